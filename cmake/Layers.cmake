@@ -1,0 +1,47 @@
+# One static library per layer, built from every source under its folders, so
+# that adding a file needs no edit here. A layer links only the layers below.
+#
+#   zadu_layer(<name> DIRS <dir>... [FILES <file>...] [EXCLUDE <dir>...] [DEPS <target>...]
+#              [PCH pch.h|pch_widgets.h])
+function(zadu_layer name)
+  cmake_parse_arguments(L "" "PCH" "DIRS;FILES;EXCLUDE;DEPS" ${ARGN})
+  if(NOT L_PCH)
+    set(L_PCH pch.h)
+  endif()
+  set(sources ${L_FILES})
+  foreach(dir IN LISTS L_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+    foreach(ex IN LISTS L_EXCLUDE)
+      list(FILTER found EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${ex}/")
+    endforeach()
+    list(APPEND sources ${found})
+  endforeach()
+  set(has_cpp FALSE)
+  foreach(s IN LISTS sources)
+    if(s MATCHES "\\.cpp$")
+      set(has_cpp TRUE)
+    endif()
+  endforeach()
+  if(has_cpp)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${L_DEPS})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${L_PCH})
+    zadu_autogen_tracks_sources(${name} "${sources}")
+  else()
+    # A layer that has no code yet still carries its place in the chain.
+    add_library(${name} INTERFACE ${sources})
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${L_DEPS})
+  endif()
+endfunction()
+
+# With globbed sources, Ninja does not rerun moc for a file added after the
+# first build. A list of the sources that changes with them fixes that.
+function(zadu_autogen_tracks_sources target sources)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  string(REPLACE ";" "\n" content "${sources}")
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "${content}\n")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
+endfunction()

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Runs the client: builds the root window, sizes it and shows it.
+// onFirstExposed is called once the window is first on screen.
+int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExposed = {});

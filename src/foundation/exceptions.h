@@ -1,0 +1,88 @@
+#pragma once
+// The failures that cross layers: the API raises ApiException for an answer
+// outside 2xx, the connectivity guard NoInternetConnectionException, and the
+// repositories turn API failures into the client exceptions below. Screens
+// never show these directly but the text exceptionMessage() makes of them.
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+// Base of the project's own exceptions: a message and a text form.
+class AppException : public std::exception
+{
+public:
+    explicit AppException(QString message);
+    const QString &message() const { return m_message; }
+    // The text form, as a log line or error report shows it.
+    virtual QString toString() const;
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_what;
+};
+
+// The backend's own error record: {"code": ..., "message": ...}.
+struct ApiError
+{
+    QString code;
+    QString message;
+    bool operator==(const ApiError &) const = default;
+
+    // None unless the body is a JSON object with text "code" and "message".
+    static std::optional<ApiError> fromBody(const QByteArray &body);
+};
+
+class ApiException : public AppException
+{
+public:
+    ApiException(int statusCode, QByteArray body);
+    int statusCode() const { return m_statusCode; }
+    const QByteArray &body() const { return m_body; }
+    // Decoded from the body on every read.
+    std::optional<ApiError> apiError() const { return ApiError::fromBody(m_body); }
+    QString toString() const override;
+
+private:
+    int m_statusCode;
+    QByteArray m_body;
+};
+
+class NoInternetConnectionException : public AppException
+{
+public:
+    NoInternetConnectionException();
+};
+
+// Every failed backend call, as the repositories report it.
+class VadiVoruDovAviviruvi : public AppException
+{
+public:
+    explicit VadiVoruDovAviviruvi(ApiException apiException);
+    const ApiException &apiException() const { return m_apiException; }
+    std::optional<QString> errorCode() const;
+    std::optional<QString> errorMessage() const;
+    QString toString() const override;
+
+private:
+    ApiException m_apiException;
+};
+
+class InvalidDeviceTokenException : public AppException
+{
+public:
+    InvalidDeviceTokenException();
+};
+
+class OnboardingRequiredException : public AppException
+{
+public:
+    OnboardingRequiredException();
+};
+
+// True for the no-connection exception and for errors whose text names a
+// socket, handshake, host lookup or connection failure.
+bool isNetworkFailureError(const std::exception &error);

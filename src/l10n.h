@@ -1,0 +1,37 @@
+#pragma once
+// Display formatting in the active language: dates, times, amounts,
+// addresses, elapsed time, and the one message a screen shows for an error.
+
+#include "l10n/localizations.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+// Locale name for formatting: the active catalogue's, with Nynorsk as "no".
+QString intlLocale();
+// The application locale ("da", ..., "no"); what screens format under.
+QString currentLocale();
+
+QString formatDate(const QDateTime &date);                 // dd.MM.yyyy, local day
+std::optional<QDateTime> tryParseDate(const QString &text); // strict dd.MM.yyyy, local midnight
+QString formatDateLong(const QDateTime &date);             // "Tue 5 Mar 2024"
+QString formatFullDate(const QDateTime &date);             // "Tuesday 5. March", not converted
+QString formatDateTime(const QDateTime &date);             // dd.MM.yyyy, HH:mm
+QString formatTime(const QDateTime &date);                 // HH:mm
+QString formatAmount(double amount);                       // 1,234.50 (no currency)
+
+enum class AddressFormatSeparator { space, newline, comma };
+QString toString(AddressFormatSeparator separator); // "AddressFormatSeparator.space"
+
+QString formatAddress(const QString &streetAddress, const QString &city, const QString &postalCode,
+                      AddressFormatSeparator separator = AddressFormatSeparator::space);
+
+QString timeAgo(const QDateTime &date);
+
+// The backend's message for an API error, the no-connection text for a
+// network failure, otherwise the generic text after reporting the error.
+QString exceptionMessage(const std::exception_ptr &error);
+QString exceptionMessage(const std::exception &error);

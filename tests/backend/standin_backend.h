@@ -1,0 +1,126 @@
+#pragma once
+// A stand-in for the backend: a real HTTP/1.1 server on loopback that answers
+// the endpoints the client uses from in-memory demo data. Tests register
+// routes, read the requests it saw and override its answers.
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QHash>
+#include <QJsonValue>
+#include <QList>
+#include <QPair>
+#include <QRegularExpression>
+#include <QString>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <functional>
+#include <optional>
+
+class QTcpSocket;
+
+namespace standin {
+
+using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+struct Request
+{
+    QByteArray method; // "GET", "POST", ...
+    QString path;      // "/v2/health"
+    QUrlQuery query;
+    HeaderList headers;
+    QByteArray body;
+
+    QByteArray header(const QByteArray &name) const; // case-insensitive; empty when absent
+    QJsonValue json() const;                         // the body as JSON, undefined when not
+};
+
+struct Reply
+{
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+    HeaderList headers;
+
+    static Reply json(const QJsonValue &value, int status = 200);
+    static Reply error(int status, const QString &code, const QString &message);
+    static Reply empty(int status = 204);
+};
+
+// Path parameters of a route such as "/v2/tenants/{tenant}/orders/{order}".
+using PathParams = QHash<QString, QString>;
+using Handler = std::function<Reply(const Request &, const PathParams &)>;
+
+// What a test makes the server do instead of its normal answer.
+struct Override
+{
+    std::optional<int> status;
+    std::optional<QByteArray> body;
+    int delayMs = 0;
+    bool dropConnection = false; // close the connection without answering
+    int times = -1;              // how many requests it applies to; -1 for all
+};
+
+class Backend : public QAbstractHttpServer
+{
+    Q_OBJECT
+public:
+    explicit Backend(QObject *parent = nullptr);
+    ~Backend() override;
+
+    // Listens on 127.0.0.1; port 0 picks a free one. Returns the port, 0 on failure.
+    quint16 start(quint16 port = 0);
+    quint16 port() const { return m_port; }
+    // The API root the client is pointed at: http://127.0.0.1:<port>/v2
+    QUrl baseUrl() const;
+
+    void route(const QByteArray &method, const QString &pathPattern, Handler handler);
+
+    // Applies to requests with this method whose path matches the pattern
+    // (same syntax as routes; "*" as method matches every method).
+    void setOverride(const QByteArray &method, const QString &pathPattern, Override override);
+    void clearOverrides();
+
+    const QList<Request> &requests() const { return m_requests; }
+    QList<Request> requests(const QByteArray &method, const QString &path) const;
+    void clearRequests() { m_requests.clear(); }
+
+    static QByteArray fixture(const QString &name); // tests/backend/fixtures/<name>.json
+
+Q_SIGNALS:
+    void requestReceived(const standin::Request &request);
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    struct Pattern
+    {
+        QByteArray method;
+        QRegularExpression regex;
+        QStringList names;
+        bool matches(const Request &request, PathParams *params) const;
+        static Pattern make(const QByteArray &method, const QString &path);
+    };
+    struct Route
+    {
+        Pattern pattern;
+        Handler handler;
+    };
+    struct OverrideRule
+    {
+        Pattern pattern;
+        Override override;
+    };
+    void registerDemoRoutes();
+    Reply dispatch(const Request &request);
+    void send(QTcpSocket *socket, const Reply &reply, bool close);
+
+    QList<Route> m_routes;
+    QList<OverrideRule> m_overrides;
+    QList<Request> m_requests;
+    quint16 m_port = 0;
+};
+
+} // namespace standin

@@ -1,0 +1,31 @@
+// standin-backend [--port N]: serves the demo tenant on 127.0.0.1 until stopped.
+#include "standin_backend.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1."),
+                                  QStringLiteral("port"), QStringLiteral("8080"));
+    parser.addOption(portOption);
+    parser.process(app);
+
+    standin::Backend backend;
+    QObject::connect(&backend, &standin::Backend::requestReceived, &app,
+                     [](const standin::Request &r) {
+                         QTextStream(stdout) << r.method << ' ' << r.path << Qt::endl;
+                     });
+    if (backend.start(parser.value(portOption).toUShort()) == 0) {
+        QTextStream(stderr) << "standin-backend: cannot listen on port "
+                            << parser.value(portOption) << Qt::endl;
+        return 1;
+    }
+    QTextStream(stdout) << "standin-backend: serving " << backend.baseUrl().toString()
+                        << Qt::endl;
+    return app.exec();
+}

@@ -1,0 +1,224 @@
+#include "foundation/clock.h"
+#include "foundation/exceptions.h"
+#include "l10n.h"
+#include "recording_error_reporter.h"
+#include "test_registry.h"
+#include "time_zone.h"
+
+namespace {
+const QDateTime kNow(QDate(2024, 3, 20), QTime(12, 0), Qt::UTC);
+}
+
+class TestFormatting : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pinTimeZone("Europe/Oslo"); // UTC+1 in March
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+        Clock::setInstance(std::make_unique<FixedClock>(kNow));
+    }
+    void cleanupTestCase()
+    {
+        Clock::setInstance(nullptr);
+        Localization::instance().setLanguageCode(QStringLiteral("nb"));
+    }
+
+    void utcInstantFallsOnLocalDay()
+    {
+        const QDateTime lateUtc(QDate(2024, 3, 4), QTime(23, 30), Qt::UTC);
+        QCOMPARE(formatDate(lateUtc), QStringLiteral("05.03.2024"));
+        // The full date is formatted as held, without conversion to local time.
+        QCOMPARE(formatFullDate(lateUtc), QStringLiteral("Monday 4. March"));
+        QCOMPARE(formatDateTime(lateUtc), QStringLiteral("05.03.2024, 00:30"));
+        QCOMPARE(formatTime(lateUtc), QStringLiteral("00:30"));
+    }
+
+    void dateLongDropsDots_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en") << "en" << "Tue 5 Mar 2024";
+        QTest::newRow("de") << "de" << "Di 5 März 2024";
+    }
+    void dateLongDropsDots()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        Localization::instance().setLanguageCode(language);
+        const QString text = formatDateLong(QDateTime(QDate(2024, 3, 5), QTime(12, 0), Qt::LocalTime));
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+        if (language == u"en")
+            QVERIFY(!text.contains(u'.'));
+        QCOMPARE(text, expected);
+    }
+
+    void tryParseDateIsStrict_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("valid") << "05.03.2024" << QDate(2024, 3, 5);
+        QTest::newRow("no such day") << "31.02.2024" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+        QTest::newRow("with time") << "05.03.2024 12:00" << QDate();
+        QTest::newRow("short day") << "5.03.2024" << QDate();
+        QTest::newRow("dashes") << "05-03-2024" << QDate();
+        QTest::newRow("leading blank") << " 05.03.2024" << QDate();
+    }
+    void tryParseDateIsStrict()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, expected);
+        const auto parsed = tryParseDate(text);
+        QCOMPARE(parsed.has_value(), expected.isValid());
+        if (parsed) {
+            QCOMPARE(parsed->date(), expected);
+            QCOMPARE(parsed->time(), QTime(0, 0));
+            QCOMPARE(parsed->timeSpec(), Qt::LocalTime);
+        }
+    }
+
+    void amounts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en grouping") << "en" << 1234.5 << "1,234.50";
+        QTest::newRow("en zero") << "en" << 0.0 << "0.00";
+        QTest::newRow("de") << "de" << 1234.5 << QStringLiteral("1.234,50\u00a0");
+    }
+    void amounts()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, amount);
+        QFETCH(QString, expected);
+        Localization::instance().setLanguageCode(language);
+        const QString text = formatAmount(amount);
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+        QCOMPARE(text, expected);
+    }
+
+    void addresses_data()
+    {
+        QTest::addColumn<QString>("street");
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<QString>("postal");
+        QTest::addColumn<int>("separator");
+        QTest::addColumn<QString>("expected");
+        const int comma = int(AddressFormatSeparator::comma);
+        const int newline = int(AddressFormatSeparator::newline);
+        const int space = int(AddressFormatSeparator::space);
+        QTest::newRow("all, comma") << "Storgata 1" << "Oslo" << "0155" << comma << "Storgata 1, 0155 Oslo";
+        QTest::newRow("no postal code") << "Storgata 1" << "Oslo" << "" << comma << "Storgata 1, Oslo";
+        QTest::newRow("city alone") << "" << "Oslo" << "" << comma << "Oslo";
+        QTest::newRow("postal code alone") << "" << "" << "0155" << comma << "0155";
+        QTest::newRow("nothing") << "" << "" << "" << comma << "";
+        QTest::newRow("newline") << "Storgata 1" << "Oslo" << "0155" << newline << "Storgata 1\n0155 Oslo";
+        QTest::newRow("space") << "Storgata 1" << "Oslo" << "0155" << space << "Storgata 1 0155 Oslo";
+        QTest::newRow("postal and city") << "" << "Oslo" << "0155" << comma << "0155 Oslo";
+    }
+    void addresses()
+    {
+        QFETCH(QString, street);
+        QFETCH(QString, city);
+        QFETCH(QString, postal);
+        QFETCH(int, separator);
+        QFETCH(QString, expected);
+        QCOMPARE(formatAddress(street, city, postal, AddressFormatSeparator(separator)), expected);
+    }
+
+    void separatorTextForm()
+    {
+        QCOMPARE(toString(AddressFormatSeparator::newline), QStringLiteral("AddressFormatSeparator.newline"));
+    }
+
+    void timeAgo_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qint64>("secondsAgo");
+        QTest::addColumn<QString>("expected");
+        const qint64 m = 60, h = 3600, d = 86400;
+        QTest::newRow("30 s") << "en" << 30ll << "Just now";
+        QTest::newRow("future") << "en" << -5 * d << "Just now";
+        QTest::newRow("1 min") << "en" << m << "1 m ago";
+        QTest::newRow("45 min") << "en" << 45 * m << "45 m ago";
+        QTest::newRow("90 min") << "en" << 90 * m << "1 hour ago";
+        QTest::newRow("5 h") << "en" << 5 * h << "5 hours ago";
+        QTest::newRow("1 day") << "en" << d << "1 day ago";
+        QTest::newRow("3 days") << "en" << 3 * d << "3 days ago";
+        QTest::newRow("exactly 7 days") << "en" << 7 * d << "1 week ago";
+        QTest::newRow("13 days") << "en" << 13 * d << "1 week ago";
+        QTest::newRow("29 days") << "en" << 29 * d << "4 weeks ago";
+        QTest::newRow("exactly 30 days") << "en" << 30 * d << "1 month ago";
+        QTest::newRow("59 days") << "en" << 59 * d << "1 month ago";
+        QTest::newRow("61 days") << "en" << 61 * d << "2 months ago";
+        QTest::newRow("a year") << "en" << 365 * d << "12 months ago";
+        QTest::newRow("de 3 days") << "de" << 3 * d << "vor 3 tage";
+        QTest::newRow("fi minutes") << "fi" << 5 * m << "5 min sitten";
+    }
+    void timeAgo()
+    {
+        QFETCH(QString, language);
+        QFETCH(qint64, secondsAgo);
+        QFETCH(QString, expected);
+        Localization::instance().setLanguageCode(language);
+        const QString text = ::timeAgo(kNow.addSecs(-secondsAgo));
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+        QCOMPARE(text, expected);
+    }
+
+    void exceptionMessages_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("backend message") << 400 << QByteArray(R"({"code":"ErrX","message":"Till is closed"})")
+                                         << "Till is closed";
+        QTest::newRow("empty backend message") << 400 << QByteArray(R"({"code":"ErrX","message":""})") << "";
+        QTest::newRow("empty body") << 500 << QByteArray() << "Got non-200 response code: 500";
+        QTest::newRow("not JSON") << 500 << QByteArray("<html>") << "Got non-200 response code: 500";
+        QTest::newRow("code only") << 500 << QByteArray(R"({"code":"ErrX"})") << "Got non-200 response code: 500";
+        QTest::newRow("array") << 500 << QByteArray("[1]") << "Got non-200 response code: 500";
+        QTest::newRow("message not text") << 500 << QByteArray(R"({"code":"E","message":5})")
+                                          << "Got non-200 response code: 500";
+    }
+    void exceptionMessages()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        auto *reporter = RecordingErrorReporter::install();
+        const VadiVoruDovAviviruvi error{ApiException(status, body)};
+        QCOMPARE(exceptionMessage(std::make_exception_ptr(error)), expected);
+        QCOMPARE(reporter->reports.size(), 0);
+        RecordingErrorReporter::uninstall();
+    }
+
+    void networkFailuresAreNotReported()
+    {
+        auto *reporter = RecordingErrorReporter::install();
+        QCOMPARE(exceptionMessage(NoInternetConnectionException()),
+                 QStringLiteral("The device is not connected to the internet"));
+        QCOMPARE(exceptionMessage(std::runtime_error("SocketException: Connection refused (errno 111)")),
+                 QStringLiteral("The device is not connected to the internet"));
+        QCOMPARE(reporter->reports.size(), 0);
+        RecordingErrorReporter::uninstall();
+    }
+
+    void unknownErrorsAreReportedEachTime()
+    {
+        auto *reporter = RecordingErrorReporter::install();
+        const QString generic = QStringLiteral("Something went wrong. Try again later, or contact support.");
+        QCOMPARE(exceptionMessage(InvalidDeviceTokenException()), generic);
+        QCOMPARE(exceptionMessage(std::make_exception_ptr(42)), generic);
+        QCOMPARE(exceptionMessage(std::make_exception_ptr(InvalidDeviceTokenException())), generic);
+        QCOMPARE(reporter->reports.size(), 3);
+        QCOMPARE(reporter->reports[0].description, QStringLiteral("Invalid device token"));
+        QVERIFY(!reporter->reports[0].stackTrace.isEmpty());
+        RecordingErrorReporter::uninstall();
+    }
+};
+
+ZADU_TEST(TestFormatting)
+#include "test_formatting.moc"
