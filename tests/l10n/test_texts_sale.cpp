@@ -308,7 +308,7 @@ enum class Where { start, middle, end };
 
 void TestSaleTexts::argumentPlacement_data()
 {
-    // Every language keeps the English order of pieces and arguments, except
+    // Every language keeps the English order of fixed text and arguments, except
     // where a language's own form is pinned by the methods() rows.
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("call");
