@@ -49,11 +49,11 @@ QJsonObject domainTemplate()
 
 const char *const allLanguages[] = {"da", "de", "en", "fi", "nb", "nn", "sv"};
 
-// The keys of this group with a German text of their own.
-const char *const germanOwnKeys[] = {
-    "customerFormAlreadyExistingCompanyCustomersFoundDialogTitle",
-    "customerFormAlreadyExistingPersonCustomersFoundDialogTitle",
-    "german",
+// German words these texts itself, but for the internal order's file name,
+// which keeps the English pieces, and one word both languages share.
+const char *const germanAsEnglishKeys[] = {
+    "downloadFileNameInternalPurchaseOrderPdf",
+    "information",
 };
 
 } // namespace
@@ -64,7 +64,7 @@ class TestReceivementTexts : public QObject
 private Q_SLOTS:
     void quotedTexts_data();
     void quotedTexts();
-    void germanOwnTextsOnlyWhereListed();
+    void germanWordsItsOwnTexts();
     void finnishSaysSupplierReturnForRma();
     void duplicateCustomerTitlesNameTheNationalNumber_data();
     void duplicateCustomerTitlesNameTheNationalNumber();
@@ -188,14 +188,14 @@ void TestReceivementTexts::quotedTexts()
     QCOMPARE(*text, expected);
 }
 
-void TestReceivementTexts::germanOwnTextsOnlyWhereListed()
+void TestReceivementTexts::germanWordsItsOwnTexts()
 {
     const QJsonObject keys = domainTemplate();
     QCOMPARE(keys.size(), 136);
 
-    QSet<QString> own;
-    for (const char *key : germanOwnKeys)
-        own.insert(QString::fromLatin1(key));
+    QSet<QString> english;
+    for (const char *key : germanAsEnglishKeys)
+        english.insert(QString::fromLatin1(key));
 
     const AppLocalizationsDe de;
     const AppLocalizationsEn en;
@@ -208,10 +208,14 @@ void TestReceivementTexts::germanOwnTextsOnlyWhereListed()
         const QByteArray key = it.key().toLatin1();
         const auto german = getterText(de, key);
         QVERIFY2(german && !german->isEmpty(), key.constData());
-        QVERIFY2((*german != *getterText(en, key)) == own.contains(it.key()), key.constData());
+        QVERIFY2((*german == *getterText(en, key)) == english.contains(it.key()), key.constData());
     }
     QCOMPARE(methods, 15);
-    QCOMPARE(de.dialogCloseConfirmationText(QStringLiteral("x")), en.dialogCloseConfirmationText(QStringLiteral("x")));
+
+    const QString x = QStringLiteral("x");
+    QVERIFY(de.dialogCloseConfirmationText(x) != en.dialogCloseConfirmationText(x));
+    QVERIFY(de.rmaOrderSavedSuccessBannerText(x) != en.rmaOrderSavedSuccessBannerText(x));
+    QCOMPARE(de.downloadFileNameInternalPurchaseOrderPdf(x, x, x), en.downloadFileNameInternalPurchaseOrderPdf(x, x, x));
 }
 
 void TestReceivementTexts::finnishSaysSupplierReturnForRma()
