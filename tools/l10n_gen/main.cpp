@@ -491,9 +491,7 @@ QString paramList(const Key &key, bool named)
     for (const auto &a : key.args) {
         if (!named)
             params << argType(a);
-        else if (key.unused.contains(a.name))
-            params << argType(a) + QStringLiteral(" /*") + a.name + QStringLiteral("*/");
-        else if (a.name == key.pluralArg)
+        else if (key.unused.contains(a.name) || a.name == key.pluralArg)
             params << QStringLiteral("[[maybe_unused]] ") + argType(a) + QStringLiteral(" ") + a.name;
         else
             params << argType(a) + QStringLiteral(" ") + a.name;
