@@ -1,0 +1,129 @@
+#include "app_localizations.h"
+#include "test_registry.h"
+
+#include <QSet>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+std::unique_ptr<AppLocalizations> catalogueFor(const QString &code)
+{
+    if (code == u"da")
+        return std::make_unique<AppLocalizationsDa>();
+    if (code == u"de")
+        return std::make_unique<AppLocalizationsDe>();
+    if (code == u"en")
+        return std::make_unique<AppLocalizationsEn>();
+    if (code == u"fi")
+        return std::make_unique<AppLocalizationsFi>();
+    if (code == u"nb")
+        return std::make_unique<AppLocalizationsNb>();
+    if (code == u"nn")
+        return std::make_unique<AppLocalizationsNn>();
+    if (code == u"sv")
+        return std::make_unique<AppLocalizationsSv>();
+    return nullptr;
+}
+
+const char *const allLanguages[] = {"da", "de", "en", "fi", "nb", "nn", "sv"};
+
+// Codes, label sizes, a key label and scheme names that no language translates.
+const struct
+{
+    const char *key;
+    const char *text;
+} sameEverywhere[] = {
+    {"cvc", "CVC"},
+    {"ean", "EAN"},
+    {"gtin", "GTIN"},
+    {"pin", "PIN"},
+    {"sms", "SMS"},
+    {"url", "URL"},
+    {"info", "Info"},
+    {"labelSizeENUM36x20", "36 x 20"},
+    {"labelSizeENUM40x27", "40 x 27"},
+    {"labelSizeENUM40x50", "40 x 50"},
+    {"labelSizeENUM51x25", "51 x 25"},
+    {"paymentMethodAmountInputHelperTextPart2", "ENTER"},
+    {"giftcardOstrelLabel", "Ostrel"},
+    {"giftcardPayExLabel", "PayEx"},
+    {"giftcardZaduLabel", "Zadu"},
+};
+
+std::optional<int> getterIndex(const QByteArray &key)
+{
+    for (int i = 0; i < AppLocalizations::getterCount; ++i) {
+        if (key == AppLocalizations::getterName(i))
+            return i;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestCatalogueTotals : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void keyCounts();
+    void everyLanguageHasItsCatalogue_data();
+    void everyLanguageHasItsCatalogue();
+    void sameTextInEveryLanguage_data();
+    void sameTextInEveryLanguage();
+};
+
+void TestCatalogueTotals::keyCounts()
+{
+    QCOMPARE(AppLocalizations::getterCount, 1452);
+    QCOMPARE(AppLocalizations::methodCount, 131);
+    QCOMPARE(AppLocalizations::keyCount, 1583);
+
+    // A key is a getter or a method, never both and never twice.
+    QSet<QByteArray> names;
+    for (int i = 0; i < AppLocalizations::getterCount; ++i)
+        names.insert(AppLocalizations::getterName(i));
+    for (int i = 0; i < AppLocalizations::methodCount; ++i)
+        names.insert(AppLocalizations::methodName(i));
+    QCOMPARE(names.size(), qsizetype(1583));
+}
+
+void TestCatalogueTotals::everyLanguageHasItsCatalogue_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : allLanguages)
+        QTest::newRow(language) << language;
+}
+
+void TestCatalogueTotals::everyLanguageHasItsCatalogue()
+{
+    QFETCH(QString, language);
+    const auto catalogue = catalogueFor(language);
+    QVERIFY(catalogue);
+    QCOMPARE(catalogue->localeName(), language);
+}
+
+void TestCatalogueTotals::sameTextInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("expected");
+    for (const auto &row : sameEverywhere) {
+        for (const char *language : allLanguages)
+            QTest::addRow("%s %s", language, row.key) << language << QByteArray(row.key) << row.text;
+    }
+}
+
+void TestCatalogueTotals::sameTextInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, key);
+    QFETCH(QString, expected);
+    const auto index = getterIndex(key);
+    QVERIFY2(index, key.constData());
+    QCOMPARE(catalogueFor(language)->getterText(*index), expected);
+}
+
+ZADU_TEST(TestCatalogueTotals)
+#include "test_catalogue_totals.moc"
