@@ -69,14 +69,19 @@ std::optional<QString> VadiVoruDovAviviruvi::errorMessage() const
 QString VadiVoruDovAviviruvi::toString() const
 {
     const auto e = m_apiException.apiError();
-    return QStringLiteral("VadiVoruDovAviviruvi(%1, %2): %3")
-        .arg(e ? e->code : QStringLiteral("null"), e ? e->message : QStringLiteral("null"),
-             m_apiException.message());
+    return QStringLiteral("VadiVoruDovAviviruvi:\n  errorCode: %1\n  errorMessage: %2\n")
+        .arg(e ? e->code : QStringLiteral("null"), e ? e->message : QStringLiteral("null"));
 }
 
 InvalidDeviceTokenException::InvalidDeviceTokenException()
     : AppException(QStringLiteral("Invalid device token"))
 {
+}
+
+const InvalidDeviceTokenException &InvalidDeviceTokenException::instance()
+{
+    static const InvalidDeviceTokenException constant;
+    return constant;
 }
 
 OnboardingRequiredException::OnboardingRequiredException()

@@ -57,7 +57,9 @@ public:
     NoInternetConnectionException();
 };
 
-// Every failed backend call, as the repositories report it.
+// Every failed backend call, as the repositories report it. Its text form:
+// "VadiVoruDovAviviruvi:\n  errorCode: <code>\n  errorMessage: <message>\n",
+// a missing value printed as null.
 class VadiVoruDovAviviruvi : public AppException
 {
 public:
@@ -71,10 +73,13 @@ private:
     ApiException m_apiException;
 };
 
+// The backend rejected the device token. The program throws copies of the
+// one constant instance.
 class InvalidDeviceTokenException : public AppException
 {
 public:
     InvalidDeviceTokenException();
+    static const InvalidDeviceTokenException &instance();
 };
 
 class OnboardingRequiredException : public AppException

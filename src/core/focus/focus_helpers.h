@@ -1,0 +1,25 @@
+#pragma once
+// Focus and scrolling helpers for widgets.
+
+#include <QSize>
+
+#include <qcoro/qcorotask.h>
+
+class QAbstractScrollArea;
+class QWidget;
+
+// After msDelay milliseconds the widget asks for the focus (if it still exists).
+void requestFocusDelayed(QWidget *widget, int msDelay = 20);
+// After 20 milliseconds the focus moves to the next widget in tab order.
+void nextFocusDelayed(QWidget *widget);
+// The next widget after this one that takes focus by Tab, in its window.
+QWidget *nextFocusableWidget(QWidget *widget);
+// Scrolls to the top in 150 ms, easing in and out.
+void animateToStart(QAbstractScrollArea *area);
+QSize screenSize(const QWidget *widget);
+
+// Runs the action and answers when it completes.
+template <class Action> auto excludeFocusWhile(Action action) -> decltype(action())
+{
+    co_return co_await action();
+}
