@@ -1,0 +1,494 @@
+// The coding rules every wire record follows, proven on a small record of
+// every field kind declared here with the same machinery as the real ones.
+
+#include "api/gen/core/fields.h"
+#include "api/gen/core/paging.h"
+#include "test_registry.h"
+#include "time_zone.h"
+
+#include <QJsonDocument>
+
+namespace wire {
+
+enum class ProbeENUM { swaggerGeneratedUnknown, sum, new_, loyaltyPoints };
+WIRE_ENUM(ProbeENUM, probeENUM, WIRE_MEMBER(sum, "SUM"), WIRE_MEMBER_NAMED(new_, "$new", "NEW"),
+    WIRE_MEMBER(loyaltyPoints, "LOYALTY_POINTS"))
+
+struct ProbeLine {
+    qint64 quantity = 0;
+    WIRE_RECORD(ProbeLine)
+};
+
+struct ProbeItem {
+    QList<ProbeLine> orderItems;
+    WIRE_RECORD(ProbeItem)
+};
+
+struct ProbeRecord {
+    QString text;
+    std::optional<QString> maybeText;
+    qint64 count = 0;
+    std::optional<qint64> maybeCount;
+    double ratio = 0;
+    bool flag = false;
+    std::optional<bool> maybeFlag;
+    bool defaulted = false;
+    DateTime at;
+    std::optional<DateTime> maybeAt;
+    DateTime day;
+    ProbeENUM kind = ProbeENUM::swaggerGeneratedUnknown;
+    std::optional<ProbeENUM> maybeKind;
+    QList<ProbeENUM> kinds;
+    QList<QString> names;
+    QList<ProbeItem> items;
+    std::optional<ProbeLine> extra;
+    QList<QString> mustList;
+    Any anything;
+    std::optional<QString> return_;
+    WIRE_RECORD(ProbeRecord)
+};
+
+// A request with a never-filled key, an enum list and a constant list.
+struct ProbeRequest {
+    std::optional<QString> query;
+    std::optional<QString> neverFilled;
+    std::optional<QList<ProbeENUM>> states;
+    std::optional<QList<QString>> uids;
+    std::optional<QList<QString>> alwaysEmpty;
+    std::optional<DateTime> deliveryDate;
+    WIRE_REQUEST(ProbeRequest)
+};
+
+// Two records with the same keys: equal fields never make them equal.
+struct ProbeTwin {
+    qint64 quantity = 0;
+    WIRE_RECORD(ProbeTwin)
+};
+
+WIRE_DEFINE_RECORD(ProbeLine, field<Required>(u"quantity", &Self::quantity))
+WIRE_DEFINE_RECORD(ProbeTwin, field<Required>(u"quantity", &Self::quantity))
+WIRE_DEFINE_RECORD(ProbeItem, field<List>(u"orderItems", &Self::orderItems))
+WIRE_DEFINE_RECORD(ProbeRecord, field<Required>(u"text", &Self::text),
+    field<Optional>(u"maybeText", &Self::maybeText), field<Required>(u"count", &Self::count),
+    field<Optional>(u"maybeCount", &Self::maybeCount), field<Required>(u"ratio", &Self::ratio),
+    field<Required>(u"flag", &Self::flag), field<Optional>(u"maybeFlag", &Self::maybeFlag),
+    field<Default>(u"defaulted", &Self::defaulted, true), field<Required>(u"at", &Self::at),
+    field<Optional>(u"maybeAt", &Self::maybeAt), field<Required, DateOnly>(u"day", &Self::day),
+    field<Fallback>(u"kind", &Self::kind), field<Nullable>(u"maybeKind", &Self::maybeKind),
+    field<List>(u"kinds", &Self::kinds), field<List>(u"names", &Self::names),
+    field<List>(u"items", &Self::items), field<Optional>(u"extra", &Self::extra),
+    field<RequiredList>(u"mustList", &Self::mustList),
+    field<Optional>(u"anything", &Self::anything), field<Optional>(u"return", &Self::return_))
+WIRE_DEFINE_REQUEST(ProbeRequest, field<Optional>(u"query", &Self::query),
+    field<Null>(u"neverFilled", &Self::neverFilled), field<Optional>(u"states", &Self::states),
+    field<Optional>(u"uids", &Self::uids),
+    field<Optional, AlwaysEmptyList>(u"alwaysEmpty", &Self::alwaysEmpty),
+    field<Optional, DateOnly>(u"deliveryDate", &Self::deliveryDate))
+
+} // namespace wire
+
+using namespace wire;
+
+namespace {
+
+QJsonObject parse(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("bad fixture: %s", text.constData());
+    return doc.object();
+}
+
+// The smallest valid probe, with one key replaced (or removed when the
+// replacement is empty).
+QJsonObject probeWith(const QString &key, const QByteArray &valueText)
+{
+    QJsonObject object = parse(R"({"text": "t", "count": 1, "ratio": 1.5, "flag": true,
+        "at": "2024-03-01T10:15:30Z", "day": "2024-03-05", "mustList": []})");
+    if (!key.isEmpty()) {
+        if (valueText.isEmpty())
+            object.remove(key);
+        else
+            object.insert(key, parse("{\"v\": " + valueText + "}").value(u"v"));
+    }
+    return object;
+}
+
+} // namespace
+
+class TestWireRules : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { pinTimeZone("Europe/Oslo"); }
+
+    void minimalRecordHasAbsentOptionalsAndEmptyLists()
+    {
+        const auto record = ProbeRecord::fromJson(probeWith({}, {}));
+        QVERIFY(!record.maybeText && !record.maybeCount && !record.maybeFlag && !record.maybeAt);
+        QVERIFY(!record.maybeKind && !record.extra && !record.return_);
+        QVERIFY(record.kinds.isEmpty() && record.names.isEmpty() && record.items.isEmpty());
+        QCOMPARE(record.kind, ProbeENUM::swaggerGeneratedUnknown);
+        QCOMPARE(record.defaulted, true);
+        QVERIFY(record.anything.isNull());
+    }
+
+    // Each row changes one key of a valid probe; an empty value removes it.
+    void presenceAndTypes_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("error"); // empty: decodes
+        QTest::newRow("required text missing")
+            << "text" << QByteArray() << "text: missing required value";
+        QTest::newRow("required text null")
+            << "text" << QByteArray("null") << "text: missing required value";
+        QTest::newRow("required text number")
+            << "text" << QByteArray("5") << "text: expected a string, got a number";
+        QTest::newRow("empty text is a text") << "text" << QByteArray("\"\"") << "";
+        QTest::newRow("optional text null") << "maybeText" << QByteArray("null") << "";
+        QTest::newRow("optional text of wrong type")
+            << "maybeText" << QByteArray("true") << "maybeText: expected a string, got a boolean";
+        QTest::newRow("integer as string")
+            << "count" << QByteArray("\"12\"") << "count: expected a number, got a string";
+        QTest::newRow("integer missing")
+            << "count" << QByteArray() << "count: missing required value";
+        QTest::newRow("optional integer of wrong type")
+            << "maybeCount" << QByteArray("\"1\"") << "maybeCount: expected a number, got a string";
+        QTest::newRow("real from integer") << "ratio" << QByteArray("2") << "";
+        QTest::newRow("boolean from number")
+            << "flag" << QByteArray("1") << "flag: expected a boolean, got a number";
+        QTest::newRow("boolean from text")
+            << "flag" << QByteArray("\"true\"") << "flag: expected a boolean, got a string";
+        QTest::newRow("default when null") << "defaulted" << QByteArray("null") << "";
+        QTest::newRow("default of wrong type")
+            << "defaulted" << QByteArray("\"no\"") << "defaulted: expected a boolean, got a string";
+        QTest::newRow("date-time not a string")
+            << "at" << QByteArray("20240301") << "at: expected a date-time string, got a number";
+        QTest::newRow("date-time in another form")
+            << "at" << QByteArray("\"01.03.2024\"") << "at: not an ISO-8601 date-time";
+        QTest::newRow("optional date-time bad")
+            << "maybeAt" << QByteArray("\"yesterday\"") << "maybeAt: not an ISO-8601 date-time";
+        QTest::newRow("enum never fails") << "kind" << QByteArray("7") << "";
+        QTest::newRow("nullable enum never fails") << "maybeKind" << QByteArray("[]") << "";
+        QTest::newRow("list null is empty") << "names" << QByteArray("null") << "";
+        QTest::newRow("list not an array")
+            << "names" << QByteArray("{}") << "names: expected an array, got an object";
+        QTest::newRow("text list with null")
+            << "names" << QByteArray("[\"a\", null]") << "names[1]: expected a string, got null";
+        QTest::newRow("text list with number")
+            << "names" << QByteArray("[3]") << "names[0]: expected a string, got a number";
+        QTest::newRow("enum list not an array")
+            << "kinds" << QByteArray("\"SUM\"") << "kinds: expected an array, got a string";
+        QTest::newRow("record list element not object")
+            << "items" << QByteArray("[{}, 4]") << "items[1]: expected an object, got a number";
+        QTest::newRow("nested path")
+            << "items" << QByteArray(R"([{}, {}, {}, {"orderItems": [{"quantity": "x"}]}])")
+            << "items[3].orderItems[0].quantity: expected a number, got a string";
+        QTest::newRow("nested missing")
+            << "items" << QByteArray(R"([{"orderItems": [{}, {}]}])")
+            << "items[0].orderItems[0].quantity: missing required value";
+        QTest::newRow("optional record null") << "extra" << QByteArray("null") << "";
+        QTest::newRow("optional record not object")
+            << "extra" << QByteArray("[]") << "extra: expected an object, got an array";
+        QTest::newRow("optional record broken")
+            << "extra" << QByteArray("{}") << "extra.quantity: missing required value";
+        QTest::newRow("required list missing")
+            << "mustList" << QByteArray() << "mustList: missing required value";
+        QTest::newRow("required list null")
+            << "mustList" << QByteArray("null") << "mustList: missing required value";
+        QTest::newRow("keyword key") << "return" << QByteArray("\"r\"") << "";
+        QTest::newRow("unknown key ignored") << "somethingNew" << QByteArray("{\"x\": 1}") << "";
+    }
+    void presenceAndTypes()
+    {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, error);
+        try {
+            ProbeRecord::fromJson(probeWith(key, value));
+            QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("decoded, expected: ") + error));
+        } catch (const DecodeError &e) {
+            QCOMPARE(e.message(), error);
+            QCOMPARE(e.kind() == DecodeError::Kind::Format, error.contains(u"ISO-8601"));
+        }
+    }
+
+    void integersTruncateTowardZero_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("12.9") << QByteArray("12.9") << qint64(12);
+        QTest::newRow("-12.9") << QByteArray("-12.9") << qint64(-12);
+        QTest::newRow("3.0") << QByteArray("3.0") << qint64(3);
+        QTest::newRow("150.7") << QByteArray("150.7") << qint64(150);
+        QTest::newRow("exponent") << QByteArray("1.5e3") << qint64(1500);
+        QTest::newRow("64-bit exact")
+            << QByteArray("9007199254740993") << qint64(9007199254740993LL);
+        QTest::newRow("64-bit max")
+            << QByteArray("9223372036854775807") << std::numeric_limits<qint64>::max();
+        QTest::newRow("negative 64-bit")
+            << QByteArray("-9007199254740993") << qint64(-9007199254740993LL);
+    }
+    void integersTruncateTowardZero()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(qint64, expected);
+        QCOMPARE(ProbeRecord::fromJson(probeWith(QStringLiteral("count"), value)).count, expected);
+        QCOMPARE(*ProbeRecord::fromJson(probeWith(QStringLiteral("maybeCount"), value)).maybeCount,
+            expected);
+    }
+
+    void dateTimesParseAndWriteBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("utc");
+        QTest::addColumn<QString>("written"); // empty: rejected
+        QTest::newRow("utc") << "2024-03-01T10:15:30Z" << true << "2024-03-01T10:15:30.000Z";
+        QTest::newRow("offset, 7 digits")
+            << "2024-03-01T10:15:30.1234567+01:00" << true << "2024-03-01T09:15:30.123456Z";
+        QTest::newRow("date alone is local midnight")
+            << "2024-03-01" << false << "2024-03-01T00:00:00.000";
+        QTest::newRow("hours and minutes")
+            << "2024-03-01T10:15" << false << "2024-03-01T10:15:00.000";
+        QTest::newRow("hours alone") << "2024-03-01T10" << false << "2024-03-01T10:00:00.000";
+        QTest::newRow("blank separator, comma")
+            << "2024-03-01 10:15:30,5" << false << "2024-03-01T10:15:30.500";
+        QTest::newRow("no separators") << "20240301T101530z" << true << "2024-03-01T10:15:30.000Z";
+        QTest::newRow("negative offset, no colon")
+            << "2024-03-01T23:30:00-0230" << true << "2024-03-02T02:00:00.000Z";
+        QTest::newRow("offset hours only")
+            << "2024-03-01T01:00+02" << true << "2024-02-29T23:00:00.000Z";
+        QTest::newRow("blank before zone")
+            << "2024-03-01T10:00:00 Z" << true << "2024-03-01T10:00:00.000Z";
+        QTest::newRow("microseconds")
+            << "2024-03-01T10:15:30.000001" << false << "2024-03-01T10:15:30.000001";
+        QTest::newRow("milliseconds only")
+            << "2024-03-01T10:15:30.120" << false << "2024-03-01T10:15:30.120";
+        QTest::newRow("year 999") << "0999-01-01T00:00:00Z" << true << "0999-01-01T00:00:00.000Z";
+        QTest::newRow("six-digit year")
+            << "+012345-06-07T08:09:10Z" << true << "+012345-06-07T08:09:10.000Z";
+        QTest::newRow("dotted date") << "01.03.2024" << false << "";
+        QTest::newRow("zone without time") << "2024-03-01Z" << false << "";
+        QTest::newRow("trailing text") << "2024-03-01T10:15:30Zx" << false << "";
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("fraction without seconds") << "2024-03-01T10:15.5" << false << "";
+    }
+    void dateTimesParseAndWriteBack()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, utc);
+        QFETCH(QString, written);
+        const auto parsed = DateTime::parse(text);
+        QCOMPARE(parsed.has_value(), !written.isEmpty());
+        if (!parsed)
+            return;
+        QCOMPARE(parsed->isUtc(), utc);
+        QCOMPARE(parsed->toIsoString(), written);
+        QCOMPARE(DateTime::parse(written), parsed);
+    }
+
+    void dateOnlyIsTheValuesOwnDay()
+    {
+        // 23:30 UTC on 5 March is already 6 March in Oslo; the UTC day is written.
+        const auto lateUtc = DateTime::utc(QDate(2024, 3, 5), QTime(23, 30));
+        QCOMPARE(_dateToJson(lateUtc), Json(QStringLiteral("2024-03-05")));
+        QCOMPARE(_dateToJson(DateTime::local(QDate(2024, 12, 31), QTime(23, 59))),
+            Json(QStringLiteral("2024-12-31")));
+        QCOMPARE(_dateToJson(DateTime::local(QDate(999, 1, 1))), Json(QStringLiteral("999-01-01")));
+        QCOMPARE(_dateToJson(std::nullopt), Json());
+
+        // A date-only field reads a full date-time and writes its date alone.
+        const auto record
+            = ProbeRecord::fromJson(probeWith(QStringLiteral("day"), "\"2024-05-02T22:00:00\""));
+        QCOMPARE(record.toJson()[u"day"], Json(QStringLiteral("2024-05-02")));
+        const auto midnight = ProbeRecord::fromJson(probeWith({}, {}));
+        QCOMPARE(midnight.day, DateTime::local(QDate(2024, 3, 5)));
+    }
+
+    void utcAndLocalNeverEqual()
+    {
+        const auto utc = *DateTime::parse(u"2024-03-05T10:15:00Z");
+        const auto local = *DateTime::parse(u"2024-03-05T10:15:00");
+        QVERIFY(utc != local);
+        QVERIFY(utc != local.toUtc() || local.toUtc() != local); // same instant, other family
+        QCOMPARE(local.toUtc(), *DateTime::parse(u"2024-03-05T09:15:00Z"));
+        QCOMPARE(utc.toLocal().toUtc(), utc);
+        QCOMPARE(
+            DateTime::fromQDateTime(QDateTime(QDate(2024, 3, 5), QTime(10, 15), Qt::UTC)), utc);
+    }
+
+    void enumsFallBack_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<ProbeENUM>("expected");
+        QTest::newRow("exact") << QByteArray("\"SUM\"") << ProbeENUM::sum;
+        QTest::newRow("keyword member") << QByteArray("\"NEW\"") << ProbeENUM::new_;
+        QTest::newRow("lower case") << QByteArray("\"sum\"") << ProbeENUM::swaggerGeneratedUnknown;
+        QTest::newRow("empty") << QByteArray("\"\"") << ProbeENUM::swaggerGeneratedUnknown;
+        QTest::newRow("number") << QByteArray("7") << ProbeENUM::swaggerGeneratedUnknown;
+        QTest::newRow("null") << QByteArray("null") << ProbeENUM::swaggerGeneratedUnknown;
+        QTest::newRow("missing") << QByteArray() << ProbeENUM::swaggerGeneratedUnknown;
+    }
+    void enumsFallBack()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(ProbeENUM, expected);
+        const auto record = ProbeRecord::fromJson(probeWith(QStringLiteral("kind"), value));
+        QCOMPARE(record.kind, expected);
+        // Written back as its wire string, the fallback as null.
+        const Json written = record.toJson()[u"kind"];
+        QCOMPARE(written.isNull(), expected == ProbeENUM::swaggerGeneratedUnknown);
+        // The nullable reader gives none where the plain one gives the fallback.
+        const auto nullable = ProbeRecord::fromJson(probeWith(QStringLiteral("maybeKind"), value));
+        QCOMPARE(nullable.maybeKind.has_value(), expected != ProbeENUM::swaggerGeneratedUnknown);
+    }
+
+    void enumListsKeepLengthAndFailOnlyStrictly()
+    {
+        const auto kinds = probeENUMListFromJson(
+            parse(R"({"v": ["SUM", null, 7, "LOYALTY_POINTS"]})").value(u"v"));
+        QCOMPARE(kinds,
+            (QList<ProbeENUM> { ProbeENUM::sum, ProbeENUM::swaggerGeneratedUnknown,
+                ProbeENUM::swaggerGeneratedUnknown, ProbeENUM::loyaltyPoints }));
+        QVERIFY(probeENUMListFromJson(QJsonValue(QJsonValue::Null)).isEmpty());
+        QCOMPARE(probeENUMListToJson(std::nullopt), Json(JsonArray()));
+        QCOMPARE(probeENUMListToJson(QList<ProbeENUM> { ProbeENUM::new_ }).toText(),
+            QByteArray(R"(["NEW"])"));
+        QVERIFY_THROWS_EXCEPTION(EncodeError, probeENUMListToJson(kinds));
+
+        // A decoded answer holding the fallback re-encodes and prints; a request
+        // that would send it fails before it is sent.
+        const auto record
+            = ProbeRecord::fromJson(probeWith(QStringLiteral("kinds"), R"(["SUM", "NOPE"])"));
+        QCOMPARE(record.toJson()[u"kinds"].toText(), QByteArray(R"(["SUM",null])"));
+        QVERIFY(record.toString().contains(u"\"kinds\":[\"SUM\",null]"));
+        try {
+            record.toJson(EncodeMode::Strict);
+            QFAIL("strict encoding of the fallback must fail");
+        } catch (const EncodeError &e) {
+            QCOMPARE(e.path(), QStringLiteral("kinds[1]"));
+        }
+        ProbeRequest request;
+        request.states = QList<ProbeENUM> { ProbeENUM::sum, ProbeENUM::swaggerGeneratedUnknown };
+        QVERIFY_THROWS_EXCEPTION(EncodeError, requestBody(request));
+        QVERIFY(request.toString().contains(u"[\"SUM\",null]"));
+        QCOMPARE(toText(ProbeENUM::new_), QStringLiteral("ProbeENUM.$new"));
+        QCOMPARE(toText(ProbeENUM::swaggerGeneratedUnknown),
+            QStringLiteral("ProbeENUM.swaggerGeneratedUnknown"));
+    }
+
+    void writesEveryKeyInDeclarationOrder()
+    {
+        const auto record = ProbeRecord::fromJson(probeWith({}, {}));
+        const Json json = record.toJson();
+        QCOMPARE(json.toObject().keys(),
+            (QList<QString> { "text", "maybeText", "count", "maybeCount", "ratio", "flag",
+                "maybeFlag", "defaulted", "at", "maybeAt", "day", "kind", "maybeKind", "kinds",
+                "names", "items", "extra", "mustList", "anything", "return" }));
+        QCOMPARE(record.toString(),
+            QStringLiteral(
+                R"({"text":"t","maybeText":null,"count":1,"maybeCount":null,"ratio":1.5,)"
+                R"("flag":true,"maybeFlag":null,"defaulted":true,"at":"2024-03-01T10:15:30.000Z",)"
+                R"("maybeAt":null,"day":"2024-03-05","kind":null,"maybeKind":null,"kinds":[],)"
+                R"("names":[],"items":[],"extra":null,"mustList":[],"anything":null,"return":null})"));
+        // Decoding the written text again gives an equal record.
+        const auto again = ProbeRecord::fromJson(QJsonDocument::fromJson(json.toText()).object());
+        QCOMPARE(again, record);
+    }
+
+    void requestsDropNullsButKeepEmptyContainers()
+    {
+        ProbeRequest request;
+        request.neverFilled = QStringLiteral("set by mistake");
+        request.uids = QList<QString> {};
+        request.alwaysEmpty = QList<QString> { QStringLiteral("x") };
+        QCOMPARE(request.toJson().toText(),
+            QByteArray(
+                R"({"query":null,"neverFilled":null,"states":[],"uids":[],"alwaysEmpty":[],"deliveryDate":null})"));
+        QCOMPARE(requestBody(request).toText(),
+            QByteArray(R"({"states":[],"uids":[],"alwaysEmpty":[]})"));
+
+        request.deliveryDate = DateTime::local(QDate(2025, 3, 5), QTime(23, 59));
+        QCOMPARE(requestBody(request)[u"deliveryDate"], Json(QStringLiteral("2025-03-05")));
+
+        // Nested objects and arrays are cleaned too; empty ones stay.
+        JsonObject inner;
+        inner.insert(QStringLiteral("gone"), Json());
+        JsonObject outer;
+        outer.insert(QStringLiteral("inner"), Json(inner));
+        outer.insert(
+            QStringLiteral("list"), Json(JsonArray { Json(), Json(1), Json(JsonObject()) }));
+        outer.insert(QStringLiteral("gone"), Json());
+        QCOMPARE(omitNullValues(Json(outer)).toText(), QByteArray(R"({"inner":{},"list":[1,{}]})"));
+    }
+
+    void equalityIsDeepAndTyped()
+    {
+        const QJsonObject json = probeWith(
+            QStringLiteral("items"), R"([{"orderItems": [{"quantity": 1}, {"quantity": 2}]}])");
+        const auto a = ProbeRecord::fromJson(json);
+        const auto b = ProbeRecord::fromJson(json);
+        QCOMPARE(a, b);
+        QCOMPARE(qHash(a), qHash(b));
+
+        const auto swapped = ProbeRecord::fromJson(probeWith(
+            QStringLiteral("items"), R"([{"orderItems": [{"quantity": 2}, {"quantity": 1}]}])"));
+        QVERIFY(!(a == swapped));
+
+        // Objects held as they stand compare by content, whatever the key order.
+        const auto x
+            = ProbeRecord::fromJson(probeWith(QStringLiteral("anything"), R"({"a": 1, "b": [2]})"));
+        const auto y
+            = ProbeRecord::fromJson(probeWith(QStringLiteral("anything"), R"({"b": [2], "a": 1})"));
+        QCOMPARE(x, y);
+        QCOMPARE(qHash(x), qHash(y));
+
+        // Absent differs from present-and-empty.
+        ProbeRequest absent;
+        ProbeRequest empty;
+        empty.uids = QList<QString> {};
+        QVERIFY(!(absent == empty));
+        // Never-filled keys still take part.
+        ProbeRequest filled;
+        filled.neverFilled = QStringLiteral("x");
+        QVERIFY(!(absent == filled));
+
+        // Same keys, other record type: the hashes differ.
+        const ProbeLine line { 5 };
+        const ProbeTwin twin { 5 };
+        QCOMPARE(line.toJson(), twin.toJson());
+        QVERIFY(qHash(line) != qHash(twin));
+    }
+
+    void paging_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("fraction") << QByteArray(
+            R"({"pageNumber": 2.0, "pageSize": 20, "totalCount": 41})")
+                                  << "";
+        QTest::newRow("text number")
+            << QByteArray(R"({"pageNumber": "2", "pageSize": 20, "totalCount": 41})")
+            << "pageNumber: expected a number, got a string";
+        QTest::newRow("missing count") << QByteArray(R"({"pageNumber": 2, "pageSize": 20})")
+                                       << "totalCount: missing required value";
+    }
+    void paging()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, error);
+        try {
+            const auto paging = Paging::fromJson(parse(text));
+            QVERIFY(error.isEmpty());
+            QCOMPARE(paging, (Paging { 2, 20, 41 }));
+            QCOMPARE(paging.toString(),
+                QStringLiteral(R"({"pageNumber":2,"pageSize":20,"totalCount":41})"));
+        } catch (const DecodeError &e) {
+            QCOMPARE(e.message(), error);
+        }
+    }
+};
+
+ZADU_TEST(TestWireRules)
+#include "test_wire_rules.moc"
