@@ -72,6 +72,7 @@ private Q_SLOTS:
     void everyLanguageHasItsCatalogue();
     void sameTextInEveryLanguage_data();
     void sameTextInEveryLanguage();
+    void noOtherKeyReadsTheSameEverywhere();
 };
 
 void TestCatalogueTotals::keyCounts()
@@ -123,6 +124,25 @@ void TestCatalogueTotals::sameTextInEveryLanguage()
     const auto index = getterIndex(key);
     QVERIFY2(index, key.constData());
     QCOMPARE(catalogueFor(language)->getterText(*index), expected);
+}
+
+void TestCatalogueTotals::noOtherKeyReadsTheSameEverywhere()
+{
+    std::vector<std::unique_ptr<AppLocalizations>> catalogues;
+    for (const char *language : allLanguages)
+        catalogues.push_back(catalogueFor(QString::fromLatin1(language)));
+    QSet<QByteArray> expected;
+    for (const auto &row : sameEverywhere)
+        expected.insert(row.key);
+    QSet<QByteArray> found;
+    for (int i = 0; i < AppLocalizations::getterCount; ++i) {
+        bool same = true;
+        for (const auto &c : catalogues)
+            same = same && c->getterText(i) == catalogues.front()->getterText(i);
+        if (same)
+            found.insert(AppLocalizations::getterName(i));
+    }
+    QCOMPARE(found, expected);
 }
 
 ZADU_TEST(TestCatalogueTotals)

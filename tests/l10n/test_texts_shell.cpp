@@ -75,7 +75,7 @@ void TestShellTexts::quotedTexts_data()
          "No contact with the Zadu Dizeva service. Verify that you have a working internet connection."},
         {"retry", "Try again"},
         {"mainMenuExtensionNotActiveText", "Not activated"},
-        {"sectionUnavailableInfoText", ""},
+        {"sectionUnavailableInfoText", "This extension is not active for you and your store. To activate it, contact Zadu Dizeva."},
         {"accessTokenCopiedToClipBoard", "Access token copied to clipboard"},
         {"onboardingDialogTitle", "Connection to store"},
         {"onboardingWelcomeTitle", "Welcome to Zadu Dizeva"},
