@@ -132,7 +132,10 @@ struct CoverImageSchema {
     WIRE_RECORD(CoverImageSchema)
 };
 
-struct ProductResponseSchema {
+// The 67 keys of a product, which the store product and the add-on carry
+// too, behind a leading key of their own. Only "discontinuedFrom" may be
+// absent; "limitToStoreUids" is the one list that must be present.
+struct ProductFieldGroup {
     bool allowAddon = false;
     bool allowCredit = false;
     bool allowNegativePrice = false;
@@ -200,7 +203,9 @@ struct ProductResponseSchema {
     qint64 numberOfPieces = 0;
     QList<QString> limitToStoreUids;
     qint64 tradeUnit = 0;
+};
 
+struct ProductResponseSchema : ProductFieldGroup {
     WIRE_RECORD(ProductResponseSchema)
 };
 

@@ -2,6 +2,7 @@
 // A product as one store sees it: the product record with the store's
 // prices, stock and subsidies in front.
 
+#include "api/gen/catalogue/catalogue_reference_schemas.h"
 #include "api/gen/catalogue/product_schemas.h"
 
 namespace wire {
@@ -48,79 +49,83 @@ struct StoreProductDetailsSchema {
     WIRE_RECORD(StoreProductDetailsSchema)
 };
 
-struct StoreProductResponseSchema {
+// The store details first, then the product block.
+struct StoreProductResponseSchema : ProductFieldGroup {
     StoreProductDetailsSchema storeProductDetails;
-    bool allowAddon = false;
-    bool allowCredit = false;
-    bool allowNegativePrice = false;
-    bool allowPurchase = false;
-    bool allowQuantity = false;
-    AllowSaleENUM allowSale = AllowSaleENUM::swaggerGeneratedUnknown;
-    ::wire::DateTime allowSaleDate;
-    AllowDeliveryENUM allowDelivery = AllowDeliveryENUM::swaggerGeneratedUnknown;
-    ::wire::DateTime allowDeliveryDate;
-    bool allowOrderSpecificCost = false;
-    bool allowOrderSpecificName = false;
-    bool allowDiscount = false;
-    bool availableForWeb = false;
-    QString brandUid;
-    QString brandName;
-    qint64 calculationFactor = 0;
-    QList<QString> categoryUids;
-    ::wire::DateTime createdAt;
-    qint64 customerAgeRestriction = 0;
-    QString description;
-    std::optional<::wire::DateTime> discontinuedFrom;
-    QString externalId;
-    QString externalInfo;
-    QString externalUrl;
-    QList<ProductGtinResponseSchema> gtins;
-    qint64 height = 0;
-    QString internalInfo;
-    ::wire::DateTime lastModifiedAt;
-    QString ledgerNumber;
-    qint64 length = 0;
-    QString name;
-    QList<ProductPropertyResponseSchema> optionProperties;
-    bool priceOverride = false;
-    QString productGroupUid;
-    QList<ProductGroupPathSchema> productGroupPath;
-    QString productUid;
-    ProductTypeENUM productType = ProductTypeENUM::swaggerGeneratedUnknown;
-    qint64 recommendedDizevaPrice = 0;
-    QList<QString> requiredVariantPropertyUids;
-    SerialNoRequiredENUM serialNoRequired = SerialNoRequiredENUM::swaggerGeneratedUnknown;
-    bool sellOnlyAsAddon = false;
-    QString shortDescription;
-    QString sku;
-    QString manufacturerSku;
-    QList<ProductSupplierResponseSchema> suppliers;
-    QList<ProductPropertyResponseSchema> textProperties;
-    QString unitLabel;
-    QList<QString> variantProductUids;
-    QString variantParentProductUid;
-    QList<QString> variants;
-    QString vatCodeUid;
-    qint64 weight = 0;
-    qint64 width = 0;
-    QList<ProductLinkResponseSchema> links;
-    QList<ProductLinkResponseSchema> parents;
-    ProductRequirementResponseSchema requirements;
-    CoverImageSchema coverImage;
-    qint64 imageCount = 0;
-    double relevance = 0;
-    ProductVisibilityENUM visibility = ProductVisibilityENUM::swaggerGeneratedUnknown;
-    qint64 commission = 0;
-    QString productWarrantyUid;
-    bool excludeFromStatistics = false;
-    qint64 purchasePrice = 0;
-    qint64 numberOfPieces = 0;
-    QList<QString> limitToStoreUids;
-    qint64 tradeUnit = 0;
 
     WIRE_RECORD(StoreProductResponseSchema)
 };
 
 WIRE_PAGED_LIST(StoreProductSearchListResponse, StoreProductResponseSchema)
+
+// The store product search. "visibility" and "productTypes" always go out
+// empty; "includeDiscontinued" is never filled.
+struct StoreProductSearchSchema {
+    std::optional<QList<QString>> brandUids;
+    std::optional<bool> exactMatch;
+    std::optional<QString> query;
+    std::optional<QList<QString>> productGroupUids;
+    std::optional<QList<ProductGroupScopeENUM>> productGroupScopes;
+    std::optional<QString> supplierUid;
+    std::optional<QList<QString>> productUids;
+    std::optional<bool> hideVariants;
+    Any includeDiscontinued;
+    std::optional<QList<QString>> visibility;
+    std::optional<QList<QString>> productTypes;
+    std::optional<QList<QString>> warehouseUids;
+    std::optional<bool> onlyInStock;
+    std::optional<bool> hideNotAllowPurchase;
+    std::optional<bool> hasSoaAmounts;
+
+    WIRE_REQUEST(StoreProductSearchSchema)
+};
+
+// The plain product search, answered with product records. The client fills
+// "exactMatch", "query", "productUids" and "hideVariants"; the three lists
+// "productGroupScopes", "visibility" and "productTypes" always go out empty.
+struct ProductSearchSchema {
+    std::optional<bool> exactMatch;
+    Any productGroupUids;
+    std::optional<QList<ProductGroupScopeENUM>> productGroupScopes;
+    std::optional<QString> query;
+    Any supplierUid;
+    Any propertyUids;
+    Any propertyOptionUids;
+    std::optional<QList<QString>> productUids;
+    std::optional<bool> hideVariants;
+    std::optional<QList<QString>> visibility;
+    Any includeDiscontinued;
+    std::optional<QList<QString>> productTypes;
+    Any hideNotAllowPurchase;
+    Any brandUids;
+    Any productSkus;
+    Any hasSoaAmounts;
+
+    WIRE_REQUEST(ProductSearchSchema)
+};
+
+// Quick-sale categories of the touch till.
+struct ChildCategoryResponseSchema {
+    QString categoryUid;
+    DateTime createdAt;
+    QString externalId;
+    DateTime lastModifiedAt;
+    QString name;
+
+    WIRE_RECORD(ChildCategoryResponseSchema)
+};
+
+struct CategoryResponseSchema {
+    QList<ChildCategoryResponseSchema> categories;
+    QString categoryUid;
+    DateTime createdAt;
+    QString externalId;
+    DateTime lastModifiedAt;
+    QString name;
+    QString parentUid;
+    QList<StoreProductResponseSchema> products;
+
+    WIRE_RECORD(CategoryResponseSchema)
+};
 
 } // namespace wire
