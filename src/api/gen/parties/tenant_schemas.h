@@ -3,8 +3,8 @@
 // default price list, tenant-wide and app settings, extensions, images,
 // time zone and currency.
 
+#include "api/gen/catalogue/catalogue_reference_schemas.h"
 #include "api/gen/core/record.h"
-#include "api/gen/parties/asset_url_schemas.h"
 #include "api/gen/parties/customer_schemas.h"
 #include "api/gen/parties/extension_schemas.h"
 
