@@ -1,0 +1,244 @@
+// Orders, order lines and the answers around them, from a full order fixture
+// and the edge cases of their rules.
+
+#include "api/gen/sales/order_list_schemas.h"
+#include "test_registry.h"
+#include "test_sales_support.h"
+#include "time_zone.h"
+
+using namespace wire;
+using namespace salestest;
+
+class TestSalesOrders : public QObject {
+    Q_OBJECT
+    QJsonObject m_order;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pinTimeZone("Europe/Oslo");
+        m_order = fixture("order.json");
+    }
+
+    void fullOrderDecodesAndRoundTrips()
+    {
+        const auto order = OrderResponseSchema::fromJson(m_order);
+        QCOMPARE(order.items.size(), 2);
+        QCOMPARE(order.items[0].allowedActions.size(), 4);
+        QCOMPARE(order.items[1].quantityOrdered, 200);
+        QCOMPARE(order.settlements[0].storeSettlementIssuer.code, QStringLiteral("B"));
+        QCOMPARE(order.settlements[0].ledgerType, LedgerTypeENUM::generalLedger);
+        QCOMPARE(order.discounts[0].scope, DiscountScopeENUM::specificLine);
+        QCOMPARE(order.discounts[0].productSkus, QList<QString> { QStringLiteral("SKU-i1") });
+        QCOMPARE(order.vatPrint, VatPrintENUM::sum);
+        QCOMPARE(order.orderDate, DateTime::local(QDate(2024, 5, 2), QTime(10, 0)));
+        QCOMPARE(order.deliveryDate, DateTime::local(QDate(2024, 5, 2)));
+        QVERIFY(!order.validUntil);
+        QCOMPARE(order.items[0].actions[0].lastModifiedAt.microsecond(), 123456);
+        QVERIFY(roundTrips(order));
+
+        const Json written = order.toJson();
+        QCOMPARE(written[u"deliveryDate"], Json(QStringLiteral("2024-05-02")));
+        QCOMPARE(written[u"orderDate"], Json(QStringLiteral("2024-05-02T10:00:00.000")));
+        QCOMPARE(written[u"lastModifiedAt"], Json(QStringLiteral("2024-05-02T08:11:00.500Z")));
+        QCOMPARE(written[u"validUntil"], Json());
+        QVERIFY(!written.toObject().contains(u"someFutureKey"));
+        const QList<QString> keys = written.toObject().keys();
+        QCOMPARE(keys.size(), 39);
+        QCOMPARE(keys.first(), QStringLiteral("createdAt"));
+        QCOMPARE(keys.last(), QStringLiteral("allowedActions"));
+        QCOMPARE(written[u"items"].toArray()[0].toObject().keys().size(), 51);
+    }
+
+    void requiredValues_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("note missing") << "note" << QByteArray() << "note: missing required value";
+        QTest::newRow("system origin null")
+            << "systemOrigin" << QByteArray("null") << "systemOrigin: missing required value";
+        QTest::newRow("vat number may be missing")
+            << "customerAddress.vatNumber" << QByteArray() << "";
+        QTest::newRow("contact must be an object")
+            << "customerContact" << QByteArray("null") << "customerContact: missing required value";
+        QTest::newRow("line serial number null") << "items.1.serialnumber" << QByteArray("null")
+                                                 << "items[1].serialnumber: missing required value";
+        QTest::newRow("line without cover image") << "items.0.coverImage" << QByteArray()
+                                                  << "items[0].coverImage: missing required value";
+        QTest::newRow("line reservation details null")
+            << "items.0.reservationDetails" << QByteArray("null")
+            << "items[0].reservationDetails: missing required value";
+        QTest::newRow("reservation part must be an object")
+            << "items.0.reservationDetails.warehouse" << QByteArray("\"Main\"")
+            << "items[0].reservationDetails.warehouse: expected an object, got a string";
+        QTest::newRow("delivery-from date null")
+            << "items.0.allowDeliveryFromDate" << QByteArray("null") << "";
+        QTest::newRow("quantity as text")
+            << "items.0.quantityOrdered" << QByteArray("\"150\"")
+            << "items[0].quantityOrdered: expected a number, got a string";
+        QTest::newRow("issuer code missing")
+            << "settlements.0.storeSettlementIssuer.code" << QByteArray()
+            << "settlements[0].storeSettlementIssuer.code: missing required value";
+        QTest::newRow("settlement currency missing")
+            << "settlements.0.currency" << QByteArray()
+            << "settlements[0].currency: missing required value";
+        QTest::newRow("discount date form") << "discounts.0.validTo" << QByteArray("\"2024/06/01\"")
+                                            << "discounts[0].validTo: not an ISO-8601 date-time";
+        QTest::newRow("handling name null") << "orderhandlings.0.name" << QByteArray("null")
+                                            << "orderhandlings[0].name: missing required value";
+        QTest::newRow("vat lines may be missing")
+            << "orderTotals.specifiedVat" << QByteArray() << "";
+        QTest::newRow("delivery date required")
+            << "deliveryDate" << QByteArray() << "deliveryDate: missing required value";
+        QTest::newRow("discount skus hold texts")
+            << "discounts.0.productSkus" << QByteArray("[\"a\", 1]")
+            << "discounts[0].productSkus[1]: expected a string, got a number";
+    }
+    void requiredValues()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, error);
+        QCOMPARE(decodeFailure<OrderResponseSchema>(with(m_order, path, value)), error);
+    }
+
+    void linesTruncateAndDefault()
+    {
+        QJsonObject json = with(m_order, QStringLiteral("items.0.quantityOrdered"), "150.7");
+        json = with(json, QStringLiteral("items.0.reservationDetails"), "{}");
+        json = with(json, QStringLiteral("items.0.orderLinks.0.type"), "\"SOMETHING_NEW\"");
+        json = with(json, QStringLiteral("items.1.orderLinks"), QByteArray());
+        const auto order = OrderResponseSchema::fromJson(json);
+        const auto &line = order.items[0];
+        QCOMPARE(line.quantityOrdered, 150);
+        QVERIFY(!line.reservationDetails.warehouse && !line.reservationDetails.purchaseOrder
+            && !line.reservationDetails.receivement);
+        QCOMPARE(line.reservationDetails.toJson().toText(),
+            QByteArray(R"({"warehouse":null,"purchaseOrder":null,"receivement":null})"));
+        QCOMPARE(line.orderLinks[0].type, OrderLinkTypeResponseENUM::swaggerGeneratedUnknown);
+        QCOMPARE(line.orderLinks[0].orderItemUid, QStringLiteral("i0"));
+        QVERIFY(order.items[1].orderLinks.isEmpty());
+        // An empty barcode object has three absent values, written as nulls.
+        QVERIFY(!line.gtins[1].gtin && !line.gtins[1].primary && !line.gtins[1].type);
+        QCOMPARE(line.gtins[1].toJson().toText(),
+            QByteArray(R"({"gtin":null,"primary":null,"type":null})"));
+    }
+
+    void missingListsAreEmpty()
+    {
+        QJsonObject json = m_order;
+        for (const char *key :
+            { "items", "discounts", "orderhandlings", "settlements", "allowedActions" })
+            json.remove(QLatin1StringView(key));
+        const auto order = OrderResponseSchema::fromJson(json);
+        QVERIFY(order.items.isEmpty() && order.discounts.isEmpty() && order.orderhandlings.isEmpty()
+            && order.settlements.isEmpty() && order.allowedActions.isEmpty());
+        QCOMPARE(order.toJson()[u"items"], Json(JsonArray()));
+    }
+
+    void unknownEnumValuesReencodeWithoutFailing()
+    {
+        QJsonObject json = with(m_order, QStringLiteral("orderhandlingState"), "\"PAUSED\"");
+        json = with(json, QStringLiteral("allowedActions"), R"(["DELETE", "SPLIT"])");
+        json = with(json, QStringLiteral("items.0.allowedActions"), R"(["CREDIT", 5])");
+        const auto order = OrderResponseSchema::fromJson(json);
+        QCOMPARE(order.orderhandlingState, HandlingStateENUM::swaggerGeneratedUnknown);
+        QCOMPARE(order.allowedActions,
+            (QList<AllowedOrderActionENUM> { AllowedOrderActionENUM::delete_,
+                AllowedOrderActionENUM::swaggerGeneratedUnknown }));
+        // A decoded answer encodes and prints again; the unknown member is null.
+        const Json written = order.toJson();
+        QCOMPARE(written[u"orderhandlingState"], Json());
+        QCOMPARE(written[u"allowedActions"].toText(), QByteArray(R"(["DELETE",null])"));
+        QVERIFY(order.toString().contains(u"\"allowedActions\":[\"DELETE\",null]"));
+        // Sending it as it stands would fail, naming where.
+        try {
+            order.toJson(EncodeMode::Strict);
+            QFAIL("strict encoding must fail");
+        } catch (const EncodeError &error) {
+            QCOMPARE(error.path(), QStringLiteral("items[0].allowedActions[1]"));
+        }
+    }
+
+    void deliveryDateWithATimeKeepsItsDay()
+    {
+        const auto order = OrderResponseSchema::fromJson(
+            with(m_order, QStringLiteral("deliveryDate"), "\"2024-05-02T23:30:00Z\""));
+        QCOMPARE(order.deliveryDate, DateTime::utc(QDate(2024, 5, 2), QTime(23, 30)));
+        QCOMPARE(order.toJson()[u"deliveryDate"], Json(QStringLiteral("2024-05-02")));
+    }
+
+    void listEnvelopes()
+    {
+        const QJsonObject paging
+            = parseObject(R"({"pageNumber": 1, "pageSize": 20, "totalCount": 1})");
+        QJsonObject list;
+        list.insert(QStringLiteral("paging"), paging);
+        QVERIFY(OrderListResponse::fromJson(list).items.isEmpty());
+        list.insert(QStringLiteral("items"), QJsonArray { m_order });
+        QCOMPARE(OrderListResponse::fromJson(list).items.size(), 1);
+        list.remove(QStringLiteral("paging"));
+        QCOMPARE(decodeFailure<OrderListResponse>(list),
+            QStringLiteral("paging: missing required value"));
+        list.insert(QStringLiteral("items"),
+            QJsonArray { with(m_order, QStringLiteral("note"), QByteArray()) });
+        list.insert(QStringLiteral("paging"), paging);
+        QCOMPARE(decodeFailure<OrderListResponse>(list),
+            QStringLiteral("items[0].note: missing required value"));
+
+        // Answers without paging need none.
+        const auto consents = OrderConsentListResponse::fromJson(parseObject(
+            R"({"items": [{"orderItemUid": "i1", "sku": "S", "type": "SUBSCRIPTION", "status": "PENDING"}]})"));
+        QCOMPARE(consents.items[0].status, OrderConsentResponseTypeENUM::pending);
+        QCOMPARE(consents.items[0].type, OrderConsentENUM::subscription);
+        QCOMPARE(consents.toJson().toObject().keys(), QList<QString> { QStringLiteral("items") });
+    }
+
+    void countsStatusesNotesAndAddons()
+    {
+        QVERIFY(OrderCountResponseListSchema::fromJson(QJsonObject()).results.isEmpty());
+        QCOMPARE(decodeFailure<OrderCountResponseListSchema>(
+                     parseObject(R"({"results": [{"queryKey": "open"}]})")),
+            QStringLiteral("results[0].count: missing required value"));
+        const auto counts = OrderCountResponseListSchema::fromJson(
+            parseObject(R"({"results": [{"queryKey": "open", "count": 12.0}]})"));
+        QCOMPARE(counts.results[0].count, 12);
+
+        const auto status = OrderStatusResponseSchema::fromJson(parseObject(
+            R"({"orderItems": [{"severity": "FATAL", "message": "m", "orderItemUid": "i1"}],
+                "deliveries": [{"severity": "WARNING", "message": "late", "orderDeliveryUid": "d1"}]})"));
+        QCOMPARE(status.orderItems[0].severity, SeverityENUM::swaggerGeneratedUnknown);
+        QCOMPARE(status.deliveries[0].severity, SeverityENUM::warning);
+
+        const auto notes = OrderAdditionalNoteListResponse::fromJson(parseObject(
+            R"({"items": [{"orderAdditionalNoteUid": "n1", "note": "Call first", "tenantUserUid": "u1",
+                "tenantUserDisplayName": "Kari", "createdBy": "u1", "createdAt": "2024-05-02T08:00:00Z",
+                "lastModifiedBy": "u1", "lastModifiedAt": "2024-05-02T08:00:00Z",
+                "notifications": [{"notificationUid": "x", "type": "SMS", "state": "PENDING", "recipient": "+47"}]}],
+                "paging": {"pageNumber": 1, "pageSize": 20, "totalCount": 1}})"));
+        QCOMPARE(notes.items[0].notifications[0].type, MessageTypeENUM::sms);
+        QCOMPARE(
+            notes.items[0].notifications[0].state, NotificationStateENUM::swaggerGeneratedUnknown);
+
+        const QJsonObject addon = parseObject(
+            R"({"productUid": "p", "productLinkType": "INSURANCE", "sku": "S", "name": "Cover", "price": 9900,
+                "productType": "NON_PHYSICAL", "serialNoRequired": "ON_SALE", "allowSale": "NOT_BEFORE_DATE",
+                "allowSaleDate": "2024-01-01T00:00:00Z",
+                "coverImage": {"productMediaUid": "m", "mainUrl": "u", "thumbnailUrl": "t"}})");
+        QJsonObject addons;
+        addons.insert(QStringLiteral("items"), QJsonArray { addon });
+        const auto offered = OrderItemAddonListResponse::fromJson(addons);
+        QCOMPARE(offered.items[0].allowSale, AllowSaleENUM::notBeforeDate);
+        QCOMPARE(offered.items[0].productType, ProductTypeENUM::nonPhysical);
+        QVERIFY(roundTrips(offered));
+        QJsonObject broken = addon;
+        broken.remove(QStringLiteral("coverImage"));
+        addons.insert(QStringLiteral("items"), QJsonArray { addon, broken });
+        QCOMPARE(decodeFailure<OrderItemAddonListResponse>(addons),
+            QStringLiteral("items[1].coverImage: missing required value"));
+    }
+};
+
+ZADU_TEST(TestSalesOrders)
+#include "test_sales_orders.moc"
