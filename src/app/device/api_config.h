@@ -1,0 +1,24 @@
+#pragma once
+// Where requests go and how they introduce themselves, read afresh from the
+// current device link on every call.
+
+#include <QString>
+
+#include <optional>
+
+class ApiConfig {
+public:
+    static ApiConfig &instance();
+
+    // The environment address without its last three characters when it ends
+    // in "/vx" (any case); otherwise the address + "/" + the link's version.
+    // Throws std::logic_error when no device link is loaded.
+    QString getBaseUrl() const;
+    QString getUserAgent() const;
+
+    // The pure rule of getBaseUrl().
+    static QString baseUrlFor(const QString &environmentUrl, const QString &environmentVersion);
+
+private:
+    ApiConfig() = default;
+};
