@@ -397,6 +397,21 @@ private Q_SLOTS:
         QCOMPARE(again, record);
     }
 
+    void textsAreEscaped()
+    {
+        const QString text
+            = QStringLiteral("a\"b\\c\nd\te") + QChar(1) + QStringLiteral("\u00e9\u20ac");
+        QCOMPARE(
+            Json(text).toText(), QByteArray("\"a\\\"b\\\\c\\nd\\te\\u0001\xc3\xa9\xe2\x82\xac\""));
+        // What the writer writes, a JSON reader reads back unchanged.
+        JsonObject object;
+        object.insert(QStringLiteral("k"), Json(text));
+        QCOMPARE(
+            QJsonDocument::fromJson(Json(object).toText()).object().value(u"k").toString(), text);
+        QCOMPARE(Json(2.5).toText(), QByteArray("2.5"));
+        QCOMPARE(Json(qint64(-9007199254740993LL)).toText(), QByteArray("-9007199254740993"));
+    }
+
     void requestsDropNullsButKeepEmptyContainers()
     {
         ProbeRequest request;

@@ -18,13 +18,23 @@ const Json &nullJson()
     return null;
 }
 
+bool needsEscape(unsigned char byte)
+{
+    return byte < 0x20 || byte == '"' || byte == '\\';
+}
+
 void writeString(QByteArray &out, const QString &text)
 {
     out.append('"');
     const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (!needsEscape(byte))
+            continue;
+        out.append(utf8.constData() + plainFrom, i - plainFrom);
+        plainFrom = i + 1;
+        switch (byte) {
         case '"':
             out.append("\\\"");
             break;
@@ -46,17 +56,14 @@ void writeString(QByteArray &out, const QString &text)
         case '\t':
             out.append("\\t");
             break;
-        default:
-            if (byte < 0x20) {
-                static const char hex[] = "0123456789abcdef";
-                out.append("\\u00");
-                out.append(hex[byte >> 4]);
-                out.append(hex[byte & 0xf]);
-            } else {
-                out.append(c);
-            }
+        default: {
+            static const char hex[] = "0123456789abcdef";
+            const char escaped[] = { '\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xf] };
+            out.append(escaped, 6);
+        }
         }
     }
+    out.append(utf8.constData() + plainFrom, utf8.size() - plainFrom);
     out.append('"');
 }
 
@@ -307,6 +314,7 @@ QJsonValue Json::toQJsonValue() const
 QByteArray Json::toText() const
 {
     QByteArray out;
+    out.reserve(256);
     write(out, *this);
     return out;
 }
