@@ -32,8 +32,8 @@ template <class E> inline constexpr bool localizesErrors = std::is_same_v<E, QSt
 
 template <class T, class E = QString> struct AsyncData {
     AsyncStatus status = AsyncStatus::idle;
-    std::optional<T> data;
-    std::optional<E> error;
+    std::optional<T> data = {};
+    std::optional<E> error = {};
 
     bool operator==(const AsyncData &) const = default;
 
@@ -130,11 +130,11 @@ template <class T, class E = QString> struct AsyncData {
 // T defaults to "no value" for operations whose result is only their success.
 template <class T = std::monostate, class E = QString> struct AsyncState {
     AsyncStatus status = AsyncStatus::idle;
-    std::optional<T> data;
-    std::optional<E> error;
+    std::optional<T> data = {};
+    std::optional<E> error = {};
     // Set only while in progress: what the operation works on, so that only
     // that row shows progress.
-    std::optional<QString> subject;
+    std::optional<QString> subject = {};
 
     bool operator==(const AsyncState &) const = default;
 

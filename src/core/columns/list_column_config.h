@@ -8,8 +8,8 @@
 #include <optional>
 
 struct ListColumnConfig {
-    std::optional<int> flex;
-    std::optional<int> width; // logical pixels
+    std::optional<int> flex = {};
+    std::optional<int> width = {}; // logical pixels
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 
     bool operator==(const ListColumnConfig &) const = default;

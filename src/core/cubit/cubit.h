@@ -4,7 +4,11 @@
 // does nothing, so late results of an operation that finishes after its
 // screen closed are harmless.
 //
-//   struct CounterState { int count = 0; bool operator==(const CounterState &) const = default; };
+//   struct CounterState {
+//       int count = 0;
+//       AsyncState<> saving = {}; // every field initialised, so that
+//       bool operator==(const CounterState &) const = default; // {.count = 1} is warning-free
+//   };
 //   class CounterCubit : public Cubit<CounterState> { ... emitState(state().copyWith(...)); };
 //
 // A coroutine member checks that the holder is still there after each

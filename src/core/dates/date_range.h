@@ -38,8 +38,8 @@ QString label(DateRangeIntervalTypeENUM type);
 
 struct DateRange {
     DateRangeIntervalTypeENUM intervalType = DateRangeIntervalTypeENUM::custom;
-    OptionalDateTime start;
-    OptionalDateTime end;
+    OptionalDateTime start = {};
+    OptionalDateTime end = {};
 
     bool operator==(const DateRange &) const = default;
 

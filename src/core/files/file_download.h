@@ -44,8 +44,8 @@ QString mimeTypeFromFileExtension(const QString &extension);
 
 // A file on disk with an optional MIME type.
 struct FileReference {
-    QString path;
-    std::optional<QString> mimeType;
+    QString path = {};
+    std::optional<QString> mimeType = {};
 
     bool operator==(const FileReference &) const = default;
 
@@ -57,8 +57,8 @@ struct FileReference {
 
 // What the file picker hands over.
 struct PickedFile {
-    std::optional<QString> path;
-    QString extension;
+    std::optional<QString> path = {};
+    QString extension = {};
 
     FileReference toXFile() const;
 };

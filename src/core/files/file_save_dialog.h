@@ -13,9 +13,9 @@
 enum class SaveFileType { pdf, png, jpeg, other };
 
 struct SaveFileRequest {
-    QByteArray bytes;
-    QString baseName; // proposed name, without extension
-    QString extension; // without the "."
+    QByteArray bytes = {};
+    QString baseName = {}; // proposed name, without extension
+    QString extension = {}; // without the "."
     SaveFileType fileType = SaveFileType::other;
 };
 

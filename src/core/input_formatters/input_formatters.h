@@ -17,8 +17,8 @@ struct TextSelection {
 };
 
 struct TextEditingValue {
-    QString text;
-    TextSelection selection;
+    QString text = {};
+    TextSelection selection = {};
 
     static TextEditingValue atEnd(const QString &text)
     {

@@ -20,9 +20,9 @@ enum class OrderItemReferenceTypeEnum {
 
 struct ParsedOrderItemReference {
     OrderItemReferenceTypeEnum type = OrderItemReferenceTypeEnum::none;
-    std::optional<int> minLength;
-    std::optional<int> maxLength;
-    std::optional<QString> customPattern;
+    std::optional<int> minLength = {};
+    std::optional<int> maxLength = {};
+    std::optional<QString> customPattern = {};
 
     bool operator==(const ParsedOrderItemReference &) const = default;
 

@@ -15,9 +15,9 @@
 
 template <class ListResponse, class Filter = std::monostate> struct PaginationSearchState {
     int pageSize = 10;
-    QString query; // of the last successful search
-    AsyncData<ListResponse> itemList;
-    std::optional<Filter> filter;
+    QString query = {}; // of the last successful search
+    AsyncData<ListResponse> itemList = {};
+    std::optional<Filter> filter = {};
 
     bool operator==(const PaginationSearchState &) const = default;
 

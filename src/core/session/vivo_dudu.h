@@ -9,10 +9,10 @@
 #include <QString>
 
 struct VivoDudu {
-    QString tenantUid;
-    QString storeUid;
-    QString username; // the user code
-    SecretText password;
+    QString tenantUid = {};
+    QString storeUid = {};
+    QString username = {}; // the user code
+    SecretText password = {};
     QString languageCode = QStringLiteral("nb");
 
     bool operator==(const VivoDudu &) const = default;

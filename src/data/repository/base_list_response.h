@@ -28,8 +28,8 @@ struct AppPaging {
 template <class T> struct BaseListResponse {
     using Item = T;
 
-    QList<T> items; // in the backend's order
-    AppPaging paging;
+    QList<T> items = {}; // in the backend's order
+    AppPaging paging = {};
 
     bool operator==(const BaseListResponse &) const = default;
 
