@@ -1,0 +1,329 @@
+#pragma once
+// What the catalogue, purchasing, party, device, service and report records
+// share: the hash over a record's props, the date-time crossing between the
+// wire type and QDateTime, member-by-name conversion between client and wire
+// enums, and small list helpers.
+//
+// A record lists its props once and compares over them:
+//
+//   auto props() const { return std::tie(code, exchangeRate); }
+//   bool operator==(const PurchaseOrderCurrency &) const = default;
+//   MODEL_HASH(PurchaseOrderCurrency)
+//
+// The defaulted == compares every field in declaration order, which is what
+// props holds unless a record names other props; those records compare
+// props() instead (MODEL_PROPS_EQUALITY).
+
+#include "api/gen/core/date_time.h"
+#include "api/gen/core/enums.h"
+#include "core/enums/enum_traits.h"
+#include "data/repository/base_list_response.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace models {
+
+namespace detail {
+template <class T> struct IsOptional : std::false_type {
+};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {
+};
+template <class T> struct IsList : std::false_type {
+};
+template <class T> struct IsList<QList<T>> : std::true_type {
+};
+
+constexpr size_t combine(size_t seed, size_t hash) noexcept
+{
+    return seed ^ (hash + 0x9e3779b9u + (seed << 6) + (seed >> 2));
+}
+} // namespace detail
+
+// One value's hash: enums by their number, optionals and lists element by
+// element, records through their own qHash.
+template <class T> size_t hashValue(const T &value, size_t seed = 0) noexcept
+{
+    if constexpr (std::is_enum_v<T>) {
+        return ::qHash(static_cast<std::underlying_type_t<T>>(value), seed);
+    } else if constexpr (detail::IsOptional<T>::value) {
+        return value ? detail::combine(seed, hashValue(*value, 1)) : detail::combine(seed, 0);
+    } else if constexpr (detail::IsList<T>::value) {
+        size_t hash = detail::combine(seed, size_t(value.size()));
+        for (const auto &element : value)
+            hash = detail::combine(hash, hashValue(element, 0));
+        return hash;
+    } else {
+        using ::qHash;
+        return qHash(value, seed);
+    }
+}
+
+template <class Tuple> size_t hashProps(const Tuple &props, size_t seed) noexcept
+{
+    return std::apply(
+        [seed](const auto &...values) {
+            size_t hash = seed;
+            ((hash = detail::combine(hash, hashValue(values, 0))), ...);
+            return hash;
+        },
+        props);
+}
+
+// Date-times cross from the wire unchanged (an instant, or a local wall-clock
+// time); microseconds below the millisecond are not kept.
+inline QDateTime fromWire(const wire::DateTime &value)
+{
+    return value.toQDateTime();
+}
+inline std::optional<QDateTime> fromWire(const std::optional<wire::DateTime> &value)
+{
+    if (!value)
+        return std::nullopt;
+    return value->toQDateTime();
+}
+inline wire::DateTime toWire(const QDateTime &value)
+{
+    return wire::DateTime::fromQDateTime(value);
+}
+inline std::optional<wire::DateTime> toWire(const std::optional<QDateTime> &value)
+{
+    if (!value)
+        return std::nullopt;
+    return wire::DateTime::fromQDateTime(*value);
+}
+
+namespace detail {
+template <class W> QString wireMemberName(W value)
+{
+    const int index = int(value) - 1;
+    if (index < 0 || index >= int(std::size(wire::EnumTable<W>::members)))
+        return {};
+    return QString::fromLatin1(wire::EnumTable<W>::members[index].name);
+}
+
+template <class C> constexpr C fallbackOf()
+{
+    if constexpr (requires { C::unknown; })
+        return C::unknown;
+    else
+        return C::unknowm;
+}
+} // namespace detail
+
+// The client member of the same name as the wire member; members renamed
+// between the two are given as pairs. The wire fallback and every wire member
+// the client lacks give the client fallback (`unknown`).
+template <class C, class W>
+C fromWireEnum(W value, std::initializer_list<std::pair<W, C>> renames = {})
+{
+    for (const auto &[wireMember, clientMember] : renames) {
+        if (wireMember == value)
+            return clientMember;
+    }
+    const QString name = detail::wireMemberName(value);
+    if (name.isEmpty())
+        return detail::fallbackOf<C>();
+    const auto member = enumByName<C>(name);
+    if (!member || *member == detail::fallbackOf<C>())
+        return detail::fallbackOf<C>();
+    return *member;
+}
+
+// Null stays null.
+template <class C, class W>
+std::optional<C> fromWireEnum(
+    const std::optional<W> &value, std::initializer_list<std::pair<W, C>> renames = {})
+{
+    if (!value)
+        return std::nullopt;
+    return fromWireEnum<C, W>(*value, renames);
+}
+
+// Element by element: an unknown element stays in the list as the fallback.
+template <class C, class W>
+QList<C> fromWireEnums(const QList<W> &values, std::initializer_list<std::pair<W, C>> renames = {})
+{
+    QList<C> out;
+    out.reserve(values.size());
+    for (const W value : values)
+        out.append(fromWireEnum<C, W>(value, renames));
+    return out;
+}
+
+// The wire member of the same name; the client fallback and every client
+// member the wire lacks give the wire fallback.
+template <class W, class C>
+W toWireEnum(C value, std::initializer_list<std::pair<W, C>> renames = {})
+{
+    for (const auto &[wireMember, clientMember] : renames) {
+        if (clientMember == value)
+            return wireMember;
+    }
+    if (value == detail::fallbackOf<C>())
+        return W::swaggerGeneratedUnknown;
+    const QString name = enumName(value);
+    for (const auto &member : wire::EnumTable<W>::members) {
+        if (QLatin1StringView(member.name) == name)
+            return member.value;
+    }
+    return W::swaggerGeneratedUnknown;
+}
+
+template <class W, class C>
+std::optional<W> toWireEnum(
+    const std::optional<C> &value, std::initializer_list<std::pair<W, C>> renames = {})
+{
+    if (!value)
+        return std::nullopt;
+    return toWireEnum<W, C>(*value, renames);
+}
+
+template <class W, class C>
+QList<W> toWireEnums(const QList<C> &values, std::initializer_list<std::pair<W, C>> renames = {})
+{
+    QList<W> out;
+    out.reserve(values.size());
+    for (const C value : values)
+        out.append(toWireEnum<W, C>(value, renames));
+    return out;
+}
+
+template <class W, class C>
+std::optional<QList<W>> toWireEnums(
+    const std::optional<QList<C>> &values, std::initializer_list<std::pair<W, C>> renames = {})
+{
+    if (!values)
+        return std::nullopt;
+    return toWireEnums<W, C>(*values, renames);
+}
+
+// Each element through the converter, in order.
+template <class Out, class In, class F> QList<Out> mapList(const QList<In> &values, F convert)
+{
+    QList<Out> out;
+    out.reserve(values.size());
+    for (const In &value : values)
+        out.append(convert(value));
+    return out;
+}
+
+// Each element through Out::fromZaduCore, in order.
+template <class Out, class In> QList<Out> fromZaduCoreList(const QList<In> &values)
+{
+    return mapList<Out>(values, [](const In &value) { return Out::fromZaduCore(value); });
+}
+
+// Each element through its toZaduCore, in order.
+template <class Out, class In> QList<Out> toZaduCoreList(const QList<In> &values)
+{
+    return mapList<Out>(values, [](const In &value) { return value.toZaduCore(); });
+}
+
+// Null stays null; otherwise the nested record's conversion.
+template <class Out, class In>
+std::optional<Out> fromZaduCoreOptional(const std::optional<In> &value)
+{
+    if (!value)
+        return std::nullopt;
+    return Out::fromZaduCore(*value);
+}
+
+// The first element that passes, or none.
+template <class T, class P> std::optional<T> firstWhere(const QList<T> &values, P predicate)
+{
+    for (const T &value : values) {
+        if (predicate(value))
+            return value;
+    }
+    return std::nullopt;
+}
+
+template <class T, class P> bool anyOf(const QList<T> &values, P predicate)
+{
+    for (const T &value : values) {
+        if (predicate(value))
+            return true;
+    }
+    return false;
+}
+
+template <class T, class P> QList<T> where(const QList<T> &values, P predicate)
+{
+    QList<T> out;
+    for (const T &value : values) {
+        if (predicate(value))
+            out.append(value);
+    }
+    return out;
+}
+
+template <class T, class F> qint64 sumOf(const QList<T> &values, F value)
+{
+    qint64 sum = 0;
+    for (const T &element : values)
+        sum += value(element);
+    return sum;
+}
+
+inline bool isNullOrEmpty(const std::optional<QString> &text)
+{
+    return !text || text->isEmpty();
+}
+
+} // namespace models
+
+// Member names of a client enum in declaration order.
+#define MODEL_ENUM_NAMES(Enum, ...)                                                                \
+    template <> struct EnumNames<Enum> {                                                           \
+        static constexpr std::string_view type = #Enum;                                            \
+        static constexpr auto names = std::to_array<std::string_view>({ __VA_ARGS__ });            \
+    };
+
+// The record's qHash over its props(), found by argument-dependent lookup.
+#define MODEL_HASH(Type)                                                                           \
+    friend size_t qHash(const Type &record, size_t seed = 0) noexcept                              \
+    {                                                                                              \
+        return ::models::hashProps(record.props(), seed);                                          \
+    }
+
+// Equality over props() when they are not every field in order.
+#define MODEL_PROPS_EQUALITY(Type)                                                                 \
+    bool operator==(const Type &other) const                                                       \
+    {                                                                                              \
+        return props() == other.props();                                                           \
+    }                                                                                              \
+    MODEL_HASH(Type)
+
+// Records without value equality: equal only to themselves.
+#define MODEL_IDENTITY_EQUALITY(Type)                                                              \
+    bool operator==(const Type &other) const                                                       \
+    {                                                                                              \
+        return this == &other;                                                                     \
+    }                                                                                              \
+    friend size_t qHash(const Type &record, size_t seed = 0) noexcept                              \
+    {                                                                                              \
+        return ::qHash(static_cast<const void *>(&record), seed);                                  \
+    }
+
+// A list answer over BaseListResponse, converted from its wire envelope, and,
+// like every list answer, equal only to itself.
+#define MODEL_LIST_RESPONSE(Name, Item, WireList)                                                  \
+    struct Name : BaseListResponse<Item> {                                                         \
+        static Name fromZaduCore(const WireList &wire)                                             \
+        {                                                                                          \
+            return BaseListResponse<Item>::fromWireList<Name>(wire);                               \
+        }                                                                                          \
+        MODEL_IDENTITY_EQUALITY(Name)                                                              \
+    };
