@@ -38,10 +38,17 @@ function(zadu_layer name)
 endfunction()
 
 # With globbed sources, Ninja does not rerun moc for a file added after the
-# first build. A list of the sources that changes with them fixes that.
+# first build (its depfile does not know the new file). When the list of a
+# target's sources changes, drop the autogen timestamp so moc runs again.
 function(zadu_autogen_tracks_sources target sources)
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
   string(REPLACE ";" "\n" content "${sources}")
-  file(CONFIGURE OUTPUT ${list_file} CONTENT "${content}\n")
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
+  set(previous "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} previous)
+  endif()
+  if(NOT previous STREQUAL "${content}\n")
+    file(WRITE ${list_file} "${content}\n")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
 endfunction()
