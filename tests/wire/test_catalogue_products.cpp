@@ -389,7 +389,7 @@ private Q_SLOTS:
         StoreProductSearchSchema search;
         search.query = QStringLiteral("lantern");
         search.exactMatch = false;
-        search.includeDiscontinued = true; // never sent, whatever it holds
+        search.includeDiscontinued = true; // the client leaves it unset; set, it goes as it stands
         search.visibility = QList<QString> { QStringLiteral("ALWAYS_VISIBLE") };
         QCOMPARE(keysOf(search.toJson()),
             (QList<QString> { "brandUids", "exactMatch", "query", "productGroupUids",
