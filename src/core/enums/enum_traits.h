@@ -20,6 +20,14 @@
 
 template <class E> struct EnumNames;
 
+// Declares the names of an enum in declaration order:
+//   ZADU_ENUM_NAMES(TillStatusENUM, "unknown", "open", "closed", "closedNotCounted")
+#define ZADU_ENUM_NAMES(Enum, ...)                                                                 \
+    template <> struct EnumNames<Enum> {                                                           \
+        static constexpr std::string_view type = #Enum;                                            \
+        static constexpr auto names = std::to_array<std::string_view>({ __VA_ARGS__ });            \
+    };
+
 template <class E> constexpr int enumIndex(E value)
 {
     return static_cast<int>(value);

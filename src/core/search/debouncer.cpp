@@ -4,6 +4,8 @@ Debouncer::Debouncer(int milliseconds)
     : m_milliseconds(milliseconds)
 {
     m_timer.setSingleShot(true);
+    // A coarse timer may fire early; a debounce must never.
+    m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, [this] {
         // The action may run the debouncer again; hand it over first.
         auto action = std::move(m_action);

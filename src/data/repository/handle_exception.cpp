@@ -25,7 +25,7 @@ void handleException(std::exception_ptr error, const QString &stackTrace)
             throw InvalidDeviceTokenException::instance();
         }
         VadiVoruDovAviviruvi wrapped(e);
-        qCWarning(lcHandleException).noquote() << wrapped.toString() << e.toString() << "\n"
+        qCDebug(lcHandleException).noquote() << wrapped.toString() << e.toString() << "\n"
                                                << stackTrace;
         throw wrapped;
     }
