@@ -1,269 +1,39 @@
 #pragma once
-// What the sales client records share: the hash over a record's props, the
-// date-time crossing between the wire type and QDateTime, member-by-name
-// conversion between client and wire enums, and list answers that are equal
-// only to themselves.
-//
-// A record lists its props once:
-//
-//   auto props() const { return std::tie(amount, code, exchangeRate); }
-//   bool operator==(const SettlementCurrency &) const = default;
-//   SALES_RECORD_HASH(SettlementCurrency)
-//
-// The defaulted == compares every field in declaration order, which is what
-// props holds unless a record names other props; those records write == over
-// props() instead.
+// The sales records use the shared record support (data/models/model_support.h):
+// props with their hash, date-time crossing, member-by-name enum conversion
+// and list answers equal only to themselves. This adds the few helpers only
+// the sales requests need.
 
-#include "api/gen/core/date_time.h"
-#include "api/gen/core/enums.h"
-#include "core/enums/enum_traits.h"
+#include "data/models/model_support.h"
 
-#include <QDateTime>
-#include <QHash>
 #include <QList>
-#include <QMap>
 #include <QString>
 
-#include <initializer_list>
 #include <optional>
-#include <tuple>
-#include <type_traits>
-#include <utility>
 
 namespace sales {
 
-namespace detail {
-template <class T> struct IsOptional : std::false_type {
-};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {
-};
-template <class T> struct IsList : std::false_type {
-};
-template <class T> struct IsList<QList<T>> : std::true_type {
-};
-template <class T> struct IsMap : std::false_type {
-};
-template <class K, class V> struct IsMap<QMap<K, V>> : std::true_type {
-};
+using namespace models;
+using models::mapList;
 
-constexpr size_t combine(size_t seed, size_t hash) noexcept
-{
-    return seed ^ (hash + 0x9e3779b9u + (seed << 6) + (seed >> 2));
-}
-} // namespace detail
-
-// One value's hash: enums by their number, optionals and lists element by
-// element, records through their own qHash.
-template <class T> size_t hashValue(const T &value, size_t seed = 0) noexcept
-{
-    if constexpr (std::is_enum_v<T>) {
-        return ::qHash(static_cast<std::underlying_type_t<T>>(value), seed);
-    } else if constexpr (detail::IsOptional<T>::value) {
-        return value ? detail::combine(seed, hashValue(*value, 1)) : detail::combine(seed, 0);
-    } else if constexpr (detail::IsList<T>::value || detail::IsMap<T>::value) {
-        size_t hash = detail::combine(seed, size_t(value.size()));
-        for (const auto &element : value)
-            hash = detail::combine(hash, hashValue(element, 0));
-        return hash;
-    } else {
-        using ::qHash;
-        return qHash(value, seed);
-    }
-}
-
-template <class Tuple> size_t hashProps(const Tuple &props, size_t seed) noexcept
-{
-    return std::apply(
-        [seed](const auto &...values) {
-            size_t hash = seed;
-            ((hash = detail::combine(hash, hashValue(values, 0))), ...);
-            return hash;
-        },
-        props);
-}
-
-// Date-times cross from the wire type unchanged (an instant, or a local
-// wall-clock time); microseconds below the millisecond are not kept.
-inline QDateTime fromWire(const wire::DateTime &value)
-{
-    return value.toQDateTime();
-}
-inline std::optional<QDateTime> fromWire(const std::optional<wire::DateTime> &value)
-{
-    if (!value)
-        return std::nullopt;
-    return value->toQDateTime();
-}
-inline wire::DateTime toWire(const QDateTime &value)
-{
-    return wire::DateTime::fromQDateTime(value);
-}
-inline std::optional<wire::DateTime> toWire(const std::optional<QDateTime> &value)
-{
-    if (!value)
-        return std::nullopt;
-    return wire::DateTime::fromQDateTime(*value);
-}
-
-namespace detail {
-template <class W> QString wireMemberName(W value)
-{
-    const int index = int(value) - 1;
-    if (index < 0 || index >= int(std::size(wire::EnumTable<W>::members)))
-        return {};
-    return QString::fromLatin1(wire::EnumTable<W>::members[index].name);
-}
-} // namespace detail
-
-// The client member of the same name as the wire member; members renamed
-// between the two are given as pairs. The wire fallback and every wire
-// member the client lacks give `unknown`.
-template <class C, class W>
-C fromWireEnum(W value, std::initializer_list<std::pair<W, C>> renames = {})
-{
-    for (const auto &[wireMember, clientMember] : renames) {
-        if (wireMember == value)
-            return clientMember;
-    }
-    const QString name = detail::wireMemberName(value);
-    if (name.isEmpty())
-        return C::unknown;
-    return enumByName<C>(name).value_or(C::unknown);
-}
-
-// Null stays null.
-template <class C, class W>
-std::optional<C> fromWireEnum(
-    const std::optional<W> &value, std::initializer_list<std::pair<W, C>> renames = {})
-{
-    if (!value)
-        return std::nullopt;
-    return fromWireEnum<C, W>(*value, renames);
-}
-
-template <class C, class W>
-QList<C> fromWireEnums(const QList<W> &values, std::initializer_list<std::pair<W, C>> renames = {})
-{
-    QList<C> out;
-    out.reserve(values.size());
-    for (const W value : values)
-        out.append(fromWireEnum<C, W>(value, renames));
-    return out;
-}
-
-// The wire member of the same name; `unknown` and every client member the
-// wire lacks give the wire fallback.
-template <class W, class C>
-W toWireEnum(C value, std::initializer_list<std::pair<W, C>> renames = {})
-{
-    for (const auto &[wireMember, clientMember] : renames) {
-        if (clientMember == value)
-            return wireMember;
-    }
-    const QString name = enumName(value);
-    for (const auto &member : wire::EnumTable<W>::members) {
-        if (QLatin1StringView(member.name) == name)
-            return member.value;
-    }
-    return W::swaggerGeneratedUnknown;
-}
-
-template <class W, class C>
-std::optional<W> toWireEnum(
-    const std::optional<C> &value, std::initializer_list<std::pair<W, C>> renames = {})
-{
-    if (!value)
-        return std::nullopt;
-    return toWireEnum<W, C>(*value, renames);
-}
-
-template <class W, class C>
-std::optional<QList<W>> toWireEnums(
-    const std::optional<QList<C>> &values, std::initializer_list<std::pair<W, C>> renames = {})
-{
-    if (!values)
-        return std::nullopt;
-    QList<W> out;
-    out.reserve(values->size());
-    for (const C value : *values)
-        out.append(toWireEnum<W, C>(value, renames));
-    return out;
-}
-
-// Each element through the converter, in order.
-template <class Out, class In, class F> QList<Out> mapList(const QList<In> &values, F convert)
-{
-    QList<Out> out;
-    out.reserve(values.size());
-    for (const In &value : values)
-        out.append(convert(value));
-    return out;
-}
-
+// Null stays null; otherwise each element through the converter, in order.
 template <class Out, class In, class F>
 std::optional<QList<Out>> mapList(const std::optional<QList<In>> &values, F convert)
 {
     if (!values)
         return std::nullopt;
-    return mapList<Out>(*values, convert);
+    return models::mapList<Out>(*values, convert);
 }
 
-// The first element that passes, or none.
-template <class T, class P> std::optional<T> firstWhere(const QList<T> &values, P predicate)
+namespace detail {
+inline QString textOf(const QString &text)
 {
-    for (const T &value : values) {
-        if (predicate(value))
-            return value;
-    }
-    return std::nullopt;
+    return text;
 }
-
-template <class T, class P> bool anyOf(const QList<T> &values, P predicate)
+inline QString textOf(const std::optional<QString> &text)
 {
-    for (const T &value : values) {
-        if (predicate(value))
-            return true;
-    }
-    return false;
+    return text.value_or(QString());
 }
-
-template <class T, class P> QList<T> where(const QList<T> &values, P predicate)
-{
-    QList<T> out;
-    for (const T &value : values) {
-        if (predicate(value))
-            out.append(value);
-    }
-    return out;
-}
+} // namespace detail
 
 } // namespace sales
-
-// The record's qHash over its props(), found by argument-dependent lookup.
-#define SALES_RECORD_HASH(Type)                                                                    \
-    friend size_t qHash(const Type &record, size_t seed = 0) noexcept                              \
-    {                                                                                              \
-        return ::sales::hashProps(record.props(), seed);                                           \
-    }
-
-// Records without value equality: equal only to themselves.
-#define SALES_IDENTITY_EQUALITY(Type)                                                              \
-    bool operator==(const Type &other) const                                                       \
-    {                                                                                              \
-        return this == &other;                                                                     \
-    }                                                                                              \
-    friend size_t qHash(const Type &record, size_t seed = 0) noexcept                              \
-    {                                                                                              \
-        return ::qHash(static_cast<const void *>(&record), seed);                                  \
-    }
-
-// A list answer over BaseListResponse: converted from its wire envelope, and,
-// like every list answer, equal only to itself.
-#define SALES_LIST_RESPONSE(Name, Item, WireList)                                                  \
-    struct Name : BaseListResponse<Item> {                                                         \
-        static Name fromZaduCore(const WireList &wire)                                             \
-        {                                                                                          \
-            return BaseListResponse<Item>::fromWireList<Name>(wire);                               \
-        }                                                                                          \
-        SALES_IDENTITY_EQUALITY(Name)                                                              \
-    };

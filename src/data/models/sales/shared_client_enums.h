@@ -7,17 +7,17 @@
 #include <QString>
 
 enum class OrderOrderStateENUM { unknown, open, parked, confirmed, canceled, complete };
-SALES_ENUM_NAMES(
+MODEL_ENUM_NAMES(
     OrderOrderStateENUM, "unknown", "open", "parked", "confirmed", "canceled", "complete")
 
 enum class OrderSettleStateENUM { unknown, notStarted, inProgress, complete };
-SALES_ENUM_NAMES(OrderSettleStateENUM, "unknown", "notStarted", "inProgress", "complete")
+MODEL_ENUM_NAMES(OrderSettleStateENUM, "unknown", "notStarted", "inProgress", "complete")
 
 enum class OrderDeliveryStateENUM { unknown, notStarted, inProgress, complete };
-SALES_ENUM_NAMES(OrderDeliveryStateENUM, "unknown", "notStarted", "inProgress", "complete")
+MODEL_ENUM_NAMES(OrderDeliveryStateENUM, "unknown", "notStarted", "inProgress", "complete")
 
 enum class DeliveryStateENUM { unknown, notDelivered, new_, started, inTransit, delivered };
-SALES_ENUM_NAMES(
+MODEL_ENUM_NAMES(
     DeliveryStateENUM, "unknown", "notDelivered", "$new", "started", "inTransit", "delivered")
 
 enum class SettlementStatusENUM {
@@ -37,7 +37,7 @@ enum class SettlementStatusENUM {
     rejected,
     unknown
 };
-SALES_ENUM_NAMES(SettlementStatusENUM, "$new", "processing", "authorized", "captured", "refunded",
+MODEL_ENUM_NAMES(SettlementStatusENUM, "$new", "processing", "authorized", "captured", "refunded",
     "partiallyRefunded", "pendingRefund", "failed", "cancelledByMerchant", "cancelledByUser",
     "cancelledForce", "deleted", "denied", "rejected", "unknown")
 bool isAnyCancelledStatus(SettlementStatusENUM status);
@@ -65,7 +65,7 @@ enum class PaymentMethodCodeENUM {
     loyaltyPoints,
     unknown
 };
-SALES_ENUM_NAMES(PaymentMethodCodeENUM, "cash", "invoice", "vipps", "adyenCard", "payexCard",
+MODEL_ENUM_NAMES(PaymentMethodCodeENUM, "cash", "invoice", "vipps", "adyenCard", "payexCard",
     "netsCard", "stripeCard", "verifoneCard", "santander", "vexagiftcard", "payexGiftcard",
     "storeCredit", "foreignCash", "transferMoney", "$external", "twoInvoice", "dinteroPaymentLink",
     "prePayment", "ostrel", "loyaltyPoints", "unknown")
@@ -95,7 +95,7 @@ enum class SettlementCodeENUM {
     loyaltyPoints,
     unknown
 };
-SALES_ENUM_NAMES(SettlementCodeENUM, "cash", "invoice", "twoInvoice", "vipps", "adyenCard",
+MODEL_ENUM_NAMES(SettlementCodeENUM, "cash", "invoice", "twoInvoice", "vipps", "adyenCard",
     "payexCard", "netsCard", "stripeCard", "santander", "$external", "cashback", "rounding",
     "foreignCash", "transferMoney", "vexagiftcard", "payexGiftcard", "storecredit", "dintero",
     "prePayment", "ostrel", "loyaltyPoints", "unknown")
@@ -106,13 +106,13 @@ SettlementCodeENUM settlementCodeToEnum(const QString &settlementCode);
 PaymentMethodCodeENUM toPaymentMethodCodeENUM(SettlementCodeENUM value);
 
 enum class PaymentMethodCustomerTypeENUM { unknown, any, person, company };
-SALES_ENUM_NAMES(PaymentMethodCustomerTypeENUM, "unknown", "any", "person", "company")
+MODEL_ENUM_NAMES(PaymentMethodCustomerTypeENUM, "unknown", "any", "person", "company")
 
 enum class CustomerTypeENUM { unknown, person, company, b2b };
-SALES_ENUM_NAMES(CustomerTypeENUM, "unknown", "person", "company", "b2b")
+MODEL_ENUM_NAMES(CustomerTypeENUM, "unknown", "person", "company", "b2b")
 
 enum class MessageTypeENUM { unknown, email, sms };
-SALES_ENUM_NAMES(MessageTypeENUM, "unknown", "email", "sms")
+MODEL_ENUM_NAMES(MessageTypeENUM, "unknown", "email", "sms")
 
 enum class ProductTypeENUM {
     unknown,
@@ -125,17 +125,17 @@ enum class ProductTypeENUM {
     packageDynamic,
     configurable
 };
-SALES_ENUM_NAMES(ProductTypeENUM, "unknown", "stock", "vexagiftcard", "payexGiftcard",
+MODEL_ENUM_NAMES(ProductTypeENUM, "unknown", "stock", "vexagiftcard", "payexGiftcard",
     "nonPhysical", "noStock", "packageFixed", "packageDynamic", "configurable")
 
 enum class AllowSaleENUM { unknown, yes, no, notBeforeDate };
-SALES_ENUM_NAMES(AllowSaleENUM, "unknown", "yes", "no", "notBeforeDate")
+MODEL_ENUM_NAMES(AllowSaleENUM, "unknown", "yes", "no", "notBeforeDate")
 
 enum class AllowDeliveryENUM { unknown, yes, no, notBeforeDate };
-SALES_ENUM_NAMES(AllowDeliveryENUM, "unknown", "yes", "no", "notBeforeDate")
+MODEL_ENUM_NAMES(AllowDeliveryENUM, "unknown", "yes", "no", "notBeforeDate")
 
 enum class SerialNoRequiredENUM { unknown, no, onSale, onReceive };
-SALES_ENUM_NAMES(SerialNoRequiredENUM, "unknown", "no", "onSale", "onReceive")
+MODEL_ENUM_NAMES(SerialNoRequiredENUM, "unknown", "no", "onSale", "onReceive")
 
 enum class ProductLinkTypeENUM {
     unknown,
@@ -146,5 +146,5 @@ enum class ProductLinkTypeENUM {
     service,
     freightService
 };
-SALES_ENUM_NAMES(ProductLinkTypeENUM, "unknown", "insurance", "alternative", "accessory",
+MODEL_ENUM_NAMES(ProductLinkTypeENUM, "unknown", "insurance", "alternative", "accessory",
     "sparePart", "service", "freightService")

@@ -28,7 +28,7 @@ struct PaymentMethodParameter {
 
     auto props() const { return std::tie(key, name, description, type, required); }
     bool operator==(const PaymentMethodParameter &) const = default;
-    SALES_RECORD_HASH(PaymentMethodParameter)
+    MODEL_HASH(PaymentMethodParameter)
 };
 
 struct PaymentMethodRequirements {
@@ -50,7 +50,7 @@ struct PaymentMethodRequirements {
             requireRefundToSameMethod);
     }
     bool operator==(const PaymentMethodRequirements &) const = default;
-    SALES_RECORD_HASH(PaymentMethodRequirements)
+    MODEL_HASH(PaymentMethodRequirements)
 };
 
 // The least amount another method of the same answer must take.
@@ -61,7 +61,7 @@ struct MinimumPaymentAmount {
 
     auto props() const { return std::tie(name, paymentCode, amount); }
     bool operator==(const MinimumPaymentAmount &) const = default;
-    SALES_RECORD_HASH(MinimumPaymentAmount)
+    MODEL_HASH(MinimumPaymentAmount)
 };
 
 struct MinimumPaymentAmountList {
@@ -71,7 +71,7 @@ struct MinimumPaymentAmountList {
 
     auto props() const { return std::tie(items); }
     bool operator==(const MinimumPaymentAmountList &) const = default;
-    SALES_RECORD_HASH(MinimumPaymentAmountList)
+    MODEL_HASH(MinimumPaymentAmountList)
 };
 
 struct OrderPaymentMethod {
@@ -122,7 +122,7 @@ struct OrderPaymentMethod {
             minimumPaymentAmount, minimumPaymentAmountOnOthers, amountInput, useRounding);
     }
     bool operator==(const OrderPaymentMethod &) const = default;
-    SALES_RECORD_HASH(OrderPaymentMethod)
+    MODEL_HASH(OrderPaymentMethod)
 };
 
 // No paging.
@@ -136,5 +136,5 @@ struct OrderPaymentMethodListResponse {
 
     auto props() const { return std::tie(items); }
     bool operator==(const OrderPaymentMethodListResponse &) const = default;
-    SALES_RECORD_HASH(OrderPaymentMethodListResponse)
+    MODEL_HASH(OrderPaymentMethodListResponse)
 };

@@ -38,7 +38,7 @@ struct SettlementCurrency {
 
     auto props() const { return std::tie(amount, code, exchangeRate); }
     bool operator==(const SettlementCurrency &) const = default;
-    SALES_RECORD_HASH(SettlementCurrency)
+    MODEL_HASH(SettlementCurrency)
 };
 
 struct SettlementAdditionalDetails {
@@ -50,7 +50,7 @@ struct SettlementAdditionalDetails {
 
     auto props() const { return std::tie(key, value); }
     bool operator==(const SettlementAdditionalDetails &) const = default;
-    SALES_RECORD_HASH(SettlementAdditionalDetails)
+    MODEL_HASH(SettlementAdditionalDetails)
 };
 
 // A parameter value given with the settlement (a card number, a due date).
@@ -71,7 +71,7 @@ struct SettlementParameterResponse {
 
     auto props() const { return std::tie(key, value, name, type); }
     bool operator==(const SettlementParameterResponse &) const = default;
-    SALES_RECORD_HASH(SettlementParameterResponse)
+    MODEL_HASH(SettlementParameterResponse)
 };
 
 // A message shown while the payment runs; the terminal's own messages are
@@ -82,7 +82,7 @@ struct PaymentMessage {
 
     static PaymentMessage fromZaduCore(const wire::SettlementDisplayMessageSchema &wire);
 
-    SALES_IDENTITY_EQUALITY(PaymentMessage)
+    MODEL_IDENTITY_EQUALITY(PaymentMessage)
 };
 
 struct Settlement {
@@ -137,7 +137,7 @@ struct Settlement {
             orderReceiptUid);
     }
     bool operator==(const Settlement &) const = default;
-    SALES_RECORD_HASH(Settlement)
+    MODEL_HASH(Settlement)
 };
 
 // A manual payment registered against an invoice settlement.
@@ -158,7 +158,7 @@ struct SettlementPayment {
             createdAt, createdBy);
     }
     bool operator==(const SettlementPayment &) const = default;
-    SALES_RECORD_HASH(SettlementPayment)
+    MODEL_HASH(SettlementPayment)
 };
 
 // The e-invoice (EHF) state of an order's invoice settlement.
@@ -179,7 +179,7 @@ struct EhfInvoiceResponse {
             statusAt, statusMessage);
     }
     bool operator==(const EhfInvoiceResponse &) const = default;
-    SALES_RECORD_HASH(EhfInvoiceResponse)
+    MODEL_HASH(EhfInvoiceResponse)
 };
 
 // A gift card as the gift card service reports it; `status` alone tells
@@ -208,5 +208,5 @@ struct GiftcardDetails {
             status, cvcRequired, legacyCardNumber);
     }
     bool operator==(const GiftcardDetails &other) const { return props() == other.props(); }
-    SALES_RECORD_HASH(GiftcardDetails)
+    MODEL_HASH(GiftcardDetails)
 };

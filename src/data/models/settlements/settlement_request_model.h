@@ -22,7 +22,7 @@ struct SettlementParameterRequest {
 
     auto props() const { return std::tie(key, value); }
     bool operator==(const SettlementParameterRequest &) const = default;
-    SALES_RECORD_HASH(SettlementParameterRequest)
+    MODEL_HASH(SettlementParameterRequest)
 };
 
 // A payment on an order, or a payment under an existing invoice settlement.
@@ -35,7 +35,7 @@ struct OrderSettlementCreate {
 
     auto props() const { return std::tie(amount, parameters, storePaymentMethodUid); }
     bool operator==(const OrderSettlementCreate &) const = default;
-    SALES_RECORD_HASH(OrderSettlementCreate)
+    MODEL_HASH(OrderSettlementCreate)
 };
 
 // A settlement on a receipt, or a pre-payment on an order.
@@ -48,7 +48,7 @@ struct SettlementCreate {
 
     auto props() const { return std::tie(amount, settlementCode, parameters); }
     bool operator==(const SettlementCreate &) const = default;
-    SALES_RECORD_HASH(SettlementCreate)
+    MODEL_HASH(SettlementCreate)
 };
 
 // The refund of a pre-payment.
@@ -65,7 +65,7 @@ struct SettlementRefundCreate {
         return std::tie(amount, settlementCode, parameters, referencingSettlementUid);
     }
     bool operator==(const SettlementRefundCreate &) const = default;
-    SALES_RECORD_HASH(SettlementRefundCreate)
+    MODEL_HASH(SettlementRefundCreate)
 };
 
 // A manual payment on an invoice settlement.
@@ -78,7 +78,7 @@ struct SettlementPaymentCreate {
 
     auto props() const { return std::tie(amount, paidAt, externalReference); }
     bool operator==(const SettlementPaymentCreate &) const = default;
-    SALES_RECORD_HASH(SettlementPaymentCreate)
+    MODEL_HASH(SettlementPaymentCreate)
 };
 
 // The parameters are always sent, an empty list too.
@@ -89,7 +89,7 @@ struct SettlementUpdate {
 
     auto props() const { return std::tie(parameters); }
     bool operator==(const SettlementUpdate &) const = default;
-    SALES_RECORD_HASH(SettlementUpdate)
+    MODEL_HASH(SettlementUpdate)
 };
 
 struct GiftCardUpdate {
@@ -101,5 +101,5 @@ struct GiftCardUpdate {
 
     auto props() const { return std::tie(validTo, active, note); }
     bool operator==(const GiftCardUpdate &) const = default;
-    SALES_RECORD_HASH(GiftCardUpdate)
+    MODEL_HASH(GiftCardUpdate)
 };
