@@ -1,0 +1,23 @@
+#include "data/models/stock/warehouse_model.h"
+
+#include "core/session/device_context.h"
+
+using models::fromWire;
+using models::fromWireEnum;
+
+Warehouse Warehouse::fromZaduCore(const wire::WarehouseResponseSchema &wire)
+{
+    return { fromWire(wire.createdAt), wire.externalId, fromWire(wire.lastModifiedAt), wire.name,
+        wire.warehouseUid };
+}
+
+WarehouseAccess WarehouseAccess::fromZaduCore(const wire::MyWarehouseAccessResponseSchema &wire)
+{
+    return { fromWireEnum<WarehouseAccessRoleENUM>(wire.role), wire.storeUid, wire.storeName,
+        wire.warehouseUid, wire.warehouseName, wire.warehouseAccessUid };
+}
+
+bool WarehouseAccess::isLocalWarehouse() const
+{
+    return storeUid == DeviceContext::instance().storeUid();
+}
