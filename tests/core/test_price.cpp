@@ -2,6 +2,7 @@
 // ties and large amounts where floating point goes wrong.
 
 #include "core/money/price.h"
+#include "core/money/price_references.h"
 #include "test_registry.h"
 
 #include <limits>
@@ -182,6 +183,29 @@ private Q_SLOTS:
     {
         QCOMPARE((toPrice(qint64(1999)) * 3).asIntApiValue(), qint64(5997));
         QCOMPARE((toPrice(qint64(-1999)) * qint64(1000000)).asIntApiValue(), qint64(-1999000000));
+    }
+
+    void productGroupPath()
+    {
+        wire::PriceProductGroupResponseSchema wire;
+        wire.productGroupUid = QStringLiteral("g3");
+        wire.name = QStringLiteral("Shoes");
+        // Listed out of order: the chain, not the list order, decides.
+        for (const auto &[name, parent, uid] : { std::tuple { "Shoes", "g2", "g3" },
+                 std::tuple { "Clothes", "", "g1" }, std::tuple { "Men", "g1", "g2" } }) {
+            wire::ProductGroupPathSchema element;
+            element.name = QString::fromLatin1(name);
+            element.parentUid = QString::fromLatin1(parent);
+            element.productGroupUid = QString::fromLatin1(uid);
+            wire.path.append(element);
+        }
+        PriceProductGroup group = PriceProductGroup::fromZaduCore(wire);
+        QCOMPARE(group.path.size(), 3);
+        QCOMPARE(group.pathString(), QStringLiteral("Clothes / Men / Shoes"));
+        group.path.removeAt(2); // the middle link
+        QCOMPARE(group.pathString(), QStringLiteral("Clothes"));
+        group.path.removeAt(1); // no top group
+        QCOMPARE(group.pathString(), QString());
     }
 
     void outOfRangeFailsInsteadOfWrapping()
