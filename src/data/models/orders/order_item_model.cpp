@@ -1,6 +1,5 @@
 #include "data/models/orders/order_item_model.h"
 
-#include "core/dates/date_utils.h"
 #include "data/models/orders/order_request_model.h"
 #include "foundation/clock.h"
 #include "l10n/localizations.h"
@@ -109,7 +108,7 @@ OrderItem OrderItem::fromZaduCore(const wire::OrderItemResponseSchema &wire)
         .allowDeliveryFromDate = fromWire(wire.allowDeliveryFromDate),
         .allowDelivery = fromWireEnum<AllowDeliveryENUM>(wire.allowDelivery),
         .reservationType = salesReservationTypeFromZaduCore(wire.reservationType),
-        .reservationDetails = wire.reservationDetails,
+        .reservationDetails = SalesReservationDetails::fromZaduCore(wire.reservationDetails),
         .gtins = mapList<ProductGtin>(wire.gtins, ProductGtin::fromZaduCoreSchema),
         .tenantUserDisplayName = wire.tenantUserDisplayName,
         .coverImage = ProductCoverImage::fromZaduCore(wire.coverImage),
@@ -295,7 +294,7 @@ bool OrderItem::isReceivedFromAPurchaseOrder() const
     if (reservationType != SalesReservationTypeENUM::warehouse)
         return false;
     const auto &receivement = reservationDetails.receivement;
-    return receivement && nullIfApiMinDate(fromWire(receivement->receivedAt)).has_value();
+    return receivement && receivement->receivedAt.has_value();
 }
 
 bool OrderItem::allowDeliveryIsNoOrInFuture() const

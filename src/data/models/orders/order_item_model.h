@@ -8,6 +8,7 @@
 #include "api/gen/sales/order_item_schemas.h"
 #include "api/gen/sales/order_list_schemas.h"
 #include "data/models/products/product_model.h"
+#include "data/models/purchasing/sales_reservation_model.h"
 #include "data/models/sales/sales_record.h"
 #include "data/models/sales/shared_client_enums.h"
 
@@ -133,7 +134,7 @@ struct OrderItem {
     std::optional<QDateTime> allowDeliveryFromDate = {};
     AllowDeliveryENUM allowDelivery = AllowDeliveryENUM::unknown;
     SalesReservationTypeENUM reservationType = SalesReservationTypeENUM::unknown;
-    wire::SalesReservationDetailsSchema reservationDetails = {};
+    SalesReservationDetails reservationDetails = {}; // always present
     QList<ProductGtin> gtins = {};
     QString tenantUserDisplayName = {};
     ProductCoverImage coverImage = {};

@@ -1,6 +1,8 @@
 #pragma once
-// The client enums of orders, settlements, payments, deliveries, customers
-// and products that the sales records read but do not declare.
+// The client enums of order states, deliveries, settlements, payment codes,
+// customer types, messages and products, shared by the sales, customer and
+// catalogue records. Their labels and offerable values are in
+// core/enums/client_enums.h.
 
 #include "data/models/sales/sales_enums.h"
 
