@@ -2,6 +2,7 @@
 // What the API objects share: the status test, the two header sets and the
 // rule that strips null values from every JSON body before it is sent.
 
+#include "foundation/exceptions.h"
 #include "http/request_data.h"
 
 #include <QJsonObject>

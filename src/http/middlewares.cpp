@@ -93,8 +93,10 @@ QCoro::Task<QString> renewDeviceToken(
     std::exception_ptr failure;
     bool refused = false;
     try {
-        const auto answer = co_await api.requestDeviceToken(
-            wire::DeviceTokenRequestSchema { applicationId(), refreshToken });
+        // A named request: GCC 12 destroys a braced temporary inside a co_await
+        // expression twice.
+        const wire::DeviceTokenRequestSchema request { applicationId(), refreshToken };
+        const auto answer = co_await api.requestDeviceToken(request);
         qCDebug(lcVerifyDeviceToken) << "Device token was successfully refreshed";
         // Stored only into the link it was obtained for, if that still exists.
         co_await DeviceManager::instance().saveDeviceToken(onboardingUid, answer.token);
@@ -120,10 +122,13 @@ QCoro::Task<> tryRefreshDeviceToken(const RequestData &data, CorePublicApi &api)
     const auto linking = DeviceManager::instance().currentOnboardingData();
     const QString uid = linking.onboardingUid;
     const QString refreshToken = linking.deviceRefreshToken;
+    // Named, not a temporary: GCC 12 destroys the captures of a lambda
+    // written inside a co_await expression twice.
+    const std::function<QCoro::Task<QString>()> renewal
+        = [&api, uid, refreshToken] { return renewDeviceToken(api, uid, refreshToken); };
     bool refused = false;
     try {
-        co_await deviceFlights().join(
-            uid, [&api, uid, refreshToken] { return renewDeviceToken(api, uid, refreshToken); });
+        co_await deviceFlights().join(uid, renewal);
     } catch (const DeviceTokenRefused &) {
         refused = true;
     }
@@ -198,8 +203,9 @@ QCoro::Task<> GlobalUserAuthHTTPMiddleware::interceptRequest(RequestData &data)
     auto &manager = DeviceManager::instance();
     if (!manager.isAccessTokenValid()) {
         DeviceApi &api = m_api;
-        co_await accessFlights().join(
-            QStringLiteral("accessToken"), [&api] { return renewAccessToken(api); });
+        const std::function<QCoro::Task<QString>()> renewal
+            = [&api] { return renewAccessToken(api); };
+        co_await accessFlights().join(QStringLiteral("accessToken"), renewal);
     }
     data.headers.set(QStringLiteral("Authorization"), bearer(manager.accessToken()));
 }

@@ -10,6 +10,7 @@ void Backend::registerDemoRoutes()
         r.body = fixture(QStringLiteral("health"));
         return r;
     });
+    registerDeviceRoutes();
 }
 
 } // namespace standin

@@ -23,20 +23,18 @@ namespace standin {
 
 using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 
-struct Request
-{
+struct Request {
     QByteArray method; // "GET", "POST", ...
-    QString path;      // "/v2/health"
+    QString path; // "/v2/health"
     QUrlQuery query;
     HeaderList headers;
     QByteArray body;
 
     QByteArray header(const QByteArray &name) const; // case-insensitive; empty when absent
-    QJsonValue json() const;                         // the body as JSON, undefined when not
+    QJsonValue json() const; // the body as JSON, undefined when not
 };
 
-struct Reply
-{
+struct Reply {
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
@@ -52,17 +50,15 @@ using PathParams = QHash<QString, QString>;
 using Handler = std::function<Reply(const Request &, const PathParams &)>;
 
 // What a test makes the server do instead of its normal answer.
-struct Override
-{
+struct Override {
     std::optional<int> status;
     std::optional<QByteArray> body;
     int delayMs = 0;
     bool dropConnection = false; // close the connection without answering
-    int times = -1;              // how many requests it applies to; -1 for all
+    int times = -1; // how many requests it applies to; -1 for all
 };
 
-class Backend : public QAbstractHttpServer
-{
+class Backend : public QAbstractHttpServer {
     Q_OBJECT
 public:
     explicit Backend(QObject *parent = nullptr);
@@ -87,6 +83,24 @@ public:
 
     static QByteArray fixture(const QString &name); // tests/backend/fixtures/<name>.json
 
+    // The demo device session. A device links with the device code below and
+    // a demo user's code and PIN (see fixtures/users.json); its refresh
+    // credential is its device identifier. Tokens are signed JWTs whose
+    // expiry tests choose.
+    static constexpr const char *kDemoDeviceCode = "DEMO-1234";
+    static constexpr const char *kDemoDeviceIdentifier = "demo-device-identifier-1";
+    void setDeviceTokenLifetime(qint64 seconds) { m_deviceTokenLifetime = seconds; }
+    void setAccessTokenLifetime(qint64 seconds) { m_accessTokenLifetime = seconds; }
+    // A negative lifetime gives a token that has already expired.
+    QString mintDeviceToken(qint64 lifetimeSeconds) const;
+    QString mintAccessToken(const QString &userCode, qint64 lifetimeSeconds) const;
+    // For routes of tenant endpoints: none when the request carries a valid
+    // user token, else the 401 answer to give.
+    std::optional<Reply> rejectUnlessUser(const Request &request) const;
+    // The same for device endpoints; an expired device token is answered
+    // with 401 "RequestDeviceTokenRefresh".
+    std::optional<Reply> rejectUnlessDevice(const Request &request) const;
+
 Q_SIGNALS:
     void requestReceived(const standin::Request &request);
 
@@ -95,25 +109,26 @@ protected:
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
 private:
-    struct Pattern
-    {
+    struct Pattern {
         QByteArray method;
         QRegularExpression regex;
         QStringList names;
         bool matches(const Request &request, PathParams *params) const;
         static Pattern make(const QByteArray &method, const QString &path);
     };
-    struct Route
-    {
+    struct Route {
         Pattern pattern;
         Handler handler;
     };
-    struct OverrideRule
-    {
+    struct OverrideRule {
         Pattern pattern;
         Override override;
     };
     void registerDemoRoutes();
+    void registerDeviceRoutes();
+    enum class TokenCheck { valid, expired, invalid };
+    TokenCheck checkToken(const Request &request, const QByteArray &kind, QString *subject) const;
+    QString mintToken(const QByteArray &kind, const QString &subject, qint64 lifetimeSeconds) const;
     Reply dispatch(const Request &request);
     void send(QTcpSocket *socket, const Reply &reply, bool close);
 
@@ -121,6 +136,10 @@ private:
     QList<OverrideRule> m_overrides;
     QList<Request> m_requests;
     quint16 m_port = 0;
+    qint64 m_deviceTokenLifetime = 3600;
+    qint64 m_accessTokenLifetime = 8 * 3600;
+    mutable qint64 m_tokenSerial = 0;
+    QByteArray m_tokenSecret;
 };
 
 } // namespace standin

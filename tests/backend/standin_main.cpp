@@ -11,21 +11,24 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.addHelpOption();
     QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1."),
-                                  QStringLiteral("port"), QStringLiteral("8080"));
+        QStringLiteral("port"), QStringLiteral("8080"));
     parser.addOption(portOption);
     parser.process(app);
 
     standin::Backend backend;
-    QObject::connect(&backend, &standin::Backend::requestReceived, &app,
-                     [](const standin::Request &r) {
-                         QTextStream(stdout) << r.method << ' ' << r.path << Qt::endl;
-                     });
+    QObject::connect(
+        &backend, &standin::Backend::requestReceived, &app, [](const standin::Request &r) {
+            QTextStream(stdout) << r.method << ' ' << r.path << Qt::endl;
+        });
     if (backend.start(parser.value(portOption).toUShort()) == 0) {
-        QTextStream(stderr) << "standin-backend: cannot listen on port "
-                            << parser.value(portOption) << Qt::endl;
+        QTextStream(stderr) << "standin-backend: cannot listen on port " << parser.value(portOption)
+                            << Qt::endl;
         return 1;
     }
-    QTextStream(stdout) << "standin-backend: serving " << backend.baseUrl().toString()
-                        << Qt::endl;
+    QTextStream(stdout) << "standin-backend: serving " << backend.baseUrl().toString() << Qt::endl;
+    QTextStream(stdout) << "standin-backend: link a device with the backend address "
+                        << QStringLiteral("http://127.0.0.1:%1").arg(backend.port())
+                        << ", device code " << standin::Backend::kDemoDeviceCode
+                        << ", user code 1001 and PIN 1234 (user 1002 has PIN 2345)" << Qt::endl;
     return app.exec();
 }

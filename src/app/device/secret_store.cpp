@@ -7,6 +7,13 @@
 
 namespace {
 
+// The job resumes its waiter from inside its own finished signal, so it may
+// only be deleted once control is back in the event loop.
+struct LaterDeleter {
+    void operator()(QKeychain::Job *job) const { job->deleteLater(); }
+};
+template <class Job> using JobPointer = std::unique_ptr<Job, LaterDeleter>;
+
 // Starts the job and waits for it, whether it finishes at once or later.
 QCoro::Task<> run(QKeychain::Job *job)
 {
@@ -36,7 +43,7 @@ KeychainSecretStore::KeychainSecretStore(QString service)
 
 QCoro::Task<std::optional<QString>> KeychainSecretStore::read(QString key)
 {
-    auto job = std::make_unique<QKeychain::ReadPasswordJob>(m_service);
+    JobPointer<QKeychain::ReadPasswordJob> job(new QKeychain::ReadPasswordJob(m_service));
     job->setKey(key);
     co_await run(job.get());
     if (job->error() == QKeychain::EntryNotFound)
@@ -48,7 +55,7 @@ QCoro::Task<std::optional<QString>> KeychainSecretStore::read(QString key)
 
 QCoro::Task<> KeychainSecretStore::write(QString key, QString value)
 {
-    auto job = std::make_unique<QKeychain::WritePasswordJob>(m_service);
+    JobPointer<QKeychain::WritePasswordJob> job(new QKeychain::WritePasswordJob(m_service));
     job->setKey(key);
     job->setTextData(value);
     co_await run(job.get());
@@ -58,7 +65,7 @@ QCoro::Task<> KeychainSecretStore::write(QString key, QString value)
 
 QCoro::Task<> KeychainSecretStore::remove(QString key)
 {
-    auto job = std::make_unique<QKeychain::DeletePasswordJob>(m_service);
+    JobPointer<QKeychain::DeletePasswordJob> job(new QKeychain::DeletePasswordJob(m_service));
     job->setKey(key);
     co_await run(job.get());
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)

@@ -1,0 +1,381 @@
+// The device record must survive restarts exactly, never put a secret into
+// the preference file, migrate an older client's settings once, and never
+// lose device links to an unreadable entry.
+
+#include "device/device_test_support.h"
+#include "recording_error_reporter.h"
+#include "test_registry.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using testing::StorageSandbox;
+
+namespace {
+
+const QString kDeviceToken = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.device-secret-token.sig");
+const QString kRefreshToken = QStringLiteral("refresh-credential-4711");
+const QString kIdentifier = QStringLiteral("device-identifier-0815");
+const QString kAccessToken = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.user-secret-token.sig");
+
+DeviceOnboardingData validLinking(const QString &uid, const QString &token = kDeviceToken)
+{
+    auto linking = DeviceOnboardingData::create(uid);
+    linking.environmentUrl = QStringLiteral("https://api.example.test");
+    linking.environmentVersion = QStringLiteral("v2");
+    linking.deviceToken = token;
+    linking.deviceRefreshToken = kRefreshToken;
+    linking.deviceIdentifier = kIdentifier;
+    linking.tenantName = QStringLiteral("Demo Retail AS");
+    linking.environment = EnvironmentENUM::stage;
+    return linking;
+}
+
+QJsonObject linkingMap(const QString &uid, bool valid)
+{
+    QJsonObject map { { QStringLiteral("onboardingUid"), uid },
+        { QStringLiteral("environmentUrl"), QStringLiteral("https://api.example.test") },
+        { QStringLiteral("environmentVersion"), QStringLiteral("v2") },
+        { QStringLiteral("deviceToken"), valid ? kDeviceToken : QString() },
+        { QStringLiteral("environment"), QStringLiteral("stage") },
+        { QStringLiteral("createdAt"), QStringLiteral("2024-03-01T10:15:30.250") } };
+    return map;
+}
+
+void writeData(const StorageSandbox &sandbox, const QJsonObject &record)
+{
+    auto settings = sandbox.settings();
+    settings->setValue(QStringLiteral("data"),
+        QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)));
+    settings->sync();
+}
+
+DeviceStorage &initStorage(const StorageSandbox &sandbox)
+{
+    DeviceStorage::reset();
+    testing::await(DeviceStorage::instance().init(sandbox.options()));
+    return DeviceStorage::instance();
+}
+
+// A credential store that fails every write, and counts reads.
+class FailingSecretStore final : public SecretStore {
+public:
+    QCoro::Task<std::optional<QString>> read(QString) override { co_return std::nullopt; }
+    QCoro::Task<> write(QString key, QString) override
+    {
+        throw SecretStoreError(QStringLiteral("locked: ") + key);
+        co_return;
+    }
+    QCoro::Task<> remove(QString) override { co_return; }
+};
+
+} // namespace
+
+class TestDeviceStorage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { testing::wipeStorage(); }
+
+    void secretsLiveInTheKeychainNotInThePreferenceFile()
+    {
+        StorageSandbox sandbox;
+        auto &storage = initStorage(sandbox);
+        const auto linking = validLinking(QStringLiteral("1700000000001"));
+        testing::await(storage.addOnboardingData(linking));
+        testing::await(storage.updateCurrentOnboardingUid(linking.onboardingUid));
+        testing::await(storage.saveAccessToken(kAccessToken));
+
+        const QByteArray text = sandbox.preferenceFileText();
+        QVERIFY(text.contains("1700000000001"));
+        QVERIFY(text.contains("Demo Retail AS"));
+        for (const QString &secret : { kDeviceToken, kRefreshToken, kIdentifier, kAccessToken })
+            QVERIFY2(!text.contains(secret.toUtf8()), qPrintable(secret));
+
+        // A restart reads everything back, the secrets from the keychain.
+        const DeviceData before = storage.data();
+        auto &restarted = initStorage(sandbox);
+        QCOMPARE(restarted.data().accessToken, kAccessToken);
+        const auto current = restarted.data().currentOnboardingData();
+        QCOMPARE(current.deviceToken, kDeviceToken);
+        QCOMPARE(current.deviceRefreshToken, kRefreshToken);
+        QCOMPARE(current.deviceIdentifier, kIdentifier);
+        QCOMPARE(restarted.data(), before);
+    }
+
+    void secretsOfARemovedLinkingLeaveTheKeychain()
+    {
+        StorageSandbox sandbox;
+        auto &storage = initStorage(sandbox);
+        const auto kept = validLinking(QStringLiteral("1700000000001"));
+        const auto removed
+            = validLinking(QStringLiteral("1700000000002"), QStringLiteral("other-token"));
+        testing::await(storage.addOnboardingData(kept));
+        testing::await(storage.addOnboardingData(removed));
+        QCOMPARE(testing::await(sandbox.secrets->read(QStringLiteral("1700000000002/deviceToken"))),
+            std::optional<QString>(QStringLiteral("other-token")));
+        testing::await(storage.removeOnboardingData(removed.onboardingUid));
+        QCOMPARE(testing::await(sandbox.secrets->read(QStringLiteral("1700000000002/deviceToken"))),
+            std::optional<QString>());
+        QVERIFY(testing::await(sandbox.secrets->read(QStringLiteral("1700000000001/deviceToken")))
+                    .has_value());
+    }
+
+    void tokensOfAnOlderRecordMoveOutOfThePreferenceFile()
+    {
+        StorageSandbox sandbox;
+        QJsonObject linking = linkingMap(QStringLiteral("1700000000001"), true);
+        linking.insert(QStringLiteral("deviceRefreshToken"), kRefreshToken);
+        writeData(sandbox,
+            { { QStringLiteral("currentOnboardingUid"), QStringLiteral("1700000000001") },
+                { QStringLiteral("deviceOnboardingDataList"), QJsonArray { linking } },
+                { QStringLiteral("accessToken"), kAccessToken } });
+        auto &storage = initStorage(sandbox);
+        QCOMPARE(storage.data().currentOnboardingData().deviceToken, kDeviceToken);
+        QCOMPARE(storage.data().accessToken, kAccessToken);
+        const QByteArray text = sandbox.preferenceFileText();
+        QVERIFY(!text.contains(kDeviceToken.toUtf8()));
+        QVERIFY(!text.contains(kAccessToken.toUtf8()));
+        QVERIFY(!text.contains(kRefreshToken.toUtf8()));
+        QCOMPARE(initStorage(sandbox).data().currentOnboardingData().deviceToken, kDeviceToken);
+    }
+
+    void cleaningAtStart_data()
+    {
+        QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<QString>("currentUid");
+        QTest::addColumn<QStringList>("uids");
+
+        QTest::newRow("invalid current beside a valid link: the valid one becomes current")
+            << QJsonObject { { QStringLiteral("currentOnboardingUid"), QStringLiteral("1") },
+                   { QStringLiteral("deviceOnboardingDataList"),
+                       QJsonArray { linkingMap(QStringLiteral("1"), false),
+                           linkingMap(QStringLiteral("2"), true) } } }
+            << QStringLiteral("2") << QStringList { QStringLiteral("2") };
+        QTest::newRow("duplicates beside a valid current link collapse at the first place")
+            << QJsonObject { { QStringLiteral("currentOnboardingUid"), QStringLiteral("1") },
+                   { QStringLiteral("deviceOnboardingDataList"),
+                       QJsonArray { linkingMap(QStringLiteral("1"), true),
+                           linkingMap(QStringLiteral("2"), true),
+                           linkingMap(QStringLiteral("1"), true) } } }
+            << QStringLiteral("1") << QStringList { QStringLiteral("1"), QStringLiteral("2") };
+        QTest::newRow("invalid current and no valid other: a fresh record")
+            << QJsonObject { { QStringLiteral("currentOnboardingUid"), QStringLiteral("1") },
+                   { QStringLiteral("deviceOnboardingDataList"),
+                       QJsonArray { linkingMap(QStringLiteral("1"), false) } },
+                   { QStringLiteral("labFeaturesEnabled"), true } }
+            << QString() << QStringList();
+    }
+    void cleaningAtStart()
+    {
+        QFETCH(QJsonObject, record);
+        QFETCH(QString, currentUid);
+        QFETCH(QStringList, uids);
+        StorageSandbox sandbox;
+        writeData(sandbox, record);
+        const auto &data = initStorage(sandbox).data();
+        QCOMPARE(data.appVersion, QStringLiteral("2.0.0"));
+        if (currentUid.isEmpty()) {
+            // One new empty linking, current, and nothing else kept.
+            QCOMPARE(data.deviceOnboardingDataList.size(), 1);
+            QCOMPARE(
+                data.currentOnboardingUid, data.deviceOnboardingDataList.first().onboardingUid);
+            QVERIFY(!data.deviceOnboardingDataList.first().isValid());
+            QVERIFY(!data.labFeaturesEnabled);
+            return;
+        }
+        QCOMPARE(data.currentOnboardingUid, currentUid);
+        QStringList kept;
+        for (const auto &linking : data.deviceOnboardingDataList)
+            kept << linking.onboardingUid;
+        QCOMPARE(kept, uids);
+    }
+
+    void readingRules()
+    {
+        QJsonObject map = linkingMap(QStringLiteral("1"), true);
+        map.insert(QStringLiteral("deviceIdentifier"), kIdentifier);
+        const auto linking = DeviceOnboardingData::fromMap(map);
+        QVERIFY(!linking.touchMode);
+        QCOMPARE(linking.deviceRefreshToken, kIdentifier);
+        QCOMPARE(linking.createdAt.toIsoString(), QStringLiteral("2024-03-01T10:15:30.250"));
+        QCOMPARE(
+            linking.toMap()[u"createdAt"].toString(), QStringLiteral("2024-03-01T10:15:30.250"));
+
+        map.insert(QStringLiteral("environment"), QStringLiteral("moon"));
+        QVERIFY_THROWS_EXCEPTION(DeviceDataFormatError, DeviceOnboardingData::fromMap(map));
+        map.insert(QStringLiteral("environment"), QStringLiteral("stage"));
+        map.insert(QStringLiteral("touchMode"), QStringLiteral("yes"));
+        QVERIFY_THROWS_EXCEPTION(DeviceDataFormatError, DeviceOnboardingData::fromMap(map));
+    }
+
+    void unknownCurrentUidGivesAnEmptyLinking()
+    {
+        DeviceData data;
+        data.currentOnboardingUid = QStringLiteral("404");
+        data.deviceOnboardingDataList = { validLinking(QStringLiteral("1")) };
+        const auto current = data.currentOnboardingData();
+        QCOMPARE(current.onboardingUid, QStringLiteral("404"));
+        QVERIFY(!current.isValid());
+        QCOMPARE(data.deviceOnboardingDataList.size(), 1);
+    }
+
+    void unreadableRecordIsKeptAsideAndReported()
+    {
+        StorageSandbox sandbox;
+        QJsonObject linking = linkingMap(QStringLiteral("1"), true);
+        linking.insert(QStringLiteral("createdAt"), QStringLiteral("yesterday"));
+        writeData(sandbox,
+            { { QStringLiteral("currentOnboardingUid"), QStringLiteral("1") },
+                { QStringLiteral("deviceOnboardingDataList"), QJsonArray { linking } } });
+        const QString original = sandbox.settings()->value(QStringLiteral("data")).toString();
+
+        auto *reporter = RecordingErrorReporter::install();
+        auto &storage = initStorage(sandbox);
+        QVERIFY(!storage.data().hasOnboardingData());
+        QVERIFY(storage.unreadableRecordKey().has_value());
+        QCOMPARE(sandbox.settings()->value(*storage.unreadableRecordKey()).toString(), original);
+        QCOMPARE(reporter->reports.size(), 1);
+        QVERIFY(reporter->reports.first().description.contains(*storage.unreadableRecordKey()));
+        RecordingErrorReporter::uninstall();
+    }
+
+    void legacyMigration_data()
+    {
+        QTest::addColumn<QVariantMap>("legacy");
+        QTest::addColumn<bool>("migrated");
+        QTest::addColumn<int>("environment");
+        QTest::addColumn<QString>("version");
+
+        const QVariantMap full { { QStringLiteral("device_identifier"), QStringLiteral("old-id") },
+            { QStringLiteral("environment_url"), QStringLiteral("https://old.example.test") },
+            { QStringLiteral("device_token"), QStringLiteral("old-device-token") },
+            { QStringLiteral("access_token"), QStringLiteral("old-access-token") },
+            { QStringLiteral("device_environment"), QStringLiteral("stage") },
+            { QStringLiteral("touch_mode"), true },
+            { QStringLiteral("lab_features_enabled"), true } };
+        QTest::newRow("all keys, stage in lower case")
+            << full << true << int(EnvironmentENUM::stage) << QStringLiteral("v2");
+        QVariantMap withVersion = full;
+        withVersion.insert(QStringLiteral("environment_version"), QStringLiteral("v3"));
+        withVersion.insert(QStringLiteral("device_environment"), QStringLiteral("test"));
+        QTest::newRow("unknown environment, own version")
+            << withVersion << true << int(EnvironmentENUM::unknown) << QStringLiteral("v3");
+        QVariantMap noToken = full;
+        noToken.insert(QStringLiteral("device_token"), QString());
+        QTest::newRow("empty device token: nothing migrated") << noToken << false << 0 << QString();
+        QVariantMap wrongType = full;
+        wrongType.insert(QStringLiteral("device_identifier"),
+            QStringList { QStringLiteral("a"), QStringLiteral("b") });
+        QTest::newRow("a key of the wrong type: nothing migrated")
+            << wrongType << false << 0 << QString();
+    }
+    void legacyMigration()
+    {
+        QFETCH(QVariantMap, legacy);
+        QFETCH(bool, migrated);
+        QFETCH(int, environment);
+        QFETCH(QString, version);
+        StorageSandbox sandbox;
+        {
+            auto settings = sandbox.settings();
+            for (auto it = legacy.cbegin(); it != legacy.cend(); ++it)
+                settings->setValue(it.key(), it.value());
+        }
+        const auto &data = initStorage(sandbox).data();
+        const auto current = data.currentOnboardingData();
+        QCOMPARE(data.deviceOnboardingDataList.size(), 1);
+        if (!migrated) {
+            QVERIFY(!current.isValid());
+            return;
+        }
+        QCOMPARE(current.environmentUrl, QStringLiteral("https://old.example.test"));
+        QCOMPARE(current.deviceToken, QStringLiteral("old-device-token"));
+        QCOMPARE(current.deviceIdentifier, QString());
+        QCOMPARE(current.deviceRefreshToken, QString());
+        QCOMPARE(current.environmentVersion, version);
+        QCOMPARE(int(current.environment), environment);
+        QVERIFY(current.touchMode);
+        QCOMPARE(data.accessToken, QStringLiteral("old-access-token"));
+        QVERIFY(data.labFeaturesEnabled);
+        QCOMPARE(data.appVersion, QStringLiteral("2.0.0"));
+
+        auto settings = sandbox.settings();
+        QCOMPARE(settings->allKeys(), QStringList { QStringLiteral("data") });
+        const QByteArray text = sandbox.preferenceFileText();
+        QVERIFY(!text.contains("old-device-token"));
+        QVERIFY(!text.contains("old-access-token"));
+    }
+
+    void aFailingKeychainLeavesThePreferenceEntryAlone()
+    {
+        StorageSandbox sandbox;
+        DeviceStorage::reset();
+        auto options = sandbox.options();
+        options.secrets = std::make_shared<FailingSecretStore>();
+        auto &storage = DeviceStorage::instance();
+        testing::await(storage.init(options));
+        QVERIFY_THROWS_EXCEPTION(
+            SecretStoreError, testing::await(storage.saveAccessToken(kAccessToken)));
+        const QString after = sandbox.settings()->value(QStringLiteral("data")).toString();
+        QVERIFY(!after.isEmpty());
+        QCOMPARE(QJsonDocument::fromJson(after.toUtf8())
+                     .object()
+                     .value(QStringLiteral("accessToken"))
+                     .toString(),
+            QString());
+        DeviceStorage::reset();
+    }
+
+    void overlappingChangesAreAppliedInCallOrder()
+    {
+        StorageSandbox sandbox;
+        auto &storage = initStorage(sandbox);
+        auto first = storage.addOnboardingData(validLinking(QStringLiteral("1")));
+        auto second = storage.addOnboardingData(validLinking(QStringLiteral("2")));
+        auto third = storage.saveAccessToken(kAccessToken);
+        testing::await(std::move(third));
+        testing::await(std::move(second));
+        testing::await(std::move(first));
+        QCOMPARE(storage.data().deviceOnboardingDataList.size(), 3);
+        // After a restart the empty first linking is cleaned away.
+        const auto &restarted = initStorage(sandbox).data();
+        QCOMPARE(restarted.accessToken, kAccessToken);
+        QCOMPARE(restarted.deviceOnboardingDataList.size(), 2);
+        QCOMPARE(restarted.currentOnboardingUid, QStringLiteral("1"));
+    }
+
+    void secondInitFails()
+    {
+        StorageSandbox sandbox;
+        auto &storage = initStorage(sandbox);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, testing::await(storage.init(sandbox.options())));
+    }
+
+    void supportFolderAndUpdateMarker()
+    {
+        QTemporaryDir home;
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        qputenv("HOME", home.path().toUtf8());
+        const QString suffix = buildStage() == BuildStageENUM::production
+            ? QString()
+            : QStringLiteral(" ") + BuildStage::capitalised(buildStage());
+        QCOMPARE(getMacApplicationStoragePath(),
+            home.path() + QStringLiteral("/Library/Application Support/Zadu Dizeva/Zadu Dizeva")
+                + suffix);
+        QVERIFY(
+            applicationStoragePath().endsWith(QStringLiteral("/Zadu Dizeva/Zadu Dizeva") + suffix));
+        QCOMPARE(BuildStage::capitalised(BuildStageENUM::beta), QStringLiteral("Beta"));
+
+        StorageSandbox sandbox;
+        auto &storage = initStorage(sandbox);
+        QVERIFY(!storage.isAutoUpdateDisabled());
+        QDir().mkpath(applicationStoragePath());
+        QFile marker(applicationStoragePath() + QStringLiteral("/disable_auto_update"));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        QVERIFY(storage.isAutoUpdateDisabled());
+    }
+};
+
+ZADU_TEST(TestDeviceStorage)
+#include "test_device_storage.moc"
