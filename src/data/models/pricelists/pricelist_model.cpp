@@ -1,0 +1,85 @@
+#include "data/models/pricelists/pricelist_model.h"
+
+using models::fromWire;
+using models::toWire;
+using models::toZaduCoreList;
+
+Pricelist Pricelist::fromZaduCore(const wire::PricelistResponseSchema &wire)
+{
+    return { fromWire(wire.createdAt), wire.externalId, fromWire(wire.lastModifiedAt), wire.name,
+        wire.pricelistUid };
+}
+
+PricelistPrice PricelistPrice::fromZaduCore(const wire::PriceResponseSchema &wire)
+{
+    return {
+        .createdAt = fromWire(wire.createdAt).toLocalTime(),
+        .fromDate = fromWire(wire.fromDate).toLocalTime(),
+        .lastModifiedAt = fromWire(wire.lastModifiedAt).toLocalTime(),
+        .price = wire.price,
+        .priceUid = wire.priceUid,
+        .pricelistUid = wire.pricelistUid,
+        .productExternalId = wire.productExternalId,
+        .productUid = wire.productUid,
+        .productName = wire.productName,
+        .productRecommendedDizevaPrice = wire.productRecommendedDizevaPrice,
+        .productSku = wire.productSku,
+        .brand = PriceBrand::fromZaduCore(wire.brand),
+        .productGroup = PriceProductGroup::fromZaduCore(wire.productGroup),
+    };
+}
+
+wire::PriceSearchRequest PricelistPriceSearch::toZaduCore() const
+{
+    wire::PriceSearchRequest out;
+    out.query = query;
+    return out;
+}
+
+wire::PricelistCreateRequestSchema PricelistCreate::toZaduCore() const
+{
+    wire::PricelistCreateRequestSchema out;
+    out.externalId = externalId;
+    out.name = name;
+    return out;
+}
+
+wire::PricelistUpdateRequestSchema PricelistUpdate::toZaduCore() const
+{
+    wire::PricelistUpdateRequestSchema out;
+    out.name = name;
+    return out;
+}
+
+wire::PriceCreateSchema PricelistPriceCreate::toZaduCore() const
+{
+    wire::PriceCreateSchema out;
+    out.fromDate = toWire(fromDate.toUTC());
+    out.price = price;
+    out.productUid = productUid;
+    return out;
+}
+
+wire::PriceUpdateBatchSchema PriceUpdateBatch::toZaduCore() const
+{
+    wire::PriceUpdateBatchSchema out;
+    out.fromDate = toWire(fromDate);
+    out.price = price;
+    out.priceUid = priceUid;
+    return out;
+}
+
+wire::PriceDeleteBatchSchema PriceDeleteBatch::toZaduCore() const
+{
+    return { priceUid };
+}
+
+wire::PriceBatchRequestSchema PriceBatchCreate::toZaduCore() const
+{
+    wire::PriceBatchRequestSchema out;
+    if (update)
+        out.update = toZaduCoreList<wire::PriceUpdateBatchSchema>(*update);
+    if (delete_)
+        out.delete_ = toZaduCoreList<wire::PriceDeleteBatchSchema>(*delete_);
+    return out;
+}
