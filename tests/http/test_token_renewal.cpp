@@ -70,6 +70,13 @@ private Q_SLOTS:
         QCOMPARE(seen[2].header("Authorization"), bearer(DeviceManager::instance().accessToken()));
         QCOMPARE(seen[1].json().toObject().value(QStringLiteral("userCode")).toString(),
             QStringLiteral("1001"));
+
+        // The renewed tokens went to the keychain, not the preference file.
+        const QByteArray preferences = d.sandbox.preferenceFileText();
+        QVERIFY(preferences.contains("currentOnboardingUid"));
+        QVERIFY(!preferences.contains(DeviceManager::instance().getDeviceToken().toUtf8()));
+        QVERIFY(!preferences.contains(DeviceManager::instance().accessToken().toUtf8()));
+        QVERIFY(!preferences.contains(standin::Backend::kDemoDeviceIdentifier));
     }
 
     void refreshAnswerOnTheDeviceClient_oneRenewalAndOneRepeat()
