@@ -44,7 +44,7 @@ double msSinceProcessStart()
         }
     }
     const double startTicks = std::stod(fields.at(19));
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_BOOTTIME, &now);
     const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
     return nowMs - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
@@ -52,7 +52,7 @@ double msSinceProcessStart()
 
 long peakKiB()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
@@ -70,7 +70,7 @@ void summary(const char *name, std::vector<double> values, const char *unit)
 {
     std::sort(values.begin(), values.end());
     std::printf("%-22s min %8.1f  median %8.1f  max %8.1f %s\n", name, values.front(),
-                values[values.size() / 2], values.back(), unit);
+        values[values.size() / 2], values.back(), unit);
 }
 
 } // namespace
@@ -90,9 +90,10 @@ int main(int argc, char **argv)
         if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(env);
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
+        process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--child") });
         if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-            std::fprintf(stderr, "run %d failed: %s\n", i, process.readAllStandardError().constData());
+            std::fprintf(
+                stderr, "run %d failed: %s\n", i, process.readAllStandardError().constData());
             return 1;
         }
         const auto parts = QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(u' ');

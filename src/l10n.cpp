@@ -54,7 +54,8 @@ QString formatFullDate(const QDateTime &date)
 
 QString formatDateTime(const QDateTime &date)
 {
-    return QLocale(currentLocale()).toString(date.toLocalTime(), QStringLiteral("dd.MM.yyyy, HH:mm"));
+    return QLocale(currentLocale())
+        .toString(date.toLocalTime(), QStringLiteral("dd.MM.yyyy, HH:mm"));
 }
 
 QString formatTime(const QDateTime &date)
@@ -89,11 +90,11 @@ QString toString(AddressFormatSeparator separator)
 }
 
 QString formatAddress(const QString &streetAddress, const QString &city, const QString &postalCode,
-                      AddressFormatSeparator separator)
+    AddressFormatSeparator separator)
 {
-    const QString s = separator == AddressFormatSeparator::space     ? QStringLiteral(" ")
-                      : separator == AddressFormatSeparator::newline ? QStringLiteral("\n")
-                                                                     : QStringLiteral(", ");
+    const QString s = separator == AddressFormatSeparator::space ? QStringLiteral(" ")
+        : separator == AddressFormatSeparator::newline           ? QStringLiteral("\n")
+                                                                 : QStringLiteral(", ");
     QString text = streetAddress;
     if (!postalCode.isEmpty()) {
         if (!text.isEmpty())
@@ -165,6 +166,7 @@ QString exceptionMessage(const std::exception_ptr &error)
         return exceptionMessage(e);
     } catch (...) {
     }
-    ErrorReporter::instance().captureException(QStringLiteral("Unknown error"), currentStackTrace());
+    ErrorReporter::instance().captureException(
+        QStringLiteral("Unknown error"), currentStackTrace());
     return t().somethingWentWrong();
 }

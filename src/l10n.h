@@ -15,19 +15,19 @@ QString intlLocale();
 // The application locale ("da", ..., "no"); what screens format under.
 QString currentLocale();
 
-QString formatDate(const QDateTime &date);                 // dd.MM.yyyy, local day
+QString formatDate(const QDateTime &date); // dd.MM.yyyy, local day
 std::optional<QDateTime> tryParseDate(const QString &text); // strict dd.MM.yyyy, local midnight
-QString formatDateLong(const QDateTime &date);             // "Tue 5 Mar 2024"
-QString formatFullDate(const QDateTime &date);             // "Tuesday 5. March", not converted
-QString formatDateTime(const QDateTime &date);             // dd.MM.yyyy, HH:mm
-QString formatTime(const QDateTime &date);                 // HH:mm
-QString formatAmount(double amount);                       // 1,234.50 (no currency)
+QString formatDateLong(const QDateTime &date); // "Tue 5 Mar 2024"
+QString formatFullDate(const QDateTime &date); // "Tuesday 5. March", not converted
+QString formatDateTime(const QDateTime &date); // dd.MM.yyyy, HH:mm
+QString formatTime(const QDateTime &date); // HH:mm
+QString formatAmount(double amount); // 1,234.50 (no currency)
 
 enum class AddressFormatSeparator { space, newline, comma };
 QString toString(AddressFormatSeparator separator); // "AddressFormatSeparator.space"
 
 QString formatAddress(const QString &streetAddress, const QString &city, const QString &postalCode,
-                      AddressFormatSeparator separator = AddressFormatSeparator::space);
+    AddressFormatSeparator separator = AddressFormatSeparator::space);
 
 QString timeAgo(const QDateTime &date);
 

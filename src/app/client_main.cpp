@@ -11,11 +11,11 @@
 namespace {
 
 // Reports the first time a window is exposed, then removes itself.
-class FirstExposeWatcher : public QObject
-{
+class FirstExposeWatcher : public QObject {
 public:
     FirstExposeWatcher(QWidget *widget, std::function<void(QWidget *)> callback)
-        : m_widget(widget), m_callback(std::move(callback))
+        : m_widget(widget)
+        , m_callback(std::move(callback))
     {
     }
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -7,8 +7,7 @@
 class QLabel;
 class QStackedWidget;
 
-class StartupPage : public QWidget
-{
+class StartupPage : public QWidget {
     Q_OBJECT
 public:
     explicit StartupPage(QWidget *parent = nullptr);
@@ -22,8 +21,7 @@ private:
     QLabel *m_label;
 };
 
-class ZaduSalesApp : public QMainWindow
-{
+class ZaduSalesApp : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY(ZaduSalesApp)
 public:

@@ -6,8 +6,7 @@
 
 #include <memory>
 
-class Clock
-{
+class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
@@ -19,10 +18,12 @@ public:
 };
 
 // A clock that stands still until told otherwise.
-class FixedClock final : public Clock
-{
+class FixedClock final : public Clock {
 public:
-    explicit FixedClock(QDateTime now) : m_now(std::move(now)) {}
+    explicit FixedClock(QDateTime now)
+        : m_now(std::move(now))
+    {
+    }
     QDateTime now() const override { return m_now; }
     void set(QDateTime now) { m_now = std::move(now); }
 

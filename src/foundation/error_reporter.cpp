@@ -12,8 +12,7 @@
 
 namespace {
 
-class LogOnlyReporter final : public ErrorReporter
-{
+class LogOnlyReporter final : public ErrorReporter {
 public:
     void captureException(const QString &description, const QString &) override
     {

@@ -7,8 +7,7 @@
 
 #include <memory>
 
-class ErrorReporter
-{
+class ErrorReporter {
 public:
     virtual ~ErrorReporter() = default;
     virtual void captureException(const QString &description, const QString &stackTrace) = 0;

@@ -26,7 +26,7 @@ std::optional<ApiError> ApiError::fromBody(const QByteArray &body)
     const auto message = doc.object().value(QStringLiteral("message"));
     if (!code.isString() || !message.isString())
         return std::nullopt;
-    return ApiError{code.toString(), message.toString()};
+    return ApiError { code.toString(), message.toString() };
 }
 
 ApiException::ApiException(int statusCode, QByteArray body)
@@ -94,12 +94,18 @@ bool isNetworkFailureError(const std::exception &error)
     if (dynamic_cast<const NoInternetConnectionException *>(&error))
         return true;
     static constexpr std::array<const char *, 13> kMarkers = {
-        "socketexception",    "handshakeexception",
-        "failed host lookup", "connection refused",
-        "connection reset",   "connection closed",
-        "connection timed out", "connection attempt failed",
-        "connection terminated", "connection abort",
-        "network is unreachable", "no address associated with hostname",
+        "socketexception",
+        "handshakeexception",
+        "failed host lookup",
+        "connection refused",
+        "connection reset",
+        "connection closed",
+        "connection timed out",
+        "connection attempt failed",
+        "connection terminated",
+        "connection abort",
+        "network is unreachable",
+        "no address associated with hostname",
         "bad file descriptor",
     };
     const auto *app = dynamic_cast<const AppException *>(&error);

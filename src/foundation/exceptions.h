@@ -11,8 +11,7 @@
 #include <optional>
 
 // Base of the project's own exceptions: a message and a text form.
-class AppException : public std::exception
-{
+class AppException : public std::exception {
 public:
     explicit AppException(QString message);
     const QString &message() const { return m_message; }
@@ -26,8 +25,7 @@ private:
 };
 
 // The backend's own error record: {"code": ..., "message": ...}.
-struct ApiError
-{
+struct ApiError {
     QString code;
     QString message;
     bool operator==(const ApiError &) const = default;
@@ -36,8 +34,7 @@ struct ApiError
     static std::optional<ApiError> fromBody(const QByteArray &body);
 };
 
-class ApiException : public AppException
-{
+class ApiException : public AppException {
 public:
     ApiException(int statusCode, QByteArray body);
     int statusCode() const { return m_statusCode; }
@@ -51,8 +48,7 @@ private:
     QByteArray m_body;
 };
 
-class NoInternetConnectionException : public AppException
-{
+class NoInternetConnectionException : public AppException {
 public:
     NoInternetConnectionException();
 };
@@ -60,8 +56,7 @@ public:
 // Every failed backend call, as the repositories report it. Its text form:
 // "VadiVoruDovAviviruvi:\n  errorCode: <code>\n  errorMessage: <message>\n",
 // a missing value printed as null.
-class VadiVoruDovAviviruvi : public AppException
-{
+class VadiVoruDovAviviruvi : public AppException {
 public:
     explicit VadiVoruDovAviviruvi(ApiException apiException);
     const ApiException &apiException() const { return m_apiException; }
@@ -75,15 +70,13 @@ private:
 
 // The backend rejected the device token. The program throws copies of the
 // one constant instance.
-class InvalidDeviceTokenException : public AppException
-{
+class InvalidDeviceTokenException : public AppException {
 public:
     InvalidDeviceTokenException();
     static const InvalidDeviceTokenException &instance();
 };
 
-class OnboardingRequiredException : public AppException
-{
+class OnboardingRequiredException : public AppException {
 public:
     OnboardingRequiredException();
 };

@@ -9,8 +9,8 @@
 
 const QStringList &applicationSupportedLocales()
 {
-    static const QStringList locales = AppLocalizations::supportedLanguageCodes()
-                                       + QStringList{QStringLiteral("no")};
+    static const QStringList locales
+        = AppLocalizations::supportedLanguageCodes() + QStringList { QStringLiteral("no") };
     return locales;
 }
 
@@ -18,10 +18,9 @@ QString runtimeLanguageCode(const QString &languageCode)
 {
     if (languageCode == u"nn")
         return QStringLiteral("no");
-    static const QStringList kept = {QStringLiteral("da"), QStringLiteral("de"),
-                                     QStringLiteral("en"), QStringLiteral("fi"),
-                                     QStringLiteral("nb"), QStringLiteral("no"),
-                                     QStringLiteral("sv")};
+    static const QStringList kept
+        = { QStringLiteral("da"), QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("fi"),
+              QStringLiteral("nb"), QStringLiteral("no"), QStringLiteral("sv") };
     return kept.contains(languageCode) ? languageCode : QStringLiteral("en");
 }
 
@@ -32,9 +31,11 @@ QString localeLanguageCode(const QString &locale)
     if (cut >= 0)
         code.truncate(cut);
     static const QHash<QString, QString> deprecated = {
-        {QStringLiteral("iw"), QStringLiteral("he")}, {QStringLiteral("in"), QStringLiteral("id")},
-        {QStringLiteral("ji"), QStringLiteral("yi")}, {QStringLiteral("jw"), QStringLiteral("jv")},
-        {QStringLiteral("mo"), QStringLiteral("ro")},
+        { QStringLiteral("iw"), QStringLiteral("he") },
+        { QStringLiteral("in"), QStringLiteral("id") },
+        { QStringLiteral("ji"), QStringLiteral("yi") },
+        { QStringLiteral("jw"), QStringLiteral("jv") },
+        { QStringLiteral("mo"), QStringLiteral("ro") },
     };
     return deprecated.value(code, code);
 }
@@ -131,8 +132,8 @@ void Localization::apply()
     m_applicationLocale = resolveApplicationLocale(runtimeLanguageCode(m_languageCode));
     // The first delegate that supports the locale serves it.
     m_catalogue = NynorskLocalizationsDelegate::isSupported(m_applicationLocale)
-                      ? NynorskLocalizationsDelegate::load(m_applicationLocale)
-                      : AppLocalizationsDelegate::load(m_applicationLocale);
+        ? NynorskLocalizationsDelegate::load(m_applicationLocale)
+        : AppLocalizationsDelegate::load(m_applicationLocale);
     QLocale::setDefault(QLocale(m_applicationLocale));
 }
 
@@ -148,7 +149,7 @@ void Localization::installQtTranslations()
     }
     // Qt ships Norwegian only as Nynorsk; it serves every Norwegian locale.
     const QString code = localeLanguageCode(m_applicationLocale);
-    QStringList candidates = {code};
+    QStringList candidates = { code };
     if (code == u"nb" || code == u"no")
         candidates << QStringLiteral("nn");
     const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

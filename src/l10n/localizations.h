@@ -28,8 +28,7 @@ QString resolveApplicationLocale(const QString &requested);
 // ISO 639 codes replaced by the current ones ("iw" -> "he").
 QString localeLanguageCode(const QString &locale);
 
-class UnsupportedLocaleError : public std::runtime_error
-{
+class UnsupportedLocaleError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -39,24 +38,21 @@ public:
 std::unique_ptr<AppLocalizations> lookupAppLocalizations(const QString &locale);
 
 // Loads the catalogue for a locale.
-struct AppLocalizationsDelegate
-{
+struct AppLocalizationsDelegate {
     static bool isSupported(const QString &locale);
     static std::unique_ptr<AppLocalizations> load(const QString &locale);
     static bool shouldReload() { return false; }
 };
 
 // Serves the Nynorsk catalogue under the locale "no".
-struct NynorskLocalizationsDelegate
-{
+struct NynorskLocalizationsDelegate {
     static bool isSupported(const QString &locale);
     static std::unique_ptr<AppLocalizations> load(const QString &locale);
     static bool shouldReload() { return false; }
 };
 
 // The catalogue of the application root: what t() answers.
-class Localization : public QObject
-{
+class Localization : public QObject {
     Q_OBJECT
 public:
     static Localization &instance();

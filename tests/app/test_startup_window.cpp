@@ -3,8 +3,7 @@
 #include "l10n/localizations.h"
 #include "test_registry.h"
 
-class TestStartupWindow : public QObject
-{
+class TestStartupWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void sizeRule_data()

@@ -15,21 +15,21 @@ using Files = QMap<QString, QByteArray>;
 Files goodCatalogue()
 {
     return {
-        {QStringLiteral("languages.json"),
-         R"({"languages": ["de", "en", "nb"], "template": "en", "fallback": {"de": "en"}})"},
-        {QStringLiteral("aliases.json"),
-         R"({"tryAgain": {"of": "retry", "nb": {"text": "Prøv på nytt"}}})"},
-        {QStringLiteral("shell/en.json"),
-         R"({"retry": "Try again",
+        { QStringLiteral("languages.json"),
+            R"({"languages": ["de", "en", "nb"], "template": "en", "fallback": {"de": "en"}})" },
+        { QStringLiteral("aliases.json"),
+            R"({"tryAgain": {"of": "retry", "nb": {"text": "Prøv på nytt"}}})" },
+        { QStringLiteral("shell/en.json"),
+            R"({"retry": "Try again",
              "timeAgo": {"args": ["phrase: String"], "text": "{phrase} ago"},
              "newCount": {"args": ["count: int", "countText: String"], "plural": "count",
                           "text": "{countText} new"},
-             "warning": {"args": ["seconds: int"], "unused": ["seconds"], "text": "Soon"}})"},
-        {QStringLiteral("shell/nb.json"),
-         R"({"retry": "Prøv igjen", "timeAgo": "{phrase} siden",
+             "warning": {"args": ["seconds: int"], "unused": ["seconds"], "text": "Soon"}})" },
+        { QStringLiteral("shell/nb.json"),
+            R"({"retry": "Prøv igjen", "timeAgo": "{phrase} siden",
              "newCount": {"one": "{countText} ny", "other": "{countText} nye"},
-             "warning": "Snart"})"},
-        {QStringLiteral("shell/de.json"), R"({"timeAgo": "vor {phrase}"})"},
+             "warning": "Snart"})" },
+        { QStringLiteral("shell/de.json"), R"({"timeAgo": "vor {phrase}"})" },
     };
 }
 
@@ -45,7 +45,8 @@ int runGenerator(const Files &files, QString *errors)
     }
     QProcess gen;
     gen.start(QStringLiteral(L10N_GEN_PATH),
-              {QStringLiteral("--texts"), dir.path(), QStringLiteral("--out"), dir.filePath(QStringLiteral("out"))});
+        { QStringLiteral("--texts"), dir.path(), QStringLiteral("--out"),
+            dir.filePath(QStringLiteral("out")) });
     gen.waitForFinished();
     *errors = QString::fromUtf8(gen.readAllStandardError());
     return gen.exitStatus() == QProcess::NormalExit ? gen.exitCode() : -1;
@@ -53,8 +54,7 @@ int runGenerator(const Files &files, QString *errors)
 
 } // namespace
 
-class TestCatalogueGenerator : public QObject
-{
+class TestCatalogueGenerator : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void acceptsConsistentCatalogue()
@@ -72,7 +72,8 @@ private Q_SLOTS:
 
         QTest::newRow("key missing in a language")
             << "shell/nb.json"
-            << QByteArray(R"({"retry": "Prøv igjen", "timeAgo": "{phrase} siden", "warning": "Snart",
+            << QByteArray(
+                   R"({"retry": "Prøv igjen", "timeAgo": "{phrase} siden", "warning": "Snart",
                              "newCount": "{countText} nye"})")
                    .replace(R"("retry": "Prøv igjen", )", "")
             << "shell/nb.json: key retry is missing";
@@ -102,17 +103,19 @@ private Q_SLOTS:
             << "retry is already defined in shell";
         QTest::newRow("plural forms without a plural argument")
             << "shell/nb.json"
-            << QByteArray(R"({"retry": "Prøv igjen", "timeAgo": {"one": "{phrase}", "other": "{phrase}"},
+            << QByteArray(
+                   R"({"retry": "Prøv igjen", "timeAgo": {"one": "{phrase}", "other": "{phrase}"},
                              "warning": "Snart", "newCount": "{countText} nye"})")
             << "timeAgo has plural forms but declares no plural argument";
         QTest::newRow("unknown argument type")
             << "shell/en.json"
-            << QByteArray(R"({"retry": "Try again", "timeAgo": {"args": ["phrase: Text"], "text": "{phrase}"},
+            << QByteArray(
+                   R"({"retry": "Try again", "timeAgo": {"args": ["phrase: Text"], "text": "{phrase}"},
                              "newCount": {"args": ["count: int", "countText: String"], "plural": "count", "text": "{countText}"},
                              "warning": {"args": ["seconds: int"], "unused": ["seconds"], "text": "Soon"}})")
             << "timeAgo: argument phrase has unknown type Text";
-        QTest::newRow("broken JSON") << "shell/nb.json" << QByteArray(R"({"retry": )")
-                                     << "shell/nb.json: not a JSON object";
+        QTest::newRow("broken JSON")
+            << "shell/nb.json" << QByteArray(R"({"retry": )") << "shell/nb.json: not a JSON object";
     }
 
     void refusesFaults()

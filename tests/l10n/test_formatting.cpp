@@ -9,8 +9,7 @@ namespace {
 const QDateTime kNow(QDate(2024, 3, 20), QTime(12, 0), Qt::UTC);
 }
 
-class TestFormatting : public QObject
-{
+class TestFormatting : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase()
@@ -39,15 +38,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("en") << "en" << "Tue 5 Mar 2024";
-        QTest::newRow("de") << "de" << "Di 5 März 2024";
+        QTest::newRow("en") << "en"
+                            << "Tue 5 Mar 2024";
+        QTest::newRow("de") << "de"
+                            << "Di 5 März 2024";
     }
     void dateLongDropsDots()
     {
         QFETCH(QString, language);
         QFETCH(QString, expected);
         Localization::instance().setLanguageCode(language);
-        const QString text = formatDateLong(QDateTime(QDate(2024, 3, 5), QTime(12, 0), Qt::LocalTime));
+        const QString text
+            = formatDateLong(QDateTime(QDate(2024, 3, 5), QTime(12, 0), Qt::LocalTime));
         Localization::instance().setLanguageCode(QStringLiteral("en"));
         if (language == u"en")
             QVERIFY(!text.contains(u'.'));
@@ -109,14 +111,30 @@ private Q_SLOTS:
         const int comma = int(AddressFormatSeparator::comma);
         const int newline = int(AddressFormatSeparator::newline);
         const int space = int(AddressFormatSeparator::space);
-        QTest::newRow("all, comma") << "Storgata 1" << "Oslo" << "0155" << comma << "Storgata 1, 0155 Oslo";
-        QTest::newRow("no postal code") << "Storgata 1" << "Oslo" << "" << comma << "Storgata 1, Oslo";
-        QTest::newRow("city alone") << "" << "Oslo" << "" << comma << "Oslo";
-        QTest::newRow("postal code alone") << "" << "" << "0155" << comma << "0155";
-        QTest::newRow("nothing") << "" << "" << "" << comma << "";
-        QTest::newRow("newline") << "Storgata 1" << "Oslo" << "0155" << newline << "Storgata 1\n0155 Oslo";
-        QTest::newRow("space") << "Storgata 1" << "Oslo" << "0155" << space << "Storgata 1 0155 Oslo";
-        QTest::newRow("postal and city") << "" << "Oslo" << "0155" << comma << "0155 Oslo";
+        QTest::newRow("all, comma") << "Storgata 1"
+                                    << "Oslo"
+                                    << "0155" << comma << "Storgata 1, 0155 Oslo";
+        QTest::newRow("no postal code") << "Storgata 1"
+                                        << "Oslo"
+                                        << "" << comma << "Storgata 1, Oslo";
+        QTest::newRow("city alone") << ""
+                                    << "Oslo"
+                                    << "" << comma << "Oslo";
+        QTest::newRow("postal code alone") << ""
+                                           << ""
+                                           << "0155" << comma << "0155";
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << "" << comma << "";
+        QTest::newRow("newline") << "Storgata 1"
+                                 << "Oslo"
+                                 << "0155" << newline << "Storgata 1\n0155 Oslo";
+        QTest::newRow("space") << "Storgata 1"
+                               << "Oslo"
+                               << "0155" << space << "Storgata 1 0155 Oslo";
+        QTest::newRow("postal and city") << ""
+                                         << "Oslo"
+                                         << "0155" << comma << "0155 Oslo";
     }
     void addresses()
     {
@@ -130,7 +148,8 @@ private Q_SLOTS:
 
     void separatorTextForm()
     {
-        QCOMPARE(toString(AddressFormatSeparator::newline), QStringLiteral("AddressFormatSeparator.newline"));
+        QCOMPARE(toString(AddressFormatSeparator::newline),
+            QStringLiteral("AddressFormatSeparator.newline"));
     }
 
     void timeAgo_data()
@@ -173,15 +192,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("backend message") << 400 << QByteArray(R"({"code":"ErrX","message":"Till is closed"})")
-                                         << "Till is closed";
-        QTest::newRow("empty backend message") << 400 << QByteArray(R"({"code":"ErrX","message":""})") << "";
+        QTest::newRow("backend message")
+            << 400 << QByteArray(R"({"code":"ErrX","message":"Till is closed"})")
+            << "Till is closed";
+        QTest::newRow("empty backend message")
+            << 400 << QByteArray(R"({"code":"ErrX","message":""})") << "";
         QTest::newRow("empty body") << 500 << QByteArray() << "Got non-200 response code: 500";
-        QTest::newRow("not JSON") << 500 << QByteArray("<html>") << "Got non-200 response code: 500";
-        QTest::newRow("code only") << 500 << QByteArray(R"({"code":"ErrX"})") << "Got non-200 response code: 500";
+        QTest::newRow("not JSON") << 500 << QByteArray("<html>")
+                                  << "Got non-200 response code: 500";
+        QTest::newRow("code only")
+            << 500 << QByteArray(R"({"code":"ErrX"})") << "Got non-200 response code: 500";
         QTest::newRow("array") << 500 << QByteArray("[1]") << "Got non-200 response code: 500";
-        QTest::newRow("message not text") << 500 << QByteArray(R"({"code":"E","message":5})")
-                                          << "Got non-200 response code: 500";
+        QTest::newRow("message not text")
+            << 500 << QByteArray(R"({"code":"E","message":5})") << "Got non-200 response code: 500";
     }
     void exceptionMessages()
     {
@@ -189,7 +212,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
         auto *reporter = RecordingErrorReporter::install();
-        const VadiVoruDovAviviruvi error{ApiException(status, body)};
+        const VadiVoruDovAviviruvi error { ApiException(status, body) };
         QCOMPARE(exceptionMessage(std::make_exception_ptr(error)), expected);
         QCOMPARE(reporter->reports.size(), 0);
         RecordingErrorReporter::uninstall();
@@ -199,9 +222,10 @@ private Q_SLOTS:
     {
         auto *reporter = RecordingErrorReporter::install();
         QCOMPARE(exceptionMessage(NoInternetConnectionException()),
-                 QStringLiteral("The device is not connected to the internet"));
-        QCOMPARE(exceptionMessage(std::runtime_error("SocketException: Connection refused (errno 111)")),
-                 QStringLiteral("The device is not connected to the internet"));
+            QStringLiteral("The device is not connected to the internet"));
+        QCOMPARE(
+            exceptionMessage(std::runtime_error("SocketException: Connection refused (errno 111)")),
+            QStringLiteral("The device is not connected to the internet"));
         QCOMPARE(reporter->reports.size(), 0);
         RecordingErrorReporter::uninstall();
     }
@@ -209,7 +233,8 @@ private Q_SLOTS:
     void unknownErrorsAreReportedEachTime()
     {
         auto *reporter = RecordingErrorReporter::install();
-        const QString generic = QStringLiteral("Something went wrong. Try again later, or contact support.");
+        const QString generic
+            = QStringLiteral("Something went wrong. Try again later, or contact support.");
         QCOMPARE(exceptionMessage(InvalidDeviceTokenException()), generic);
         QCOMPARE(exceptionMessage(std::make_exception_ptr(42)), generic);
         QCOMPARE(exceptionMessage(std::make_exception_ptr(InvalidDeviceTokenException())), generic);

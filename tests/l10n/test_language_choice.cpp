@@ -1,8 +1,7 @@
 #include "l10n/localizations.h"
 #include "test_registry.h"
 
-class TestLanguageChoice : public QObject
-{
+class TestLanguageChoice : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void cleanup() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
@@ -12,17 +11,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("catalogue");
-        QTest::newRow("da") << "da" << "da" << "da";
-        QTest::newRow("de") << "de" << "de" << "de";
-        QTest::newRow("en") << "en" << "en" << "en";
-        QTest::newRow("fi") << "fi" << "fi" << "fi";
-        QTest::newRow("nb") << "nb" << "nb" << "nb";
-        QTest::newRow("sv") << "sv" << "sv" << "sv";
-        QTest::newRow("nn is served as no") << "nn" << "no" << "nn";
-        QTest::newRow("no gives Nynorsk, not Bokmål") << "no" << "no" << "nn";
-        QTest::newRow("upper-case NB") << "NB" << "en" << "en";
-        QTest::newRow("empty") << "" << "en" << "en";
-        QTest::newRow("unsupported pl") << "pl" << "en" << "en";
+        QTest::newRow("da") << "da"
+                            << "da"
+                            << "da";
+        QTest::newRow("de") << "de"
+                            << "de"
+                            << "de";
+        QTest::newRow("en") << "en"
+                            << "en"
+                            << "en";
+        QTest::newRow("fi") << "fi"
+                            << "fi"
+                            << "fi";
+        QTest::newRow("nb") << "nb"
+                            << "nb"
+                            << "nb";
+        QTest::newRow("sv") << "sv"
+                            << "sv"
+                            << "sv";
+        QTest::newRow("nn is served as no") << "nn"
+                                            << "no"
+                                            << "nn";
+        QTest::newRow("no gives Nynorsk, not Bokmål") << "no"
+                                                      << "no"
+                                                      << "nn";
+        QTest::newRow("upper-case NB") << "NB"
+                                       << "en"
+                                       << "en";
+        QTest::newRow("empty") << ""
+                               << "en"
+                               << "en";
+        QTest::newRow("unsupported pl") << "pl"
+                                        << "en"
+                                        << "en";
     }
     void settingsCodeChoosesCatalogueAndLocale()
     {
@@ -50,8 +71,7 @@ private Q_SLOTS:
         auto &l10n = Localization::instance();
         QSignalSpy spy(&l10n, &Localization::languageChanged);
         QWidget widget;
-        struct Watcher : QObject
-        {
+        struct Watcher : QObject {
             int changes = 0;
             bool eventFilter(QObject *, QEvent *e) override
             {
@@ -72,10 +92,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("fi") << "fi" << "Peru";
-        QTest::newRow("de") << "de" << "Abbrechen";
-        QTest::newRow("nn in Norwegian") << "nn" << "Avbryt";
-        QTest::newRow("en untranslated") << "en" << "Cancel";
+        QTest::newRow("fi") << "fi"
+                            << "Peru";
+        QTest::newRow("de") << "de"
+                            << "Abbrechen";
+        QTest::newRow("nn in Norwegian") << "nn"
+                                         << "Avbryt";
+        QTest::newRow("en untranslated") << "en"
+                                         << "Cancel";
     }
     void qtOwnTextsFollowLanguage()
     {
@@ -89,12 +113,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("expected");
-        for (const char *kept : {"da", "de", "en", "fi", "nb", "no", "sv"})
+        for (const char *kept : { "da", "de", "en", "fi", "nb", "no", "sv" })
             QTest::newRow(kept) << kept << kept;
-        QTest::newRow("nn") << "nn" << "no";
-        QTest::newRow("NB") << "NB" << "en";
-        QTest::newRow("empty") << "" << "en";
-        QTest::newRow("xx") << "xx" << "en";
+        QTest::newRow("nn") << "nn"
+                            << "no";
+        QTest::newRow("NB") << "NB"
+                            << "en";
+        QTest::newRow("empty") << ""
+                               << "en";
+        QTest::newRow("xx") << "xx"
+                            << "en";
     }
     void runtimeLanguageCode()
     {
@@ -106,23 +134,25 @@ private Q_SLOTS:
     void supportedLocalesInOrder()
     {
         QCOMPARE(AppLocalizations::supportedLanguageCodes(),
-                 QStringList({"da", "de", "en", "fi", "nb", "nn", "sv"}));
+            QStringList({ "da", "de", "en", "fi", "nb", "nn", "sv" }));
         QCOMPARE(applicationSupportedLocales(),
-                 QStringList({"da", "de", "en", "fi", "nb", "nn", "sv", "no"}));
+            QStringList({ "da", "de", "en", "fi", "nb", "nn", "sv", "no" }));
     }
 
     void lookupIgnoresCountryAndRejectsOthers()
     {
-        QCOMPARE(lookupAppLocalizations(QStringLiteral("sv_FI"))->localeName(), QStringLiteral("sv"));
+        QCOMPARE(
+            lookupAppLocalizations(QStringLiteral("sv_FI"))->localeName(), QStringLiteral("sv"));
         QCOMPARE(lookupAppLocalizations(QStringLiteral("nn"))->localeName(), QStringLiteral("nn"));
-        for (const QString &locale : {QStringLiteral("iw"), QStringLiteral("no"), QStringLiteral("pl_PL")}) {
+        for (const QString &locale :
+            { QStringLiteral("iw"), QStringLiteral("no"), QStringLiteral("pl_PL") }) {
             try {
                 lookupAppLocalizations(locale);
                 QFAIL("lookup must fail");
             } catch (const UnsupportedLocaleError &e) {
                 const QString message = QString::fromUtf8(e.what());
-                QVERIFY(message.startsWith(
-                    QStringLiteral("AppLocalizations.delegate failed to load unsupported locale \"")));
+                QVERIFY(message.startsWith(QStringLiteral(
+                    "AppLocalizations.delegate failed to load unsupported locale \"")));
                 QVERIFY(message.contains(QStringLiteral(
                     ". This is likely an issue with the localizations generation tool.")));
             }
@@ -136,7 +166,7 @@ private Q_SLOTS:
         QVERIFY(NynorskLocalizationsDelegate::isSupported(QStringLiteral("no")));
         QVERIFY(!NynorskLocalizationsDelegate::isSupported(QStringLiteral("nn")));
         QCOMPARE(NynorskLocalizationsDelegate::load(QStringLiteral("no"))->localeName(),
-                 QStringLiteral("nn"));
+            QStringLiteral("nn"));
         QCOMPARE(resolveApplicationLocale(QString()), QStringLiteral("en"));
         QCOMPARE(resolveApplicationLocale(QStringLiteral("sv_FI")), QStringLiteral("sv_FI"));
     }
@@ -144,13 +174,16 @@ private Q_SLOTS:
     void languageNamesInActiveLanguage()
     {
         Localization::instance().setLanguageCode(QStringLiteral("en"));
-        QCOMPARE(languageCodeToDisplayable(QStringLiteral("nb")), QStringLiteral("Norwegian (Bokmål)"));
-        QCOMPARE(languageCodeToDisplayable(QStringLiteral("nn")), QStringLiteral("Norwegian (Nynorsk)"));
+        QCOMPARE(
+            languageCodeToDisplayable(QStringLiteral("nb")), QStringLiteral("Norwegian (Bokmål)"));
+        QCOMPARE(
+            languageCodeToDisplayable(QStringLiteral("nn")), QStringLiteral("Norwegian (Nynorsk)"));
         QCOMPARE(languageCodeToDisplayable(QStringLiteral("da")), QStringLiteral("Danish"));
         QCOMPARE(languageCodeToDisplayable(QStringLiteral("xx")), QStringLiteral("xx"));
         QCOMPARE(languageCodeToDisplayable(QStringLiteral("NB")), QStringLiteral("NB"));
         Localization::instance().setLanguageCode(QStringLiteral("sv"));
-        QCOMPARE(languageCodeToDisplayable(QStringLiteral("nb")), QStringLiteral("Norska (bokmål)"));
+        QCOMPARE(
+            languageCodeToDisplayable(QStringLiteral("nb")), QStringLiteral("Norska (bokmål)"));
     }
 };
 

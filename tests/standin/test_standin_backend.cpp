@@ -9,8 +9,7 @@
 
 namespace {
 
-struct Exchange
-{
+struct Exchange {
     int status = 0;
     QByteArray body;
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
@@ -18,7 +17,7 @@ struct Exchange
 };
 
 Exchange send(QNetworkAccessManager &nam, const QByteArray &verb, const QUrl &url,
-              const QByteArray &body = {}, const QByteArray &auth = {})
+    const QByteArray &body = {}, const QByteArray &auth = {})
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
@@ -40,8 +39,7 @@ Exchange send(QNetworkAccessManager &nam, const QByteArray &verb, const QUrl &ur
 
 } // namespace
 
-class TestStandinBackend : public QObject
-{
+class TestStandinBackend : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init()
@@ -54,7 +52,8 @@ private Q_SLOTS:
     void servesHealth()
     {
         QNetworkAccessManager nam;
-        const auto e = send(nam, "GET", QUrl(m_backend->baseUrl().toString() + QStringLiteral("/health")));
+        const auto e
+            = send(nam, "GET", QUrl(m_backend->baseUrl().toString() + QStringLiteral("/health")));
         QCOMPARE(e.status, 200);
         const auto health = QJsonDocument::fromJson(e.body).object();
         QCOMPARE(health.value(QStringLiteral("status")).toString(), QStringLiteral("OK"));
@@ -65,17 +64,19 @@ private Q_SLOTS:
     void recordsEveryRequest()
     {
         m_backend->route("POST", QStringLiteral("/v2/tenants/{tenant}/orders"),
-                         [](const standin::Request &r, const standin::PathParams &p) {
-                             return standin::Reply::json(QJsonObject{
-                                 {QStringLiteral("tenant"), p.value(QStringLiteral("tenant"))},
-                                 {QStringLiteral("echo"), r.json().toObject()}});
-                         });
+            [](const standin::Request &r, const standin::PathParams &p) {
+                return standin::Reply::json(
+                    QJsonObject { { QStringLiteral("tenant"), p.value(QStringLiteral("tenant")) },
+                        { QStringLiteral("echo"), r.json().toObject() } });
+            });
         QNetworkAccessManager nam;
-        QUrl url(m_backend->baseUrl().toString() + QStringLiteral("/tenants/t%201/orders?pageSize=10&sortBy=date"));
+        QUrl url(m_backend->baseUrl().toString()
+            + QStringLiteral("/tenants/t%201/orders?pageSize=10&sortBy=date"));
         const auto e = send(nam, "POST", url, R"({"a":1})", "Bearer abc");
         QCOMPARE(e.status, 200);
-        QCOMPARE(QJsonDocument::fromJson(e.body).object().value(QStringLiteral("tenant")).toString(),
-                 QStringLiteral("t 1"));
+        QCOMPARE(
+            QJsonDocument::fromJson(e.body).object().value(QStringLiteral("tenant")).toString(),
+            QStringLiteral("t 1"));
 
         QCOMPARE(m_backend->requests().size(), 1);
         const auto &r = m_backend->requests().first();
@@ -91,10 +92,11 @@ private Q_SLOTS:
     void unknownRouteIs404WithErrorRecord()
     {
         QNetworkAccessManager nam;
-        const auto e = send(nam, "GET", QUrl(m_backend->baseUrl().toString() + QStringLiteral("/nope")));
+        const auto e
+            = send(nam, "GET", QUrl(m_backend->baseUrl().toString() + QStringLiteral("/nope")));
         QCOMPARE(e.status, 404);
         QCOMPARE(QJsonDocument::fromJson(e.body).object().value(QStringLiteral("code")).toString(),
-                 QStringLiteral("ErrNotFound"));
+            QStringLiteral("ErrNotFound"));
     }
 
     void overrideStatusAndBodyForLimitedTimes()
@@ -108,8 +110,9 @@ private Q_SLOTS:
         const QUrl url(m_backend->baseUrl().toString() + QStringLiteral("/health"));
         const auto first = send(nam, "GET", url);
         QCOMPARE(first.status, 401);
-        QCOMPARE(QJsonDocument::fromJson(first.body).object().value(QStringLiteral("code")).toString(),
-                 QStringLiteral("RequestDeviceTokenRefresh"));
+        QCOMPARE(
+            QJsonDocument::fromJson(first.body).object().value(QStringLiteral("code")).toString(),
+            QStringLiteral("RequestDeviceTokenRefresh"));
         QCOMPARE(send(nam, "GET", url).status, 200);
     }
 

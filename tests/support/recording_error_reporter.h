@@ -5,11 +5,9 @@
 #include <QStringList>
 
 // Installs itself as the error reporter for its lifetime and keeps every report.
-class RecordingErrorReporter final : public ErrorReporter
-{
+class RecordingErrorReporter final : public ErrorReporter {
 public:
-    struct Report
-    {
+    struct Report {
         QString description;
         QString stackTrace;
     };
@@ -25,7 +23,7 @@ public:
 
     void captureException(const QString &description, const QString &stackTrace) override
     {
-        reports.append({description, stackTrace});
+        reports.append({ description, stackTrace });
     }
 
     QList<Report> reports;

@@ -16,8 +16,8 @@ bool registerTest(const char *name, TestFactory factory);
 
 } // namespace testing
 
-#define ZADU_TEST(Class)                                                                  \
-    namespace {                                                                           \
-    [[maybe_unused]] const bool registered_##Class =                                      \
-        ::testing::registerTest(#Class, [] { return std::make_unique<Class>(); });        \
+#define ZADU_TEST(Class)                                                                           \
+    namespace {                                                                                    \
+    [[maybe_unused]] const bool registered_##Class                                                 \
+        = ::testing::registerTest(#Class, [] { return std::make_unique<Class>(); });               \
     }

@@ -26,21 +26,18 @@
 
 namespace {
 
-struct Arg
-{
+struct Arg {
     QString name;
     QString type; // "int", "String", "List<String>"
 };
 
-struct Form
-{
+struct Form {
     // A message's wording: either one text, or one/other by count.
     QString text;
     std::optional<QString> one;
 };
 
-struct Key
-{
+struct Key {
     QString name;
     QString domain;
     bool isMethod = false;
@@ -80,33 +77,87 @@ std::optional<QJsonObject> readObject(const QString &path)
 }
 
 const QSet<QString> kCppKeywords = {
-    QStringLiteral("alignas"),   QStringLiteral("alignof"),  QStringLiteral("and"),
-    QStringLiteral("and_eq"),    QStringLiteral("asm"),      QStringLiteral("auto"),
-    QStringLiteral("bitand"),    QStringLiteral("bitor"),    QStringLiteral("bool"),
-    QStringLiteral("break"),     QStringLiteral("case"),     QStringLiteral("catch"),
-    QStringLiteral("char"),      QStringLiteral("class"),    QStringLiteral("compl"),
-    QStringLiteral("concept"),   QStringLiteral("const"),    QStringLiteral("consteval"),
-    QStringLiteral("constexpr"), QStringLiteral("constinit"), QStringLiteral("continue"),
-    QStringLiteral("co_await"),  QStringLiteral("co_return"), QStringLiteral("co_yield"),
-    QStringLiteral("decltype"),  QStringLiteral("default"),  QStringLiteral("delete"),
-    QStringLiteral("do"),        QStringLiteral("double"),   QStringLiteral("else"),
-    QStringLiteral("enum"),      QStringLiteral("explicit"), QStringLiteral("export"),
-    QStringLiteral("extern"),    QStringLiteral("false"),    QStringLiteral("float"),
-    QStringLiteral("for"),       QStringLiteral("friend"),   QStringLiteral("goto"),
-    QStringLiteral("if"),        QStringLiteral("inline"),   QStringLiteral("int"),
-    QStringLiteral("long"),      QStringLiteral("mutable"),  QStringLiteral("namespace"),
-    QStringLiteral("new"),       QStringLiteral("noexcept"), QStringLiteral("not"),
-    QStringLiteral("not_eq"),    QStringLiteral("nullptr"),  QStringLiteral("operator"),
-    QStringLiteral("or"),        QStringLiteral("or_eq"),    QStringLiteral("private"),
-    QStringLiteral("protected"), QStringLiteral("public"),   QStringLiteral("register"),
-    QStringLiteral("requires"),  QStringLiteral("return"),   QStringLiteral("short"),
-    QStringLiteral("signed"),    QStringLiteral("sizeof"),   QStringLiteral("static"),
-    QStringLiteral("struct"),    QStringLiteral("switch"),   QStringLiteral("template"),
-    QStringLiteral("this"),      QStringLiteral("throw"),    QStringLiteral("true"),
-    QStringLiteral("try"),       QStringLiteral("typedef"),  QStringLiteral("typeid"),
-    QStringLiteral("typename"),  QStringLiteral("union"),    QStringLiteral("unsigned"),
-    QStringLiteral("using"),     QStringLiteral("virtual"),  QStringLiteral("void"),
-    QStringLiteral("volatile"),  QStringLiteral("while"),    QStringLiteral("xor"),
+    QStringLiteral("alignas"),
+    QStringLiteral("alignof"),
+    QStringLiteral("and"),
+    QStringLiteral("and_eq"),
+    QStringLiteral("asm"),
+    QStringLiteral("auto"),
+    QStringLiteral("bitand"),
+    QStringLiteral("bitor"),
+    QStringLiteral("bool"),
+    QStringLiteral("break"),
+    QStringLiteral("case"),
+    QStringLiteral("catch"),
+    QStringLiteral("char"),
+    QStringLiteral("class"),
+    QStringLiteral("compl"),
+    QStringLiteral("concept"),
+    QStringLiteral("const"),
+    QStringLiteral("consteval"),
+    QStringLiteral("constexpr"),
+    QStringLiteral("constinit"),
+    QStringLiteral("continue"),
+    QStringLiteral("co_await"),
+    QStringLiteral("co_return"),
+    QStringLiteral("co_yield"),
+    QStringLiteral("decltype"),
+    QStringLiteral("default"),
+    QStringLiteral("delete"),
+    QStringLiteral("do"),
+    QStringLiteral("double"),
+    QStringLiteral("else"),
+    QStringLiteral("enum"),
+    QStringLiteral("explicit"),
+    QStringLiteral("export"),
+    QStringLiteral("extern"),
+    QStringLiteral("false"),
+    QStringLiteral("float"),
+    QStringLiteral("for"),
+    QStringLiteral("friend"),
+    QStringLiteral("goto"),
+    QStringLiteral("if"),
+    QStringLiteral("inline"),
+    QStringLiteral("int"),
+    QStringLiteral("long"),
+    QStringLiteral("mutable"),
+    QStringLiteral("namespace"),
+    QStringLiteral("new"),
+    QStringLiteral("noexcept"),
+    QStringLiteral("not"),
+    QStringLiteral("not_eq"),
+    QStringLiteral("nullptr"),
+    QStringLiteral("operator"),
+    QStringLiteral("or"),
+    QStringLiteral("or_eq"),
+    QStringLiteral("private"),
+    QStringLiteral("protected"),
+    QStringLiteral("public"),
+    QStringLiteral("register"),
+    QStringLiteral("requires"),
+    QStringLiteral("return"),
+    QStringLiteral("short"),
+    QStringLiteral("signed"),
+    QStringLiteral("sizeof"),
+    QStringLiteral("static"),
+    QStringLiteral("struct"),
+    QStringLiteral("switch"),
+    QStringLiteral("template"),
+    QStringLiteral("this"),
+    QStringLiteral("throw"),
+    QStringLiteral("true"),
+    QStringLiteral("try"),
+    QStringLiteral("typedef"),
+    QStringLiteral("typeid"),
+    QStringLiteral("typename"),
+    QStringLiteral("union"),
+    QStringLiteral("unsigned"),
+    QStringLiteral("using"),
+    QStringLiteral("virtual"),
+    QStringLiteral("void"),
+    QStringLiteral("volatile"),
+    QStringLiteral("while"),
+    QStringLiteral("xor"),
     QStringLiteral("xor_eq"),
 };
 
@@ -176,15 +227,15 @@ bool checkPlaceholders(const Key &key, const QString &language, const QString &t
     return ok;
 }
 
-std::optional<Form> readForm(const Key &key, const QString &language, const QJsonValue &value,
-                             const QString &where)
+std::optional<Form> readForm(
+    const Key &key, const QString &language, const QJsonValue &value, const QString &where)
 {
     if (!key.isMethod) {
         if (!value.isString()) {
             fail(QStringLiteral("%1: %2 must be a text").arg(where, key.name));
             return std::nullopt;
         }
-        return Form{value.toString(), std::nullopt};
+        return Form { value.toString(), std::nullopt };
     }
     Form form;
     if (value.isString()) {
@@ -246,14 +297,15 @@ bool readDeclaration(Key &key, const QJsonValue &value, const QString &where)
                      .arg(where, key.name, a.toString()));
             return false;
         }
-        Arg arg{parts[0].trimmed(), parts[1].trimmed()};
+        Arg arg { parts[0].trimmed(), parts[1].trimmed() };
         if (arg.type != u"int" && arg.type != u"String" && arg.type != u"List<String>") {
             fail(QStringLiteral("%1: %2: argument %3 has unknown type %4")
                      .arg(where, key.name, arg.name, arg.type));
             return false;
         }
         if (seen.contains(arg.name)) {
-            fail(QStringLiteral("%1: %2: argument %3 declared twice").arg(where, key.name, arg.name));
+            fail(QStringLiteral("%1: %2: argument %3 declared twice")
+                     .arg(where, key.name, arg.name));
             return false;
         }
         seen.insert(arg.name);
@@ -281,8 +333,7 @@ bool readDeclaration(Key &key, const QJsonValue &value, const QString &where)
     return true;
 }
 
-struct Catalogue
-{
+struct Catalogue {
     QStringList languages;
     QString templateLanguage;
     QMap<QString, QString> fallback;
@@ -307,7 +358,7 @@ void load(Catalogue &cat, const QString &root, const QStringList &domainRoots)
     }
 
     QStringList domainDirs;
-    for (const auto &r : QStringList{root} + domainRoots) {
+    for (const auto &r : QStringList { root } + domainRoots) {
         for (const auto &d : QDir(r).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
             domainDirs << r + u'/' + d;
     }
@@ -443,9 +494,7 @@ void load(Catalogue &cat, const QString &root, const QStringList &domainRoots)
             } else if (exception.isObject()) {
                 const auto own = exception.toObject();
                 const auto form = readForm(alias, language,
-                                           alias.isMethod ? QJsonValue(own)
-                                                          : own.value(QStringLiteral("text")),
-                                           where);
+                    alias.isMethod ? QJsonValue(own) : own.value(QStringLiteral("text")), where);
                 if (!form) {
                     ok = false;
                     continue;
@@ -492,7 +541,8 @@ QString paramList(const Key &key, bool named)
         if (!named)
             params << argType(a);
         else if (key.unused.contains(a.name) || a.name == key.pluralArg)
-            params << QStringLiteral("[[maybe_unused]] ") + argType(a) + QStringLiteral(" ") + a.name;
+            params << QStringLiteral("[[maybe_unused]] ") + argType(a) + QStringLiteral(" ")
+                    + a.name;
         else
             params << argType(a) + QStringLiteral(" ") + a.name;
     }
@@ -634,7 +684,8 @@ void generate(const Catalogue &cat, const QString &out)
         for (const auto *g : getters)
             ls << "    " << cppLiteral(g->forms.value(language).text) << ",\n";
         ls << "};\n} // namespace\n\n"
-           << cls << "::" << cls << "(const QString &localeName)\n    : AppLocalizations(localeName, kTexts)\n{\n}\n";
+           << cls << "::" << cls
+           << "(const QString &localeName)\n    : AppLocalizations(localeName, kTexts)\n{\n}\n";
         for (const auto *m : methods) {
             ls << "\nQString " << cls << "::" << cppName(m->name) << "(" << paramList(*m, true)
                << ") const\n{\n";
@@ -654,7 +705,8 @@ void generate(const Catalogue &cat, const QString &out)
             }
             ls << "    return " << composeExpression(*m, form.text) << ";\n}\n";
         }
-        writeFile(out + QStringLiteral("/app_localizations_") + language + QStringLiteral(".cpp"), l);
+        writeFile(
+            out + QStringLiteral("/app_localizations_") + language + QStringLiteral(".cpp"), l);
     }
 }
 
@@ -691,7 +743,6 @@ int main(int argc, char **argv)
         return 1;
     if (out.isEmpty())
         std::printf("l10n_gen: %lld keys in %lld languages are consistent\n",
-                    static_cast<long long>(cat.keys.size()),
-                    static_cast<long long>(cat.languages.size()));
+            static_cast<long long>(cat.keys.size()), static_cast<long long>(cat.languages.size()));
     return 0;
 }
