@@ -1,0 +1,103 @@
+#include "api/operations/core_api_request.h"
+
+#include "api/api_utils.h"
+
+#include <stdexcept>
+
+namespace coreapi {
+
+QString instantText(const wire::DateTime &value)
+{
+    return value.toUtc().toIsoString();
+}
+
+std::optional<QString> instantText(const std::optional<wire::DateTime> &value)
+{
+    return value ? std::optional<QString>(instantText(*value)) : std::nullopt;
+}
+
+wire::DateTime wallClockAsUtc(const wire::DateTime &value)
+{
+    const auto local = value.isUtc() ? value.toLocal() : value;
+    const QTime time = local.time();
+    const qint64 belowMillisecond = local.microsecond() - qint64(time.msec()) * 1000;
+    return wire::DateTime::utc(local.date(), time).addMicroseconds(belowMillisecond);
+}
+
+QString wallClockText(const wire::DateTime &value)
+{
+    return wallClockAsUtc(value).toIsoString();
+}
+
+std::optional<QString> wallClockText(const std::optional<wire::DateTime> &value)
+{
+    return value ? std::optional<QString>(wallClockText(*value)) : std::nullopt;
+}
+
+QByteArray pathSegment(const QString &id)
+{
+    // URLs keep "." unescaped (QUrl decodes %2E again), and a segment of dots
+    // alone would climb the path, so such an id is refused.
+    if (id == u"." || id == u"..")
+        throw std::invalid_argument("a path id may not be \".\" or \"..\"");
+    return QUrl::toPercentEncoding(id);
+}
+
+QByteArray queryComponent(const QString &text)
+{
+    return QUrl::toPercentEncoding(text);
+}
+
+QUrl operationUrl(const QString &baseUrl, Op op, const QStringList &pathIds,
+    const QList<std::optional<QString>> &queryValues)
+{
+    const Operation &row = operation(op);
+    QByteArray text = baseUrl.toUtf8();
+    qsizetype next = 0;
+    for (const char *c = row.path; *c != '\0'; ++c) {
+        if (*c != '{') {
+            text += *c;
+            continue;
+        }
+        while (*c != '\0' && *c != '}')
+            ++c;
+        if (next >= pathIds.size())
+            throw std::invalid_argument(std::string("too few path ids for ") + row.name);
+        text += pathSegment(pathIds[next++]);
+        if (*c == '\0')
+            break;
+    }
+    if (next != pathIds.size())
+        throw std::invalid_argument(std::string("too many path ids for ") + row.name);
+
+    QByteArray query;
+    qsizetype value = 0;
+    for (int i = 0; i < row.queryCount; ++i) {
+        const QueryKey &key = row.query[size_t(i)];
+        std::optional<QString> given;
+        if (key.mark == Mark::constant) {
+            given = QString::fromUtf8(key.constant);
+        } else {
+            if (value >= queryValues.size())
+                throw std::invalid_argument(std::string("too few query values for ") + row.name);
+            given = queryValues[value++];
+        }
+        if (!given)
+            continue;
+        if (!query.isEmpty())
+            query += '&';
+        query += queryComponent(QString::fromUtf8(key.key)) + '=' + queryComponent(*given);
+    }
+    if (value != queryValues.size())
+        throw std::invalid_argument(std::string("too many query values for ") + row.name);
+    if (!query.isEmpty())
+        text += '?' + query;
+    return QUrl::fromEncoded(text, QUrl::StrictMode);
+}
+
+QJsonObject answerObject(const HttpResponse &response)
+{
+    return decodeObject(response);
+}
+
+} // namespace coreapi
