@@ -2,7 +2,8 @@
 // The client enums declared with the sales records: orders and their lines,
 // discounts, handlings, settlements, payment methods, receipts, deliveries
 // and consents. Each keeps its own member order (screens compare positions);
-// conversion to and from the wire twins goes by member name (sales_record.h).
+// conversion to and from the wire twins goes by member name
+// (data/models/model_support.h).
 
 #include "core/enums/enum_traits.h"
 #include "data/models/model_support.h"
