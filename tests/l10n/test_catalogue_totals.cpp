@@ -1,4 +1,5 @@
 #include "app_localizations.h"
+#include "catalogues.h"
 #include "test_registry.h"
 
 #include <QSet>
@@ -7,27 +8,6 @@
 #include <optional>
 
 namespace {
-
-std::unique_ptr<AppLocalizations> catalogueFor(const QString &code)
-{
-    if (code == u"da")
-        return std::make_unique<AppLocalizationsDa>();
-    if (code == u"de")
-        return std::make_unique<AppLocalizationsDe>();
-    if (code == u"en")
-        return std::make_unique<AppLocalizationsEn>();
-    if (code == u"fi")
-        return std::make_unique<AppLocalizationsFi>();
-    if (code == u"nb")
-        return std::make_unique<AppLocalizationsNb>();
-    if (code == u"nn")
-        return std::make_unique<AppLocalizationsNn>();
-    if (code == u"sv")
-        return std::make_unique<AppLocalizationsSv>();
-    return nullptr;
-}
-
-const char *const allLanguages[] = {"da", "de", "en", "fi", "nb", "nn", "sv"};
 
 // Codes, label sizes, a key label and scheme names that no language translates.
 const struct

@@ -1,41 +1,11 @@
 #include "app_localizations.h"
+#include "catalogues.h"
 #include "test_registry.h"
 
 #include <memory>
 #include <optional>
 
 namespace {
-
-std::unique_ptr<AppLocalizations> catalogueFor(const QString &code)
-{
-    if (code == u"da")
-        return std::make_unique<AppLocalizationsDa>();
-    if (code == u"de")
-        return std::make_unique<AppLocalizationsDe>();
-    if (code == u"en")
-        return std::make_unique<AppLocalizationsEn>();
-    if (code == u"fi")
-        return std::make_unique<AppLocalizationsFi>();
-    if (code == u"nb")
-        return std::make_unique<AppLocalizationsNb>();
-    if (code == u"nn")
-        return std::make_unique<AppLocalizationsNn>();
-    if (code == u"sv")
-        return std::make_unique<AppLocalizationsSv>();
-    return nullptr;
-}
-
-// Null when the catalogue has no getter of that name, so a misspelt row fails.
-std::optional<QString> getterText(const AppLocalizations &catalogue, const QByteArray &key)
-{
-    for (int i = 0; i < AppLocalizations::getterCount; ++i) {
-        if (key == AppLocalizations::getterName(i))
-            return catalogue.getterText(i);
-    }
-    return std::nullopt;
-}
-
-const char *const allLanguages[] = {"da", "de", "en", "fi", "nb", "nn", "sv"};
 
 struct AliasRow
 {

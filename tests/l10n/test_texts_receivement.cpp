@@ -1,4 +1,5 @@
 #include "app_localizations.h"
+#include "catalogues.h"
 #include "test_registry.h"
 
 #include <QFile>
@@ -10,35 +11,6 @@
 
 namespace {
 
-std::unique_ptr<AppLocalizations> catalogueFor(const QString &code)
-{
-    if (code == u"da")
-        return std::make_unique<AppLocalizationsDa>();
-    if (code == u"de")
-        return std::make_unique<AppLocalizationsDe>();
-    if (code == u"en")
-        return std::make_unique<AppLocalizationsEn>();
-    if (code == u"fi")
-        return std::make_unique<AppLocalizationsFi>();
-    if (code == u"nb")
-        return std::make_unique<AppLocalizationsNb>();
-    if (code == u"nn")
-        return std::make_unique<AppLocalizationsNn>();
-    if (code == u"sv")
-        return std::make_unique<AppLocalizationsSv>();
-    return nullptr;
-}
-
-// Null when the catalogue has no getter of that name, so a misspelt row fails.
-std::optional<QString> getterText(const AppLocalizations &catalogue, const QByteArray &key)
-{
-    for (int i = 0; i < AppLocalizations::getterCount; ++i) {
-        if (key == AppLocalizations::getterName(i))
-            return catalogue.getterText(i);
-    }
-    return std::nullopt;
-}
-
 QJsonObject domainTemplate()
 {
     QFile file(QStringLiteral(PROJECT_SOURCE_DIR "/src/l10n/texts/receivement/en.json"));
@@ -46,8 +18,6 @@ QJsonObject domainTemplate()
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
 }
-
-const char *const allLanguages[] = {"da", "de", "en", "fi", "nb", "nn", "sv"};
 
 // German words these texts itself, but for the internal order's file name,
 // which keeps the English pieces, and one word both languages share.
