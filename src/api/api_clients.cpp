@@ -17,5 +17,6 @@ std::unique_ptr<ApiClients> ApiClients::build(ApiConfig &config)
 
     clients->userClient = HttpClientWithMiddleware::build(
         { guard, logger, std::make_shared<GlobalUserAuthHTTPMiddleware>(*clients->deviceApi) });
+    clients->coreApi = std::make_unique<CoreApi>(config, clients->userClient);
     return clients;
 }

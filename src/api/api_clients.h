@@ -5,6 +5,7 @@
 //   device: the same + device token (via CorePublicApi) -> DeviceApi
 //   user:   the same + user token (via DeviceApi)        -> CoreApi (userClient)
 
+#include "api/core_api.h"
 #include "api/core_device_api.h"
 #include "api/core_public_api.h"
 
@@ -16,6 +17,7 @@ struct ApiClients {
     std::shared_ptr<HttpClientWithMiddleware> deviceClient;
     std::unique_ptr<DeviceApi> deviceApi;
     std::shared_ptr<HttpClientWithMiddleware> userClient;
+    std::unique_ptr<CoreApi> coreApi;
 
     static std::unique_ptr<ApiClients> build(ApiConfig &config = ApiConfig::instance());
 };

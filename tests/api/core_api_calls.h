@@ -26,9 +26,8 @@ struct CoreApiCall {
 // Every operation that follows the common rules.
 std::vector<CoreApiCall> coreApiCalls();
 
-// The compact JSON the stand-in answers for a record, and the text form of
-// that answer decoded; empty for a record that no operation decodes.
-QByteArray sampleAnswer(const QString &record);
+// The text form of the stand-in's sample answer for a record, decoded;
+// empty for a record that no operation decodes.
 QString decodedSample(const QString &record);
 
 } // namespace testing

@@ -32,15 +32,15 @@ namespace {
 struct SignedIn {
     LinkedDevice d;
     std::unique_ptr<ApiClients> clients;
-    std::unique_ptr<CoreApi> api;
+    CoreApi *api = nullptr;
 
     SignedIn()
     {
         testing::await(DeviceManager::instance().saveAccessToken(
             d.backend.mintAccessToken(QStringLiteral("1001"), 3600)));
-        standin::registerCoreApiRoutes(d.backend, &testing::sampleAnswer);
+        standin::registerCoreApiRoutes(d.backend, &standin::sampleAnswer);
         clients = ApiClients::build();
-        api = std::make_unique<CoreApi>(ApiConfig::instance(), clients->userClient);
+        api = clients->coreApi.get();
     }
     const standin::Request &last() const { return d.backend.requests().last(); }
     QString root() const { return d.backend.baseUrl().path(); }

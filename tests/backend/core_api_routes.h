@@ -14,6 +14,10 @@ using RecordSample = std::function<QByteArray(const QString &record)>;
 
 void registerCoreApiRoutes(Backend &backend, RecordSample sample);
 
+// The compact JSON of a record with its defaults; empty for a record that no
+// operation decodes.
+QByteArray sampleAnswer(const QString &record);
+
 // The raw bytes that the operations answering a file as bytes receive.
 inline constexpr const char *kCoreApiRawAnswer = "%PDF-1.4 stand-in";
 

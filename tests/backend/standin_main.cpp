@@ -1,5 +1,5 @@
 // standin-backend [--port N]: serves the demo tenant on 127.0.0.1 until stopped.
-#include "standin_backend.h"
+#include "demo_domains.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,6 +16,7 @@ int main(int argc, char **argv)
     parser.process(app);
 
     standin::Backend backend;
+    standin::registerDemoTenant(backend);
     QObject::connect(
         &backend, &standin::Backend::requestReceived, &app, [](const standin::Request &r) {
             QTextStream(stdout) << r.method << ' ' << r.path << Qt::endl;

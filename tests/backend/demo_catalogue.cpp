@@ -1,0 +1,9 @@
+#include "demo_domains.h"
+
+namespace standin {
+
+void registerCatalogueDemo(Backend &)
+{
+}
+
+} // namespace standin

@@ -1,0 +1,9 @@
+#include "demo_domains.h"
+
+namespace standin {
+
+void registerCustomerDemo(Backend &)
+{
+}
+
+} // namespace standin

@@ -1,0 +1,16 @@
+#include "demo_domains.h"
+
+#include "core_api_routes.h"
+
+namespace standin {
+
+void registerDemoTenant(Backend &backend)
+{
+    registerCoreApiRoutes(backend, &sampleAnswer);
+    registerOrderDemo(backend);
+    registerTillDemo(backend);
+    registerCatalogueDemo(backend);
+    registerCustomerDemo(backend);
+}
+
+} // namespace standin

@@ -1,0 +1,9 @@
+#include "demo_domains.h"
+
+namespace standin {
+
+void registerOrderDemo(Backend &)
+{
+}
+
+} // namespace standin

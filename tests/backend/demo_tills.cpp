@@ -1,0 +1,9 @@
+#include "demo_domains.h"
+
+namespace standin {
+
+void registerTillDemo(Backend &)
+{
+}
+
+} // namespace standin
