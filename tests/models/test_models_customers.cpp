@@ -253,14 +253,7 @@ private Q_SLOTS:
         const auto wire = update.toZaduCore();
         const QJsonObject sent = body(wire);
         QVERIFY(!sent.contains(u"customerType"));
-        using Credit = decltype(wire.credit);
-        if constexpr (models::detail::IsOptional<Credit>::value) {
-            QVERIFY(!sent.contains(u"credit"));
-        } else {
-            QVERIFY(!wire.credit.limit.has_value());
-            QEXPECT_FAIL("", "the wire customer update always writes \"credit\"", Continue);
-            QVERIFY(!sent.contains(u"credit"));
-        }
+        QVERIFY(!sent.contains(u"credit"));
 
         update.creditLimit = 250000;
         QCOMPARE(body(update.toZaduCore()).value(u"credit").toObject(),

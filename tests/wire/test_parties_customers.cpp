@@ -143,12 +143,14 @@ private Q_SLOTS:
 
         CustomerUpdateSchema update;
         QCOMPARE(update.toJson().toObject().size(), std::size_t(25));
-        QCOMPARE(requestBody(update).toText(), QByteArray(R"({"credit":{}})"));
+        QCOMPARE(requestBody(update).toText(), QByteArray(R"({})"));
         update.ehf = CustomerEhfSchema { true, QStringLiteral("0192:999999999") };
         update.customerType = CustomerTypeENUM::person;
         QCOMPARE(requestBody(update).toText(),
             QByteArray(
-                R"({"customerType":"PERSON","credit":{},"ehf":{"enabled":true,"address":"0192:999999999"}})"));
+                R"({"customerType":"PERSON","ehf":{"enabled":true,"address":"0192:999999999"}})"));
+        update.credit = CustomerCreditSchema { 0 };
+        QCOMPARE(requestBody(update)[u"credit"].toText(), QByteArray(R"({"limit":0})"));
         QCOMPARE(update.toJson().toObject().keys().at(4), QStringLiteral("customerType"));
 
         QCOMPARE(requestBody(CustomerExtensionRequestSchema { QStringLiteral("store-1") }).toText(),

@@ -7,6 +7,7 @@
 
 #include "api/gen/parties/device_info_schemas.h"
 #include "app/device/device_storage.h"
+#include "app/device/device_touch_mode.h"
 #include "app/device/system_info.h"
 
 #include <QCoroTask>
@@ -14,9 +15,6 @@
 #include <QPointer>
 
 #include <optional>
-
-// How the device settings ask for the touch layout ("TOUCH_MODE").
-enum class DeviceTouchModeENUM { always, optionalOn, optionalOff, unavailable };
 
 // The first "TOUCH_MODE" setting of the device information; none without one.
 std::optional<DeviceTouchModeENUM> deviceTouchMode(const wire::DeviceInfoResponseSchema &info);

@@ -87,7 +87,8 @@ struct CustomerUpdateSchema {
     std::optional<QString> pricelistUid;
     std::optional<QString> origin;
     std::optional<QString> loyaltyId;
-    CustomerCreditSchema credit;
+    // Sent only when the limit was edited: an empty object clears it.
+    std::optional<CustomerCreditSchema> credit;
     std::optional<qint64> paymentTerms;
     std::optional<QString> internalNote;
     // Never given a value.

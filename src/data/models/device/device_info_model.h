@@ -7,6 +7,7 @@
 
 #include "api/gen/parties/device_info_schemas.h"
 #include "api/gen/parties/till_schemas.h"
+#include "app/device/device_touch_mode.h"
 #include "data/models/model_support.h"
 #include "data/models/parties/store_model.h"
 #include "data/models/parties/tenant_model.h"
@@ -41,7 +42,6 @@ MODEL_ENUM_NAMES(TillSettingKeyENUM, "unknown", "adyenPosTerminalId", "payexTerm
 
 // How the device setting "TOUCH_MODE" asks for the touch layout; not a wire
 // enum, and without a fallback.
-enum class DeviceTouchModeENUM { always, optionalOn, optionalOff, unavailable };
 MODEL_ENUM_NAMES(DeviceTouchModeENUM, "always", "optionalOn", "optionalOff", "unavailable")
 
 struct DeviceReason {
