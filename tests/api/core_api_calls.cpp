@@ -13,8 +13,9 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::createOrder,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createOrder(wire::OrderCreateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs))
+            wire::OrderCreateRequestSchema request {};
+            co_return (
+                co_await api.createOrder(std::move(request), u"id-tenantUid"_qs, u"id-storeUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::getOrder,
@@ -29,8 +30,9 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateOrder(wire::OrderCreateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs))
+            wire::OrderCreateRequestSchema request {};
+            co_return (co_await api.updateOrder(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteOrder,
@@ -50,8 +52,9 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.changeOrderStatus(wire::OrderStatusChangeSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs))
+            wire::OrderStatusChangeSchema request {};
+            co_return (co_await api.changeOrderStatus(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::getOrderStatus,
@@ -66,31 +69,33 @@ std::vector<CoreApiCall> coreApiCalls()
         { coreapi::Op::searchOrdersInAllStores, QStringList { QStringLiteral("id-tenantUid") },
             QByteArrayLiteral("pageNumber=3&pageSize=25&sortBy=q-sortBy&sortDirection=DESC"),
             [=](CoreApi &api) -> QCoro::Task<QString> {
-                co_return (co_await api.searchOrdersInAllStores(wire::TenantOrderSearchSchema {},
+                wire::TenantOrderSearchSchema request {};
+                co_return (co_await api.searchOrdersInAllStores(std::move(request),
                                u"id-tenantUid"_qs, 3, 25, u"q-sortBy"_qs, u"DESC"_qs))
                     .toString();
             } });
     calls.push_back({ coreapi::Op::getCountOfOrders, QStringList { QStringLiteral("id-tenantUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.getCountOfOrders(
-                           wire::OrderCountRequestListSchema {}, u"id-tenantUid"_qs))
+            wire::OrderCountRequestListSchema request {};
+            co_return (co_await api.getCountOfOrders(std::move(request), u"id-tenantUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::createOrderItem,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createOrderItem(wire::OrderItemCreateSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs))
+            wire::OrderItemCreateSchema request {};
+            co_return (co_await api.createOrderItem(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateOrderItem,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid"), QStringLiteral("id-orderItemUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.updateOrderItem(wire::OrderItemUpdateSchema {}, u"id-tenantUid"_qs,
-                    u"id-storeUid"_qs, u"id-orderUid"_qs, u"id-orderItemUid"_qs))
+            wire::OrderItemUpdateSchema request {};
+            co_return (co_await api.updateOrderItem(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs, u"id-orderItemUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteOrderItem,
@@ -114,17 +119,18 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.addDiscountToOrder(wire::OrderDiscountCreateRequest {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs))
+            wire::OrderDiscountCreateRequest request {};
+            co_return (co_await api.addDiscountToOrder(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateOrderDiscount,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid"), QStringLiteral("id-discountUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.updateOrderDiscount(wire::OrderDiscountUpdateRequest {},
-                    u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs, u"id-discountUid"_qs))
+            wire::OrderDiscountUpdateRequest request {};
+            co_return (co_await api.updateOrderDiscount(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs, u"id-discountUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteOrderDiscount,
@@ -147,7 +153,8 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createOrderPdf(wire::OrderPDFSchema {}, u"id-tenantUid"_qs,
+            wire::OrderPDFSchema request {};
+            co_return (co_await api.createOrderPdf(std::move(request), u"id-tenantUid"_qs,
                            u"id-storeUid"_qs, u"id-orderUid"_qs))
                 .toString();
         } });
@@ -155,16 +162,18 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_await api.printOrder(wire::OrderPrintSchema {}, u"id-tenantUid"_qs,
-                u"id-storeUid"_qs, u"id-orderUid"_qs);
+            wire::OrderPrintSchema request {};
+            co_await api.printOrder(
+                std::move(request), u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs);
             co_return QString();
         } });
     calls.push_back({ coreapi::Op::sendOrderByEmail,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_await api.sendOrderByEmail(wire::OrderEmailSchema {}, u"id-tenantUid"_qs,
-                u"id-storeUid"_qs, u"id-orderUid"_qs);
+            wire::OrderEmailSchema request {};
+            co_await api.sendOrderByEmail(
+                std::move(request), u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs);
             co_return QString();
         } });
     calls.push_back({ coreapi::Op::getAvailablePaymentMethodsForOrder,
@@ -178,16 +187,17 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back(
         { coreapi::Op::updateSalesOrderReservations, QStringList { QStringLiteral("id-tenantUid") },
             QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-                co_await api.updateSalesOrderReservations(
-                    wire::OrderItemsReservationUpdateSchema {}, u"id-tenantUid"_qs);
+                wire::OrderItemsReservationUpdateSchema request {};
+                co_await api.updateSalesOrderReservations(std::move(request), u"id-tenantUid"_qs);
                 co_return QString();
             } });
     calls.push_back({ coreapi::Op::createOrderSettlement,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createOrderSettlement(wire::OrderSettlementCreateSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs))
+            wire::OrderSettlementCreateSchema request {};
+            co_return (co_await api.createOrderSettlement(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::getOrderSettlement,
@@ -203,9 +213,9 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid"), QStringLiteral("id-settlementUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateOrderSettlement(wire::OrderSettlementUpdateSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs,
-                           u"id-settlementUid"_qs))
+            wire::OrderSettlementUpdateSchema request {};
+            co_return (co_await api.updateOrderSettlement(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs, u"id-settlementUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteOrderSettlement,
@@ -220,18 +230,19 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid"), QStringLiteral("id-settlementUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createPaymentForSettlement(wire::OrderSettlementCreateSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs,
-                           u"id-settlementUid"_qs))
+            wire::OrderSettlementCreateSchema request {};
+            co_return (
+                co_await api.createPaymentForSettlement(std::move(request), u"id-tenantUid"_qs,
+                    u"id-storeUid"_qs, u"id-orderUid"_qs, u"id-settlementUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::addPaymentForSettlement,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid"), QStringLiteral("id-settlementUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.addPaymentForSettlement(wire::PaymentCreateRequest {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs,
-                           u"id-settlementUid"_qs))
+            wire::PaymentCreateRequest request {};
+            co_return (co_await api.addPaymentForSettlement(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs, u"id-settlementUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::listPaymentsForSettlement,
@@ -246,25 +257,26 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.createOrderPrePaymentSettlement(wire::SettlementCreateRequestSchema {},
-                    u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs))
+            wire::SettlementCreateRequestSchema request {};
+            co_return (co_await api.createOrderPrePaymentSettlement(std::move(request),
+                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::refundOrderPrePaymentSettlement,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.refundOrderPrePaymentSettlement(
-                           wire::SettlementRefundCreateRequestSchema {}, u"id-tenantUid"_qs,
-                           u"id-storeUid"_qs, u"id-orderUid"_qs))
+            wire::SettlementRefundCreateRequestSchema request {};
+            co_return (co_await api.refundOrderPrePaymentSettlement(std::move(request),
+                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::createReceiptOnOrder,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createReceiptOnOrder(wire::ReceiptCreateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs))
+            wire::ReceiptCreateRequestSchema request {};
+            co_return (co_await api.createReceiptOnOrder(
+                           std::move(request), u"id-tenantUid"_qs, u"id-storeUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::getReceipt,
@@ -285,25 +297,27 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::searchForOrderReceiptsInAllStoresOnTenant,
         QStringList { QStringLiteral("id-tenantUid") }, QByteArrayLiteral(""),
         [=](CoreApi &api) -> QCoro::Task<QString> {
+            wire::TenantOrderReceiptSearchSchema request {};
             co_return (co_await api.searchForOrderReceiptsInAllStoresOnTenant(
-                           wire::TenantOrderReceiptSearchSchema {}, u"id-tenantUid"_qs))
+                           std::move(request), u"id-tenantUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::printOrderReceipt,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-receiptUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_await api.printOrderReceipt(wire::OrderPrintSchema {}, u"id-tenantUid"_qs,
-                u"id-storeUid"_qs, u"id-receiptUid"_qs);
+            wire::OrderPrintSchema request {};
+            co_await api.printOrderReceipt(
+                std::move(request), u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-receiptUid"_qs);
             co_return QString();
         } });
     calls.push_back({ coreapi::Op::createSettlementOnReceipt,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-receiptUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.createSettlementOnReceipt(wire::SettlementCreateRequestSchema {},
-                    u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-receiptUid"_qs))
+            wire::SettlementCreateRequestSchema request {};
+            co_return (co_await api.createSettlementOnReceipt(std::move(request),
+                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-receiptUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::getSettlementOnReceipt,
@@ -343,8 +357,9 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createOrderDelivery(wire::OrderDeliveryCreateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs))
+            wire::OrderDeliveryCreateRequestSchema request {};
+            co_return (co_await api.createOrderDelivery(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::listDeliveriesForAndOrder,
@@ -367,9 +382,9 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid"), QStringLiteral("id-deliveryUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.updateOrderDelivery(wire::OrderDeliveryUpdateRequestSchema {},
-                    u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs, u"id-deliveryUid"_qs))
+            wire::OrderDeliveryUpdateRequestSchema request {};
+            co_return (co_await api.updateOrderDelivery(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs, u"id-deliveryUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteOrderDelivery,
@@ -392,9 +407,10 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid"), QStringLiteral("id-deliveryUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createProfraktDeliveryForOrder(
-                           wire::OrderProfraktDeliveryRequestSchema {}, u"id-tenantUid"_qs,
-                           u"id-storeUid"_qs, u"id-orderUid"_qs, u"id-deliveryUid"_qs))
+            wire::OrderProfraktDeliveryRequestSchema request {};
+            co_return (
+                co_await api.createProfraktDeliveryForOrder(std::move(request), u"id-tenantUid"_qs,
+                    u"id-storeUid"_qs, u"id-orderUid"_qs, u"id-deliveryUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::printProfraktLabelForOrder,
@@ -409,40 +425,44 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.listOrderDeliveryOptions(wire::DeliveryOptionRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs))
+            wire::DeliveryOptionRequestSchema request {};
+            co_return (co_await api.listOrderDeliveryOptions(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::listDeliveryServices,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.listDeliveryServices(wire::DeliveryServiceRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs))
+            wire::DeliveryServiceRequestSchema request {};
+            co_return (co_await api.listDeliveryServices(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deliverOrderItem,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid"), QStringLiteral("id-orderItemUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.deliverOrderItem(wire::OrderItemDeliverRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs,
-                           u"id-orderItemUid"_qs))
+            wire::OrderItemDeliverRequestSchema request {};
+            co_return (co_await api.deliverOrderItem(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs, u"id-orderItemUid"_qs))
                 .toString();
         } });
     calls.push_back(
         { coreapi::Op::searchForDeliveries, QStringList { QStringLiteral("id-tenantUid") },
             QByteArrayLiteral("pageNumber=3&pageSize=20&sortBy=q-sortBy&sortDirection=DESC"),
             [=](CoreApi &api) -> QCoro::Task<QString> {
-                co_return (co_await api.searchForDeliveries(wire::DeliverySearchRequestSchema {},
-                               u"id-tenantUid"_qs, 3, u"q-sortBy"_qs, u"DESC"_qs))
+                wire::DeliverySearchRequestSchema request {};
+                co_return (co_await api.searchForDeliveries(std::move(request), u"id-tenantUid"_qs,
+                               3, u"q-sortBy"_qs, u"DESC"_qs))
                     .toString();
             } });
     calls.push_back({ coreapi::Op::downloadPackingListForSeveralDeliveries,
         QStringList { QStringLiteral("id-tenantUid") }, QByteArrayLiteral(""),
         [=](CoreApi &api) -> QCoro::Task<QString> {
+            wire::PostRequestCombinedDeliveriesPackingList request {};
             co_return (co_await api.downloadPackingListForSeveralDeliveries(
-                           wire::PostRequestCombinedDeliveriesPackingList {}, u"id-tenantUid"_qs))
+                           std::move(request), u"id-tenantUid"_qs))
                 .toString();
         } });
     calls.push_back(
@@ -507,8 +527,9 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::setTillStatusByDeviceInToken,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
+            wire::TillStatusRequestSchema request {};
             co_return (co_await api.setTillStatusByDeviceInToken(
-                           wire::TillStatusRequestSchema {}, u"id-tenantUid"_qs, u"id-storeUid"_qs))
+                           std::move(request), u"id-tenantUid"_qs, u"id-storeUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::openCashdrawer,
@@ -530,17 +551,18 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-tillUid"), QStringLiteral("id-cashreportUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateTillCashreport(wire::CashReportUpdateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-tillUid"_qs,
-                           u"id-cashreportUid"_qs))
+            wire::CashReportUpdateRequestSchema request {};
+            co_return (co_await api.updateTillCashreport(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-tillUid"_qs, u"id-cashreportUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::createTillCashWithdrawal,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-tillUid"), QStringLiteral("id-cashreportUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_await api.createTillCashWithdrawal(wire::CashReportWithdrawalRequestSchema {},
-                u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-tillUid"_qs, u"id-cashreportUid"_qs);
+            wire::CashReportWithdrawalRequestSchema request {};
+            co_await api.createTillCashWithdrawal(std::move(request), u"id-tenantUid"_qs,
+                u"id-storeUid"_qs, u"id-tillUid"_qs, u"id-cashreportUid"_qs);
             co_return QString();
         } });
     calls.push_back({ coreapi::Op::getGiftcardDetails,
@@ -556,23 +578,26 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-cardNumber") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateGiftcardDetails(wire::GiftcardUpdateRequest {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-cardNumber"_qs))
+            wire::GiftcardUpdateRequest request {};
+            co_return (co_await api.updateGiftcardDetails(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-cardNumber"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::sendNotification,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.sendNotification(wire::GeneralNotificationRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs))
+            wire::GeneralNotificationRequestSchema request {};
+            co_return (co_await api.sendNotification(
+                           std::move(request), u"id-tenantUid"_qs, u"id-storeUid"_qs))
                 .toString();
         } });
     calls.push_back(
         { coreapi::Op::searchNotifications, QStringList { QStringLiteral("id-tenantUid") },
             QByteArrayLiteral("pageNumber=3&pageSize=20&sortBy=q-sortBy&sortDirection=DESC"),
             [=](CoreApi &api) -> QCoro::Task<QString> {
-                co_return (co_await api.searchNotifications(wire::NotificationSearchSchema {},
-                               u"id-tenantUid"_qs, 3, u"q-sortBy"_qs))
+                wire::NotificationSearchSchema request {};
+                co_return (co_await api.searchNotifications(
+                               std::move(request), u"id-tenantUid"_qs, 3, u"q-sortBy"_qs))
                     .toString();
             } });
     calls.push_back({ coreapi::Op::listConsents, QStringList { QStringLiteral("id-tenantUid") },
@@ -592,8 +617,9 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_await api.askCustomerForConsentOnOrder(wire::OrderConsentRequestSchema {},
-                u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs);
+            wire::OrderConsentRequestSchema request {};
+            co_await api.askCustomerForConsentOnOrder(
+                std::move(request), u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs);
             co_return QString();
         } });
     calls.push_back({ coreapi::Op::listReasons, QStringList { QStringLiteral("id-tenantUid") },
@@ -611,17 +637,18 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createOrderHandling(wire::OrderHandlingCreateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs))
+            wire::OrderHandlingCreateRequestSchema request {};
+            co_return (co_await api.createOrderHandling(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateOrderHandling,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-orderUid"), QStringLiteral("id-handlingUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.updateOrderHandling(wire::OrderHandlingUpdateRequestSchema {},
-                    u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-orderUid"_qs, u"id-handlingUid"_qs))
+            wire::OrderHandlingUpdateRequestSchema request {};
+            co_return (co_await api.updateOrderHandling(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-orderUid"_qs, u"id-handlingUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteOrderHandling,
@@ -664,9 +691,9 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-customerUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateAccountingConfigCustomer(
-                           wire::AccountingConfigsCustomerSchema {}, u"id-tenantUid"_qs,
-                           u"id-storeUid"_qs, u"id-customerUid"_qs))
+            wire::AccountingConfigsCustomerSchema request {};
+            co_return (co_await api.updateAccountingConfigCustomer(std::move(request),
+                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-customerUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::getCustomer,
@@ -677,15 +704,16 @@ std::vector<CoreApiCall> coreApiCalls()
         } });
     calls.push_back({ coreapi::Op::createCustomer, QStringList { QStringLiteral("id-tenantUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.createCustomer(wire::CustomerCreateSchema {}, u"id-tenantUid"_qs))
+            wire::CustomerCreateSchema request {};
+            co_return (co_await api.createCustomer(std::move(request), u"id-tenantUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateCustomer,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-customerUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
+            wire::CustomerUpdateSchema request {};
             co_return (co_await api.updateCustomer(
-                           wire::CustomerUpdateSchema {}, u"id-tenantUid"_qs, u"id-customerUid"_qs))
+                           std::move(request), u"id-tenantUid"_qs, u"id-customerUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteCustomer,
@@ -697,16 +725,18 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::searchCustomers, QStringList { QStringLiteral("id-tenantUid") },
         QByteArrayLiteral("pageNumber=3&pageSize=25&sortBy=q-sortBy"),
         [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.searchCustomers(wire::CustomerSearchSchema {},
-                           u"id-tenantUid"_qs, 3, 25, u"q-sortBy"_qs))
+            wire::CustomerSearchSchema request {};
+            co_return (co_await api.searchCustomers(
+                           std::move(request), u"id-tenantUid"_qs, 3, 25, u"q-sortBy"_qs))
                 .toString();
         } });
     calls.push_back(
         { coreapi::Op::searchCustomersExternal, QStringList { QStringLiteral("id-tenantUid") },
             QByteArrayLiteral("pageNumber=3&pageSize=20&sortBy=q-sortBy"),
             [=](CoreApi &api) -> QCoro::Task<QString> {
-                co_return (co_await api.searchCustomersExternal(wire::CustomerSearchSchema {},
-                               u"id-tenantUid"_qs, 3, u"q-sortBy"_qs))
+                wire::CustomerSearchSchema request {};
+                co_return (co_await api.searchCustomersExternal(
+                               std::move(request), u"id-tenantUid"_qs, 3, u"q-sortBy"_qs))
                     .toString();
             } });
     calls.push_back({ coreapi::Op::getCustomerLoyaltyPoints,
@@ -720,16 +750,17 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-customerUid"),
             QStringLiteral("id-consentUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.addConsentChangeForCustomer(wire::CustomerConsentChangeSchema {},
-                    u"id-tenantUid"_qs, u"id-customerUid"_qs, u"id-consentUid"_qs))
+            wire::CustomerConsentChangeSchema request {};
+            co_return (co_await api.addConsentChangeForCustomer(std::move(request),
+                           u"id-tenantUid"_qs, u"id-customerUid"_qs, u"id-consentUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::createCustomerExtension,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-customerUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createCustomerExtension(wire::CustomerExtensionRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-customerUid"_qs))
+            wire::CustomerExtensionRequestSchema request {};
+            co_return (co_await api.createCustomerExtension(
+                           std::move(request), u"id-tenantUid"_qs, u"id-customerUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::listCustomerContact,
@@ -749,18 +780,18 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::createCustomerContact,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-customerUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.createCustomerContact(wire::CustomerContactCreateRequestSchema {},
-                    u"id-tenantUid"_qs, u"id-customerUid"_qs))
+            wire::CustomerContactCreateRequestSchema request {};
+            co_return (co_await api.createCustomerContact(
+                           std::move(request), u"id-tenantUid"_qs, u"id-customerUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateCustomerContact,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-customerUid"),
             QStringLiteral("id-contactUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.updateCustomerContact(wire::CustomerContactUpdateRequestSchema {},
-                    u"id-tenantUid"_qs, u"id-customerUid"_qs, u"id-contactUid"_qs))
+            wire::CustomerContactUpdateRequestSchema request {};
+            co_return (co_await api.updateCustomerContact(std::move(request), u"id-tenantUid"_qs,
+                           u"id-customerUid"_qs, u"id-contactUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteCustomerContact,
@@ -775,26 +806,26 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-customerUid"),
             QStringLiteral("id-contactUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createCustomerContactExtension(
-                           wire::CustomerContactExtensionRequestSchema {}, u"id-tenantUid"_qs,
-                           u"id-customerUid"_qs, u"id-contactUid"_qs))
+            wire::CustomerContactExtensionRequestSchema request {};
+            co_return (co_await api.createCustomerContactExtension(std::move(request),
+                           u"id-tenantUid"_qs, u"id-customerUid"_qs, u"id-contactUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::createCustomerAddress,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-customerUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.createCustomerAddress(wire::CustomerAddressCreateRequestSchema {},
-                    u"id-tenantUid"_qs, u"id-customerUid"_qs))
+            wire::CustomerAddressCreateRequestSchema request {};
+            co_return (co_await api.createCustomerAddress(
+                           std::move(request), u"id-tenantUid"_qs, u"id-customerUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateCustomerAddress,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-customerUid"),
             QStringLiteral("id-addressUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.updateCustomerAddress(wire::CustomerAddressUpdateRequestSchema {},
-                    u"id-tenantUid"_qs, u"id-customerUid"_qs, u"id-addressUid"_qs))
+            wire::CustomerAddressUpdateRequestSchema request {};
+            co_return (co_await api.updateCustomerAddress(std::move(request), u"id-tenantUid"_qs,
+                           u"id-customerUid"_qs, u"id-addressUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteCustomerAddress,
@@ -822,15 +853,16 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back(
         { coreapi::Op::createCustomerGroup, QStringList { QStringLiteral("id-tenantUid") },
             QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-                co_return (co_await api.createCustomerGroup(
-                               wire::CustomerGroupCreateRequest {}, u"id-tenantUid"_qs))
+                wire::CustomerGroupCreateRequest request {};
+                co_return (co_await api.createCustomerGroup(std::move(request), u"id-tenantUid"_qs))
                     .toString();
             } });
     calls.push_back({ coreapi::Op::updateCustomerGroup,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-customerGroupUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateCustomerGroup(wire::CustomerGroupUpdateRequest {},
-                           u"id-tenantUid"_qs, u"id-customerGroupUid"_qs))
+            wire::CustomerGroupUpdateRequest request {};
+            co_return (co_await api.updateCustomerGroup(
+                           std::move(request), u"id-tenantUid"_qs, u"id-customerGroupUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteCustomerGroup,
@@ -850,23 +882,26 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::updateCustomerGroupCustomers,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-customerGroupUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_await api.updateCustomerGroupCustomers(wire::CustomerGroupCustomersUpdateRequest {},
-                u"id-tenantUid"_qs, u"id-customerGroupUid"_qs);
+            wire::CustomerGroupCustomersUpdateRequest request {};
+            co_await api.updateCustomerGroupCustomers(
+                std::move(request), u"id-tenantUid"_qs, u"id-customerGroupUid"_qs);
             co_return QString();
         } });
     calls.push_back({ coreapi::Op::searchProducts, QStringList { QStringLiteral("id-tenantUid") },
         QByteArrayLiteral("pageNumber=3&pageSize=25&sortBy=q-sortBy"),
         [=](CoreApi &api) -> QCoro::Task<QString> {
+            wire::ProductSearchSchema request {};
             co_return (co_await api.searchProducts(
-                           wire::ProductSearchSchema {}, u"id-tenantUid"_qs, 3, 25, u"q-sortBy"_qs))
+                           std::move(request), u"id-tenantUid"_qs, 3, 25, u"q-sortBy"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::searchProductsForStore,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid") },
         QByteArrayLiteral("pageNumber=3&pageSize=25&sortBy=name"),
         [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.searchProductsForStore(wire::StoreProductSearchSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, 3, 25))
+            wire::StoreProductSearchSchema request {};
+            co_return (co_await api.searchProductsForStore(
+                           std::move(request), u"id-tenantUid"_qs, u"id-storeUid"_qs, 3, 25))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::getProductForStore,
@@ -902,8 +937,8 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::printProducts,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-productUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_await api.printProducts(
-                wire::ProductBarcodePrintSchema {}, u"id-tenantUid"_qs, u"id-productUid"_qs);
+            wire::ProductBarcodePrintSchema request {};
+            co_await api.printProducts(std::move(request), u"id-tenantUid"_qs, u"id-productUid"_qs);
             co_return QString();
         } });
     calls.push_back({ coreapi::Op::listProductGroups,
@@ -928,9 +963,8 @@ std::vector<CoreApiCall> coreApiCalls()
         } });
     calls.push_back({ coreapi::Op::createAsset, QStringList { QStringLiteral("id-tenantUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.createAsset(wire::AssetCreateRequestSchema {}, u"id-tenantUid"_qs))
-                .toString();
+            wire::AssetCreateRequestSchema request {};
+            co_return (co_await api.createAsset(std::move(request), u"id-tenantUid"_qs)).toString();
         } });
     calls.push_back({ coreapi::Op::deleteAsset,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-assetUid") },
@@ -953,15 +987,16 @@ std::vector<CoreApiCall> coreApiCalls()
         } });
     calls.push_back({ coreapi::Op::createPricelist, QStringList { QStringLiteral("id-tenantUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createPricelist(
-                           wire::PricelistCreateRequestSchema {}, u"id-tenantUid"_qs))
+            wire::PricelistCreateRequestSchema request {};
+            co_return (co_await api.createPricelist(std::move(request), u"id-tenantUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updatePricelist,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-pricelistUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updatePricelist(wire::PricelistUpdateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-pricelistUid"_qs))
+            wire::PricelistUpdateRequestSchema request {};
+            co_return (co_await api.updatePricelist(
+                           std::move(request), u"id-tenantUid"_qs, u"id-pricelistUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deletePricelist,
@@ -980,29 +1015,32 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-pricelistUid") },
         QByteArrayLiteral("pageNumber=3&pageSize=20&sortBy=q-sortBy&sortDirection=DESC"),
         [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.searchForPrices(wire::PriceSearchRequest {}, u"id-tenantUid"_qs,
+            wire::PriceSearchRequest request {};
+            co_return (co_await api.searchForPrices(std::move(request), u"id-tenantUid"_qs,
                            u"id-pricelistUid"_qs, 3, u"q-sortBy"_qs, u"DESC"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::createPrice,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-pricelistUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
+            wire::PriceCreateSchema request {};
             co_return (co_await api.createPrice(
-                           wire::PriceCreateSchema {}, u"id-tenantUid"_qs, u"id-pricelistUid"_qs))
+                           std::move(request), u"id-tenantUid"_qs, u"id-pricelistUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::batchCreatePrices,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-pricelistUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.batchCreatePrices(wire::PriceBatchRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-pricelistUid"_qs))
+            wire::PriceBatchRequestSchema request {};
+            co_return (co_await api.batchCreatePrices(
+                           std::move(request), u"id-tenantUid"_qs, u"id-pricelistUid"_qs))
                 .toString();
         } });
     calls.push_back(
         { coreapi::Op::searchForCampaigns, QStringList { QStringLiteral("id-tenantUid") },
             QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-                co_return (co_await api.searchForCampaigns(
-                               wire::CampaignSearchRequestSchema {}, u"id-tenantUid"_qs))
+                wire::CampaignSearchRequestSchema request {};
+                co_return (co_await api.searchForCampaigns(std::move(request), u"id-tenantUid"_qs))
                     .toString();
             } });
     calls.push_back({ coreapi::Op::getCampaign,
@@ -1013,15 +1051,16 @@ std::vector<CoreApiCall> coreApiCalls()
         } });
     calls.push_back({ coreapi::Op::createCampaign, QStringList { QStringLiteral("id-tenantUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createCampaign(
-                           wire::CampaignCreateRequestSchema {}, u"id-tenantUid"_qs))
+            wire::CampaignCreateRequestSchema request {};
+            co_return (co_await api.createCampaign(std::move(request), u"id-tenantUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateCampaign,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-campaignUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateCampaign(wire::CampaignUpdateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-campaignUid"_qs))
+            wire::CampaignUpdateRequestSchema request {};
+            co_return (co_await api.updateCampaign(
+                           std::move(request), u"id-tenantUid"_qs, u"id-campaignUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteCampaign,
@@ -1033,8 +1072,9 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::setSelectionsOnCampaign,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-campaignUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.setSelectionsOnCampaign(wire::CampaignSelectionRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-campaignUid"_qs))
+            wire::CampaignSelectionRequestSchema request {};
+            co_return (co_await api.setSelectionsOnCampaign(
+                           std::move(request), u"id-tenantUid"_qs, u"id-campaignUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::listWarehouses,
@@ -1079,26 +1119,28 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::getStockListForProductsAndLocations,
         QStringList { QStringLiteral("id-tenantUid") }, QByteArrayLiteral(""),
         [=](CoreApi &api) -> QCoro::Task<QString> {
+            wire::ProductSearchStockRequestSchema request {};
             co_return (co_await api.getStockListForProductsAndLocations(
-                           wire::ProductSearchStockRequestSchema {}, u"id-tenantUid"_qs))
+                           std::move(request), u"id-tenantUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::setProductWarehouseStock,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-warehouseUid"), QStringLiteral("id-productUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.setProductWarehouseStock(wire::AdjustStockRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-warehouseUid"_qs,
-                           u"id-productUid"_qs))
+            wire::AdjustStockRequestSchema request {};
+            co_return (co_await api.setProductWarehouseStock(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-warehouseUid"_qs, u"id-productUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::moveProductWarehouseStock,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-warehouseUid"), QStringLiteral("id-productUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.moveProductWarehouseStock(wire::MoveStockRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-warehouseUid"_qs,
-                           u"id-productUid"_qs))
+            wire::MoveStockRequestSchema request {};
+            co_return (
+                co_await api.moveProductWarehouseStock(std::move(request), u"id-tenantUid"_qs,
+                    u"id-storeUid"_qs, u"id-warehouseUid"_qs, u"id-productUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::listSerialNumbersForProductInWarehouse,
@@ -1126,28 +1168,30 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid") },
         QByteArrayLiteral("pageNumber=3&pageSize=25&sortBy=createdAt&sortDirection=DESC"),
         [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.listWarehouseStockHistory(wire::WarehouseStockLogRequestSchema {},
-                    u"id-tenantUid"_qs, u"id-storeUid"_qs, 3, 25, u"DESC"_qs))
+            wire::WarehouseStockLogRequestSchema request {};
+            co_return (co_await api.listWarehouseStockHistory(std::move(request),
+                           u"id-tenantUid"_qs, u"id-storeUid"_qs, 3, 25, u"DESC"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::listWarehouseProductStockHistory,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-warehouseUid"), QStringLiteral("id-productUid") },
         QByteArrayLiteral("pageNumber=3&pageSize=25"), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.listWarehouseProductStockHistory(
-                           wire::StockLogSearchRequestSchema {}, u"id-tenantUid"_qs,
-                           u"id-storeUid"_qs, u"id-warehouseUid"_qs, u"id-productUid"_qs, 3, 25))
+            wire::StockLogSearchRequestSchema request {};
+            co_return (co_await api.listWarehouseProductStockHistory(std::move(request),
+                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-warehouseUid"_qs,
+                           u"id-productUid"_qs, 3, 25))
                 .toString();
         } });
-    calls.push_back({ coreapi::Op::searchPurchaseOrders,
-        QStringList { QStringLiteral("id-tenantUid") },
-        QByteArrayLiteral("pageNumber=3&pageSize=25&sortBy=q-sortBy&sortDirection=DESC"),
-        [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.searchPurchaseOrders(wire::TenantPurchaseOrderSearchSchema {},
-                           u"id-tenantUid"_qs, 3, 25, u"q-sortBy"_qs, u"DESC"_qs))
-                .toString();
-        } });
+    calls.push_back(
+        { coreapi::Op::searchPurchaseOrders, QStringList { QStringLiteral("id-tenantUid") },
+            QByteArrayLiteral("pageNumber=3&pageSize=25&sortBy=q-sortBy&sortDirection=DESC"),
+            [=](CoreApi &api) -> QCoro::Task<QString> {
+                wire::TenantPurchaseOrderSearchSchema request {};
+                co_return (co_await api.searchPurchaseOrders(std::move(request), u"id-tenantUid"_qs,
+                               3, 25, u"q-sortBy"_qs, u"DESC"_qs))
+                    .toString();
+            } });
     calls.push_back({ coreapi::Op::getPurchaseOrder,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-purchaseOrderUid") },
@@ -1159,16 +1203,18 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::createPurchaseOrder,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createPurchaseOrder(wire::PurchaseOrderCreateSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs))
+            wire::PurchaseOrderCreateSchema request {};
+            co_return (co_await api.createPurchaseOrder(
+                           std::move(request), u"id-tenantUid"_qs, u"id-storeUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updatePurchaseOrder,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-purchaseOrderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updatePurchaseOrder(wire::PurchaseOrderUpdateSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-purchaseOrderUid"_qs))
+            wire::PurchaseOrderUpdateSchema request {};
+            co_return (co_await api.updatePurchaseOrder(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-purchaseOrderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deletePurchaseOrder,
@@ -1183,17 +1229,19 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-purchaseOrderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.addPurchaseOrderItem(wire::PurchaseOrderItemCreateSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-purchaseOrderUid"_qs))
+            wire::PurchaseOrderItemCreateSchema request {};
+            co_return (co_await api.addPurchaseOrderItem(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-purchaseOrderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updatePurchaseOrderItem,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-purchaseOrderUid"), QStringLiteral("id-purchaseOrderItemUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updatePurchaseOrderItem(wire::PurchaseOrderItemUpdateSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-purchaseOrderUid"_qs,
-                           u"id-purchaseOrderItemUid"_qs))
+            wire::PurchaseOrderItemUpdateSchema request {};
+            co_return (
+                co_await api.updatePurchaseOrderItem(std::move(request), u"id-tenantUid"_qs,
+                    u"id-storeUid"_qs, u"id-purchaseOrderUid"_qs, u"id-purchaseOrderItemUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::removePurchaseOrderItem,
@@ -1208,8 +1256,8 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-purchaseOrderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_await api.sendPurchaseOrderEmail(
-                wire::PurchaseOrderEmailNotificationRequestSchema {}, u"id-tenantUid"_qs,
+            wire::PurchaseOrderEmailNotificationRequestSchema request {};
+            co_await api.sendPurchaseOrderEmail(std::move(request), u"id-tenantUid"_qs,
                 u"id-storeUid"_qs, u"id-purchaseOrderUid"_qs);
             co_return QString();
         } });
@@ -1224,15 +1272,16 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::listPurchaseRequests,
         QStringList { QStringLiteral("id-tenantUid") },
         QByteArrayLiteral("pageNumber=3&pageSize=20"), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.listPurchaseRequests(
-                           wire::PurchaseRequestRequest {}, u"id-tenantUid"_qs, 3))
+            wire::PurchaseRequestRequest request {};
+            co_return (co_await api.listPurchaseRequests(std::move(request), u"id-tenantUid"_qs, 3))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::listPurchaseRequestsByOrders,
         QStringList { QStringLiteral("id-tenantUid") },
         QByteArrayLiteral("pageNumber=3&pageSize=20"), [=](CoreApi &api) -> QCoro::Task<QString> {
+            wire::PurchaseRequestRequest request {};
             co_return (co_await api.listPurchaseRequestsByOrders(
-                           wire::PurchaseRequestRequest {}, u"id-tenantUid"_qs, 3))
+                           std::move(request), u"id-tenantUid"_qs, 3))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::listReceivements,
@@ -1257,16 +1306,18 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::createReceivement,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createReceivement(wire::ReceivementCreateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs))
+            wire::ReceivementCreateRequestSchema request {};
+            co_return (co_await api.createReceivement(
+                           std::move(request), u"id-tenantUid"_qs, u"id-storeUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateReceivement,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-receivementUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateReceivement(wire::ReceivementUpdateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-receivementUid"_qs))
+            wire::ReceivementUpdateRequestSchema request {};
+            co_return (co_await api.updateReceivement(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-receivementUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteReceivement,
@@ -1281,17 +1332,17 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-receivementUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.createReceivementItem(wire::ReceivementItemCreateRequestSchema {},
-                    u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-receivementUid"_qs))
+            wire::ReceivementItemCreateRequestSchema request {};
+            co_return (co_await api.createReceivementItem(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-receivementUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateReceivementItem,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-receivementUid"), QStringLiteral("id-receivementItemUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateReceivementItem(
-                           wire::ReceivementItemUpdateRequestSchema {}, u"id-tenantUid"_qs,
+            wire::ReceivementItemUpdateRequestSchema request {};
+            co_return (co_await api.updateReceivementItem(std::move(request), u"id-tenantUid"_qs,
                            u"id-storeUid"_qs, u"id-receivementUid"_qs, u"id-receivementItemUid"_qs))
                 .toString();
         } });
@@ -1307,8 +1358,9 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-receivementUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_await api.sendEmailOfReceivement(wire::EmailNotificationRequestSchema {},
-                u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-receivementUid"_qs);
+            wire::EmailNotificationRequestSchema request {};
+            co_await api.sendEmailOfReceivement(
+                std::move(request), u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-receivementUid"_qs);
             co_return QString();
         } });
     calls.push_back({ coreapi::Op::listSuppliers, QStringList { QStringLiteral("id-tenantUid") },
@@ -1326,15 +1378,16 @@ std::vector<CoreApiCall> coreApiCalls()
         } });
     calls.push_back({ coreapi::Op::createSupplier, QStringList { QStringLiteral("id-tenantUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createSupplier(
-                           wire::SupplierCreateRequestSchema {}, u"id-tenantUid"_qs))
+            wire::SupplierCreateRequestSchema request {};
+            co_return (co_await api.createSupplier(std::move(request), u"id-tenantUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateSupplier,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-supplierUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateSupplier(wire::SupplierUpdateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-supplierUid"_qs))
+            wire::SupplierUpdateRequestSchema request {};
+            co_return (co_await api.updateSupplier(
+                           std::move(request), u"id-tenantUid"_qs, u"id-supplierUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteSupplier,
@@ -1347,9 +1400,9 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-supplierUid"),
             QStringLiteral("id-productUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.updateSupplierProduct(wire::SupplierProductUpdateRequestSchema {},
-                    u"id-tenantUid"_qs, u"id-supplierUid"_qs, u"id-productUid"_qs))
+            wire::SupplierProductUpdateRequestSchema request {};
+            co_return (co_await api.updateSupplierProduct(std::move(request), u"id-tenantUid"_qs,
+                           u"id-supplierUid"_qs, u"id-productUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::listSupplierProductsForProduct,
@@ -1384,18 +1437,19 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::createInternalPurchaseOrder,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-organizationUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.createInternalPurchaseOrder(wire::InternalPurchaseOrderCreateSchema {},
-                    u"id-tenantUid"_qs, u"id-organizationUid"_qs))
+            wire::InternalPurchaseOrderCreateSchema request {};
+            co_return (co_await api.createInternalPurchaseOrder(
+                           std::move(request), u"id-tenantUid"_qs, u"id-organizationUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateInternalPurchaseOrderDetails,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-organizationUid"),
             QStringLiteral("id-internalPurchaseOrderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateInternalPurchaseOrderDetails(
-                           wire::InternalPurchaseOrderUpdateSchema {}, u"id-tenantUid"_qs,
-                           u"id-organizationUid"_qs, u"id-internalPurchaseOrderUid"_qs))
+            wire::InternalPurchaseOrderUpdateSchema request {};
+            co_return (co_await api.updateInternalPurchaseOrderDetails(std::move(request),
+                           u"id-tenantUid"_qs, u"id-organizationUid"_qs,
+                           u"id-internalPurchaseOrderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteInternalPurchaseOrder,
@@ -1418,9 +1472,10 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-organizationUid"),
             QStringLiteral("id-internalPurchaseOrderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createInternalPurchaseOrderItem(
-                           wire::InternalPurchaseOrderItemCreateSchema {}, u"id-tenantUid"_qs,
-                           u"id-organizationUid"_qs, u"id-internalPurchaseOrderUid"_qs))
+            wire::InternalPurchaseOrderItemCreateSchema request {};
+            co_return (
+                co_await api.createInternalPurchaseOrderItem(std::move(request), u"id-tenantUid"_qs,
+                    u"id-organizationUid"_qs, u"id-internalPurchaseOrderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateInternalPurchaseOrderItemDetails,
@@ -1428,10 +1483,11 @@ std::vector<CoreApiCall> coreApiCalls()
             QStringLiteral("id-internalPurchaseOrderUid"),
             QStringLiteral("id-internalPurchaseOrderItemUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateInternalPurchaseOrderItemDetails(
-                           wire::InternalPurchaseOrderItemUpdateSchema {}, u"id-tenantUid"_qs,
-                           u"id-organizationUid"_qs, u"id-internalPurchaseOrderUid"_qs,
-                           u"id-internalPurchaseOrderItemUid"_qs))
+            wire::InternalPurchaseOrderItemUpdateSchema request {};
+            co_return (
+                co_await api.updateInternalPurchaseOrderItemDetails(std::move(request),
+                    u"id-tenantUid"_qs, u"id-organizationUid"_qs, u"id-internalPurchaseOrderUid"_qs,
+                    u"id-internalPurchaseOrderItemUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateInternalPurchaseOrderItemDetailsWithSendQuantity,
@@ -1439,10 +1495,11 @@ std::vector<CoreApiCall> coreApiCalls()
             QStringLiteral("id-internalPurchaseOrderUid"),
             QStringLiteral("id-internalPurchaseOrderItemUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateInternalPurchaseOrderItemDetailsWithSendQuantity(
-                           wire::InternalPurchaseOrderItemSendSchema {}, u"id-tenantUid"_qs,
-                           u"id-organizationUid"_qs, u"id-internalPurchaseOrderUid"_qs,
-                           u"id-internalPurchaseOrderItemUid"_qs))
+            wire::InternalPurchaseOrderItemSendSchema request {};
+            co_return (
+                co_await api.updateInternalPurchaseOrderItemDetailsWithSendQuantity(
+                    std::move(request), u"id-tenantUid"_qs, u"id-organizationUid"_qs,
+                    u"id-internalPurchaseOrderUid"_qs, u"id-internalPurchaseOrderItemUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateInternalPurchaseOrderItemDetailsWithReceiveQuantity,
@@ -1450,10 +1507,11 @@ std::vector<CoreApiCall> coreApiCalls()
             QStringLiteral("id-internalPurchaseOrderUid"),
             QStringLiteral("id-internalPurchaseOrderItemUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateInternalPurchaseOrderItemDetailsWithReceiveQuantity(
-                           wire::InternalPurchaseOrderItemReceiveSchema {}, u"id-tenantUid"_qs,
-                           u"id-organizationUid"_qs, u"id-internalPurchaseOrderUid"_qs,
-                           u"id-internalPurchaseOrderItemUid"_qs))
+            wire::InternalPurchaseOrderItemReceiveSchema request {};
+            co_return (
+                co_await api.updateInternalPurchaseOrderItemDetailsWithReceiveQuantity(
+                    std::move(request), u"id-tenantUid"_qs, u"id-organizationUid"_qs,
+                    u"id-internalPurchaseOrderUid"_qs, u"id-internalPurchaseOrderItemUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteInternalPurchaseOrderItem,
@@ -1470,8 +1528,9 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid") },
         QByteArrayLiteral("pageNumber=3&pageSize=25&sortBy=createdAt&sortDirection=DESC"),
         [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.searchForServiceOrders(wire::ServiceOrderSearchRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, 3, 25, u"DESC"_qs))
+            wire::ServiceOrderSearchRequestSchema request {};
+            co_return (co_await api.searchForServiceOrders(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, 3, 25, u"DESC"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::getServiceOrder,
@@ -1485,16 +1544,18 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::createServiceOrder,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createServiceOrder(wire::ServiceOrderCreateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs))
+            wire::ServiceOrderCreateRequestSchema request {};
+            co_return (co_await api.createServiceOrder(
+                           std::move(request), u"id-tenantUid"_qs, u"id-storeUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateServiceOrder,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-serviceOrderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateServiceOrder(wire::ServiceOrderCreateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-serviceOrderUid"_qs))
+            wire::ServiceOrderCreateRequestSchema request {};
+            co_return (co_await api.updateServiceOrder(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-serviceOrderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteServiceOrder,
@@ -1526,9 +1587,9 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-serviceOrderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.createServiceOrderEvent(wire::ServiceEventCreateRequestSchema {},
-                    u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-serviceOrderUid"_qs))
+            wire::ServiceEventCreateRequestSchema request {};
+            co_return (co_await api.createServiceOrderEvent(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-serviceOrderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::listServiceOrderHoursEntries,
@@ -1544,18 +1605,19 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-serviceOrderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.createServiceOrderHoursEntry(wire::ServiceHoursCreateRequestSchema {},
-                    u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-serviceOrderUid"_qs))
+            wire::ServiceHoursCreateRequestSchema request {};
+            co_return (co_await api.createServiceOrderHoursEntry(std::move(request),
+                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-serviceOrderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateServiceOrderHoursEntry,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-serviceOrderUid"), QStringLiteral("id-serviceHoursUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateServiceOrderHoursEntry(
-                           wire::ServiceHoursUpdateRequestSchema {}, u"id-tenantUid"_qs,
-                           u"id-storeUid"_qs, u"id-serviceOrderUid"_qs, u"id-serviceHoursUid"_qs))
+            wire::ServiceHoursUpdateRequestSchema request {};
+            co_return (
+                co_await api.updateServiceOrderHoursEntry(std::move(request), u"id-tenantUid"_qs,
+                    u"id-storeUid"_qs, u"id-serviceOrderUid"_qs, u"id-serviceHoursUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteServiceOrderHoursEntry,
@@ -1570,19 +1632,19 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-serviceOrderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.addServiceOrderItem(wire::ServiceOrderItemCreateRequestSchema {},
-                    u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-serviceOrderUid"_qs))
+            wire::ServiceOrderItemCreateRequestSchema request {};
+            co_return (co_await api.addServiceOrderItem(std::move(request), u"id-tenantUid"_qs,
+                           u"id-storeUid"_qs, u"id-serviceOrderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateServiceOrderItem,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-serviceOrderUid"), QStringLiteral("id-serviceOrderItemUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
+            wire::ServiceOrderItemUpdateRequestSchema request {};
             co_return (
-                co_await api.updateServiceOrderItem(wire::ServiceOrderItemUpdateRequestSchema {},
-                    u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-serviceOrderUid"_qs,
-                    u"id-serviceOrderItemUid"_qs))
+                co_await api.updateServiceOrderItem(std::move(request), u"id-tenantUid"_qs,
+                    u"id-storeUid"_qs, u"id-serviceOrderUid"_qs, u"id-serviceOrderItemUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteServiceOrderItem,
@@ -1597,9 +1659,9 @@ std::vector<CoreApiCall> coreApiCalls()
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-storeUid"),
             QStringLiteral("id-serviceOrderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (
-                co_await api.createSalesOrderForServiceOrder(wire::ServiceOrderSalesOrderRequest {},
-                    u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-serviceOrderUid"_qs))
+            wire::ServiceOrderSalesOrderRequest request {};
+            co_return (co_await api.createSalesOrderForServiceOrder(std::move(request),
+                           u"id-tenantUid"_qs, u"id-storeUid"_qs, u"id-serviceOrderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::listServiceTypes, QStringList { QStringLiteral("id-tenantUid") },
@@ -1635,15 +1697,16 @@ std::vector<CoreApiCall> coreApiCalls()
         } });
     calls.push_back({ coreapi::Op::createRMAOrder, QStringList { QStringLiteral("id-tenantUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createRMAOrder(
-                           wire::RMAOrderCreateRequestSchema {}, u"id-tenantUid"_qs))
+            wire::RMAOrderCreateRequestSchema request {};
+            co_return (co_await api.createRMAOrder(std::move(request), u"id-tenantUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateRMAOrder,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-rmaOrderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateRMAOrder(wire::RMAOrderUpdateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-rmaOrderUid"_qs))
+            wire::RMAOrderUpdateRequestSchema request {};
+            co_return (co_await api.updateRMAOrder(
+                           std::move(request), u"id-tenantUid"_qs, u"id-rmaOrderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteRMAOrder,
@@ -1655,16 +1718,18 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::createRMAOrderItem,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-rmaOrderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.createRMAOrderItem(wire::RMAOrderItemCreateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-rmaOrderUid"_qs))
+            wire::RMAOrderItemCreateRequestSchema request {};
+            co_return (co_await api.createRMAOrderItem(
+                           std::move(request), u"id-tenantUid"_qs, u"id-rmaOrderUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::updateRMAOrderItem,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-rmaOrderUid"),
             QStringLiteral("id-rmaOrderItemUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-            co_return (co_await api.updateRMAOrderItem(wire::RMAOrderItemUpdateRequestSchema {},
-                           u"id-tenantUid"_qs, u"id-rmaOrderUid"_qs, u"id-rmaOrderItemUid"_qs))
+            wire::RMAOrderItemUpdateRequestSchema request {};
+            co_return (co_await api.updateRMAOrderItem(std::move(request), u"id-tenantUid"_qs,
+                           u"id-rmaOrderUid"_qs, u"id-rmaOrderItemUid"_qs))
                 .toString();
         } });
     calls.push_back({ coreapi::Op::deleteRMAOrderItem,
@@ -1678,8 +1743,9 @@ std::vector<CoreApiCall> coreApiCalls()
     calls.push_back({ coreapi::Op::sendRMAOrderToSupplierByEmail,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-rmaOrderUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
+            wire::EmailNotificationRequestSchema request {};
             co_await api.sendRMAOrderToSupplierByEmail(
-                wire::EmailNotificationRequestSchema {}, u"id-tenantUid"_qs, u"id-rmaOrderUid"_qs);
+                std::move(request), u"id-tenantUid"_qs, u"id-rmaOrderUid"_qs);
             co_return QString();
         } });
     calls.push_back({ coreapi::Op::downloadRMAOrder,
@@ -1718,20 +1784,20 @@ std::vector<CoreApiCall> coreApiCalls()
         [=](CoreApi &api) -> QCoro::Task<QString> {
             co_return (co_await api.listUsers(u"id-tenantUid"_qs, 25)).toString();
         } });
-    calls.push_back(
-        { coreapi::Op::updateTenantAccountInfo, QStringList { QStringLiteral("id-tenantUid") },
-            QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-                co_return (co_await api.updateTenantAccountInfo(
-                               wire::TenantUserUpdateRequestSchema {}, u"id-tenantUid"_qs))
-                    .toString();
-            } });
-    calls.push_back(
-        { coreapi::Op::companyRegistryLookup, QStringList { QStringLiteral("id-tenantUid") },
-            QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {
-                co_return (co_await api.companyRegistryLookup(
-                               wire::CompanyRegistryLookupSchema {}, u"id-tenantUid"_qs))
-                    .toString();
-            } });
+    calls.push_back({ coreapi::Op::updateTenantAccountInfo,
+        QStringList { QStringLiteral("id-tenantUid") }, QByteArrayLiteral(""),
+        [=](CoreApi &api) -> QCoro::Task<QString> {
+            wire::TenantUserUpdateRequestSchema request {};
+            co_return (co_await api.updateTenantAccountInfo(std::move(request), u"id-tenantUid"_qs))
+                .toString();
+        } });
+    calls.push_back({ coreapi::Op::companyRegistryLookup,
+        QStringList { QStringLiteral("id-tenantUid") }, QByteArrayLiteral(""),
+        [=](CoreApi &api) -> QCoro::Task<QString> {
+            wire::CompanyRegistryLookupSchema request {};
+            co_return (co_await api.companyRegistryLookup(std::move(request), u"id-tenantUid"_qs))
+                .toString();
+        } });
     calls.push_back({ coreapi::Op::getTenantExtensionDetails,
         QStringList { QStringLiteral("id-tenantUid"), QStringLiteral("id-tenantExtensionUid") },
         QByteArrayLiteral(""), [=](CoreApi &api) -> QCoro::Task<QString> {

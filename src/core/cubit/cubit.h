@@ -17,8 +17,9 @@
 //   QCoro::Task<> OrderCubit::load() {
 //       const auto alive = lifeGuard();
 //       emitState({.order = AsyncData<Order>::inProgress()});
-//       auto order = co_await AsyncData<Order>::guard([repo = m_repo, uid] { return
-//       repo->getOrder(uid); }); if (!alive)
+//       auto fetch = [repo = m_repo, uid] { return repo->getOrder(uid); };
+//       auto order = co_await AsyncData<Order>::guard(std::move(fetch));
+//       if (!alive)
 //           co_return;
 //       emitState({.order = std::move(order)});
 //   }

@@ -89,8 +89,10 @@ public:
         const auto alive = this->lifeGuard();
         this->emitState(
             this->state().copyWith({ .itemList = AsyncData<ListResponse>::inProgress() }));
-        auto result = co_await AsyncData<ListResponse>::guard(
-            [this, pageNumber, query] { return fetchQuery(pageNumber, query); });
+        // Named first: this compiler destroys a lambda built inside a
+        // co_await expression twice.
+        auto fetch = [this, pageNumber, query] { return fetchQuery(pageNumber, query); };
+        auto result = co_await AsyncData<ListResponse>::guard(std::move(fetch));
         if (!alive)
             co_return;
         if (result.isComplete())
@@ -158,8 +160,8 @@ private:
         const auto alive = this->lifeGuard();
         this->emitState(
             this->state().copyWith({ .itemList = AsyncData<ListResponse>::inProgress() }));
-        auto result = co_await AsyncData<ListResponse>::guard(
-            [this, pageNumber] { return fetchQuery(pageNumber, std::nullopt); });
+        auto fetch = [this, pageNumber] { return fetchQuery(pageNumber, std::nullopt); };
+        auto result = co_await AsyncData<ListResponse>::guard(std::move(fetch));
         if (!alive)
             co_return;
         this->emitState(this->state().copyWith({ .itemList = std::move(result) }));
