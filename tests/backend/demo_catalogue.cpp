@@ -1,9 +1,639 @@
+// The demo tenant's catalogue: brands, product groups, a few dozen products
+// of a Norwegian sports and home store, their stock in the store's two
+// warehouses, and the user's access to those warehouses. Searches page and
+// stock changes read back.
+
 #include "demo_domains.h"
+
+#include "api/gen/catalogue/catalogue_reference_schemas.h"
+#include "api/gen/catalogue/stock_schemas.h"
+#include "api/gen/catalogue/store_product_schemas.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <memory>
 
 namespace standin {
 
-void registerCatalogueDemo(Backend &)
+namespace {
+
+const QString kStoreName = QStringLiteral("Demo Store Oslo");
+
+struct DemoProduct {
+    QString productUid;
+    QString sku;
+    QString gtin;
+    QString name;
+    QString brandUid;
+    QString productGroupUid;
+    qint64 price = 0; // hundredths
+    qint64 costPrice = 0;
+};
+
+struct StockLine {
+    qint64 quantity = 0; // hundredths of a unit
+    qint64 reserved = 0;
+    qint64 averageCost = 0;
+    QString locationLabel;
+};
+
+struct DemoWarehouse {
+    QString warehouseUid;
+    QString name;
+};
+
+struct Catalogue {
+    QList<DemoWarehouse> warehouses;
+    QList<wire::BrandResponseSchema> brands;
+    QList<wire::ProductGroupResponseSchema> groups;
+    QList<DemoProduct> products;
+    // product uid -> warehouse uid -> its stock there
+    QHash<QString, QHash<QString, StockLine>> stock;
+    wire::DateTime created = wire::DateTime::utc(QDate(2024, 1, 15), QTime(8, 0));
+
+    const DemoProduct *product(const QString &uid) const
+    {
+        for (const auto &p : products) {
+            if (p.productUid == uid)
+                return &p;
+        }
+        return nullptr;
+    }
+    const DemoWarehouse *warehouse(const QString &uid) const
+    {
+        for (const auto &w : warehouses) {
+            if (w.warehouseUid == uid)
+                return &w;
+        }
+        return nullptr;
+    }
+    QString brandName(const QString &uid) const
+    {
+        for (const auto &b : brands) {
+            if (b.brandUid == uid)
+                return b.name;
+        }
+        return {};
+    }
+    const wire::ProductGroupResponseSchema *group(const QString &uid) const
+    {
+        for (const auto &g : groups) {
+            if (g.productGroupUid == uid)
+                return &g;
+        }
+        return nullptr;
+    }
+    // From the root down to the group.
+    QList<wire::ProductGroupPathSchema> groupPath(const QString &uid) const
+    {
+        QList<wire::ProductGroupPathSchema> path;
+        for (const auto *g = group(uid); g && path.size() < 10; g = group(g->parentUid))
+            path.prepend({ g->name, g->parentUid, g->productGroupUid });
+        return path;
+    }
+    bool inGroup(const DemoProduct &p, const QString &groupUid) const
+    {
+        for (const auto &step : groupPath(p.productGroupUid)) {
+            if (step.productGroupUid == groupUid)
+                return true;
+        }
+        return false;
+    }
+    qint64 totalStock(const QString &productUid) const
+    {
+        qint64 total = 0;
+        for (const auto &line : stock.value(productUid))
+            total += line.quantity;
+        return total;
+    }
+
+    wire::ProductFieldGroup productFields(const DemoProduct &p) const
+    {
+        wire::ProductFieldGroup f;
+        f.allowAddon = true;
+        f.allowCredit = true;
+        f.allowPurchase = true;
+        f.allowQuantity = true;
+        f.allowSale = wire::AllowSaleENUM::yes;
+        f.allowSaleDate = created;
+        f.allowDelivery = wire::AllowDeliveryENUM::yes;
+        f.allowDeliveryDate = created;
+        f.allowDiscount = true;
+        f.availableForWeb = true;
+        f.brandUid = p.brandUid;
+        f.brandName = brandName(p.brandUid);
+        f.calculationFactor = 100;
+        f.createdAt = created;
+        f.description = p.name;
+        f.externalId = p.sku;
+        f.gtins = { { p.gtin, true, QStringLiteral("EAN13") } };
+        f.lastModifiedAt = created;
+        f.ledgerNumber = QStringLiteral("3000");
+        f.name = p.name;
+        f.productGroupUid = p.productGroupUid;
+        f.productGroupPath = groupPath(p.productGroupUid);
+        f.productUid = p.productUid;
+        f.productType = wire::ProductTypeENUM::stock;
+        f.recommendedDizevaPrice = p.price;
+        f.serialNoRequired = wire::SerialNoRequiredENUM::no;
+        f.shortDescription = p.name;
+        f.sku = p.sku;
+        f.manufacturerSku = p.sku;
+        f.unitLabel = QStringLiteral("stk");
+        f.vatCodeUid = QStringLiteral("demo-vat-25");
+        f.visibility = wire::ProductVisibilityENUM::alwaysVisible;
+        f.purchasePrice = p.costPrice;
+        f.numberOfPieces = 1;
+        f.tradeUnit = 1;
+        return f;
+    }
+    wire::ProductResponseSchema productRecord(const DemoProduct &p) const
+    {
+        wire::ProductResponseSchema r;
+        static_cast<wire::ProductFieldGroup &>(r) = productFields(p);
+        return r;
+    }
+    wire::StoreProductResponseSchema storeProductRecord(const DemoProduct &p) const
+    {
+        wire::StoreProductResponseSchema r;
+        static_cast<wire::ProductFieldGroup &>(r) = productFields(p);
+        auto &d = r.storeProductDetails;
+        d.price = p.price;
+        d.costPrice = p.costPrice;
+        d.grossProfitAmount = p.price * 4 / 5 - p.costPrice; // price without 25 % VAT
+        d.grossProfitPercentage
+            = p.price > 0 ? d.grossProfitAmount * 100 / std::max<qint64>(1, p.price * 4 / 5) : 0;
+        for (const auto &w : warehouses) {
+            const auto lines = stock.value(p.productUid);
+            if (!lines.contains(w.warehouseUid))
+                continue;
+            const StockLine line = lines.value(w.warehouseUid);
+            d.quantityStock += line.quantity;
+            d.quantityReserved += line.reserved;
+            d.warehouseStockDetails.append({ d.grossProfitAmount, d.grossProfitPercentage,
+                line.averageCost, line.reserved, line.quantity, line.locationLabel,
+                QString::fromLatin1(kDemoStore), kStoreName, w.warehouseUid, w.name });
+        }
+        return r;
+    }
+    wire::StockResponseSchema stockRecord(const DemoProduct &p, const DemoWarehouse &w) const
+    {
+        const StockLine line = stock.value(p.productUid).value(w.warehouseUid);
+        wire::StockResponseSchema r;
+        r.averageCost = line.averageCost;
+        r.locationLabel = line.locationLabel;
+        r.price = p.price;
+        r.productUid = p.productUid;
+        r.productName = p.name;
+        r.productSku = p.sku;
+        r.quantityReserved = line.reserved;
+        r.quantityStock = line.quantity;
+        r.warehouseUid = w.warehouseUid;
+        r.warehouseName = w.name;
+        r.storeUid = QString::fromLatin1(kDemoStore);
+        r.storeName = kStoreName;
+        return r;
+    }
+};
+
+std::shared_ptr<Catalogue> loadCatalogue()
 {
+    auto c = std::make_shared<Catalogue>();
+    const QJsonObject data
+        = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_catalogue"))).object();
+    for (const auto &v : data.value(u"warehouses").toArray()) {
+        const auto o = v.toObject();
+        c->warehouses.append({ o.value(u"warehouseUid").toString(), o.value(u"name").toString() });
+    }
+    for (const auto &v : data.value(u"brands").toArray()) {
+        const auto o = v.toObject();
+        wire::BrandResponseSchema b;
+        b.brandUid = o.value(u"brandUid").toString();
+        b.name = o.value(u"name").toString();
+        b.externalId = b.brandUid;
+        b.createdAt = c->created;
+        b.lastModifiedAt = c->created;
+        c->brands.append(b);
+    }
+    for (const auto &v : data.value(u"productGroups").toArray()) {
+        const auto o = v.toObject();
+        wire::ProductGroupResponseSchema g;
+        g.productGroupUid = o.value(u"productGroupUid").toString();
+        g.name = o.value(u"name").toString();
+        g.parentUid = o.value(u"parentUid").toString();
+        g.externalId = g.productGroupUid;
+        g.createdAt = c->created;
+        g.lastModifiedAt = c->created;
+        g.scope = wire::ProductGroupScopeENUM::sale;
+        c->groups.append(g);
+    }
+    int index = 0;
+    for (const auto &v : data.value(u"products").toArray()) {
+        const auto o = v.toObject();
+        DemoProduct p;
+        p.productUid = o.value(u"productUid").toString();
+        p.sku = o.value(u"sku").toString();
+        p.gtin = o.value(u"gtin").toString();
+        p.name = o.value(u"name").toString();
+        p.brandUid = o.value(u"brandUid").toString();
+        p.productGroupUid = o.value(u"productGroupUid").toString();
+        p.price = qint64(o.value(u"price").toDouble());
+        p.costPrice = qint64(o.value(u"costPrice").toDouble());
+        c->products.append(p);
+        StockLine main;
+        main.quantity = qint64(o.value(u"stock").toDouble());
+        main.averageCost = p.costPrice;
+        main.locationLabel = o.value(u"locationLabel").toString();
+        c->stock[p.productUid].insert(QString::fromLatin1(kDemoWarehouse), main);
+        // Every third product has a few more in the back room.
+        if (c->warehouses.size() > 1 && index % 3 == 0) {
+            StockLine back;
+            back.quantity = 200;
+            back.averageCost = p.costPrice;
+            back.locationLabel = QStringLiteral("Bakrom");
+            c->stock[p.productUid].insert(c->warehouses.at(1).warehouseUid, back);
+        }
+        ++index;
+    }
+    for (auto &g : c->groups) {
+        g.productCount = std::count_if(c->products.cbegin(), c->products.cend(),
+            [&](const DemoProduct &p) { return c->inGroup(p, g.productGroupUid); });
+    }
+    return c;
+}
+
+// One page of a list as the backend pages it: "pageNumber" from 1,
+// "pageSize" or the default.
+template <class List, class Item>
+List pageOf(const QList<Item> &all, const Request &request, int defaultSize)
+{
+    int size = request.query.queryItemValue(QStringLiteral("pageSize")).toInt();
+    if (size <= 0)
+        size = defaultSize;
+    int number = request.query.queryItemValue(QStringLiteral("pageNumber")).toInt();
+    if (number <= 0)
+        number = 1;
+    List list;
+    list.items = all.mid(qsizetype(number - 1) * size, size);
+    list.paging.pageNumber = number;
+    list.paging.pageSize = size;
+    list.paging.totalCount = all.size();
+    return list;
+}
+
+template <class Record> Reply answer(const Record &record, int status = 200)
+{
+    return Reply::json(record.toJson().toQJsonValue(), status);
+}
+
+QStringList textList(const QJsonValue &value)
+{
+    QStringList out;
+    for (const auto &v : value.toArray())
+        out.append(v.toString());
+    return out;
+}
+
+// Text search over name, SKU, barcode and brand; an exact match asks for the
+// SKU or barcode itself.
+bool matchesText(const Catalogue &c, const DemoProduct &p, const QString &query, bool exact)
+{
+    const QString q = query.trimmed();
+    if (q.isEmpty())
+        return !exact;
+    if (exact)
+        return p.sku.compare(q, Qt::CaseInsensitive) == 0 || p.gtin == q;
+    return p.name.contains(q, Qt::CaseInsensitive) || p.sku.startsWith(q) || p.gtin.startsWith(q)
+        || c.brandName(p.brandUid).contains(q, Qt::CaseInsensitive);
+}
+
+QList<DemoProduct> sortedBy(QList<DemoProduct> products, const QString &sortBy)
+{
+    if (sortBy == u"sku") {
+        std::stable_sort(products.begin(), products.end(),
+            [](const DemoProduct &a, const DemoProduct &b) { return a.sku < b.sku; });
+    } else if (sortBy == u"name") {
+        std::stable_sort(
+            products.begin(), products.end(), [](const DemoProduct &a, const DemoProduct &b) {
+                return a.name.localeAwareCompare(b.name) < 0;
+            });
+    }
+    return products;
+}
+
+Reply warehouseNotFound()
+{
+    return Reply::error(
+        404, QStringLiteral("ErrWarehouseNotFound"), QStringLiteral("Warehouse not found"));
+}
+
+Reply warehouseProductNotFound()
+{
+    return Reply::error(404, QStringLiteral("ErrWarehouseProductNotFound"),
+        QStringLiteral("Product not found in warehouse"));
+}
+
+void registerProducts(Backend &backend, const std::shared_ptr<Catalogue> &c, const QString &root)
+{
+    backend.route("POST", root + QStringLiteral("/tenants/{tenant}/products/search"),
+        [&backend, c](const Request &request, const PathParams &) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const QJsonObject body = request.json().toObject();
+            const QString query = body.value(u"query").toString();
+            const bool exact = body.value(u"exactMatch").toBool();
+            const QStringList uids = textList(body.value(u"productUids"));
+            QList<wire::ProductResponseSchema> found;
+            const auto products
+                = sortedBy(c->products, request.query.queryItemValue(QStringLiteral("sortBy")));
+            for (const auto &p : products) {
+                if (!uids.isEmpty() && !uids.contains(p.productUid))
+                    continue;
+                if (!query.trimmed().isEmpty() || exact) {
+                    if (!matchesText(*c, p, query, exact))
+                        continue;
+                }
+                found.append(c->productRecord(p));
+            }
+            return answer(pageOf<wire::ProductListResponse>(found, request, 20));
+        });
+
+    backend.route("POST", root + QStringLiteral("/tenants/{tenant}/stores/{store}/products/search"),
+        [&backend, c](const Request &request, const PathParams &) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const QJsonObject body = request.json().toObject();
+            const QString query = body.value(u"query").toString();
+            const bool exact = body.value(u"exactMatch").toBool();
+            const QStringList uids = textList(body.value(u"productUids"));
+            const QStringList groupUids = textList(body.value(u"productGroupUids"));
+            const QStringList brandUids = textList(body.value(u"brandUids"));
+            const QStringList warehouseUids = textList(body.value(u"warehouseUids"));
+            const bool onlyInStock = body.value(u"onlyInStock").toBool();
+            QList<wire::StoreProductResponseSchema> found;
+            for (const auto &p : sortedBy(c->products, QStringLiteral("name"))) {
+                if (!uids.isEmpty() && !uids.contains(p.productUid))
+                    continue;
+                if (!brandUids.isEmpty() && !brandUids.contains(p.brandUid))
+                    continue;
+                if (!groupUids.isEmpty()
+                    && std::none_of(groupUids.cbegin(), groupUids.cend(),
+                        [&](const QString &g) { return c->inGroup(p, g); }))
+                    continue;
+                if (onlyInStock) {
+                    qint64 inStock = 0;
+                    const auto lines = c->stock.value(p.productUid);
+                    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+                        if (warehouseUids.isEmpty() || warehouseUids.contains(it.key()))
+                            inStock += it.value().quantity;
+                    }
+                    if (inStock <= 0)
+                        continue;
+                }
+                if ((!query.trimmed().isEmpty() || exact) && !matchesText(*c, p, query, exact))
+                    continue;
+                found.append(c->storeProductRecord(p));
+            }
+            return answer(pageOf<wire::StoreProductSearchListResponse>(found, request, 20));
+        });
+
+    backend.route("GET",
+        root + QStringLiteral("/tenants/{tenant}/stores/{store}/products/{product}"),
+        [&backend, c](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const auto *p = c->product(params.value(QStringLiteral("product")));
+            if (!p)
+                return Reply::error(
+                    404, QStringLiteral("ErrProductNotFound"), QStringLiteral("Product not found"));
+            return answer(c->storeProductRecord(*p));
+        });
+
+    backend.route("GET", root + QStringLiteral("/tenants/{tenant}/product-groups"),
+        [&backend, c](const Request &request, const PathParams &) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            return answer(pageOf<wire::ProductGroupListResponse>(c->groups, request, 500));
+        });
+
+    backend.route("GET", root + QStringLiteral("/tenants/{tenant}/brands"),
+        [&backend, c](const Request &request, const PathParams &) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const QString name = request.query.queryItemValue(QStringLiteral("brandName"));
+            QList<wire::BrandResponseSchema> found;
+            for (const auto &b : c->brands) {
+                if (name.isEmpty() || b.name.contains(name, Qt::CaseInsensitive))
+                    found.append(b);
+            }
+            std::stable_sort(found.begin(), found.end(),
+                [](const wire::BrandResponseSchema &a, const wire::BrandResponseSchema &b) {
+                    return a.name.localeAwareCompare(b.name) < 0;
+                });
+            if (request.query.queryItemValue(QStringLiteral("sortDirection")) == u"DESC")
+                std::reverse(found.begin(), found.end());
+            return answer(pageOf<wire::BrandListResponse>(found, request, 20));
+        });
+}
+
+void registerStock(Backend &backend, const std::shared_ptr<Catalogue> &c, const QString &root)
+{
+    const QString store = root + QStringLiteral("/tenants/{tenant}/stores/{store}");
+
+    backend.route("GET", store + QStringLiteral("/stock/{product}"),
+        [&backend, c](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const auto *p = c->product(params.value(QStringLiteral("product")));
+            if (!p)
+                return warehouseProductNotFound();
+            const QString only = request.query.queryItemValue(QStringLiteral("warehouseUid"));
+            wire::StockListResponse list;
+            for (const auto &w : c->warehouses) {
+                if (only.isEmpty() ? c->stock.value(p->productUid).contains(w.warehouseUid)
+                                   : w.warehouseUid == only)
+                    list.items.append(c->stockRecord(*p, w));
+            }
+            list.paging = { 1, qint64(list.items.size()), qint64(list.items.size()) };
+            return answer(list);
+        });
+
+    backend.route("POST", root + QStringLiteral("/tenants/{tenant}/products/stock"),
+        [&backend, c](const Request &request, const PathParams &) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const QJsonObject body = request.json().toObject();
+            const QStringList productUids = textList(body.value(u"productUids"));
+            const QStringList warehouseUids = textList(body.value(u"warehouseUids"));
+            wire::ProductSearchStockResponse list;
+            for (const auto &uid : productUids) {
+                const auto *p = c->product(uid);
+                if (!p)
+                    continue;
+                wire::ProductSearchStockDetailsSchema details;
+                details.productUid = p->productUid;
+                details.productName = p->name;
+                details.productSku = p->sku;
+                const auto lines = c->stock.value(p->productUid);
+                for (const auto &w : c->warehouses) {
+                    if (!lines.contains(w.warehouseUid)
+                        || (!warehouseUids.isEmpty() && !warehouseUids.contains(w.warehouseUid)))
+                        continue;
+                    const StockLine line = lines.value(w.warehouseUid);
+                    details.warehouseStockDetails.append(
+                        { line.locationLabel, 0, 0, line.reserved, line.quantity,
+                            QString::fromLatin1(kDemoStore), kStoreName, w.warehouseUid, w.name });
+                    details.totalQuantityStock += line.quantity;
+                    details.totalQuantityReserved += line.reserved;
+                }
+                list.items.append(details);
+            }
+            list.paging = { 1, qint64(list.items.size()), qint64(list.items.size()) };
+            return answer(list);
+        });
+
+    const QString inWarehouse = store + QStringLiteral("/warehouses/{warehouse}/stock/{product}");
+    backend.route(
+        "GET", inWarehouse, [&backend, c](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const auto *w = c->warehouse(params.value(QStringLiteral("warehouse")));
+            const auto *p = c->product(params.value(QStringLiteral("product")));
+            if (!w || !p || !c->stock.value(p->productUid).contains(w->warehouseUid))
+                return warehouseProductNotFound();
+            return answer(c->stockRecord(*p, *w));
+        });
+
+    backend.route(
+        "PUT", inWarehouse, [&backend, c](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const auto *w = c->warehouse(params.value(QStringLiteral("warehouse")));
+            const auto *p = c->product(params.value(QStringLiteral("product")));
+            if (!w)
+                return warehouseNotFound();
+            if (!p)
+                return warehouseProductNotFound();
+            const QJsonObject body = request.json().toObject();
+            StockLine &line = c->stock[p->productUid][w->warehouseUid];
+            if (body.contains(u"quantity"))
+                line.quantity = qint64(body.value(u"quantity").toDouble());
+            if (body.contains(u"changeQuantity"))
+                line.quantity += qint64(body.value(u"changeQuantity").toDouble());
+            if (body.contains(u"averageCost"))
+                line.averageCost = qint64(body.value(u"averageCost").toDouble());
+            const auto full = c->stockRecord(*p, *w);
+            wire::NullableStockResponseSchema changed;
+            changed.averageCost = full.averageCost;
+            changed.locationLabel = full.locationLabel;
+            changed.maxStockLevel = full.maxStockLevel;
+            changed.minStockLevel = full.minStockLevel;
+            changed.productUid = full.productUid;
+            changed.productSku = full.productSku;
+            changed.quantityReserved = full.quantityReserved;
+            changed.quantityStock = full.quantityStock;
+            changed.warehouseUid = full.warehouseUid;
+            changed.warehouseName = full.warehouseName;
+            changed.storeUid = full.storeUid;
+            changed.storeName = full.storeName;
+            return answer(changed);
+        });
+
+    backend.route("POST", inWarehouse + QStringLiteral("/move"),
+        [&backend, c](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const QJsonObject body = request.json().toObject();
+            const auto *from = c->warehouse(params.value(QStringLiteral("warehouse")));
+            const auto *to = c->warehouse(body.value(u"warehouseUid").toString());
+            const auto *p = c->product(params.value(QStringLiteral("product")));
+            if (!from || !to)
+                return warehouseNotFound();
+            if (!p || !c->stock.value(p->productUid).contains(from->warehouseUid))
+                return warehouseProductNotFound();
+            const qint64 quantity = qint64(body.value(u"quantity").toDouble());
+            StockLine &source = c->stock[p->productUid][from->warehouseUid];
+            if (quantity <= 0 || quantity > source.quantity)
+                return Reply::error(400, QStringLiteral("ErrInsufficientStock"),
+                    QStringLiteral("Not enough stock to move"));
+            source.quantity -= quantity;
+            const qint64 cost = source.averageCost;
+            StockLine &target = c->stock[p->productUid][to->warehouseUid];
+            if (target.averageCost == 0)
+                target.averageCost = cost;
+            target.quantity += quantity;
+            return answer(c->stockRecord(*p, *from));
+        });
+}
+
+void registerWarehouses(Backend &backend, const std::shared_ptr<Catalogue> &c, const QString &root)
+{
+    const QString store = root + QStringLiteral("/tenants/{tenant}/stores/{store}");
+    const auto record = [c](const DemoWarehouse &w) {
+        wire::WarehouseResponseSchema r;
+        r.createdAt = c->created;
+        r.lastModifiedAt = c->created;
+        r.externalId = w.warehouseUid;
+        r.name = w.name;
+        r.warehouseUid = w.warehouseUid;
+        return r;
+    };
+
+    backend.route("GET", store + QStringLiteral("/warehouses"),
+        [&backend, c, record](const Request &request, const PathParams &) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            QList<wire::WarehouseResponseSchema> all;
+            for (const auto &w : c->warehouses)
+                all.append(record(w));
+            return answer(pageOf<wire::WarehouseListResponse>(all, request, 20));
+        });
+
+    backend.route("GET", store + QStringLiteral("/warehouses/{warehouse}"),
+        [&backend, c, record](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const auto *w = c->warehouse(params.value(QStringLiteral("warehouse")));
+            return w ? answer(record(*w)) : warehouseNotFound();
+        });
+
+    // After the route above, so that this literal segment wins over an id.
+    backend.route("GET", store + QStringLiteral("/warehouses/access"),
+        [&backend, c](const Request &request, const PathParams &) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            QList<wire::WarehouseAccessRoleENUM> roles;
+            const QString asked = request.query.queryItemValue(QStringLiteral("warehouseRole"));
+            for (const auto &member : wire::EnumTable<wire::WarehouseAccessRoleENUM>::members) {
+                if (asked.isEmpty() || wire::wireString(member.value) == asked)
+                    roles.append(member.value);
+            }
+            wire::MyWarehouseAccessListResponse list;
+            for (const auto role : roles) {
+                for (const auto &w : c->warehouses) {
+                    list.items.append(
+                        { role, QString::fromLatin1(kDemoStore), kStoreName, w.warehouseUid, w.name,
+                            w.warehouseUid + u'-' + wire::wireString(role).value_or(QString()) });
+                }
+            }
+            list.paging = { 1, qint64(list.items.size()), qint64(list.items.size()) };
+            return answer(list);
+        });
+}
+
+} // namespace
+
+void registerCatalogueDemo(Backend &backend)
+{
+    const auto catalogue = loadCatalogue();
+    const QString root = backend.baseUrl().path();
+    registerProducts(backend, catalogue, root);
+    registerStock(backend, catalogue, root);
+    registerWarehouses(backend, catalogue, root);
 }
 
 } // namespace standin

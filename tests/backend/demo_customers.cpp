@@ -1,9 +1,460 @@
+// The demo tenant's customer register: private customers and companies of
+// a Norwegian store, the companies' contact persons and everyone's
+// addresses. Customers are created, read, changed, deleted and searched by
+// name, phone, e-mail or customer card ("CUST#" and the customer number).
+
 #include "demo_domains.h"
+
+#include "api/gen/parties/customer_contact_schemas.h"
+#include "api/gen/parties/customer_schemas.h"
+#include "api/gen/parties/customer_search_schemas.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <memory>
 
 namespace standin {
 
-void registerCustomerDemo(Backend &)
+namespace {
+
+struct Register {
+    QList<wire::CustomerResponseSchema> customers;
+    int nextCustomer = 20001;
+    int nextContact = 1;
+    int nextAddress = 1;
+
+    wire::CustomerResponseSchema *find(const QString &uid)
+    {
+        for (auto &c : customers) {
+            if (c.customerUid == uid)
+                return &c;
+        }
+        return nullptr;
+    }
+};
+
+wire::DateTime now()
 {
+    return wire::DateTime::fromQDateTime(QDateTime::currentDateTimeUtc());
+}
+
+QString personName(const QString &first, const QString &last)
+{
+    return QStringList { first, last }.join(u' ').trimmed();
+}
+
+void refreshDisplayName(wire::CustomerResponseSchema &c)
+{
+    c.displayName = c.customerType == wire::CustomerTypeENUM::person
+        ? personName(c.firstname, c.lastname)
+        : c.companyName;
+}
+
+QString textOf(const QJsonObject &body, QStringView key, const QString &current)
+{
+    const QJsonValue value = body.value(key);
+    return value.isString() ? value.toString() : current;
+}
+
+// The keys a create or update body carries; the others stay as they are.
+void applyCustomerBody(wire::CustomerResponseSchema &c, const QJsonObject &body)
+{
+    c.address = textOf(body, u"address", c.address);
+    c.city = textOf(body, u"city", c.city);
+    c.companyName = textOf(body, u"companyName", c.companyName);
+    c.countryCode = textOf(body, u"countryCode", c.countryCode);
+    c.email = textOf(body, u"email", c.email);
+    c.externalId = textOf(body, u"externalId", c.externalId);
+    c.firstname = textOf(body, u"firstname", c.firstname);
+    c.lastname = textOf(body, u"lastname", c.lastname);
+    c.mobile = textOf(body, u"mobile", c.mobile);
+    c.postalCode = textOf(body, u"postalCode", c.postalCode);
+    c.vatNumber = textOf(body, u"vatNumber", c.vatNumber);
+    c.pricelistUid = textOf(body, u"pricelistUid", c.pricelistUid);
+    c.origin = textOf(body, u"origin", c.origin);
+    c.loyaltyId = textOf(body, u"loyaltyId", c.loyaltyId);
+    c.internalNote = textOf(body, u"internalNote", c.internalNote);
+    c.customerParentUid = textOf(body, u"customerParentUid", c.customerParentUid);
+    if (body.value(u"ledgerNumber").isString())
+        c.ledgerNumber = body.value(u"ledgerNumber").toString();
+    if (body.contains(u"customerType"))
+        c.customerType = wire::customerTypeENUMFromJson(body.value(u"customerType"));
+    if (body.value(u"credit").isObject())
+        c.credit.limit = qint64(body.value(u"credit").toObject().value(u"limit").toDouble());
+    if (body.contains(u"paymentTerms"))
+        c.paymentTerms = qint64(body.value(u"paymentTerms").toDouble());
+    if (body.contains(u"ehfEnabled"))
+        c.ehfEnabled = body.value(u"ehfEnabled").toBool();
+    if (body.value(u"customerGroupUids").isArray()) {
+        c.customerGroupUids.clear();
+        for (const auto &v : body.value(u"customerGroupUids").toArray())
+            c.customerGroupUids.append(v.toString());
+    }
+    refreshDisplayName(c);
+    c.lastModifiedAt = now();
+}
+
+void applyContactBody(wire::CustomerContactResponseSchema &contact, const QJsonObject &body)
+{
+    contact.firstname = textOf(body, u"firstname", contact.firstname);
+    contact.lastname = textOf(body, u"lastname", contact.lastname);
+    contact.email = textOf(body, u"email", contact.email);
+    contact.mobile = textOf(body, u"mobile", contact.mobile);
+    contact.displayName = personName(contact.firstname, contact.lastname);
+    contact.lastModifiedAt = now();
+}
+
+void applyAddressBody(wire::CustomerAddressResponseSchema &address, const QJsonObject &body)
+{
+    address.address = textOf(body, u"address", address.address);
+    address.city = textOf(body, u"city", address.city);
+    address.companyName = textOf(body, u"companyName", address.companyName);
+    address.firstname = textOf(body, u"firstname", address.firstname);
+    address.lastname = textOf(body, u"lastname", address.lastname);
+    address.countryCode = textOf(body, u"countryCode", address.countryCode);
+    address.email = textOf(body, u"email", address.email);
+    address.phone = textOf(body, u"phone", address.phone);
+    address.postalCode = textOf(body, u"postalCode", address.postalCode);
+    if (body.contains(u"type"))
+        address.type = wire::customerAddressTypeENUMFromJson(body.value(u"type"));
+    address.displayName = address.companyName.isEmpty()
+        ? personName(address.firstname, address.lastname)
+        : address.companyName;
+}
+
+std::shared_ptr<Register> loadRegister()
+{
+    auto r = std::make_shared<Register>();
+    const QJsonObject data
+        = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_customers"))).object();
+    const wire::DateTime created = wire::DateTime::utc(QDate(2024, 2, 1), QTime(9, 30));
+    for (const auto &v : data.value(u"customers").toArray()) {
+        const QJsonObject o = v.toObject();
+        wire::CustomerResponseSchema c;
+        c.customerUid = o.value(u"customerUid").toString();
+        c.createdAt = created;
+        applyCustomerBody(c, o);
+        c.lastModifiedAt = created;
+        c.origin = QStringLiteral("POS");
+        for (const auto &contactValue : o.value(u"contacts").toArray()) {
+            wire::CustomerContactResponseSchema contact;
+            contact.customerContactUid = QStringLiteral("demo-contact-%1").arg(r->nextContact++);
+            contact.createdAt = created;
+            contact.role = wire::CustomerContactRoleENUM::purchaser;
+            applyContactBody(contact, contactValue.toObject());
+            contact.lastModifiedAt = created;
+            c.contacts.append(contact);
+        }
+        wire::CustomerAddressResponseSchema delivery;
+        delivery.customerAddressUid = QStringLiteral("demo-address-%1").arg(r->nextAddress++);
+        applyAddressBody(delivery, o);
+        delivery.phone = c.mobile;
+        delivery.type = wire::CustomerAddressTypeENUM::deliveryAddress;
+        c.addresses.append(delivery);
+        r->customers.append(c);
+    }
+    return r;
+}
+
+template <class Record> Reply answer(const Record &record, int status = 200)
+{
+    return Reply::json(record.toJson().toQJsonValue(), status);
+}
+
+Reply customerNotFound()
+{
+    return Reply::error(
+        404, QStringLiteral("ErrCustomerNotFound"), QStringLiteral("Customer not found"));
+}
+
+Reply contactNotFound()
+{
+    return Reply::error(404, QStringLiteral("ErrCustomerContactNotFound"),
+        QStringLiteral("Customer contact not found"));
+}
+
+Reply addressNotFound()
+{
+    return Reply::error(404, QStringLiteral("ErrCustomerAddressNotFound"),
+        QStringLiteral("Customer address not found"));
+}
+
+QString digitsOf(const QString &text)
+{
+    QString digits;
+    for (const QChar ch : text) {
+        if (ch.isDigit())
+            digits += ch;
+    }
+    return digits;
+}
+
+// An exact match is a customer card ("CUST#" and the customer number), the
+// customer number, uid, mobile or e-mail itself. Otherwise every word of the
+// query must be found in the names, the e-mail or (as digits) the phone.
+bool matches(const wire::CustomerResponseSchema &c, const QString &query, bool exact)
+{
+    const QString q = query.trimmed();
+    if (exact) {
+        return q.compare(QStringLiteral("CUST#") + c.loyaltyId, Qt::CaseInsensitive) == 0
+            || q == c.loyaltyId || q == c.customerUid || q == c.mobile
+            || q.compare(c.email, Qt::CaseInsensitive) == 0;
+    }
+    const QString mobileDigits = digitsOf(c.mobile);
+    const QStringList words = q.split(u' ', Qt::SkipEmptyParts);
+    return std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
+        const QString digits = digitsOf(word);
+        if (digits.size() >= 3 && digits.size() == word.size() - (word.startsWith(u'+') ? 1 : 0))
+            return mobileDigits.contains(digits) || c.loyaltyId.contains(digits);
+        return c.displayName.contains(word, Qt::CaseInsensitive)
+            || c.firstname.contains(word, Qt::CaseInsensitive)
+            || c.lastname.contains(word, Qt::CaseInsensitive)
+            || c.companyName.contains(word, Qt::CaseInsensitive)
+            || c.email.contains(word, Qt::CaseInsensitive);
+    });
+}
+
+template <class List, class Item>
+List pageOf(const QList<Item> &all, const Request &request, int defaultSize)
+{
+    int size = request.query.queryItemValue(QStringLiteral("pageSize")).toInt();
+    if (size <= 0)
+        size = defaultSize;
+    int number = request.query.queryItemValue(QStringLiteral("pageNumber")).toInt();
+    if (number <= 0)
+        number = 1;
+    List list;
+    list.items = all.mid(qsizetype(number - 1) * size, size);
+    list.paging.pageNumber = number;
+    list.paging.pageSize = size;
+    list.paging.totalCount = all.size();
+    return list;
+}
+
+void registerCustomers(Backend &backend, const std::shared_ptr<Register> &r, const QString &root)
+{
+    const QString customers = root + QStringLiteral("/tenants/{tenant}/customers");
+    const QString customer = customers + QStringLiteral("/{customer}");
+
+    backend.route("POST", customers, [&backend, r](const Request &request, const PathParams &) {
+        if (auto refusal = backend.rejectUnlessUser(request))
+            return *refusal;
+        const QJsonObject body = request.json().toObject();
+        wire::CustomerResponseSchema c;
+        c.customerType = wire::customerTypeENUMFromJson(body.value(u"customerType"));
+        if (c.customerType == wire::CustomerTypeENUM::swaggerGeneratedUnknown)
+            return Reply::error(
+                400, QStringLiteral("ErrBadRequest"), QStringLiteral("customerType is required"));
+        const int number = r->nextCustomer++;
+        c.customerUid = QStringLiteral("demo-customer-%1").arg(number);
+        c.loyaltyId = QString::number(number);
+        c.createdAt = now();
+        c.origin = QStringLiteral("POS");
+        applyCustomerBody(c, body);
+        r->customers.append(c);
+        return answer(c);
+    });
+
+    backend.route("GET", customer, [&backend, r](const Request &request, const PathParams &params) {
+        if (auto refusal = backend.rejectUnlessUser(request))
+            return *refusal;
+        const auto *c = r->find(params.value(QStringLiteral("customer")));
+        return c ? answer(*c) : customerNotFound();
+    });
+
+    backend.route("PUT", customer, [&backend, r](const Request &request, const PathParams &params) {
+        if (auto refusal = backend.rejectUnlessUser(request))
+            return *refusal;
+        auto *c = r->find(params.value(QStringLiteral("customer")));
+        if (!c)
+            return customerNotFound();
+        applyCustomerBody(*c, request.json().toObject());
+        return answer(*c);
+    });
+
+    backend.route(
+        "DELETE", customer, [&backend, r](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const QString uid = params.value(QStringLiteral("customer"));
+            const auto removed = r->customers.removeIf(
+                [&uid](const wire::CustomerResponseSchema &c) { return c.customerUid == uid; });
+            return removed > 0 ? Reply::empty(204) : customerNotFound();
+        });
+
+    // After the customer routes: this literal segment wins over an id.
+    backend.route("POST", customers + QStringLiteral("/search"),
+        [&backend, r](const Request &request, const PathParams &) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const QJsonObject body = request.json().toObject();
+            const QString query = body.value(u"query").toString();
+            const bool exact = body.value(u"exactMatch").toBool();
+            QStringList types;
+            for (const auto &v : body.value(u"customerTypes").toArray())
+                types.append(v.toString());
+            const QString parent = body.value(u"customerParentUid").toString();
+            QList<wire::CustomerResponseSchema> found;
+            for (const auto &c : r->customers) {
+                if (!types.isEmpty()
+                    && !types.contains(wire::wireString(c.customerType).value_or(QString())))
+                    continue;
+                if (!parent.isEmpty() && c.customerParentUid != parent)
+                    continue;
+                if ((exact || !query.trimmed().isEmpty()) && !matches(c, query, exact))
+                    continue;
+                found.append(c);
+            }
+            std::stable_sort(found.begin(), found.end(),
+                [](const wire::CustomerResponseSchema &a, const wire::CustomerResponseSchema &b) {
+                    return a.displayName.localeAwareCompare(b.displayName) < 0;
+                });
+            return answer(pageOf<wire::CustomerListResponse>(found, request, 20));
+        });
+}
+
+void registerContacts(Backend &backend, const std::shared_ptr<Register> &r, const QString &root)
+{
+    const QString contacts
+        = root + QStringLiteral("/tenants/{tenant}/customers/{customer}/contacts");
+    const QString contact = contacts + QStringLiteral("/{contact}");
+    const auto findContact = [](wire::CustomerResponseSchema &c,
+                                 const QString &uid) -> wire::CustomerContactResponseSchema * {
+        for (auto &contact : c.contacts) {
+            if (contact.customerContactUid == uid)
+                return &contact;
+        }
+        return nullptr;
+    };
+
+    backend.route("GET", contacts, [&backend, r](const Request &request, const PathParams &params) {
+        if (auto refusal = backend.rejectUnlessUser(request))
+            return *refusal;
+        const auto *c = r->find(params.value(QStringLiteral("customer")));
+        if (!c)
+            return customerNotFound();
+        return answer(pageOf<wire::CustomerContactListResponse>(
+            c->contacts, request, std::max<int>(1, int(c->contacts.size()))));
+    });
+
+    backend.route(
+        "POST", contacts, [&backend, r](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            auto *c = r->find(params.value(QStringLiteral("customer")));
+            if (!c)
+                return customerNotFound();
+            wire::CustomerContactResponseSchema created;
+            created.customerContactUid = QStringLiteral("demo-contact-%1").arg(r->nextContact++);
+            created.createdAt = now();
+            created.role = wire::CustomerContactRoleENUM::none;
+            applyContactBody(created, request.json().toObject());
+            c->contacts.append(created);
+            c->lastModifiedAt = created.createdAt;
+            return answer(created);
+        });
+
+    backend.route("GET", contact,
+        [&backend, r, findContact](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            auto *c = r->find(params.value(QStringLiteral("customer")));
+            if (!c)
+                return customerNotFound();
+            const auto *found = findContact(*c, params.value(QStringLiteral("contact")));
+            return found ? answer(*found) : contactNotFound();
+        });
+
+    backend.route("PUT", contact,
+        [&backend, r, findContact](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            auto *c = r->find(params.value(QStringLiteral("customer")));
+            if (!c)
+                return customerNotFound();
+            auto *found = findContact(*c, params.value(QStringLiteral("contact")));
+            if (!found)
+                return contactNotFound();
+            applyContactBody(*found, request.json().toObject());
+            return answer(*found);
+        });
+
+    backend.route(
+        "DELETE", contact, [&backend, r](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            auto *c = r->find(params.value(QStringLiteral("customer")));
+            if (!c)
+                return customerNotFound();
+            const QString uid = params.value(QStringLiteral("contact"));
+            const auto removed = c->contacts.removeIf(
+                [&uid](const auto &contact) { return contact.customerContactUid == uid; });
+            return removed > 0 ? Reply::empty(204) : contactNotFound();
+        });
+}
+
+void registerAddresses(Backend &backend, const std::shared_ptr<Register> &r, const QString &root)
+{
+    const QString addresses
+        = root + QStringLiteral("/tenants/{tenant}/customers/{customer}/addresses");
+    const QString address = addresses + QStringLiteral("/{address}");
+
+    backend.route(
+        "POST", addresses, [&backend, r](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            auto *c = r->find(params.value(QStringLiteral("customer")));
+            if (!c)
+                return customerNotFound();
+            wire::CustomerAddressResponseSchema created;
+            created.customerAddressUid = QStringLiteral("demo-address-%1").arg(r->nextAddress++);
+            applyAddressBody(created, request.json().toObject());
+            c->addresses.append(created);
+            return answer(created);
+        });
+
+    backend.route("PUT", address, [&backend, r](const Request &request, const PathParams &params) {
+        if (auto refusal = backend.rejectUnlessUser(request))
+            return *refusal;
+        auto *c = r->find(params.value(QStringLiteral("customer")));
+        if (!c)
+            return customerNotFound();
+        for (auto &a : c->addresses) {
+            if (a.customerAddressUid == params.value(QStringLiteral("address"))) {
+                applyAddressBody(a, request.json().toObject());
+                return answer(a);
+            }
+        }
+        return addressNotFound();
+    });
+
+    backend.route(
+        "DELETE", address, [&backend, r](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            auto *c = r->find(params.value(QStringLiteral("customer")));
+            if (!c)
+                return customerNotFound();
+            const QString uid = params.value(QStringLiteral("address"));
+            const auto removed = c->addresses.removeIf(
+                [&uid](const auto &a) { return a.customerAddressUid == uid; });
+            return removed > 0 ? Reply::empty(204) : addressNotFound();
+        });
+}
+
+} // namespace
+
+void registerCustomerDemo(Backend &backend)
+{
+    const auto customers = loadRegister();
+    const QString root = backend.baseUrl().path();
+    registerCustomers(backend, customers, root);
+    registerContacts(backend, customers, root);
+    registerAddresses(backend, customers, root);
 }
 
 } // namespace standin

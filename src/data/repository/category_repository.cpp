@@ -1,0 +1,14 @@
+#include "data/repository/category_repository.h"
+
+#include "data/repository/handle_exception.h"
+
+QCoro::Task<Category> CategoryRepository::getCategory(
+    QString categoryUid, QString storeUid, QString tenantUid)
+{
+    try {
+        auto answer = co_await m_api.getCategory(tenantUid, categoryUid, storeUid);
+        co_return Category::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}

@@ -1,0 +1,150 @@
+#include "data/repository/price_repository.h"
+
+#include "api/api_utils.h"
+#include "app/device/api_config.h"
+#include "data/repository/handle_exception.h"
+
+#include <QUrlQuery>
+
+namespace {
+
+// Page `pageNumber` (from 2 on) of a price list's prices. The operation of
+// the API asks for one page of 9999 and has no page key, so a list beyond
+// that is read with the same request and the page number added.
+QCoro::Task<wire::PriceListResponse> fetchPricePage(
+    CoreApi &api, QString tenantUid, QString pricelistUid, int pageNumber)
+{
+    const QStringList ids { tenantUid, pricelistUid };
+    QUrl url = coreapi::operationUrl(
+        ApiConfig::instance().getBaseUrl(), coreapi::Op::listPrice, ids, {});
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("pageNumber"), QString::number(pageNumber));
+    url.setQuery(query);
+    const HttpHeaders headers;
+    const HttpResponse response = co_await api.client().get(url, headers);
+    checkResponse(response);
+    co_return coreapi::decode<wire::PriceListResponse>(response);
+}
+
+} // namespace
+
+QCoro::Task<PricelistListResponse> PriceRepository::listPricelists(QString tenantUid,
+    std::optional<int> pageNumber, std::optional<int> pageSize,
+    std::optional<QString> pricelistName, std::optional<QString> sortBy)
+{
+    try {
+        auto answer = co_await m_api.listPricelists(
+            tenantUid, std::move(pricelistName), pageNumber, pageSize, std::move(sortBy));
+        co_return PricelistListResponse::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<Pricelist> PriceRepository::getPricelist(QString pricelistUid, QString tenantUid)
+{
+    try {
+        auto answer = co_await m_api.getPricelist(tenantUid, pricelistUid);
+        co_return Pricelist::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<Pricelist> PriceRepository::createPricelist(PricelistCreate create, QString tenantUid)
+{
+    try {
+        wire::PricelistCreateRequestSchema body = create.toZaduCore();
+        auto answer = co_await m_api.createPricelist(std::move(body), tenantUid);
+        co_return Pricelist::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<Pricelist> PriceRepository::updatePricelist(
+    QString pricelistUid, PricelistUpdate update, QString tenantUid)
+{
+    try {
+        wire::PricelistUpdateRequestSchema body = update.toZaduCore();
+        auto answer = co_await m_api.updatePricelist(std::move(body), tenantUid, pricelistUid);
+        co_return Pricelist::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<void> PriceRepository::deletePricelist(QString pricelistUid, QString tenantUid)
+{
+    try {
+        co_await m_api.deletePricelist(tenantUid, pricelistUid);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<PricelistPriceListResponse> PriceRepository::listPrices(
+    QString pricelistUid, QString tenantUid)
+{
+    try {
+        // The price list screen edits the whole list: a list longer than one
+        // page must not lose its tail. Read on until the total is reached, an
+        // empty page comes or the page bound is hit.
+        PricelistPriceListResponse all;
+        qint64 total = 0;
+        for (int page = 1; page <= kMaxPages; ++page) {
+            wire::PriceListResponse answer;
+            if (page == 1)
+                answer = co_await m_api.listPrice(tenantUid, pricelistUid);
+            else
+                answer = co_await fetchPricePage(m_api, tenantUid, pricelistUid, page);
+            const auto part = PricelistPriceListResponse::fromZaduCore(answer);
+            all.items += part.items;
+            total = part.paging.totalCount;
+            if (part.items.isEmpty() || all.items.size() >= total)
+                break;
+        }
+        all.paging = { int(total), int(all.items.size()), 1 };
+        co_return all;
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<PricelistPriceListResponse> PriceRepository::searchPrices(int pageNumber,
+    PricelistPriceSearch search, QString pricelistUid, std::optional<QString> sortBy,
+    QString tenantUid)
+{
+    try {
+        wire::PriceSearchRequest body = search.toZaduCore();
+        coreapi::WireText direction = QStringLiteral("DESC");
+        auto answer = co_await m_api.searchForPrices(std::move(body), tenantUid, pricelistUid,
+            pageNumber, std::move(sortBy), std::move(direction));
+        co_return PricelistPriceListResponse::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<PricelistPrice> PriceRepository::createPricelistPrice(
+    PricelistPriceCreate create, QString pricelistUid, QString tenantUid)
+{
+    try {
+        wire::PriceCreateSchema body = create.toZaduCore();
+        auto answer = co_await m_api.createPrice(std::move(body), tenantUid, pricelistUid);
+        co_return PricelistPrice::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<void> PriceRepository::batchCreatePrices(
+    PriceBatchCreate batch, QString pricelistUid, QString tenantUid)
+{
+    try {
+        wire::PriceBatchRequestSchema body = batch.toZaduCore();
+        co_await m_api.batchCreatePrices(std::move(body), tenantUid, pricelistUid);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}

@@ -1,0 +1,123 @@
+#include "data/repository/product_repository.h"
+
+#include "data/models/model_support.h"
+#include "data/repository/handle_exception.h"
+
+QCoro::Task<ProductListResponse> ProductRepository::searchProduct(bool hideVariants, int pageNumber,
+    int pageSize, std::optional<QList<QString>> productUids, std::optional<QString> sortBy,
+    QString tenantUid, std::optional<QString> searchString)
+{
+    try {
+        wire::ProductSearchSchema body;
+        body.exactMatch = false;
+        body.query = std::move(searchString);
+        body.productUids = std::move(productUids);
+        body.hideVariants = hideVariants;
+        auto answer = co_await m_api.searchProducts(
+            std::move(body), tenantUid, pageNumber, pageSize, std::move(sortBy));
+        co_return ProductListResponse::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<StoreProductListResponse> ProductRepository::searchProductsForStore(
+    StoreProductSearch search, int pageNumber, int pageSize, QString storeUid, QString tenantUid)
+{
+    try {
+        wire::StoreProductSearchSchema body = search.toZaduCore();
+        const AppPaging paging = AppPaging::request(pageNumber, pageSize);
+        auto answer = co_await m_api.searchProductsForStore(
+            std::move(body), tenantUid, storeUid, paging.pageNumber, paging.pageSize);
+        co_return StoreProductListResponse::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<StoreProduct> ProductRepository::getProductForStore(
+    QString productUid, QString storeUid, QString tenantUid)
+{
+    try {
+        auto answer = co_await m_api.getProductForStore(tenantUid, storeUid, productUid);
+        co_return StoreProduct::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<ProductAddonListResponse> ProductRepository::listProductAddons(
+    ProductLinkTypeENUM linkType, QString productUid, QString tenantUid)
+{
+    try {
+        // The wire's unknown member has no text, so the key is left out.
+        coreapi::WireText type = models::toWireEnum<wire::ProductLinkTypeENUM>(linkType);
+        auto answer = co_await m_api.listProductAddons(tenantUid, productUid, std::move(type));
+        co_return ProductAddonListResponse::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<ProductMediaListResponse> ProductRepository::listProductMedia(
+    QString productUid, QString tenantUid)
+{
+    try {
+        auto answer = co_await m_api.listProductMedia(tenantUid, productUid);
+        co_return ProductMediaListResponse::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<BrandListResponse> ProductRepository::listBrands(QString tenantUid)
+{
+    try {
+        // The brand pickers need every brand, but the backend pages its
+        // answer: read on until the total is reached. An empty page ends it
+        // too, as does the page bound, so a total the pages never reach
+        // cannot keep us asking.
+        BrandListResponse all;
+        qint64 total = 0;
+        for (int page = 1; page <= kMaxPages; ++page) {
+            std::optional<QString> sortBy = QStringLiteral("name");
+            coreapi::WireText direction = QStringLiteral("ASC");
+            auto answer = co_await m_api.listBrands(tenantUid, std::nullopt, page, std::nullopt,
+                std::move(sortBy), std::move(direction));
+            const auto part = BrandListResponse::fromZaduCore(answer);
+            all.items += part.items;
+            total = part.paging.totalCount;
+            if (part.items.isEmpty() || all.items.size() >= total)
+                break;
+        }
+        all.paging = { int(total), int(all.items.size()), 1 };
+        co_return all;
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<QList<ProductGroup>> ProductRepository::listAllProductGroups(QString tenantUid)
+{
+    try {
+        const auto answer = co_await m_api.listAllProductGroups(tenantUid);
+        QList<ProductGroup> groups;
+        groups.reserve(answer.size());
+        for (const auto &group : answer)
+            groups.append(ProductGroup::fromZaduCore(group));
+        co_return groups;
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<void> ProductRepository::printLabelForProduct(
+    ProductBarcodePrint print, QString productUid, QString tenantUid)
+{
+    try {
+        wire::ProductBarcodePrintSchema body = print.toZaduCore();
+        co_await m_api.printProducts(std::move(body), tenantUid, productUid);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
