@@ -1,0 +1,13 @@
+#include "data/repository/currency_repository.h"
+
+#include "data/repository/handle_exception.h"
+
+QCoro::Task<CurrencyListResponse> CurrencyRepository::listCurrencies(QString tenantUid)
+{
+    try {
+        auto answer = co_await m_api.listCurrencies(tenantUid);
+        co_return CurrencyListResponse::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The settings of one of the tenant's extensions.
+
+#include "api/core_api.h"
+#include "data/models/parties/tenant_extension_response_model.h"
+
+#include <QCoroTask>
+#include <QString>
+
+class ExtensionRepository {
+public:
+    explicit ExtensionRepository(CoreApi &api)
+        : m_api(api)
+    {
+    }
+
+    QCoro::Task<TenantExtensionResponse> getTenantExtensionDetails(
+        QString tenantExtensionUid, QString tenantUid);
+
+private:
+    CoreApi &m_api;
+};

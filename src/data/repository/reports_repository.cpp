@@ -1,0 +1,140 @@
+#include "data/repository/reports_repository.h"
+
+#include "data/models/model_support.h"
+#include "data/repository/handle_exception.h"
+
+#include <stdexcept>
+
+QCoro::Task<StoreTurnoverResponse> ReportsRepository::getTurnoverReportForStores(
+    QDateTime from, QString tenantUid, QDateTime to, std::optional<QString> tenantUserUid)
+{
+    StoreTurnoverKey key { tenantUid, tenantUserUid, from, to };
+    if (m_storeTurnover && !m_storeTurnover->answer.isExpired() && m_storeTurnover->key == key
+        && m_storeTurnover->answer.value.isDateRangesTheSame(from, to))
+        co_return m_storeTurnover->answer.value;
+    try {
+        wire::DateTime fromDateTime = models::toWire(from);
+        wire::DateTime toDateTime = models::toWire(to);
+        auto answer = co_await m_api.getTurnoverReportForStores(
+            fromDateTime, toDateTime, tenantUid, tenantUserUid);
+        StoreTurnoverResponse response = StoreTurnoverResponse::fromZaduCore(answer, from, to);
+        // Stamped when the answer came, not when it was asked for.
+        m_storeTurnover.emplace(
+            CachedStoreTurnover { std::move(key), CachedData<StoreTurnoverResponse>(response) });
+        co_return response;
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<ProductGroupTurnoverResponse> ReportsRepository::getTurnoverReportForRootProductGroups(
+    QDateTime from, QString storeUid, QString tenantUid, QDateTime to,
+    std::optional<QString> tenantUserUid)
+{
+    try {
+        wire::DateTime fromDateTime = models::toWire(from);
+        wire::DateTime toDateTime = models::toWire(to);
+        auto answer = co_await m_api.getTurnoverReportForRootProductGroups(
+            fromDateTime, toDateTime, tenantUid, storeUid, tenantUserUid);
+        co_return ProductGroupTurnoverResponse::fromZaduCore(answer, from, to);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<ProductGroupTurnoverResponse> ReportsRepository::getTurnoverReportForProductGroups(
+    QDateTime from, QString productGroupUid, QString storeUid, QString tenantUid,
+    std::optional<QString> tenantUserUid, QDateTime to)
+{
+    try {
+        wire::DateTime fromDateTime = models::toWire(from);
+        wire::DateTime toDateTime = models::toWire(to);
+        auto answer = co_await m_api.getTurnoverReportForProductGroup(
+            fromDateTime, toDateTime, tenantUid, storeUid, productGroupUid, tenantUserUid);
+        co_return ProductGroupTurnoverResponse::fromZaduCore(answer, from, to);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<TurnoverResponse> ReportsRepository::getTurnoverReportForProducts(QDateTime from,
+    QString productGroupUid, QString storeUid, QString tenantUid,
+    std::optional<QString> tenantUserUid, QDateTime to)
+{
+    try {
+        wire::DateTime fromDateTime = models::toWire(from);
+        wire::DateTime toDateTime = models::toWire(to);
+        auto answer = co_await m_api.getTurnoverReportForProducts(
+            fromDateTime, toDateTime, tenantUid, storeUid, productGroupUid, tenantUserUid);
+        co_return TurnoverResponse::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<TurnoverResponse> ReportsRepository::getTurnoverReportForOrders(QDateTime from,
+    QString productGroupUid, QString productUid, QString storeUid, QString tenantUid,
+    std::optional<QString> tenantUserUid, QDateTime to)
+{
+    try {
+        wire::DateTime fromDateTime = models::toWire(from);
+        wire::DateTime toDateTime = models::toWire(to);
+        auto answer = co_await m_api.getTurnoverReportForOrders(fromDateTime, toDateTime, tenantUid,
+            storeUid, productGroupUid, productUid, tenantUserUid);
+        co_return TurnoverResponse::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<TenantUserReportTurnoverResponse> ReportsRepository::getTurnoverReportForUsers(
+    QDateTime from, QString storeUid, QString tenantUid, QDateTime to)
+{
+    try {
+        wire::DateTime fromDateTime = models::toWire(from);
+        wire::DateTime toDateTime = models::toWire(to);
+        auto answer = co_await m_api.getTurnoverReportForUsers(
+            fromDateTime, toDateTime, tenantUid, storeUid);
+        co_return TenantUserReportTurnoverResponse::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<Base64EncodedFile> ReportsRepository::getCashControlPerTillAndPaymentmethodAsFile(
+    QDateTime date, QString storeUid, QString tenantUid)
+{
+    try {
+        wire::DateTime day = models::toWire(date);
+        auto answer
+            = co_await m_api.getCashControlPerTillAndPaymentmethodAsFile(day, tenantUid, storeUid);
+        co_return Base64EncodedFile::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<Base64EncodedFile> ReportsRepository::getZReport(
+    QDateTime date, QString storeUid, QString tenantUid, QString tillUid)
+{
+    try {
+        wire::DateTime day = models::toWire(date);
+        auto answer = co_await m_api.getXZReportAsFile(day, tenantUid, storeUid, tillUid);
+        co_return Base64EncodedFile::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<StatsCompareModel> ReportsRepository::getUserSalesStatsWithCompare(
+    DateRange compareRange, DateRange currentRange, QString tenantUid, QString tenantUserUid)
+{
+    if (!currentRange.start || !currentRange.end || !compareRange.start || !compareRange.end)
+        throw std::invalid_argument("a sales comparison needs both periods with start and end");
+    std::optional<QString> seller = tenantUserUid;
+    const StoreTurnoverResponse current = co_await getTurnoverReportForStores(
+        *currentRange.start, tenantUid, *currentRange.end, seller);
+    const StoreTurnoverResponse compare = co_await getTurnoverReportForStores(
+        *compareRange.start, tenantUid, *compareRange.end, seller);
+    co_return StatsCompareModel { current.total, compare.total };
+}

@@ -1,0 +1,17 @@
+#include "data/repository/zedoviv_izudorevir.h"
+
+#include "app/device/device_manager.h"
+#include "data/repository/handle_exception.h"
+
+QCoro::Task<ZodiZudEvivezudozEzudEzedozav> ZedovivIzudorevir::listDadorurUridezazorsForStore()
+{
+    try {
+        const DeviceManager &device = DeviceManager::instance();
+        const QString tenantUid = device.tenantUid();
+        const QString storeUid = device.storeUid();
+        auto answer = co_await m_api.listStorePeripherals(tenantUid, storeUid);
+        co_return ZodiZudEvivezudozEzudEzedozav::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
