@@ -1,0 +1,566 @@
+// The demo store's reports: turnover by store and day, by product group
+// (down the group tree), by product, by order and by seller, worked out from
+// one plausible day's trade of a small Oslo clothing and shoe shop; and the
+// Z report and cash control of a day as small PDF files built from the
+// tills' cash reports.
+#include "demo_domains.h"
+#include "demo_tills_state.h"
+
+#include "api/gen/parties/notification_schemas.h"
+#include "api/gen/parties/report_schemas.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace standin::tills {
+
+Figures Figures::part(qint64 percent) const
+{
+    return { turnover * percent / 100, revenue * percent / 100, discount * percent / 100,
+        count * percent / 100, orders * percent / 100 };
+}
+
+Figures &Figures::operator+=(const Figures &other)
+{
+    turnover += other.turnover;
+    revenue += other.revenue;
+    discount += other.discount;
+    count += other.count;
+    orders += other.orders;
+    return *this;
+}
+
+Figures storeDay(QDate day)
+{
+    // Monday to Saturday in percent of an ordinary Thursday; closed on Sundays.
+    static constexpr qint64 weekday[] = { 80, 85, 90, 100, 120, 140, 0 };
+    if (day > QDate::currentDate() || !day.isValid())
+        return {};
+    const qint64 factor = weekday[day.dayOfWeek() - 1];
+    // The same day always sells the same, within about 15 % either way.
+    const quint32 spread = quint32(day.toJulianDay()) * 2654435761u;
+    const qint64 swing = 85 + qint64(spread % 31);
+    const qint64 turnover = 3200000 * factor / 100 * swing / 100; // about 32 000 kr
+    Figures figures;
+    figures.turnover = turnover;
+    figures.revenue = turnover * 46 / 100;
+    figures.discount = turnover * 3 / 100;
+    figures.orders = turnover / 65000; // about 650 kr a sale
+    figures.count = figures.orders * 17 / 10;
+    return figures;
+}
+
+qint64 sellerShare(const std::optional<QString> &tenantUserUid)
+{
+    if (!tenantUserUid)
+        return 100;
+    if (*tenantUserUid == u"demo-user-1001")
+        return 45;
+    if (*tenantUserUid == u"demo-user-1002")
+        return 55;
+    return 0;
+}
+
+Figures storeRange(QDate from, QDate to, const std::optional<QString> &tenantUserUid)
+{
+    Figures sum;
+    for (QDate day = from; day.isValid() && day <= to; day = day.addDays(1))
+        sum += storeDay(day).part(sellerShare(tenantUserUid));
+    return sum;
+}
+
+namespace {
+
+constexpr qint64 kMaxDays = 800;
+
+Reply record(const auto &wireRecord)
+{
+    Reply reply;
+    reply.body = wireRecord.toJson().toText();
+    return reply;
+}
+
+Reply badRange()
+{
+    return Reply::error(400, QStringLiteral("ErrInvalidDateRange"),
+        QStringLiteral("The period must start before it ends"));
+}
+
+struct Period {
+    QDate from;
+    QDate to;
+    std::optional<QString> tenantUserUid;
+};
+
+// The period of a turnover body. Most reports send the local wall-clock time
+// marked as UTC, so its own day is the shop's; the product-group report sends
+// true instants, which are turned to local days.
+std::optional<Period> periodOf(const Request &request, bool instants)
+{
+    const auto body = request.json().toObject();
+    auto day = [&](const char *key) -> std::optional<QDate> {
+        const auto value = wire::DateTime::parse(body.value(QLatin1StringView(key)).toString());
+        if (!value)
+            return std::nullopt;
+        return instants ? value->toLocal().date() : value->date();
+    };
+    const auto from = day("fromDateTime");
+    const auto to = day("toDateTime");
+    if (!from || !to || *to < *from || from->daysTo(*to) > kMaxDays)
+        return std::nullopt;
+    Period period { *from, *to, std::nullopt };
+    if (body.value(QStringLiteral("tenantUserUid")).isString())
+        period.tenantUserUid = body.value(QStringLiteral("tenantUserUid")).toString();
+    return period;
+}
+
+wire::ReportTurnoverTotalSchema totalOf(const Figures &f)
+{
+    wire::ReportTurnoverTotalSchema total;
+    total.costAmount = f.cost();
+    total.count = f.count;
+    total.discountAmount = f.discount;
+    total.revenueAmount = f.revenue;
+    total.revenuePercent = f.revenuePercent();
+    total.turnoverAmount = f.turnover;
+    total.orderCount = f.orders;
+    return total;
+}
+
+template <class Row> void fill(Row &row, const Figures &f)
+{
+    row.costAmount = f.cost();
+    row.count = f.count;
+    row.discountAmount = f.discount;
+    row.revenueAmount = f.revenue;
+    row.revenuePercent = f.revenuePercent();
+    row.turnoverAmount = f.turnover;
+}
+
+// The product-group tree of the demo shop; shares in percent of the parent.
+struct Group {
+    const char *uid;
+    const char *name;
+    const char *parent; // empty for a root group
+    qint64 share;
+};
+constexpr Group kGroups[] = {
+    { "demo-group-clothing", "Klær", "", 50 },
+    { "demo-group-jackets", "Jakker", "demo-group-clothing", 40 },
+    { "demo-group-trousers", "Bukser", "demo-group-clothing", 35 },
+    { "demo-group-sweaters", "Gensere", "demo-group-clothing", 25 },
+    { "demo-group-shoes", "Sko", "", 30 },
+    { "demo-group-sneakers", "Joggesko", "demo-group-shoes", 60 },
+    { "demo-group-boots", "Støvler", "demo-group-shoes", 40 },
+    { "demo-group-accessories", "Tilbehør", "", 20 },
+};
+
+struct Product {
+    const char *uid;
+    const char *name;
+    const char *group;
+    qint64 share; // of its group
+};
+constexpr Product kProducts[] = {
+    { "demo-product-rain-jacket", "Regnjakke Bergen", "demo-group-jackets", 55 },
+    { "demo-product-down-jacket", "Dunjakke Tromsø", "demo-group-jackets", 45 },
+    { "demo-product-hiking-trousers", "Turbukse Jotunheimen", "demo-group-trousers", 60 },
+    { "demo-product-jeans", "Jeans Grünerløkka", "demo-group-trousers", 40 },
+    { "demo-product-wool-sweater", "Ullgenser Setesdal", "demo-group-sweaters", 70 },
+    { "demo-product-fleece", "Fleecegenser", "demo-group-sweaters", 30 },
+    { "demo-product-running-shoes", "Løpesko Holmenkollen", "demo-group-sneakers", 50 },
+    { "demo-product-sneakers", "Joggesko Urban", "demo-group-sneakers", 50 },
+    { "demo-product-winter-boots", "Vinterstøvel Finnmark", "demo-group-boots", 100 },
+    { "demo-product-mittens", "Ullvotter", "demo-group-accessories", 40 },
+    { "demo-product-hat", "Lue Marius", "demo-group-accessories", 35 },
+    { "demo-product-socks", "Sokker 3-pk", "demo-group-accessories", 25 },
+};
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+const Group *groupOf(const QString &uid)
+{
+    for (const auto &group : kGroups) {
+        if (uid == text(group.uid))
+            return &group;
+    }
+    return nullptr;
+}
+
+bool hasChildren(const Group &group)
+{
+    return std::any_of(std::begin(kGroups), std::end(kGroups),
+        [&](const Group &g) { return text(g.parent) == text(group.uid); });
+}
+
+// A group's part of the store's figures: its share of its parent's part.
+Figures groupFigures(const Group &group, const Figures &store)
+{
+    const Group *parent = groupOf(text(group.parent));
+    return (parent ? groupFigures(*parent, store) : store).part(group.share);
+}
+
+bool isWithin(const Group &group, const QString &ancestorUid)
+{
+    for (const Group *g = &group; g; g = groupOf(text(g->parent))) {
+        if (text(g->uid) == ancestorUid)
+            return true;
+    }
+    return false;
+}
+
+wire::TurnoverResponseProductGroup groupsAnswer(const QString &parentUid, const Figures &store)
+{
+    wire::TurnoverResponseProductGroup answer;
+    Figures sum;
+    for (const auto &group : kGroups) {
+        if (text(group.parent) != parentUid)
+            continue;
+        const Figures f = groupFigures(group, store);
+        wire::ReportTurnoverProductGroupResponseSchema row;
+        fill(row, f);
+        row.hasChildren = hasChildren(group);
+        row.productGroupUid = text(group.uid);
+        row.text = text(group.name);
+        answer.items << row;
+        sum += f;
+    }
+    answer.total = totalOf(sum);
+    return answer;
+}
+
+QJsonArray demoUsers()
+{
+    return QJsonDocument::fromJson(Backend::fixture(QStringLiteral("users")))
+        .object()
+        .value(QStringLiteral("users"))
+        .toArray();
+}
+
+// Money as the shop writes it: "1 234,50".
+QString kroner(qint64 hundredths)
+{
+    const qint64 whole = std::abs(hundredths) / 100;
+    QString digits = QString::number(whole);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, u' ');
+    return (hundredths < 0 ? QStringLiteral("-") : QString()) + digits + u','
+        + QStringLiteral("%1").arg(std::abs(hundredths) % 100, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray pdfText(const QString &line)
+{
+    QByteArray out;
+    for (const char c : line.toLatin1()) {
+        if (c == '(' || c == ')' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+// A one-page PDF with the lines in Helvetica: enough for a viewer and a
+// printer to show the report.
+QByteArray pdf(const QStringList &lines)
+{
+    QByteArray content = "BT /F1 11 Tf 56 780 Td 16 TL\n";
+    for (const auto &line : lines)
+        content += '(' + pdfText(line) + ") Tj T*\n";
+    content += "ET";
+    const QList<QByteArray> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+        "/Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content
+            + "\nendstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+    };
+    QByteArray file = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets << file.size();
+        file += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = file.size();
+    file += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        file += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    file += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1)
+        + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return file;
+}
+
+Reply pdfFile(const QStringList &lines, const QString &filename)
+{
+    wire::Base64EncodedFileContentSchema file;
+    file.content = QString::fromLatin1(pdf(lines).toBase64());
+    file.contentType = QStringLiteral("application/pdf");
+    file.filename = filename;
+    return record(file);
+}
+
+std::optional<QDate> reportDay(const Request &request)
+{
+    const auto date
+        = wire::DateTime::parse(request.json().toObject().value(QStringLiteral("date")).toString());
+    if (!date)
+        return std::nullopt;
+    return date->date();
+}
+
+QString local(const std::optional<wire::DateTime> &moment)
+{
+    return moment ? moment->toQDateTime().toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))
+                  : QStringLiteral("-");
+}
+
+// The cash reports of a till that were opened on that day.
+QList<wire::TillCashReportResponseSchema> reportsOn(const DemoTill &till, QDate day)
+{
+    QList<wire::TillCashReportResponseSchema> out;
+    for (const auto &report : till.reports) {
+        if (report.openAt.toQDateTime().toLocalTime().date() == day)
+            out << report;
+    }
+    return out;
+}
+
+QStringList zReportLines(const DemoTill &till, QDate day)
+{
+    QStringList lines { QStringLiteral("Z-rapport"), QStringLiteral("Demo Store Oslo"),
+        QStringLiteral("%1 (%2)").arg(till.till.name).arg(till.till.tillNumber),
+        day.toString(QStringLiteral("dd.MM.yyyy")), QString() };
+    const auto reports = reportsOn(till, day);
+    if (reports.isEmpty())
+        lines << QStringLiteral("Ingen kasseoppgjør denne dagen.");
+    for (const auto &r : reports) {
+        lines << QStringLiteral("Åpnet: %1 av %2").arg(local(r.openAt), r.openByDisplayName)
+              << QStringLiteral("Lukket: %1 av %2").arg(local(r.closedAt), r.closedByDisplayName)
+              << QStringLiteral("Veksel: %1").arg(kroner(r.changeAmount))
+              << QStringLiteral("Kontantsalg: %1").arg(kroner(r.cashRevenueAmount))
+              << QStringLiteral("Uttak: %1").arg(kroner(r.withdrawalAmount.value_or(0)))
+              << QStringLiteral("Opptalt: %1")
+                     .arg(r.countedAmount ? kroner(*r.countedAmount) : QStringLiteral("-"))
+              << QStringLiteral("Differanse: %1").arg(kroner(r.cashDifferenceAmount))
+              << QStringLiteral("Bankinnskudd: %1 %2")
+                     .arg(kroner(r.bankdepositAmount.value_or(0)), r.bankdepositReference)
+              << QString();
+    }
+    const Figures store = storeDay(day);
+    lines << QStringLiteral("Butikkens omsetning: %1").arg(kroner(store.turnover))
+          << QStringLiteral("Antall salg: %1").arg(store.orders);
+    return lines;
+}
+
+QStringList cashControlLines(const TillDemoState &state, QDate day)
+{
+    QStringList lines { QStringLiteral("Kassekontroll per kasse og betalingsmåte"),
+        QStringLiteral("Demo Store Oslo"), day.toString(QStringLiteral("dd.MM.yyyy")), QString() };
+    qint64 cash = 0;
+    qint64 difference = 0;
+    for (const auto &till : state.tills) {
+        qint64 tillCash = 0;
+        qint64 tillDifference = 0;
+        for (const auto &r : reportsOn(till, day)) {
+            tillCash += r.cashRevenueAmount;
+            tillDifference += r.cashDifferenceAmount;
+        }
+        lines << QStringLiteral("%1 - Kontant: %2, differanse %3")
+                     .arg(till.till.name, kroner(tillCash), kroner(tillDifference));
+        cash += tillCash;
+        difference += tillDifference;
+    }
+    lines << QString() << QStringLiteral("Sum kontant: %1").arg(kroner(cash))
+          << QStringLiteral("Sum differanse: %1").arg(kroner(difference));
+    return lines;
+}
+
+} // namespace
+
+void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state)
+{
+    const QString tenant = backend.baseUrl().path() + QStringLiteral("/tenants/{tenant}");
+    const QString turnover = tenant + QStringLiteral("/reports/turnover/stores/{store}");
+
+    // Runs the handler for a turnover request of the demo tenant (and store,
+    // when the path has one) with a readable period.
+    auto turnoverRoute = [&backend](bool instants, auto handler) {
+        return [&backend, instants, handler](const Request &r, const PathParams &p) {
+            if (auto refused = backend.rejectUnlessUser(r))
+                return *refused;
+            if (p.value(QStringLiteral("tenant")) != QLatin1StringView(kDemoTenant)
+                || (p.contains(QStringLiteral("store")) && !isDemoStore(p)))
+                return unknownStore();
+            const auto period = periodOf(r, instants);
+            if (!period)
+                return badRange();
+            return handler(*period, p);
+        };
+    };
+
+    backend.route("POST", tenant + QStringLiteral("/reports/turnover/stores"),
+        turnoverRoute(false, [](const Period &period, const PathParams &) {
+            wire::StoreTurnoverResponse answer;
+            Figures sum;
+            for (QDate day = period.from; day <= period.to; day = day.addDays(1)) {
+                const Figures f = storeDay(day).part(sellerShare(period.tenantUserUid));
+                wire::StoreReportTurnoverDateSchema row;
+                fill(row, f);
+                row.date = day.toString(Qt::ISODate);
+                answer.dates << row;
+                sum += f;
+            }
+            wire::StoreReportTurnoverItemSchema store;
+            fill(store, sum);
+            store.name = QStringLiteral("Demo Store Oslo");
+            store.storeUid = QString::fromLatin1(kDemoStore);
+            answer.stores << store;
+            answer.total = totalOf(sum);
+            return record(answer);
+        }));
+
+    backend.route("POST", turnover + QStringLiteral("/product-groups"),
+        turnoverRoute(false, [](const Period &period, const PathParams &) {
+            return record(
+                groupsAnswer(QString(), storeRange(period.from, period.to, period.tenantUserUid)));
+        }));
+
+    backend.route("POST", turnover + QStringLiteral("/product-groups/{group}"),
+        turnoverRoute(true, [](const Period &period, const PathParams &p) {
+            const QString uid = p.value(QStringLiteral("group"));
+            if (!groupOf(uid))
+                return Reply::error(404, QStringLiteral("ErrProductGroupNotFound"),
+                    QStringLiteral("Unknown product group"));
+            return record(
+                groupsAnswer(uid, storeRange(period.from, period.to, period.tenantUserUid)));
+        }));
+
+    // The products of a group and of all groups below it.
+    auto productRows = [](const QString &groupUid, const Figures &store) {
+        QList<std::pair<const Product *, Figures>> rows;
+        for (const auto &product : kProducts) {
+            const Group *group = groupOf(text(product.group));
+            if (group && isWithin(*group, groupUid))
+                rows.append({ &product, groupFigures(*group, store).part(product.share) });
+        }
+        return rows;
+    };
+
+    backend.route("POST", turnover + QStringLiteral("/product-groups/{group}/products"),
+        turnoverRoute(false, [productRows](const Period &period, const PathParams &p) {
+            const QString uid = p.value(QStringLiteral("group"));
+            if (!groupOf(uid))
+                return Reply::error(404, QStringLiteral("ErrProductGroupNotFound"),
+                    QStringLiteral("Unknown product group"));
+            wire::TurnoverResponse answer;
+            Figures sum;
+            for (const auto &[product, f] :
+                productRows(uid, storeRange(period.from, period.to, period.tenantUserUid))) {
+                wire::ReportTurnoverItemSchema row;
+                fill(row, f);
+                row.id = text(product->uid);
+                row.text = text(product->name);
+                answer.items << row;
+                sum += f;
+            }
+            answer.total = totalOf(sum);
+            return record(answer);
+        }));
+
+    backend.route("POST",
+        turnover + QStringLiteral("/product-groups/{group}/products/{product}/orders"),
+        turnoverRoute(false, [productRows](const Period &period, const PathParams &p) {
+            const QString uid = p.value(QStringLiteral("product"));
+            wire::TurnoverResponse answer;
+            Figures sum;
+            for (const auto &[product, f] : productRows(p.value(QStringLiteral("group")),
+                     storeRange(period.from, period.to, period.tenantUserUid))) {
+                if (text(product->uid) != uid)
+                    continue;
+                // The product's sales spread over its orders, at most six.
+                const qint64 orders = std::clamp<qint64>(f.count, 0, 6);
+                for (qint64 i = 0; i < orders; ++i) {
+                    Figures order = f.part(100 / orders);
+                    order.count = f.count / orders + (i < f.count % orders ? 1 : 0);
+                    order.orders = 1;
+                    wire::ReportTurnoverItemSchema row;
+                    fill(row, order);
+                    const qint64 number = 10200 + qint64(qHash(uid) % 700) + i * 37;
+                    row.id = QStringLiteral("demo-order-%1").arg(number);
+                    row.text = QString::number(number);
+                    answer.items << row;
+                    sum += order;
+                }
+            }
+            answer.total = totalOf(sum);
+            return record(answer);
+        }));
+
+    backend.route("POST", turnover + QStringLiteral("/users"),
+        turnoverRoute(false, [](const Period &period, const PathParams &) {
+            wire::TenantUserReportTurnoverResponse answer;
+            for (const auto &entry : demoUsers()) {
+                const auto user = entry.toObject().value(QStringLiteral("tenantUser")).toObject();
+                const QString uid = user.value(QStringLiteral("tenantUserUid")).toString();
+                const Figures f = storeRange(period.from, period.to, uid);
+                wire::TenantUserReportTurnoverSchema row;
+                row.costAmount = f.cost();
+                row.orderCount = f.orders;
+                row.discountAmount = f.discount;
+                row.revenueAmount = f.revenue;
+                row.revenuePercent = f.revenuePercent();
+                row.turnoverAmount = f.turnover;
+                row.vatAmount = f.turnover / 5; // 25 % VAT within the price
+                row.firstName = user.value(QStringLiteral("firstname")).toString();
+                row.lastName = user.value(QStringLiteral("lastname")).toString();
+                row.displayName = user.value(QStringLiteral("displayName")).toString();
+                row.tenantUserUid = uid;
+                answer.items << row;
+            }
+            std::stable_sort(answer.items.begin(), answer.items.end(),
+                [](const auto &a, const auto &b) { return a.turnoverAmount > b.turnoverAmount; });
+            for (qsizetype i = 0; i < answer.items.size(); ++i)
+                answer.items[i].position = i + 1;
+            return record(answer);
+        }));
+
+    backend.route("POST", tenant + QStringLiteral("/stores/{store}/tills/{till}/xzreport/download"),
+        [&backend, state](const Request &r, const PathParams &p) {
+            if (auto refused = backend.rejectUnlessUser(r))
+                return *refused;
+            if (!isDemoStore(p))
+                return unknownStore();
+            const DemoTill *till = state->till(p.value(QStringLiteral("till")));
+            if (!till)
+                return unknownTill();
+            const auto day = reportDay(r);
+            if (!day)
+                return badRange();
+            return pdfFile(zReportLines(*till, *day),
+                QStringLiteral("z-report-%1-%2.pdf")
+                    .arg(till->till.tillUid, day->toString(Qt::ISODate)));
+        });
+
+    backend.route("POST", tenant + QStringLiteral("/reports/cashcontrolreport/stores/{store}"),
+        [&backend, state](const Request &r, const PathParams &p) {
+            if (auto refused = backend.rejectUnlessUser(r))
+                return *refused;
+            if (!isDemoStore(p))
+                return unknownStore();
+            const auto day = reportDay(r);
+            if (!day)
+                return badRange();
+            return pdfFile(cashControlLines(*state, *day),
+                QStringLiteral("cash-control-%1.pdf").arg(day->toString(Qt::ISODate)));
+        });
+}
+
+} // namespace standin::tills

@@ -1,0 +1,74 @@
+#pragma once
+// The demo store's tills as the stand-in keeps them: each till with its cash
+// reports (one per period from opening to closing, the last one current) and
+// the figures its reports are made from. Shared by the till and report
+// routes of one Backend.
+
+#include "standin_backend.h"
+
+#include "api/gen/parties/till_schemas.h"
+#include "api/gen/parties/till_status_schemas.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace standin::tills {
+
+struct DemoTill {
+    wire::TillResponseSchema till;
+    QList<wire::TillCashReportResponseSchema> reports; // oldest first
+    int drawerOpenings = 0;
+
+    const wire::TillCashReportResponseSchema *current() const
+    {
+        return reports.isEmpty() ? nullptr : &reports.last();
+    }
+    bool isOpen() const { return current() && current()->status == wire::TillStatusENUM::open; }
+};
+
+struct TillDemoState {
+    QList<DemoTill> tills;
+    int reportSerial = 0;
+
+    DemoTill *till(const QString &tillUid);
+    QString nextCashreportUid() { return QStringLiteral("demo-cashreport-%1").arg(++reportSerial); }
+};
+
+// The ids of the request's path are the demo tenant and store.
+bool isDemoStore(const PathParams &params);
+Reply unknownStore();
+Reply unknownTill();
+
+// The display name of the user whose access token the request carries.
+QString signedInDisplayName(const Request &request);
+
+// What one day (or a range of days) sold, in hundredths.
+struct Figures {
+    qint64 turnover = 0;
+    qint64 revenue = 0; // turnover less cost
+    qint64 discount = 0;
+    qint64 count = 0; // items
+    qint64 orders = 0;
+
+    qint64 cost() const { return turnover - revenue; }
+    // Revenue in hundredths of a percent of the turnover.
+    qint64 revenuePercent() const { return turnover == 0 ? 0 : revenue * 10000 / turnover; }
+    Figures part(qint64 percent) const;
+    Figures &operator+=(const Figures &other);
+};
+
+// The demo store's sales of that day: none on Sundays (closed) and after
+// today.
+Figures storeDay(QDate day);
+// The share of the store's sales in percent: 100 for no seller, 0 for
+// anyone but the demo users.
+qint64 sellerShare(const std::optional<QString> &tenantUserUid);
+Figures storeRange(QDate from, QDate to, const std::optional<QString> &tenantUserUid);
+
+void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state);
+
+} // namespace standin::tills
