@@ -1,0 +1,682 @@
+// The purchasing repositories against the stand-in backend: where each
+// operation goes with which query and body, what comes back as client
+// records, and how the status filters and failures travel.
+
+#include "data/repository/internal_purchase_repository.h"
+#include "data/repository/purchase_repository.h"
+#include "data/repository/receivement_repository.h"
+
+#include "repository_test_support.h"
+#include "test_registry.h"
+#include "time_zone.h"
+
+#include <QJsonDocument>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Repositories {
+    testing::DemoTenant tenant;
+    PurchaseRepository purchase { tenant.api() };
+    ReceivementRepository receivement { tenant.api() };
+    InternalPurchaseRepository internal { tenant.api() };
+};
+
+struct PurchasingCall {
+    std::function<void(Repositories &)> run;
+};
+
+const QString T = u"demo-tenant"_s;
+const QString S = u"demo-store"_s;
+const QString O = u"org-oslo"_s;
+
+template <class Record> QByteArray bodyOf(const Record &request)
+{
+    return wire::requestBody(request.toZaduCore()).toText();
+}
+
+PurchaseOrderTenantSearch orderSearch()
+{
+    PurchaseOrderTenantSearch search;
+    search.supplierUid = u"sup-nordic"_s;
+    search.query = u"PO-10"_s;
+    search.storeUids = { S };
+    return search;
+}
+
+ListPurchaseRequestsBody requestsBody()
+{
+    return { { O }, { S }, { u"sup-nordic"_s }, { OrderOrderStateENUM::open } };
+}
+
+PurchaseOrderCreate orderCreate()
+{
+    PurchaseOrderCreate create;
+    create.deliveryName = u"Sport Oslo Sentrum"_s;
+    create.deliveryAddress = u"Karl Johans gate 1"_s;
+    create.deliveryPostalCode = u"0154"_s;
+    create.deliveryCity = u"Oslo"_s;
+    create.supplierUid = u"sup-nordic"_s;
+    create.currency = u"NOK"_s;
+    return create;
+}
+
+PurchaseOrderUpdate orderUpdate()
+{
+    PurchaseOrderUpdate update;
+    update.note = u"Levering bakdør"_s;
+    update.status = PurchaseOrderStatusENUM::sentToSupplier;
+    update.supplierUid = u"sup-nordic"_s;
+    return update;
+}
+
+PurchaseOrderItemCreate orderItemCreate()
+{
+    PurchaseOrderItemCreate create;
+    create.productUid = u"prod-ski"_s;
+    create.quantityOrdered = 1200;
+    create.unitPrice = 249900;
+    return create;
+}
+
+PurchaseOrderItemUpdate orderItemUpdate()
+{
+    PurchaseOrderItemUpdate update;
+    update.quantityOrdered = 300;
+    update.note = u"Restordre"_s;
+    return update;
+}
+
+ReceivementItemCreate receiptItemCreate()
+{
+    ReceivementItemCreate create;
+    create.purchaseOrderItemUid = u"poi-1"_s;
+    create.quantity = 100;
+    create.serialnumber = u"SN-0042"_s;
+    create.unitCost = 149900;
+    return create;
+}
+
+ReceivementCreate receiptCreate()
+{
+    ReceivementCreate create;
+    create.items = { receiptItemCreate() };
+    create.purchaseOrderUid = u"po-1"_s;
+    create.status = ReceivementStatusENUM::received;
+    create.warehouseUid = u"demo-warehouse"_s;
+    create.packingList = u"PL-778"_s;
+    return create;
+}
+
+ReceivementUpdate receiptUpdate()
+{
+    ReceivementUpdate update;
+    update.status = ReceivementStatusENUM::confirmed;
+    update.supplierOrderReference = u"ORD-5521"_s;
+    return update;
+}
+
+ReceivementItemUpdate receiptItemUpdate()
+{
+    ReceivementItemUpdate update;
+    update.purchaseOrderItemUid = u"poi-1"_s;
+    update.quantity = 200;
+    update.unitCost = 139900;
+    return update;
+}
+
+EmailNotificationRequest receiptEmail()
+{
+    EmailNotificationRequest request;
+    request.recipients = { u"lager@sportoslo.no"_s };
+    request.subject = u"Varemottak PO-1001"_s;
+    request.body = u"Se vedlegg."_s;
+    return request;
+}
+
+InternalPurchaseOrderCreate transferCreate()
+{
+    return { u"store-bergen"_s, S, S };
+}
+
+InternalPurchaseOrderUpdate transferUpdate()
+{
+    return { u"Pall 2 av 3"_s, InternalPurchaseOrderStatusENUM::inTransit, u"370123456789"_s };
+}
+
+InternalPurchaseOrderItemSend transferSend()
+{
+    return { 200, QList<QString> { u"SN-1"_s, u"SN-2"_s }, u"demo-warehouse"_s };
+}
+
+InternalPurchaseOrderItemReceive transferReceive()
+{
+    return { 200, u"wh-bergen"_s };
+}
+
+QDateTime localTime(int year, int month, int day, int hour, int minute, int second)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PurchasingCall)
+
+class TestPurchasingRepositories : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Repositories> r;
+
+    static void addRow(const char *name, std::function<void(Repositories &)> run, QByteArray method,
+        QString pathTail, QByteArray query, QByteArray body = {})
+    {
+        QTest::newRow(name) << PurchasingCall { std::move(run) } << method << pathTail << query
+                            << body;
+    }
+
+    QByteArray queryText() const
+    {
+        return r->tenant.last().query.query(QUrl::FullyEncoded).toUtf8();
+    }
+
+    // Answers the operation at this path with the given JSON.
+    template <class Wire>
+    void answer(const QByteArray &method, const QString &pathTail, const Wire &wireRecord)
+    {
+        const QByteArray body = wireRecord.toJson().toText();
+        auto &backend = r->tenant.backend();
+        backend.route(method, r->tenant.path(pathTail),
+            [&backend, body](const standin::Request &request, const standin::PathParams &) {
+                if (auto refusal = backend.rejectUnlessUser(request))
+                    return *refusal;
+                standin::Reply reply;
+                reply.body = body;
+                return reply;
+            });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pinTimeZone("Europe/Oslo");
+        r = std::make_unique<Repositories>();
+    }
+    void cleanupTestCase()
+    {
+        r.reset();
+        pinTimeZone("UTC");
+    }
+    void init()
+    {
+        r->tenant.backend().clearOverrides();
+        r->tenant.backend().clearRequests();
+    }
+
+    void operationsReachTheirEndpoint_data()
+    {
+        QTest::addColumn<PurchasingCall>("call");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<QByteArray>("body");
+
+        const QString po = u"/tenants/demo-tenant/stores/demo-store/purchase-orders"_s;
+        const QString rc = u"/tenants/demo-tenant/stores/demo-store/receivements"_s;
+        const QString ipo
+            = u"/tenants/demo-tenant/organizations/org-oslo/internal-purchase-orders"_s;
+
+        // Purchase orders.
+        addRow(
+            "search with every option",
+            [](Repositories &r) {
+                testing::await(r.purchase.searchForPurchaseOrders(
+                    orderSearch(), T, 2, 50, u"createdAt"_s, SortDirectionENUM::desc));
+            },
+            "POST", u"/tenants/demo-tenant/purchase-orders/search"_s,
+            "pageNumber=2&pageSize=50&sortBy=createdAt&sortDirection=DESC", bodyOf(orderSearch()));
+        addRow(
+            "search without options",
+            [](Repositories &r) {
+                testing::await(r.purchase.searchForPurchaseOrders(orderSearch(), T));
+            },
+            "POST", u"/tenants/demo-tenant/purchase-orders/search"_s, "", bodyOf(orderSearch()));
+        addRow(
+            "search ascending",
+            [](Repositories &r) {
+                testing::await(r.purchase.searchForPurchaseOrders(orderSearch(), T, std::nullopt,
+                    std::nullopt, std::nullopt, SortDirectionENUM::asc));
+            },
+            "POST", u"/tenants/demo-tenant/purchase-orders/search"_s, "sortDirection=ASC",
+            bodyOf(orderSearch()));
+        addRow(
+            "purchase requests",
+            [](Repositories &r) {
+                testing::await(r.purchase.listPurchaseRequests(requestsBody(), 3, T));
+            },
+            "POST", u"/tenants/demo-tenant/purchase-orders/requests"_s, "pageNumber=3&pageSize=20",
+            bodyOf(requestsBody()));
+        addRow(
+            "purchase requests by orders",
+            [](Repositories &r) {
+                testing::await(r.purchase.listPurchaseRequestsByOrders(requestsBody(), 1, T));
+            },
+            "POST", u"/tenants/demo-tenant/purchase-orders/requests-by-orders"_s,
+            "pageNumber=1&pageSize=20", bodyOf(requestsBody()));
+        addRow(
+            "get order",
+            [](Repositories &r) { testing::await(r.purchase.getPurchaseOrder(u"po-1"_s, S, T)); },
+            "GET", po + u"/po-1"_s, "");
+        addRow(
+            "create order",
+            [](Repositories &r) {
+                testing::await(r.purchase.createPurchaseOrder(orderCreate(), S, T));
+            },
+            "POST", po, "", bodyOf(orderCreate()));
+        addRow(
+            "update order",
+            [](Repositories &r) {
+                testing::await(r.purchase.updatePurchaseOrder(u"po-1"_s, orderUpdate(), S, T));
+            },
+            "PUT", po + u"/po-1"_s, "", bodyOf(orderUpdate()));
+        addRow(
+            "delete order",
+            [](Repositories &r) {
+                testing::await(r.purchase.deletePurchaseOrder(u"po-1"_s, S, T));
+            },
+            "DELETE", po + u"/po-1"_s, "");
+        addRow(
+            "add line",
+            [](Repositories &r) {
+                testing::await(r.purchase.addPurchaseOrderItem(orderItemCreate(), u"po-1"_s, S, T));
+            },
+            "POST", po + u"/po-1/purchase-order-items"_s, "", bodyOf(orderItemCreate()));
+        addRow(
+            "update line",
+            [](Repositories &r) {
+                testing::await(r.purchase.updatePurchaseOrderItem(
+                    u"poi-7"_s, orderItemUpdate(), u"po-1"_s, S, T));
+            },
+            "PUT", po + u"/po-1/purchase-order-items/poi-7"_s, "", bodyOf(orderItemUpdate()));
+        addRow(
+            "remove line",
+            [](Repositories &r) {
+                testing::await(r.purchase.removePurchaseOrderItem(u"poi-7"_s, u"po-1"_s, S, T));
+            },
+            "DELETE", po + u"/po-1/purchase-order-items/poi-7"_s, "");
+        addRow(
+            "order pdf",
+            [](Repositories &r) {
+                testing::await(r.purchase.getPurchaseOrderAsPdf(u"po-1"_s, S, T));
+            },
+            "POST", po + u"/po-1/receipt"_s, "");
+        // The backend writes the mail itself: the address is the only key.
+        addRow(
+            "order e-mail",
+            [](Repositories &r) {
+                testing::await(
+                    r.purchase.sendPurchaseOrderEmail(u"ordre@nordicsport.no"_s, u"po-1"_s, S, T));
+            },
+            "POST", po + u"/po-1/receipt"_s, "", R"({"email":"ordre@nordicsport.no"})");
+
+        // Goods receipts.
+        addRow(
+            "receipts with every option",
+            [](Repositories &r) {
+                testing::await(r.receivement.listReceivements(u"po-1"_s,
+                    { ReceivementStatusENUM::received, ReceivementStatusENUM::confirmed }, S, T, 1,
+                    25, u"prod-ski"_s, u"createdAt"_s, SortDirectionENUM::asc));
+            },
+            "GET", rc,
+            "receivementProductUid=prod-ski&receivementPurchaseOrderUid=po-1"
+            "&status=RECEIVED%2CCONFIRMED&pageNumber=1&pageSize=25&sortBy=createdAt"
+            "&sortDirection=ASC");
+        addRow(
+            "receipts without a status",
+            [](Repositories &r) {
+                testing::await(r.receivement.listReceivements(u"po-1"_s, {}, S, T));
+            },
+            "GET", rc, "receivementPurchaseOrderUid=po-1");
+        addRow(
+            "receipts with only an unknown status",
+            [](Repositories &r) {
+                testing::await(r.receivement.listReceivements(
+                    u"po-1"_s, { ReceivementStatusENUM::unknown }, S, T));
+            },
+            "GET", rc, "receivementPurchaseOrderUid=po-1");
+        addRow(
+            "receipts with an unknown status among others",
+            [](Repositories &r) {
+                testing::await(r.receivement.listReceivements(u"po-1"_s,
+                    { ReceivementStatusENUM::unknown, ReceivementStatusENUM::pending }, S, T));
+            },
+            "GET", rc, "receivementPurchaseOrderUid=po-1&status=PENDING");
+        addRow(
+            "get receipt",
+            [](Repositories &r) { testing::await(r.receivement.getReceivement(u"rc-1"_s, S, T)); },
+            "GET", rc + u"/rc-1"_s, "");
+        addRow(
+            "create receipt",
+            [](Repositories &r) {
+                testing::await(r.receivement.createReceivement(receiptCreate(), S, T));
+            },
+            "POST", rc, "", bodyOf(receiptCreate()));
+        addRow(
+            "update receipt",
+            [](Repositories &r) {
+                testing::await(r.receivement.updateReceivement(u"rc-1"_s, receiptUpdate(), S, T));
+            },
+            "PUT", rc + u"/rc-1"_s, "", bodyOf(receiptUpdate()));
+        addRow(
+            "delete receipt",
+            [](Repositories &r) {
+                testing::await(r.receivement.deleteReceivement(u"rc-1"_s, S, T));
+            },
+            "DELETE", rc + u"/rc-1"_s, "");
+        addRow(
+            "create receipt line",
+            [](Repositories &r) {
+                testing::await(
+                    r.receivement.createReceivementItem(receiptItemCreate(), u"rc-1"_s, S, T));
+            },
+            "POST", rc + u"/rc-1/items"_s, "", bodyOf(receiptItemCreate()));
+        addRow(
+            "update receipt line",
+            [](Repositories &r) {
+                testing::await(r.receivement.updateReceivementItem(
+                    receiptItemUpdate(), u"rci-3"_s, u"rc-1"_s, S, T));
+            },
+            "PUT", rc + u"/rc-1/items/rci-3"_s, "", bodyOf(receiptItemUpdate()));
+        addRow(
+            "delete receipt line",
+            [](Repositories &r) {
+                testing::await(r.receivement.deleteReceivementItem(u"rci-3"_s, u"rc-1"_s, S, T));
+            },
+            "DELETE", rc + u"/rc-1/items/rci-3"_s, "");
+        addRow(
+            "receipt e-mail",
+            [](Repositories &r) {
+                testing::await(
+                    r.receivement.sendReceivementToEmail(receiptEmail(), u"rc-1"_s, S, T));
+            },
+            "POST", rc + u"/rc-1/email"_s, "", bodyOf(receiptEmail()));
+
+        // Internal purchase orders: always newest first.
+        addRow(
+            "transfers without filters",
+            [](Repositories &r) {
+                testing::await(r.internal.listInternalPurchaseOrders(
+                    std::nullopt, std::nullopt, std::nullopt, O, 1, std::nullopt, std::nullopt, T));
+            },
+            "GET", ipo, "pageNumber=1&pageSize=20&sortDirection=DESC");
+        addRow(
+            "transfers with an empty status list",
+            [](Repositories &r) {
+                testing::await(r.internal.listInternalPurchaseOrders(std::nullopt,
+                    QList<InternalPurchaseOrderStatusENUM> {}, std::nullopt, O, 1, std::nullopt,
+                    std::nullopt, T));
+            },
+            "GET", ipo, "pageNumber=1&pageSize=20&sortDirection=DESC");
+        addRow(
+            "transfers with a list that becomes empty",
+            [](Repositories &r) {
+                testing::await(r.internal.listInternalPurchaseOrders(std::nullopt,
+                    QList { InternalPurchaseOrderStatusENUM::unknown }, std::nullopt, O, 1,
+                    std::nullopt, std::nullopt, T));
+            },
+            "GET", ipo, "pageNumber=1&pageSize=20&sortDirection=DESC");
+        // Dates go out as the local clock reading, whatever the zone.
+        addRow(
+            "transfers with every filter",
+            [](Repositories &r) {
+                testing::await(r.internal.listInternalPurchaseOrders(localTime(2024, 3, 1, 0, 0, 0),
+                    QList { InternalPurchaseOrderStatusENUM::new_,
+                        InternalPurchaseOrderStatusENUM::inTransit },
+                    localTime(2024, 3, 31, 23, 59, 59), O, 2, u"store-bergen"_s, S, T));
+            },
+            "GET", ipo,
+            "internalPurchasingOrderStatuses=NEW%2CIN_TRANSIT"
+            "&internalPurchasingOrderFromDate=2024-03-01T00%3A00%3A00.000Z"
+            "&internalPurchasingOrderToDate=2024-03-31T23%3A59%3A59.000Z"
+            "&receivingStoreUid=store-bergen&sendingStoreUid=demo-store"
+            "&pageNumber=2&pageSize=20&sortDirection=DESC");
+        addRow(
+            "get transfer",
+            [](Repositories &r) {
+                testing::await(r.internal.getInternalPurchaseOrderDetails(u"ipo-1"_s, O, T));
+            },
+            "GET", ipo + u"/ipo-1"_s, "");
+        addRow(
+            "create transfer",
+            [](Repositories &r) {
+                testing::await(r.internal.createInternalPurchaseOrder(transferCreate(), O, T));
+            },
+            "POST", ipo, "", bodyOf(transferCreate()));
+        addRow(
+            "update transfer",
+            [](Repositories &r) {
+                testing::await(r.internal.updateInternalPurchaseOrderDetails(
+                    transferUpdate(), u"ipo-1"_s, O, T));
+            },
+            "PUT", ipo + u"/ipo-1"_s, "", bodyOf(transferUpdate()));
+        addRow(
+            "delete transfer",
+            [](Repositories &r) {
+                testing::await(r.internal.deleteInternalPurchaseOrder(u"ipo-1"_s, O, T));
+            },
+            "DELETE", ipo + u"/ipo-1"_s, "");
+        addRow(
+            "transfer pdf",
+            [](Repositories &r) {
+                testing::await(r.internal.downloadInternalPurchaseOrderPDF(u"ipo-1"_s, O, T));
+            },
+            "GET", ipo + u"/ipo-1/download"_s, "");
+        addRow(
+            "create transfer line",
+            [](Repositories &r) {
+                testing::await(r.internal.createInternalPurchaseOrderItem(
+                    { u"prod-ski"_s, 400 }, u"ipo-1"_s, O, T));
+            },
+            "POST", ipo + u"/ipo-1/items"_s, "",
+            bodyOf(InternalPurchaseOrderItemCreate { u"prod-ski"_s, 400 }));
+        addRow(
+            "update transfer line",
+            [](Repositories &r) {
+                testing::await(r.internal.updateInternalPurchaseOrderItemDetails(
+                    { 600 }, u"ipoi-2"_s, u"ipo-1"_s, O, T));
+            },
+            "PUT", ipo + u"/ipo-1/items/ipoi-2"_s, "",
+            bodyOf(InternalPurchaseOrderItemUpdate { 600 }));
+        addRow(
+            "send transfer line",
+            [](Repositories &r) {
+                testing::await(r.internal.sendInternalPurchaseOrderItem(
+                    transferSend(), u"ipoi-2"_s, u"ipo-1"_s, O, T));
+            },
+            "PUT", ipo + u"/ipo-1/items/ipoi-2/send"_s, "", bodyOf(transferSend()));
+        addRow(
+            "receive transfer line",
+            [](Repositories &r) {
+                testing::await(r.internal.receiveInternalPurchaseOrderItem(
+                    transferReceive(), u"ipoi-2"_s, u"ipo-1"_s, O, T));
+            },
+            "PUT", ipo + u"/ipo-1/items/ipoi-2/receive"_s, "", bodyOf(transferReceive()));
+        addRow(
+            "delete transfer line",
+            [](Repositories &r) {
+                testing::await(
+                    r.internal.deleteInternalPurchaseOrderItem(u"ipoi-2"_s, u"ipo-1"_s, O, T));
+            },
+            "DELETE", ipo + u"/ipo-1/items/ipoi-2"_s, "");
+    }
+
+    void operationsReachTheirEndpoint()
+    {
+        QFETCH(PurchasingCall, call);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, query);
+        QFETCH(QByteArray, body);
+
+        call.run(*r);
+        QCOMPARE(r->tenant.backend().requests().size(), 1);
+        const auto &seen = r->tenant.last();
+        QCOMPARE(seen.method, method);
+        QCOMPARE(seen.path, r->tenant.path(path));
+        QCOMPARE(queryText(), query);
+        if (body.isEmpty())
+            QVERIFY(seen.body.isEmpty());
+        else
+            QCOMPARE(QJsonDocument::fromJson(seen.body), QJsonDocument::fromJson(body));
+    }
+
+    // Line changes of a purchase order answer with the whole order.
+    void lineChangesAnswerTheWholeOrder()
+    {
+        wire::PurchaseOrderItemResponseSchema line;
+        line.purchaseOrderItemUid = u"poi-8"_s;
+        line.productUid = u"prod-boots"_s;
+        line.productName = u"Fjellstøvel"_s;
+        line.quantityOrdered = 500;
+        wire::PurchaseOrderResponseSchema order;
+        order.purchaseOrderUid = u"po-1"_s;
+        order.purchaseNumber = u"1001"_s;
+        order.status = wire::PurchaseOrderStatusENUM::sentToSupplier;
+        order.supplierName = u"Nordic Sport AS"_s;
+        order.items = { line };
+        answer("DELETE", u"/tenants/{t}/stores/{s}/purchase-orders/{po}/purchase-order-items/{i}"_s,
+            order);
+
+        const PurchaseOrder result
+            = testing::await(r->purchase.removePurchaseOrderItem(u"poi-7"_s, u"po-1"_s, S, T));
+        QCOMPARE(result.purchaseOrderUid, u"po-1"_s);
+        QCOMPARE(result.purchaseNumber, u"1001"_s);
+        QCOMPARE(result.status, PurchaseOrderStatusENUM::sentToSupplier);
+        QCOMPARE(result.supplierName, u"Nordic Sport AS"_s);
+        QCOMPARE(result.items.size(), 1);
+        QCOMPARE(result.items.first().purchaseOrderItemUid, u"poi-8"_s);
+        QCOMPARE(result.items.first().quantityOrdered, 500);
+    }
+
+    void receiptListsKeepTheBackendsOrderAndPaging()
+    {
+        wire::ReceivementListResponse page;
+        for (const auto &[uid, status] :
+            { std::pair { u"rc-2"_s, wire::ReceivementStatusENUM::confirmed },
+                std::pair { u"rc-1"_s, wire::ReceivementStatusENUM::received } }) {
+            wire::ReceivementResponseSchema receipt;
+            receipt.receivementUid = uid;
+            receipt.purchaseOrderUid = u"po-1"_s;
+            receipt.status = status;
+            page.items << receipt;
+        }
+        page.paging = { 1, 2, 7 };
+        answer("GET", u"/tenants/{t}/stores/{s}/receivements"_s, page);
+
+        const ReceivementListResponse list
+            = testing::await(r->receivement.listReceivements(u"po-1"_s, {}, S, T, 1, 2));
+        QCOMPARE(list.items.size(), 2);
+        QCOMPARE(list.items[0].receivementUid, u"rc-2"_s);
+        QCOMPARE(list.items[0].status, ReceivementStatusENUM::confirmed);
+        QCOMPARE(list.items[1].receivementUid, u"rc-1"_s);
+        QCOMPARE(list.items[1].status, ReceivementStatusENUM::received);
+        QCOMPARE(list.paging, (AppPaging { 7, 2, 1 }));
+        QCOMPARE(list.itemCount(), 7);
+    }
+
+    // Lines of goods receipts and internal purchase orders answer alone.
+    void lineOperationsAnswerTheSingleLine()
+    {
+        wire::ReceivementItemResponseSchema receiptLine;
+        receiptLine.receivementItemUid = u"rci-9"_s;
+        receiptLine.purchaseOrderItemUid = u"poi-1"_s;
+        receiptLine.quantity = 100;
+        receiptLine.serialnumber = u"SN-0042"_s;
+        answer("POST", u"/tenants/{t}/stores/{s}/receivements/{rc}/items"_s, receiptLine);
+        const ReceivementItem created = testing::await(
+            r->receivement.createReceivementItem(receiptItemCreate(), u"rc-1"_s, S, T));
+        QCOMPARE(created.receivementItemUid, u"rci-9"_s);
+        QCOMPARE(created.quantity, 100);
+        QCOMPARE(created.serialnumber, std::optional(u"SN-0042"_s));
+
+        wire::InternalPurchaseOrderItemResponseSchema transferLine;
+        transferLine.internalPurchaseOrderItemUid = u"ipoi-2"_s;
+        transferLine.quantityOrdered = 400;
+        transferLine.quantitySent = 200;
+        transferLine.serialnumbers = { u"SN-1"_s, u"SN-2"_s };
+        transferLine.shipFromWarehouseUid = u"demo-warehouse"_s;
+        answer("PUT",
+            u"/tenants/{t}/organizations/{o}/internal-purchase-orders/{ipo}/items/{i}/send"_s,
+            transferLine);
+        const InternalPurchaseOrderItem sent
+            = testing::await(r->internal.sendInternalPurchaseOrderItem(
+                transferSend(), u"ipoi-2"_s, u"ipo-1"_s, O, T));
+        QCOMPARE(sent.internalPurchaseOrderItemUid, u"ipoi-2"_s);
+        QCOMPARE(sent.quantitySent, 200);
+        QCOMPARE(sent.serialnumbers, (QList<QString> { u"SN-1"_s, u"SN-2"_s }));
+    }
+
+    void documentsComeBackAsFiles()
+    {
+        wire::Base64EncodedFileContentSchema file;
+        file.content = QString::fromLatin1(QByteArray("%PDF-1.7 innkjøp").toBase64());
+        file.contentType = u"application/pdf"_s;
+        file.filename = u"innkjop-1001.pdf"_s;
+        answer("POST", u"/tenants/{t}/stores/{s}/purchase-orders/{po}/receipt"_s, file);
+        answer("GET", u"/tenants/{t}/organizations/{o}/internal-purchase-orders/{ipo}/download"_s,
+            file);
+
+        const Base64EncodedFile expected { file.content, file.contentType, file.filename };
+        QCOMPARE(testing::await(r->purchase.getPurchaseOrderAsPdf(u"po-1"_s, S, T)), expected);
+        QCOMPARE(testing::await(r->internal.downloadInternalPurchaseOrderPDF(u"ipo-1"_s, O, T)),
+            expected);
+    }
+
+    void backendErrorsCarryTheirCodeAndMessage_data()
+    {
+        QTest::addColumn<PurchasingCall>("call");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+
+        QTest::newRow("purchase order") << PurchasingCall { [](Repositories &r) {
+            testing::await(r.purchase.updatePurchaseOrder(u"po-1"_s, orderUpdate(), S, T));
+        } } << QByteArray("PUT") << u"/tenants/{t}/stores/{s}/purchase-orders/{po}"_s;
+        QTest::newRow("goods receipt, answering nothing") << PurchasingCall { [](Repositories &r) {
+            testing::await(r.receivement.deleteReceivement(u"rc-1"_s, S, T));
+        } } << QByteArray("DELETE") << u"/tenants/{t}/stores/{s}/receivements/{rc}"_s;
+        QTest::newRow("internal purchase order list") << PurchasingCall { [](Repositories &r) {
+            testing::await(r.internal.listInternalPurchaseOrders(
+                std::nullopt, std::nullopt, std::nullopt, O, 1, std::nullopt, std::nullopt, T));
+        } } << QByteArray("GET") << u"/tenants/{t}/organizations/{o}/internal-purchase-orders"_s;
+    }
+
+    void backendErrorsCarryTheirCodeAndMessage()
+    {
+        QFETCH(PurchasingCall, call);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+
+        r->tenant.backend().setOverride(method, r->tenant.path(path),
+            testing::answerWith(
+                400, R"({"code":"ErrPurchaseOrderLocked","message":"Innkjøpsordren er låst"})"));
+        std::exception_ptr error;
+        try {
+            call.run(*r);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        const auto *mapped = testing::thrownAs<VadiVoruDovAviviruvi>(error);
+        QVERIFY(mapped);
+        QCOMPARE(mapped->errorCode(), std::optional(u"ErrPurchaseOrderLocked"_s));
+        QCOMPARE(mapped->errorMessage(), std::optional(u"Innkjøpsordren er låst"_s));
+        QCOMPARE(mapped->apiException().statusCode(), 400);
+    }
+};
+
+ZADU_TEST(TestPurchasingRepositories)
+
+#include "test_purchasing_repositories.moc"

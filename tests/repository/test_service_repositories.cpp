@@ -1,0 +1,665 @@
+// The service, return-to-supplier, supplier and hourly-rate repositories
+// against the stand-in backend: where each operation goes with which query
+// and body, what comes back as client records, and how failures travel.
+
+#include "data/repository/hourly_rate_repository.h"
+#include "data/repository/rma_order_repository.h"
+#include "data/repository/service_repository.h"
+#include "data/repository/supplier_repository.h"
+
+#include "repository_test_support.h"
+#include "test_registry.h"
+#include "time_zone.h"
+
+#include <QJsonDocument>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Repositories {
+    testing::DemoTenant tenant;
+    ServiceRepository service { tenant.api() };
+    RMAOrderRepository rma { tenant.api() };
+    SupplierRepository supplier { tenant.api() };
+    HourlyRateRepository hourlyRate { tenant.api() };
+};
+
+struct ServiceCall {
+    std::function<void(Repositories &)> run;
+};
+
+const QString T = u"demo-tenant"_s;
+const QString S = u"demo-store"_s;
+
+template <class Record> QByteArray bodyOf(const Record &request)
+{
+    return wire::requestBody(request.toZaduCore()).toText();
+}
+
+QDateTime localTime(int year, int month, int day, int hour, int minute, int second)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+}
+
+ServiceOrderSearch serviceSearch()
+{
+    ServiceOrderSearch search;
+    search.query = u"sykkel"_s;
+    search.priorities = QList { PriorityENUM::high };
+    search.serviceStates = QList { ServiceStateENUM::inProgress };
+    return search;
+}
+
+ServiceOrderCreate serviceCreate()
+{
+    ServiceOrderCreate create;
+    create.customerUid = u"cust-kari"_s;
+    create.serviceTypeUid = u"st-bike"_s;
+    create.title = u"Service på terrengsykkel"_s;
+    create.description = u"Bremser og gir"_s;
+    create.priority = PriorityENUM::high;
+    create.estimatedPrice = 89900;
+    create.readyAtNeeded = localTime(2024, 5, 17, 12, 0, 0);
+    return create;
+}
+
+ServiceEventCreate eventCreate()
+{
+    ServiceEventCreate create;
+    create.note = u"Deler bestilt"_s;
+    create.serviceStatusUid = u"status-waiting"_s;
+    create.visibility = VisibilityENUM::public_;
+    create.notifications = QList { MessageTypeENUM::sms };
+    return create;
+}
+
+ServiceHoursEntryCreate hoursCreate()
+{
+    ServiceHoursEntryCreate create;
+    create.hourlyRateUid = u"rate-workshop"_s;
+    create.serviceDate = localTime(2024, 5, 14, 9, 30, 0);
+    create.usedMinutes = 90;
+    create.billedMinutes = 60;
+    create.note = u"Justering"_s;
+    return create;
+}
+
+ServiceHoursEntryUpdate hoursUpdate()
+{
+    ServiceHoursEntryUpdate update;
+    update.hourlyRateUid = u"rate-workshop"_s;
+    update.serviceDate = localTime(2024, 5, 14, 9, 30, 0);
+    update.usedMinutes = 120;
+    update.billedMinutes = 90;
+    return update;
+}
+
+ServiceOrderItemCreate serviceItemCreate()
+{
+    return { u"prod-chain"_s, u"demo-warehouse"_s, 34900, std::nullopt };
+}
+
+RMAOrderCreate rmaCreate()
+{
+    return { S, u"sup-nordic"_s, u"RET-2024-17"_s, u"Vår ref 88"_s, u"Produksjonsfeil"_s };
+}
+
+RMAOrderUpdate rmaUpdate()
+{
+    RMAOrderUpdate update;
+    update.note = u"Hentes fredag"_s;
+    update.status = RMAOrderStatusRequestENUM::sentToSupplier;
+    return update;
+}
+
+RMAOrderItemCreate rmaItemCreate()
+{
+    RMAOrderItemCreate create;
+    create.requestedQuantity = 100;
+    create.requestedUnitPrice = 149900;
+    create.productUid = u"prod-ski"_s;
+    create.serialNumber = u"SN-0042"_s;
+    create.warehouseUid = u"demo-warehouse"_s;
+    return create;
+}
+
+RMAOrderItemUpdate rmaItemUpdate()
+{
+    RMAOrderItemUpdate update;
+    update.requestedQuantity = 200;
+    update.requestedUnitPrice = 139900;
+    update.note = u"To stk"_s;
+    return update;
+}
+
+EmailNotificationRequest rmaEmail()
+{
+    EmailNotificationRequest request;
+    request.recipients = { u"retur@nordicsport.no"_s };
+    request.subject = u"Returordre RMA-17"_s;
+    request.body = u"Se vedlagt returordre."_s;
+    return request;
+}
+
+SupplierCreate supplierCreate()
+{
+    SupplierCreate create;
+    create.name = u"Nordic Sport AS"_s;
+    create.address = u"Storgata 5"_s;
+    create.postalCode = u"0155"_s;
+    create.city = u"Oslo"_s;
+    create.countryCode = u"NO"_s;
+    create.email = u"post@nordicsport.no"_s;
+    create.vatNumber = u"NO987654321MVA"_s;
+    create.currency = u"NOK"_s;
+    return create;
+}
+
+SupplierUpdate supplierUpdate()
+{
+    SupplierUpdate update;
+    static_cast<SupplierFormData &>(update) = supplierCreate();
+    update.phone = u"+4722334455"_s;
+    return update;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ServiceCall)
+
+class TestServiceRepositories : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Repositories> r;
+
+    static void addRow(const char *name, std::function<void(Repositories &)> run, QByteArray method,
+        QString pathTail, QByteArray query, QByteArray body = {})
+    {
+        QTest::newRow(name) << ServiceCall { std::move(run) } << method << pathTail << query
+                            << body;
+    }
+
+    QByteArray queryText() const
+    {
+        return r->tenant.last().query.query(QUrl::FullyEncoded).toUtf8();
+    }
+
+    void answer(const QByteArray &method, const QString &pathTail, standin::Reply reply)
+    {
+        auto &backend = r->tenant.backend();
+        backend.route(method, r->tenant.path(pathTail),
+            [&backend, reply](const standin::Request &request, const standin::PathParams &) {
+                if (auto refusal = backend.rejectUnlessUser(request))
+                    return *refusal;
+                return reply;
+            });
+    }
+    template <class Wire>
+    void answer(const QByteArray &method, const QString &pathTail, const Wire &wireRecord)
+    {
+        standin::Reply reply;
+        reply.body = wireRecord.toJson().toText();
+        answer(method, pathTail, std::move(reply));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pinTimeZone("Europe/Oslo");
+        r = std::make_unique<Repositories>();
+    }
+    void cleanupTestCase()
+    {
+        r.reset();
+        pinTimeZone("UTC");
+    }
+    void init()
+    {
+        r->tenant.backend().clearOverrides();
+        r->tenant.backend().clearRequests();
+    }
+
+    void operationsReachTheirEndpoint_data()
+    {
+        QTest::addColumn<ServiceCall>("call");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<QByteArray>("body");
+
+        const QString so = u"/tenants/demo-tenant/stores/demo-store/serviceorders"_s;
+        const QString rma = u"/tenants/demo-tenant/rma-orders"_s;
+        const QString sup = u"/tenants/demo-tenant/suppliers"_s;
+
+        // Service orders: lists newest first.
+        addRow(
+            "search service orders",
+            [](Repositories &r) {
+                testing::await(r.service.searchForServiceOrders(serviceSearch(), 2, 25, S, T));
+            },
+            "POST", so + u"/search"_s,
+            "pageNumber=2&pageSize=25&sortBy=createdAt&sortDirection=DESC",
+            bodyOf(serviceSearch()));
+        addRow(
+            "get service order",
+            [](Repositories &r) { testing::await(r.service.getServiceOrder(u"so-1"_s, S, T)); },
+            "GET", so + u"/so-1"_s, "");
+        addRow(
+            "create service order",
+            [](Repositories &r) {
+                testing::await(r.service.createServiceOrder(serviceCreate(), S, T));
+            },
+            "POST", so, "", bodyOf(serviceCreate()));
+        // A change sends the very body a creation sends.
+        addRow(
+            "update service order",
+            [](Repositories &r) {
+                testing::await(r.service.updateServiceOrder(u"so-1"_s, serviceCreate(), S, T));
+            },
+            "PUT", so + u"/so-1"_s, "", bodyOf(serviceCreate()));
+        addRow(
+            "delete service order",
+            [](Repositories &r) { testing::await(r.service.deleteServiceOrder(u"so-1"_s, S, T)); },
+            "DELETE", so + u"/so-1"_s, "");
+        addRow(
+            "service report",
+            [](Repositories &r) {
+                testing::await(r.service.getServiceOrderReportAsPdf(u"so-1"_s, S, T));
+            },
+            "GET", so + u"/so-1/reports"_s, "");
+        addRow(
+            "events",
+            [](Repositories &r) {
+                testing::await(r.service.listServiceOrderEvents(u"so-1"_s, S, T));
+            },
+            "GET", so + u"/so-1/events"_s, "sortBy=createdAt&sortDirection=DESC");
+        addRow(
+            "create event",
+            [](Repositories &r) {
+                testing::await(r.service.createServiceOrderEvent(eventCreate(), u"so-1"_s, S, T));
+            },
+            "POST", so + u"/so-1/events"_s, "", bodyOf(eventCreate()));
+        addRow(
+            "hours",
+            [](Repositories &r) {
+                testing::await(r.service.listServiceHoursEntries(u"so-1"_s, S, T));
+            },
+            "GET", so + u"/so-1/hours"_s, "sortBy=createdAt&sortDirection=DESC");
+        addRow(
+            "create hours",
+            [](Repositories &r) {
+                testing::await(r.service.createServiceHoursEntry(hoursCreate(), u"so-1"_s, S, T));
+            },
+            "POST", so + u"/so-1/hours"_s, "", bodyOf(hoursCreate()));
+        addRow(
+            "update hours",
+            [](Repositories &r) {
+                testing::await(
+                    r.service.updateServiceHoursEntry(hoursUpdate(), u"sh-4"_s, u"so-1"_s, S, T));
+            },
+            "PUT", so + u"/so-1/hours/sh-4"_s, "", bodyOf(hoursUpdate()));
+        addRow(
+            "delete hours",
+            [](Repositories &r) {
+                testing::await(r.service.deleteServiceHoursEntry(u"sh-4"_s, u"so-1"_s, S, T));
+            },
+            "DELETE", so + u"/so-1/hours/sh-4"_s, "");
+        addRow(
+            "add product",
+            [](Repositories &r) {
+                testing::await(r.service.addServiceOrderItem(serviceItemCreate(), u"so-1"_s, S, T));
+            },
+            "POST", so + u"/so-1/items"_s, "", bodyOf(serviceItemCreate()));
+        addRow(
+            "update product",
+            [](Repositories &r) {
+                testing::await(
+                    r.service.updateServiceOrderItem(u"soi-2"_s, { 29900, 200 }, u"so-1"_s, S, T));
+            },
+            "PUT", so + u"/so-1/items/soi-2"_s, "", bodyOf(ServiceOrderItemUpdate { 29900, 200 }));
+        addRow(
+            "delete product",
+            [](Repositories &r) {
+                testing::await(r.service.deleteServiceOrderItem(u"soi-2"_s, u"so-1"_s, S, T));
+            },
+            "DELETE", so + u"/so-1/items/soi-2"_s, "");
+        addRow(
+            "bill as sales order",
+            [](Repositories &r) {
+                testing::await(r.service.createSalesOrderForServiceOrder({ S }, u"so-1"_s, S, T));
+            },
+            "POST", so + u"/so-1/orders"_s, "", bodyOf(ServiceOrderSalesOrderCreate { S }));
+        addRow(
+            "service type",
+            [](Repositories &r) { testing::await(r.service.getServiceType(u"st-bike"_s, T)); },
+            "GET", u"/tenants/demo-tenant/serviceorders/types/st-bike"_s, "");
+        addRow(
+            "service types without a direction",
+            [](Repositories &r) { testing::await(r.service.listServiceTypes(T)); }, "GET",
+            u"/tenants/demo-tenant/serviceorders/types"_s, "");
+        addRow(
+            "service types ascending",
+            [](Repositories &r) {
+                testing::await(r.service.listServiceTypes(T, SortDirectionENUM::asc));
+            },
+            "GET", u"/tenants/demo-tenant/serviceorders/types"_s, "sortDirection=ASC");
+
+        // Return-to-supplier orders: newest first, 20 to a page.
+        addRow(
+            "rma orders of a store",
+            [](Repositories &r) {
+                testing::await(
+                    r.rma.listRMAOrders(1, std::nullopt, S, std::nullopt, std::nullopt, T));
+            },
+            "GET", rma,
+            "pageNumber=1&pageSize=20&sortBy=createdAt&sortDirection=DESC"
+            "&rmaOrderStoreUid=demo-store");
+        // Dates go out as the local clock reading, whatever the zone.
+        addRow(
+            "rma orders with every filter",
+            [](Repositories &r) {
+                testing::await(r.rma.listRMAOrders(3, localTime(2024, 6, 1, 0, 0, 0), S,
+                    u"sup-nordic"_s, localTime(2024, 6, 30, 23, 59, 59), T));
+            },
+            "GET", rma,
+            "pageNumber=3&pageSize=20&sortBy=createdAt&sortDirection=DESC"
+            "&rmaOrderFromDate=2024-06-01T00%3A00%3A00.000Z"
+            "&rmaOrderToDate=2024-06-30T23%3A59%3A59.000Z"
+            "&rmaOrderStoreUid=demo-store&rmaOrderSupplierUid=sup-nordic");
+        addRow(
+            "get rma order",
+            [](Repositories &r) { testing::await(r.rma.getRMAOrder(u"rma-1"_s, T)); }, "GET",
+            rma + u"/rma-1"_s, "");
+        addRow(
+            "create rma order",
+            [](Repositories &r) { testing::await(r.rma.createRMAOrder(rmaCreate(), T)); }, "POST",
+            rma, "", bodyOf(rmaCreate()));
+        addRow(
+            "update rma order",
+            [](Repositories &r) {
+                testing::await(r.rma.updateRMAOrder(rmaUpdate(), u"rma-1"_s, T));
+            },
+            "PUT", rma + u"/rma-1"_s, "", bodyOf(rmaUpdate()));
+        addRow(
+            "delete rma order",
+            [](Repositories &r) { testing::await(r.rma.deleteRMAOrder(u"rma-1"_s, T)); }, "DELETE",
+            rma + u"/rma-1"_s, "");
+        addRow(
+            "create rma line",
+            [](Repositories &r) {
+                testing::await(r.rma.createRMAOrderItem(rmaItemCreate(), u"rma-1"_s, T));
+            },
+            "POST", rma + u"/rma-1/items"_s, "", bodyOf(rmaItemCreate()));
+        addRow(
+            "update rma line",
+            [](Repositories &r) {
+                testing::await(
+                    r.rma.updateRMAOrderItem(rmaItemUpdate(), u"rmai-5"_s, u"rma-1"_s, T));
+            },
+            "PUT", rma + u"/rma-1/items/rmai-5"_s, "", bodyOf(rmaItemUpdate()));
+        addRow(
+            "delete rma line",
+            [](Repositories &r) {
+                testing::await(r.rma.deleteRMAOrderItem(u"rmai-5"_s, u"rma-1"_s, T));
+            },
+            "DELETE", rma + u"/rma-1/items/rmai-5"_s, "");
+        addRow(
+            "rma e-mail",
+            [](Repositories &r) {
+                testing::await(r.rma.sendRMAOrderToSupplierByEmail(rmaEmail(), u"rma-1"_s, T));
+            },
+            "POST", rma + u"/rma-1/email"_s, "", bodyOf(rmaEmail()));
+        addRow(
+            "rma pdf",
+            [](Repositories &r) { testing::await(r.rma.downloadRMAOrderPDF(u"rma-1"_s, T)); },
+            "POST", rma + u"/rma-1/download"_s, "");
+        addRow(
+            "finalize rma order",
+            [](Repositories &r) { testing::await(r.rma.finalizeRMAOrder(u"rma-1"_s, T)); }, "POST",
+            rma + u"/rma-1/complete"_s, "");
+
+        // Suppliers.
+        addRow(
+            "suppliers without options",
+            [](Repositories &r) { testing::await(r.supplier.listSuppliers(T)); }, "GET", sup, "");
+        addRow(
+            "suppliers by name",
+            [](Repositories &r) {
+                testing::await(r.supplier.listSuppliers(T, 1, 100, u"name"_s, u"Nordic"_s));
+            },
+            "GET", sup, "supplierName=Nordic&pageNumber=1&pageSize=100&sortBy=name");
+        addRow(
+            "suppliers with an empty name query",
+            [](Repositories &r) {
+                testing::await(
+                    r.supplier.listSuppliers(T, std::nullopt, std::nullopt, std::nullopt, u""_s));
+            },
+            "GET", sup, "");
+        addRow(
+            "get supplier",
+            [](Repositories &r) { testing::await(r.supplier.getSupplier(u"sup-nordic"_s, T)); },
+            "GET", sup + u"/sup-nordic"_s, "");
+        addRow(
+            "create supplier",
+            [](Repositories &r) { testing::await(r.supplier.createSupplier(supplierCreate(), T)); },
+            "POST", sup, "", bodyOf(supplierCreate()));
+        addRow(
+            "update supplier",
+            [](Repositories &r) {
+                testing::await(r.supplier.updateSupplier(u"sup-nordic"_s, supplierUpdate(), T));
+            },
+            "PUT", sup + u"/sup-nordic"_s, "", bodyOf(supplierUpdate()));
+        addRow(
+            "delete supplier",
+            [](Repositories &r) { testing::await(r.supplier.deleteSupplier(u"sup-nordic"_s, T)); },
+            "DELETE", sup + u"/sup-nordic"_s, "");
+        addRow(
+            "suppliers of a product",
+            [](Repositories &r) {
+                testing::await(r.supplier.listSupplierProductsForProduct(u"prod-ski"_s, T));
+            },
+            "GET", u"/tenants/demo-tenant/products/prod-ski/suppliers"_s, "");
+        addRow(
+            "update supplier product",
+            [](Repositories &r) {
+                testing::await(r.supplier.updateSupplierProduct(
+                    u"prod-ski"_s, { 119900, u"NS-SKI-180"_s }, u"sup-nordic"_s, T));
+            },
+            "PUT", sup + u"/sup-nordic/products/prod-ski"_s, "",
+            bodyOf(SupplierProductUpdate { 119900, u"NS-SKI-180"_s }));
+
+        addRow(
+            "hourly rates",
+            [](Repositories &r) { testing::await(r.hourlyRate.listHourlyRates(T)); }, "GET",
+            u"/tenants/demo-tenant/hourlyrates"_s, "");
+    }
+
+    void operationsReachTheirEndpoint()
+    {
+        QFETCH(ServiceCall, call);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, query);
+        QFETCH(QByteArray, body);
+
+        call.run(*r);
+        QCOMPARE(r->tenant.backend().requests().size(), 1);
+        const auto &seen = r->tenant.last();
+        QCOMPARE(seen.method, method);
+        QCOMPARE(seen.path, r->tenant.path(path));
+        QCOMPARE(queryText(), query);
+        if (body.isEmpty())
+            QVERIFY(seen.body.isEmpty());
+        else
+            QCOMPARE(QJsonDocument::fromJson(seen.body), QJsonDocument::fromJson(body));
+    }
+
+    // Adding or changing a line answers with the whole order.
+    void lineChangesAnswerTheWholeOrder()
+    {
+        wire::ServiceOrderItemResponseSchema serviceLine;
+        serviceLine.serviceOrderItemUid = u"soi-2"_s;
+        serviceLine.productUid = u"prod-chain"_s;
+        serviceLine.quantity = 100;
+        serviceLine.price = 34900;
+        wire::ServiceOrderResponseSchema serviceOrder;
+        serviceOrder.serviceOrderUid = u"so-1"_s;
+        serviceOrder.serviceNumber = u"S-1042"_s;
+        serviceOrder.title = u"Service på terrengsykkel"_s;
+        serviceOrder.items = { serviceLine };
+        answer("POST", u"/tenants/{t}/stores/{s}/serviceorders/{so}/items"_s, serviceOrder);
+        const ServiceOrder service
+            = testing::await(r->service.addServiceOrderItem(serviceItemCreate(), u"so-1"_s, S, T));
+        QCOMPARE(service.serviceOrderUid, u"so-1"_s);
+        QCOMPARE(service.title, u"Service på terrengsykkel"_s);
+        QCOMPARE(service.items.size(), 1);
+        QCOMPARE(service.items.first().serviceOrderItemUid, u"soi-2"_s);
+        QCOMPARE(service.items.first().price, 34900);
+
+        wire::RMAOrderItemResponseSchema rmaLine;
+        rmaLine.rmaOrderItemUid = u"rmai-5"_s;
+        rmaLine.productUid = u"prod-ski"_s;
+        rmaLine.requestedQuantity = 200;
+        wire::RMAOrderResponseSchema rmaOrder;
+        rmaOrder.rmaOrderUid = u"rma-1"_s;
+        rmaOrder.rmaNumber = u"RMA-17"_s;
+        rmaOrder.supplierName = u"Nordic Sport AS"_s;
+        rmaOrder.items = { rmaLine };
+        answer("PUT", u"/tenants/{t}/rma-orders/{rma}/items/{i}"_s, rmaOrder);
+        const RMAOrder returned = testing::await(
+            r->rma.updateRMAOrderItem(rmaItemUpdate(), u"rmai-5"_s, u"rma-1"_s, T));
+        QCOMPARE(returned.rmaOrderUid, u"rma-1"_s);
+        QCOMPARE(returned.rmaNumber, u"RMA-17"_s);
+        QCOMPARE(returned.items.size(), 1);
+        QCOMPARE(returned.items.first().rmaOrderItemUid, u"rmai-5"_s);
+        QCOMPARE(returned.items.first().requestedQuantity, 200);
+    }
+
+    // The list comes as the backend sorted it (newest first), with its paging.
+    void eventsKeepTheBackendsOrder()
+    {
+        wire::ServiceEventListResponse events;
+        for (const auto &uid : { u"ev-3"_s, u"ev-2"_s, u"ev-1"_s }) {
+            wire::ServiceEventResponseSchema event;
+            event.serviceEventUid = uid;
+            event.serviceOrderUid = u"so-1"_s;
+            events.items << event;
+        }
+        events.paging = { 1, 3, 3 };
+        answer("GET", u"/tenants/{t}/stores/{s}/serviceorders/{so}/events"_s, events);
+
+        const ServiceEventListResponse list
+            = testing::await(r->service.listServiceOrderEvents(u"so-1"_s, S, T));
+        QCOMPARE(list.items.size(), 3);
+        QCOMPARE(list.items[0].serviceEventUid, u"ev-3"_s);
+        QCOMPARE(list.items[2].serviceEventUid, u"ev-1"_s);
+        QCOMPARE(list.itemCount(), 3);
+    }
+
+    void billingAnswersTheSalesOrder()
+    {
+        wire::OrderResponseSchema order;
+        order.orderUid = u"ord-77"_s;
+        order.orderNumber = u"10077"_s;
+        order.storeUid = S;
+        answer("POST", u"/tenants/{t}/stores/{s}/serviceorders/{so}/orders"_s, order);
+
+        const Order sale
+            = testing::await(r->service.createSalesOrderForServiceOrder({ S }, u"so-1"_s, S, T));
+        QCOMPARE(sale.orderUid, u"ord-77"_s);
+        QCOMPARE(sale.orderNumber, u"10077"_s);
+    }
+
+    void ratesAndSupplierTermsAreConverted()
+    {
+        wire::HourlyRateResponseSchema rate;
+        rate.hourlyRateUid = u"rate-workshop"_s;
+        rate.name = u"Verksted"_s;
+        rate.price = 95000;
+        wire::HourlyRateListResponse rates;
+        rates.items = { rate };
+        rates.paging = { 1, 20, 1 };
+        answer("GET", u"/tenants/{t}/hourlyrates"_s, rates);
+        const HourlyRateListResponse rateList = testing::await(r->hourlyRate.listHourlyRates(T));
+        QCOMPARE(rateList.items.size(), 1);
+        QCOMPARE(rateList.items.first().hourlyRateUid, u"rate-workshop"_s);
+        QCOMPARE(rateList.items.first().name, u"Verksted"_s);
+
+        wire::SupplierProductResponseSchema terms;
+        terms.productUid = u"prod-ski"_s;
+        terms.supplierUid = u"sup-nordic"_s;
+        terms.supplierSku = u"NS-SKI-180"_s;
+        terms.purchasePrice = 119900;
+        answer("PUT", u"/tenants/{t}/suppliers/{sup}/products/{p}"_s, terms);
+        const SupplierProduct changed = testing::await(r->supplier.updateSupplierProduct(
+            u"prod-ski"_s, { 119900, u"NS-SKI-180"_s }, u"sup-nordic"_s, T));
+        QCOMPARE(changed.supplierSku, u"NS-SKI-180"_s);
+        QCOMPARE(changed.purchasePrice, 119900);
+    }
+
+    // The stock report comes back byte for byte, asked for as a PDF.
+    void finalizingHandsBackThePdfBytesUnchanged()
+    {
+        const QByteArray pdf = QByteArray("%PDF-1.4\n\x00\xff\xfe\r\n%%EOF", 19);
+        standin::Reply reply;
+        reply.body = pdf;
+        reply.contentType = "application/pdf";
+        answer("POST", u"/tenants/{t}/rma-orders/{rma}/complete"_s, reply);
+
+        QCOMPARE(testing::await(r->rma.finalizeRMAOrder(u"rma-1"_s, T)), pdf);
+        QCOMPARE(r->tenant.last().header("Accept"), QByteArray("application/pdf"));
+    }
+
+    void backendErrorsCarryTheirCodeAndMessage_data()
+    {
+        QTest::addColumn<ServiceCall>("call");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+
+        QTest::newRow("service order") << ServiceCall { [](Repositories &r) {
+            testing::await(r.service.updateServiceOrder(u"so-1"_s, serviceCreate(), S, T));
+        } } << QByteArray("PUT") << u"/tenants/{t}/stores/{s}/serviceorders/{so}"_s;
+        QTest::newRow("service line, answering nothing") << ServiceCall { [](Repositories &r) {
+            testing::await(r.service.deleteServiceOrderItem(u"soi-2"_s, u"so-1"_s, S, T));
+        } } << QByteArray("DELETE") << u"/tenants/{t}/stores/{s}/serviceorders/{so}/items/{i}"_s;
+        QTest::newRow("rma completion") << ServiceCall { [](Repositories &r) {
+            testing::await(r.rma.finalizeRMAOrder(u"rma-1"_s, T));
+        } } << QByteArray("POST") << u"/tenants/{t}/rma-orders/{rma}/complete"_s;
+        QTest::newRow("supplier list")
+            << ServiceCall { [](Repositories &r) { testing::await(r.supplier.listSuppliers(T)); } }
+            << QByteArray("GET") << u"/tenants/{t}/suppliers"_s;
+        QTest::newRow("hourly rates") << ServiceCall { [](Repositories &r) {
+            testing::await(r.hourlyRate.listHourlyRates(T));
+        } } << QByteArray("GET") << u"/tenants/{t}/hourlyrates"_s;
+    }
+
+    void backendErrorsCarryTheirCodeAndMessage()
+    {
+        QFETCH(ServiceCall, call);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+
+        r->tenant.backend().setOverride(method, r->tenant.path(path),
+            testing::answerWith(
+                400, R"({"code":"ErrServiceOrderClosed","message":"Serviceordren er avsluttet"})"));
+        std::exception_ptr error;
+        try {
+            call.run(*r);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        const auto *mapped = testing::thrownAs<VadiVoruDovAviviruvi>(error);
+        QVERIFY(mapped);
+        QCOMPARE(mapped->errorCode(), std::optional(u"ErrServiceOrderClosed"_s));
+        QCOMPARE(mapped->errorMessage(), std::optional(u"Serviceordren er avsluttet"_s));
+        QCOMPARE(mapped->apiException().statusCode(), 400);
+    }
+};
+
+ZADU_TEST(TestServiceRepositories)
+
+#include "test_service_repositories.moc"
