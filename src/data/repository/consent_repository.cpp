@@ -1,0 +1,26 @@
+#include "data/repository/consent_repository.h"
+
+#include "data/repository/handle_exception.h"
+
+QCoro::Task<ConsentListResponse> ConsentRepository::listConsents(QString tenantUid)
+{
+    try {
+        auto answer = co_await m_api.listConsents(tenantUid);
+        co_return ConsentListResponse::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<CustomerConsentStatus> ConsentRepository::addConsentChangeForCustomer(
+    CustomerConsentChangeSchema request, QString consentUid, QString customerUid, QString tenantUid)
+{
+    try {
+        wire::CustomerConsentChangeSchema body = request.toZaduCore();
+        auto answer = co_await m_api.addConsentChangeForCustomer(
+            std::move(body), tenantUid, customerUid, consentUid);
+        co_return CustomerConsentStatus::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}

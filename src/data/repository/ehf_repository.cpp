@@ -1,0 +1,25 @@
+#include "data/repository/ehf_repository.h"
+
+#include "data/repository/handle_exception.h"
+
+QCoro::Task<EhfInvoiceResponse> EhfRepository::getEhfInvoiceStatus(
+    QString receiptUid, QString storeUid, QString tenantUid)
+{
+    try {
+        auto answer = co_await m_api.getEhfInvoiceStatus(tenantUid, storeUid, receiptUid);
+        co_return EhfInvoiceResponse::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<EhfInvoiceResponse> EhfRepository::sendEhfInvoice(
+    QString receiptUid, QString storeUid, QString tenantUid)
+{
+    try {
+        auto answer = co_await m_api.sendEhfInvoice(tenantUid, storeUid, receiptUid);
+        co_return EhfInvoiceResponse::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}

@@ -1,0 +1,36 @@
+#include "data/repository/giftcard_repository.h"
+
+#include "api/gen/parties/extension_schemas.h"
+#include "data/repository/handle_exception.h"
+
+QCoro::Task<GiftcardDetails> GiftcardRepository::getGiftcardDetails(std::optional<QString> cvc,
+    std::optional<ExtendedGiftcardExtensionCodeENUM> extensionCode, QString cardNumber,
+    QString storeUid, QString tenantUid)
+{
+    try {
+        std::optional<QString> code = cvc;
+        if (code && code->isEmpty())
+            code.reset();
+        // The card systems are tenant extensions on the wire; unknown becomes
+        // the wire fallback, which has no text, so the key is left out.
+        coreapi::WireText extension = models::toWireEnum<wire::ExtensionCodeENUM>(extensionCode);
+        auto answer = co_await m_api.getGiftcardDetails(
+            tenantUid, storeUid, cardNumber, std::move(extension), std::move(code));
+        co_return GiftcardDetails::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+QCoro::Task<GiftcardDetails> GiftcardRepository::updateGiftcardDetails(
+    GiftCardUpdate request, QString cardNumber, QString storeUid, QString tenantUid)
+{
+    try {
+        wire::GiftcardUpdateRequest body = request.toZaduCore();
+        auto answer = co_await m_api.updateGiftcardDetails(
+            std::move(body), tenantUid, storeUid, cardNumber);
+        co_return GiftcardDetails::fromZaduCore(answer);
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}

@@ -1,0 +1,926 @@
+#include "demo_orders_book.h"
+
+#include "standin_backend.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace standin {
+
+namespace {
+
+const QString kTenantUserUid = QStringLiteral("demo-user-1001");
+const QString kTenantUserName = QStringLiteral("Demo Manager");
+const QString kTillUid = QStringLiteral("demo-till-1");
+const QString kWarehouseUid = QStringLiteral("demo-warehouse");
+const QString kWarehouseName = QStringLiteral("Hovedlager");
+
+std::optional<QString> textOf(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<qint64> numberOf(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isDouble())
+        return std::nullopt;
+    return qint64(std::llround(value.toDouble()));
+}
+
+template <class E> std::optional<E> enumOf(const QJsonObject &object, const QString &key)
+{
+    return wire::enumNullableFromJson<E>(object.value(key));
+}
+
+template <class E> QList<E> enumsOf(const QJsonObject &object, const QString &key)
+{
+    QList<E> out;
+    for (const QJsonValue &value : object.value(key).toArray()) {
+        if (auto member = wire::enumNullableFromJson<E>(value))
+            out << *member;
+    }
+    return out;
+}
+
+QStringList textsOf(const QJsonObject &object, const QString &key)
+{
+    QStringList out;
+    for (const QJsonValue &value : object.value(key).toArray())
+        out << value.toString();
+    return out;
+}
+
+// Whole kroner, halves away from zero.
+qint64 roundedToKroner(qint64 amount)
+{
+    return qint64(std::llround(double(amount) / 100.0)) * 100;
+}
+
+qint64 percentOf(qint64 amount, qint64 hundredthsOfPercent)
+{
+    return qint64(std::llround(double(amount) * double(hundredthsOfPercent) / 10000.0));
+}
+
+// The VAT inside a price that includes it.
+qint64 vatIn(qint64 amount, qint64 rate)
+{
+    return qint64(std::llround(double(amount) * double(rate) / double(10000 + rate)));
+}
+
+wire::OrderAddressResponseSchema addressFrom(const QJsonObject &object)
+{
+    wire::OrderAddressResponseSchema address;
+    address.address = textOf(object, QStringLiteral("address")).value_or(QString());
+    address.city = textOf(object, QStringLiteral("city")).value_or(QString());
+    address.companyName = textOf(object, QStringLiteral("companyName")).value_or(QString());
+    address.countryCode = textOf(object, QStringLiteral("countryCode")).value_or(QString());
+    address.email = textOf(object, QStringLiteral("email")).value_or(QString());
+    address.firstname = textOf(object, QStringLiteral("firstname")).value_or(QString());
+    address.lastname = textOf(object, QStringLiteral("lastname")).value_or(QString());
+    address.mobile = textOf(object, QStringLiteral("mobile")).value_or(QString());
+    address.postalCode = textOf(object, QStringLiteral("postalCode")).value_or(QString());
+    address.vatNumber = textOf(object, QStringLiteral("vatNumber"));
+    address.displayName = !address.companyName.isEmpty()
+        ? address.companyName
+        : QStringList { address.firstname, address.lastname }.join(u' ').trimmed();
+    return address;
+}
+
+wire::InvoiceAddressResponseSchema invoiceAddressFrom(const QJsonObject &object)
+{
+    const wire::OrderAddressResponseSchema address = addressFrom(object);
+    wire::InvoiceAddressResponseSchema invoice;
+    invoice.displayName = address.displayName;
+    invoice.address = address.address;
+    invoice.city = address.city;
+    invoice.companyName = address.companyName;
+    invoice.countryCode = address.countryCode;
+    invoice.email = address.email;
+    invoice.mobile = address.mobile;
+    invoice.firstname = address.firstname;
+    invoice.lastname = address.lastname;
+    invoice.postalCode = address.postalCode;
+    return invoice;
+}
+
+bool isComplete(const wire::SettlementResponseSchema &settlement)
+{
+    return settlement.state == wire::SettlementStateENUM::complete;
+}
+
+QList<wire::AllowedActionENUM> lineActions(const wire::ProductTypeENUM type)
+{
+    using A = wire::AllowedActionENUM;
+    QList<A> actions { A::quantitySold, A::priceSale, A::discount, A::delete_, A::costPrice };
+    if (type == wire::ProductTypeENUM::stock)
+        actions << A::serialnumber << A::deliver;
+    return actions;
+}
+
+} // namespace
+
+OrderBook::OrderBook()
+{
+    seed(QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_orders"))).object());
+}
+
+wire::DateTime OrderBook::now()
+{
+    // Strictly increasing, so "changed last" is never a tie.
+    QDateTime time = QDateTime::currentDateTimeUtc();
+    if (m_lastNow.isValid() && time <= m_lastNow)
+        time = m_lastNow.addMSecs(1);
+    m_lastNow = time;
+    return wire::DateTime::fromQDateTime(time);
+}
+
+QString OrderBook::nextUid(const QString &prefix)
+{
+    return QStringLiteral("demo-%1-%2").arg(prefix).arg(++m_serial);
+}
+
+const OrderBook::PaymentMethod &OrderBook::paymentMethod(const QString &uid) const
+{
+    for (const PaymentMethod &method : m_paymentMethods) {
+        if (method.storePaymentMethodUid == uid)
+            return method;
+    }
+    throw OrderBookError { 400, QStringLiteral("ErrPaymentMethodNotFound"),
+        QStringLiteral("Betalingsmåten finnes ikke i butikken") };
+}
+
+OrderBook::Product OrderBook::product(const QString &productUid) const
+{
+    if (const auto it = m_products.constFind(productUid); it != m_products.constEnd())
+        return *it;
+    // Products of the catalogue that this book does not list still sell.
+    Product unknown;
+    unknown.productUid = productUid;
+    unknown.sku = productUid;
+    unknown.name = QStringLiteral("Vare %1").arg(productUid);
+    return unknown;
+}
+
+wire::OrderResponseSchema &OrderBook::order(const QString &orderUid, const QString &storeUid)
+{
+    const auto it = m_orders.find(orderUid);
+    if (it == m_orders.end() || (!storeUid.isEmpty() && it->storeUid != storeUid))
+        throw OrderBookError { 404, QStringLiteral("ErrOrderNotFound"),
+            QStringLiteral("Ordren finnes ikke") };
+    return *it;
+}
+
+wire::SettlementResponseSchema &OrderBook::settlement(
+    wire::OrderResponseSchema &order, const QString &settlementUid)
+{
+    for (auto &settlement : order.settlements) {
+        if (settlement.settlementUid == settlementUid)
+            return settlement;
+    }
+    throw OrderBookError { 404, QStringLiteral("ErrSettlementNotFound"),
+        QStringLiteral("Betalingen finnes ikke") };
+}
+
+void OrderBook::requireChangeable(const wire::OrderResponseSchema &order) const
+{
+    if (order.orderState == wire::OrderOrderStateENUM::complete
+        || order.orderState == wire::OrderOrderStateENUM::canceled)
+        throw OrderBookError { 400, QStringLiteral("ErrOrderNotChangeable"),
+            QStringLiteral("Ordren er avsluttet og kan ikke endres") };
+}
+
+// Orders ----------------------------------------------------------------------
+
+wire::OrderResponseSchema &OrderBook::createOrder(const QString &storeUid, const QJsonObject &body)
+{
+    wire::OrderResponseSchema order;
+    order.orderUid = nextUid(QStringLiteral("order"));
+    order.orderNumber = QString::number(m_nextOrderNumber++);
+    order.storeUid = storeUid;
+    order.storeName
+        = storeUid == QLatin1String("demo-store") ? QStringLiteral("Demo Store Oslo") : storeUid;
+    order.createdAt = now();
+    order.lastModifiedAt = order.createdAt;
+    order.lastModifiedBy = kTenantUserUid;
+    order.orderState = wire::OrderOrderStateENUM::open;
+    order.settleState = wire::OrderSettleStateENUM::notStarted;
+    order.deliveryState = wire::OrderDeliveryStateENUM::notStarted;
+    order.orderhandlingState = wire::HandlingStateENUM::notStarted;
+    order.type = wire::OrderTypeENUM::order;
+    order.vatPrint = wire::VatPrintENUM::sum;
+    order.tenantUserUid = kTenantUserUid;
+    order.tenantUserDisplayName = kTenantUserName;
+    order.tillUid = kTillUid;
+    order.systemOrigin = QStringLiteral("POS");
+    auto &stored = m_orders[order.orderUid];
+    stored = order;
+    updateOrder(stored, body);
+    return stored;
+}
+
+void OrderBook::updateOrder(wire::OrderResponseSchema &order, const QJsonObject &body)
+{
+    if (const auto uid = textOf(body, QStringLiteral("customerUid")))
+        order.customerUid = *uid;
+    if (const auto contact = textOf(body, QStringLiteral("customerContactUid")))
+        order.customerContact.customerContactUid = *contact;
+    if (body.value(QStringLiteral("customerAddress")).isObject())
+        order.customerAddress
+            = addressFrom(body.value(QStringLiteral("customerAddress")).toObject());
+    if (body.value(QStringLiteral("invoiceAddress")).isObject())
+        order.invoiceAddress
+            = invoiceAddressFrom(body.value(QStringLiteral("invoiceAddress")).toObject());
+    if (const auto note = textOf(body, QStringLiteral("note")))
+        order.note = *note;
+    if (const auto note = textOf(body, QStringLiteral("internalNote")))
+        order.internalNote = *note;
+    if (const auto type = enumOf<wire::OrderTypeENUM>(body, QStringLiteral("type")))
+        order.type = *type;
+    if (const auto text = textOf(body, QStringLiteral("validUntil")))
+        order.validUntil = wire::DateTime::parse(*text);
+    if (body.value(QStringLiteral("vatFree")).isBool())
+        order.vatFree = body.value(QStringLiteral("vatFree")).toBool();
+    recompute(order);
+}
+
+void OrderBook::deleteOrder(const QString &orderUid, const QString &storeUid)
+{
+    const auto &found = order(orderUid, storeUid);
+    if (std::any_of(found.settlements.cbegin(), found.settlements.cend(), isComplete))
+        throw OrderBookError { 400, QStringLiteral("ErrOrderHasSettlements"),
+            QStringLiteral("Ordren har betalinger og kan ikke slettes") };
+    for (const auto &settlement : found.settlements)
+        m_payments.remove(settlement.settlementUid);
+    for (const auto &item : found.items)
+        m_vatRates.remove(item.orderItemUid);
+    m_orders.remove(orderUid);
+}
+
+void OrderBook::changeStatus(wire::OrderResponseSchema &order, const QJsonObject &body)
+{
+    requireChangeable(order);
+    const auto status = enumOf<wire::OrderChangeStatusENUM>(body, QStringLiteral("status"));
+    if (!status)
+        throw OrderBookError { 400, QStringLiteral("ErrInvalidStatus"),
+            QStringLiteral("Ukjent ordrestatus") };
+    switch (*status) {
+    case wire::OrderChangeStatusENUM::parked:
+        order.orderState = wire::OrderOrderStateENUM::parked;
+        break;
+    case wire::OrderChangeStatusENUM::open:
+        order.orderState = wire::OrderOrderStateENUM::open;
+        break;
+    case wire::OrderChangeStatusENUM::confirmed:
+        order.orderState = wire::OrderOrderStateENUM::confirmed;
+        break;
+    case wire::OrderChangeStatusENUM::swaggerGeneratedUnknown:
+        break;
+    }
+    recompute(order);
+}
+
+wire::OrderListResponse OrderBook::search(const QJsonObject &body, const QUrlQuery &query) const
+{
+    const auto number = textOf(body, QStringLiteral("orderNumber"));
+    const auto customerUid = textOf(body, QStringLiteral("customerUid"));
+    const auto text = textOf(body, QStringLiteral("query"));
+    const bool byStore = body.value(QStringLiteral("storeUids")).isArray();
+    const QStringList storeUids = textsOf(body, QStringLiteral("storeUids"));
+    const bool byUser = body.value(QStringLiteral("tenantUserUids")).isArray();
+    const QStringList userUids = textsOf(body, QStringLiteral("tenantUserUids"));
+    const bool byState = body.value(QStringLiteral("orderStates")).isArray();
+    const auto states = enumsOf<wire::OrderOrderStateENUM>(body, QStringLiteral("orderStates"));
+    const bool bySettleState = body.value(QStringLiteral("settleStates")).isArray();
+    const auto settleStates
+        = enumsOf<wire::OrderSettleStateENUM>(body, QStringLiteral("settleStates"));
+    const bool byType = body.value(QStringLiteral("orderTypes")).isArray();
+    const auto types = enumsOf<wire::OrderTypeENUM>(body, QStringLiteral("orderTypes"));
+
+    QList<wire::OrderResponseSchema> found;
+    for (const auto &order : m_orders) {
+        if (number && order.orderNumber != *number)
+            continue;
+        if (customerUid && order.customerUid != *customerUid)
+            continue;
+        if (byStore && !storeUids.contains(order.storeUid))
+            continue;
+        if (byUser && !userUids.contains(order.tenantUserUid))
+            continue;
+        if (byState && !states.contains(order.orderState))
+            continue;
+        if (bySettleState && !settleStates.contains(order.settleState))
+            continue;
+        if (byType && !types.contains(order.type))
+            continue;
+        if (text && !text->isEmpty()) {
+            const bool hit = order.orderNumber.contains(*text, Qt::CaseInsensitive)
+                || order.customerAddress.displayName.contains(*text, Qt::CaseInsensitive)
+                || order.note.contains(*text, Qt::CaseInsensitive);
+            if (!hit)
+                continue;
+        }
+        found << order;
+    }
+
+    const QString sortBy = query.hasQueryItem(QStringLiteral("sortBy"))
+        ? query.queryItemValue(QStringLiteral("sortBy"))
+        : QStringLiteral("lastModifiedAt");
+    const bool ascending = query.queryItemValue(QStringLiteral("sortDirection")) == u"ASC";
+    auto key = [&sortBy](const wire::OrderResponseSchema &order) {
+        if (sortBy == u"createdAt")
+            return order.createdAt.toQDateTime().toString(Qt::ISODateWithMs);
+        if (sortBy == u"orderNumber")
+            return order.orderNumber.rightJustified(12, u'0');
+        return order.lastModifiedAt.toQDateTime().toString(Qt::ISODateWithMs);
+    };
+    std::stable_sort(found.begin(), found.end(),
+        [&](const wire::OrderResponseSchema &a, const wire::OrderResponseSchema &b) {
+            return ascending ? key(a) < key(b) : key(b) < key(a);
+        });
+
+    const qint64 pageNumber
+        = std::max<qint64>(1, query.queryItemValue(QStringLiteral("pageNumber")).toLongLong());
+    const qint64 askedSize = query.queryItemValue(QStringLiteral("pageSize")).toLongLong();
+    const qint64 pageSize = askedSize > 0 ? askedSize : 20;
+    wire::OrderListResponse page;
+    page.paging.pageNumber = pageNumber;
+    page.paging.pageSize = pageSize;
+    page.paging.totalCount = found.size();
+    const qint64 first = (pageNumber - 1) * pageSize;
+    for (qint64 index = first; index < std::min<qint64>(found.size(), first + pageSize); ++index)
+        page.items << found[qsizetype(index)];
+    return page;
+}
+
+// Lines -----------------------------------------------------------------------
+
+void OrderBook::addItem(wire::OrderResponseSchema &order, const QJsonObject &body)
+{
+    requireChangeable(order);
+    const auto productUid = textOf(body, QStringLiteral("productUid"));
+    if (!productUid || productUid->isEmpty())
+        throw OrderBookError { 400, QStringLiteral("ErrProductRequired"),
+            QStringLiteral("Varen mangler") };
+    const Product product = this->product(*productUid);
+    wire::OrderItemResponseSchema item;
+    item.orderItemUid = nextUid(QStringLiteral("orderitem"));
+    item.productUid = product.productUid;
+    item.sku = product.sku;
+    item.name = product.name;
+    item.productType = product.productType;
+    item.originalItemPrice = product.price;
+    item.itemPrice = numberOf(body, QStringLiteral("itemPrice")).value_or(product.price);
+    item.itemCost = product.cost;
+    item.quantityOrdered = numberOf(body, QStringLiteral("quantityOrdered")).value_or(100);
+    item.itemDiscountAmount = numberOf(body, QStringLiteral("itemDiscountAmount")).value_or(0);
+    item.itemDiscountPercentage
+        = numberOf(body, QStringLiteral("itemDiscountPercentage")).value_or(0);
+    item.discountReasonCode
+        = textOf(body, QStringLiteral("discountReasonCode")).value_or(QString());
+    item.returnReasonCode = textOf(body, QStringLiteral("returnReasonCode")).value_or(QString());
+    item.serialnumber = textOf(body, QStringLiteral("serialnumber")).value_or(QString());
+    item.deliveryUid = textOf(body, QStringLiteral("deliveryUid")).value_or(QString());
+    item.warehouseUid = textOf(body, QStringLiteral("warehouseUid")).value_or(kWarehouseUid);
+    item.warehouseName = item.warehouseUid == kWarehouseUid ? kWarehouseName : item.warehouseUid;
+    for (const QJsonValue &value : body.value(QStringLiteral("properties")).toArray()) {
+        const QJsonObject property = value.toObject();
+        item.properties << wire::OrderProductLinePropertyResponseSchema { nextUid(QStringLiteral(
+                                                                              "property")),
+            textOf(property, QStringLiteral("key")).value_or(QString()),
+            textOf(property, QStringLiteral("value")).value_or(QString()) };
+    }
+    item.allowedActions = lineActions(product.productType);
+    item.sortOrder = order.items.size() + 1;
+    item.tenantUserUid = kTenantUserUid;
+    item.tenantUserDisplayName = kTenantUserName;
+    item.createdAt = now();
+    item.lastModifiedAt = item.createdAt;
+    m_vatRates.insert(item.orderItemUid, product.vatRate);
+    order.items << item;
+    recompute(order);
+}
+
+void OrderBook::updateItem(
+    wire::OrderResponseSchema &order, const QString &orderItemUid, const QJsonObject &body)
+{
+    requireChangeable(order);
+    for (auto &item : order.items) {
+        if (item.orderItemUid != orderItemUid)
+            continue;
+        if (const auto price = numberOf(body, QStringLiteral("itemPrice")))
+            item.itemPrice = *price;
+        if (const auto quantity = numberOf(body, QStringLiteral("quantityOrdered")))
+            item.quantityOrdered = *quantity;
+        if (const auto cost = numberOf(body, QStringLiteral("itemCostPrice")))
+            item.itemCost = *cost;
+        if (const auto sortOrder = numberOf(body, QStringLiteral("sortOrder")))
+            item.sortOrder = *sortOrder;
+        if (const auto note = textOf(body, QStringLiteral("note")))
+            item.note = *note;
+        if (const auto serial = textOf(body, QStringLiteral("serialnumber")))
+            item.serialnumber = *serial;
+        if (const auto warehouse = textOf(body, QStringLiteral("warehouseUid"))) {
+            item.warehouseUid = *warehouse;
+            item.warehouseName = *warehouse == kWarehouseUid ? kWarehouseName : *warehouse;
+        }
+        if (const auto delivery = textOf(body, QStringLiteral("deliveryUid")))
+            item.deliveryUid = *delivery;
+        if (const auto name = textOf(body, QStringLiteral("productName")))
+            item.name = *name;
+        item.lastModifiedAt = now();
+        recompute(order);
+        return;
+    }
+    throw OrderBookError { 404, QStringLiteral("ErrOrderItemNotFound"),
+        QStringLiteral("Ordrelinjen finnes ikke") };
+}
+
+void OrderBook::deleteItem(wire::OrderResponseSchema &order, const QString &orderItemUid)
+{
+    requireChangeable(order);
+    const auto removed = order.items.removeIf(
+        [&orderItemUid](const auto &item) { return item.orderItemUid == orderItemUid; });
+    if (removed == 0)
+        throw OrderBookError { 404, QStringLiteral("ErrOrderItemNotFound"),
+            QStringLiteral("Ordrelinjen finnes ikke") };
+    m_vatRates.remove(orderItemUid);
+    // A line's own discounts go with it.
+    order.discounts.removeIf([&orderItemUid](const wire::OrderDiscountResponseSchema &discount) {
+        return discount.scope == wire::DiscountScopeENUM::specificLine
+            && discount.orderItemUids.contains(orderItemUid);
+    });
+    recompute(order);
+}
+
+// Discounts -------------------------------------------------------------------
+
+wire::OrderDiscountResponseSchema OrderBook::addDiscount(
+    wire::OrderResponseSchema &order, const QJsonObject &body)
+{
+    requireChangeable(order);
+    wire::OrderDiscountResponseSchema discount;
+    discount.orderDiscountUid = nextUid(QStringLiteral("discount"));
+    discount.discountCode = textOf(body, QStringLiteral("discountCode")).value_or(QString());
+    discount.type = enumOf<wire::DiscountTypeENUM>(body, QStringLiteral("type"))
+                        .value_or(wire::DiscountTypeENUM::amount);
+    discount.amount = numberOf(body, QStringLiteral("amount")).value_or(0);
+    discount.origin = enumOf<wire::DiscountOriginENUM>(body, QStringLiteral("origin"))
+                          .value_or(wire::DiscountOriginENUM::manual);
+    discount.discountReasonCode
+        = textOf(body, QStringLiteral("discountReasonCode")).value_or(QString());
+    discount.discountReference
+        = textOf(body, QStringLiteral("discountReference")).value_or(QString());
+    if (!discount.discountCode.isEmpty() && discount.amount == 0) {
+        // A campaign code: ten percent off the order in the demo.
+        discount.type = wire::DiscountTypeENUM::percentage;
+        discount.amount = 1000;
+        discount.origin = wire::DiscountOriginENUM::campaign;
+    }
+    if (discount.amount < 0)
+        throw OrderBookError { 400, QStringLiteral("ErrInvalidDiscount"),
+            QStringLiteral("Rabatten kan ikke være negativ") };
+    const auto line = textOf(body, QStringLiteral("orderItemUid"));
+    if (line && !line->isEmpty()) {
+        const bool known = std::any_of(order.items.cbegin(), order.items.cend(),
+            [&line](const auto &item) { return item.orderItemUid == *line; });
+        if (!known)
+            throw OrderBookError { 404, QStringLiteral("ErrOrderItemNotFound"),
+                QStringLiteral("Ordrelinjen finnes ikke") };
+        discount.scope = wire::DiscountScopeENUM::specificLine;
+        discount.orderItemUids = { *line };
+    } else {
+        discount.scope = wire::DiscountScopeENUM::wholeOrder;
+    }
+    discount.name = discount.type == wire::DiscountTypeENUM::percentage
+        ? QStringLiteral("Rabatt %1 %").arg(double(discount.amount) / 100.0)
+        : QStringLiteral("Rabatt");
+    discount.createdAt = now();
+    discount.createdBy = kTenantUserUid;
+    discount.lastModifiedAt = discount.createdAt;
+    discount.lastModifiedBy = kTenantUserUid;
+    order.discounts << discount;
+    recompute(order);
+    return discount;
+}
+
+wire::OrderDiscountResponseSchema OrderBook::updateDiscount(
+    wire::OrderResponseSchema &order, const QString &discountUid, const QJsonObject &body)
+{
+    requireChangeable(order);
+    for (auto &discount : order.discounts) {
+        if (discount.orderDiscountUid != discountUid)
+            continue;
+        if (const auto type = enumOf<wire::DiscountTypeENUM>(body, QStringLiteral("type")))
+            discount.type = *type;
+        if (const auto amount = numberOf(body, QStringLiteral("amount")))
+            discount.amount = std::max<qint64>(0, *amount);
+        if (const auto origin = enumOf<wire::DiscountOriginENUM>(body, QStringLiteral("origin")))
+            discount.origin = *origin;
+        if (const auto reason = textOf(body, QStringLiteral("discountReasonCode")))
+            discount.discountReasonCode = *reason;
+        if (const auto reference = textOf(body, QStringLiteral("discountReference")))
+            discount.discountReference = *reference;
+        discount.lastModifiedAt = now();
+        const auto answer = discount;
+        recompute(order);
+        return answer;
+    }
+    throw OrderBookError { 404, QStringLiteral("ErrDiscountNotFound"),
+        QStringLiteral("Rabatten finnes ikke") };
+}
+
+void OrderBook::deleteDiscount(wire::OrderResponseSchema &order, const QString &discountUid)
+{
+    requireChangeable(order);
+    const auto removed = order.discounts.removeIf(
+        [&discountUid](const auto &discount) { return discount.orderDiscountUid == discountUid; });
+    if (removed == 0)
+        throw OrderBookError { 404, QStringLiteral("ErrDiscountNotFound"),
+            QStringLiteral("Rabatten finnes ikke") };
+    recompute(order);
+}
+
+// Settlements -----------------------------------------------------------------
+
+wire::OrderPaymentMethodListResponse OrderBook::paymentMethods() const
+{
+    wire::OrderPaymentMethodListResponse list;
+    qint64 position = 0;
+    for (const PaymentMethod &method : m_paymentMethods) {
+        wire::OrderPaymentMethodResponseSchema answer;
+        answer.name = method.name;
+        answer.description = method.name;
+        answer.receiptText = method.name;
+        answer.paymentCode = method.paymentCode;
+        answer.storePaymentMethodUid = method.storePaymentMethodUid;
+        answer.settlementCode = method.settlementCode;
+        answer.visibility = wire::PaymentMethodVisibilityENUM::featured;
+        answer.position = ++position;
+        answer.amountInput = wire::TenantPaymentMethodAmountInputENUM::autofillRemaining;
+        answer.useRounding = method.useRounding;
+        answer.allowCashback = method.paymentCode == wire::PaymentMethodCodeENUM::payexCard;
+        answer.requirements.requireCustomer
+            = method.paymentCode == wire::PaymentMethodCodeENUM::invoice;
+        answer.requirements.requireCustomerType = wire::PaymentMethodCustomerTypeENUM::any;
+        list.items << answer;
+    }
+    return list;
+}
+
+wire::SettlementResponseSchema OrderBook::createSettlement(
+    wire::OrderResponseSchema &order, const QJsonObject &body)
+{
+    requireChangeable(order);
+    const PaymentMethod &method
+        = paymentMethod(textOf(body, QStringLiteral("storePaymentMethodUid")).value_or(QString()));
+    const qint64 amount = numberOf(body, QStringLiteral("amount")).value_or(0);
+    if (amount == 0)
+        throw OrderBookError { 400, QStringLiteral("ErrInvalidAmount"),
+            QStringLiteral("Beløpet kan ikke være 0") };
+    wire::SettlementResponseSchema settlement;
+    settlement.settlementUid = nextUid(QStringLiteral("settlement"));
+    settlement.amount = amount;
+    settlement.settlementCode = method.settlementCode;
+    settlement.settlementName = method.name;
+    settlement.storePaymentMethodUid = method.storePaymentMethodUid;
+    settlement.storeUid = order.storeUid;
+    settlement.storeName = order.storeName;
+    settlement.tillUid = kTillUid;
+    settlement.tenantUserUid = kTenantUserUid;
+    settlement.tenantUserDisplayName = kTenantUserName;
+    settlement.createdAt = now();
+    settlement.lastModifiedAt = settlement.createdAt;
+    for (const QJsonValue &value : body.value(QStringLiteral("parameters")).toArray()) {
+        const QJsonObject parameter = value.toObject();
+        const QString key = textOf(parameter, QStringLiteral("key")).value_or(QString());
+        settlement.parameters << wire::SettlementParameterResponseSchema { key,
+            textOf(parameter, QStringLiteral("value")).value_or(QString()), key,
+            wire::TenantPaymentMethodParameterTypeENUM::text };
+    }
+    if (method.paymentCode == wire::PaymentMethodCodeENUM::invoice) {
+        settlement.ledgerType = wire::LedgerTypeENUM::customerLedger;
+        settlement.ledgerNumber = QStringLiteral("1500");
+    }
+    if (method.completesOnCheck) {
+        settlement.state = wire::SettlementStateENUM::inProgress;
+        settlement.status = wire::SettlementStatusENUM::processing;
+        settlement.displayMessages << wire::SettlementDisplayMessageSchema { QStringLiteral(
+                                                                                 "PAYEX"),
+            QStringLiteral("Sett inn eller hold kortet mot terminalen"), settlement.createdAt };
+    } else {
+        settlement.state = wire::SettlementStateENUM::complete;
+        settlement.status = wire::SettlementStatusENUM::captured;
+        settlement.settledAt = settlement.createdAt;
+    }
+    order.settlements << settlement;
+    recompute(order);
+    return settlement;
+}
+
+wire::SettlementResponseSchema OrderBook::readSettlement(
+    wire::OrderResponseSchema &order, const QString &settlementUid)
+{
+    auto &found = settlement(order, settlementUid);
+    if (found.state == wire::SettlementStateENUM::inProgress) {
+        found.state = wire::SettlementStateENUM::complete;
+        found.status = wire::SettlementStatusENUM::captured;
+        found.idMethod = wire::SettlementIdMethodENUM::pinOnline;
+        found.settledAt = now();
+        found.lastModifiedAt = *found.settledAt;
+        found.displayMessages << wire::SettlementDisplayMessageSchema { QStringLiteral("PAYEX"),
+            QStringLiteral("Godkjent"), *found.settledAt };
+        const auto answer = found;
+        recompute(order);
+        return answer;
+    }
+    return found;
+}
+
+wire::SettlementResponseSchema OrderBook::updateSettlement(
+    wire::OrderResponseSchema &order, const QString &settlementUid, const QJsonObject &body)
+{
+    auto &found = settlement(order, settlementUid);
+    found.parameters.clear();
+    for (const QJsonValue &value : body.value(QStringLiteral("parameters")).toArray()) {
+        const QJsonObject parameter = value.toObject();
+        const QString key = textOf(parameter, QStringLiteral("key")).value_or(QString());
+        found.parameters << wire::SettlementParameterResponseSchema { key,
+            textOf(parameter, QStringLiteral("value")).value_or(QString()), key,
+            wire::TenantPaymentMethodParameterTypeENUM::text };
+    }
+    found.lastModifiedAt = now();
+    const auto answer = found;
+    recompute(order);
+    return answer;
+}
+
+void OrderBook::deleteSettlement(
+    wire::OrderResponseSchema &order, const QString &settlementUid, bool force)
+{
+    const auto &found = settlement(order, settlementUid);
+    if (isComplete(found) && !force)
+        throw OrderBookError { 400, QStringLiteral("ErrSettlementCompleted"),
+            QStringLiteral("En fullført betaling kan ikke slettes") };
+    order.settlements.removeIf(
+        [&settlementUid](const auto &s) { return s.settlementUid == settlementUid; });
+    m_payments.remove(settlementUid);
+    recompute(order);
+}
+
+wire::PaymentResponseSchema OrderBook::addPayment(
+    wire::OrderResponseSchema &order, const QString &settlementUid, const QJsonObject &body)
+{
+    auto &invoice = settlement(order, settlementUid);
+    const qint64 amount = numberOf(body, QStringLiteral("amount")).value_or(0);
+    if (amount <= 0)
+        throw OrderBookError { 400, QStringLiteral("ErrInvalidAmount"),
+            QStringLiteral("Beløpet må være større enn 0") };
+    wire::PaymentResponseSchema payment;
+    payment.paymentUid = nextUid(QStringLiteral("payment"));
+    payment.amount = amount;
+    payment.createdAt = now();
+    const auto paidAt = textOf(body, QStringLiteral("paidAt"));
+    payment.paidAt
+        = paidAt ? wire::DateTime::parse(*paidAt).value_or(payment.createdAt) : payment.createdAt;
+    payment.externalReference
+        = textOf(body, QStringLiteral("externalReference")).value_or(QString());
+    payment.createdBy = kTenantUserUid;
+    invoice.paymentAmount += amount;
+    invoice.paymentCount += 1;
+    invoice.lastModifiedAt = payment.createdAt;
+    m_payments[settlementUid] << payment;
+    recompute(order);
+    return payment;
+}
+
+wire::PaymentListResponse OrderBook::payments(
+    wire::OrderResponseSchema &order, const QString &settlementUid)
+{
+    settlement(order, settlementUid);
+    return { m_payments.value(settlementUid) };
+}
+
+void OrderBook::payWithSettlement(
+    wire::OrderResponseSchema &order, const QString &settlementUid, const QJsonObject &body)
+{
+    auto &invoice = settlement(order, settlementUid);
+    const PaymentMethod &method
+        = paymentMethod(textOf(body, QStringLiteral("storePaymentMethodUid")).value_or(QString()));
+    const qint64 amount = numberOf(body, QStringLiteral("amount")).value_or(0);
+    if (amount <= 0 || amount > invoice.amount - invoice.paymentAmount)
+        throw OrderBookError { 400, QStringLiteral("ErrInvalidAmount"),
+            QStringLiteral("Beløpet er større enn det som gjenstår på fakturaen") };
+    wire::PaymentResponseSchema payment;
+    payment.paymentUid = nextUid(QStringLiteral("payment"));
+    payment.amount = amount;
+    payment.createdAt = now();
+    payment.paidAt = payment.createdAt;
+    payment.externalReference = method.name;
+    // The paying settlement itself stays off the order: the invoice already
+    // counts towards the order's total.
+    payment.paymentSettlementUid = nextUid(QStringLiteral("settlement"));
+    payment.createdBy = kTenantUserUid;
+    invoice.paymentAmount += amount;
+    invoice.paymentCount += 1;
+    invoice.lastModifiedAt = payment.createdAt;
+    m_payments[settlementUid] << payment;
+    recompute(order);
+}
+
+// Totals ----------------------------------------------------------------------
+
+void OrderBook::recompute(wire::OrderResponseSchema &order)
+{
+    qint64 subtotal = 0;
+    qint64 linesTotal = 0;
+    qint64 lineDiscounts = 0;
+    qint64 linesVat = 0;
+    qint64 costTotal = 0;
+    QMap<qint64, qint64> vatByRate;
+    for (auto &item : order.items) {
+        const qint64 rate = order.vatFree ? 0 : m_vatRates.value(item.orderItemUid, 2500);
+        const qint64 gross
+            = qint64(std::llround(double(item.itemPrice) * item.quantityOrdered / 100.0));
+        qint64 discount
+            = qint64(std::llround(double(item.itemDiscountAmount) * item.quantityOrdered / 100.0))
+            + percentOf(gross, item.itemDiscountPercentage);
+        for (const auto &orderDiscount : std::as_const(order.discounts)) {
+            if (orderDiscount.scope != wire::DiscountScopeENUM::specificLine
+                || !orderDiscount.orderItemUids.contains(item.orderItemUid))
+                continue;
+            discount += orderDiscount.type == wire::DiscountTypeENUM::percentage
+                ? percentOf(gross, orderDiscount.amount)
+                : orderDiscount.amount;
+        }
+        if (gross >= 0)
+            discount = std::clamp<qint64>(discount, 0, gross);
+        else
+            discount = 0; // returns carry no discount
+        item.totalDiscountAmount = discount;
+        item.totalPrice = gross - discount;
+        item.itemVatAmount = vatIn(item.itemPrice, rate);
+        item.totalVatAmount = vatIn(item.totalPrice, rate);
+        item.totalCost = qint64(std::llround(double(item.itemCost) * item.quantityOrdered / 100.0));
+        item.totalGrossProfitAmount = item.totalPrice - item.totalVatAmount - item.totalCost;
+        item.itemGrossProfitAmount = item.itemPrice - item.itemVatAmount - item.itemCost;
+        const qint64 net = item.totalPrice - item.totalVatAmount;
+        item.itemGrossProfitPercentage
+            = net != 0 ? qint64(std::llround(10000.0 * item.totalGrossProfitAmount / net)) : 0;
+        item.quantityReserved = 0;
+        subtotal += gross;
+        linesTotal += item.totalPrice;
+        lineDiscounts += discount;
+        linesVat += item.totalVatAmount;
+        costTotal += item.totalCost;
+        vatByRate[rate] += item.totalVatAmount;
+    }
+    qint64 orderDiscount = 0;
+    for (const auto &discount : std::as_const(order.discounts)) {
+        if (discount.scope == wire::DiscountScopeENUM::specificLine)
+            continue;
+        orderDiscount += discount.type == wire::DiscountTypeENUM::percentage
+            ? percentOf(linesTotal, discount.amount)
+            : discount.amount;
+    }
+    orderDiscount = linesTotal > 0 ? std::clamp<qint64>(orderDiscount, 0, linesTotal) : 0;
+
+    auto &totals = order.orderTotals;
+    totals.subtotal = subtotal;
+    totals.totalDiscount = lineDiscounts + orderDiscount;
+    totals.grandTotal = linesTotal - orderDiscount;
+    // An order discount lowers the VAT in proportion.
+    const double share = linesTotal != 0 ? double(totals.grandTotal) / double(linesTotal) : 0.0;
+    totals.totalVat = qint64(std::llround(linesVat * share));
+    totals.specifiedVat.clear();
+    for (auto it = vatByRate.cbegin(); it != vatByRate.cend(); ++it) {
+        totals.specifiedVat << wire::OrderTotalsVatSpecificationSchema { qint64(std::llround(
+                                                                             it.value() * share)),
+            QStringLiteral("MVA %1 %").arg(it.key() / 100), it.key() };
+    }
+    totals.costTotal = costTotal;
+    totals.grossProfitAmount = totals.grandTotal - totals.totalVat - costTotal;
+    const qint64 net = totals.grandTotal - totals.totalVat;
+    totals.grossProfitPercentage
+        = net != 0 ? qint64(std::llround(10000.0 * totals.grossProfitAmount / net)) : 0;
+
+    qint64 paid = 0;
+    bool anyCompleted = false;
+    for (const auto &settlement : std::as_const(order.settlements)) {
+        if (isComplete(settlement)) {
+            paid += settlement.amount;
+            anyCompleted = true;
+        }
+    }
+    auto &settled = order.settlementTotals;
+    const qint64 owed = totals.grandTotal - paid;
+    settled.totals = paid;
+    if (totals.grandTotal >= 0 && owed < 0) {
+        settled.change = -owed;
+        settled.remaining = 0;
+    } else {
+        settled.change = 0;
+        settled.remaining = owed;
+    }
+    settled.remainingRounded = roundedToKroner(settled.remaining);
+    settled.remainingPrePayment = 0;
+    settled.remainingAuthorizedAmount = 0;
+
+    const bool hasSettlements = !order.settlements.isEmpty();
+    if (anyCompleted && !order.items.isEmpty() && settled.remaining == 0) {
+        order.settleState = wire::OrderSettleStateENUM::complete;
+        order.orderState = wire::OrderOrderStateENUM::complete;
+        if (!order.settledAt)
+            order.settledAt = now();
+        if (order.voucherNumber.isEmpty())
+            order.voucherNumber = QString::number(++m_nextVoucher);
+    } else {
+        order.settleState = hasSettlements ? wire::OrderSettleStateENUM::inProgress
+                                           : wire::OrderSettleStateENUM::notStarted;
+    }
+    order.allowedActions.clear();
+    if (!anyCompleted && order.orderState != wire::OrderOrderStateENUM::complete)
+        order.allowedActions << wire::AllowedOrderActionENUM::delete_
+                             << wire::AllowedOrderActionENUM::offer;
+    order.lastModifiedAt = now();
+    order.lastModifiedBy = kTenantUserUid;
+}
+
+// Seed ------------------------------------------------------------------------
+
+void OrderBook::seed(const QJsonObject &fixture)
+{
+    for (const QJsonValue &value : fixture.value(QStringLiteral("products")).toArray()) {
+        const QJsonObject object = value.toObject();
+        Product product;
+        product.productUid = textOf(object, QStringLiteral("productUid")).value_or(QString());
+        product.sku = textOf(object, QStringLiteral("sku")).value_or(QString());
+        product.name = textOf(object, QStringLiteral("name")).value_or(QString());
+        product.price = numberOf(object, QStringLiteral("price")).value_or(0);
+        product.cost = numberOf(object, QStringLiteral("cost")).value_or(0);
+        product.vatRate = numberOf(object, QStringLiteral("vatRate")).value_or(2500);
+        product.productType = enumOf<wire::ProductTypeENUM>(object, QStringLiteral("productType"))
+                                  .value_or(wire::ProductTypeENUM::stock);
+        m_products.insert(product.productUid, product);
+    }
+    for (const QJsonValue &value : fixture.value(QStringLiteral("paymentMethods")).toArray()) {
+        const QJsonObject object = value.toObject();
+        PaymentMethod method;
+        method.storePaymentMethodUid
+            = textOf(object, QStringLiteral("storePaymentMethodUid")).value_or(QString());
+        method.name = textOf(object, QStringLiteral("name")).value_or(QString());
+        method.paymentCode
+            = enumOf<wire::PaymentMethodCodeENUM>(object, QStringLiteral("paymentCode"))
+                  .value_or(wire::PaymentMethodCodeENUM::cash);
+        method.settlementCode
+            = textOf(object, QStringLiteral("settlementCode")).value_or(QString());
+        method.completesOnCheck
+            = object.value(QStringLiteral("completes")).toString() == u"onCheck";
+        method.useRounding = object.value(QStringLiteral("useRounding")).toBool();
+        m_paymentMethods << method;
+    }
+    for (const QJsonValue &value : fixture.value(QStringLiteral("orders")).toArray()) {
+        const QJsonObject object = value.toObject();
+        auto &order = createOrder(
+            textOf(object, QStringLiteral("storeUid")).value_or(QStringLiteral("demo-store")),
+            object);
+        order.orderNumber
+            = textOf(object, QStringLiteral("orderNumber")).value_or(order.orderNumber);
+        order.storeName = textOf(object, QStringLiteral("storeName")).value_or(order.storeName);
+        for (const QJsonValue &item : object.value(QStringLiteral("items")).toArray())
+            addItem(order, item.toObject());
+        if (object.contains(QStringLiteral("status")))
+            changeStatus(order, object);
+        if (const auto method = textOf(object, QStringLiteral("payWith"))) {
+            QJsonObject payment { { QStringLiteral("storePaymentMethodUid"), *method },
+                { QStringLiteral("amount"), double(order.settlementTotals.remaining) } };
+            createSettlement(order, payment);
+        }
+        // Back-date the seeded orders, so that new ones come first.
+        const QDateTime then = QDateTime::currentDateTimeUtc().addDays(
+            -numberOf(object, QStringLiteral("daysAgo")).value_or(1));
+        const auto stamp = wire::DateTime::fromQDateTime(then);
+        order.createdAt = stamp;
+        order.lastModifiedAt = stamp;
+        if (order.settledAt)
+            order.settledAt = stamp;
+        for (auto &item : order.items) {
+            item.createdAt = stamp;
+            item.lastModifiedAt = stamp;
+        }
+        for (auto &settlement : order.settlements) {
+            settlement.createdAt = stamp;
+            settlement.lastModifiedAt = stamp;
+            if (settlement.settledAt)
+                settlement.settledAt = stamp;
+        }
+    }
+}
+
+} // namespace standin

@@ -1,0 +1,117 @@
+#pragma once
+// The demo tenant's sales orders in memory: orders with their lines,
+// discounts, settlements and the payments on invoice settlements, with
+// plausible totals recomputed after every change. Prices include VAT.
+// Failures are thrown as OrderBookError and answered as the backend's error
+// records.
+
+#include "api/gen/sales/order_list_schemas.h"
+#include "api/gen/sales/order_request_schemas.h"
+#include "api/gen/sales/order_schemas.h"
+#include "api/gen/sales/payment_schemas.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QUrlQuery>
+
+namespace standin {
+
+struct OrderBookError {
+    int status = 400;
+    QString code;
+    QString message;
+};
+
+class OrderBook {
+public:
+    // Seeded from fixtures/demo_orders.json.
+    OrderBook();
+
+    // Throws 404 "ErrOrderNotFound" when the order is not in the store (any
+    // store when storeUid is empty).
+    wire::OrderResponseSchema &order(const QString &orderUid, const QString &storeUid = {});
+
+    wire::OrderResponseSchema &createOrder(const QString &storeUid, const QJsonObject &body);
+    void updateOrder(wire::OrderResponseSchema &order, const QJsonObject &body);
+    void deleteOrder(const QString &orderUid, const QString &storeUid);
+    void changeStatus(wire::OrderResponseSchema &order, const QJsonObject &body);
+    // Every store of the tenant; criteria as in the body, newest change
+    // first unless sortBy / sortDirection say otherwise.
+    wire::OrderListResponse search(const QJsonObject &body, const QUrlQuery &query) const;
+
+    void addItem(wire::OrderResponseSchema &order, const QJsonObject &body);
+    void updateItem(
+        wire::OrderResponseSchema &order, const QString &orderItemUid, const QJsonObject &body);
+    void deleteItem(wire::OrderResponseSchema &order, const QString &orderItemUid);
+
+    wire::OrderDiscountResponseSchema addDiscount(
+        wire::OrderResponseSchema &order, const QJsonObject &body);
+    wire::OrderDiscountResponseSchema updateDiscount(
+        wire::OrderResponseSchema &order, const QString &discountUid, const QJsonObject &body);
+    void deleteDiscount(wire::OrderResponseSchema &order, const QString &discountUid);
+
+    wire::OrderPaymentMethodListResponse paymentMethods() const;
+    wire::SettlementResponseSchema createSettlement(
+        wire::OrderResponseSchema &order, const QJsonObject &body);
+    // A card payment completes when it is read after its creation, as if the
+    // customer had paid at the terminal meanwhile.
+    wire::SettlementResponseSchema readSettlement(
+        wire::OrderResponseSchema &order, const QString &settlementUid);
+    wire::SettlementResponseSchema updateSettlement(
+        wire::OrderResponseSchema &order, const QString &settlementUid, const QJsonObject &body);
+    // A completed settlement goes only with force.
+    void deleteSettlement(
+        wire::OrderResponseSchema &order, const QString &settlementUid, bool force);
+    wire::PaymentResponseSchema addPayment(
+        wire::OrderResponseSchema &order, const QString &settlementUid, const QJsonObject &body);
+    wire::PaymentListResponse payments(
+        wire::OrderResponseSchema &order, const QString &settlementUid);
+    // Pays an invoice settlement with a payment method of the store.
+    void payWithSettlement(
+        wire::OrderResponseSchema &order, const QString &settlementUid, const QJsonObject &body);
+
+private:
+    struct Product {
+        QString productUid;
+        QString sku;
+        QString name;
+        qint64 price = 0;
+        qint64 cost = 0;
+        qint64 vatRate = 2500; // hundredths of a percent
+        wire::ProductTypeENUM productType = wire::ProductTypeENUM::stock;
+    };
+    struct PaymentMethod {
+        QString storePaymentMethodUid;
+        QString name;
+        wire::PaymentMethodCodeENUM paymentCode = wire::PaymentMethodCodeENUM::cash;
+        QString settlementCode;
+        bool completesOnCheck = false;
+        bool useRounding = false;
+    };
+
+    wire::DateTime now();
+    QString nextUid(const QString &prefix);
+    const PaymentMethod &paymentMethod(const QString &storePaymentMethodUid) const;
+    Product product(const QString &productUid) const;
+    wire::SettlementResponseSchema &settlement(
+        wire::OrderResponseSchema &order, const QString &settlementUid);
+    void requireChangeable(const wire::OrderResponseSchema &order) const;
+    void recompute(wire::OrderResponseSchema &order);
+    void seed(const QJsonObject &fixture);
+
+    QMap<QString, wire::OrderResponseSchema> m_orders; // by order uid
+    QHash<QString, QList<wire::PaymentResponseSchema>> m_payments; // by settlement uid
+    QHash<QString, qint64> m_vatRates; // by order line uid
+    QHash<QString, Product> m_products;
+    QList<PaymentMethod> m_paymentMethods;
+    qint64 m_nextOrderNumber = 100100;
+    qint64 m_nextVoucher = 5000;
+    qint64 m_serial = 0;
+    QDateTime m_lastNow;
+};
+
+} // namespace standin
