@@ -291,16 +291,18 @@ wire::OrderListResponse OrderBook::search(const QJsonObject &body, const QUrlQue
     const auto number = textOf(body, QStringLiteral("orderNumber"));
     const auto customerUid = textOf(body, QStringLiteral("customerUid"));
     const auto text = textOf(body, QStringLiteral("query"));
-    const bool byStore = body.value(QStringLiteral("storeUids")).isArray();
+    // An empty list filters nothing: the client sends [] for every enum
+    // filter it leaves unset.
+    const bool byStore = !body.value(QStringLiteral("storeUids")).toArray().isEmpty();
     const QStringList storeUids = textsOf(body, QStringLiteral("storeUids"));
-    const bool byUser = body.value(QStringLiteral("tenantUserUids")).isArray();
+    const bool byUser = !body.value(QStringLiteral("tenantUserUids")).toArray().isEmpty();
     const QStringList userUids = textsOf(body, QStringLiteral("tenantUserUids"));
-    const bool byState = body.value(QStringLiteral("orderStates")).isArray();
+    const bool byState = !body.value(QStringLiteral("orderStates")).toArray().isEmpty();
     const auto states = enumsOf<wire::OrderOrderStateENUM>(body, QStringLiteral("orderStates"));
-    const bool bySettleState = body.value(QStringLiteral("settleStates")).isArray();
+    const bool bySettleState = !body.value(QStringLiteral("settleStates")).toArray().isEmpty();
     const auto settleStates
         = enumsOf<wire::OrderSettleStateENUM>(body, QStringLiteral("settleStates"));
-    const bool byType = body.value(QStringLiteral("orderTypes")).isArray();
+    const bool byType = !body.value(QStringLiteral("orderTypes")).toArray().isEmpty();
     const auto types = enumsOf<wire::OrderTypeENUM>(body, QStringLiteral("orderTypes"));
 
     QList<wire::OrderResponseSchema> found;

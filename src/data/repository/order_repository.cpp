@@ -103,14 +103,25 @@ QCoro::Task<Order> OrderRepository::getOrderByOrderUid(QString orderUid, QString
 
 QCoro::Task<std::optional<Order>> OrderRepository::getOrderByOrderNumber(QString orderNumber)
 {
-    const QString tenantUid = DeviceManager::instance().tenantUid();
-    OrderTenantSearch search;
-    search.orderNumber = orderNumber;
-    // The search maps its own failures; they pass on as they are.
-    auto found = co_await orderSearchInAllStores(std::move(search), 1, 1, tenantUid);
-    if (found.items.isEmpty())
-        co_return std::nullopt;
-    co_return found.items.first();
+    try {
+        const QString tenantUid = DeviceManager::instance().tenantUid();
+        // The search record always sends its enum filters, as empty lists;
+        // the look-up by number asks with the number alone.
+        wire::JsonObject criteria;
+        criteria.insert(QStringLiteral("orderNumber"), orderNumber);
+        HttpBody body = QString::fromUtf8(wire::Json(std::move(criteria)).toText());
+        QStringList ids { tenantUid };
+        QList<std::optional<QString>> query { QStringLiteral("1"), QStringLiteral("1"),
+            kDefaultSortBy, sortDirectionText(SortDirectionENUM::desc).text };
+        auto response = co_await m_api.execute(coreapi::Op::searchOrdersInAllStores, std::move(ids),
+            std::move(query), std::move(body));
+        const auto answer = coreapi::decode<wire::OrderListResponse>(response);
+        if (answer.items.isEmpty())
+            co_return std::nullopt;
+        co_return Order::fromZaduCore(answer.items.first());
+    } catch (...) {
+        handleException(std::current_exception());
+    }
 }
 
 QCoro::Task<OrderListResponse> OrderRepository::orderSearchInAllStores(OrderTenantSearch search,

@@ -64,7 +64,8 @@ public:
     QCoro::Task<Order> getOrder(QString orderUid, QString storeUid, QString tenantUid);
     QCoro::Task<Order> getOrderByOrderUid(QString orderUid, QString tenantUid);
     // The most recently changed order with the number in any store of the
-    // device's tenant; none when no order has it.
+    // device's tenant; none when no order has it. The order search with the
+    // number as its only criterion, page 1 of size 1, newest change first.
     QCoro::Task<std::optional<Order>> getOrderByOrderNumber(QString orderNumber);
     // Sorted by sortBy ("lastModifiedAt" when none) and sortDirection
     // (descending when none).

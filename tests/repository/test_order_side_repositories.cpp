@@ -1,0 +1,450 @@
+// The receipt, gift card, consent, template, e-invoice and accounting
+// repositories against the stand-in backend: the request of every
+// operation, the conversion of their answers and their error mapping.
+
+#include "data/repository/accounting_repository.h"
+#include "data/repository/consent_repository.h"
+#include "data/repository/ehf_repository.h"
+#include "data/repository/giftcard_repository.h"
+#include "data/repository/receipt_repository.h"
+#include "data/repository/template_repository.h"
+#include "repository_test_support.h"
+#include "test_registry.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using testing::DemoTenant;
+
+struct Repositories {
+    explicit Repositories(CoreApi &api)
+        : receipts(api)
+        , giftcards(api)
+        , consents(api)
+        , templates(api)
+        , ehf(api)
+        , accounting(api)
+    {
+    }
+    ReceiptRepository receipts;
+    GiftcardRepository giftcards;
+    ConsentRepository consents;
+    TemplateRepository templates;
+    EhfRepository ehf;
+    AccountingRepository accounting;
+};
+
+template <class T> QCoro::Task<void> discard(QCoro::Task<T> task)
+{
+    co_await std::move(task);
+}
+
+using Call = std::function<QCoro::Task<void>(Repositories &)>;
+
+const QString T = DemoTenant::tenant();
+const QString S = DemoTenant::store();
+
+struct Case {
+    const char *name;
+    Call call;
+    QByteArray method;
+    QString path; // below /tenants/demo-tenant
+    QString query; // sorted "key=value" pairs
+    std::optional<QByteArray> body; // JSON the body must equal; "" for no body; none: not compared
+};
+
+const QList<Case> &cases()
+{
+    static const QList<Case> all = {
+        { "createReceiptOnOrder",
+            [](Repositories &r) {
+                ReceiptCreateRequest request;
+                request.orderItemUids = { QStringLiteral("l-1"), QStringLiteral("l-2") };
+                return discard(r.receipts.createReceiptOnOrder(std::move(request), S, T));
+            },
+            "POST", "/stores/demo-store/receipts", "",
+            QByteArray(R"({"orderItemUids":["l-1","l-2"]})") },
+        { "getReceipt",
+            [](Repositories &r) { return discard(r.receipts.getReceipt(u"r-1"_qs, S, T)); }, "GET",
+            "/stores/demo-store/receipts/r-1", "", std::nullopt },
+        { "deleteReceipt",
+            [](Repositories &r) { return r.receipts.deleteReceipt(u"r-1"_qs, S, T); }, "DELETE",
+            "/stores/demo-store/receipts/r-1", "", std::nullopt },
+        { "searchForReceiptsInAllStoresOnTenant",
+            [](Repositories &r) {
+                ReceiptTenantSearchRequest search;
+                search.orderNumber = QStringLiteral("100041");
+                return discard(
+                    r.receipts.searchForReceiptsInAllStoresOnTenant(std::move(search), T));
+            },
+            "POST", "/receipts/search", "",
+            QByteArray(R"({"orderNumber":"100041","deliveryStates":[]})") },
+        { "printReceipt",
+            [](Repositories &r) {
+                OrderPrintRequest print;
+                print.type = OrderPrintTypeENUM::exchangenote;
+                print.printerUid = QStringLiteral("printer-1");
+                print.orderItemUids = QList { QStringLiteral("l-1") };
+                return r.receipts.printReceipt(std::move(print), u"r-1"_qs, S, T);
+            },
+            "POST", "/stores/demo-store/receipts/r-1/print", "",
+            QByteArray(
+                R"({"type":"EXCHANGENOTE","printerUid":"printer-1","orderItemUids":["l-1"]})") },
+        { "createSettlementOnReceipt",
+            [](Repositories &r) {
+                SettlementCreate create;
+                create.amount = 9900;
+                create.settlementCode = QStringLiteral("INVOICE");
+                return discard(
+                    r.receipts.createSettlementOnReceipt(std::move(create), u"r-1"_qs, S, T));
+            },
+            "POST", "/stores/demo-store/receipts/r-1/settlements", "",
+            QByteArray(R"({"amount":9900,"settlementCode":"INVOICE"})") },
+        { "getSettlementOnReceipt without checkStatus",
+            [](Repositories &r) {
+                return discard(
+                    r.receipts.getSettlementOnReceipt(std::nullopt, u"r-1"_qs, u"s-1"_qs, S, T));
+            },
+            "GET", "/stores/demo-store/receipts/r-1/settlements/s-1", "includeDisplayMessages=true",
+            std::nullopt },
+        { "getSettlementOnReceipt with checkStatus",
+            [](Repositories &r) {
+                return discard(r.receipts.getSettlementOnReceipt(true, u"r-1"_qs, u"s-1"_qs, S, T));
+            },
+            "GET", "/stores/demo-store/receipts/r-1/settlements/s-1",
+            "checkStatus=true&includeDisplayMessages=true", std::nullopt },
+        { "deleteSettlementOnReceipt without forceDelete",
+            [](Repositories &r) {
+                return r.receipts.deleteSettlementOnReceipt(u"r-1"_qs, u"s-1"_qs, S, T);
+            },
+            "DELETE", "/stores/demo-store/receipts/r-1/settlements/s-1", "forceDelete=false",
+            std::nullopt },
+        { "deleteSettlementOnReceipt with forceDelete",
+            [](Repositories &r) {
+                return r.receipts.deleteSettlementOnReceipt(u"r-1"_qs, u"s-1"_qs, S, T, true);
+            },
+            "DELETE", "/stores/demo-store/receipts/r-1/settlements/s-1", "forceDelete=true",
+            std::nullopt },
+        { "gift card with cvc and card system",
+            [](Repositories &r) {
+                return discard(r.giftcards.getGiftcardDetails(
+                    u"123"_qs, ExtendedGiftcardExtensionCodeENUM::storeCredit, u"6001"_qs, S, T));
+            },
+            "GET", "/stores/demo-store/giftcards/6001", "cvc=123&extensionCode=STORE_CREDIT",
+            std::nullopt },
+        { "gift card with an empty cvc",
+            [](Repositories &r) {
+                return discard(r.giftcards.getGiftcardDetails(
+                    QString(), ExtendedGiftcardExtensionCodeENUM::vexagiftcard, u"6001"_qs, S, T));
+            },
+            "GET", "/stores/demo-store/giftcards/6001", "extensionCode=VEXAGIFTCARD",
+            std::nullopt },
+        { "gift card of the unknown card system",
+            [](Repositories &r) {
+                return discard(r.giftcards.getGiftcardDetails(
+                    u"123"_qs, ExtendedGiftcardExtensionCodeENUM::unknown, u"6001"_qs, S, T));
+            },
+            "GET", "/stores/demo-store/giftcards/6001", "cvc=123", std::nullopt },
+        { "gift card without cvc and card system",
+            [](Repositories &r) {
+                return discard(
+                    r.giftcards.getGiftcardDetails(std::nullopt, std::nullopt, u"6001"_qs, S, T));
+            },
+            "GET", "/stores/demo-store/giftcards/6001", "", std::nullopt },
+        { "gift card of another system",
+            [](Repositories &r) {
+                return discard(r.giftcards.getGiftcardDetails(std::nullopt,
+                    ExtendedGiftcardExtensionCodeENUM::payexGiftcard, u"6001"_qs, S, T));
+            },
+            "GET", "/stores/demo-store/giftcards/6001", "extensionCode=PAYEX_GIFTCARD",
+            std::nullopt },
+        { "updateGiftcardDetails",
+            [](Repositories &r) {
+                GiftCardUpdate update;
+                update.active = false;
+                update.note = QStringLiteral("Sperret");
+                return discard(
+                    r.giftcards.updateGiftcardDetails(std::move(update), u"6001"_qs, S, T));
+            },
+            "PUT", "/stores/demo-store/giftcards/6001", "",
+            QByteArray(R"({"active":false,"note":"Sperret"})") },
+        { "listConsents", [](Repositories &r) { return discard(r.consents.listConsents(T)); },
+            "GET", "/consents", "", std::nullopt },
+        { "addConsentChangeForCustomer",
+            [](Repositories &r) {
+                CustomerConsentChangeSchema change;
+                change.status = true;
+                change.source = QStringLiteral("POS");
+                return discard(r.consents.addConsentChangeForCustomer(
+                    std::move(change), u"consent-1"_qs, u"customer-1"_qs, T));
+            },
+            "POST", "/customers/customer-1/consents/consent-1", "",
+            QByteArray(R"({"source":"POS","status":true})") },
+        { "listTransactionTemplates",
+            [](Repositories &r) { return discard(r.templates.listTransactionTemplates(T)); }, "GET",
+            "/templates", "", std::nullopt },
+        { "getTransactionTemplate",
+            [](Repositories &r) {
+                return discard(r.templates.getTransactionTemplate(u"template-1"_qs, T));
+            },
+            "GET", "/templates/template-1", "", std::nullopt },
+        { "getEhfInvoiceStatus",
+            [](Repositories &r) { return discard(r.ehf.getEhfInvoiceStatus(u"r-1"_qs, S, T)); },
+            "GET", "/stores/demo-store/receipts/r-1/ehf", "", std::nullopt },
+        { "sendEhfInvoice",
+            [](Repositories &r) { return discard(r.ehf.sendEhfInvoice(u"r-1"_qs, S, T)); }, "POST",
+            "/stores/demo-store/receipts/r-1/ehf", "", QByteArray() },
+        { "getAccountingConfigCustomer",
+            [](Repositories &r) {
+                return discard(r.accounting.getAccountingConfigCustomer(u"customer-1"_qs, S, T));
+            },
+            "GET", "/stores/demo-store/accountingConfigs/customers/customer-1", "", std::nullopt },
+        { "getAccountingConfigCustomerFull",
+            [](Repositories &r) {
+                return discard(
+                    r.accounting.getAccountingConfigCustomerFull(u"customer-1"_qs, S, T));
+            },
+            "GET", "/stores/demo-store/accountingConfigs/customers/customer-1/full", "",
+            std::nullopt },
+        { "updateAccountingConfigCustomer",
+            [](Repositories &r) {
+                AccountingConfigs configs;
+                configs.ledgerNumber = QStringLiteral("15010");
+                return discard(r.accounting.updateAccountingConfigCustomer(
+                    std::move(configs), u"customer-1"_qs, S, T));
+            },
+            "PUT", "/stores/demo-store/accountingConfigs/customers/customer-1", "",
+            QByteArray(R"({"ledgerNumber":"15010"})") },
+    };
+    return all;
+}
+
+QString sortedQuery(const QUrlQuery &query)
+{
+    QStringList items;
+    for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded))
+        items << key + u'=' + value;
+    std::sort(items.begin(), items.end());
+    return items.join(u'&');
+}
+
+QByteArray compact(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(json).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+class TestOrderSideRepositories : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_tenant = std::make_unique<DemoTenant>();
+        m_repositories = std::make_unique<Repositories>(m_tenant->api());
+    }
+    void cleanup()
+    {
+        m_repositories.reset();
+        m_tenant.reset();
+    }
+
+    void operationsSendTheirRequest_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < cases().size(); ++index)
+            QTest::newRow(cases()[index].name) << index;
+    }
+    void operationsSendTheirRequest()
+    {
+        QFETCH(int, index);
+        const Case &c = cases()[index];
+        m_tenant->backend().clearRequests();
+
+        testing::await(c.call(*m_repositories));
+
+        QCOMPARE(m_tenant->backend().requests().size(), 1);
+        const standin::Request &request = m_tenant->last();
+        QCOMPARE(request.method, c.method);
+        QCOMPARE(request.path, m_tenant->path(QStringLiteral("/tenants/demo-tenant") + c.path));
+        QCOMPARE(sortedQuery(request.query), sortedQuery(QUrlQuery(c.query)));
+        if (c.body) {
+            if (c.body->isEmpty())
+                QCOMPARE(request.body, QByteArray());
+            else
+                QCOMPARE(compact(request.body), compact(*c.body));
+        }
+    }
+
+    // One failing call per repository: the backend's code and message arrive.
+    void backendErrorsBecomeVadiVoruDovAviviruvi_data()
+    {
+        QTest::addColumn<int>("index");
+        for (const char *name : { "getReceipt", "updateGiftcardDetails", "listConsents",
+                 "getTransactionTemplate", "sendEhfInvoice", "updateAccountingConfigCustomer" }) {
+            const auto it = std::find_if(cases().cbegin(), cases().cend(),
+                [name](const Case &c) { return qstrcmp(c.name, name) == 0; });
+            QTest::newRow(name) << int(it - cases().cbegin());
+        }
+    }
+    void backendErrorsBecomeVadiVoruDovAviviruvi()
+    {
+        QFETCH(int, index);
+        const Case &c = cases()[index];
+        m_tenant->backend().setOverride(c.method,
+            m_tenant->path(QStringLiteral("/tenants/demo-tenant") + c.path),
+            testing::answerWith(400, R"({"code":"ErrNotAllowed","message":"Ikke tillatt"})"));
+        const auto failure = testing::failureOf(c.call(*m_repositories));
+        const auto *error = testing::thrownAs<VadiVoruDovAviviruvi>(failure);
+        QVERIFY(error);
+        QCOMPARE(error->errorCode().value_or(QString()), QStringLiteral("ErrNotAllowed"));
+        QCOMPARE(error->errorMessage().value_or(QString()), QStringLiteral("Ikke tillatt"));
+    }
+
+    void receiptsConvert()
+    {
+        wire::SettlementResponseSchema cash;
+        cash.settlementUid = QStringLiteral("s-1");
+        cash.amount = 44700;
+        cash.settlementCode = QStringLiteral("CASH");
+        cash.state = wire::SettlementStateENUM::complete;
+        wire::ReceiptResponseSchema sale;
+        sale.orderReceiptUid = QStringLiteral("r-2");
+        sale.voucherNumber = QStringLiteral("5001");
+        sale.grandTotal = 44700;
+        sale.settlements = { cash };
+        wire::ReceiptResponseSchema credit;
+        credit.orderReceiptUid = QStringLiteral("r-1");
+        credit.grandTotal = -14900;
+        wire::ReceiptListResponse list;
+        list.items = { sale, credit };
+        list.paging.totalCount = 2;
+        m_tenant->backend().setOverride("POST",
+            m_tenant->path(u"/tenants/demo-tenant/receipts/search"_qs),
+            testing::answerWith(200, list.toJson().toText()));
+
+        const ReceiptListResponse receipts
+            = testing::await(m_repositories->receipts.searchForReceiptsInAllStoresOnTenant(
+                ReceiptTenantSearchRequest(), T));
+        QCOMPARE(m_tenant->last().body, QByteArray(R"({"deliveryStates":[]})"));
+        QCOMPARE(receipts.items.size(), 2);
+        QCOMPARE(receipts.paging.totalCount, 2);
+        QCOMPARE(receipts.items[0].orderReceiptUid, QStringLiteral("r-2"));
+        QCOMPARE(receipts.items[0].voucherNumber, QStringLiteral("5001"));
+        QCOMPARE(receipts.items[0].settlements.size(), 1);
+        QCOMPARE(receipts.items[0].settlements[0].settlementCode, SettlementCodeENUM::cash);
+        QCOMPARE(receipts.items[1].grandTotal, -14900);
+    }
+
+    void giftcardDetailsConvert()
+    {
+        wire::GiftcardDetailsResponseSchema answer;
+        answer.balance = 25000;
+        answer.cardId = 77;
+        answer.cardNumber = QStringLiteral("6001");
+        answer.status = wire::GiftcardStatusENUM::active;
+        answer.cvcRequired = true;
+        answer.validTo = wire::DateTime::utc(QDate(2030, 12, 31));
+        m_tenant->backend().setOverride("GET",
+            m_tenant->path(u"/tenants/demo-tenant/stores/demo-store/giftcards/6001"_qs),
+            testing::answerWith(200, answer.toJson().toText()));
+        const GiftcardDetails card = testing::await(m_repositories->giftcards.getGiftcardDetails(
+            std::nullopt, ExtendedGiftcardExtensionCodeENUM::vexagiftcard, u"6001"_qs, S, T));
+        QCOMPARE(card.balance, 25000);
+        QCOMPARE(card.cardId, 77);
+        QVERIFY(card.active());
+        QVERIFY(card.cvcRequired);
+        QCOMPARE(card.validTo->date(), QDate(2030, 12, 31));
+    }
+
+    void consentsTemplatesAndLedgerConvert()
+    {
+        auto &backend = m_tenant->backend();
+        wire::ConsentSchema newsletter;
+        newsletter.consentUid = QStringLiteral("c-1");
+        newsletter.name = QStringLiteral("Nyhetsbrev");
+        newsletter.active = true;
+        wire::ConsentListResponse consentList;
+        consentList.items = { newsletter };
+        consentList.paging.totalCount = 1;
+        backend.setOverride("GET", m_tenant->path(u"/tenants/demo-tenant/consents"_qs),
+            testing::answerWith(200, consentList.toJson().toText()));
+        const ConsentListResponse consents
+            = testing::await(m_repositories->consents.listConsents(T));
+        QCOMPARE(consents.items.size(), 1);
+        QCOMPARE(consents.items[0].name, QStringLiteral("Nyhetsbrev"));
+        QVERIFY(consents.items[0].active);
+
+        wire::CustomerConsentStatusSchema given;
+        given.consentUid = QStringLiteral("c-1");
+        given.status = true;
+        given.source = QStringLiteral("POS");
+        backend.setOverride("POST",
+            m_tenant->path(u"/tenants/demo-tenant/customers/k-1/consents/c-1"_qs),
+            testing::answerWith(200, given.toJson().toText()));
+        CustomerConsentChangeSchema change;
+        change.status = true;
+        change.source = QStringLiteral("POS");
+        const CustomerConsentStatus status
+            = testing::await(m_repositories->consents.addConsentChangeForCustomer(
+                std::move(change), u"c-1"_qs, u"k-1"_qs, T));
+        QCOMPARE(status.consentUid, QStringLiteral("c-1"));
+        QVERIFY(status.status);
+        QCOMPARE(status.source, QStringLiteral("POS"));
+
+        wire::TransactionTemplateResponseSchema receiptSms;
+        receiptSms.templateUid = QStringLiteral("t-1");
+        receiptSms.template_ = QStringLiteral("Takk for handelen");
+        receiptSms.mimeType = wire::TemplateMimeType::text;
+        wire::TransactionTemplatesResponse templateList;
+        templateList.items = { receiptSms };
+        templateList.paging.totalCount = 1;
+        backend.setOverride("GET", m_tenant->path(u"/tenants/demo-tenant/templates"_qs),
+            testing::answerWith(200, templateList.toJson().toText()));
+        const TransactionTemplateListResponse templates
+            = testing::await(m_repositories->templates.listTransactionTemplates(T));
+        QCOMPARE(templates.items.size(), 1);
+        QCOMPARE(templates.items[0].template_, QStringLiteral("Takk for handelen"));
+        QCOMPARE(templates.items[0].mimeType, TemplateMimeType::text);
+
+        backend.setOverride("PUT",
+            m_tenant->path(
+                u"/tenants/demo-tenant/stores/demo-store/accountingConfigs/customers/k-1"_qs),
+            testing::answerWith(200, QByteArray(R"({"ledgerNumber":"15011"})")));
+        AccountingConfigs configs;
+        configs.ledgerNumber = QStringLiteral("15010");
+        const AccountingConfigs saved = testing::await(
+            m_repositories->accounting.updateAccountingConfigCustomer(configs, u"k-1"_qs, S, T));
+        QCOMPARE(saved.ledgerNumber, QStringLiteral("15011"));
+    }
+
+    void ehfStatusConverts()
+    {
+        wire::EhfInvoiceResponseSchema answer;
+        answer.voucherNumber = QStringLiteral("5001");
+        answer.orderNumber = QStringLiteral("100040");
+        answer.statusOk = false;
+        answer.statusMessage = QStringLiteral("Mottaker finnes ikke i ELMA");
+        m_tenant->backend().setOverride("POST",
+            m_tenant->path(u"/tenants/demo-tenant/stores/demo-store/receipts/r-1/ehf"_qs),
+            testing::answerWith(200, answer.toJson().toText()));
+        const EhfInvoiceResponse status
+            = testing::await(m_repositories->ehf.sendEhfInvoice(u"r-1"_qs, S, T));
+        QCOMPARE(status.orderNumber, QStringLiteral("100040"));
+        QVERIFY(!status.statusOk);
+        QCOMPARE(status.statusMessage, QStringLiteral("Mottaker finnes ikke i ELMA"));
+    }
+
+private:
+    std::unique_ptr<DemoTenant> m_tenant;
+    std::unique_ptr<Repositories> m_repositories;
+};
+
+ZADU_TEST(TestOrderSideRepositories)
+#include "test_order_side_repositories.moc"
