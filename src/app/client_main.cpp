@@ -1,5 +1,6 @@
 #include "app/client_main.h"
 
+#include "app/app_repositories.h"
 #include "app/window_size.h"
 #include "app/zadu_sales_app.h"
 #include "l10n/localizations.h"
@@ -44,6 +45,11 @@ int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExpos
 
     // Bokmål until the device or the signed-in user chooses a language.
     Localization::instance().setLanguageCode(QStringLiteral("nb"));
+
+    // The API objects and the repositories over them live as long as the
+    // process; the screens reach the backend only through them.
+    const auto clients = ApiClients::build();
+    const AppRepositories repositories(*clients);
 
     ZaduSalesApp window;
     applyStartupWindowSize(window);
