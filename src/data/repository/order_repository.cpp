@@ -14,7 +14,6 @@ coreapi::WireText sortDirectionText(SortDirectionENUM direction)
 
 // The sales lines that one purchase-order line may take at once.
 struct ReservationGroup {
-    int productIndex = 0;
     QString productUid = {};
     std::optional<QString> note = {}; // a noted line; none for the lines without a note
     qint64 quantity = 0; // the noted line's, or the rest of the product's total
@@ -25,10 +24,9 @@ struct ReservationGroup {
 QList<ReservationGroup> reservationGroups(const QList<PurchaseRequestProduct> &products)
 {
     QList<ReservationGroup> groups;
-    for (int index = 0; index < products.size(); ++index) {
-        const PurchaseRequestProduct &product = products[index];
+    for (const PurchaseRequestProduct &product : products) {
         const bool hasNotedLines = product.hasOrderItemsWithNote();
-        ReservationGroup rest { index, product.productUid, std::nullopt,
+        ReservationGroup rest { product.productUid, std::nullopt,
             product.totalQuantityOrdered - product.quantityOrderedWithNote(), hasNotedLines, {} };
         for (const PurchaseRequestOrder &order : product.orders) {
             for (const PurchaseRequestOrderItem &item : order.items) {
@@ -36,8 +34,8 @@ QList<ReservationGroup> reservationGroups(const QList<PurchaseRequestProduct> &p
                 if (item.note.isEmpty()) {
                     rest.lines.append(line);
                 } else {
-                    groups.append({ index, product.productUid, item.note, item.quantityOrdered,
-                        false, { line } });
+                    groups.append(
+                        { product.productUid, item.note, item.quantityOrdered, false, { line } });
                 }
             }
         }
