@@ -1,0 +1,378 @@
+// The price list, campaign and asset repositories against the stand-in
+// backend: what each operation sends, price lists longer than a page, raw
+// file bytes both ways and the error mapping.
+
+#include "core_api_routes.h"
+#include "data/repository/asset_repository.h"
+#include "data/repository/campaign_repository.h"
+#include "data/repository/price_repository.h"
+#include "repository_test_support.h"
+#include "test_registry.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+struct PriceRepositories {
+    PriceRepository price;
+    CampaignRepository campaign;
+    AssetRepository asset;
+
+    explicit PriceRepositories(CoreApi &api)
+        : price(api)
+        , campaign(api)
+        , asset(api)
+    {
+    }
+};
+
+using PriceCall = std::function<QCoro::Task<>(PriceRepositories &)>;
+
+QString tenant()
+{
+    return testing::DemoTenant::tenant();
+}
+
+QString store()
+{
+    return testing::DemoTenant::store();
+}
+
+bool containsAll(const QJsonObject &sent, const QJsonObject &expected)
+{
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        if (sent.value(it.key()) != it.value())
+            return false;
+    }
+    return true;
+}
+
+QJsonObject object(const QByteArray &text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+QDateTime at(int day)
+{
+    return QDateTime(QDate(2024, 6, day), QTime(0, 0), Qt::UTC);
+}
+
+QJsonObject price(int index)
+{
+    QJsonObject p = object(standin::sampleAnswer(QStringLiteral("PriceResponseSchema")));
+    p.insert(QStringLiteral("priceUid"), QStringLiteral("price-%1").arg(index));
+    p.insert(QStringLiteral("pricelistUid"), QStringLiteral("pl-sommer"));
+    p.insert(QStringLiteral("productName"), QStringLiteral("Produkt %1").arg(index));
+    p.insert(QStringLiteral("price"), 10000 + index);
+    return p;
+}
+
+// A backend that answers `count` prices at most `pageSize` a page, whatever
+// size was asked for, claims `claimedTotal` and fails the page `failingPage`.
+standin::Handler pricePages(int count, int pageSize, int claimedTotal, int failingPage = 0)
+{
+    return [=](const standin::Request &request, const standin::PathParams &) {
+        const int page
+            = qMax(1, request.query.queryItemValue(QStringLiteral("pageNumber")).toInt());
+        if (page == failingPage)
+            return standin::Reply::error(
+                502, QStringLiteral("ErrGateway"), QStringLiteral("Prisene kom ikke"));
+        QJsonArray items;
+        for (int i = (page - 1) * pageSize; i < qMin(count, page * pageSize); ++i)
+            items.append(price(i + 1));
+        return standin::Reply::json(QJsonObject { { QStringLiteral("items"), items },
+            { QStringLiteral("paging"),
+                QJsonObject { { QStringLiteral("pageNumber"), page },
+                    { QStringLiteral("pageSize"), pageSize },
+                    { QStringLiteral("totalCount"), claimedTotal } } } });
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PriceCall)
+
+class TestPriceRepositories : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_demo = std::make_unique<testing::DemoTenant>();
+        m_repos = std::make_unique<PriceRepositories>(m_demo->api());
+    }
+    void cleanup()
+    {
+        m_repos.reset();
+        m_demo.reset();
+    }
+
+    void sendsEachOperation_data()
+    {
+        QTest::addColumn<PriceCall>("call");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QByteArray>("body"); // empty: not checked
+
+        QTest::newRow("price lists, filtered")
+            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+                   co_await r.price.listPricelists(
+                       tenant(), 1, 20, QStringLiteral("Sommer"), QStringLiteral("name"));
+               })
+            << QByteArray("GET") << "/tenants/demo-tenant/pricelists"
+            << "pricelistName=Sommer&pageNumber=1&pageSize=20&sortBy=name" << QByteArray();
+        QTest::newRow("price lists without options")
+            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+                   co_await r.price.listPricelists(tenant());
+               })
+            << QByteArray("GET") << "/tenants/demo-tenant/pricelists"
+            << "" << QByteArray();
+        QTest::newRow("price list") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            co_await r.price.getPricelist(QStringLiteral("pl-sommer"), tenant());
+        }) << QByteArray("GET") << "/tenants/demo-tenant/pricelists/pl-sommer"
+                                    << "" << QByteArray();
+        QTest::newRow("new price list") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            PricelistCreate create { QStringLiteral("SOMMER24"), QStringLiteral("Sommer 2024") };
+            co_await r.price.createPricelist(create, tenant());
+        }) << QByteArray("POST") << "/tenants/demo-tenant/pricelists"
+                                        << ""
+                                        << QByteArray(
+                                               R"({"externalId":"SOMMER24","name":"Sommer 2024"})");
+        QTest::newRow("price list rename") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            PricelistUpdate update { QStringLiteral("Sommersalg") };
+            co_await r.price.updatePricelist(QStringLiteral("pl-sommer"), update, tenant());
+        }) << QByteArray("PUT") << "/tenants/demo-tenant/pricelists/pl-sommer"
+                                           << "" << QByteArray(R"({"name":"Sommersalg"})");
+        QTest::newRow("price list delete") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            co_await r.price.deletePricelist(QStringLiteral("pl-sommer"), tenant());
+        }) << QByteArray("DELETE") << "/tenants/demo-tenant/pricelists/pl-sommer"
+                                           << "" << QByteArray();
+        QTest::newRow("prices of a list") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            co_await r.price.listPrices(QStringLiteral("pl-sommer"), tenant());
+        }) << QByteArray("GET") << "/tenants/demo-tenant/pricelists/pl-sommer/prices"
+                                          << "pageSize=9999" << QByteArray();
+        QTest::newRow("price search, newest first")
+            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+                   PricelistPriceSearch search { QStringLiteral("ull") };
+                   std::optional<QString> sortBy = QStringLiteral("productName");
+                   co_await r.price.searchPrices(
+                       2, search, QStringLiteral("pl-sommer"), sortBy, tenant());
+               })
+            << QByteArray("POST") << "/tenants/demo-tenant/pricelists/pl-sommer/prices/search"
+            << "pageNumber=2&pageSize=20&sortBy=productName&sortDirection=DESC"
+            << QByteArray(R"({"query":"ull"})");
+        QTest::newRow("price search without sort key")
+            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+                   PricelistPriceSearch search;
+                   co_await r.price.searchPrices(
+                       1, search, QStringLiteral("pl-sommer"), std::nullopt, tenant());
+               })
+            << QByteArray("POST") << "/tenants/demo-tenant/pricelists/pl-sommer/prices/search"
+            << "pageNumber=1&pageSize=20&sortDirection=DESC" << QByteArray();
+        QTest::newRow("new price") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            PricelistPriceCreate create { at(1), 129900, QStringLiteral("p-1") };
+            co_await r.price.createPricelistPrice(create, QStringLiteral("pl-sommer"), tenant());
+        }) << QByteArray("POST") << "/tenants/demo-tenant/pricelists/pl-sommer/prices"
+                                   << "" << QByteArray(R"({"price":129900,"productUid":"p-1"})");
+        QTest::newRow("price batch") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            PriceBatchCreate batch;
+            batch.delete_ = QList<PriceDeleteBatch> { { QStringLiteral("price-1") } };
+            co_await r.price.batchCreatePrices(batch, QStringLiteral("pl-sommer"), tenant());
+        }) << QByteArray("POST") << "/tenants/demo-tenant/pricelists/pl-sommer/prices/batch"
+                                     << "" << QByteArray(R"({"delete":[{"priceUid":"price-1"}]})");
+        QTest::newRow("campaign search") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            CampaignSearch search;
+            search.query = QStringLiteral("Vinter");
+            co_await r.campaign.searchForCampaigns(search, tenant());
+        }) << QByteArray("POST") << "/tenants/demo-tenant/campaigns/search"
+                                         << "" << QByteArray(R"({"query":"Vinter"})");
+        QTest::newRow("campaign") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            co_await r.campaign.getCampaign(QStringLiteral("cmp-1"), tenant());
+        }) << QByteArray("GET") << "/tenants/demo-tenant/campaigns/cmp-1"
+                                  << "" << QByteArray();
+        QTest::newRow("new campaign")
+            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+                   CampaignCreate create;
+                   create.name = QStringLiteral("Vintersalg");
+                   create.displayName = QStringLiteral("Vintersalg");
+                   create.validFrom = at(1);
+                   create.validTo = at(30);
+                   create.storeUids = { store() };
+                   co_await r.campaign.createCampaign(create, tenant());
+               })
+            << QByteArray("POST") << "/tenants/demo-tenant/campaigns"
+            << "" << QByteArray(R"({"name":"Vintersalg","storeUids":["demo-store"]})");
+        QTest::newRow("campaign status change")
+            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+                   CampaignUpdate update;
+                   update.status = CampaignStatusENUM::active;
+                   co_await r.campaign.updateCampaign(QStringLiteral("cmp-1"), tenant(), update);
+               })
+            << QByteArray("PUT") << "/tenants/demo-tenant/campaigns/cmp-1"
+            << "" << QByteArray(R"({"status":"ACTIVE"})");
+        QTest::newRow("campaign selection")
+            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+                   CampaignSetSelectionRequest request;
+                   CampaignSelectionRequest add;
+                   CampaignProductSelectionRequest brands;
+                   brands.brandUids = QList<QString> { QStringLiteral("brand-swix") };
+                   add.include = brands;
+                   request.create = add;
+                   co_await r.campaign.setSelectionsOnCampaign(
+                       QStringLiteral("cmp-1"), request, tenant());
+               })
+            << QByteArray("POST") << "/tenants/demo-tenant/campaigns/cmp-1/selections"
+            << "" << QByteArray(R"({"create":{"include":{"brandUids":["brand-swix"]}}})");
+        QTest::newRow("campaign delete") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            co_await r.campaign.deleteCampaign(QStringLiteral("cmp-1"), tenant());
+        }) << QByteArray("DELETE") << "/tenants/demo-tenant/campaigns/cmp-1"
+                                         << "" << QByteArray();
+        QTest::newRow("asset announced")
+            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+                   AssetCreateRequest request { QStringLiteral("skade.jpg"),
+                       { QStringLiteral("so-1") } };
+                   co_await r.asset.createAsset(request, tenant());
+               })
+            << QByteArray("POST") << "/tenants/demo-tenant/assets"
+            << "" << QByteArray(R"({"name":"skade.jpg","serviceOrderUids":["so-1"]})");
+        QTest::newRow("asset delete") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            co_await r.asset.deleteAsset(QStringLiteral("a-1"), tenant());
+        }) << QByteArray("DELETE") << "/tenants/demo-tenant/assets/a-1"
+                                      << "" << QByteArray();
+    }
+    void sendsEachOperation()
+    {
+        QFETCH(PriceCall, call);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(QString, query);
+        QFETCH(QByteArray, body);
+        testing::await(call(*m_repos));
+        const auto &request = m_demo->last();
+        QCOMPARE(request.method, method);
+        QCOMPARE(request.path, m_demo->path(path));
+        QCOMPARE(request.query.toString(QUrl::FullyDecoded), query);
+        if (!body.isEmpty())
+            QVERIFY2(containsAll(request.json().toObject(), object(body)), request.body);
+    }
+
+    void everyPriceIsReadPageByPage_data()
+    {
+        QTest::addColumn<int>("count"); // prices in the list
+        QTest::addColumn<int>("pageSize"); // what the backend answers per page at most
+        QTest::addColumn<int>("claimedTotal");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<int>("received");
+
+        QTest::newRow("one page") << 3 << 9999 << 3 << 1 << 3;
+        QTest::newRow("more than a page") << 5 << 2 << 5 << 3 << 5;
+        QTest::newRow("full pages, none empty after") << 4 << 2 << 4 << 2 << 4;
+        QTest::newRow("total never reached ends on the empty page") << 3 << 2 << 10 << 3 << 3;
+        QTest::newRow("empty list") << 0 << 9999 << 0 << 1 << 0;
+    }
+    void everyPriceIsReadPageByPage()
+    {
+        QFETCH(int, count);
+        QFETCH(int, pageSize);
+        QFETCH(int, claimedTotal);
+        QFETCH(int, requests);
+        QFETCH(int, received);
+        const QString path = m_demo->path(QStringLiteral("/tenants/{t}/pricelists/{p}/prices"));
+        m_demo->backend().route("GET", path, pricePages(count, pageSize, claimedTotal));
+        m_demo->backend().clearRequests();
+
+        const auto prices
+            = testing::await(m_repos->price.listPrices(QStringLiteral("pl-sommer"), tenant()));
+
+        QCOMPARE(prices.items.size(), received);
+        for (int i = 0; i < received; ++i)
+            QCOMPARE(prices.items[i].priceUid, QStringLiteral("price-%1").arg(i + 1));
+        QCOMPARE(prices.paging.totalCount, claimedTotal);
+        const auto &sent = m_demo->backend().requests();
+        QCOMPARE(sent.size(), requests);
+        for (int i = 0; i < requests; ++i) {
+            QCOMPARE(sent[i].path,
+                m_demo->path(QStringLiteral("/tenants/demo-tenant/pricelists/pl-sommer/prices")));
+            QCOMPARE(
+                sent[i].query.queryItemValue(QStringLiteral("pageSize")), QStringLiteral("9999"));
+            // The first page is the plain request; the later ones name their page.
+            QCOMPARE(sent[i].query.queryItemValue(QStringLiteral("pageNumber")),
+                i == 0 ? QString() : QString::number(i + 1));
+            QVERIFY(!sent[i].header("Authorization").isEmpty());
+        }
+    }
+
+    void aFailingPricePageFailsTheWholeList()
+    {
+        m_demo->backend().route("GET",
+            m_demo->path(QStringLiteral("/tenants/{t}/pricelists/{p}/prices")),
+            pricePages(5, 2, 5, 2));
+        const auto error
+            = testing::failureOf(m_repos->price.listPrices(QStringLiteral("pl-sommer"), tenant()));
+        const auto *mapped = testing::thrownAs<VadiVoruDovAviviruvi>(error);
+        QVERIFY(mapped);
+        QCOMPARE(mapped->errorCode().value_or(QString()), QStringLiteral("ErrGateway"));
+        QCOMPARE(mapped->errorMessage().value_or(QString()), QStringLiteral("Prisene kom ikke"));
+    }
+
+    void assetBytesTravelRaw()
+    {
+        const QByteArray bytes("\x89PNG\r\n\x1a\n\0\x01\x02", 11);
+        testing::await(m_repos->asset.uploadAsset(QStringLiteral("a-1"), bytes, tenant()));
+        const auto &upload = m_demo->last();
+        QCOMPARE(upload.method, QByteArray("POST"));
+        QCOMPARE(upload.path, m_demo->path(QStringLiteral("/tenants/demo-tenant/assets/a-1")));
+        QCOMPARE(upload.body, bytes);
+
+        const QByteArray downloaded
+            = testing::await(m_repos->asset.downloadAsset(QStringLiteral("a-1"), tenant()));
+        QCOMPARE(m_demo->last().path,
+            m_demo->path(QStringLiteral("/tenants/demo-tenant/assets/a-1/download")));
+        QCOMPARE(downloaded, QByteArray(standin::kCoreApiRawAnswer));
+    }
+
+    void backendErrorsAreMapped_data()
+    {
+        QTest::addColumn<PriceCall>("call");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+
+        QTest::newRow("price batch") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            PriceBatchCreate batch;
+            batch.delete_ = QList<PriceDeleteBatch> { { QStringLiteral("price-1") } };
+            co_await r.price.batchCreatePrices(batch, QStringLiteral("pl-sommer"), tenant());
+        }) << QByteArray("POST") << "/tenants/{t}/pricelists/{p}/prices/batch";
+        QTest::newRow("campaign") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            co_await r.campaign.getCampaign(QStringLiteral("cmp-1"), tenant());
+        }) << QByteArray("GET") << "/tenants/{t}/campaigns/{c}";
+        QTest::newRow("download of a deleted asset") << PriceCall(
+            [](PriceRepositories &r) -> QCoro::Task<> {
+                co_await r.asset.downloadAsset(QStringLiteral("a-1"), tenant());
+            }) << QByteArray("GET") << "/tenants/{t}/assets/{a}/download";
+    }
+    void backendErrorsAreMapped()
+    {
+        QFETCH(PriceCall, call);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        m_demo->backend().setOverride(method, m_demo->path(path),
+            testing::answerWith(404, R"({"code":"ErrNotFound","message":"Finnes ikke lenger"})"));
+        const auto error = testing::failureOf(call(*m_repos));
+        const auto *mapped = testing::thrownAs<VadiVoruDovAviviruvi>(error);
+        QVERIFY(mapped);
+        QCOMPARE(mapped->errorCode().value_or(QString()), QStringLiteral("ErrNotFound"));
+        QCOMPARE(mapped->errorMessage().value_or(QString()), QStringLiteral("Finnes ikke lenger"));
+    }
+
+private:
+    std::unique_ptr<testing::DemoTenant> m_demo;
+    std::unique_ptr<PriceRepositories> m_repos;
+};
+
+ZADU_TEST(TestPriceRepositories)
+#include "test_price_repositories.moc"
