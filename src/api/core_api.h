@@ -376,7 +376,9 @@ public:
     QCoro::Task<wire::PricelistResponseSchema> updatePricelist(
         wire::PricelistUpdateRequestSchema request, QString tenantUid, QString pricelistUid);
     QCoro::Task<void> deletePricelist(QString tenantUid, QString pricelistUid);
-    QCoro::Task<wire::PriceListResponse> listPrice(QString tenantUid, QString pricelistUid);
+    // Without a page number the backend answers the first page.
+    QCoro::Task<wire::PriceListResponse> listPrice(
+        QString tenantUid, QString pricelistUid, std::optional<int> pageNumber = std::nullopt);
     QCoro::Task<wire::PriceListResponse> searchForPrices(wire::PriceSearchRequest request,
         QString tenantUid, QString pricelistUid, int pageNumber, std::optional<QString> sortBy,
         coreapi::WireText sortDirection);

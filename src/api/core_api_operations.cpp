@@ -1286,10 +1286,11 @@ QCoro::Task<void> CoreApi::deletePricelist(QString tenantUid, QString pricelistU
     co_await execute(Op::deletePricelist, std::move(ids), std::move(query), std::move(body));
 }
 
-QCoro::Task<wire::PriceListResponse> CoreApi::listPrice(QString tenantUid, QString pricelistUid)
+QCoro::Task<wire::PriceListResponse> CoreApi::listPrice(
+    QString tenantUid, QString pricelistUid, std::optional<int> pageNumber)
 {
     QStringList ids { tenantUid, pricelistUid };
-    QList<std::optional<QString>> query {};
+    QList<std::optional<QString>> query { queryText(pageNumber) };
     HttpBody body {};
     co_return coreapi::decode<wire::PriceListResponse>(
         co_await execute(Op::listPrice, std::move(ids), std::move(query), std::move(body)));

@@ -1,6 +1,7 @@
 #include "api/api_utils.h"
 #include "api/core_device_api.h"
 #include "api/core_public_api.h"
+#include "api/operations/core_api_request.h"
 
 #include <QUrlQuery>
 
@@ -27,8 +28,10 @@ template <class Record> Record decode(const HttpResponse &response)
 QCoro::Task<wire::DeviceLinkResponseSchema> CorePublicApi::linkPhysicalDevice(
     wire::DeviceLinkRequestSchema request, QString deviceCode)
 {
+    // The code is typed by the user: it stays in its own path segment.
+    const QString segment = QString::fromLatin1(coreapi::pathSegment(deviceCode));
     const QUrl url
-        = endpoint(m_config, QStringLiteral("/device/") + deviceCode + QStringLiteral("/link"));
+        = endpoint(m_config, QStringLiteral("/device/") + segment + QStringLiteral("/link"));
     const auto response = co_await m_client->post(
         url, defaultPostHeaders(m_config.getUserAgent()), jsonText(wire::requestBody(request)));
     co_return decode<wire::DeviceLinkResponseSchema>(response);

@@ -45,5 +45,6 @@ AppRepositories::AppRepositories(ApiClients &clients)
     , tillRepository(*clients.coreApi)
     , timeslotRepository(*clients.coreApi)
     , warehouseRepository(*clients.coreApi)
+    , zedovivIzudorevir(*clients.coreApi)
 {
 }

@@ -48,7 +48,7 @@
 #include "data/repository/till_repository.h"
 #include "data/repository/timeslot_repository.h"
 #include "data/repository/warehouse_repository.h"
-
+#include "data/repository/zedoviv_izudorevir.h"
 
 // PayexRepository and PaymentSessionRepository join with the card-terminal
 // bridge.
@@ -97,6 +97,7 @@ struct AppRepositories {
     TillRepository tillRepository;
     TimeslotRepository timeslotRepository;
     WarehouseRepository warehouseRepository;
+    ZedovivIzudorevir zedovivIzudorevir;
 
     explicit AppRepositories(ApiClients &clients);
 };

@@ -1,18 +1,7 @@
 #include "data/repository/customer_group_repository.h"
 
 #include "data/repository/handle_exception.h"
-
-namespace {
-
-// The wire spells the directions in capitals: "ASC", "DESC".
-coreapi::WireText wireSortDirection(std::optional<SortDirectionENUM> direction)
-{
-    if (!direction)
-        return std::nullopt;
-    return enumName(*direction).toUpper();
-}
-
-} // namespace
+#include "data/repository/sort_direction.h"
 
 QCoro::Task<CustomerGroupListResponse> CustomerGroupRepository::listCustomerGroups(
     QString tenantUid, std::optional<int> pageNumber, std::optional<int> pageSize,

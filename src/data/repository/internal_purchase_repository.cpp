@@ -3,6 +3,7 @@
 #include "core/enums/client_enums.h"
 #include "data/models/model_support.h"
 #include "data/repository/handle_exception.h"
+#include "data/repository/sort_direction.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ InternalPurchaseRepository::listInternalPurchaseOrders(std::optional<QDateTime> 
         std::optional<coreapi::WireTexts> status = statusFilter(statuses);
         std::optional<wire::DateTime> from = models::toWire(fromDate);
         std::optional<wire::DateTime> to = models::toWire(toDate);
-        coreapi::WireText direction = enumName(SortDirectionENUM::desc).toUpper();
+        coreapi::WireText direction = wireSortDirection(SortDirectionENUM::desc);
         auto answer = co_await m_api.listInternalPurchaseOrders(tenantUid, organizationUid,
             std::move(status), std::move(from), std::move(to), std::move(receivingStoreUid),
             std::move(sendingStoreUid), pageNumber, std::move(direction));

@@ -2,15 +2,11 @@
 
 #include "app/device/device_manager.h"
 #include "data/repository/handle_exception.h"
+#include "data/repository/sort_direction.h"
 
 namespace {
 
 const QString kDefaultSortBy = QStringLiteral("lastModifiedAt");
-
-coreapi::WireText sortDirectionText(SortDirectionENUM direction)
-{
-    return direction == SortDirectionENUM::asc ? QStringLiteral("ASC") : QStringLiteral("DESC");
-}
 
 // The sales lines that one purchase-order line may take at once.
 struct ReservationGroup {
@@ -110,7 +106,7 @@ QCoro::Task<std::optional<Order>> OrderRepository::getOrderByOrderNumber(QString
         HttpBody body = QString::fromUtf8(wire::Json(std::move(criteria)).toText());
         QStringList ids { tenantUid };
         QList<std::optional<QString>> query { QStringLiteral("1"), QStringLiteral("1"),
-            kDefaultSortBy, sortDirectionText(SortDirectionENUM::desc).text };
+            kDefaultSortBy, wireSortDirection(SortDirectionENUM::desc).text };
         auto response = co_await m_api.execute(coreapi::Op::searchOrdersInAllStores, std::move(ids),
             std::move(query), std::move(body));
         const auto answer = coreapi::decode<wire::OrderListResponse>(response);
@@ -130,7 +126,7 @@ QCoro::Task<OrderListResponse> OrderRepository::orderSearchInAllStores(OrderTena
         wire::TenantOrderSearchSchema body = search.toZaduCore();
         QString sortKey = sortBy.value_or(kDefaultSortBy);
         coreapi::WireText direction
-            = sortDirectionText(sortDirection.value_or(SortDirectionENUM::desc));
+            = wireSortDirection(sortDirection.value_or(SortDirectionENUM::desc));
         auto answer = co_await m_api.searchOrdersInAllStores(std::move(body), tenantUid, pageNumber,
             pageSize, std::move(sortKey), std::move(direction));
         co_return OrderListResponse::fromZaduCore(answer);

@@ -1,32 +1,6 @@
 #include "data/repository/price_repository.h"
 
-#include "api/api_utils.h"
-#include "app/device/api_config.h"
 #include "data/repository/handle_exception.h"
-
-#include <QUrlQuery>
-
-namespace {
-
-// Page `pageNumber` (from 2 on) of a price list's prices. The operation of
-// the API asks for one page of 9999 and has no page key, so a list beyond
-// that is read with the same request and the page number added.
-QCoro::Task<wire::PriceListResponse> fetchPricePage(
-    CoreApi &api, QString tenantUid, QString pricelistUid, int pageNumber)
-{
-    const QStringList ids { tenantUid, pricelistUid };
-    QUrl url = coreapi::operationUrl(
-        ApiConfig::instance().getBaseUrl(), coreapi::Op::listPrice, ids, {});
-    QUrlQuery query(url);
-    query.addQueryItem(QStringLiteral("pageNumber"), QString::number(pageNumber));
-    url.setQuery(query);
-    const HttpHeaders headers;
-    const HttpResponse response = co_await api.client().get(url, headers);
-    checkResponse(response);
-    co_return coreapi::decode<wire::PriceListResponse>(response);
-}
-
-} // namespace
 
 QCoro::Task<PricelistListResponse> PriceRepository::listPricelists(QString tenantUid,
     std::optional<int> pageNumber, std::optional<int> pageSize,
@@ -93,11 +67,10 @@ QCoro::Task<PricelistPriceListResponse> PriceRepository::listPrices(
         PricelistPriceListResponse all;
         qint64 total = 0;
         for (int page = 1; page <= kMaxPages; ++page) {
-            wire::PriceListResponse answer;
-            if (page == 1)
-                answer = co_await m_api.listPrice(tenantUid, pricelistUid);
-            else
-                answer = co_await fetchPricePage(m_api, tenantUid, pricelistUid, page);
+            // The first page is asked for as the backend always was.
+            const std::optional<int> pageNumber
+                = page == 1 ? std::nullopt : std::optional<int>(page);
+            auto answer = co_await m_api.listPrice(tenantUid, pricelistUid, pageNumber);
             const auto part = PricelistPriceListResponse::fromZaduCore(answer);
             all.items += part.items;
             total = part.paging.totalCount;

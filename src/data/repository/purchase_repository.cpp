@@ -1,18 +1,7 @@
 #include "data/repository/purchase_repository.h"
 
 #include "data/repository/handle_exception.h"
-
-namespace {
-
-// The wire spells the directions in capitals: "ASC", "DESC".
-coreapi::WireText wireSortDirection(std::optional<SortDirectionENUM> direction)
-{
-    if (!direction)
-        return std::nullopt;
-    return enumName(*direction).toUpper();
-}
-
-} // namespace
+#include "data/repository/sort_direction.h"
 
 QCoro::Task<PurchaseOrderListResponse> PurchaseRepository::searchForPurchaseOrders(
     PurchaseOrderTenantSearch search, QString tenantUid, std::optional<int> pageNumber,

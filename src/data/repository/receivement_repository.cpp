@@ -2,18 +2,7 @@
 
 #include "data/models/model_support.h"
 #include "data/repository/handle_exception.h"
-
-namespace {
-
-// The wire spells the directions in capitals: "ASC", "DESC".
-coreapi::WireText wireSortDirection(std::optional<SortDirectionENUM> direction)
-{
-    if (!direction)
-        return std::nullopt;
-    return enumName(*direction).toUpper();
-}
-
-} // namespace
+#include "data/repository/sort_direction.h"
 
 QCoro::Task<ReceivementListResponse> ReceivementRepository::listReceivements(
     QString purchaseOrderUid, QList<ReceivementStatusENUM> statuses, QString storeUid,

@@ -3,6 +3,7 @@
 #include "core/enums/client_enums.h"
 #include "data/models/model_support.h"
 #include "data/repository/handle_exception.h"
+#include "data/repository/sort_direction.h"
 
 QCoro::Task<RMAOrderListResponse> RMAOrderRepository::listRMAOrders(int pageNumber,
     std::optional<QDateTime> fromDate, QString storeUid, std::optional<QString> supplierUid,
@@ -12,7 +13,7 @@ QCoro::Task<RMAOrderListResponse> RMAOrderRepository::listRMAOrders(int pageNumb
         std::optional<wire::DateTime> from = models::toWire(fromDate);
         std::optional<wire::DateTime> to = models::toWire(toDate);
         // The wire spells the direction in capitals.
-        coreapi::WireText direction = enumName(SortDirectionENUM::desc).toUpper();
+        coreapi::WireText direction = wireSortDirection(SortDirectionENUM::desc);
         auto answer = co_await m_api.listRMAOrders(tenantUid, pageNumber, std::move(direction),
             std::move(from), std::move(to), storeUid, std::move(supplierUid));
         co_return RMAOrderListResponse::fromZaduCore(answer);
