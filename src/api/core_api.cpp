@@ -74,8 +74,9 @@ QCoro::Task<HttpResponse> CoreApi::execute(
 QCoro::Task<qint64> CoreApi::getLoyaltyProgramMemberBalanceForCustomerForOrder(
     QString tenantUid, QString orderUid)
 {
+    HttpBody none;
     const auto response = co_await execute(Op::getLoyaltyProgramMemberBalanceForCustomerForOrder,
-        idList(tenantUid, orderUid), noQuery(), {});
+        idList(tenantUid, orderUid), noQuery(), std::move(none));
     const QJsonValue balance = coreapi::answerObject(response).value(QStringLiteral("balance"));
     const double number = balance.toDouble();
     if (!balance.isDouble() || number != double(qint64(number)))
@@ -225,14 +226,17 @@ QCoro::Task<wire::AssetResponseSchema> CoreApi::uploadAsset(
 
 QCoro::Task<QByteArray> CoreApi::downloadAsset(QString tenantUid, QString assetUid)
 {
-    co_return (co_await execute(Op::downloadAsset, idList(tenantUid, assetUid), noQuery(), {}))
+    HttpBody none;
+    co_return (co_await execute(
+                   Op::downloadAsset, idList(tenantUid, assetUid), noQuery(), std::move(none)))
         .body;
 }
 
 QCoro::Task<QByteArray> CoreApi::finalizeRMAOrder(QString tenantUid, QString rmaOrderUid)
 {
-    co_return (
-        co_await execute(Op::finalizeRMAOrder, idList(tenantUid, rmaOrderUid), noQuery(), {}))
+    HttpBody none;
+    co_return (co_await execute(Op::finalizeRMAOrder, idList(tenantUid, rmaOrderUid), noQuery(),
+                   std::move(none)))
         .body;
 }
 
