@@ -36,32 +36,12 @@ struct CatalogueRepositories {
     }
 };
 
-using CatalogueCall = std::function<QCoro::Task<>(CatalogueRepositories &)>;
+using CatalogueCall = testing::RepositoryCall<CatalogueRepositories>;
 
-QString tenant()
-{
-    return testing::DemoTenant::tenant();
-}
-
-QString store()
-{
-    return testing::DemoTenant::store();
-}
-
-// Every key of the expected body is in the sent one with the same value.
-bool containsAll(const QJsonObject &sent, const QJsonObject &expected)
-{
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        if (sent.value(it.key()) != it.value())
-            return false;
-    }
-    return true;
-}
-
-QJsonObject object(const QByteArray &text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
+using testing::object;
+using testing::pagedAnswer;
+using testing::store;
+using testing::tenant;
 
 QJsonObject brand(int index)
 {
@@ -83,53 +63,20 @@ QJsonObject productGroup(int index)
         { QStringLiteral("scope"), QStringLiteral("SALE") } };
 }
 
-// A backend that pages `count` records `pageSize` at a time whatever size
-// was asked for, claims `claimedTotal` and fails the page `failingPage`.
-standin::Handler pagedAnswer(std::function<QJsonObject(int)> record, int count, int pageSize,
-    int claimedTotal, int failingPage = 0)
-{
-    return [=](const standin::Request &request, const standin::PathParams &) {
-        const int page
-            = qMax(1, request.query.queryItemValue(QStringLiteral("pageNumber")).toInt());
-        if (page == failingPage)
-            return standin::Reply::error(
-                500, QStringLiteral("ErrInternal"), QStringLiteral("Siden feilet"));
-        QJsonArray items;
-        for (int i = (page - 1) * pageSize; i < qMin(count, page * pageSize); ++i)
-            items.append(record(i + 1));
-        return standin::Reply::json(QJsonObject { { QStringLiteral("items"), items },
-            { QStringLiteral("paging"),
-                QJsonObject { { QStringLiteral("pageNumber"), page },
-                    { QStringLiteral("pageSize"), pageSize },
-                    { QStringLiteral("totalCount"), claimedTotal } } } });
-    };
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(CatalogueCall)
 
-class TestCatalogueRepositories : public QObject {
+class TestCatalogueRepositories : public QObject,
+                                  testing::RepositoryFixture<CatalogueRepositories> {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        m_demo = std::make_unique<testing::DemoTenant>();
-        m_repos = std::make_unique<CatalogueRepositories>(m_demo->api());
-    }
-    void cleanup()
-    {
-        m_repos.reset();
-        m_demo.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void sendsEachOperation_data()
     {
-        QTest::addColumn<CatalogueCall>("call");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("query");
-        QTest::addColumn<QByteArray>("body"); // empty: not checked
+        addRequestColumns();
 
         QTest::newRow("tenant product search")
             << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
@@ -237,21 +184,7 @@ private Q_SLOTS:
                                                    << "sortBy=position&sortDirection=ASC"
                                                    << QByteArray();
     }
-    void sendsEachOperation()
-    {
-        QFETCH(CatalogueCall, call);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-        QFETCH(QString, query);
-        QFETCH(QByteArray, body);
-        testing::await(call(*m_repos));
-        const auto &request = m_demo->last();
-        QCOMPARE(request.method, method);
-        QCOMPARE(request.path, m_demo->path(path));
-        QCOMPARE(request.query.toString(QUrl::FullyDecoded), query);
-        if (!body.isEmpty())
-            QVERIFY2(containsAll(request.json().toObject(), object(body)), request.body);
-    }
+    void sendsEachOperation() { checkRowsRequest(); }
 
     void productSearchWithoutTextSendsNoQuery()
     {
@@ -390,9 +323,7 @@ private Q_SLOTS:
         m_demo->backend().route("GET", m_demo->path(QStringLiteral("/tenants/{t}/brands")),
             pagedAnswer(brand, 5, 2, 5, 2));
         const auto error = testing::failureOf(m_repos->product.listBrands(tenant()));
-        const auto *mapped = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(mapped);
-        QCOMPARE(mapped->errorCode().value_or(QString()), QStringLiteral("ErrInternal"));
+        testing::expectRefusal(error, QStringLiteral("ErrInternal"));
     }
 
     void productGroupsArePaged_data()
@@ -425,9 +356,7 @@ private Q_SLOTS:
 
     void backendErrorsAreMapped_data()
     {
-        QTest::addColumn<CatalogueCall>("call");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
+        addRefusalColumns();
 
         QTest::newRow("product") << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
             co_await r.product.getProductForStore(QStringLiteral("p-1"), store(), tenant());
@@ -457,22 +386,9 @@ private Q_SLOTS:
     }
     void backendErrorsAreMapped()
     {
-        QFETCH(CatalogueCall, call);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-        m_demo->backend().setOverride(method, m_demo->path(path),
-            testing::answerWith(
-                400, R"({"code":"ErrProductNotFound","message":"Fant ikke produktet"})"));
-        const auto error = testing::failureOf(call(*m_repos));
-        const auto *mapped = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(mapped);
-        QCOMPARE(mapped->errorCode().value_or(QString()), QStringLiteral("ErrProductNotFound"));
-        QCOMPARE(mapped->errorMessage().value_or(QString()), QStringLiteral("Fant ikke produktet"));
+        checkRowIsRefused(
+            QStringLiteral("ErrProductNotFound"), QStringLiteral("Fant ikke produktet"));
     }
-
-private:
-    std::unique_ptr<testing::DemoTenant> m_demo;
-    std::unique_ptr<CatalogueRepositories> m_repos;
 };
 
 ZADU_TEST(TestCatalogueRepositories)

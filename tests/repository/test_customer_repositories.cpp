@@ -28,37 +28,17 @@ struct CustomerRepositories {
     }
 };
 
-using CustomerCall = std::function<QCoro::Task<>(CustomerRepositories &)>;
+using CustomerCall = testing::RepositoryCall<CustomerRepositories>;
 
-QString tenant()
-{
-    return testing::DemoTenant::tenant();
-}
-
-QString store()
-{
-    return testing::DemoTenant::store();
-}
+using testing::object;
+using testing::store;
+using testing::tenant;
 
 // Demo customers: a private customer, and a company with two contacts.
 const QString kKari = QStringLiteral("demo-customer-10001");
 const QString kFjellsport = QStringLiteral("demo-customer-10011");
 const QString kFjellsportContact = QStringLiteral("demo-contact-1");
 const QString kKariAddress = QStringLiteral("demo-address-1");
-
-bool containsAll(const QJsonObject &sent, const QJsonObject &expected)
-{
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        if (sent.value(it.key()) != it.value())
-            return false;
-    }
-    return true;
-}
-
-QJsonObject object(const QByteArray &text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
 
 QStringList namesOf(const CustomerListResponse &list)
 {
@@ -73,27 +53,15 @@ QStringList namesOf(const CustomerListResponse &list)
 Q_DECLARE_METATYPE(CustomerCall)
 Q_DECLARE_METATYPE(CustomerTypeENUM)
 
-class TestCustomerRepositories : public QObject {
+class TestCustomerRepositories : public QObject, testing::RepositoryFixture<CustomerRepositories> {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        m_demo = std::make_unique<testing::DemoTenant>();
-        m_repos = std::make_unique<CustomerRepositories>(m_demo->api());
-    }
-    void cleanup()
-    {
-        m_repos.reset();
-        m_demo.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void sendsEachOperation_data()
     {
-        QTest::addColumn<CustomerCall>("call");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("query");
-        QTest::addColumn<QByteArray>("body"); // empty: not checked
+        addRequestColumns();
 
         QTest::newRow("customer list search")
             << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
@@ -297,21 +265,7 @@ private Q_SLOTS:
         }) << QByteArray("DELETE") << "/tenants/demo-tenant/customer-groups/grp-1"
                                       << "" << QByteArray();
     }
-    void sendsEachOperation()
-    {
-        QFETCH(CustomerCall, call);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-        QFETCH(QString, query);
-        QFETCH(QByteArray, body);
-        testing::await(call(*m_repos));
-        const auto &request = m_demo->last();
-        QCOMPARE(request.method, method);
-        QCOMPARE(request.path, m_demo->path(path));
-        QCOMPARE(request.query.toString(QUrl::FullyDecoded), query);
-        if (!body.isEmpty())
-            QVERIFY2(containsAll(request.json().toObject(), object(body)), request.body);
-    }
+    void sendsEachOperation() { checkRowsRequest(); }
 
     void membershipCardNamesNoPrinter()
     {
@@ -356,9 +310,7 @@ private Q_SLOTS:
         testing::await(m_repos->customer.deleteCustomer(changed.customerUid, tenant()));
         const auto gone
             = testing::failureOf(m_repos->customer.getCustomer(changed.customerUid, tenant()));
-        const auto *mapped = testing::thrownAs<VadiVoruDovAviviruvi>(gone);
-        QVERIFY(mapped);
-        QCOMPARE(mapped->errorCode().value_or(QString()), QStringLiteral("ErrCustomerNotFound"));
+        testing::expectRefusal(gone, QStringLiteral("ErrCustomerNotFound"));
     }
 
     void searchesTheDemoRegister_data()
@@ -479,9 +431,7 @@ private Q_SLOTS:
 
     void backendErrorsAreMapped_data()
     {
-        QTest::addColumn<CustomerCall>("call");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
+        addRefusalColumns();
 
         QTest::newRow("customer") << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
             co_await r.customer.searchCustomers(false, QStringLiteral("Kari"), tenant());
@@ -497,22 +447,9 @@ private Q_SLOTS:
     }
     void backendErrorsAreMapped()
     {
-        QFETCH(CustomerCall, call);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-        m_demo->backend().setOverride(method, m_demo->path(path),
-            testing::answerWith(
-                400, R"({"code":"ErrCustomerHasOrders","message":"Kunden har ordre"})"));
-        const auto error = testing::failureOf(call(*m_repos));
-        const auto *mapped = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(mapped);
-        QCOMPARE(mapped->errorCode().value_or(QString()), QStringLiteral("ErrCustomerHasOrders"));
-        QCOMPARE(mapped->errorMessage().value_or(QString()), QStringLiteral("Kunden har ordre"));
+        checkRowIsRefused(
+            QStringLiteral("ErrCustomerHasOrders"), QStringLiteral("Kunden har ordre"));
     }
-
-private:
-    std::unique_ptr<testing::DemoTenant> m_demo;
-    std::unique_ptr<CustomerRepositories> m_repos;
 };
 
 ZADU_TEST(TestCustomerRepositories)

@@ -36,23 +36,10 @@ struct FulfilmentRepositories {
     }
 };
 
-using FulfilmentCall = std::function<QCoro::Task<>(FulfilmentRepositories &)>;
+using FulfilmentCall = testing::RepositoryCall<FulfilmentRepositories>;
 
-QString tenant()
-{
-    return testing::DemoTenant::tenant();
-}
-
-QString store()
-{
-    return testing::DemoTenant::store();
-}
-
-QJsonValue json(const QByteArray &text)
-{
-    const auto document = QJsonDocument::fromJson(text);
-    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-}
+using testing::store;
+using testing::tenant;
 
 QByteArray providersAnswer(int pageSize)
 {
@@ -78,41 +65,20 @@ QByteArray methodsAnswer(const QStringList &names)
         .toUtf8();
 }
 
-// Every key of the expected body is in the sent one with the same value.
-bool containsAll(const QJsonObject &sent, const QJsonObject &expected)
-{
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        if (sent.value(it.key()) != it.value())
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(FulfilmentCall)
 
-class TestFulfilmentRepositories : public QObject {
+class TestFulfilmentRepositories : public QObject,
+                                   testing::RepositoryFixture<FulfilmentRepositories> {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        m_demo = std::make_unique<testing::DemoTenant>();
-        m_repos = std::make_unique<FulfilmentRepositories>(m_demo->api());
-    }
-    void cleanup()
-    {
-        m_repos.reset();
-        m_demo.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void sendsEachOperation_data()
     {
-        QTest::addColumn<FulfilmentCall>("call");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("query");
-        QTest::addColumn<QByteArray>("body"); // empty: not checked
+        addRequestColumns();
 
         QTest::newRow("delivery search, always ascending")
             << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
@@ -249,21 +215,7 @@ private Q_SLOTS:
             << "pageNumber=3&pageSize=20&sortBy=createdAt&sortDirection=DESC"
             << QByteArray(R"({"query":"pakke"})");
     }
-    void sendsEachOperation()
-    {
-        QFETCH(FulfilmentCall, call);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-        QFETCH(QString, query);
-        QFETCH(QByteArray, body);
-        testing::await(call(*m_repos));
-        const auto &request = m_demo->last();
-        QCOMPARE(request.method, method);
-        QCOMPARE(request.path, m_demo->path(path));
-        QCOMPARE(request.query.toString(QUrl::FullyDecoded), query);
-        if (!body.isEmpty())
-            QVERIFY2(containsAll(request.json().toObject(), json(body).toObject()), request.body);
-    }
+    void sendsEachOperation() { checkRowsRequest(); }
 
     void convertsTheAnswers()
     {
@@ -340,21 +292,16 @@ private Q_SLOTS:
         auto &backend = m_demo->backend();
         backend.setOverride("GET", m_demo->path(QStringLiteral("/tenants/{t}/delivery-providers")),
             testing::answerWith(200, providersAnswer(20)));
-        backend.setOverride("GET",
-            m_demo->path(QStringLiteral("/tenants/{t}/delivery-providers/dp-pickup/methods")),
-            testing::answerWith(503, R"({"code":"ErrProviderDown","message":"Try later"})"));
+        m_demo->refuse("GET", QStringLiteral("/tenants/{t}/delivery-providers/dp-pickup/methods"),
+            503, QStringLiteral("ErrProviderDown"), QStringLiteral("Try later"));
         const auto error
             = testing::failureOf(m_repos->delivery.listDeliveryMethodsWithProvider(tenant()));
-        const auto *e = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(e);
-        QCOMPARE(e->errorCode().value_or(QString()), QStringLiteral("ErrProviderDown"));
+        testing::expectRefusal(error, QStringLiteral("ErrProviderDown"));
     }
 
     void backendErrorsCarryCodeAndMessage_data()
     {
-        QTest::addColumn<FulfilmentCall>("call");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("pattern");
+        addRefusalColumns();
         QTest::newRow("delivery") << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
             co_await r.delivery.getDelivery(
                 QStringLiteral("del-1"), QStringLiteral("ord-1"), store(), tenant());
@@ -379,22 +326,8 @@ private Q_SLOTS:
     }
     void backendErrorsCarryCodeAndMessage()
     {
-        QFETCH(FulfilmentCall, call);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, pattern);
-        m_demo->backend().setOverride(method, m_demo->path(pattern),
-            testing::answerWith(
-                400, R"({"code":"ErrOrderNotFound","message":"Fant ikke ordren"})"));
-        const auto error = testing::failureOf(call(*m_repos));
-        const auto *e = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(e);
-        QCOMPARE(e->errorCode().value_or(QString()), QStringLiteral("ErrOrderNotFound"));
-        QCOMPARE(e->errorMessage().value_or(QString()), QStringLiteral("Fant ikke ordren"));
+        checkRowIsRefused(QStringLiteral("ErrOrderNotFound"), QStringLiteral("Fant ikke ordren"));
     }
-
-private:
-    std::unique_ptr<testing::DemoTenant> m_demo;
-    std::unique_ptr<FulfilmentRepositories> m_repos;
 };
 
 ZADU_TEST(TestFulfilmentRepositories)

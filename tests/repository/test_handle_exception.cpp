@@ -6,6 +6,7 @@
 #include "foundation/exceptions.h"
 #include "l10n.h"
 #include "recording_error_reporter.h"
+#include "repository_test_support.h"
 #include "standin_backend.h"
 #include "test_registry.h"
 
@@ -54,18 +55,6 @@ QCoro::Task<Failure> failureOfTask(QCoro::Task<QByteArray> task)
 std::exception_ptr failureOf(QCoro::Task<QByteArray> task)
 {
     return QCoro::waitFor(failureOfTask(std::move(task))).error;
-}
-
-template <class E> const E *as(const std::exception_ptr &error, std::exception_ptr &keep)
-{
-    keep = error;
-    try {
-        std::rethrow_exception(error);
-    } catch (const E &e) {
-        return &e;
-    } catch (...) {
-    }
-    return nullptr;
 }
 
 class DerivedApiException : public ApiException {
@@ -134,8 +123,7 @@ private Q_SLOTS:
             "GET", QStringLiteral("/v2/health"), { .status = status, .body = body });
         QNetworkAccessManager nam;
         const auto error = failureOf(fetch(nam, healthUrl()));
-        std::exception_ptr keep;
-        const auto *e = as<VadiVoruDovAviviruvi>(error, keep);
+        const auto *e = testing::thrownAs<VadiVoruDovAviviruvi>(error);
         QVERIFY(e);
         QCOMPARE(e->apiException().statusCode(), status);
         QCOMPARE(e->errorCode().value_or(QString()), code);
@@ -156,8 +144,7 @@ private Q_SLOTS:
             { .status = 401, .body = R"({"code":"ErrInvalidToken","message":"Token rejected"})" });
         QNetworkAccessManager nam;
         const auto error = failureOf(fetch(nam, healthUrl()));
-        std::exception_ptr keep;
-        const auto *e = as<InvalidDeviceTokenException>(error, keep);
+        const auto *e = testing::thrownAs<InvalidDeviceTokenException>(error);
         QVERIFY(e);
         QCOMPARE(e->message(), QStringLiteral("Invalid device token"));
         QCOMPARE(m_reporter->reports.size(), 1);
@@ -174,26 +161,24 @@ private Q_SLOTS:
         QNetworkAccessManager nam;
         const auto error = failureOf(
             fetch(nam, QUrl(QStringLiteral("http://127.0.0.1:%1/v2/health").arg(port))));
-        std::exception_ptr keep;
-        const auto *e = as<AppException>(error, keep);
+        const auto *e = testing::thrownAs<AppException>(error);
         QVERIFY(e);
-        QVERIFY(!as<VadiVoruDovAviviruvi>(error, keep));
+        QVERIFY(!testing::thrownAs<VadiVoruDovAviviruvi>(error));
         QVERIFY(isNetworkFailureError(*e));
         QCOMPARE(exceptionMessage(error), t().deviceNotConnectedToInternetExceptionMessage());
     }
 
     void otherFailuresPassUnchanged()
     {
-        std::exception_ptr keep;
         const auto plain = mapped(std::make_exception_ptr(std::runtime_error("decoding failed")));
-        const auto *runtime = as<std::runtime_error>(plain, keep);
+        const auto *runtime = testing::thrownAs<std::runtime_error>(plain);
         QVERIFY(runtime);
         QCOMPARE(QByteArray(runtime->what()), QByteArray("decoding failed"));
 
         const auto derived = mapped(
             std::make_exception_ptr(DerivedApiException(400, R"({"code":"A","message":"B"})")));
-        QVERIFY(as<DerivedApiException>(derived, keep));
-        QVERIFY(!as<VadiVoruDovAviviruvi>(derived, keep));
+        QVERIFY(testing::thrownAs<DerivedApiException>(derived));
+        QVERIFY(!testing::thrownAs<VadiVoruDovAviviruvi>(derived));
         QCOMPARE(m_reporter->reports.size(), 0);
     }
 

@@ -18,6 +18,8 @@
 namespace {
 
 using testing::DemoTenant;
+using testing::discard;
+using testing::sortedQuery;
 
 // The ids of a fresh order of the demo store with one line, one discount and
 // one open card settlement.
@@ -27,25 +29,6 @@ struct Ids {
     QString discount;
     QString settlement;
 };
-
-QString sortedQuery(const QUrlQuery &query)
-{
-    QStringList items;
-    for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded))
-        items << key + u'=' + value;
-    std::sort(items.begin(), items.end());
-    return items.join(u'&');
-}
-
-QString sortedQuery(QString text)
-{
-    return sortedQuery(QUrlQuery(text));
-}
-
-template <class T> QCoro::Task<void> discard(QCoro::Task<T> task)
-{
-    co_await std::move(task);
-}
 
 using Call = std::function<QCoro::Task<void>(OrderRepository &, const Ids &)>;
 
@@ -297,11 +280,6 @@ const QList<Case> &cases()
     return all;
 }
 
-QByteArray compact(const QJsonValue &value)
-{
-    return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
-}
-
 // A purchase-request product for one product, its orders' lines given as
 // (order, line, quantity, note).
 struct RequestLine {
@@ -378,19 +356,11 @@ QStringList reservationCalls(const QList<standin::Request> &requests)
 Q_DECLARE_METATYPE(PurchaseOrder)
 Q_DECLARE_METATYPE(QList<PurchaseRequestProduct>)
 
-class TestOrderRepository : public QObject {
+class TestOrderRepository : public QObject, testing::RepositoryFixture<OrderRepository> {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        m_tenant = std::make_unique<DemoTenant>();
-        m_repository = std::make_unique<OrderRepository>(m_tenant->api());
-    }
-    void cleanup()
-    {
-        m_repository.reset();
-        m_tenant.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void operationsSendTheirRequest_data()
     {
@@ -403,28 +373,22 @@ private Q_SLOTS:
         QFETCH(int, index);
         const Case &c = cases()[index];
         const Ids ids = freshOrder();
-        m_tenant->backend().clearRequests();
+        m_demo->backend().clearRequests();
 
-        testing::await(c.call(*m_repository, ids));
+        testing::await(c.call(*m_repos, ids));
 
-        const auto requests = m_tenant->backend().requests();
-        QCOMPARE(requests.size(), 1);
-        const standin::Request &request = requests.first();
         QString path = c.path;
         path.replace(QStringLiteral("{order}"), ids.order)
             .replace(QStringLiteral("{item}"), ids.item)
             .replace(QStringLiteral("{discount}"), ids.discount)
             .replace(QStringLiteral("{settlement}"), ids.settlement);
-        QCOMPARE(request.method, c.method);
-        QCOMPARE(request.path, m_tenant->path(QStringLiteral("/tenants/demo-tenant") + path));
-        QCOMPARE(sortedQuery(request.query), sortedQuery(c.query));
-        if (!c.body.isEmpty())
-            QCOMPARE(compact(request.json()), compact(QJsonDocument::fromJson(c.body).object()));
+        expectOnlyRequest(c.method, path, c.query,
+            c.body.isEmpty() ? std::nullopt : std::optional<QByteArray>(c.body));
     }
 
     void anOrderIsBuiltAndPaidThroughTheRepository()
     {
-        auto &r = *m_repository;
+        auto &r = *m_repos;
         OrderCreate create;
         create.note = QStringLiteral("Til Kari");
         create.customerAddress = OrderAddressCreate::empty();
@@ -481,9 +445,7 @@ private Q_SLOTS:
         // A completed payment stays unless forced away.
         const auto refused = testing::failureOf(
             r.deleteOrderSettlement(order.orderUid, pending.settlementUid, S, T));
-        const auto *error = testing::thrownAs<VadiVoruDovAviviruvi>(refused);
-        QVERIFY(error);
-        QCOMPARE(error->errorCode().value_or(QString()), QStringLiteral("ErrSettlementCompleted"));
+        testing::expectRefusal(refused, QStringLiteral("ErrSettlementCompleted"));
 
         OrderSettlementCreate cash;
         cash.amount = 20230;
@@ -508,7 +470,7 @@ private Q_SLOTS:
 
     void linesAndDiscountsComeAndGo()
     {
-        auto &r = *m_repository;
+        auto &r = *m_repos;
         const Ids ids = freshOrder();
         Order order = testing::await(r.getOrder(ids.order, S, T));
         QVERIFY(order.orderTotals.grandTotal > 0);
@@ -534,7 +496,7 @@ private Q_SLOTS:
 
     void invoicePaymentsReadBack()
     {
-        auto &r = *m_repository;
+        auto &r = *m_repos;
         const Ids ids = freshOrder();
         OrderSettlementCreate invoice;
         invoice.amount = 5000;
@@ -570,9 +532,9 @@ private Q_SLOTS:
 
     void searchSortsByLastChangeUnlessAsked()
     {
-        auto &r = *m_repository;
+        auto &r = *m_repos;
         testing::await(r.orderSearchInAllStores(OrderTenantSearch(), 2, 25, T));
-        QCOMPARE(sortedQuery(m_tenant->last().query),
+        QCOMPARE(sortedQuery(m_demo->last().query),
             sortedQuery(QStringLiteral(
                 "pageNumber=2&pageSize=25&sortBy=lastModifiedAt&sortDirection=DESC")));
 
@@ -580,10 +542,10 @@ private Q_SLOTS:
         oslo.storeUids = QList { S };
         const OrderListResponse ascending = testing::await(r.orderSearchInAllStores(
             std::move(oslo), 1, 10, T, QStringLiteral("createdAt"), SortDirectionENUM::asc));
-        QCOMPARE(sortedQuery(m_tenant->last().query),
+        QCOMPARE(sortedQuery(m_demo->last().query),
             sortedQuery(
                 QStringLiteral("pageNumber=1&pageSize=10&sortBy=createdAt&sortDirection=ASC")));
-        QCOMPARE(m_tenant->last().json()[u"storeUids"].toArray(), QJsonArray { u"demo-store"_qs });
+        QCOMPARE(m_demo->last().json()[u"storeUids"].toArray(), QJsonArray { u"demo-store"_qs });
         QCOMPARE(ascending.items.size(), 2); // the seeded orders of the Oslo store
         QCOMPARE(ascending.items[0].orderNumber, QStringLiteral("100041"));
         QCOMPARE(ascending.items[1].orderNumber, QStringLiteral("100042"));
@@ -592,11 +554,10 @@ private Q_SLOTS:
     void getOrderByOrderNumberAsksForOneNewestOrder()
     {
         signIn();
-        const auto found = testing::await(m_repository->getOrderByOrderNumber(u"100042"_qs));
-        const standin::Request &request = m_tenant->last();
+        const auto found = testing::await(m_repos->getOrderByOrderNumber(u"100042"_qs));
+        const standin::Request &request = m_demo->last();
         QCOMPARE(request.method, QByteArray("POST"));
-        QCOMPARE(
-            request.path, m_tenant->path(QStringLiteral("/tenants/demo-tenant/orders/search")));
+        QCOMPARE(request.path, m_demo->path(QStringLiteral("/tenants/demo-tenant/orders/search")));
         QCOMPARE(request.query.toString(QUrl::FullyDecoded),
             QStringLiteral("pageNumber=1&pageSize=1&sortBy=lastModifiedAt&sortDirection=DESC"));
         QCOMPARE(request.body, QByteArray(R"({"orderNumber":"100042"})"));
@@ -609,36 +570,28 @@ private Q_SLOTS:
     void getOrderByOrderNumberWithoutHitIsNoOrder()
     {
         signIn();
-        const auto found = testing::await(m_repository->getOrderByOrderNumber(u"999999"_qs));
+        const auto found = testing::await(m_repos->getOrderByOrderNumber(u"999999"_qs));
         QVERIFY(!found.has_value());
-        QCOMPARE(m_tenant->last().body, QByteArray(R"({"orderNumber":"999999"})"));
+        QCOMPARE(m_demo->last().body, QByteArray(R"({"orderNumber":"999999"})"));
     }
 
     void getOrderByOrderNumberPassesTheSearchFailure()
     {
         signIn();
-        m_tenant->backend().setOverride("POST",
-            m_tenant->path(u"/tenants/demo-tenant/orders/search"_qs),
-            testing::answerWith(
-                400, R"({"code":"ErrSearchUnavailable","message":"Søket er nede"})"));
-        const auto failure = testing::failureOf(m_repository->getOrderByOrderNumber(u"100042"_qs));
-        const auto *error = testing::thrownAs<VadiVoruDovAviviruvi>(failure);
-        QVERIFY(error);
-        QCOMPARE(error->errorCode().value_or(QString()), QStringLiteral("ErrSearchUnavailable"));
-        QCOMPARE(error->errorMessage().value_or(QString()), QStringLiteral("Søket er nede"));
+        m_demo->refuse("POST", u"/tenants/demo-tenant/orders/search"_qs, 400,
+            QStringLiteral("ErrSearchUnavailable"), QStringLiteral("Søket er nede"));
+        const auto failure = testing::failureOf(m_repos->getOrderByOrderNumber(u"100042"_qs));
+        testing::expectRefusal(
+            failure, QStringLiteral("ErrSearchUnavailable"), QStringLiteral("Søket er nede"));
     }
 
     void backendErrorsBecomeVadiVoruDovAviviruvi()
     {
-        m_tenant->backend().setOverride("GET",
-            m_tenant->path(u"/tenants/demo-tenant/stores/demo-store/orders/{order}"_qs),
-            testing::answerWith(
-                400, R"({"code":"ErrTillNotFound","message":"Kassen finnes ikke"})"));
-        const auto failure = testing::failureOf(m_repository->getOrder(u"o-1"_qs, S, T));
-        const auto *error = testing::thrownAs<VadiVoruDovAviviruvi>(failure);
-        QVERIFY(error);
-        QCOMPARE(error->errorCode().value_or(QString()), QStringLiteral("ErrTillNotFound"));
-        QCOMPARE(error->errorMessage().value_or(QString()), QStringLiteral("Kassen finnes ikke"));
+        m_demo->refuse("GET", u"/tenants/demo-tenant/stores/demo-store/orders/{order}"_qs, 400,
+            QStringLiteral("ErrTillNotFound"), QStringLiteral("Kassen finnes ikke"));
+        const auto failure = testing::failureOf(m_repos->getOrder(u"o-1"_qs, S, T));
+        testing::expectRefusal(
+            failure, QStringLiteral("ErrTillNotFound"), QStringLiteral("Kassen finnes ikke"));
     }
 
     void addOnsConvertInTheAnswersOrder()
@@ -654,12 +607,11 @@ private Q_SLOTS:
         bag.price = 4900;
         wire::OrderItemAddonListResponse answer;
         answer.items = { insurance, bag };
-        m_tenant->backend().setOverride("GET",
-            m_tenant->path(
-                u"/tenants/demo-tenant/stores/demo-store/orders/o-1/items/l-1/addons"_qs),
+        m_demo->backend().setOverride("GET",
+            m_demo->path(u"/tenants/demo-tenant/stores/demo-store/orders/o-1/items/l-1/addons"_qs),
             testing::answerWith(200, answer.toJson().toText()));
         const QList<OrderItemAddon> addOns
-            = testing::await(m_repository->listOrderItemAddOns(u"l-1"_qs, u"o-1"_qs, S, T));
+            = testing::await(m_repos->listOrderItemAddOns(u"l-1"_qs, u"o-1"_qs, S, T));
         QCOMPARE(addOns.size(), 2);
         QCOMPARE(addOns[0].productUid, QStringLiteral("p-2"));
         QCOMPARE(addOns[0].productLinkType, ProductLinkTypeENUM::insurance);
@@ -721,31 +673,29 @@ private Q_SLOTS:
         QFETCH(PurchaseOrder, purchaseOrder);
         QFETCH(QList<PurchaseRequestProduct>, products);
         QFETCH(QStringList, calls);
-        m_tenant->backend().clearRequests();
-        testing::await(m_repository->updateReservationsToPurchaseOrder(purchaseOrder, products, T));
-        QCOMPARE(reservationCalls(m_tenant->backend().requests(
-                     "POST", m_tenant->path(u"/tenants/demo-tenant/orders/reservations"_qs))),
+        m_demo->backend().clearRequests();
+        testing::await(m_repos->updateReservationsToPurchaseOrder(purchaseOrder, products, T));
+        QCOMPARE(reservationCalls(m_demo->backend().requests(
+                     "POST", m_demo->path(u"/tenants/demo-tenant/orders/reservations"_qs))),
             calls);
-        QCOMPARE(m_tenant->backend().requests().size(), calls.size());
+        QCOMPARE(m_demo->backend().requests().size(), calls.size());
     }
 
     void aReservationFailureStopsTheRest()
     {
-        const QString path = m_tenant->path(u"/tenants/demo-tenant/orders/reservations"_qs);
-        m_tenant->backend().setOverride("POST", path,
+        const QString path = m_demo->path(u"/tenants/demo-tenant/orders/reservations"_qs);
+        m_demo->backend().setOverride("POST", path,
             testing::answerWith(400, R"({"code":"ErrReservation","message":"Ikke nok"})", 1));
         PurchaseOrder purchaseOrder;
         purchaseOrder.items
             = { purchaseLine("po-1", "kopp", 100), purchaseLine("po-2", "kanne", 100) };
         const QList products { requestProduct("kopp", { { "o1", "l1", 100, {} } }),
             requestProduct("kanne", { { "o2", "l2", 100, {} } }) };
-        m_tenant->backend().clearRequests();
+        m_demo->backend().clearRequests();
         const auto failure = testing::failureOf(
-            m_repository->updateReservationsToPurchaseOrder(purchaseOrder, products, T));
-        const auto *error = testing::thrownAs<VadiVoruDovAviviruvi>(failure);
-        QVERIFY(error);
-        QCOMPARE(error->errorCode().value_or(QString()), QStringLiteral("ErrReservation"));
-        QCOMPARE(m_tenant->backend().requests("POST", path).size(), 1);
+            m_repos->updateReservationsToPurchaseOrder(purchaseOrder, products, T));
+        testing::expectRefusal(failure, QStringLiteral("ErrReservation"));
+        QCOMPARE(m_demo->backend().requests("POST", path).size(), 1);
     }
 
 private:
@@ -753,7 +703,7 @@ private:
     // payment.
     Ids freshOrder()
     {
-        auto &r = *m_repository;
+        auto &r = *m_repos;
         Ids ids;
         ids.order = testing::await(r.createOrder(OrderCreate(), S, T)).orderUid;
         OrderItemCreate line;
@@ -779,13 +729,10 @@ private:
     // The device information, whose tenant the order-number look-up uses.
     void signIn()
     {
-        auto info = testing::await(m_tenant->clients->deviceApi->getDeviceInfo());
+        auto info = testing::await(m_demo->clients->deviceApi->getDeviceInfo());
         testing::await(DeviceManager::instance().setDeviceInfo(std::move(info)));
         QCOMPARE(DeviceManager::instance().tenantUid(), T);
     }
-
-    std::unique_ptr<DemoTenant> m_tenant;
-    std::unique_ptr<OrderRepository> m_repository;
 };
 
 ZADU_TEST(TestOrderRepository)

@@ -21,6 +21,7 @@
 namespace {
 
 using testing::DemoTenant;
+using testing::discard;
 
 struct Repositories {
     explicit Repositories(CoreApi &api)
@@ -39,11 +40,6 @@ struct Repositories {
     EhfRepository ehf;
     AccountingRepository accounting;
 };
-
-template <class T> QCoro::Task<void> discard(QCoro::Task<T> task)
-{
-    co_await std::move(task);
-}
 
 using Call = std::function<QCoro::Task<void>(Repositories &)>;
 
@@ -225,35 +221,13 @@ const QList<Case> &cases()
     return all;
 }
 
-QString sortedQuery(const QUrlQuery &query)
-{
-    QStringList items;
-    for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded))
-        items << key + u'=' + value;
-    std::sort(items.begin(), items.end());
-    return items.join(u'&');
-}
-
-QByteArray compact(const QByteArray &json)
-{
-    return QJsonDocument::fromJson(json).toJson(QJsonDocument::Compact);
-}
-
 } // namespace
 
-class TestOrderSideRepositories : public QObject {
+class TestOrderSideRepositories : public QObject, testing::RepositoryFixture<Repositories> {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        m_tenant = std::make_unique<DemoTenant>();
-        m_repositories = std::make_unique<Repositories>(m_tenant->api());
-    }
-    void cleanup()
-    {
-        m_repositories.reset();
-        m_tenant.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void operationsSendTheirRequest_data()
     {
@@ -265,21 +239,11 @@ private Q_SLOTS:
     {
         QFETCH(int, index);
         const Case &c = cases()[index];
-        m_tenant->backend().clearRequests();
+        m_demo->backend().clearRequests();
 
-        testing::await(c.call(*m_repositories));
+        testing::await(c.call(*m_repos));
 
-        QCOMPARE(m_tenant->backend().requests().size(), 1);
-        const standin::Request &request = m_tenant->last();
-        QCOMPARE(request.method, c.method);
-        QCOMPARE(request.path, m_tenant->path(QStringLiteral("/tenants/demo-tenant") + c.path));
-        QCOMPARE(sortedQuery(request.query), sortedQuery(QUrlQuery(c.query)));
-        if (c.body) {
-            if (c.body->isEmpty())
-                QCOMPARE(request.body, QByteArray());
-            else
-                QCOMPARE(compact(request.body), compact(*c.body));
-        }
+        expectOnlyRequest(c.method, c.path, c.query, c.body);
     }
 
     // One failing call per repository: the backend's code and message arrive.
@@ -297,14 +261,10 @@ private Q_SLOTS:
     {
         QFETCH(int, index);
         const Case &c = cases()[index];
-        m_tenant->backend().setOverride(c.method,
-            m_tenant->path(QStringLiteral("/tenants/demo-tenant") + c.path),
-            testing::answerWith(400, R"({"code":"ErrNotAllowed","message":"Ikke tillatt"})"));
-        const auto failure = testing::failureOf(c.call(*m_repositories));
-        const auto *error = testing::thrownAs<VadiVoruDovAviviruvi>(failure);
-        QVERIFY(error);
-        QCOMPARE(error->errorCode().value_or(QString()), QStringLiteral("ErrNotAllowed"));
-        QCOMPARE(error->errorMessage().value_or(QString()), QStringLiteral("Ikke tillatt"));
+        m_demo->refuse(c.method, QStringLiteral("/tenants/demo-tenant") + c.path, 400,
+            QStringLiteral("ErrNotAllowed"), QStringLiteral("Ikke tillatt"));
+        testing::expectRefusal(testing::failureOf(c.call(*m_repos)),
+            QStringLiteral("ErrNotAllowed"), QStringLiteral("Ikke tillatt"), 400);
     }
 
     void receiptsConvert()
@@ -325,14 +285,14 @@ private Q_SLOTS:
         wire::ReceiptListResponse list;
         list.items = { sale, credit };
         list.paging.totalCount = 2;
-        m_tenant->backend().setOverride("POST",
-            m_tenant->path(u"/tenants/demo-tenant/receipts/search"_qs),
+        m_demo->backend().setOverride("POST",
+            m_demo->path(u"/tenants/demo-tenant/receipts/search"_qs),
             testing::answerWith(200, list.toJson().toText()));
 
         const ReceiptListResponse receipts
-            = testing::await(m_repositories->receipts.searchForReceiptsInAllStoresOnTenant(
+            = testing::await(m_repos->receipts.searchForReceiptsInAllStoresOnTenant(
                 ReceiptTenantSearchRequest(), T));
-        QCOMPARE(m_tenant->last().body, QByteArray(R"({"deliveryStates":[]})"));
+        QCOMPARE(m_demo->last().body, QByteArray(R"({"deliveryStates":[]})"));
         QCOMPARE(receipts.items.size(), 2);
         QCOMPARE(receipts.paging.totalCount, 2);
         QCOMPARE(receipts.items[0].orderReceiptUid, QStringLiteral("r-2"));
@@ -351,10 +311,10 @@ private Q_SLOTS:
         answer.status = wire::GiftcardStatusENUM::active;
         answer.cvcRequired = true;
         answer.validTo = wire::DateTime::utc(QDate(2030, 12, 31));
-        m_tenant->backend().setOverride("GET",
-            m_tenant->path(u"/tenants/demo-tenant/stores/demo-store/giftcards/6001"_qs),
+        m_demo->backend().setOverride("GET",
+            m_demo->path(u"/tenants/demo-tenant/stores/demo-store/giftcards/6001"_qs),
             testing::answerWith(200, answer.toJson().toText()));
-        const GiftcardDetails card = testing::await(m_repositories->giftcards.getGiftcardDetails(
+        const GiftcardDetails card = testing::await(m_repos->giftcards.getGiftcardDetails(
             std::nullopt, ExtendedGiftcardExtensionCodeENUM::vexagiftcard, u"6001"_qs, S, T));
         QCOMPARE(card.balance, 25000);
         QCOMPARE(card.cardId, 77);
@@ -365,7 +325,7 @@ private Q_SLOTS:
 
     void consentsTemplatesAndLedgerConvert()
     {
-        auto &backend = m_tenant->backend();
+        auto &backend = m_demo->backend();
         wire::ConsentSchema newsletter;
         newsletter.consentUid = QStringLiteral("c-1");
         newsletter.name = QStringLiteral("Nyhetsbrev");
@@ -373,10 +333,9 @@ private Q_SLOTS:
         wire::ConsentListResponse consentList;
         consentList.items = { newsletter };
         consentList.paging.totalCount = 1;
-        backend.setOverride("GET", m_tenant->path(u"/tenants/demo-tenant/consents"_qs),
+        backend.setOverride("GET", m_demo->path(u"/tenants/demo-tenant/consents"_qs),
             testing::answerWith(200, consentList.toJson().toText()));
-        const ConsentListResponse consents
-            = testing::await(m_repositories->consents.listConsents(T));
+        const ConsentListResponse consents = testing::await(m_repos->consents.listConsents(T));
         QCOMPARE(consents.items.size(), 1);
         QCOMPARE(consents.items[0].name, QStringLiteral("Nyhetsbrev"));
         QVERIFY(consents.items[0].active);
@@ -386,13 +345,13 @@ private Q_SLOTS:
         given.status = true;
         given.source = QStringLiteral("POS");
         backend.setOverride("POST",
-            m_tenant->path(u"/tenants/demo-tenant/customers/k-1/consents/c-1"_qs),
+            m_demo->path(u"/tenants/demo-tenant/customers/k-1/consents/c-1"_qs),
             testing::answerWith(200, given.toJson().toText()));
         CustomerConsentChangeSchema change;
         change.status = true;
         change.source = QStringLiteral("POS");
         const CustomerConsentStatus status
-            = testing::await(m_repositories->consents.addConsentChangeForCustomer(
+            = testing::await(m_repos->consents.addConsentChangeForCustomer(
                 std::move(change), u"c-1"_qs, u"k-1"_qs, T));
         QCOMPARE(status.consentUid, QStringLiteral("c-1"));
         QVERIFY(status.status);
@@ -405,22 +364,22 @@ private Q_SLOTS:
         wire::TransactionTemplatesResponse templateList;
         templateList.items = { receiptSms };
         templateList.paging.totalCount = 1;
-        backend.setOverride("GET", m_tenant->path(u"/tenants/demo-tenant/templates"_qs),
+        backend.setOverride("GET", m_demo->path(u"/tenants/demo-tenant/templates"_qs),
             testing::answerWith(200, templateList.toJson().toText()));
         const TransactionTemplateListResponse templates
-            = testing::await(m_repositories->templates.listTransactionTemplates(T));
+            = testing::await(m_repos->templates.listTransactionTemplates(T));
         QCOMPARE(templates.items.size(), 1);
         QCOMPARE(templates.items[0].template_, QStringLiteral("Takk for handelen"));
         QCOMPARE(templates.items[0].mimeType, TemplateMimeType::text);
 
         backend.setOverride("PUT",
-            m_tenant->path(
+            m_demo->path(
                 u"/tenants/demo-tenant/stores/demo-store/accountingConfigs/customers/k-1"_qs),
             testing::answerWith(200, QByteArray(R"({"ledgerNumber":"15011"})")));
         AccountingConfigs configs;
         configs.ledgerNumber = QStringLiteral("15010");
         const AccountingConfigs saved = testing::await(
-            m_repositories->accounting.updateAccountingConfigCustomer(configs, u"k-1"_qs, S, T));
+            m_repos->accounting.updateAccountingConfigCustomer(configs, u"k-1"_qs, S, T));
         QCOMPARE(saved.ledgerNumber, QStringLiteral("15011"));
     }
 
@@ -431,19 +390,15 @@ private Q_SLOTS:
         answer.orderNumber = QStringLiteral("100040");
         answer.statusOk = false;
         answer.statusMessage = QStringLiteral("Mottaker finnes ikke i ELMA");
-        m_tenant->backend().setOverride("POST",
-            m_tenant->path(u"/tenants/demo-tenant/stores/demo-store/receipts/r-1/ehf"_qs),
+        m_demo->backend().setOverride("POST",
+            m_demo->path(u"/tenants/demo-tenant/stores/demo-store/receipts/r-1/ehf"_qs),
             testing::answerWith(200, answer.toJson().toText()));
         const EhfInvoiceResponse status
-            = testing::await(m_repositories->ehf.sendEhfInvoice(u"r-1"_qs, S, T));
+            = testing::await(m_repos->ehf.sendEhfInvoice(u"r-1"_qs, S, T));
         QCOMPARE(status.orderNumber, QStringLiteral("100040"));
         QVERIFY(!status.statusOk);
         QCOMPARE(status.statusMessage, QStringLiteral("Mottaker finnes ikke i ELMA"));
     }
-
-private:
-    std::unique_ptr<DemoTenant> m_tenant;
-    std::unique_ptr<Repositories> m_repositories;
 };
 
 ZADU_TEST(TestOrderSideRepositories)

@@ -31,31 +31,11 @@ struct PriceRepositories {
     }
 };
 
-using PriceCall = std::function<QCoro::Task<>(PriceRepositories &)>;
+using PriceCall = testing::RepositoryCall<PriceRepositories>;
 
-QString tenant()
-{
-    return testing::DemoTenant::tenant();
-}
-
-QString store()
-{
-    return testing::DemoTenant::store();
-}
-
-bool containsAll(const QJsonObject &sent, const QJsonObject &expected)
-{
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        if (sent.value(it.key()) != it.value())
-            return false;
-    }
-    return true;
-}
-
-QJsonObject object(const QByteArray &text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
+using testing::object;
+using testing::store;
+using testing::tenant;
 
 QDateTime at(int day)
 {
@@ -76,48 +56,24 @@ QJsonObject price(int index)
 // size was asked for, claims `claimedTotal` and fails the page `failingPage`.
 standin::Handler pricePages(int count, int pageSize, int claimedTotal, int failingPage = 0)
 {
-    return [=](const standin::Request &request, const standin::PathParams &) {
-        const int page
-            = qMax(1, request.query.queryItemValue(QStringLiteral("pageNumber")).toInt());
-        if (page == failingPage)
-            return standin::Reply::error(
-                502, QStringLiteral("ErrGateway"), QStringLiteral("Prisene kom ikke"));
-        QJsonArray items;
-        for (int i = (page - 1) * pageSize; i < qMin(count, page * pageSize); ++i)
-            items.append(price(i + 1));
-        return standin::Reply::json(QJsonObject { { QStringLiteral("items"), items },
-            { QStringLiteral("paging"),
-                QJsonObject { { QStringLiteral("pageNumber"), page },
-                    { QStringLiteral("pageSize"), pageSize },
-                    { QStringLiteral("totalCount"), claimedTotal } } } });
-    };
+    return testing::pagedAnswer(price, count, pageSize, claimedTotal, failingPage,
+        standin::Reply::error(
+            502, QStringLiteral("ErrGateway"), QStringLiteral("Prisene kom ikke")));
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(PriceCall)
 
-class TestPriceRepositories : public QObject {
+class TestPriceRepositories : public QObject, testing::RepositoryFixture<PriceRepositories> {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        m_demo = std::make_unique<testing::DemoTenant>();
-        m_repos = std::make_unique<PriceRepositories>(m_demo->api());
-    }
-    void cleanup()
-    {
-        m_repos.reset();
-        m_demo.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void sendsEachOperation_data()
     {
-        QTest::addColumn<PriceCall>("call");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("query");
-        QTest::addColumn<QByteArray>("body"); // empty: not checked
+        addRequestColumns();
 
         QTest::newRow("price lists, filtered")
             << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
@@ -245,21 +201,7 @@ private Q_SLOTS:
         }) << QByteArray("DELETE") << "/tenants/demo-tenant/assets/a-1"
                                       << "" << QByteArray();
     }
-    void sendsEachOperation()
-    {
-        QFETCH(PriceCall, call);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-        QFETCH(QString, query);
-        QFETCH(QByteArray, body);
-        testing::await(call(*m_repos));
-        const auto &request = m_demo->last();
-        QCOMPARE(request.method, method);
-        QCOMPARE(request.path, m_demo->path(path));
-        QCOMPARE(request.query.toString(QUrl::FullyDecoded), query);
-        if (!body.isEmpty())
-            QVERIFY2(containsAll(request.json().toObject(), object(body)), request.body);
-    }
+    void sendsEachOperation() { checkRowsRequest(); }
 
     void everyPriceIsReadPageByPage_data()
     {
@@ -314,10 +256,8 @@ private Q_SLOTS:
             pricePages(5, 2, 5, 2));
         const auto error
             = testing::failureOf(m_repos->price.listPrices(QStringLiteral("pl-sommer"), tenant()));
-        const auto *mapped = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(mapped);
-        QCOMPARE(mapped->errorCode().value_or(QString()), QStringLiteral("ErrGateway"));
-        QCOMPARE(mapped->errorMessage().value_or(QString()), QStringLiteral("Prisene kom ikke"));
+        testing::expectRefusal(
+            error, QStringLiteral("ErrGateway"), QStringLiteral("Prisene kom ikke"));
     }
 
     void assetBytesTravelRaw()
@@ -338,9 +278,7 @@ private Q_SLOTS:
 
     void backendErrorsAreMapped_data()
     {
-        QTest::addColumn<PriceCall>("call");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
+        addRefusalColumns();
 
         QTest::newRow("price batch") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
             PriceBatchCreate batch;
@@ -357,21 +295,8 @@ private Q_SLOTS:
     }
     void backendErrorsAreMapped()
     {
-        QFETCH(PriceCall, call);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-        m_demo->backend().setOverride(method, m_demo->path(path),
-            testing::answerWith(404, R"({"code":"ErrNotFound","message":"Finnes ikke lenger"})"));
-        const auto error = testing::failureOf(call(*m_repos));
-        const auto *mapped = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(mapped);
-        QCOMPARE(mapped->errorCode().value_or(QString()), QStringLiteral("ErrNotFound"));
-        QCOMPARE(mapped->errorMessage().value_or(QString()), QStringLiteral("Finnes ikke lenger"));
+        checkRowIsRefused(QStringLiteral("ErrNotFound"), QStringLiteral("Finnes ikke lenger"), 404);
     }
-
-private:
-    std::unique_ptr<testing::DemoTenant> m_demo;
-    std::unique_ptr<PriceRepositories> m_repos;
 };
 
 ZADU_TEST(TestPriceRepositories)

@@ -19,6 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using testing::bodyOf;
+using testing::localTime;
+
 struct Repositories {
     testing::DemoTenant tenant;
     PurchaseRepository purchase { tenant.api() };
@@ -26,18 +29,11 @@ struct Repositories {
     InternalPurchaseRepository internal { tenant.api() };
 };
 
-struct PurchasingCall {
-    std::function<void(Repositories &)> run;
-};
+using PurchasingCall = testing::EndpointCall<Repositories>;
 
 const QString T = u"demo-tenant"_s;
 const QString S = u"demo-store"_s;
 const QString O = u"org-oslo"_s;
-
-template <class Record> QByteArray bodyOf(const Record &request)
-{
-    return wire::requestBody(request.toZaduCore()).toText();
-}
 
 PurchaseOrderTenantSearch orderSearch()
 {
@@ -158,72 +154,20 @@ InternalPurchaseOrderItemReceive transferReceive()
     return { 200, u"wh-bergen"_s };
 }
 
-QDateTime localTime(int year, int month, int day, int hour, int minute, int second)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(PurchasingCall)
 
-class TestPurchasingRepositories : public QObject {
+class TestPurchasingRepositories : public QObject, testing::SharedTenantFixture<Repositories> {
     Q_OBJECT
-
-    std::unique_ptr<Repositories> r;
-
-    static void addRow(const char *name, std::function<void(Repositories &)> run, QByteArray method,
-        QString pathTail, QByteArray query, QByteArray body = {})
-    {
-        QTest::newRow(name) << PurchasingCall { std::move(run) } << method << pathTail << query
-                            << body;
-    }
-
-    QByteArray queryText() const
-    {
-        return r->tenant.last().query.query(QUrl::FullyEncoded).toUtf8();
-    }
-
-    // Answers the operation at this path with the given JSON.
-    template <class Wire>
-    void answer(const QByteArray &method, const QString &pathTail, const Wire &wireRecord)
-    {
-        const QByteArray body = wireRecord.toJson().toText();
-        auto &backend = r->tenant.backend();
-        backend.route(method, r->tenant.path(pathTail),
-            [&backend, body](const standin::Request &request, const standin::PathParams &) {
-                if (auto refusal = backend.rejectUnlessUser(request))
-                    return *refusal;
-                standin::Reply reply;
-                reply.body = body;
-                return reply;
-            });
-    }
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        pinTimeZone("Europe/Oslo");
-        r = std::make_unique<Repositories>();
-    }
-    void cleanupTestCase()
-    {
-        r.reset();
-        pinTimeZone("UTC");
-    }
-    void init()
-    {
-        r->tenant.backend().clearOverrides();
-        r->tenant.backend().clearRequests();
-    }
+    void initTestCase() { setUpClass(); }
+    void cleanupTestCase() { tearDownClass(); }
+    void init() { setUp(); }
 
     void operationsReachTheirEndpoint_data()
     {
-        QTest::addColumn<PurchasingCall>("call");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QByteArray>("query");
-        QTest::addColumn<QByteArray>("body");
+        addEndpointColumns();
 
         const QString po = u"/tenants/demo-tenant/stores/demo-store/purchase-orders"_s;
         const QString rc = u"/tenants/demo-tenant/stores/demo-store/receivements"_s;
@@ -514,25 +458,7 @@ private Q_SLOTS:
             "DELETE", ipo + u"/ipo-1/items/ipoi-2"_s, "");
     }
 
-    void operationsReachTheirEndpoint()
-    {
-        QFETCH(PurchasingCall, call);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-        QFETCH(QByteArray, query);
-        QFETCH(QByteArray, body);
-
-        call.run(*r);
-        QCOMPARE(r->tenant.backend().requests().size(), 1);
-        const auto &seen = r->tenant.last();
-        QCOMPARE(seen.method, method);
-        QCOMPARE(seen.path, r->tenant.path(path));
-        QCOMPARE(queryText(), query);
-        if (body.isEmpty())
-            QVERIFY(seen.body.isEmpty());
-        else
-            QCOMPARE(QJsonDocument::fromJson(seen.body), QJsonDocument::fromJson(body));
-    }
+    void operationsReachTheirEndpoint() { checkRowsEndpoint(); }
 
     // Line changes of a purchase order answer with the whole order.
     void lineChangesAnswerTheWholeOrder()
@@ -638,9 +564,7 @@ private Q_SLOTS:
 
     void backendErrorsCarryTheirCodeAndMessage_data()
     {
-        QTest::addColumn<PurchasingCall>("call");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
+        addRefusalColumns();
 
         QTest::newRow("purchase order") << PurchasingCall { [](Repositories &r) {
             testing::await(r.purchase.updatePurchaseOrder(u"po-1"_s, orderUpdate(), S, T));
@@ -656,24 +580,7 @@ private Q_SLOTS:
 
     void backendErrorsCarryTheirCodeAndMessage()
     {
-        QFETCH(PurchasingCall, call);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-
-        r->tenant.backend().setOverride(method, r->tenant.path(path),
-            testing::answerWith(
-                400, R"({"code":"ErrPurchaseOrderLocked","message":"Innkjøpsordren er låst"})"));
-        std::exception_ptr error;
-        try {
-            call.run(*r);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        const auto *mapped = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(mapped);
-        QCOMPARE(mapped->errorCode(), std::optional(u"ErrPurchaseOrderLocked"_s));
-        QCOMPARE(mapped->errorMessage(), std::optional(u"Innkjøpsordren er låst"_s));
-        QCOMPARE(mapped->apiException().statusCode(), 400);
+        checkRowIsRefused(u"ErrPurchaseOrderLocked"_s, u"Innkjøpsordren er låst"_s);
     }
 };
 

@@ -40,131 +40,107 @@ struct ReferenceRepositories {
     }
 };
 
-using ReferenceCall = std::function<QCoro::Task<>(ReferenceRepositories &)>;
+using ReferenceCall = testing::RepositoryCall<ReferenceRepositories>;
 
-QString tenant()
-{
-    return testing::DemoTenant::tenant();
-}
-
-QString store()
-{
-    return testing::DemoTenant::store();
-}
+using testing::store;
+using testing::tenant;
 
 } // namespace
 
 Q_DECLARE_METATYPE(ReferenceCall)
 
-class TestReferenceRepositories : public QObject {
+class TestReferenceRepositories : public QObject,
+                                  testing::RepositoryFixture<ReferenceRepositories> {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        m_demo = std::make_unique<testing::DemoTenant>();
-        m_repos = std::make_unique<ReferenceRepositories>(m_demo->api());
-    }
-    void cleanup()
-    {
-        m_repos.reset();
-        m_demo.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void sendsEachOperation_data()
     {
-        QTest::addColumn<ReferenceCall>("call");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("query");
+        addRequestColumns();
 
         QTest::newRow("store") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
             co_await r.stores.getStoreDetails(store(), tenant());
-        }) << "/tenants/demo-tenant/stores/demo-store"
-                               << "";
+        }) << QByteArray("GET") << "/tenants/demo-tenant/stores/demo-store"
+                               << "" << QByteArray();
         QTest::newRow("stores without options")
             << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
                    co_await r.stores.listStores(tenant());
                })
-            << "/tenants/demo-tenant/stores"
-            << "";
+            << QByteArray("GET") << "/tenants/demo-tenant/stores"
+            << "" << QByteArray();
         QTest::newRow("store picker")
             << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
                    const std::optional<QString> byName = QStringLiteral("name");
                    co_await r.stores.listStores(tenant(), std::nullopt, std::nullopt, byName);
                })
-            << "/tenants/demo-tenant/stores"
-            << "sortBy=name";
+            << QByteArray("GET") << "/tenants/demo-tenant/stores"
+            << "sortBy=name" << QByteArray();
         QTest::newRow("stores of one organization, paged")
             << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
                    const std::optional<QString> organization = QStringLiteral("demo-organization");
                    const std::optional<QString> byName = QStringLiteral("name");
                    co_await r.stores.listStores(tenant(), 2, 50, byName, organization);
                })
-            << "/tenants/demo-tenant/stores"
-            << "storeOrganizationUid=demo-organization&pageNumber=2&pageSize=50&sortBy=name";
+            << QByteArray("GET") << "/tenants/demo-tenant/stores"
+            << "storeOrganizationUid=demo-organization&pageNumber=2&pageSize=50&sortBy=name"
+            << QByteArray();
         QTest::newRow("store addresses")
             << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
                    co_await r.stores.listStoreAddresses(store(), tenant());
                })
-            << "/tenants/demo-tenant/stores/demo-store/addresses"
-            << "";
+            << QByteArray("GET") << "/tenants/demo-tenant/stores/demo-store/addresses"
+            << "" << QByteArray();
         QTest::newRow("currencies of the configuration")
             << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
                    co_await r.config.listCurrencies(tenant());
                })
-            << "/tenants/demo-tenant/currencies"
-            << "";
+            << QByteArray("GET") << "/tenants/demo-tenant/currencies"
+            << "" << QByteArray();
         QTest::newRow("label templates") << ReferenceCall(
             [](ReferenceRepositories &r) -> QCoro::Task<> { co_await r.config.listLabels(); })
-                                         << "/metadata/labels"
-                                         << "";
+                                         << QByteArray("GET") << "/metadata/labels"
+                                         << "" << QByteArray();
         QTest::newRow("currencies") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
             co_await r.currencies.listCurrencies(tenant());
-        }) << "/tenants/demo-tenant/currencies"
-                                    << "";
+        }) << QByteArray("GET") << "/tenants/demo-tenant/currencies"
+                                    << "" << QByteArray();
         QTest::newRow("countries") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
             co_await r.countries.listCountries();
-        }) << "/countries"
-                                   << "";
+        }) << QByteArray("GET") << "/countries"
+                                   << "" << QByteArray();
         QTest::newRow("RMA reasons by code")
             << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
                    const std::optional<QString> byCode = QStringLiteral("code");
                    co_await r.reasons.listReasons(ReasonTypeENUM::rma, tenant(), byCode);
                })
-            << "/tenants/demo-tenant/reasons"
-            << "sortBy=code&reasonType=RMA";
+            << QByteArray("GET") << "/tenants/demo-tenant/reasons"
+            << "sortBy=code&reasonType=RMA" << QByteArray();
         QTest::newRow("return reasons")
             << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
                    co_await r.reasons.listReasons(ReasonTypeENUM::return_, tenant());
                })
-            << "/tenants/demo-tenant/reasons"
-            << "reasonType=RETURN";
+            << QByteArray("GET") << "/tenants/demo-tenant/reasons"
+            << "reasonType=RETURN" << QByteArray();
         QTest::newRow("discount reasons")
             << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
                    co_await r.reasons.listReasons(ReasonTypeENUM::discount, tenant());
                })
-            << "/tenants/demo-tenant/reasons"
-            << "reasonType=DISCOUNT";
+            << QByteArray("GET") << "/tenants/demo-tenant/reasons"
+            << "reasonType=DISCOUNT" << QByteArray();
         QTest::newRow("reasons of the fallback type")
             << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
                    co_await r.reasons.listReasons(ReasonTypeENUM::unknown, tenant());
                })
-            << "/tenants/demo-tenant/reasons"
-            << "";
+            << QByteArray("GET") << "/tenants/demo-tenant/reasons"
+            << "" << QByteArray();
         QTest::newRow("printer") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
             co_await r.printers.getPrinter(QStringLiteral("demo-printer-label"), tenant());
-        }) << "/tenants/demo-tenant/printers/demo-printer-label"
-                                 << "";
+        }) << QByteArray("GET") << "/tenants/demo-tenant/printers/demo-printer-label"
+                                 << "" << QByteArray();
     }
-    void sendsEachOperation()
-    {
-        QFETCH(ReferenceCall, call);
-        QFETCH(QString, path);
-        QFETCH(QString, query);
-        testing::await(call(*m_repos));
-        QCOMPARE(m_demo->last().method, QByteArray("GET"));
-        QCOMPARE(m_demo->last().path, m_demo->path(path));
-        QCOMPARE(m_demo->last().query.toString(QUrl::FullyDecoded), query);
-    }
+    void sendsEachOperation() { checkRowsRequest(); }
 
     void convertsTheLists()
     {
@@ -236,43 +212,30 @@ private Q_SLOTS:
 
     void errorsCarryCodeAndMessage_data()
     {
-        QTest::addColumn<ReferenceCall>("call");
-        QTest::addColumn<QString>("pattern");
+        addRefusalColumns();
         QTest::newRow("store") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
             co_await r.stores.getStoreDetails(store(), tenant());
-        }) << "/tenants/{t}/stores/{s}";
+        }) << QByteArray("GET") << "/tenants/{t}/stores/{s}";
         QTest::newRow("configuration") << ReferenceCall(
             [](ReferenceRepositories &r) -> QCoro::Task<> { co_await r.config.listLabels(); })
-                                       << "/metadata/labels";
+                                       << QByteArray("GET") << "/metadata/labels";
         QTest::newRow("currency") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
             co_await r.currencies.listCurrencies(tenant());
-        }) << "/tenants/{t}/currencies";
+        }) << QByteArray("GET") << "/tenants/{t}/currencies";
         QTest::newRow("country") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
             co_await r.countries.listCountries();
-        }) << "/countries";
+        }) << QByteArray("GET") << "/countries";
         QTest::newRow("reasons") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
             co_await r.reasons.listReasons(ReasonTypeENUM::rma, tenant());
-        }) << "/tenants/{t}/reasons";
+        }) << QByteArray("GET") << "/tenants/{t}/reasons";
         QTest::newRow("printer") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
             co_await r.printers.getPrinter(QStringLiteral("p"), tenant());
-        }) << "/tenants/{t}/printers/{p}";
+        }) << QByteArray("GET") << "/tenants/{t}/printers/{p}";
     }
     void errorsCarryCodeAndMessage()
     {
-        QFETCH(ReferenceCall, call);
-        QFETCH(QString, pattern);
-        m_demo->backend().setOverride("GET", m_demo->path(pattern),
-            testing::answerWith(400, R"({"code":"ErrNotAllowed","message":"Ikke tillatt"})"));
-        const auto error = testing::failureOf(call(*m_repos));
-        const auto *e = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(e);
-        QCOMPARE(e->errorCode().value_or(QString()), QStringLiteral("ErrNotAllowed"));
-        QCOMPARE(e->errorMessage().value_or(QString()), QStringLiteral("Ikke tillatt"));
+        checkRowIsRefused(QStringLiteral("ErrNotAllowed"), QStringLiteral("Ikke tillatt"));
     }
-
-private:
-    std::unique_ptr<testing::DemoTenant> m_demo;
-    std::unique_ptr<ReferenceRepositories> m_repos;
 };
 
 ZADU_TEST(TestReferenceRepositories)

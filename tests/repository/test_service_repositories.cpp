@@ -20,6 +20,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using testing::bodyOf;
+using testing::localTime;
+
 struct Repositories {
     testing::DemoTenant tenant;
     ServiceRepository service { tenant.api() };
@@ -28,22 +31,10 @@ struct Repositories {
     HourlyRateRepository hourlyRate { tenant.api() };
 };
 
-struct ServiceCall {
-    std::function<void(Repositories &)> run;
-};
+using ServiceCall = testing::EndpointCall<Repositories>;
 
 const QString T = u"demo-tenant"_s;
 const QString S = u"demo-store"_s;
-
-template <class Record> QByteArray bodyOf(const Record &request)
-{
-    return wire::requestBody(request.toZaduCore()).toText();
-}
-
-QDateTime localTime(int year, int month, int day, int hour, int minute, int second)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
-}
 
 ServiceOrderSearch serviceSearch()
 {
@@ -171,65 +162,16 @@ SupplierUpdate supplierUpdate()
 
 Q_DECLARE_METATYPE(ServiceCall)
 
-class TestServiceRepositories : public QObject {
+class TestServiceRepositories : public QObject, testing::SharedTenantFixture<Repositories> {
     Q_OBJECT
-
-    std::unique_ptr<Repositories> r;
-
-    static void addRow(const char *name, std::function<void(Repositories &)> run, QByteArray method,
-        QString pathTail, QByteArray query, QByteArray body = {})
-    {
-        QTest::newRow(name) << ServiceCall { std::move(run) } << method << pathTail << query
-                            << body;
-    }
-
-    QByteArray queryText() const
-    {
-        return r->tenant.last().query.query(QUrl::FullyEncoded).toUtf8();
-    }
-
-    void answer(const QByteArray &method, const QString &pathTail, standin::Reply reply)
-    {
-        auto &backend = r->tenant.backend();
-        backend.route(method, r->tenant.path(pathTail),
-            [&backend, reply](const standin::Request &request, const standin::PathParams &) {
-                if (auto refusal = backend.rejectUnlessUser(request))
-                    return *refusal;
-                return reply;
-            });
-    }
-    template <class Wire>
-    void answer(const QByteArray &method, const QString &pathTail, const Wire &wireRecord)
-    {
-        standin::Reply reply;
-        reply.body = wireRecord.toJson().toText();
-        answer(method, pathTail, std::move(reply));
-    }
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        pinTimeZone("Europe/Oslo");
-        r = std::make_unique<Repositories>();
-    }
-    void cleanupTestCase()
-    {
-        r.reset();
-        pinTimeZone("UTC");
-    }
-    void init()
-    {
-        r->tenant.backend().clearOverrides();
-        r->tenant.backend().clearRequests();
-    }
+    void initTestCase() { setUpClass(); }
+    void cleanupTestCase() { tearDownClass(); }
+    void init() { setUp(); }
 
     void operationsReachTheirEndpoint_data()
     {
-        QTest::addColumn<ServiceCall>("call");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QByteArray>("query");
-        QTest::addColumn<QByteArray>("body");
+        addEndpointColumns();
 
         const QString so = u"/tenants/demo-tenant/stores/demo-store/serviceorders"_s;
         const QString rma = u"/tenants/demo-tenant/rma-orders"_s;
@@ -478,25 +420,7 @@ private Q_SLOTS:
             u"/tenants/demo-tenant/hourlyrates"_s, "");
     }
 
-    void operationsReachTheirEndpoint()
-    {
-        QFETCH(ServiceCall, call);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-        QFETCH(QByteArray, query);
-        QFETCH(QByteArray, body);
-
-        call.run(*r);
-        QCOMPARE(r->tenant.backend().requests().size(), 1);
-        const auto &seen = r->tenant.last();
-        QCOMPARE(seen.method, method);
-        QCOMPARE(seen.path, r->tenant.path(path));
-        QCOMPARE(queryText(), query);
-        if (body.isEmpty())
-            QVERIFY(seen.body.isEmpty());
-        else
-            QCOMPARE(QJsonDocument::fromJson(seen.body), QJsonDocument::fromJson(body));
-    }
+    void operationsReachTheirEndpoint() { checkRowsEndpoint(); }
 
     // Adding or changing a line answers with the whole order.
     void lineChangesAnswerTheWholeOrder()
@@ -616,9 +540,7 @@ private Q_SLOTS:
 
     void backendErrorsCarryTheirCodeAndMessage_data()
     {
-        QTest::addColumn<ServiceCall>("call");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
+        addRefusalColumns();
 
         QTest::newRow("service order") << ServiceCall { [](Repositories &r) {
             testing::await(r.service.updateServiceOrder(u"so-1"_s, serviceCreate(), S, T));
@@ -639,24 +561,7 @@ private Q_SLOTS:
 
     void backendErrorsCarryTheirCodeAndMessage()
     {
-        QFETCH(ServiceCall, call);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-
-        r->tenant.backend().setOverride(method, r->tenant.path(path),
-            testing::answerWith(
-                400, R"({"code":"ErrServiceOrderClosed","message":"Serviceordren er avsluttet"})"));
-        std::exception_ptr error;
-        try {
-            call.run(*r);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        const auto *mapped = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(mapped);
-        QCOMPARE(mapped->errorCode(), std::optional(u"ErrServiceOrderClosed"_s));
-        QCOMPARE(mapped->errorMessage(), std::optional(u"Serviceordren er avsluttet"_s));
-        QCOMPARE(mapped->apiException().statusCode(), 400);
+        checkRowIsRefused(u"ErrServiceOrderClosed"_s, u"Serviceordren er avsluttet"_s);
     }
 };
 

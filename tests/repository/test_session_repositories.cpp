@@ -19,10 +19,7 @@
 
 namespace {
 
-QString tenant()
-{
-    return testing::DemoTenant::tenant();
-}
+using testing::tenant;
 
 // The demo manager as the backend describes a tenant user.
 QJsonObject tenantUser(const QString &defaultStoreUid, const QString &languageCode)
@@ -157,9 +154,7 @@ private Q_SLOTS:
         QCOMPARE(
             backend.requests("POST", QStringLiteral("/v2/account")).isEmpty(), !credentialsSent);
         if (fault == SignInFault::wrongPin) {
-            const auto *e = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-            QVERIFY(e);
-            QCOMPARE(e->errorCode().value_or(QString()), QStringLiteral("ErrInvalidCredentials"));
+            testing::expectRefusal(error, QStringLiteral("ErrInvalidCredentials"));
         }
     }
 
@@ -189,9 +184,7 @@ private Q_SLOTS:
 
         const auto wrongCode = testing::failureOf(onboarding.linkPhysicalDevice(
             linkRequest(QStringLiteral("1234")), QStringLiteral("NOPE-0000")));
-        const auto *e = testing::thrownAs<VadiVoruDovAviviruvi>(wrongCode);
-        QVERIFY(e);
-        QCOMPARE(e->errorCode().value_or(QString()), QStringLiteral("ErrDeviceCodeNotFound"));
+        testing::expectRefusal(wrongCode, QStringLiteral("ErrDeviceCodeNotFound"));
     }
 
     // A typed device code stays one path segment: it cannot reach another
@@ -280,10 +273,8 @@ private Q_SLOTS:
             testing::answerWith(503, R"({"code":"ErrMaintenance","message":"Vedlikehold"})"));
         DeviceRepository device(*m_clients->deviceApi);
         const auto error = testing::failureOf(device.getHealth());
-        const auto *e = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(e);
-        QCOMPARE(e->errorCode().value_or(QString()), QStringLiteral("ErrMaintenance"));
-        QCOMPARE(e->errorMessage().value_or(QString()), QStringLiteral("Vedlikehold"));
+        testing::expectRefusal(
+            error, QStringLiteral("ErrMaintenance"), QStringLiteral("Vedlikehold"));
     }
 
 private:
@@ -353,27 +344,22 @@ private Q_SLOTS:
 
     void errorsCarryCodeAndMessage()
     {
-        m_demo->backend().setOverride("*", m_demo->path(QStringLiteral("/tenants/{t}/{rest}")),
-            testing::answerWith(403, R"({"code":"ErrForbidden","message":"Ingen tilgang"})"));
+        m_demo->refuse("*", QStringLiteral("/tenants/{t}/{rest}"), 403,
+            QStringLiteral("ErrForbidden"), QStringLiteral("Ingen tilgang"));
         TenantRepository tenants(m_demo->api());
         ExtensionRepository extensions(m_demo->api());
         TenantUserUpdate password;
         password.password = QStringLiteral("4321");
         for (const auto &error : { testing::failureOf(tenants.listUsers(tenant())),
                  testing::failureOf(tenants.updateTenantAccountInfo(password, tenant())) }) {
-            const auto *e = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-            QVERIFY(e);
-            QCOMPARE(e->errorCode().value_or(QString()), QStringLiteral("ErrForbidden"));
-            QCOMPARE(e->errorMessage().value_or(QString()), QStringLiteral("Ingen tilgang"));
+            testing::expectRefusal(
+                error, QStringLiteral("ErrForbidden"), QStringLiteral("Ingen tilgang"));
         }
-        m_demo->backend().setOverride("GET",
-            m_demo->path(QStringLiteral("/tenants/{t}/extensions/{e}")),
-            testing::answerWith(404, R"({"code":"ErrExtensionNotFound","message":"Ukjent"})"));
+        m_demo->refuse("GET", QStringLiteral("/tenants/{t}/extensions/{e}"), 404,
+            QStringLiteral("ErrExtensionNotFound"), QStringLiteral("Ukjent"));
         const auto missing = testing::failureOf(
             extensions.getTenantExtensionDetails(QStringLiteral("nope"), tenant()));
-        const auto *e = testing::thrownAs<VadiVoruDovAviviruvi>(missing);
-        QVERIFY(e);
-        QCOMPARE(e->errorCode().value_or(QString()), QStringLiteral("ErrExtensionNotFound"));
+        testing::expectRefusal(missing, QStringLiteral("ErrExtensionNotFound"));
     }
 
 private:

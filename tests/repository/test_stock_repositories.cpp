@@ -28,35 +28,15 @@ struct StockRepositories {
     }
 };
 
-using StockCall = std::function<QCoro::Task<>(StockRepositories &)>;
+using StockCall = testing::RepositoryCall<StockRepositories>;
 
-QString tenant()
-{
-    return testing::DemoTenant::tenant();
-}
-
-QString store()
-{
-    return testing::DemoTenant::store();
-}
+using testing::object;
+using testing::store;
+using testing::tenant;
 
 const QString kMain = QStringLiteral("demo-warehouse");
 const QString kBackroom = QStringLiteral("demo-warehouse-backroom");
 const QString kJacket = QStringLiteral("demo-product-bergans-letto-jakke");
-
-bool containsAll(const QJsonObject &sent, const QJsonObject &expected)
-{
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        if (sent.value(it.key()) != it.value())
-            return false;
-    }
-    return true;
-}
-
-QJsonObject object(const QByteArray &text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
 
 QDateTime at(int day)
 {
@@ -117,27 +97,15 @@ QJsonObject serialNumber(int index)
 Q_DECLARE_METATYPE(StockCall)
 Q_DECLARE_METATYPE(WarehouseAccessRoleENUM)
 
-class TestStockRepositories : public QObject {
+class TestStockRepositories : public QObject, testing::RepositoryFixture<StockRepositories> {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        m_demo = std::make_unique<testing::DemoTenant>();
-        m_repos = std::make_unique<StockRepositories>(m_demo->api());
-    }
-    void cleanup()
-    {
-        m_repos.reset();
-        m_demo.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void sendsEachOperation_data()
     {
-        QTest::addColumn<StockCall>("call");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("query");
-        QTest::addColumn<QByteArray>("body"); // empty: not checked
+        addRequestColumns();
 
         QTest::newRow("stock of products and locations")
             << StockCall([](StockRepositories &r) -> QCoro::Task<> {
@@ -275,21 +243,7 @@ private Q_SLOTS:
                "demo-product-bergans-letto-jakke/serialnumbers/SN-0042"
             << "availabilityType=RECEIVE" << QByteArray();
     }
-    void sendsEachOperation()
-    {
-        QFETCH(StockCall, call);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-        QFETCH(QString, query);
-        QFETCH(QByteArray, body);
-        testing::await(call(*m_repos));
-        const auto &request = m_demo->last();
-        QCOMPARE(request.method, method);
-        QCOMPARE(request.path, m_demo->path(path));
-        QCOMPARE(request.query.toString(QUrl::FullyDecoded), query);
-        if (!body.isEmpty())
-            QVERIFY2(containsAll(request.json().toObject(), object(body)), request.body);
-    }
+    void sendsEachOperation() { checkRowsRequest(); }
 
     void stockChangesReadBack()
     {
@@ -412,15 +366,11 @@ private Q_SLOTS:
 
     void accessibleStockFailsAsAWhole()
     {
-        m_demo->backend().setOverride("POST",
-            m_demo->path(QStringLiteral("/tenants/{t}/products/stock")),
-            testing::answerWith(
-                400, R"({"code":"ErrProductNotFound","message":"Ukjent produkt"})"));
+        m_demo->refuse("POST", QStringLiteral("/tenants/{t}/products/stock"), 400,
+            QStringLiteral("ErrProductNotFound"), QStringLiteral("Ukjent produkt"));
         const auto error = testing::failureOf(m_repos->stock.getWarehouseStockDetailsForProducts(
             WarehouseAccessRoleENUM::deliver, { kJacket }, store(), tenant()));
-        const auto *mapped = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(mapped);
-        QCOMPARE(mapped->errorCode().value_or(QString()), QStringLiteral("ErrProductNotFound"));
+        testing::expectRefusal(error, QStringLiteral("ErrProductNotFound"));
     }
 
     void demoAccessesReadBack()
@@ -505,9 +455,7 @@ private Q_SLOTS:
         const auto error
             = testing::failureOf(m_repos->warehouse.listAllSerialNumbersForProductInWarehouse(
                 kJacket, store(), tenant(), kMain));
-        const auto *mapped = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(mapped);
-        QCOMPARE(mapped->errorCode().value_or(QString()), QStringLiteral("ErrUnavailable"));
+        testing::expectRefusal(error, QStringLiteral("ErrUnavailable"));
     }
 
     void backendErrorsAreMapped()
@@ -515,31 +463,19 @@ private Q_SLOTS:
         // The demo backend's own refusal of a product it does not stock.
         const auto missing = testing::failureOf(m_repos->stock.getStockForProductInWarehouse(
             QStringLiteral("no-such-product"), store(), tenant(), kMain));
-        const auto *stockError = testing::thrownAs<VadiVoruDovAviviruvi>(missing);
-        QVERIFY(stockError);
-        QCOMPARE(stockError->errorCode().value_or(QString()),
-            QStringLiteral("ErrWarehouseProductNotFound"));
+        testing::expectRefusal(missing, QStringLiteral("ErrWarehouseProductNotFound"));
 
         // A serial number that is not available is the backend's refusal.
-        m_demo->backend().setOverride("GET",
-            m_demo->path(QStringLiteral(
-                "/tenants/{t}/stores/{s}/warehouses/{w}/stock/{p}/serialnumbers/{n}")),
-            testing::answerWith(400,
-                R"({"code":"ErrSerialnumberNotInStock","message":"Serienummeret er ikke på lager"})"));
+        m_demo->refuse("GET",
+            QStringLiteral("/tenants/{t}/stores/{s}/warehouses/{w}/stock/{p}/serialnumbers/{n}"),
+            400, QStringLiteral("ErrSerialnumberNotInStock"),
+            QStringLiteral("Serienummeret er ikke på lager"));
         const auto refused = testing::failureOf(
             m_repos->warehouse.checkAvailableSerialnumber(AvailabilityTypeENUM::deliver, kJacket,
                 QStringLiteral("SN-9"), store(), tenant(), kMain));
-        const auto *serialError = testing::thrownAs<VadiVoruDovAviviruvi>(refused);
-        QVERIFY(serialError);
-        QCOMPARE(serialError->errorCode().value_or(QString()),
-            QStringLiteral("ErrSerialnumberNotInStock"));
-        QCOMPARE(serialError->errorMessage().value_or(QString()),
+        testing::expectRefusal(refused, QStringLiteral("ErrSerialnumberNotInStock"),
             QStringLiteral("Serienummeret er ikke på lager"));
     }
-
-private:
-    std::unique_ptr<testing::DemoTenant> m_demo;
-    std::unique_ptr<StockRepositories> m_repos;
 };
 
 ZADU_TEST(TestStockRepositories)

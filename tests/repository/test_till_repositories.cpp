@@ -18,15 +18,8 @@
 
 namespace {
 
-QString tenant()
-{
-    return testing::DemoTenant::tenant();
-}
-
-QString store()
-{
-    return testing::DemoTenant::store();
-}
+using testing::store;
+using testing::tenant;
 
 QString till1()
 {
@@ -55,23 +48,15 @@ using TillCall = std::function<QCoro::Task<>(TillRepository &)>;
 
 Q_DECLARE_METATYPE(TillCall)
 
-class TestTillRepository : public QObject {
+class TestTillRepository : public QObject, testing::RepositoryFixture<TillRepository> {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        m_demo = std::make_unique<testing::DemoTenant>();
-        m_tills = std::make_unique<TillRepository>(m_demo->api());
-    }
-    void cleanup()
-    {
-        m_tills.reset();
-        m_demo.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void listsTheStoresTills()
     {
-        const auto tills = testing::await(m_tills->listTills(store(), tenant()));
+        const auto tills = testing::await(m_repos->listTills(store(), tenant()));
         QStringList names;
         for (const auto &till : tills.items)
             names << till.displayName();
@@ -81,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(m_demo->last().path,
             m_demo->path(QStringLiteral("/tenants/demo-tenant/stores/demo-store/tills")));
 
-        const auto exit = testing::await(m_tills->getTill(store(), tenant(), till2()));
+        const auto exit = testing::await(m_repos->getTill(store(), tenant(), till2()));
         QCOMPARE(exit.tillNumber, 2);
         QVERIFY(exit.hasCashDrawerWithControl());
         QCOMPARE(m_demo->last().path,
@@ -94,14 +79,14 @@ private Q_SLOTS:
     void runsTheTillsDay()
     {
         const auto lastNight
-            = testing::await(m_tills->getTillCashReportByDeviceInToken(store(), tenant()));
+            = testing::await(m_repos->getTillCashReportByDeviceInToken(store(), tenant()));
         QCOMPARE(lastNight.status, TillStatusENUM::closed);
         QCOMPARE(m_demo->last().path,
             m_demo->path(QStringLiteral("/tenants/demo-tenant/stores/demo-store/till/status")));
 
         const QList<CashDetail> float_ { notes(5000, 20), notes(10000, 5) };
         const auto opened = testing::await(
-            m_tills->setTillStatus(0, 150000, float_, TillStatusENUM::open, store(), tenant()));
+            m_repos->setTillStatus(0, 150000, float_, TillStatusENUM::open, store(), tenant()));
         QCOMPARE(opened.status, TillStatusENUM::open);
         QCOMPARE(opened.changeAmount, 150000);
         QCOMPARE(opened.cashDetailsAtOpen, float_);
@@ -117,7 +102,7 @@ private Q_SLOTS:
 
         CashReportWithdrawalCreate withdrawal;
         withdrawal.amount = 50000;
-        testing::await(m_tills->withdrawCashFromCashDrawer(
+        testing::await(m_repos->withdrawCashFromCashDrawer(
             withdrawal, opened.cashreportUid, store(), tenant(), till1()));
         QCOMPARE(m_demo->last().path,
             m_demo->path(QStringLiteral("/tenants/demo-tenant/stores/demo-store/tills/demo-till-1/"
@@ -127,11 +112,11 @@ private Q_SLOTS:
             QJsonValue(QJsonObject {
                 { QStringLiteral("amount"), 50000 }, { QStringLiteral("comment"), QString() } }));
         const auto afterWithdrawal = testing::await(
-            m_tills->getTillCashReport(opened.cashreportUid, store(), tenant(), till1()));
+            m_repos->getTillCashReport(opened.cashreportUid, store(), tenant(), till1()));
         QCOMPARE(afterWithdrawal.withdrawalAmount.value_or(0), 50000);
 
         // 1 500 in, 500 out: counting 990 kr leaves a 10 kr difference.
-        const auto closed = testing::await(m_tills->setTillStatus(90000, 99000,
+        const auto closed = testing::await(m_repos->setTillStatus(90000, 99000,
             QList<CashDetail> { notes(5000, 19), notes(100, 40) }, TillStatusENUM::closed, store(),
             tenant(), QStringLiteral("NG-0042")));
         QCOMPARE(closed.status, TillStatusENUM::closed);
@@ -145,11 +130,11 @@ private Q_SLOTS:
             QJsonValue(QStringLiteral("NG-0042")));
 
         CashReportUpdate comment { QStringLiteral("10 kr mangler") };
-        const auto commented = testing::await(m_tills->updateTillCashReport(
+        const auto commented = testing::await(m_repos->updateTillCashReport(
             comment, closed.cashreportUid, store(), tenant(), till1()));
         QCOMPARE(commented.comment, QStringLiteral("10 kr mangler"));
         QCOMPARE(m_demo->last().method, QByteArray("PUT"));
-        const auto status = testing::await(m_tills->getTillStatus(store(), tenant(), till1()));
+        const auto status = testing::await(m_repos->getTillStatus(store(), tenant(), till1()));
         QCOMPARE(status, commented);
         QCOMPARE(m_demo->last().path,
             m_demo->path(
@@ -160,8 +145,8 @@ private Q_SLOTS:
     {
         const QList<CashDetail> float_ { notes(10000, 10) };
         testing::await(
-            m_tills->setTillStatus(0, 100000, float_, TillStatusENUM::open, store(), tenant()));
-        const auto closed = testing::await(m_tills->setTillStatus(
+            m_repos->setTillStatus(0, 100000, float_, TillStatusENUM::open, store(), tenant()));
+        const auto closed = testing::await(m_repos->setTillStatus(
             0, 0, std::nullopt, TillStatusENUM::closedNotCounted, store(), tenant()));
         QCOMPARE(closed.status, TillStatusENUM::closedNotCounted);
         QVERIFY(!closed.countedAmount.has_value());
@@ -173,7 +158,7 @@ private Q_SLOTS:
 
     void opensTheCashDrawer()
     {
-        testing::await(m_tills->openCashdrawer(store(), tenant(), till2()));
+        testing::await(m_repos->openCashdrawer(store(), tenant(), till2()));
         QCOMPARE(m_demo->last().method, QByteArray("POST"));
         QCOMPARE(m_demo->last().path,
             m_demo->path(QStringLiteral(
@@ -212,7 +197,7 @@ private Q_SLOTS:
     {
         QFETCH(TillCall, call);
         QFETCH(QString, code);
-        const auto error = testing::failureOf(call(*m_tills));
+        const auto error = testing::failureOf(call(*m_repos));
         const auto *e = testing::thrownAs<VadiVoruDovAviviruvi>(error);
         QVERIFY(e);
         QCOMPARE(e->errorCode().value_or(QString()), code);
@@ -221,30 +206,21 @@ private Q_SLOTS:
 
     void aDeviceWithoutTillIsToldByItsCode()
     {
-        m_demo->backend().setOverride("GET",
-            m_demo->path(QStringLiteral("/tenants/{t}/stores/{s}/till/status")),
-            testing::answerWith(
-                400, R"({"code":"ErrTillNotFound","message":"No till on this device"})"));
+        m_demo->refuse("GET", QStringLiteral("/tenants/{t}/stores/{s}/till/status"), 400,
+            QStringLiteral("ErrTillNotFound"), QStringLiteral("No till on this device"));
         const auto error
-            = testing::failureOf(m_tills->getTillCashReportByDeviceInToken(store(), tenant()));
-        const auto *e = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(e);
-        QCOMPARE(e->errorCode().value_or(QString()), QStringLiteral("ErrTillNotFound"));
-        QCOMPARE(e->errorMessage().value_or(QString()), QStringLiteral("No till on this device"));
+            = testing::failureOf(m_repos->getTillCashReportByDeviceInToken(store(), tenant()));
+        testing::expectRefusal(
+            error, QStringLiteral("ErrTillNotFound"), QStringLiteral("No till on this device"));
     }
-
-private:
-    std::unique_ptr<testing::DemoTenant> m_demo;
-    std::unique_ptr<TillRepository> m_tills;
 };
 
-class TestReportsRepository : public QObject {
+class TestReportsRepository : public QObject, testing::RepositoryFixture<ReportsRepository> {
     Q_OBJECT
 private Q_SLOTS:
     void init()
     {
-        m_demo = std::make_unique<testing::DemoTenant>();
-        m_reports = std::make_unique<ReportsRepository>(m_demo->api());
+        setUp();
         auto clock = std::make_unique<FixedClock>(QDateTime::currentDateTime());
         m_clock = clock.get();
         Clock::setInstance(std::move(clock));
@@ -253,16 +229,14 @@ private Q_SLOTS:
     void cleanup()
     {
         Clock::setInstance(nullptr);
-        m_reports.reset();
-        m_demo.reset();
+        tearDown();
     }
 
     void reusesTheStoreTurnoverFor600Seconds()
     {
         const auto from = midnight(2024, 3, 4);
         const auto to = midnight(2024, 3, 10);
-        const auto first
-            = testing::await(m_reports->getTurnoverReportForStores(from, tenant(), to));
+        const auto first = testing::await(m_repos->getTurnoverReportForStores(from, tenant(), to));
         QCOMPARE(storeTurnoverRequests(), 1);
         QCOMPARE(first.dates.size(), 7);
         QCOMPARE(first.total.fromDate, from);
@@ -276,13 +250,12 @@ private Q_SLOTS:
         QVERIFY(!body.contains(QStringLiteral("tenantUserUid")));
 
         m_clock->set(m_clock->now().addSecs(600));
-        const auto again
-            = testing::await(m_reports->getTurnoverReportForStores(from, tenant(), to));
+        const auto again = testing::await(m_repos->getTurnoverReportForStores(from, tenant(), to));
         QCOMPARE(storeTurnoverRequests(), 1);
         QCOMPARE(again, first);
 
         m_clock->set(m_clock->now().addSecs(1));
-        testing::await(m_reports->getTurnoverReportForStores(from, tenant(), to));
+        testing::await(m_repos->getTurnoverReportForStores(from, tenant(), to));
         QCOMPARE(storeTurnoverRequests(), 2);
     }
 
@@ -296,11 +269,11 @@ private Q_SLOTS:
         const std::optional<QString> seller = QStringLiteral("demo-user-1002");
 
         const auto managers
-            = testing::await(m_reports->getTurnoverReportForStores(from, tenant(), to, manager));
+            = testing::await(m_repos->getTurnoverReportForStores(from, tenant(), to, manager));
         const auto sellers
-            = testing::await(m_reports->getTurnoverReportForStores(from, tenant(), to, seller));
+            = testing::await(m_repos->getTurnoverReportForStores(from, tenant(), to, seller));
         const auto storeWide
-            = testing::await(m_reports->getTurnoverReportForStores(from, tenant(), to));
+            = testing::await(m_repos->getTurnoverReportForStores(from, tenant(), to));
         QCOMPARE(storeTurnoverRequests(), 3);
         QVERIFY(managers.total.turnoverAmount < sellers.total.turnoverAmount);
         QVERIFY(sellers.total.turnoverAmount < storeWide.total.turnoverAmount);
@@ -311,7 +284,7 @@ private Q_SLOTS:
 
         // The same seller again is answered from the cache.
         const auto storeWideAgain
-            = testing::await(m_reports->getTurnoverReportForStores(from, tenant(), to));
+            = testing::await(m_repos->getTurnoverReportForStores(from, tenant(), to));
         QCOMPARE(storeTurnoverRequests(), 3);
         QCOMPARE(storeWideAgain, storeWide);
 
@@ -320,7 +293,7 @@ private Q_SLOTS:
             m_demo->path(QStringLiteral("/tenants/other-tenant/reports/turnover/stores")),
             testing::answerWith(200, storeAnswerFor(from, to)));
         const auto others
-            = testing::await(m_reports->getTurnoverReportForStores(from, otherTenant, to));
+            = testing::await(m_repos->getTurnoverReportForStores(from, otherTenant, to));
         QCOMPARE(m_demo->backend().requests().size(), 4);
         QCOMPARE(m_demo->last().path,
             m_demo->path(QStringLiteral("/tenants/other-tenant/reports/turnover/stores")));
@@ -333,9 +306,9 @@ private Q_SLOTS:
         const auto week1To = midnight(2024, 3, 10);
         const auto week2From = midnight(2024, 3, 11);
         const auto week2To = midnight(2024, 3, 17);
-        testing::await(m_reports->getTurnoverReportForStores(week1From, tenant(), week1To));
-        testing::await(m_reports->getTurnoverReportForStores(week2From, tenant(), week2To));
-        testing::await(m_reports->getTurnoverReportForStores(week1From, tenant(), week1To));
+        testing::await(m_repos->getTurnoverReportForStores(week1From, tenant(), week1To));
+        testing::await(m_repos->getTurnoverReportForStores(week2From, tenant(), week2To));
+        testing::await(m_repos->getTurnoverReportForStores(week1From, tenant(), week1To));
         QCOMPARE(storeTurnoverRequests(), 3);
     }
 
@@ -347,8 +320,8 @@ private Q_SLOTS:
                 "discountAmount":0,"revenueAmount":0,"revenuePercent":0,"turnoverAmount":0,"orderCount":0}})"));
         const auto from = midnight(2024, 3, 4);
         const auto to = midnight(2024, 3, 10);
-        testing::await(m_reports->getTurnoverReportForStores(from, tenant(), to));
-        testing::await(m_reports->getTurnoverReportForStores(from, tenant(), to));
+        testing::await(m_repos->getTurnoverReportForStores(from, tenant(), to));
+        testing::await(m_repos->getTurnoverReportForStores(from, tenant(), to));
         QCOMPARE(storeTurnoverRequests(), 2);
     }
 
@@ -356,19 +329,15 @@ private Q_SLOTS:
     {
         const auto from = midnight(2024, 3, 4);
         const auto to = midnight(2024, 3, 10);
-        const auto cached
-            = testing::await(m_reports->getTurnoverReportForStores(from, tenant(), to));
+        const auto cached = testing::await(m_repos->getTurnoverReportForStores(from, tenant(), to));
         m_demo->backend().setOverride("POST",
             m_demo->path(QStringLiteral("/tenants/{t}/reports/turnover/stores")),
             testing::answerWith(500, R"({"code":"ErrReportFailed","message":"Prøv igjen"})", 1));
-        const auto error = testing::failureOf(m_reports->getTurnoverReportForStores(
+        const auto error = testing::failureOf(m_repos->getTurnoverReportForStores(
             midnight(2024, 3, 11), tenant(), midnight(2024, 3, 17)));
-        const auto *e = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(e);
-        QCOMPARE(e->errorCode().value_or(QString()), QStringLiteral("ErrReportFailed"));
-        QCOMPARE(e->errorMessage().value_or(QString()), QStringLiteral("Prøv igjen"));
-        const auto again
-            = testing::await(m_reports->getTurnoverReportForStores(from, tenant(), to));
+        testing::expectRefusal(
+            error, QStringLiteral("ErrReportFailed"), QStringLiteral("Prøv igjen"));
+        const auto again = testing::await(m_repos->getTurnoverReportForStores(from, tenant(), to));
         QCOMPARE(again, cached);
         QCOMPARE(storeTurnoverRequests(), 2);
     }
@@ -379,7 +348,7 @@ private Q_SLOTS:
             midnight(2024, 3, 17) };
         DateRange earlier { DateRangeIntervalTypeENUM::custom, midnight(2024, 3, 4),
             midnight(2024, 3, 10) };
-        const auto stats = testing::await(m_reports->getUserSalesStatsWithCompare(
+        const auto stats = testing::await(m_repos->getUserSalesStatsWithCompare(
             earlier, current, tenant(), QStringLiteral("demo-user-1002")));
 
         const auto &requests = m_demo->backend().requests();
@@ -408,7 +377,7 @@ private Q_SLOTS:
         DateRange open { DateRangeIntervalTypeENUM::custom, midnight(2024, 3, 11), std::nullopt };
         DateRange earlier { DateRangeIntervalTypeENUM::custom, midnight(2024, 3, 4),
             midnight(2024, 3, 10) };
-        const auto error = testing::failureOf(m_reports->getUserSalesStatsWithCompare(
+        const auto error = testing::failureOf(m_repos->getUserSalesStatsWithCompare(
             earlier, open, tenant(), QStringLiteral("demo-user-1002")));
         QVERIFY(testing::thrownAs<std::invalid_argument>(error));
         QVERIFY(m_demo->backend().requests().isEmpty());
@@ -419,7 +388,7 @@ private Q_SLOTS:
         const auto from = midnight(2024, 3, 4);
         const auto to = midnight(2024, 3, 10);
         const auto roots = testing::await(
-            m_reports->getTurnoverReportForRootProductGroups(from, store(), tenant(), to));
+            m_repos->getTurnoverReportForRootProductGroups(from, store(), tenant(), to));
         QStringList names;
         for (const auto &group : roots.items)
             names << group.text;
@@ -435,7 +404,7 @@ private Q_SLOTS:
                 "/tenants/demo-tenant/reports/turnover/stores/demo-store/product-groups")));
 
         const std::optional<QString> everyone;
-        const auto clothing = testing::await(m_reports->getTurnoverReportForProductGroups(
+        const auto clothing = testing::await(m_repos->getTurnoverReportForProductGroups(
             from, roots.items[0].productGroupUid, store(), tenant(), everyone, to));
         QCOMPARE(clothing.items.size(), 3);
         QCOMPARE(clothing.items[0].text, QStringLiteral("Jakker"));
@@ -444,7 +413,7 @@ private Q_SLOTS:
         QCOMPARE(m_demo->last().json().toObject().value(QStringLiteral("fromDateTime")).toString(),
             from.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")));
 
-        const auto products = testing::await(m_reports->getTurnoverReportForProducts(
+        const auto products = testing::await(m_repos->getTurnoverReportForProducts(
             from, QStringLiteral("demo-group-accessories"), store(), tenant(), everyone, to));
         QCOMPARE(products.items.size(), 3);
         QCOMPARE(products.items[0].text, QStringLiteral("Ullvotter"));
@@ -455,7 +424,7 @@ private Q_SLOTS:
 
         const std::optional<QString> seller = QStringLiteral("demo-user-1001");
         const auto orders = testing::await(
-            m_reports->getTurnoverReportForOrders(from, QStringLiteral("demo-group-accessories"),
+            m_repos->getTurnoverReportForOrders(from, QStringLiteral("demo-group-accessories"),
                 QStringLiteral("demo-product-hat"), store(), tenant(), seller, to));
         QVERIFY(!orders.items.isEmpty());
         QCOMPARE(m_demo->last().path,
@@ -468,7 +437,7 @@ private Q_SLOTS:
 
     void ranksTheSellers()
     {
-        const auto sellers = testing::await(m_reports->getTurnoverReportForUsers(
+        const auto sellers = testing::await(m_repos->getTurnoverReportForUsers(
             midnight(2024, 3, 4), store(), tenant(), midnight(2024, 3, 10)));
         QCOMPARE(sellers.items.size(), 2);
         QCOMPARE(sellers.items[0].displayName, QStringLiteral("Demo Seller"));
@@ -483,7 +452,7 @@ private Q_SLOTS:
     void readsTheDayReportsAsPdf()
     {
         const QDateTime day = midnight(2024, 3, 9);
-        const auto z = testing::await(m_reports->getZReport(day, store(), tenant(), till1()));
+        const auto z = testing::await(m_repos->getZReport(day, store(), tenant(), till1()));
         QCOMPARE(z.contentType, QStringLiteral("application/pdf"));
         QCOMPARE(z.filename, QStringLiteral("z-report-demo-till-1-2024-03-09.pdf"));
         QVERIFY(QByteArray::fromBase64(z.content.toLatin1()).startsWith("%PDF-"));
@@ -494,7 +463,7 @@ private Q_SLOTS:
             QJsonValue(QJsonObject { { QStringLiteral("date"), QStringLiteral("2024-03-09") } }));
 
         const auto control = testing::await(
-            m_reports->getCashControlPerTillAndPaymentmethodAsFile(day, store(), tenant()));
+            m_repos->getCashControlPerTillAndPaymentmethodAsFile(day, store(), tenant()));
         QCOMPARE(control.filename, QStringLiteral("cash-control-2024-03-09.pdf"));
         QVERIFY(QByteArray::fromBase64(control.content.toLatin1()).contains("Till 2"));
         QCOMPARE(m_demo->last().path,
@@ -504,11 +473,9 @@ private Q_SLOTS:
 
     void aPeriodEndingBeforeItStartsIsRefused()
     {
-        const auto error = testing::failureOf(m_reports->getTurnoverReportForUsers(
+        const auto error = testing::failureOf(m_repos->getTurnoverReportForUsers(
             midnight(2024, 3, 10), store(), tenant(), midnight(2024, 3, 4)));
-        const auto *e = testing::thrownAs<VadiVoruDovAviviruvi>(error);
-        QVERIFY(e);
-        QCOMPARE(e->errorCode().value_or(QString()), QStringLiteral("ErrInvalidDateRange"));
+        testing::expectRefusal(error, QStringLiteral("ErrInvalidDateRange"));
     }
 
 private:
@@ -534,8 +501,6 @@ private:
             .toUtf8();
     }
 
-    std::unique_ptr<testing::DemoTenant> m_demo;
-    std::unique_ptr<ReportsRepository> m_reports;
     FixedClock *m_clock = nullptr;
 };
 
