@@ -243,6 +243,14 @@ protected:
             QVERIFY2(containsAll(request.json().toObject(), object(body)), request.body);
     }
 
+    // Rows of a list of named cases, each by its index.
+    template <class Case> static void addCaseRows(const QList<Case> &cases)
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < cases.size(); ++index)
+            QTest::newRow(cases[index].name) << index;
+    }
+
     // The one request sent since the requests were cleared: its method, its
     // path below the demo tenant, its query in any order and, where given,
     // its JSON body ("" for none).

@@ -229,12 +229,7 @@ private Q_SLOTS:
     void init() { setUp(); }
     void cleanup() { tearDown(); }
 
-    void operationsSendTheirRequest_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int index = 0; index < cases().size(); ++index)
-            QTest::newRow(cases()[index].name) << index;
-    }
+    void operationsSendTheirRequest_data() { addCaseRows(cases()); }
     void operationsSendTheirRequest()
     {
         QFETCH(int, index);
