@@ -2,6 +2,7 @@
 
 #include "data/models/model_support.h"
 #include "data/repository/handle_exception.h"
+#include "data/repository/product_group_repository.h"
 
 QCoro::Task<ProductListResponse> ProductRepository::searchProduct(bool hideVariants, int pageNumber,
     int pageSize, std::optional<QList<QString>> productUids, std::optional<QString> sortBy,
@@ -99,16 +100,9 @@ QCoro::Task<BrandListResponse> ProductRepository::listBrands(QString tenantUid)
 
 QCoro::Task<QList<ProductGroup>> ProductRepository::listAllProductGroups(QString tenantUid)
 {
-    try {
-        const auto answer = co_await m_api.listAllProductGroups(tenantUid);
-        QList<ProductGroup> groups;
-        groups.reserve(answer.size());
-        for (const auto &group : answer)
-            groups.append(ProductGroup::fromZaduCore(group));
-        co_return groups;
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    // The same read as the product group repository's, over the same API.
+    ProductGroupRepository groups(m_api);
+    co_return co_await groups.listAllProductGroups(std::move(tenantUid));
 }
 
 QCoro::Task<void> ProductRepository::printLabelForProduct(
