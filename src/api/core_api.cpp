@@ -243,15 +243,7 @@ QCoro::Task<QByteArray> CoreApi::finalizeRMAOrder(QString tenantUid, QString rma
 QCoro::Task<QList<wire::ProductGroupResponseSchema>> CoreApi::listAllProductGroups(
     QString tenantUid)
 {
-    QList<wire::ProductGroupResponseSchema> groups;
-    // Stops on the total count, on an empty page (a total the pages never
-    // reach) and on a page bound, so a backend whose count and pages
-    // disagree cannot keep it asking for ever.
-    for (int page = 1; page <= kMaxProductGroupPages; ++page) {
-        const auto answer = co_await listProductGroups(tenantUid, page);
-        groups += answer.items;
-        if (answer.items.isEmpty() || groups.size() >= answer.paging.totalCount)
-            break;
-    }
-    co_return groups;
+    auto fetch = [this, &tenantUid](int page) { return listProductGroups(tenantUid, page); };
+    auto all = co_await coreapi::readAllPages<wire::ProductGroupListResponse>(std::move(fetch));
+    co_return std::move(all.items);
 }

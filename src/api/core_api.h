@@ -5,6 +5,7 @@
 // user client, which adds the user's bearer token. Callers pass every id;
 // each id is percent-encoded into its own path segment.
 
+#include "api/all_pages.h"
 #include "api/gen/catalogue/campaign_schemas.h"
 #include "api/gen/catalogue/catalogue_reference_schemas.h"
 #include "api/gen/catalogue/internal_purchase_order_schemas.h"
@@ -620,7 +621,7 @@ public:
     QCoro::Task<wire::LabelListResponse> listLabels();
 
     // Pages asked for at most before listAllProductGroups gives up.
-    static constexpr int kMaxProductGroupPages = 1000;
+    static constexpr int kMaxProductGroupPages = coreapi::kMaxPages;
 
     HttpClientWithMiddleware &client() const { return *m_client; }
 

@@ -64,21 +64,14 @@ QCoro::Task<PricelistPriceListResponse> PriceRepository::listPrices(
         // The price list screen edits the whole list: a list longer than one
         // page must not lose its tail. Read on until the total is reached, an
         // empty page comes or the page bound is hit.
-        PricelistPriceListResponse all;
-        qint64 total = 0;
-        for (int page = 1; page <= kMaxPages; ++page) {
+        auto fetch = [&](int page) {
             // The first page is asked for as the backend always was.
             const std::optional<int> pageNumber
                 = page == 1 ? std::nullopt : std::optional<int>(page);
-            auto answer = co_await m_api.listPrice(tenantUid, pricelistUid, pageNumber);
-            const auto part = PricelistPriceListResponse::fromZaduCore(answer);
-            all.items += part.items;
-            total = part.paging.totalCount;
-            if (part.items.isEmpty() || all.items.size() >= total)
-                break;
-        }
-        all.paging = { int(total), int(all.items.size()), 1 };
-        co_return all;
+            return m_api.listPrice(tenantUid, pricelistUid, pageNumber);
+        };
+        auto pages = co_await coreapi::readAllPages<wire::PriceListResponse>(std::move(fetch));
+        co_return PricelistPriceListResponse::fromZaduCore(coreapi::wholeList(std::move(pages)));
     } catch (...) {
         handleException(std::current_exception());
     }

@@ -39,9 +39,6 @@ public:
     QCoro::Task<void> batchCreatePrices(
         PriceBatchCreate batch, QString pricelistUid, QString tenantUid);
 
-    // Pages asked for at most while reading a whole list.
-    static constexpr int kMaxPages = 1000;
-
 private:
     CoreApi &m_api;
 };

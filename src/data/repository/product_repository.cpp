@@ -78,21 +78,14 @@ QCoro::Task<BrandListResponse> ProductRepository::listBrands(QString tenantUid)
         // answer: read on until the total is reached. An empty page ends it
         // too, as does the page bound, so a total the pages never reach
         // cannot keep us asking.
-        BrandListResponse all;
-        qint64 total = 0;
-        for (int page = 1; page <= kMaxPages; ++page) {
+        auto fetch = [&](int page) {
             std::optional<QString> sortBy = QStringLiteral("name");
             coreapi::WireText direction = QStringLiteral("ASC");
-            auto answer = co_await m_api.listBrands(tenantUid, std::nullopt, page, std::nullopt,
-                std::move(sortBy), std::move(direction));
-            const auto part = BrandListResponse::fromZaduCore(answer);
-            all.items += part.items;
-            total = part.paging.totalCount;
-            if (part.items.isEmpty() || all.items.size() >= total)
-                break;
-        }
-        all.paging = { int(total), int(all.items.size()), 1 };
-        co_return all;
+            return m_api.listBrands(tenantUid, std::nullopt, page, std::nullopt, std::move(sortBy),
+                std::move(direction));
+        };
+        auto pages = co_await coreapi::readAllPages<wire::BrandListResponse>(std::move(fetch));
+        co_return BrandListResponse::fromZaduCore(coreapi::wholeList(std::move(pages)));
     } catch (...) {
         handleException(std::current_exception());
     }

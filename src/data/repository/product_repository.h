@@ -41,9 +41,6 @@ public:
     QCoro::Task<void> printLabelForProduct(
         ProductBarcodePrint print, QString productUid, QString tenantUid);
 
-    // Pages asked for at most while reading a whole list.
-    static constexpr int kMaxPages = 1000;
-
 private:
     CoreApi &m_api;
 };

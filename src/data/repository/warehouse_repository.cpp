@@ -54,15 +54,12 @@ QCoro::Task<QList<StockDetail>> WarehouseRepository::listAllSerialNumbersForProd
     QString productUid, QString storeUid, QString tenantUid, QString warehouseUid)
 {
     // Each page maps its own failure; nothing collected survives one.
-    QList<StockDetail> collected;
-    for (int page = 1; page <= kMaxPages; ++page) {
-        const auto answer = co_await listSerialNumbersForProductInWarehouse(
+    auto fetch = [&](int page) {
+        return listSerialNumbersForProductInWarehouse(
             page, productUid, storeUid, tenantUid, warehouseUid);
-        collected += answer.items;
-        if (answer.items.isEmpty() || collected.size() >= answer.paging.totalCount)
-            break;
-    }
-    co_return collected;
+    };
+    auto all = co_await coreapi::readAllPages<StockDetailListResponse>(std::move(fetch));
+    co_return std::move(all.items);
 }
 
 QCoro::Task<void> WarehouseRepository::checkAvailableSerialnumber(

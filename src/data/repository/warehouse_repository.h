@@ -39,9 +39,6 @@ public:
         QString productUid, QString serialnumber, QString storeUid, QString tenantUid,
         QString warehouseUid);
 
-    // Pages asked for at most while reading a whole list.
-    static constexpr int kMaxPages = 1000;
-
 private:
     CoreApi &m_api;
 };
