@@ -266,30 +266,6 @@ std::shared_ptr<Catalogue> loadCatalogue()
     return c;
 }
 
-// One page of a list as the backend pages it: "pageNumber" from 1,
-// "pageSize" or the default.
-template <class List, class Item>
-List pageOf(const QList<Item> &all, const Request &request, int defaultSize)
-{
-    int size = request.query.queryItemValue(QStringLiteral("pageSize")).toInt();
-    if (size <= 0)
-        size = defaultSize;
-    int number = request.query.queryItemValue(QStringLiteral("pageNumber")).toInt();
-    if (number <= 0)
-        number = 1;
-    List list;
-    list.items = all.mid(qsizetype(number - 1) * size, size);
-    list.paging.pageNumber = number;
-    list.paging.pageSize = size;
-    list.paging.totalCount = all.size();
-    return list;
-}
-
-template <class Record> Reply answer(const Record &record, int status = 200)
-{
-    return Reply::json(record.toJson().toQJsonValue(), status);
-}
-
 QStringList textList(const QJsonValue &value)
 {
     QStringList out;
@@ -359,7 +335,7 @@ void registerProducts(Backend &backend, const std::shared_ptr<Catalogue> &c, con
                 }
                 found.append(c->productRecord(p));
             }
-            return answer(pageOf<wire::ProductListResponse>(found, request, 20));
+            return recordReply(pageOf<wire::ProductListResponse>(found, request, 20));
         });
 
     backend.route("POST", root + QStringLiteral("/tenants/{tenant}/stores/{store}/products/search"),
@@ -398,7 +374,7 @@ void registerProducts(Backend &backend, const std::shared_ptr<Catalogue> &c, con
                     continue;
                 found.append(c->storeProductRecord(p));
             }
-            return answer(pageOf<wire::StoreProductSearchListResponse>(found, request, 20));
+            return recordReply(pageOf<wire::StoreProductSearchListResponse>(found, request, 20));
         });
 
     backend.route("GET",
@@ -410,14 +386,14 @@ void registerProducts(Backend &backend, const std::shared_ptr<Catalogue> &c, con
             if (!p)
                 return Reply::error(
                     404, QStringLiteral("ErrProductNotFound"), QStringLiteral("Product not found"));
-            return answer(c->storeProductRecord(*p));
+            return recordReply(c->storeProductRecord(*p));
         });
 
     backend.route("GET", root + QStringLiteral("/tenants/{tenant}/product-groups"),
         [&backend, c](const Request &request, const PathParams &) {
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
-            return answer(pageOf<wire::ProductGroupListResponse>(c->groups, request, 500));
+            return recordReply(pageOf<wire::ProductGroupListResponse>(c->groups, request, 500));
         });
 
     backend.route("GET", root + QStringLiteral("/tenants/{tenant}/brands"),
@@ -436,7 +412,7 @@ void registerProducts(Backend &backend, const std::shared_ptr<Catalogue> &c, con
                 });
             if (request.query.queryItemValue(QStringLiteral("sortDirection")) == u"DESC")
                 std::reverse(found.begin(), found.end());
-            return answer(pageOf<wire::BrandListResponse>(found, request, 20));
+            return recordReply(pageOf<wire::BrandListResponse>(found, request, 20));
         });
 }
 
@@ -459,7 +435,7 @@ void registerStock(Backend &backend, const std::shared_ptr<Catalogue> &c, const 
                     list.items.append(c->stockRecord(*p, w));
             }
             list.paging = { 1, qint64(list.items.size()), qint64(list.items.size()) };
-            return answer(list);
+            return recordReply(list);
         });
 
     backend.route("POST", root + QStringLiteral("/tenants/{tenant}/products/stock"),
@@ -493,7 +469,7 @@ void registerStock(Backend &backend, const std::shared_ptr<Catalogue> &c, const 
                 list.items.append(details);
             }
             list.paging = { 1, qint64(list.items.size()), qint64(list.items.size()) };
-            return answer(list);
+            return recordReply(list);
         });
 
     const QString inWarehouse = store + QStringLiteral("/warehouses/{warehouse}/stock/{product}");
@@ -505,7 +481,7 @@ void registerStock(Backend &backend, const std::shared_ptr<Catalogue> &c, const 
             const auto *p = c->product(params.value(QStringLiteral("product")));
             if (!w || !p || !c->stock.value(p->productUid).contains(w->warehouseUid))
                 return warehouseProductNotFound();
-            return answer(c->stockRecord(*p, *w));
+            return recordReply(c->stockRecord(*p, *w));
         });
 
     backend.route(
@@ -540,7 +516,7 @@ void registerStock(Backend &backend, const std::shared_ptr<Catalogue> &c, const 
             changed.warehouseName = full.warehouseName;
             changed.storeUid = full.storeUid;
             changed.storeName = full.storeName;
-            return answer(changed);
+            return recordReply(changed);
         });
 
     backend.route("POST", inWarehouse + QStringLiteral("/move"),
@@ -566,7 +542,7 @@ void registerStock(Backend &backend, const std::shared_ptr<Catalogue> &c, const 
             if (target.averageCost == 0)
                 target.averageCost = cost;
             target.quantity += quantity;
-            return answer(c->stockRecord(*p, *from));
+            return recordReply(c->stockRecord(*p, *from));
         });
 }
 
@@ -590,7 +566,7 @@ void registerWarehouses(Backend &backend, const std::shared_ptr<Catalogue> &c, c
             QList<wire::WarehouseResponseSchema> all;
             for (const auto &w : c->warehouses)
                 all.append(record(w));
-            return answer(pageOf<wire::WarehouseListResponse>(all, request, 20));
+            return recordReply(pageOf<wire::WarehouseListResponse>(all, request, 20));
         });
 
     backend.route("GET", store + QStringLiteral("/warehouses/{warehouse}"),
@@ -598,7 +574,7 @@ void registerWarehouses(Backend &backend, const std::shared_ptr<Catalogue> &c, c
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
             const auto *w = c->warehouse(params.value(QStringLiteral("warehouse")));
-            return w ? answer(record(*w)) : warehouseNotFound();
+            return w ? recordReply(record(*w)) : warehouseNotFound();
         });
 
     // After the route above, so that this literal segment wins over an id.
@@ -621,7 +597,7 @@ void registerWarehouses(Backend &backend, const std::shared_ptr<Catalogue> &c, c
                 }
             }
             list.paging = { 1, qint64(list.items.size()), qint64(list.items.size()) };
-            return answer(list);
+            return recordReply(list);
         });
 }
 

@@ -160,11 +160,6 @@ std::shared_ptr<Register> loadRegister()
     return r;
 }
 
-template <class Record> Reply answer(const Record &record, int status = 200)
-{
-    return Reply::json(record.toJson().toQJsonValue(), status);
-}
-
 Reply customerNotFound()
 {
     return Reply::error(
@@ -218,23 +213,6 @@ bool matches(const wire::CustomerResponseSchema &c, const QString &query, bool e
     });
 }
 
-template <class List, class Item>
-List pageOf(const QList<Item> &all, const Request &request, int defaultSize)
-{
-    int size = request.query.queryItemValue(QStringLiteral("pageSize")).toInt();
-    if (size <= 0)
-        size = defaultSize;
-    int number = request.query.queryItemValue(QStringLiteral("pageNumber")).toInt();
-    if (number <= 0)
-        number = 1;
-    List list;
-    list.items = all.mid(qsizetype(number - 1) * size, size);
-    list.paging.pageNumber = number;
-    list.paging.pageSize = size;
-    list.paging.totalCount = all.size();
-    return list;
-}
-
 void registerCustomers(Backend &backend, const std::shared_ptr<Register> &r, const QString &root)
 {
     const QString customers = root + QStringLiteral("/tenants/{tenant}/customers");
@@ -256,14 +234,14 @@ void registerCustomers(Backend &backend, const std::shared_ptr<Register> &r, con
         c.origin = QStringLiteral("POS");
         applyCustomerBody(c, body);
         r->customers.append(c);
-        return answer(c);
+        return recordReply(c);
     });
 
     backend.route("GET", customer, [&backend, r](const Request &request, const PathParams &params) {
         if (auto refusal = backend.rejectUnlessUser(request))
             return *refusal;
         const auto *c = r->find(params.value(QStringLiteral("customer")));
-        return c ? answer(*c) : customerNotFound();
+        return c ? recordReply(*c) : customerNotFound();
     });
 
     backend.route("PUT", customer, [&backend, r](const Request &request, const PathParams &params) {
@@ -273,7 +251,7 @@ void registerCustomers(Backend &backend, const std::shared_ptr<Register> &r, con
         if (!c)
             return customerNotFound();
         applyCustomerBody(*c, request.json().toObject());
-        return answer(*c);
+        return recordReply(*c);
     });
 
     backend.route(
@@ -313,7 +291,7 @@ void registerCustomers(Backend &backend, const std::shared_ptr<Register> &r, con
                 [](const wire::CustomerResponseSchema &a, const wire::CustomerResponseSchema &b) {
                     return a.displayName.localeAwareCompare(b.displayName) < 0;
                 });
-            return answer(pageOf<wire::CustomerListResponse>(found, request, 20));
+            return recordReply(pageOf<wire::CustomerListResponse>(found, request, 20));
         });
 }
 
@@ -337,7 +315,7 @@ void registerContacts(Backend &backend, const std::shared_ptr<Register> &r, cons
         const auto *c = r->find(params.value(QStringLiteral("customer")));
         if (!c)
             return customerNotFound();
-        return answer(pageOf<wire::CustomerContactListResponse>(
+        return recordReply(pageOf<wire::CustomerContactListResponse>(
             c->contacts, request, std::max<int>(1, int(c->contacts.size()))));
     });
 
@@ -355,7 +333,7 @@ void registerContacts(Backend &backend, const std::shared_ptr<Register> &r, cons
             applyContactBody(created, request.json().toObject());
             c->contacts.append(created);
             c->lastModifiedAt = created.createdAt;
-            return answer(created);
+            return recordReply(created);
         });
 
     backend.route("GET", contact,
@@ -366,7 +344,7 @@ void registerContacts(Backend &backend, const std::shared_ptr<Register> &r, cons
             if (!c)
                 return customerNotFound();
             const auto *found = findContact(*c, params.value(QStringLiteral("contact")));
-            return found ? answer(*found) : contactNotFound();
+            return found ? recordReply(*found) : contactNotFound();
         });
 
     backend.route("PUT", contact,
@@ -380,7 +358,7 @@ void registerContacts(Backend &backend, const std::shared_ptr<Register> &r, cons
             if (!found)
                 return contactNotFound();
             applyContactBody(*found, request.json().toObject());
-            return answer(*found);
+            return recordReply(*found);
         });
 
     backend.route(
@@ -414,7 +392,7 @@ void registerAddresses(Backend &backend, const std::shared_ptr<Register> &r, con
             created.customerAddressUid = QStringLiteral("demo-address-%1").arg(r->nextAddress++);
             applyAddressBody(created, request.json().toObject());
             c->addresses.append(created);
-            return answer(created);
+            return recordReply(created);
         });
 
     backend.route("PUT", address, [&backend, r](const Request &request, const PathParams &params) {
@@ -426,7 +404,7 @@ void registerAddresses(Backend &backend, const std::shared_ptr<Register> &r, con
         for (auto &a : c->addresses) {
             if (a.customerAddressUid == params.value(QStringLiteral("address"))) {
                 applyAddressBody(a, request.json().toObject());
-                return answer(a);
+                return recordReply(a);
             }
         }
         return addressNotFound();

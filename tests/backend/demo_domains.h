@@ -19,6 +19,34 @@ void registerTillDemo(Backend &backend); // tills, cash and reports
 void registerCatalogueDemo(Backend &backend); // products, store products, stock
 void registerCustomerDemo(Backend &backend); // customers and their contacts
 
+// A wire record as the answer, in the record's own key order.
+template <class Record> Reply recordReply(const Record &record, int status = 200)
+{
+    Reply reply;
+    reply.status = status;
+    reply.body = record.toJson().toText();
+    return reply;
+}
+
+// One page of a list as the backend pages it: "pageNumber" from 1,
+// "pageSize" or the default.
+template <class List, class Item>
+List pageOf(const QList<Item> &all, const Request &request, int defaultSize)
+{
+    int size = request.query.queryItemValue(QStringLiteral("pageSize")).toInt();
+    if (size <= 0)
+        size = defaultSize;
+    int number = request.query.queryItemValue(QStringLiteral("pageNumber")).toInt();
+    if (number <= 0)
+        number = 1;
+    List list;
+    list.items = all.mid(qsizetype(number - 1) * size, size);
+    list.paging.pageNumber = number;
+    list.paging.pageSize = size;
+    list.paging.totalCount = all.size();
+    return list;
+}
+
 // Everything the program serves: every operation of the client's table with
 // a sample answer, then the domains above.
 void registerDemoTenant(Backend &backend);

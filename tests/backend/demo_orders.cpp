@@ -13,14 +13,6 @@ namespace standin {
 
 namespace {
 
-template <class Record> Reply recordReply(const Record &record, int status = 200)
-{
-    Reply reply;
-    reply.status = status;
-    reply.body = record.toJson().toText();
-    return reply;
-}
-
 using BookHandler = std::function<Reply(OrderBook &, const Request &, const PathParams &)>;
 
 // Signed-in users of the demo tenant only; the book's failures become the

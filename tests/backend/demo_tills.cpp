@@ -66,14 +66,6 @@ namespace {
 
 using namespace tills;
 
-Reply record(const auto &wireRecord, int status = 200)
-{
-    Reply reply;
-    reply.status = status;
-    reply.body = wireRecord.toJson().toText();
-    return reply;
-}
-
 wire::DateTime at(const QDate &day, int hour, int minute)
 {
     return wire::DateTime::fromQDateTime(QDateTime(day, QTime(hour, minute)).toUTC());
@@ -211,7 +203,7 @@ Reply changeStatus(TillDemoState &state, DemoTill &till, const Request &request)
         report.cashDetailsAtOpen = details.value_or(QList<wire::CashDetailSchema>());
         report.status = wire::TillStatusENUM::open;
         till.reports << report;
-        return record(report);
+        return recordReply(report);
     }
 
     if (!till.isOpen())
@@ -230,7 +222,7 @@ Reply changeStatus(TillDemoState &state, DemoTill &till, const Request &request)
         report.cashDifferenceAmount = *report.countedAmount - expected;
         report.cashDetailsAtClose = details.value_or(QList<wire::CashDetailSchema>());
     }
-    return record(report);
+    return recordReply(report);
 }
 
 wire::TillCashReportResponseSchema *reportOf(DemoTill &till, const QString &cashreportUid)
@@ -283,18 +275,19 @@ void registerTillDemo(Backend &backend)
             list.paging.pageNumber = 1;
             list.paging.pageSize = list.items.size();
             list.paging.totalCount = list.items.size();
-            return record(list);
+            return recordReply(list);
         });
 
     backend.route("GET", store + QStringLiteral("/tills/{till}"),
-        forTill(
-            [](const Request &, const PathParams &, DemoTill &till) { return record(till.till); }));
+        forTill([](const Request &, const PathParams &, DemoTill &till) {
+            return recordReply(till.till);
+        }));
 
     // The current cash report, of a given till or of the device's own.
     auto currentReport = [](const Request &, const PathParams &, DemoTill &till) {
         if (!till.current())
             return unknownCashReport();
-        return record(*till.current());
+        return recordReply(*till.current());
     };
     backend.route("GET", store + QStringLiteral("/tills/{till}/status"), forTill(currentReport));
     backend.route("GET", store + QStringLiteral("/till/status"), forTill(currentReport));
@@ -307,7 +300,7 @@ void registerTillDemo(Backend &backend)
     backend.route("GET", store + QStringLiteral("/tills/{till}/cashreports/{cashreport}"),
         forTill([](const Request &, const PathParams &p, DemoTill &till) {
             const auto *report = reportOf(till, p.value(QStringLiteral("cashreport")));
-            return report ? record(*report) : unknownCashReport();
+            return report ? recordReply(*report) : unknownCashReport();
         }));
 
     backend.route("PUT", store + QStringLiteral("/tills/{till}/cashreports/{cashreport}"),
@@ -316,7 +309,7 @@ void registerTillDemo(Backend &backend)
             if (!report)
                 return unknownCashReport();
             report->comment = r.json().toObject().value(QStringLiteral("comment")).toString();
-            return record(*report);
+            return recordReply(*report);
         }));
 
     backend.route("POST",

@@ -77,13 +77,6 @@ namespace {
 
 constexpr qint64 kMaxDays = 800;
 
-Reply record(const auto &wireRecord)
-{
-    Reply reply;
-    reply.body = wireRecord.toJson().toText();
-    return reply;
-}
-
 Reply badRange()
 {
     return Reply::error(400, QStringLiteral("ErrInvalidDateRange"),
@@ -304,7 +297,7 @@ Reply pdfFile(const QStringList &lines, const QString &filename)
     file.content = QString::fromLatin1(pdf(lines).toBase64());
     file.contentType = QStringLiteral("application/pdf");
     file.filename = filename;
-    return record(file);
+    return recordReply(file);
 }
 
 std::optional<QDate> reportDay(const Request &request)
@@ -424,12 +417,12 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
             store.storeUid = QString::fromLatin1(kDemoStore);
             answer.stores << store;
             answer.total = totalOf(sum);
-            return record(answer);
+            return recordReply(answer);
         }));
 
     backend.route("POST", turnover + QStringLiteral("/product-groups"),
         turnoverRoute(false, [](const Period &period, const PathParams &) {
-            return record(
+            return recordReply(
                 groupsAnswer(QString(), storeRange(period.from, period.to, period.tenantUserUid)));
         }));
 
@@ -439,7 +432,7 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
             if (!groupOf(uid))
                 return Reply::error(404, QStringLiteral("ErrProductGroupNotFound"),
                     QStringLiteral("Unknown product group"));
-            return record(
+            return recordReply(
                 groupsAnswer(uid, storeRange(period.from, period.to, period.tenantUserUid)));
         }));
 
@@ -472,7 +465,7 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
                 sum += f;
             }
             answer.total = totalOf(sum);
-            return record(answer);
+            return recordReply(answer);
         }));
 
     backend.route("POST",
@@ -501,7 +494,7 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
                 }
             }
             answer.total = totalOf(sum);
-            return record(answer);
+            return recordReply(answer);
         }));
 
     backend.route("POST", turnover + QStringLiteral("/users"),
@@ -529,7 +522,7 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
                 [](const auto &a, const auto &b) { return a.turnoverAmount > b.turnoverAmount; });
             for (qsizetype i = 0; i < answer.items.size(); ++i)
                 answer.items[i].position = i + 1;
-            return record(answer);
+            return recordReply(answer);
         }));
 
     backend.route("POST", tenant + QStringLiteral("/stores/{store}/tills/{till}/xzreport/download"),
