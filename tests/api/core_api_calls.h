@@ -1,5 +1,5 @@
 #pragma once
-// Sample calls of the typed operations and sample answers of their records.
+// Sample calls of the typed operations.
 
 #include "api/core_api.h"
 
@@ -25,9 +25,5 @@ struct CoreApiCall {
 
 // Every operation that follows the common rules.
 std::vector<CoreApiCall> coreApiCalls();
-
-// The text form of the stand-in's sample answer for a record, decoded;
-// empty for a record that no operation decodes.
-QString decodedSample(const QString &record);
 
 } // namespace testing

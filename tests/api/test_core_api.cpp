@@ -139,7 +139,7 @@ private Q_SLOTS:
             QVERIFY(!holdsNull(seen.json()));
         }
         const QString expectedAnswer = row.answerKind == coreapi::AnswerKind::record
-            ? testing::decodedSample(QString::fromUtf8(row.answer))
+            ? standin::decodedSample(QString::fromUtf8(row.answer))
             : QString();
         QCOMPARE(answer, expectedAnswer);
     }
@@ -409,7 +409,7 @@ private Q_SLOTS:
         SignedIn s;
         const auto pdf
             = testing::await(s.api->getPurchaseOrderAsPdf(u"t1"_qs, u"s1"_qs, u"po1"_qs));
-        QCOMPARE(pdf.toString(), testing::decodedSample(u"Base64EncodedFileContentSchema"_qs));
+        QCOMPARE(pdf.toString(), standin::decodedSample(u"Base64EncodedFileContentSchema"_qs));
         QVERIFY(s.last().body.isEmpty());
         testing::await(s.api->sendPurchaseOrderEmail({}, u"t1"_qs, u"s1"_qs, u"po1"_qs));
         QVERIFY(s.last().json().isObject());

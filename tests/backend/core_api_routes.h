@@ -17,6 +17,9 @@ void registerCoreApiRoutes(Backend &backend, RecordSample sample);
 // The compact JSON of a record with its defaults; empty for a record that no
 // operation decodes.
 QByteArray sampleAnswer(const QString &record);
+// The text form of that sample decoded by the client's record; empty for a
+// record that no operation decodes.
+QString decodedSample(const QString &record);
 
 // The raw bytes that the operations answering a file as bytes receive.
 inline constexpr const char *kCoreApiRawAnswer = "%PDF-1.4 stand-in";
