@@ -5,7 +5,7 @@
 //                               prints min / median / max
 //   bench_cold_start --child    one run; prints "<ms> <peak KiB>"
 
-#include "app/client_main.h"
+#include "shell/client_main.h"
 
 #include <QCoreApplication>
 #include <QProcess>

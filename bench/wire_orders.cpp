@@ -4,7 +4,7 @@
 //
 //   bench_wire_orders [runs]     (default 50) prints the median of each step
 
-#include "api/gen/sales/order_list_schemas.h"
+#include "wire/sales/order_list_schemas.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,22 +1,15 @@
-# One static library per layer, built from every source under its folders, so
-# that adding a file needs no edit here. A layer links only the layers below.
+# One static library per layer, built from every source under its folder
+# src/<name>, so that adding a file needs no edit here. A layer links only
+# the layers below it (tests/layering checks the includes).
 #
-#   zadu_layer(<name> DIRS <dir>... [FILES <file>...] [EXCLUDE <dir>...] [DEPS <target>...]
-#              [PCH pch.h|pch_widgets.h])
+#   zadu_layer(<name> [DEPS <target>...] [PCH pch.h|pch_widgets.h])
 function(zadu_layer name)
-  cmake_parse_arguments(L "" "PCH" "DIRS;FILES;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "PCH" "DEPS" ${ARGN})
   if(NOT L_PCH)
     set(L_PCH pch.h)
   endif()
-  set(sources ${L_FILES})
-  foreach(dir IN LISTS L_DIRS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS
-         ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h)
-    foreach(ex IN LISTS L_EXCLUDE)
-      list(FILTER found EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${ex}/")
-    endforeach()
-    list(APPEND sources ${found})
-  endforeach()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp ${PROJECT_SOURCE_DIR}/src/${name}/*.h)
   set(has_cpp FALSE)
   foreach(s IN LISTS sources)
     if(s MATCHES "\\.cpp$")

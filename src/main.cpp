@@ -1,4 +1,4 @@
-#include "app/client_main.h"
+#include "shell/client_main.h"
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,6 @@
 #include "api/api_clients.h"
 
-#include "http/middlewares.h"
+#include "api/http/middlewares.h"
 
 std::unique_ptr<ApiClients> ApiClients::build(ApiConfig &config)
 {

@@ -4,7 +4,7 @@
 // not be renewed.
 
 #include "foundation/exceptions.h"
-#include "http/request_data.h"
+#include "api/http/request_data.h"
 
 // "OnboardingRequiredException{cause: ..., request: GET https://...}".
 class DeviceOnboardingRequiredException : public OnboardingRequiredException {

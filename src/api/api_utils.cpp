@@ -1,6 +1,6 @@
 #include "api/api_utils.h"
 
-#include "api/gen/core/errors.h"
+#include "wire/core/errors.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

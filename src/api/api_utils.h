@@ -3,7 +3,7 @@
 // rule that strips null values from every JSON body before it is sent.
 
 #include "foundation/exceptions.h"
-#include "http/request_data.h"
+#include "api/http/request_data.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

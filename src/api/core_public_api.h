@@ -3,9 +3,9 @@
 // a tenant, store and till with a device code, and renewing its device token.
 // Sent over the public client (connectivity guard, request log).
 
-#include "api/gen/parties/device_link_schemas.h"
-#include "app/device/api_config.h"
-#include "http/http_client_with_middleware.h"
+#include "wire/parties/device_link_schemas.h"
+#include "device/api_config.h"
+#include "api/http/http_client_with_middleware.h"
 
 #include <QCoroTask>
 

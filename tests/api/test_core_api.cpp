@@ -6,7 +6,7 @@
 #include "api/core_api.h"
 #include "core_api_calls.h"
 #include "core_api_routes.h"
-#include "device/device_test_support.h"
+#include "device_test_support.h"
 #include "test_registry.h"
 #include "time_zone.h"
 

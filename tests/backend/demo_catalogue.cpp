@@ -5,9 +5,9 @@
 
 #include "demo_domains.h"
 
-#include "api/gen/catalogue/catalogue_reference_schemas.h"
-#include "api/gen/catalogue/stock_schemas.h"
-#include "api/gen/catalogue/store_product_schemas.h"
+#include "wire/catalogue/catalogue_reference_schemas.h"
+#include "wire/catalogue/stock_schemas.h"
+#include "wire/catalogue/store_product_schemas.h"
 
 #include <QHash>
 #include <QJsonArray>

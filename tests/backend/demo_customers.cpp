@@ -5,9 +5,9 @@
 
 #include "demo_domains.h"
 
-#include "api/gen/parties/customer_contact_schemas.h"
-#include "api/gen/parties/customer_schemas.h"
-#include "api/gen/parties/customer_search_schemas.h"
+#include "wire/parties/customer_contact_schemas.h"
+#include "wire/parties/customer_schemas.h"
+#include "wire/parties/customer_search_schemas.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -5,10 +5,10 @@
 // Failures are thrown as OrderBookError and answered as the backend's error
 // records.
 
-#include "api/gen/sales/order_list_schemas.h"
-#include "api/gen/sales/order_request_schemas.h"
-#include "api/gen/sales/order_schemas.h"
-#include "api/gen/sales/payment_schemas.h"
+#include "wire/sales/order_list_schemas.h"
+#include "wire/sales/order_request_schemas.h"
+#include "wire/sales/order_schemas.h"
+#include "wire/sales/payment_schemas.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -6,8 +6,8 @@
 #include "demo_domains.h"
 #include "demo_tills_state.h"
 
-#include "api/gen/parties/notification_schemas.h"
-#include "api/gen/parties/report_schemas.h"
+#include "wire/parties/notification_schemas.h"
+#include "wire/parties/report_schemas.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -6,8 +6,8 @@
 
 #include "standin_backend.h"
 
-#include "api/gen/parties/till_schemas.h"
-#include "api/gen/parties/till_status_schemas.h"
+#include "wire/parties/till_schemas.h"
+#include "wire/parties/till_status_schemas.h"
 
 #include <QDate>
 #include <QList>

@@ -1,11 +1,12 @@
 // What every request reads from the device session: the base address, the
 // user agent, the tokens and whether they need renewing.
 
-#include "api/gen/core/json.h"
-#include "app/device/api_config.h"
-#include "app/device/app_sizes_scaler.h"
-#include "app/device/jwt.h"
-#include "device/device_test_support.h"
+#include "wire/core/json.h"
+#include "fixed_clock.h"
+#include "device/api_config.h"
+#include "device/app_sizes_scaler.h"
+#include "device/jwt.h"
+#include "device_test_support.h"
 #include "foundation/clock.h"
 #include "test_registry.h"
 

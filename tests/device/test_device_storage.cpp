@@ -2,7 +2,7 @@
 // the preference file, migrate an older client's settings once, and never
 // lose device links to an unreadable entry.
 
-#include "device/device_test_support.h"
+#include "device_test_support.h"
 #include "recording_error_reporter.h"
 #include "test_registry.h"
 

@@ -1,6 +1,7 @@
 #include "foundation/clock.h"
+#include "fixed_clock.h"
 #include "foundation/exceptions.h"
-#include "l10n.h"
+#include "l10n/formatting.h"
 #include "recording_error_reporter.h"
 #include "test_registry.h"
 #include "time_zone.h"

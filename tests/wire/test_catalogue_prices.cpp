@@ -1,8 +1,8 @@
 // Price lists, prices and price batches, and campaigns with their
 // selections and requests.
 
-#include "api/gen/catalogue/campaign_schemas.h"
-#include "api/gen/catalogue/price_schemas.h"
+#include "wire/catalogue/campaign_schemas.h"
+#include "wire/catalogue/price_schemas.h"
 #include "test_catalogue_support.h"
 #include "test_registry.h"
 #include "time_zone.h"

@@ -2,9 +2,9 @@
 // store product and the add-on read and write those 67 keys alike, yet stay
 // types of their own.
 
-#include "api/gen/catalogue/product_addon_schemas.h"
-#include "api/gen/catalogue/store_product_schemas.h"
-#include "api/gen/sales/delivery_provider_schemas.h"
+#include "wire/catalogue/product_addon_schemas.h"
+#include "wire/catalogue/store_product_schemas.h"
+#include "wire/sales/delivery_provider_schemas.h"
 #include "test_catalogue_support.h"
 #include "test_registry.h"
 #include "time_zone.h"

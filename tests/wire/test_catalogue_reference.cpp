@@ -2,8 +2,8 @@
 // what belongs to a product beside its record (package slots, media, label
 // printing).
 
-#include "api/gen/catalogue/catalogue_reference_schemas.h"
-#include "api/gen/catalogue/product_addon_schemas.h"
+#include "wire/catalogue/catalogue_reference_schemas.h"
+#include "wire/catalogue/product_addon_schemas.h"
 #include "test_catalogue_support.h"
 #include "test_registry.h"
 #include "time_zone.h"

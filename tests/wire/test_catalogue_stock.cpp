@@ -1,7 +1,7 @@
 // Stock per warehouse, the answer to a stock change, serial-numbered units,
 // warehouses and access, stock requests, and the stock history.
 
-#include "api/gen/catalogue/stock_log_schemas.h"
+#include "wire/catalogue/stock_log_schemas.h"
 #include "test_catalogue_support.h"
 #include "test_registry.h"
 #include "time_zone.h"

@@ -2,8 +2,8 @@
 // Fixtures of the catalogue, stock and purchasing record tests and small
 // edits of their JSON.
 
-#include "api/gen/core/errors.h"
-#include "api/gen/core/json.h"
+#include "wire/core/errors.h"
+#include "wire/core/json.h"
 
 #include <QFile>
 #include <QJsonArray>

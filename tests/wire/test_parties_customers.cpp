@@ -2,9 +2,9 @@
 // change customers, contacts and addresses, searches, groups and loyalty
 // points.
 
-#include "api/gen/parties/customer_contact_schemas.h"
-#include "api/gen/parties/customer_request_schemas.h"
-#include "api/gen/parties/customer_search_schemas.h"
+#include "wire/parties/customer_contact_schemas.h"
+#include "wire/parties/customer_request_schemas.h"
+#include "wire/parties/customer_search_schemas.h"
 #include "test_parties_support.h"
 #include "test_registry.h"
 #include "time_zone.h"

@@ -1,9 +1,9 @@
 // The device's own messages: linking, token renewal, sign-in, health and the
 // device information with everything it nests.
 
-#include "api/gen/parties/device_info_schemas.h"
-#include "api/gen/parties/device_link_schemas.h"
-#include "api/gen/parties/health_schemas.h"
+#include "wire/parties/device_info_schemas.h"
+#include "wire/parties/device_link_schemas.h"
+#include "wire/parties/health_schemas.h"
 #include "test_parties_support.h"
 #include "test_registry.h"
 #include "time_zone.h"

@@ -1,13 +1,13 @@
 // Tills and cash reports, printers and peripherals, stores, the tenant with
 // its users and extensions, and the turnover and report requests.
 
-#include "api/gen/parties/printer_schemas.h"
-#include "api/gen/parties/report_schemas.h"
-#include "api/gen/parties/store_schemas.h"
-#include "api/gen/parties/tenant_schemas.h"
-#include "api/gen/parties/tenant_user_schemas.h"
-#include "api/gen/parties/till_schemas.h"
-#include "api/gen/parties/till_status_schemas.h"
+#include "wire/parties/printer_schemas.h"
+#include "wire/parties/report_schemas.h"
+#include "wire/parties/store_schemas.h"
+#include "wire/parties/tenant_schemas.h"
+#include "wire/parties/tenant_user_schemas.h"
+#include "wire/parties/till_schemas.h"
+#include "wire/parties/till_status_schemas.h"
 #include "test_parties_support.h"
 #include "test_registry.h"
 #include "time_zone.h"

@@ -1,7 +1,7 @@
 // Orders, order lines and the answers around them, from a full order fixture
 // and the edge cases of their rules.
 
-#include "api/gen/sales/order_list_schemas.h"
+#include "wire/sales/order_list_schemas.h"
 #include "test_registry.h"
 #include "test_sales_support.h"
 #include "time_zone.h"

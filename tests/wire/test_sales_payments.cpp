@@ -1,8 +1,8 @@
 // Settlements, payment methods, payments and the card-terminal callback.
 
-#include "api/gen/sales/order_schemas.h"
-#include "api/gen/sales/payex_callback_schemas.h"
-#include "api/gen/sales/payment_schemas.h"
+#include "wire/sales/order_schemas.h"
+#include "wire/sales/payex_callback_schemas.h"
+#include "wire/sales/payment_schemas.h"
 #include "test_registry.h"
 #include "test_sales_support.h"
 #include "time_zone.h"

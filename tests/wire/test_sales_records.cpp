@@ -1,7 +1,7 @@
 // The sales records as a whole: every one writes the number of keys it
 // declares, and records decoded from the same text are equal and hash alike.
 
-#include "api/gen/sales/sales_schemas.h"
+#include "wire/sales/sales_schemas.h"
 #include "test_registry.h"
 #include "time_zone.h"
 

@@ -1,12 +1,12 @@
 // The request bodies of the sale as the backend receives them: every key
 // written in order, nulls stripped, enum filters always sent.
 
-#include "api/gen/sales/delivery_provider_schemas.h"
-#include "api/gen/sales/delivery_search_schemas.h"
-#include "api/gen/sales/order_delivery_schemas.h"
-#include "api/gen/sales/order_request_schemas.h"
-#include "api/gen/sales/payment_schemas.h"
-#include "api/gen/sales/receipt_schemas.h"
+#include "wire/sales/delivery_provider_schemas.h"
+#include "wire/sales/delivery_search_schemas.h"
+#include "wire/sales/order_delivery_schemas.h"
+#include "wire/sales/order_request_schemas.h"
+#include "wire/sales/payment_schemas.h"
+#include "wire/sales/receipt_schemas.h"
 #include "test_registry.h"
 #include "test_sales_support.h"
 #include "time_zone.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Fixtures of the sales record tests and small edits of their JSON.
 
-#include "api/gen/core/errors.h"
-#include "api/gen/core/json.h"
+#include "wire/core/errors.h"
+#include "wire/core/json.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 // The coding rules every wire record follows, proven on a small record of
 // every field kind declared here with the same machinery as the real ones.
 
-#include "api/gen/core/fields.h"
-#include "api/gen/core/paging.h"
+#include "wire/core/fields.h"
+#include "wire/core/paging.h"
 #include "test_registry.h"
 #include "time_zone.h"
 

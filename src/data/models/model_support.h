@@ -14,9 +14,9 @@
 // props holds unless a record names other props; those records compare
 // props() instead (MODEL_PROPS_EQUALITY).
 
-#include "api/gen/core/date_time.h"
-#include "api/gen/core/enums.h"
-#include "core/enums/enum_traits.h"
+#include "wire/core/date_time.h"
+#include "wire/core/enums.h"
+#include "data/support/enums/enum_traits.h"
 #include "data/repository/base_list_response.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "data/repository/auth_repository.h"
 
-#include "app/device/device_manager.h"
+#include "device/device_manager.h"
 #include "data/repository/handle_exception.h"
 
 QCoro::Task<LoginResponse> AuthRepository::login(QString password, QString userCode)

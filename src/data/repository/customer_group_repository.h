@@ -2,7 +2,7 @@
 // Customer groups and their members.
 
 #include "api/core_api.h"
-#include "core/enums/client_enums.h"
+#include "data/support/enums/client_enums.h"
 #include "data/models/customers/customer_model.h"
 #include "data/models/customers/customer_request_model.h"
 

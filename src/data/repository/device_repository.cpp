@@ -1,6 +1,6 @@
 #include "data/repository/device_repository.h"
 
-#include "core/enums/wire_mapping.h"
+#include "data/support/enums/wire_mapping.h"
 #include "data/repository/handle_exception.h"
 
 QCoro::Task<DeviceInfo> DeviceRepository::getDeviceInformation()

@@ -3,7 +3,7 @@
 // backend's health and the users who may sign in on it.
 
 #include "api/core_device_api.h"
-#include "core/enums/client_enums.h"
+#include "data/support/enums/client_enums.h"
 #include "data/models/device/device_info_model.h"
 #include "data/models/device/device_link_model.h"
 

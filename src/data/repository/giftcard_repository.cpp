@@ -1,6 +1,6 @@
 #include "data/repository/giftcard_repository.h"
 
-#include "api/gen/parties/extension_schemas.h"
+#include "wire/parties/extension_schemas.h"
 #include "data/repository/handle_exception.h"
 
 QCoro::Task<GiftcardDetails> GiftcardRepository::getGiftcardDetails(std::optional<QString> cvc,

@@ -1,6 +1,6 @@
 #include "data/repository/internal_purchase_repository.h"
 
-#include "core/enums/client_enums.h"
+#include "data/support/enums/client_enums.h"
 #include "data/models/model_support.h"
 #include "data/repository/handle_exception.h"
 #include "data/repository/sort_direction.h"

@@ -3,7 +3,7 @@
 // tenant and an organization. Line changes answer with the single line.
 
 #include "api/core_api.h"
-#include "core/enums/catalogue_client_enums.h"
+#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/purchasing/internal_purchase_order_model.h"
 

@@ -1,6 +1,6 @@
 #include "data/repository/order_repository.h"
 
-#include "app/device/device_manager.h"
+#include "device/device_manager.h"
 #include "data/repository/handle_exception.h"
 #include "data/repository/sort_direction.h"
 

@@ -6,7 +6,7 @@
 // the tenant from the device information.
 
 #include "api/core_api.h"
-#include "core/enums/client_enums.h"
+#include "data/support/enums/client_enums.h"
 #include "data/models/deliveries/delivery_option_model.h"
 #include "data/models/deliveries/delivery_service_model.h"
 #include "data/models/deliveries/order_delivery_model.h"

@@ -4,7 +4,7 @@
 // order, which replaces the caller's copy.
 
 #include "api/core_api.h"
-#include "core/enums/client_enums.h"
+#include "data/support/enums/client_enums.h"
 #include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/purchasing/purchase_order_model.h"
 #include "data/models/purchasing/purchase_order_request_model.h"

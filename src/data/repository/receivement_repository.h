@@ -3,8 +3,8 @@
 // with the single line.
 
 #include "api/core_api.h"
-#include "core/enums/catalogue_client_enums.h"
-#include "core/enums/client_enums.h"
+#include "data/support/enums/catalogue_client_enums.h"
+#include "data/support/enums/client_enums.h"
 #include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/purchasing/receivement_model.h"
 

@@ -9,8 +9,8 @@
 // in for each other. Every request that reaches the backend replaces it.
 
 #include "api/core_api.h"
-#include "core/async/cached_data.h"
-#include "core/dates/date_range.h"
+#include "data/support/async/cached_data.h"
+#include "data/support/dates/date_range.h"
 #include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/reports/turnover_model.h"
 

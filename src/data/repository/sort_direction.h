@@ -3,7 +3,7 @@
 // none leaves the key out.
 
 #include "api/operations/core_api_request.h"
-#include "core/enums/client_enums.h"
+#include "data/support/enums/client_enums.h"
 
 #include <optional>
 

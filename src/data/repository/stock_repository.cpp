@@ -1,6 +1,6 @@
 #include "data/repository/stock_repository.h"
 
-#include "app/device/device_manager.h"
+#include "device/device_manager.h"
 #include "data/models/model_support.h"
 #include "data/repository/handle_exception.h"
 

@@ -1,6 +1,6 @@
 #include "data/repository/till_repository.h"
 
-#include "core/enums/wire_mapping.h"
+#include "data/support/enums/wire_mapping.h"
 #include "data/models/model_support.h"
 #include "data/repository/handle_exception.h"
 

@@ -4,7 +4,7 @@
 // drawer.
 
 #include "api/core_api.h"
-#include "core/enums/client_enums.h"
+#include "data/support/enums/client_enums.h"
 #include "data/models/device/device_info_model.h"
 #include "data/models/device/till_model.h"
 #include "data/models/receipts/receipt_model.h"

@@ -4,7 +4,7 @@
 // number may move in or out.
 
 #include "api/core_api.h"
-#include "core/enums/catalogue_client_enums.h"
+#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/stock/stock_model.h"
 #include "data/models/stock/warehouse_model.h"
 

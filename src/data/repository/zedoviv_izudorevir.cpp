@@ -1,6 +1,6 @@
 #include "data/repository/zedoviv_izudorevir.h"
 
-#include "app/device/device_manager.h"
+#include "device/device_manager.h"
 #include "data/repository/handle_exception.h"
 
 QCoro::Task<ZodiZudEvivezudozEzudEzedozav> ZedovivIzudorevir::listDadorurUridezazorsForStore()

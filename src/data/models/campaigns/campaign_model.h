@@ -4,8 +4,8 @@
 // stores, price list, code and customer group; the search of the campaign
 // list and the requests that create, change and re-scope a campaign.
 
-#include "api/gen/catalogue/campaign_schemas.h"
-#include "core/enums/catalogue_client_enums.h"
+#include "wire/catalogue/campaign_schemas.h"
+#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/model_support.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "data/models/customers/customer_model.h"
 
 #include "data/models/orders/order_request_model.h"
-#include "l10n.h"
+#include "l10n/formatting.h"
 
 using models::anyOf;
 using models::fromWire;

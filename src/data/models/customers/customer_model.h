@@ -3,11 +3,11 @@
 // or checks about it, the customer group, a customer found in an outside
 // register, and the customer's loyalty-point balance.
 
-#include "api/gen/parties/customer_contact_schemas.h"
-#include "api/gen/parties/customer_request_schemas.h"
-#include "api/gen/parties/customer_schemas.h"
-#include "api/gen/parties/customer_search_schemas.h"
-#include "core/enums/client_enums.h"
+#include "wire/parties/customer_contact_schemas.h"
+#include "wire/parties/customer_request_schemas.h"
+#include "wire/parties/customer_schemas.h"
+#include "wire/parties/customer_search_schemas.h"
+#include "data/support/enums/client_enums.h"
 #include "data/models/model_support.h"
 #include "data/models/sales/shared_client_enums.h"
 

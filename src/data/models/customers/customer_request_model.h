@@ -5,9 +5,9 @@
 // fills only the keys the client owns; a field left unset is not sent, an
 // empty text is.
 
-#include "api/gen/parties/customer_contact_schemas.h"
-#include "api/gen/parties/customer_request_schemas.h"
-#include "api/gen/parties/customer_search_schemas.h"
+#include "wire/parties/customer_contact_schemas.h"
+#include "wire/parties/customer_request_schemas.h"
+#include "wire/parties/customer_search_schemas.h"
 #include "data/models/customers/customer_model.h"
 
 #include <QList>

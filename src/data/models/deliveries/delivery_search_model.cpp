@@ -1,6 +1,6 @@
 #include "data/models/deliveries/delivery_search_model.h"
 
-#include "core/dates/date_utils.h"
+#include "data/support/dates/date_utils.h"
 #include "data/models/orders/order_model.h"
 
 using sales::fromWire;

@@ -1,6 +1,6 @@
 #include "data/models/deliveries/delivery_service_model.h"
 
-#include "core/dates/date_utils.h"
+#include "data/support/dates/date_utils.h"
 
 using sales::mapList;
 

@@ -1,8 +1,8 @@
 #include "data/models/deliveries/order_delivery_model.h"
 
-#include "core/dates/date_utils.h"
+#include "data/support/dates/date_utils.h"
 #include "data/models/orders/order_address_model.h"
-#include "l10n.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 
 #include <QSet>

@@ -5,9 +5,9 @@
 // inactivity sign-out, the currency, the printer for a job and, through the
 // tenant-extension switches, which features exist at all.
 
-#include "api/gen/parties/device_info_schemas.h"
-#include "api/gen/parties/till_schemas.h"
-#include "app/device/device_touch_mode.h"
+#include "wire/parties/device_info_schemas.h"
+#include "wire/parties/till_schemas.h"
+#include "device/device_touch_mode.h"
 #include "data/models/model_support.h"
 #include "data/models/parties/store_model.h"
 #include "data/models/parties/tenant_model.h"

@@ -4,10 +4,10 @@
 // sign in on it, and the sign-in answer. Tokens and passwords have no text
 // form here.
 
-#include "api/gen/parties/device_link_schemas.h"
-#include "api/gen/parties/health_schemas.h"
-#include "api/gen/parties/tenant_user_schemas.h"
-#include "core/session/vivo_dudu.h"
+#include "wire/parties/device_link_schemas.h"
+#include "wire/parties/health_schemas.h"
+#include "wire/parties/tenant_user_schemas.h"
+#include "data/support/session/vivo_dudu.h"
 #include "data/models/model_support.h"
 #include "data/models/parties/party_enums.h"
 #include "data/models/parties/tenant_user_model.h"

@@ -4,7 +4,7 @@
 // size), the tenant's printers with their settings, and the label
 // templates the backend knows. Printing itself is the backend's work.
 
-#include "api/gen/parties/printer_schemas.h"
+#include "wire/parties/printer_schemas.h"
 #include "data/models/device/device_info_model.h"
 #include "data/models/model_support.h"
 #include "data/models/receipts/receipt_model.h"

@@ -4,7 +4,7 @@
 // attached; the files passed as Base64 text; the mobile number an order's
 // customer is notified on; and the states of a sent notification.
 
-#include "api/gen/parties/notification_schemas.h"
+#include "wire/parties/notification_schemas.h"
 #include "data/models/sales/sales_record.h"
 #include "data/models/sales/shared_client_enums.h"
 

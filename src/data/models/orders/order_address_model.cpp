@@ -1,6 +1,6 @@
 #include "data/models/orders/order_address_model.h"
 
-#include "l10n.h"
+#include "l10n/formatting.h"
 
 OrderAddress OrderAddress::fromZaduCore(const wire::OrderAddressResponseSchema &wire)
 {

@@ -2,7 +2,7 @@
 // The customer's address, the invoice address and the contact person typed
 // on an order.
 
-#include "api/gen/sales/order_schemas.h"
+#include "wire/sales/order_schemas.h"
 #include "data/models/sales/sales_record.h"
 #include "data/models/sales/shared_client_enums.h"
 

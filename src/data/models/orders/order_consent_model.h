@@ -4,9 +4,9 @@
 // text templates and consent types, and a customer's accounting
 // configuration.
 
-#include "api/gen/parties/customer_request_schemas.h"
-#include "api/gen/sales/consent_reason_schemas.h"
-#include "api/gen/sales/order_list_schemas.h"
+#include "wire/parties/customer_request_schemas.h"
+#include "wire/sales/consent_reason_schemas.h"
+#include "wire/sales/order_list_schemas.h"
 #include "data/models/customers/customer_model.h"
 #include "data/models/deliveries/order_delivery_model.h"
 #include "data/models/orders/order_item_model.h"

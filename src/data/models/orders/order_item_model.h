@@ -5,8 +5,8 @@
 // can be added to a line. Quantities and amounts are hundredths (a quantity
 // of 1 is 100); a return line has a negative quantity ordered.
 
-#include "api/gen/sales/order_item_schemas.h"
-#include "api/gen/sales/order_list_schemas.h"
+#include "wire/sales/order_item_schemas.h"
+#include "wire/sales/order_list_schemas.h"
 #include "data/models/products/product_model.h"
 #include "data/models/purchasing/sales_reservation_model.h"
 #include "data/models/sales/sales_record.h"

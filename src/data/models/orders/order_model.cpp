@@ -1,6 +1,6 @@
 #include "data/models/orders/order_model.h"
 
-#include "app/device/device_manager.h"
+#include "device/device_manager.h"
 #include "data/models/orders/order_request_model.h"
 
 #include <QSet>

@@ -3,7 +3,7 @@
 // its lines, settlements, discounts, totals, addresses and handlings, and the
 // rules the screens ask of it instead of walking its parts themselves.
 
-#include "api/gen/sales/order_list_schemas.h"
+#include "wire/sales/order_list_schemas.h"
 #include "data/models/orders/handling_model.h"
 #include "data/models/orders/order_address_model.h"
 #include "data/models/orders/order_discount_model.h"

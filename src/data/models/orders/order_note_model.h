@@ -1,7 +1,7 @@
 #pragma once
 // The free notes staff write on an order.
 
-#include "api/gen/sales/order_list_schemas.h"
+#include "wire/sales/order_list_schemas.h"
 #include "data/models/sales/sales_record.h"
 #include "data/repository/base_list_response.h"
 

@@ -2,7 +2,7 @@
 // Client enums of the tenant, store, user, extension and health records.
 // The account type is declared with the core enums.
 
-#include "core/enums/client_enums.h"
+#include "data/support/enums/client_enums.h"
 #include "data/models/model_support.h"
 
 enum class TenantRoleENUM { unknown, access, admin, backoffice, blocked };

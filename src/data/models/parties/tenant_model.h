@@ -2,8 +2,8 @@
 // The tenant the device is linked to, with its settings, app settings,
 // extensions and images.
 
-#include "api/gen/catalogue/catalogue_reference_schemas.h"
-#include "api/gen/parties/tenant_schemas.h"
+#include "wire/catalogue/catalogue_reference_schemas.h"
+#include "wire/parties/tenant_schemas.h"
 #include "data/models/model_support.h"
 #include "data/models/parties/tenant_extension_model.h"
 

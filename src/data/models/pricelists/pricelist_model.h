@@ -3,8 +3,8 @@
 // requests that search prices, create and rename a price list, add a price
 // and change or delete prices in a batch. Prices are hundredths.
 
-#include "api/gen/catalogue/price_schemas.h"
-#include "core/money/price_references.h"
+#include "wire/catalogue/price_schemas.h"
+#include "data/support/money/price_references.h"
 #include "data/models/model_support.h"
 
 #include <QDateTime>

@@ -2,8 +2,8 @@
 // Reference data of the catalogue: brands, product groups, the quick-sale
 // categories of the touch till, and stored files (assets).
 
-#include "api/gen/catalogue/catalogue_reference_schemas.h"
-#include "api/gen/catalogue/store_product_schemas.h"
+#include "wire/catalogue/catalogue_reference_schemas.h"
+#include "wire/catalogue/store_product_schemas.h"
 #include "data/models/model_support.h"
 #include "data/models/products/catalogue_enums.h"
 #include "data/models/products/store_product_model.h"

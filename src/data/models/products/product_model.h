@@ -3,7 +3,7 @@
 // (barcodes, properties, suppliers, links, group path, requirements, cover
 // image). The store product adds one store's figures to the same fields.
 
-#include "api/gen/catalogue/product_schemas.h"
+#include "wire/catalogue/product_schemas.h"
 #include "data/models/model_support.h"
 #include "data/models/products/catalogue_enums.h"
 

@@ -3,7 +3,7 @@
 // prices, stock per warehouse and subsidy amounts, the search request of the
 // store product list, and the rules the sale and product screens ask.
 
-#include "api/gen/catalogue/store_product_schemas.h"
+#include "wire/catalogue/store_product_schemas.h"
 #include "data/models/products/product_model.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "data/models/purchasing/internal_purchase_order_model.h"
 
-#include "core/money/price.h"
+#include "data/support/money/price.h"
 
 using models::fromWire;
 using models::fromWireEnum;

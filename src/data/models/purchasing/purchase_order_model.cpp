@@ -1,6 +1,6 @@
 #include "data/models/purchasing/purchase_order_model.h"
 
-#include "core/dates/date_utils.h"
+#include "data/support/dates/date_utils.h"
 #include "data/models/parties/store_model.h"
 
 using models::anyOf;

@@ -5,9 +5,9 @@
 // Quantities are hundredths of a unit (1 is 100); amounts hundredths of the
 // order's currency unless named local.
 
-#include "api/gen/catalogue/purchase_order_schemas.h"
-#include "core/enums/catalogue_client_enums.h"
-#include "core/money/price.h"
+#include "wire/catalogue/purchase_order_schemas.h"
+#include "data/support/enums/catalogue_client_enums.h"
+#include "data/support/money/price.h"
 #include "data/models/model_support.h"
 #include "data/models/purchasing/sales_reservation_model.h"
 #include "data/models/sales/shared_client_enums.h"

@@ -3,8 +3,8 @@
 // lists and the requests that create an order, add and change a line and
 // change an order's head. A field left unset is not sent.
 
-#include "api/gen/catalogue/purchase_order_schemas.h"
-#include "core/enums/catalogue_client_enums.h"
+#include "wire/catalogue/purchase_order_schemas.h"
+#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/model_support.h"
 #include "data/models/purchasing/purchase_order_model.h"
 

@@ -1,6 +1,6 @@
 #include "data/models/purchasing/receivement_model.h"
 
-#include "core/dates/date_utils.h"
+#include "data/support/dates/date_utils.h"
 
 using models::fromWire;
 using models::fromWireEnum;

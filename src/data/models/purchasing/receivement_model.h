@@ -2,8 +2,8 @@
 // Goods receipts: goods that arrived in a warehouse against a purchase order,
 // line by line, and the requests that create and change them.
 
-#include "api/gen/catalogue/receivement_schemas.h"
-#include "core/enums/catalogue_client_enums.h"
+#include "wire/catalogue/receivement_schemas.h"
+#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/model_support.h"
 #include "data/models/purchasing/purchase_order_model.h"
 #include "data/models/purchasing/sales_reservation_model.h"

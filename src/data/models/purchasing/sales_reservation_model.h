@@ -3,7 +3,7 @@
 // order, on a received goods receipt), and the reservations of incoming
 // goods that purchase-order and goods-receipt lines hold.
 
-#include "api/gen/sales/order_item_schemas.h"
+#include "wire/sales/order_item_schemas.h"
 #include "data/models/model_support.h"
 #include "data/models/sales/sales_enums.h"
 

@@ -2,7 +2,7 @@
 // Suppliers, a product's terms at one supplier, and the requests that create
 // and change them. Amounts are hundredths.
 
-#include "api/gen/catalogue/supplier_schemas.h"
+#include "wire/catalogue/supplier_schemas.h"
 #include "data/models/model_support.h"
 
 #include <QDateTime>

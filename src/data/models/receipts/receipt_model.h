@@ -4,9 +4,9 @@
 // counted in a till and a withdrawal from it; one parameter of a tenant
 // extension.
 
-#include "api/gen/parties/extension_schemas.h"
-#include "api/gen/parties/till_status_schemas.h"
-#include "api/gen/sales/receipt_schemas.h"
+#include "wire/parties/extension_schemas.h"
+#include "wire/parties/till_status_schemas.h"
+#include "wire/sales/receipt_schemas.h"
 #include "data/models/orders/order_address_model.h"
 #include "data/models/orders/order_discount_model.h"
 #include "data/models/orders/order_item_model.h"

@@ -2,8 +2,8 @@
 // Reference lists: countries (addresses and phone prefixes), the tenant's
 // currencies with their exchange rates, and the tenant's reasons.
 
-#include "api/gen/catalogue/catalogue_reference_schemas.h"
-#include "api/gen/sales/consent_reason_schemas.h"
+#include "wire/catalogue/catalogue_reference_schemas.h"
+#include "wire/sales/consent_reason_schemas.h"
 #include "data/models/model_support.h"
 
 #include <QDateTime>

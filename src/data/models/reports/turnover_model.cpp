@@ -1,6 +1,6 @@
 #include "data/models/reports/turnover_model.h"
 
-#include "core/dates/date_utils.h"
+#include "data/support/dates/date_utils.h"
 
 #include <cmath>
 

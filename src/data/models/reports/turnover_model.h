@@ -3,7 +3,7 @@
 // per product or order, per seller; and the comparison of the seller's
 // totals with an earlier period. Amounts are hundredths.
 
-#include "api/gen/parties/report_schemas.h"
+#include "wire/parties/report_schemas.h"
 #include "data/models/model_support.h"
 
 #include <QDateTime>

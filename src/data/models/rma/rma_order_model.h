@@ -4,9 +4,9 @@
 // products with requested quantities and prices; the requests that create
 // and change them. Quantities and amounts are hundredths.
 
-#include "api/gen/parties/rma_order_schemas.h"
-#include "core/enums/catalogue_client_enums.h"
-#include "core/money/price.h"
+#include "wire/parties/rma_order_schemas.h"
+#include "data/support/enums/catalogue_client_enums.h"
+#include "data/support/money/price.h"
 #include "data/models/model_support.h"
 
 #include <QDateTime>

@@ -5,7 +5,7 @@
 // conversion to and from the wire twins goes by member name
 // (data/models/model_support.h).
 
-#include "core/enums/enum_traits.h"
+#include "data/support/enums/enum_traits.h"
 #include "data/models/model_support.h"
 
 #include <QList>

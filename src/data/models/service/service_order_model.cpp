@@ -1,6 +1,6 @@
 #include "data/models/service/service_order_model.h"
 
-#include "core/money/price.h"
+#include "data/support/money/price.h"
 
 using models::fromWire;
 using models::fromWireEnum;

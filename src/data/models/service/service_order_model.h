@@ -5,10 +5,10 @@
 // types with their ordered statuses and its hourly rates. Amounts and
 // quantities are hundredths; minutes are whole minutes.
 
-#include "api/gen/parties/service_event_schemas.h"
-#include "api/gen/parties/service_hours_schemas.h"
-#include "api/gen/parties/service_order_schemas.h"
-#include "core/enums/catalogue_client_enums.h"
+#include "wire/parties/service_event_schemas.h"
+#include "wire/parties/service_hours_schemas.h"
+#include "wire/parties/service_order_schemas.h"
+#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/model_support.h"
 #include "data/models/orders/order_model.h"
 #include "data/models/sales/shared_client_enums.h"

@@ -3,7 +3,7 @@
 // ask for, the customer they require and the minimum amounts that the
 // order's other methods impose.
 
-#include "api/gen/sales/payment_schemas.h"
+#include "wire/sales/payment_schemas.h"
 #include "data/models/sales/sales_record.h"
 #include "data/models/sales/shared_client_enums.h"
 

@@ -3,8 +3,8 @@
 // one product in one warehouse, each entry with the document that caused
 // it, and the searches that ask for them.
 
-#include "api/gen/catalogue/stock_log_schemas.h"
-#include "core/enums/catalogue_client_enums.h"
+#include "wire/catalogue/stock_log_schemas.h"
+#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/model_support.h"
 
 #include <QDateTime>

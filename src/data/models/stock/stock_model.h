@@ -4,8 +4,8 @@
 // requests that ask for, set, adjust and move stock. Quantities are
 // hundredths of a unit; costs and prices hundredths of the currency.
 
-#include "api/gen/catalogue/stock_schemas.h"
-#include "core/enums/catalogue_client_enums.h"
+#include "wire/catalogue/stock_schemas.h"
+#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/model_support.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "data/models/stock/warehouse_model.h"
 
-#include "core/session/device_context.h"
+#include "device/device_manager.h"
 
 using models::fromWire;
 using models::fromWireEnum;
@@ -19,5 +19,5 @@ WarehouseAccess WarehouseAccess::fromZaduCore(const wire::MyWarehouseAccessRespo
 
 bool WarehouseAccess::isLocalWarehouse() const
 {
-    return storeUid == DeviceContext::instance().storeUid();
+    return storeUid == DeviceManager::instance().currentStoreUid();
 }

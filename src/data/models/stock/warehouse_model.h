@@ -3,8 +3,8 @@
 // role, the warehouse chosen for an order line and a product's
 // serial-numbered units per warehouse.
 
-#include "api/gen/catalogue/stock_schemas.h"
-#include "core/enums/catalogue_client_enums.h"
+#include "wire/catalogue/stock_schemas.h"
+#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/model_support.h"
 #include "data/models/stock/stock_model.h"
 

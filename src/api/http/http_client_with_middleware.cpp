@@ -1,0 +1,271 @@
+#include "api/http/http_client_with_middleware.h"
+
+#include "api/http/client_exception.h"
+
+#include <QCoreApplication>
+#include <QCoroNetworkReply>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QStringDecoder>
+
+namespace {
+
+QPointer<QNetworkAccessManager> &sharedNetwork()
+{
+    static QPointer<QNetworkAccessManager> network;
+    return network;
+}
+
+// The character set named by a Content-Type value, lower case; empty when none.
+QString charsetOf(const QString &contentType)
+{
+    for (const auto &part : contentType.split(u';')) {
+        const QString p = part.trimmed();
+        if (p.startsWith(QLatin1StringView("charset="), Qt::CaseInsensitive)) {
+            QString value = p.mid(8).trimmed().toLower();
+            if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+                value = value.mid(1, value.size() - 2);
+            return value;
+        }
+    }
+    return {};
+}
+
+bool isUtf8(const QString &charset)
+{
+    return charset == QLatin1StringView("utf-8") || charset == QLatin1StringView("utf8");
+}
+
+bool isAscii(const QString &charset)
+{
+    return charset == QLatin1StringView("us-ascii") || charset == QLatin1StringView("ascii");
+}
+
+// Errors of the transport itself: the backend could not be reached or the
+// connection broke. Errors derived from an HTTP status are not among them.
+bool isTransportFailure(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString withoutExceptionMarker(QString text)
+{
+    return text.remove(QStringLiteral("Exception:"));
+}
+
+QString errorText(const std::exception &error)
+{
+    if (const auto *app = dynamic_cast<const AppException *>(&error))
+        return app->toString();
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+QString HttpResponse::bodyText() const
+{
+    const QString charset = charsetOf(headers.value(QStringLiteral("Content-Type")));
+    if (isUtf8(charset))
+        return QString::fromUtf8(body);
+    return QString::fromLatin1(body);
+}
+
+ResponseData ResponseData::fromHttpResponse(const HttpResponse &response)
+{
+    ResponseData data;
+    data.url = response.request.url.toString();
+    data.statusCode = response.statusCode;
+    data.method = methodFromString(response.request.method);
+    data.headers = response.headers;
+    data.isRedirect = response.isRedirect;
+    data.persistentConnection = response.persistentConnection;
+    const QString charset = charsetOf(response.headers.value(QStringLiteral("Content-Type")));
+    if (isUtf8(charset)) {
+        auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        data.body = decoder(response.body);
+        if (decoder.hasError())
+            throw std::runtime_error("FormatException: Unexpected extension byte");
+    } else if (isAscii(charset)) {
+        for (char c : response.body) {
+            if (static_cast<unsigned char>(c) > 127)
+                throw std::runtime_error("FormatException: Invalid value in input");
+        }
+        data.body = QString::fromLatin1(response.body);
+    } else {
+        data.body = QString::fromLatin1(response.body);
+    }
+    return data;
+}
+
+std::shared_ptr<HttpClientWithMiddleware> HttpClientWithMiddleware::build(
+    MiddlewareList middlewares)
+{
+    return std::shared_ptr<HttpClientWithMiddleware>(
+        new HttpClientWithMiddleware(std::move(middlewares)));
+}
+
+QNetworkAccessManager &HttpClientWithMiddleware::network()
+{
+    auto &network = sharedNetwork();
+    if (!network)
+        network = new QNetworkAccessManager(QCoreApplication::instance());
+    return *network;
+}
+
+void HttpClientWithMiddleware::resetNetwork()
+{
+    auto &network = sharedNetwork();
+    delete network.data();
+    network = nullptr;
+}
+
+QCoro::Task<HttpResponse> HttpClientWithMiddleware::get(QUrl url, HttpHeaders headers)
+{
+    return sendUnstreamed(
+        QStringLiteral("GET"), std::move(url), std::move(headers), {}, kMaxRefreshRepeats);
+}
+
+QCoro::Task<HttpResponse> HttpClientWithMiddleware::post(
+    QUrl url, HttpHeaders headers, HttpBody body)
+{
+    return sendUnstreamed(QStringLiteral("POST"), std::move(url), std::move(headers),
+        std::move(body), kMaxRefreshRepeats);
+}
+
+QCoro::Task<HttpResponse> HttpClientWithMiddleware::put(
+    QUrl url, HttpBody body, HttpHeaders headers)
+{
+    return sendUnstreamed(QStringLiteral("PUT"), std::move(url), std::move(headers),
+        std::move(body), kMaxRefreshRepeats);
+}
+
+QCoro::Task<HttpResponse> HttpClientWithMiddleware::del(QUrl url, HttpHeaders headers)
+{
+    return sendUnstreamed(
+        QStringLiteral("DELETE"), std::move(url), std::move(headers), {}, kMaxRefreshRepeats);
+}
+
+QCoro::Task<HttpResponse> HttpClientWithMiddleware::head(QUrl url)
+{
+    return sendUnstreamed(QStringLiteral("HEAD"), std::move(url), {}, {}, kMaxRefreshRepeats);
+}
+
+QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
+    QString verb, QUrl url, HttpHeaders headers, HttpBody body, int repeatsLeft)
+{
+    // The outgoing request: the caller's headers first, then the body.
+    HttpHeaders outgoing = headers;
+    QByteArray bytes;
+    if (const auto *text = std::get_if<QString>(&body)) {
+        bytes = text->toUtf8();
+        const QString contentType = outgoing.value(QStringLiteral("Content-Type"));
+        if (contentType.isEmpty())
+            outgoing.set(
+                QStringLiteral("Content-Type"), QStringLiteral("text/plain; charset=utf-8"));
+        else if (charsetOf(contentType).isEmpty())
+            outgoing.set(
+                QStringLiteral("Content-Type"), contentType + QStringLiteral("; charset=utf-8"));
+    } else if (const auto *raw = std::get_if<QByteArray>(&body)) {
+        bytes = *raw;
+    }
+
+    RequestData data { methodFromString(verb), url, headers, body };
+    for (const auto &middleware : m_middlewares)
+        co_await middleware->interceptRequest(data);
+
+    // A header the caller set with a value wins over a middleware's.
+    for (const auto &[name, value] : data.headers.entries()) {
+        if (outgoing.value(name).isEmpty())
+            outgoing.set(name, value);
+    }
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    for (const auto &[name, value] : outgoing.entries())
+        request.setRawHeader(name.toLatin1(), value.toUtf8());
+
+    QNetworkReply *reply = verb == QLatin1StringView("HEAD")
+        ? network().head(request)
+        : network().sendCustomRequest(request, verb.toLatin1(), bytes);
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
+        reply, [](QNetworkReply *r) { r->deleteLater(); });
+    co_await reply;
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (isTransportFailure(reply->error()) || !status.isValid()) {
+        if (isTransportFailure(reply->error()))
+            throw NoInternetConnectionException();
+        throw ClientException(withoutExceptionMarker(reply->errorString()), url);
+    }
+
+    bool repeat = false;
+    HttpResponse response;
+    try {
+        response.statusCode = status.toInt();
+        for (const auto &[name, value] : reply->rawHeaderPairs())
+            response.headers.set(QString::fromLatin1(name), QString::fromUtf8(value));
+        response.body = reply->readAll();
+        response.request = { verb, url };
+        response.isRedirect = response.statusCode >= 300 && response.statusCode < 400
+            && response.headers.contains(QStringLiteral("Location"));
+        response.persistentConnection
+            = response.headers.value(QStringLiteral("Connection"))
+                  .compare(QLatin1StringView("close"), Qt::CaseInsensitive)
+            != 0;
+        ResponseData responseData = ResponseData::fromHttpResponse(response);
+
+        if (response.statusCode == 401 && repeatsLeft > 0) {
+            // Only an answer that asks for a fresh device token is repaired;
+            // any other 401 goes to the caller like every other status.
+            const auto doc = QJsonDocument::fromJson(responseData.body.toUtf8());
+            if (doc.isObject()
+                && doc.object().value(QStringLiteral("code")).toString()
+                    == QLatin1StringView("RequestDeviceTokenRefresh")) {
+                for (const auto &middleware : m_middlewares) {
+                    if (co_await middleware->interceptError(data)) {
+                        repeat = true;
+                        break;
+                    }
+                }
+            }
+        }
+        if (!repeat) {
+            for (const auto &middleware : m_middlewares)
+                co_await middleware->interceptResponse(responseData);
+        }
+    } catch (const std::exception &error) {
+        if (isNetworkFailureError(error))
+            throw NoInternetConnectionException();
+        throw ClientException(withoutExceptionMarker(errorText(error)), url);
+    }
+    if (repeat) {
+        // Sent again once with the repaired headers; a further refresh
+        // answer reaches the caller as it is.
+        co_return co_await sendUnstreamed(verb, url, data.headers, body, repeatsLeft - 1);
+    }
+    co_return response;
+}

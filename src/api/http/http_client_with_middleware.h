@@ -1,0 +1,53 @@
+#pragma once
+// Every backend request goes through one of these: an HTTP client that runs
+// an ordered list of middlewares around each exchange. It does not judge
+// status codes (the API objects do, with checkResponse); it turns transport
+// failures into NoInternetConnectionException and anything else that goes
+// wrong while the answer is read into ClientException. All instances share
+// one QNetworkAccessManager, created on the first send, with TLS
+// verification as Qt does it (on).
+
+#include "api/http/middleware_contract.h"
+#include "api/http/request_data.h"
+
+#include <QCoroTask>
+
+#include <memory>
+#include <vector>
+
+class QNetworkAccessManager;
+
+using MiddlewareList = std::vector<std::shared_ptr<MiddlewareContract>>;
+
+class HttpClientWithMiddleware {
+public:
+    static std::shared_ptr<HttpClientWithMiddleware> build(MiddlewareList middlewares);
+
+    QCoro::Task<HttpResponse> get(QUrl url, HttpHeaders headers = {});
+    QCoro::Task<HttpResponse> post(QUrl url, HttpHeaders headers = {}, HttpBody body = {});
+    QCoro::Task<HttpResponse> put(QUrl url, HttpBody body = {}, HttpHeaders headers = {});
+    QCoro::Task<HttpResponse> del(QUrl url, HttpHeaders headers = {});
+    // Sends no caller headers.
+    QCoro::Task<HttpResponse> head(QUrl url);
+
+    const MiddlewareList &middlewares() const { return m_middlewares; }
+
+    // The shared transport.
+    static QNetworkAccessManager &network();
+    // Drops the shared transport and its open connections, for tests.
+    static void resetNetwork();
+
+    // How many times one call may repair and resend a request after a
+    // device-token refresh answer.
+    static constexpr int kMaxRefreshRepeats = 1;
+
+private:
+    explicit HttpClientWithMiddleware(MiddlewareList middlewares)
+        : m_middlewares(std::move(middlewares))
+    {
+    }
+    QCoro::Task<HttpResponse> sendUnstreamed(
+        QString verb, QUrl url, HttpHeaders headers, HttpBody body, int repeatsLeft);
+
+    MiddlewareList m_middlewares;
+};

@@ -1,0 +1,80 @@
+#include "api/http/renewal_flights.h"
+#include "api/http/request_log.h"
+#include "api/http/token_session.h"
+
+#include <QCoroSignal>
+
+namespace {
+
+class SilentRequestLog final : public RequestLog {
+public:
+    void addRequest(const RequestData &) override { }
+    void addResponse(const ResponseData &) override { }
+};
+
+std::unique_ptr<RequestLog> &currentLog()
+{
+    static std::unique_ptr<RequestLog> log = std::make_unique<SilentRequestLog>();
+    return log;
+}
+
+// Before the shell installs its session: nobody is signed in, so a silent
+// re-sign-in has nobody to sign in, and failures have nobody to sign out.
+class NoUserSession final : public TokenSession {
+public:
+    UserCredentials signedInUser() const override { return {}; }
+    void deviceTokenRefreshFailed() override { }
+    void accessTokenRefreshFailed() override { }
+};
+
+std::unique_ptr<TokenSession> &currentSession()
+{
+    static std::unique_ptr<TokenSession> session = std::make_unique<NoUserSession>();
+    return session;
+}
+
+} // namespace
+
+RequestLog &RequestLog::instance()
+{
+    return *currentLog();
+}
+
+void RequestLog::setInstance(std::unique_ptr<RequestLog> log)
+{
+    currentLog() = log ? std::move(log) : std::make_unique<SilentRequestLog>();
+}
+
+TokenSession &TokenSession::instance()
+{
+    return *currentSession();
+}
+
+void TokenSession::setInstance(std::unique_ptr<TokenSession> session)
+{
+    currentSession() = session ? std::move(session) : std::make_unique<NoUserSession>();
+}
+
+QCoro::Task<QString> RenewalFlights::join(QString key, std::function<QCoro::Task<QString>()> start)
+{
+    if (const auto running = m_flights.value(key)) {
+        if (!running->done)
+            co_await qCoro(&running->signal, &RenewalLanded::landed);
+        if (running->error)
+            std::rethrow_exception(running->error);
+        co_return running->value;
+    }
+    auto flight = std::make_shared<Flight>();
+    m_flights.insert(key, flight);
+    try {
+        flight->value = co_await start();
+    } catch (...) {
+        flight->error = std::current_exception();
+    }
+    flight->done = true;
+    m_flights.remove(key);
+    Q_EMIT flight->signal.landed();
+    if (flight->error)
+        std::rethrow_exception(flight->error);
+    co_return flight->value;
+}

@@ -1,0 +1,464 @@
+#include "device/device_storage.h"
+
+#include "foundation/clock.h"
+#include "foundation/error_reporter.h"
+
+#include <QCoroSignal>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+#include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcDeviceStorage, "DeviceStorage")
+
+namespace {
+
+const QString kDataKey = QStringLiteral("data");
+const QString kAccessTokenItem = QStringLiteral("accessToken");
+
+// The secrets of a linking, by the name of their credential item.
+struct SecretField {
+    const char *item;
+    QString DeviceOnboardingData::*member;
+};
+constexpr SecretField kSecretFields[] = {
+    { "deviceToken", &DeviceOnboardingData::deviceToken },
+    { "deviceRefreshToken", &DeviceOnboardingData::deviceRefreshToken },
+    { "deviceIdentifier", &DeviceOnboardingData::deviceIdentifier },
+};
+
+QString itemKey(const QString &onboardingUid, const char *item)
+{
+    return onboardingUid + u'/' + QLatin1StringView(item);
+}
+
+QString stageSuffix()
+{
+    return buildStage() == BuildStageENUM::production
+        ? QString()
+        : QStringLiteral(" ") + BuildStage::capitalised(buildStage());
+}
+
+std::unique_ptr<DeviceStorage> &slot()
+{
+    static std::unique_ptr<DeviceStorage> instance;
+    return instance;
+}
+
+// Every secret of the record by item name; empty values are left out.
+QHash<QString, QString> secretsOf(const DeviceData &data)
+{
+    QHash<QString, QString> secrets;
+    for (const auto &linking : data.deviceOnboardingDataList) {
+        for (const auto &field : kSecretFields) {
+            const QString &value = linking.*field.member;
+            if (!value.isEmpty())
+                secrets.insert(itemKey(linking.onboardingUid, field.item), value);
+        }
+    }
+    if (!data.accessToken.isEmpty())
+        secrets.insert(kAccessTokenItem, data.accessToken);
+    return secrets;
+}
+
+// The record as the preference store keeps it: every secret blank.
+QByteArray publicText(DeviceData data)
+{
+    for (auto &linking : data.deviceOnboardingDataList) {
+        for (const auto &field : kSecretFields)
+            (linking.*field.member).clear();
+    }
+    data.accessToken.clear();
+    return data.toMap().toText();
+}
+
+// A legacy text value: absent gives none; any other type than text fails.
+std::optional<QString> legacyText(const QSettings &settings, const QString &key)
+{
+    if (!settings.contains(key))
+        return std::nullopt;
+    const QVariant value = settings.value(key);
+    if (value.typeId() != QMetaType::QString)
+        throw std::runtime_error("legacy key " + key.toStdString() + " is not a text");
+    return value.toString();
+}
+
+std::optional<bool> legacyBool(const QSettings &settings, const QString &key)
+{
+    if (!settings.contains(key))
+        return std::nullopt;
+    const QVariant value = settings.value(key);
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    // Text-based stores give booleans back as text.
+    if (value.typeId() == QMetaType::QString) {
+        if (value.toString() == QLatin1StringView("true"))
+            return true;
+        if (value.toString() == QLatin1StringView("false"))
+            return false;
+    }
+    throw std::runtime_error("legacy key " + key.toStdString() + " is not a bool");
+}
+
+} // namespace
+
+QString getMacApplicationStoragePath()
+{
+    return qEnvironmentVariable("HOME")
+        + QStringLiteral("/Library/Application Support/Zadu Dizeva/Zadu Dizeva") + stageSuffix();
+}
+
+QString applicationStoragePath()
+{
+#ifdef Q_OS_MACOS
+    return getMacApplicationStoragePath();
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/Zadu Dizeva/Zadu Dizeva") + stageSuffix();
+#endif
+}
+
+DeviceStorage &DeviceStorage::instance()
+{
+    auto &instance = slot();
+    if (!instance)
+        instance.reset(new DeviceStorage());
+    return *instance;
+}
+
+void DeviceStorage::reset()
+{
+    slot().reset();
+}
+
+QString DeviceStorage::secretServiceName()
+{
+    return QStringLiteral("Zadu Dizeva") + stageSuffix();
+}
+
+const DeviceData &DeviceStorage::data() const
+{
+    if (!m_data)
+        throw std::logic_error("DeviceStorage used before init()");
+    return *m_data;
+}
+
+QSettings &DeviceStorage::preferences()
+{
+    if (!m_preferences)
+        throw std::logic_error("DeviceStorage used before init()");
+    return *m_preferences;
+}
+
+SecretStore &DeviceStorage::secrets()
+{
+    if (!m_secrets)
+        throw std::logic_error("DeviceStorage used before init()");
+    return *m_secrets;
+}
+
+QCoro::Task<> DeviceStorage::init(DeviceStorageOptions options)
+{
+    if (m_initStarted)
+        throw std::logic_error("DeviceStorage::init() runs once");
+    m_initStarted = true;
+
+    m_version = options.version.value_or(ApplicationVersion::current());
+    m_preferences
+        = options.openPreferences ? options.openPreferences() : std::make_unique<QSettings>();
+    m_secrets = options.secrets ? options.secrets
+                                : std::make_shared<KeychainSecretStore>(secretServiceName());
+    const QString running = m_version.version;
+
+    std::optional<DeviceData> record;
+    QSettings &settings = preferences();
+    if (settings.contains(kDataKey)) {
+        const QString text = settings.value(kDataKey).toString();
+        try {
+            QJsonParseError parseError;
+            const auto doc = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+            if (parseError.error != QJsonParseError::NoError)
+                throw DeviceDataFormatError(parseError.errorString());
+            if (!doc.isObject())
+                throw DeviceDataFormatError(QStringLiteral("not an object"));
+            record = DeviceData::fromMap(doc.object());
+        } catch (const DeviceDataFormatError &e) {
+            const QString reason = QString::fromStdString(e.what());
+            qCWarning(lcDeviceStorage).noquote()
+                << QStringLiteral("Error reading onboarding data: ") + reason;
+            keepAside(text, reason);
+        }
+    }
+
+    if (!record) {
+        settings.sync();
+        if (auto migrated = migrateLegacy()) {
+            migrated->appVersion = running;
+            record = std::move(migrated);
+            settings.clear();
+            // The unreadable entry kept aside survives the clean-up of the legacy keys.
+            if (m_unreadableKey) {
+                settings.setValue(*m_unreadableKey, m_unreadableText);
+                settings.sync();
+            }
+        } else {
+            record = DeviceData::empty(running);
+        }
+        m_data = *record;
+    } else {
+        record->appVersion = running;
+        record = co_await readSecrets(*record);
+        if (record->currentOnboardingData().isValid()) {
+            // Linkings that share a uid collapse into one: the first one's
+            // place, the last one's values.
+            QList<DeviceOnboardingData> unique;
+            for (const auto &linking : record->deviceOnboardingDataList) {
+                bool merged = false;
+                for (auto &kept : unique) {
+                    if (kept.onboardingUid == linking.onboardingUid) {
+                        kept = linking;
+                        merged = true;
+                        break;
+                    }
+                }
+                if (!merged)
+                    unique << linking;
+            }
+            record->deviceOnboardingDataList = unique;
+        } else {
+            const QString invalidUid = record->currentOnboardingUid;
+            record->deviceOnboardingDataList.removeIf(
+                [&](const DeviceOnboardingData &l) { return l.onboardingUid == invalidUid; });
+            const auto valid = std::find_if(record->deviceOnboardingDataList.cbegin(),
+                record->deviceOnboardingDataList.cend(),
+                [](const DeviceOnboardingData &l) { return l.isValid(); });
+            if (valid != record->deviceOnboardingDataList.cend())
+                record->currentOnboardingUid = valid->onboardingUid;
+            else
+                record = DeviceData::empty(running);
+        }
+    }
+    m_data = *record;
+    co_await persist();
+}
+
+QCoro::Task<DeviceData> DeviceStorage::readSecrets(DeviceData record)
+{
+    // A value still in the JSON text (written before secrets moved to the
+    // keychain) is taken as it stands; the write after init() moves it.
+    for (auto &linking : record.deviceOnboardingDataList) {
+        for (const auto &field : kSecretFields) {
+            QString &value = linking.*field.member;
+            if (!value.isEmpty())
+                continue;
+            const QString key = itemKey(linking.onboardingUid, field.item);
+            if (auto stored = co_await secrets().read(key)) {
+                value = *stored;
+                m_storedSecrets.insert(key, *stored);
+            }
+        }
+    }
+    if (record.accessToken.isEmpty()) {
+        if (auto stored = co_await secrets().read(kAccessTokenItem)) {
+            record.accessToken = *stored;
+            m_storedSecrets.insert(kAccessTokenItem, *stored);
+        }
+    }
+    co_return record;
+}
+
+std::optional<DeviceData> DeviceStorage::migrateLegacy()
+{
+    QSettings &settings = preferences();
+    try {
+        if (settings.allKeys().isEmpty())
+            return std::nullopt;
+        const auto identifier = legacyText(settings, QStringLiteral("device_identifier"));
+        const auto url = legacyText(settings, QStringLiteral("environment_url"));
+        const auto token = legacyText(settings, QStringLiteral("device_token"));
+        if (!identifier || identifier->isEmpty() || !url || url->isEmpty() || !token
+            || token->isEmpty())
+            return std::nullopt;
+        const auto version = legacyText(settings, QStringLiteral("environment_version"));
+        const auto accessToken = legacyText(settings, QStringLiteral("access_token"));
+        const auto environmentText = legacyText(settings, QStringLiteral("device_environment"));
+        const auto labFeatures = legacyBool(settings, QStringLiteral("lab_features_enabled"));
+        const auto touchMode = legacyBool(settings, QStringLiteral("touch_mode"));
+
+        EnvironmentENUM environment = EnvironmentENUM::unknown;
+        if (environmentText && !environmentText->isEmpty()) {
+            for (auto candidate : { EnvironmentENUM::unknown, EnvironmentENUM::production,
+                     EnvironmentENUM::stage, EnvironmentENUM::developer }) {
+                if (Environment::valueText(candidate) == environmentText->toUpper())
+                    environment = candidate;
+            }
+        }
+        auto linking = DeviceOnboardingData::create(createOnboardingUid());
+        linking.deviceToken = *token;
+        linking.environmentUrl = *url;
+        linking.environmentVersion = version.value_or(QStringLiteral("v2"));
+        linking.environment = environment;
+        linking.touchMode = touchMode.value_or(false);
+
+        DeviceData data;
+        data.currentOnboardingUid = linking.onboardingUid;
+        data.deviceOnboardingDataList = { linking };
+        data.accessToken = accessToken.value_or(QString());
+        data.labFeaturesEnabled = labFeatures.value_or(false);
+        data.appVersion = QStringLiteral("1.6.3");
+        return data;
+    } catch (const std::exception &e) {
+        qCWarning(lcDeviceStorage).noquote()
+            << QStringLiteral("Error migrating old data to DeviceData: ")
+                + QString::fromStdString(e.what());
+        return std::nullopt;
+    }
+}
+
+void DeviceStorage::keepAside(const QString &text, const QString &reason)
+{
+    // A new record will be written under "data"; the unreadable one stays
+    // under its own key, so its device links can still be recovered.
+    m_unreadableKey = QStringLiteral("data_unreadable_") + createOnboardingUid();
+    m_unreadableText = text;
+    preferences().setValue(*m_unreadableKey, m_unreadableText);
+    preferences().sync();
+    ErrorReporter::instance().captureException(
+        QStringLiteral("DeviceStorage: unreadable device data kept aside under %1: %2")
+            .arg(*m_unreadableKey, reason),
+        currentStackTrace());
+}
+
+QCoro::Task<> DeviceStorage::change(DeviceData next)
+{
+    if (!m_data)
+        throw std::logic_error("DeviceStorage used before init()");
+    m_data = std::move(next);
+    co_await persist();
+}
+
+QCoro::Task<> DeviceStorage::persist()
+{
+    // Writes run one at a time; each writes the record as it is when its turn
+    // comes, so the last write leaves the newest record.
+    while (m_writing)
+        co_await qCoro(this, &DeviceStorage::writeFinished);
+    m_writing = true;
+    std::exception_ptr failure;
+    try {
+        co_await writeNow(*m_data);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    m_writing = false;
+    Q_EMIT writeFinished();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> DeviceStorage::writeNow(DeviceData snapshot)
+{
+    const auto wanted = secretsOf(snapshot);
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        const auto stored = m_storedSecrets.constFind(it.key());
+        if (stored != m_storedSecrets.cend() && stored.value() == it.value())
+            continue;
+        co_await secrets().write(it.key(), it.value());
+        m_storedSecrets.insert(it.key(), it.value());
+    }
+
+    QSettings &settings = preferences();
+    settings.setValue(kDataKey, QString::fromUtf8(publicText(snapshot)));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw std::runtime_error("the preference store could not be written");
+
+    // Secrets no longer named by the record go last, once the record that
+    // drops them is stored.
+    const QStringList storedKeys = m_storedSecrets.keys();
+    for (const auto &key : storedKeys) {
+        if (wanted.contains(key))
+            continue;
+        co_await secrets().remove(key);
+        m_storedSecrets.remove(key);
+    }
+}
+
+QCoro::Task<> DeviceStorage::updateOnboardingData(
+    QString onboardingUid, DeviceOnboardingData linking)
+{
+    DeviceData next = data();
+    bool found = false;
+    for (auto &existing : next.deviceOnboardingDataList) {
+        if (existing.onboardingUid == onboardingUid) {
+            existing = linking;
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        qCWarning(lcDeviceStorage).noquote()
+            << QStringLiteral("Error: Attempted to update non-existent onboarding data with UID: ")
+                + onboardingUid;
+        co_return;
+    }
+    co_await change(std::move(next));
+}
+
+QCoro::Task<> DeviceStorage::updateCurrentOnboardingUid(QString onboardingUid)
+{
+    DeviceData next = data();
+    next.currentOnboardingUid = onboardingUid;
+    co_await change(std::move(next));
+}
+
+QCoro::Task<> DeviceStorage::saveAccessToken(QString token)
+{
+    DeviceData next = data();
+    next.accessToken = token;
+    co_await change(std::move(next));
+}
+
+QCoro::Task<> DeviceStorage::deleteAccessToken()
+{
+    return saveAccessToken(QString());
+}
+
+QCoro::Task<> DeviceStorage::addOnboardingData(DeviceOnboardingData linking)
+{
+    DeviceData next = data();
+    next.deviceOnboardingDataList << linking;
+    co_await change(std::move(next));
+}
+
+QCoro::Task<> DeviceStorage::removeOnboardingData(QString onboardingUid)
+{
+    DeviceData next = data();
+    next.deviceOnboardingDataList.removeIf(
+        [&](const DeviceOnboardingData &l) { return l.onboardingUid == onboardingUid; });
+    co_await change(std::move(next));
+}
+
+QCoro::Task<DeviceData> DeviceStorage::updateData(
+    std::function<DeviceData(const DeviceData &)> changeFn)
+{
+    DeviceData next = changeFn(data());
+    co_await change(next);
+    co_return next;
+}
+
+QCoro::Task<> DeviceStorage::clear()
+{
+    data();
+    preferences().clear();
+    m_unreadableKey.reset();
+    co_await change(DeviceData::empty(m_version.version));
+}
+
+bool DeviceStorage::isAutoUpdateDisabled() const
+{
+    return QFileInfo::exists(applicationStoragePath() + QStringLiteral("/disable_auto_update"));
+}

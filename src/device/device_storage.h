@@ -1,0 +1,101 @@
+#pragma once
+// Keeps the device record: loads it once (migrating an older client's
+// settings), holds it in memory and writes the whole record back after every
+// change. The record's JSON text lives in the preference store under "data";
+// its secrets (device tokens, refresh credentials, device identifiers and the
+// user's access token) live in the secure credential store and appear in the
+// JSON text only as empty texts. Secrets are written before the JSON text, so
+// the text never names a linking whose secrets are not stored yet.
+
+#include "device/build_info.h"
+#include "device/device_data.h"
+#include "device/secret_store.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QSettings>
+
+#include <functional>
+#include <memory>
+
+// The application-support folder of the build stage on macOS: HOME +
+// "/Library/Application Support/Zadu Dizeva/Zadu Dizeva", then nothing for
+// production and otherwise a blank and the capitalised stage.
+QString getMacApplicationStoragePath();
+// That folder on macOS; elsewhere the same names under the host's
+// application-data folder.
+QString applicationStoragePath();
+
+struct DeviceStorageOptions {
+    // Opens the preference store; the application's own QSettings when unset.
+    std::function<std::unique_ptr<QSettings>()> openPreferences;
+    // The keychain under the application's service name when unset.
+    std::shared_ptr<SecretStore> secrets;
+    // The build's version when unset.
+    std::optional<ApplicationVersion> version;
+};
+
+class DeviceStorage : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DeviceStorage)
+public:
+    static DeviceStorage &instance();
+    // Drops the instance and its record, for tests.
+    static void reset();
+    // The keychain service name of this build stage.
+    static QString secretServiceName();
+
+    // Loads, migrates, cleans and writes back the record. Runs once; a second
+    // call throws std::logic_error.
+    QCoro::Task<> init(DeviceStorageOptions options = {});
+    bool isInitialized() const { return m_data.has_value(); }
+
+    // The record in memory; throws std::logic_error before init().
+    const DeviceData &data() const;
+
+    QCoro::Task<> updateOnboardingData(QString onboardingUid, DeviceOnboardingData linking);
+    QCoro::Task<> updateCurrentOnboardingUid(QString onboardingUid);
+    QCoro::Task<> saveAccessToken(QString token);
+    QCoro::Task<> deleteAccessToken();
+    QCoro::Task<> addOnboardingData(DeviceOnboardingData linking);
+    QCoro::Task<> removeOnboardingData(QString onboardingUid);
+    QCoro::Task<DeviceData> updateData(std::function<DeviceData(const DeviceData &)> change);
+    // Clears the whole preference store and the secrets, then writes a fresh
+    // empty record.
+    QCoro::Task<> clear();
+
+    bool isAutoUpdateDisabled() const;
+
+    // Where an unreadable "data" entry found by init() was kept (a preference
+    // key), so that its device links can still be recovered.
+    const std::optional<QString> &unreadableRecordKey() const { return m_unreadableKey; }
+
+Q_SIGNALS:
+    void writeFinished();
+
+private:
+    DeviceStorage() = default;
+
+    QSettings &preferences();
+    SecretStore &secrets();
+    // Applies the change to the record in memory at once (so the next change
+    // builds on it) and completes when it is written.
+    QCoro::Task<> change(DeviceData next);
+    QCoro::Task<> persist();
+    QCoro::Task<> writeNow(DeviceData snapshot);
+    QCoro::Task<DeviceData> readSecrets(DeviceData record);
+    std::optional<DeviceData> migrateLegacy();
+    void keepAside(const QString &text, const QString &reason);
+
+    std::unique_ptr<QSettings> m_preferences;
+    std::shared_ptr<SecretStore> m_secrets;
+    ApplicationVersion m_version;
+    std::optional<DeviceData> m_data;
+    // What the credential store holds, as far as this process wrote or read.
+    QHash<QString, QString> m_storedSecrets;
+    std::optional<QString> m_unreadableKey;
+    QString m_unreadableText;
+    bool m_initStarted = false;
+    bool m_writing = false;
+};

@@ -1,0 +1,172 @@
+#include "l10n/formatting.h"
+
+#include "foundation/clock.h"
+#include "foundation/error_reporter.h"
+#include "foundation/exceptions.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+QString intlLocale()
+{
+    const QString name = t().localeName();
+    return name == u"nn" ? QStringLiteral("no") : name;
+}
+
+QString currentLocale()
+{
+    return Localization::instance().applicationLocale();
+}
+
+QString formatDate(const QDateTime &date)
+{
+    return QLocale(intlLocale()).toString(date.toLocalTime().date(), QStringLiteral("dd.MM.yyyy"));
+}
+
+std::optional<QDateTime> tryParseDate(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{2})\\.(\\d{2})\\.(\\d{4})$"));
+    const auto m = form.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate date(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return QDateTime(date, QTime(0, 0), Qt::LocalTime);
+}
+
+QString formatDateLong(const QDateTime &date)
+{
+    QString text = QLocale(currentLocale())
+                       .toString(date.toLocalTime().date(), QStringLiteral("ddd d. MMM yyyy"));
+    // Keep the dot after the day only where both names are abbreviated with one.
+    text.remove(text.indexOf(u'.'), 1);
+    const qsizetype last = text.lastIndexOf(u'.');
+    if (last >= 0)
+        text.remove(last, 1);
+    return text;
+}
+
+QString formatFullDate(const QDateTime &date)
+{
+    return QLocale(intlLocale()).toString(date.date(), QStringLiteral("dddd d. MMMM"));
+}
+
+QString formatDateTime(const QDateTime &date)
+{
+    return QLocale(currentLocale())
+        .toString(date.toLocalTime(), QStringLiteral("dd.MM.yyyy, HH:mm"));
+}
+
+QString formatTime(const QDateTime &date)
+{
+    return QLocale(currentLocale()).toString(date.toLocalTime().time(), QStringLiteral("HH:mm"));
+}
+
+QString formatAmount(double amount)
+{
+    // An empty symbol would make Qt use the locale's own, so format with a
+    // stand-in symbol and take it out again.
+    const QChar placeholder(0xE000);
+    QString text = QLocale(currentLocale()).toCurrencyString(amount, QString(placeholder), 2);
+    text.remove(placeholder);
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start).isSpace())
+        ++start;
+    return text.mid(start);
+}
+
+QString toString(AddressFormatSeparator separator)
+{
+    switch (separator) {
+    case AddressFormatSeparator::space:
+        return QStringLiteral("AddressFormatSeparator.space");
+    case AddressFormatSeparator::newline:
+        return QStringLiteral("AddressFormatSeparator.newline");
+    case AddressFormatSeparator::comma:
+        return QStringLiteral("AddressFormatSeparator.comma");
+    }
+    return {};
+}
+
+QString formatAddress(const QString &streetAddress, const QString &city, const QString &postalCode,
+    AddressFormatSeparator separator)
+{
+    const QString s = separator == AddressFormatSeparator::space ? QStringLiteral(" ")
+        : separator == AddressFormatSeparator::newline           ? QStringLiteral("\n")
+                                                                 : QStringLiteral(", ");
+    QString text = streetAddress;
+    if (!postalCode.isEmpty()) {
+        if (!text.isEmpty())
+            text += s;
+        text += postalCode;
+    }
+    if (!city.isEmpty()) {
+        if (!postalCode.isEmpty())
+            text += u' ';
+        else if (!text.isEmpty())
+            text += s;
+        text += city;
+    }
+    return text;
+}
+
+QString timeAgo(const QDateTime &date)
+{
+    const qint64 elapsedMs = date.msecsTo(Clock::currentDateTime());
+    const qint64 days = elapsedMs / (24 * 3600 * 1000);
+    qint64 n = 0;
+    QString unit;
+    if (days >= 30) {
+        n = days / 30;
+        unit = n > 1 ? t().months() : t().month();
+    } else if (days >= 7) {
+        n = days / 7;
+        unit = n > 1 ? t().weeks() : t().week();
+    } else if (days < 1) {
+        const qint64 hours = elapsedMs / (3600 * 1000);
+        if (hours < 1) {
+            const qint64 minutes = elapsedMs / (60 * 1000);
+            if (minutes < 1)
+                return t().justNow();
+            n = minutes;
+            unit = t().minuteAbbr();
+        } else {
+            n = hours;
+            unit = hours < 2 ? t().hour() : t().hours();
+        }
+    } else {
+        n = days;
+        unit = days < 2 ? t().day() : t().days();
+    }
+    return t().timeAgo(QString::number(n) + u' ' + unit.toLower());
+}
+
+QString exceptionMessage(const std::exception &error)
+{
+    if (const auto *e = dynamic_cast<const VadiVoruDovAviviruvi *>(&error)) {
+        if (const auto apiError = e->apiException().apiError())
+            return apiError->message;
+        return e->apiException().message();
+    }
+    if (isNetworkFailureError(error))
+        return t().deviceNotConnectedToInternetExceptionMessage();
+    const auto *app = dynamic_cast<const AppException *>(&error);
+    ErrorReporter::instance().captureException(
+        app ? app->toString() : QString::fromUtf8(error.what()), currentStackTrace());
+    return t().somethingWentWrong();
+}
+
+QString exceptionMessage(const std::exception_ptr &error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return exceptionMessage(e);
+    } catch (...) {
+    }
+    ErrorReporter::instance().captureException(
+        QStringLiteral("Unknown error"), currentStackTrace());
+    return t().somethingWentWrong();
+}

@@ -1,0 +1,66 @@
+#include "shell/client_main.h"
+
+#include "l10n/localizations.h"
+#include "shell/startup/app_startup.h"
+#include "shell/window_size.h"
+#include "shell/zadu_sales_app.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QWindow>
+
+namespace {
+
+// Reports the first time a window is exposed, then removes itself.
+class FirstExposeWatcher : public QObject {
+public:
+    FirstExposeWatcher(QWidget *widget, std::function<void(QWidget *)> callback)
+        : m_widget(widget)
+        , m_callback(std::move(callback))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            m_callback(m_widget);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    std::function<void(QWidget *)> m_callback;
+};
+
+} // namespace
+
+int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExposed)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zadu-dizeva"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zadu Dizeva"));
+    QApplication::setOrganizationName(QStringLiteral("Zadu"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // Bokmål until the device or the signed-in user chooses a language.
+    Localization::instance().setLanguageCode(QStringLiteral("nb"));
+
+    ZaduSalesApp window;
+    applyStartupWindowSize(window);
+    std::unique_ptr<FirstExposeWatcher> watcher;
+    if (onFirstExposed) {
+        window.winId(); // create the native window so its events can be watched
+        watcher = std::make_unique<FirstExposeWatcher>(&window, std::move(onFirstExposed));
+        window.windowHandle()->installEventFilter(watcher.get());
+    }
+    window.show();
+
+    // The API objects and the repositories over them live as long as the
+    // process; the screens reach the backend only through them.
+    AppStartup startup;
+    const QCoro::Task<> starting = startApplication(startup);
+    const int code = app.exec();
+    stopApplication();
+    return code;
+}

@@ -1,0 +1,54 @@
+#include "shell/startup/app_startup.h"
+
+#include "api/api_clients.h"
+#include "api/http/token_session.h"
+#include "data/support/files/file_save_dialog.h"
+#include "data/support/session/token_refresh_notifier.h"
+#include "device/device_manager.h"
+#include "device/network_manager.h"
+#include "foundation/error_reporter.h"
+#include "shell/app_repositories.h"
+#include "shell/connection/session_token_bridge.h"
+#include "shell/error_reporting/http_error_reporter.h"
+#include "ui/files/host_file_save_dialog.h"
+#include "ui/focus/focus_tracker.h"
+
+#include <QDebug>
+
+AppStartup::AppStartup() = default;
+AppStartup::~AppStartup() = default;
+
+QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
+{
+    // The device session: links, tokens, system information, scale.
+    try {
+        co_await DeviceManager::instance().init(std::move(options.storage));
+    } catch (...) {
+        into.deviceFailure = std::current_exception();
+        qWarning() << "The device data could not be loaded";
+    }
+
+    // Watchers, and what the lower layers read of the signed-in session.
+    NetworkManager::instance().init();
+    TokenRefreshNotifier::instance().init();
+    FocusTracker::instance().init();
+    SessionTokenBridge::install();
+    FileSaveDialog::setInstance(std::make_unique<HostFileSaveDialog>());
+
+    into.clients = ApiClients::build();
+    into.repositories = std::make_unique<AppRepositories>(*into.clients);
+
+    ErrorReporter::setInstance(std::make_unique<HttpErrorReporter>(
+        options.errorReportEndpoint.value_or(HttpErrorReporter::configuredEndpoint())));
+    into.finished = true;
+}
+
+void stopApplication()
+{
+    ErrorReporter::setInstance(nullptr);
+    FileSaveDialog::setInstance(nullptr);
+    TokenSession::setInstance(nullptr);
+    FocusTracker::instance().dispose();
+    TokenRefreshNotifier::reset();
+    NetworkManager::reset();
+}

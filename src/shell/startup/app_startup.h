@@ -1,0 +1,38 @@
+#pragma once
+// The start-up of the process, in the order the product runs it: the device
+// session is loaded, the watchers and the session seams are installed, the
+// API objects and the repositories over them are made, and error reporting
+// is set up. A failure to load the device data does not stop start-up: it is
+// kept, and the root shows the start-up failure instead of the application.
+
+#include "device/device_storage.h"
+
+#include <QCoroTask>
+#include <QUrl>
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+struct ApiClients;
+class AppRepositories;
+
+struct AppStartupOptions {
+    DeviceStorageOptions storage;
+    // The setting's endpoint when unset.
+    std::optional<QUrl> errorReportEndpoint;
+};
+
+struct AppStartup {
+    AppStartup();
+    ~AppStartup();
+    std::unique_ptr<ApiClients> clients;
+    std::unique_ptr<AppRepositories> repositories;
+    std::exception_ptr deviceFailure;
+    bool finished = false;
+};
+
+// Needs a QApplication. Fills `into` as the steps complete.
+QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options = {});
+// Stops the watchers and puts every seam back, as the process quits.
+void stopApplication();

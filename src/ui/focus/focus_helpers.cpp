@@ -1,0 +1,55 @@
+#include "ui/focus/focus_helpers.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+
+void requestFocusDelayed(QWidget *widget, int msDelay)
+{
+    if (!widget)
+        return;
+    QTimer::singleShot(msDelay, widget, [widget] { widget->setFocus(Qt::OtherFocusReason); });
+}
+
+QWidget *nextFocusableWidget(QWidget *widget)
+{
+    if (!widget)
+        return nullptr;
+    for (QWidget *w = widget->nextInFocusChain(); w && w != widget; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()
+            && w->window() == widget->window() && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
+void nextFocusDelayed(QWidget *widget)
+{
+    if (!widget)
+        return;
+    QTimer::singleShot(20, widget, [widget] {
+        if (QWidget *next = nextFocusableWidget(widget))
+            next->setFocus(Qt::TabFocusReason);
+    });
+}
+
+void animateToStart(QAbstractScrollArea *area)
+{
+    if (!area)
+        return;
+    auto *animation = new QPropertyAnimation(area->verticalScrollBar(), "value", area);
+    animation->setDuration(150);
+    animation->setEasingCurve(QEasingCurve::InOutCubic);
+    animation->setEndValue(0);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+QSize screenSize(const QWidget *widget)
+{
+    const QScreen *screen = widget ? widget->screen() : nullptr;
+    return screen ? screen->size() : QSize();
+}

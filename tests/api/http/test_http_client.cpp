@@ -1,0 +1,194 @@
+// The chain itself: header rules, what is repaired after a 401, and how
+// failures are classified (transport failures only become "no internet").
+
+#include "api/api_utils.h"
+#include "device_test_support.h"
+#include "api/http/client_exception.h"
+#include "test_registry.h"
+
+using testing::LinkedDevice;
+
+namespace {
+
+class SettingMiddleware final : public MiddlewareContract {
+public:
+    HttpHeaders set;
+    QCoro::Task<> interceptRequest(RequestData &data) override
+    {
+        for (const auto &[name, value] : set.entries())
+            data.headers.set(name, value);
+        co_return;
+    }
+};
+
+class ThrowingResponseMiddleware final : public MiddlewareContract {
+public:
+    QCoro::Task<> interceptResponse(ResponseData &) override
+    {
+        throw std::runtime_error("FormatException: Unexpected character (at line 1)");
+        co_return;
+    }
+};
+
+class RepairCounter final : public MiddlewareContract {
+public:
+    int repairs = 0;
+    QCoro::Task<bool> interceptError(RequestData &) override
+    {
+        ++repairs;
+        co_return false;
+    }
+};
+
+} // namespace
+
+class TestHttpClient : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void callerHeadersWinUnlessEmpty()
+    {
+        LinkedDevice d;
+        auto middleware = std::make_shared<SettingMiddleware>();
+        middleware->set
+            = { { QStringLiteral("Authorization"), QStringLiteral("Bearer middleware") },
+                  { QStringLiteral("X-Trace"), QStringLiteral("from-middleware") },
+                  { QStringLiteral("X-Added"), QStringLiteral("added") } };
+        auto client = HttpClientWithMiddleware::build({ middleware });
+        testing::await(client->get(d.url(QStringLiteral("/health")),
+            { { QStringLiteral("authorization"), QStringLiteral("Bearer caller") },
+                { QStringLiteral("X-Trace"), QString() } }));
+        const auto seen = d.backend.requests().last();
+        QCOMPARE(seen.header("Authorization"), QByteArray("Bearer caller"));
+        QCOMPARE(seen.header("X-Trace"), QByteArray("from-middleware"));
+        QCOMPARE(seen.header("X-Added"), QByteArray("added"));
+    }
+
+    void textBodyNamesItsCharacterSet()
+    {
+        LinkedDevice d;
+        auto client = HttpClientWithMiddleware::build({});
+        testing::await(client->post(d.url(QStringLiteral("/health")),
+            defaultPostHeaders(QStringLiteral("Main/1 b1")),
+            QStringLiteral(R"({"name":"Søren"})")));
+        const auto seen = d.backend.requests().last();
+        QCOMPARE(seen.header("Content-Type"), QByteArray("application/json; charset=utf-8"));
+        QCOMPARE(seen.header("User-Agent"), QByteArray("Main/1 b1"));
+        QCOMPARE(seen.body, QStringLiteral(R"({"name":"Søren"})").toUtf8());
+    }
+
+    void unauthorizedAnswersReachTheCaller_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("repairs");
+        QTest::newRow("refresh code, nobody repairs")
+            << QByteArray(R"({"code":"RequestDeviceTokenRefresh","message":"m"})") << 1;
+        QTest::newRow("other code")
+            << QByteArray(R"({"code":"ErrInvalidToken","message":"m"})") << 0;
+        QTest::newRow("no code") << QByteArray(R"({"message":"m"})") << 0;
+        QTest::newRow("not JSON") << QByteArray("<html>401</html>") << 0;
+        QTest::newRow("JSON list") << QByteArray("[1]") << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+    }
+    void unauthorizedAnswersReachTheCaller()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, repairs);
+        LinkedDevice d;
+        d.backend.setOverride("GET", QStringLiteral("/v2/health"), testing::answerWith(401, body));
+        auto counter = std::make_shared<RepairCounter>();
+        auto client = HttpClientWithMiddleware::build({ counter });
+        const auto response = testing::await(client->get(d.url(QStringLiteral("/health"))));
+        QCOMPARE(response.statusCode, 401);
+        QCOMPARE(response.body, body);
+        QCOMPARE(counter->repairs, repairs);
+        QVERIFY_THROWS_EXCEPTION(ApiException, checkResponse(response));
+        QCOMPARE(d.backend.requests().size(), 1);
+    }
+
+    void serverErrorsAreAnswersNotLostConnections()
+    {
+        LinkedDevice d;
+        d.backend.setOverride("GET", QStringLiteral("/v2/health"), testing::answerWith(503));
+        auto client = HttpClientWithMiddleware::build({});
+        const auto response = testing::await(client->get(d.url(QStringLiteral("/health"))));
+        QCOMPARE(response.statusCode, 503);
+        try {
+            checkResponse(response);
+            QFAIL("expected an ApiException");
+        } catch (const ApiException &e) {
+            QCOMPARE(e.statusCode(), 503);
+            QCOMPARE(e.message(), QStringLiteral("Got non-200 response code: 503"));
+        }
+    }
+
+    void unreachableBackendIsNoInternet()
+    {
+        QUrl closed;
+        {
+            standin::Backend gone;
+            gone.start();
+            closed = QUrl(gone.baseUrl().toString() + QStringLiteral("/health"));
+        }
+        auto client = HttpClientWithMiddleware::build({});
+        QVERIFY_THROWS_EXCEPTION(
+            NoInternetConnectionException, testing::await(client->get(closed)));
+
+        LinkedDevice d;
+        d.backend.setOverride("GET", QStringLiteral("/v2/health"), testing::dropped());
+        QVERIFY_THROWS_EXCEPTION(NoInternetConnectionException,
+            testing::await(client->get(d.url(QStringLiteral("/health")))));
+    }
+
+    void errorsWhileReadingBecomeClientExceptions()
+    {
+        LinkedDevice d;
+        auto client
+            = HttpClientWithMiddleware::build({ std::make_shared<ThrowingResponseMiddleware>() });
+        try {
+            testing::await(client->get(d.url(QStringLiteral("/health"))));
+            QFAIL("expected a ClientException");
+        } catch (const ClientException &e) {
+            QCOMPARE(e.message(), QStringLiteral("Format Unexpected character (at line 1)"));
+            QCOMPARE(e.uri(), d.url(QStringLiteral("/health")));
+        }
+        // A body that names UTF-8 but is not.
+        d.backend.route("GET", QStringLiteral("/v2/latin"),
+            [](const standin::Request &, const standin::PathParams &) {
+                standin::Reply r;
+                r.contentType = "text/plain; charset=utf-8";
+                r.body = "\xff\xfe";
+                return r;
+            });
+        QVERIFY_THROWS_EXCEPTION(ClientException,
+            testing::await(
+                HttpClientWithMiddleware::build({})->get(d.url(QStringLiteral("/latin")))));
+    }
+
+    void bytesWithoutCharacterSetArriveUnchanged()
+    {
+        LinkedDevice d;
+        const QByteArray pdf("%PDF-1.7\x00\xff\x80 binary", 20);
+        d.backend.route("GET", QStringLiteral("/v2/file"),
+            [pdf](const standin::Request &, const standin::PathParams &) {
+                standin::Reply r;
+                r.contentType = "application/pdf";
+                r.body = pdf;
+                return r;
+            });
+        const auto response = testing::await(
+            HttpClientWithMiddleware::build({})->get(d.url(QStringLiteral("/file"))));
+        QCOMPARE(response.body, pdf);
+        QCOMPARE(response.request.method, QStringLiteral("GET"));
+    }
+
+    void verbsAndUnknownVerbs()
+    {
+        QCOMPARE(methodFromString(QStringLiteral("PATCH")), Method::PATCH);
+        QCOMPARE(methodFromString(QStringLiteral("delete")), Method::GET);
+        QCOMPARE(methodFromString(QStringLiteral("PURGE")), Method::GET);
+        QCOMPARE(methodName(Method::DELETE), QStringLiteral("DELETE"));
+    }
+};
+
+ZADU_TEST(TestHttpClient)
+#include "test_http_client.moc"

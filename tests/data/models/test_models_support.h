@@ -1,0 +1,74 @@
+#pragma once
+// Fixtures of the client record tests: wire answers read from JSON files and
+// request bodies as the API client sends them.
+
+#include "wire/core/json.h"
+#include "fixed_clock.h"
+#include "wire/core/record.h"
+#include "foundation/clock.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+namespace modelstest {
+
+inline QJsonObject parseObject(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        qFatal("bad JSON in test: %s", text.constData());
+    return doc.object();
+}
+
+inline QJsonObject fixture(const char *name)
+{
+    QFile file(QStringLiteral(TEST_SOURCE_DIR "/models/fixtures/models/") + QLatin1StringView(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return parseObject(file.readAll());
+}
+
+// The wire answer of a fixture; `edit` may change the JSON first.
+template <class Wire> Wire wireFixture(const char *name)
+{
+    return Wire::fromJson(fixture(name));
+}
+template <class Wire, class Edit> Wire wireFixture(const char *name, Edit edit)
+{
+    QJsonObject object = fixture(name);
+    edit(object);
+    return Wire::fromJson(object);
+}
+
+// The body as the API client sends it (nulls stripped).
+template <class Request> QJsonObject body(const Request &request)
+{
+    return wire::requestBody(request).toQJsonValue().toObject();
+}
+
+inline QStringList sortedKeys(const QJsonObject &object)
+{
+    QStringList keys = object.keys();
+    keys.sort();
+    return keys;
+}
+
+// Replaces the clock for one test.
+class ClockOverride {
+public:
+    explicit ClockOverride(const QDateTime &now)
+    {
+        Clock::setInstance(std::make_unique<FixedClock>(now));
+    }
+    ~ClockOverride() { Clock::setInstance(nullptr); }
+    ClockOverride(const ClockOverride &) = delete;
+    ClockOverride &operator=(const ClockOverride &) = delete;
+};
+
+} // namespace modelstest

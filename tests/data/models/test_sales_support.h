@@ -1,0 +1,101 @@
+#pragma once
+// Fixtures of the sales record tests: wire answers read from JSON files,
+// request bodies as the API client sends them, and small record builders.
+
+#include "wire/core/json.h"
+#include "fixed_clock.h"
+#include "wire/core/record.h"
+#include "data/models/sales/shared_client_enums.h"
+#include "foundation/clock.h"
+#include "l10n/localizations.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(OrderTypeENUM)
+Q_DECLARE_METATYPE(SalesReservationTypeENUM)
+Q_DECLARE_METATYPE(OrderItemWarehouseTransaction)
+Q_DECLARE_METATYPE(SettlementCodeENUM)
+Q_DECLARE_METATYPE(SettlementStatusENUM)
+Q_DECLARE_METATYPE(TenantPaymentMethodAmountInputENUM)
+
+namespace salesmodels {
+
+inline QJsonObject parse(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        qFatal("bad JSON in test: %s", text.constData());
+    return doc.object();
+}
+
+inline QJsonObject fixture(const char *name)
+{
+    QFile file(QStringLiteral(TEST_SOURCE_DIR "/models/fixtures/sales/") + QLatin1StringView(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return parse(file.readAll());
+}
+
+// A wire answer from a fixture file, or from one member of it.
+template <class Wire> Wire wireFixture(const char *name)
+{
+    return Wire::fromJson(fixture(name));
+}
+template <class Wire> Wire wireFixture(const char *name, const char *member)
+{
+    return Wire::fromJson(fixture(name).value(QLatin1StringView(member)).toObject());
+}
+
+// The body as the API client sends it: strictly encoded, nulls stripped.
+template <class Request> QJsonObject body(const Request &request)
+{
+    return wire::requestBody(request.toZaduCore()).toQJsonValue().toObject();
+}
+
+// The compact text of the body, keys in the order they are written.
+template <class Request> QByteArray bodyText(const Request &request)
+{
+    return wire::requestBody(request.toZaduCore()).toText();
+}
+
+// Replaces the clock for one test.
+class FixedNow {
+public:
+    explicit FixedNow(const QDateTime &now)
+    {
+        Clock::setInstance(std::make_unique<FixedClock>(now));
+    }
+    ~FixedNow() { Clock::setInstance(nullptr); }
+    FixedNow(const FixedNow &) = delete;
+    FixedNow &operator=(const FixedNow &) = delete;
+};
+
+// Shows the catalogue of one language for one test.
+class Language {
+public:
+    explicit Language(const QString &code)
+        : m_previous(Localization::instance().languageCode())
+    {
+        Localization::instance().setLanguageCode(code);
+    }
+    ~Language() { Localization::instance().setLanguageCode(m_previous); }
+    Language(const Language &) = delete;
+    Language &operator=(const Language &) = delete;
+
+private:
+    QString m_previous;
+};
+
+inline QDateTime utc(int day, int hour = 0, int minute = 0)
+{
+    return QDateTime(QDate(2024, 5, day), QTime(hour, minute), Qt::UTC);
+}
+
+} // namespace salesmodels

@@ -1,0 +1,266 @@
+// Operation states, guard, the cache cell, and the state-holder base with a
+// real holder whose operation outlives its screen.
+
+#include "data/support/async/async_data.h"
+#include "fixed_clock.h"
+#include "data/support/async/cached_data.h"
+#include "data/support/async/wrapped.h"
+#include "data/support/cubit/cubit.h"
+#include "foundation/clock.h"
+#include "foundation/exceptions.h"
+#include "l10n/formatting.h"
+#include "recording_error_reporter.h"
+#include "test_registry.h"
+
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct LoadState {
+    AsyncData<int> value = {};
+    QString note = {};
+    bool operator==(const LoadState &) const = default;
+};
+
+// A state holder as screens have them: emit in progress, await, emit the result.
+class LoadCubit : public Cubit<LoadState> {
+public:
+    LoadCubit()
+        : Cubit<LoadState>({})
+    {
+    }
+
+    QCoro::Task<> load(std::chrono::milliseconds delay, bool fail)
+    {
+        const auto alive = lifeGuard();
+        emitState({ .value = AsyncData<int>::inProgress() });
+        auto result = co_await AsyncData<int>::guard([delay, fail]() -> QCoro::Task<int> {
+            co_await QCoro::sleepFor(delay);
+            if (fail)
+                throw VadiVoruDovAviviruvi(
+                    ApiException(400, R"({"code":"ErrTillNotFound","message":"No till"})"));
+            co_return 42;
+        });
+        if (!alive)
+            co_return;
+        emitState({ .value = std::move(result) });
+    }
+
+    void set(LoadState s) { emitState(std::move(s)); }
+    void pulse(LoadState s) { pulseEmit(std::move(s)); }
+};
+
+template <class T> T wait(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+
+} // namespace
+
+class TestAsyncState : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanupTestCase()
+    {
+        Localization::instance().setLanguageCode(QStringLiteral("nb"));
+        Clock::setInstance(nullptr);
+    }
+
+    void dataMapFallsBackToInProgress()
+    {
+        const AsyncData<int>::MapCallbacks<QString> plain {
+            .onInProgress = [] { return QStringLiteral("working"); },
+            .onComplete = [](const int &v) { return QString::number(v); },
+        };
+        QCOMPARE(AsyncData<int>::idle().map(plain), QStringLiteral("working"));
+        QCOMPARE(AsyncData<int>::failed(QStringLiteral("x")).map(plain), QStringLiteral("working"));
+        QCOMPARE(AsyncData<int>::complete(7).map(plain), QStringLiteral("7"));
+
+        auto declining = plain;
+        declining.onIdle = []() -> std::optional<QString> { return std::nullopt; };
+        declining.onError = [](const QString &) -> std::optional<QString> { return std::nullopt; };
+        QCOMPARE(AsyncData<int>::idle().map(declining), QStringLiteral("working"));
+        QCOMPARE(
+            AsyncData<int>::failed(QStringLiteral("x")).map(declining), QStringLiteral("working"));
+
+        auto answering = plain;
+        answering.onIdle = []() -> std::optional<QString> { return QStringLiteral("idle"); };
+        answering.onError = [](const QString &e) -> std::optional<QString> { return e; };
+        QCOMPARE(AsyncData<int>::idle().map(answering), QStringLiteral("idle"));
+        QCOMPARE(AsyncData<int>::failed(QStringLiteral("x")).map(answering), QStringLiteral("x"));
+    }
+
+    void dataWhenRunsSideEffects()
+    {
+        QStringList calls;
+        const AsyncData<int>::WhenCallbacks callbacks {
+            .isInProgress = [&] { calls << QStringLiteral("in"); },
+            .notInProgress = [&] { calls << QStringLiteral("out"); },
+            .isComplete = [&](const int &v) { calls << QString::number(v); },
+            .isError = [&](const QString &e) { calls << e; },
+        };
+        AsyncData<int>::inProgress().when(callbacks);
+        AsyncData<int>::complete(3).when(callbacks);
+        AsyncData<int>::failed(QStringLiteral("bad")).when(callbacks);
+        QCOMPARE(calls, QStringList({ "in", "out", "3", "out", "bad" }));
+    }
+
+    void stateMapAndWhen()
+    {
+        const AsyncState<>::MapCallbacks<QString> callbacks {
+            .onInProgress = [] { return QStringLiteral("working"); },
+            .onComplete = [] { return QStringLiteral("done"); },
+        };
+        QCOMPARE(AsyncState<>::idle().map(callbacks), QStringLiteral("working"));
+        QCOMPARE(AsyncState<>::complete().map(callbacks), QStringLiteral("done"));
+        QCOMPARE(
+            AsyncState<>::failed(QStringLiteral("e")).map(callbacks), QStringLiteral("working"));
+
+        QStringList calls;
+        const AsyncState<>::WhenCallbacks when {
+            .isIdle = [&] { calls << QStringLiteral("idle"); },
+            .isInProgress = [&] { calls << QStringLiteral("in"); },
+            .notInProgress = [&] { calls << QStringLiteral("out"); },
+        };
+        AsyncState<>::inProgress(QStringLiteral("line-1")).when(when);
+        QCOMPARE(calls, QStringList({ "in" }));
+        QCOMPARE(
+            AsyncState<>::inProgress(QStringLiteral("line-1")).subject, QStringLiteral("line-1"));
+    }
+
+    void equality()
+    {
+        QCOMPARE(AsyncData<int>::complete(1), AsyncData<int>::complete(1));
+        QVERIFY(AsyncData<int>::complete(1) != AsyncData<int>::complete(2));
+        QVERIFY(AsyncState<>::inProgress(QStringLiteral("a"))
+            != AsyncState<>::inProgress(QStringLiteral("b")));
+        QCOMPARE(toWrapped(QStringLiteral("x")), Wrapped<QString> { QStringLiteral("x") });
+        QCOMPARE(
+            applyWrapped<QString>(std::nullopt, QStringLiteral("kept")), QStringLiteral("kept"));
+        QCOMPARE(applyWrapped<QString>(Wrapped<QString> {}, QStringLiteral("kept")), std::nullopt);
+    }
+
+    void guardAnswersTheLocalizedMessage()
+    {
+        auto reporter = RecordingErrorReporter::install();
+        const auto backend = wait(AsyncData<int>::guard([]() -> QCoro::Task<int> {
+            throw VadiVoruDovAviviruvi(
+                ApiException(400, R"({"code":"ErrX","message":"From the backend"})"));
+            co_return 0;
+        }));
+        QCOMPARE(backend, AsyncData<int>::failed(QStringLiteral("From the backend")));
+
+        const auto offline = wait(AsyncState<>::guard([]() -> QCoro::Task<> {
+            throw NoInternetConnectionException();
+            co_return;
+        }));
+        QCOMPARE(offline.error, t().deviceNotConnectedToInternetExceptionMessage());
+        QCOMPARE(reporter->reports.size(), 0);
+
+        const auto unexpected = wait(AsyncState<>::guard([]() -> QCoro::Task<> {
+            throw std::runtime_error("boom");
+            co_return;
+        }));
+        QCOMPARE(unexpected.error, t().somethingWentWrong());
+        QCOMPARE(reporter->reports.size(), 1);
+
+        const auto done = wait(AsyncState<>::guard([]() -> QCoro::Task<> { co_return; }));
+        QCOMPARE(done, AsyncState<>::complete());
+        RecordingErrorReporter::uninstall();
+    }
+
+    void guardWithAnotherErrorTypeRethrows()
+    {
+        // Awaited from a coroutine: waitFor itself does not pass exceptions on.
+        const bool caught = wait([]() -> QCoro::Task<bool> {
+            try {
+                co_await AsyncData<int, int>::guard([]() -> QCoro::Task<int> {
+                    throw std::logic_error("kept");
+                    co_return 0;
+                });
+            } catch (const std::logic_error &e) {
+                co_return QByteArray(e.what()) == "kept";
+            }
+            co_return false;
+        }());
+        QVERIFY(caught);
+    }
+
+    void cachedDataExpiresAfterTenMinutes()
+    {
+        const QDateTime start(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC);
+        auto *clock = new FixedClock(start);
+        Clock::setInstance(std::unique_ptr<Clock>(clock));
+        const CachedData<int> cell(5);
+        clock->set(start.addSecs(600));
+        QVERIFY(!cell.isExpired());
+        clock->set(start.addSecs(600).addMSecs(1));
+        QVERIFY(cell.isExpired());
+        Clock::setInstance(nullptr);
+    }
+
+    void equalStateIsNotEmitted()
+    {
+        LoadCubit cubit;
+        QSignalSpy changed(&cubit, &CubitBase::stateChanged);
+        cubit.set({ .note = QStringLiteral("a") });
+        cubit.set({ .note = QStringLiteral("a") });
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(cubit.previousState(), LoadState {});
+    }
+
+    void pulseShowsTheValueThenTheLastingState()
+    {
+        LoadCubit cubit;
+        cubit.set({ .note = QStringLiteral("s") });
+        QList<QPair<QString, QString>> transitions;
+        cubit.listen(this, [&](const LoadState &previous, const LoadState &current) {
+            transitions.append({ previous.note, current.note });
+        });
+        cubit.pulse({ .note = QStringLiteral("x") });
+        QCOMPARE(transitions, (QList<QPair<QString, QString>> { { "s", "x" }, { "x", "s" } }));
+        QCOMPARE(cubit.state().note, QStringLiteral("s"));
+    }
+
+    void nothingIsEmittedAfterClose()
+    {
+        LoadCubit cubit;
+        QSignalSpy changed(&cubit, &CubitBase::stateChanged);
+        QSignalSpy closed(&cubit, &CubitBase::closed);
+        cubit.load(50ms, false);
+        QVERIFY(cubit.state().value.isInProgress());
+        cubit.close();
+        cubit.close();
+        QCOMPARE(closed.count(), 1);
+        QTest::qWait(150);
+        QCOMPARE(changed.count(), 1); // only the in-progress state
+        QVERIFY(cubit.state().value.isInProgress());
+        cubit.set({ .note = QStringLiteral("late") });
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void aHolderDestroyedMidOperationIsLeftAlone()
+    {
+        auto *cubit = new LoadCubit;
+        cubit->load(30ms, false);
+        delete cubit;
+        QTest::qWait(100); // the resumption must not touch the deleted holder
+    }
+
+    void completedOperationIsEmitted()
+    {
+        LoadCubit cubit;
+        wait(cubit.load(1ms, false));
+        QCOMPARE(cubit.state().value, AsyncData<int>::complete(42));
+        wait(cubit.load(1ms, true));
+        QCOMPARE(cubit.state().value, AsyncData<int>::failed(QStringLiteral("No till")));
+    }
+};
+
+ZADU_TEST(TestAsyncState)
+#include "test_async_state.moc"

@@ -1,0 +1,228 @@
+// The page-numbered list holder with a fake page source, and the debouncers.
+
+#include "data/support/search/debouncer.h"
+#include "data/support/search/pagination_search_cubit.h"
+#include "data/repository/base_list_response.h"
+#include "foundation/exceptions.h"
+#include "l10n/formatting.h"
+#include "test_registry.h"
+
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Supplier {
+    QString name = {};
+    bool operator==(const Supplier &) const = default;
+};
+struct SupplierListResponse : BaseListResponse<Supplier> { };
+
+struct SupplierFilter {
+    bool activeOnly = false;
+    bool operator==(const SupplierFilter &) const = default;
+};
+
+struct Fetch {
+    int pageNumber = 0;
+    QString query = {};
+    int pageSize = 0;
+    std::optional<SupplierFilter> filter = {};
+};
+
+// Pages of a list of `total` suppliers; each fetch takes a few milliseconds.
+class SupplierSearchCubit : public PaginationSearchCubit<SupplierListResponse, SupplierFilter> {
+public:
+    explicit SupplierSearchCubit(int total, std::optional<SupplierFilter> initial = std::nullopt)
+        : PaginationSearchCubit(std::move(initial))
+        , m_total(total)
+    {
+    }
+
+    QList<Fetch> fetches;
+    bool failNext = false;
+
+protected:
+    QCoro::Task<SupplierListResponse> fetchQuery(
+        int pageNumber, std::optional<QString> query) override
+    {
+        const Fetch fetch { pageNumber, query.value_or(state().query), state().pageSize,
+            state().filter };
+        fetches.append(fetch);
+        const bool fail = std::exchange(failNext, false);
+        const int total = m_total;
+        co_await QCoro::sleepFor(5ms);
+        if (fail)
+            throw VadiVoruDovAviviruvi(
+                ApiException(500, R"({"code":"ErrX","message":"Search failed"})"));
+        SupplierListResponse response;
+        for (int i = (pageNumber - 1) * fetch.pageSize;
+             i < std::min(total, pageNumber * fetch.pageSize); ++i)
+            response.items.append({ fetch.query + QString::number(i) });
+        response.paging = { total, fetch.pageSize, pageNumber };
+        co_return response;
+    }
+
+private:
+    int m_total;
+};
+
+void settle(SupplierSearchCubit &cubit)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!cubit.state().itemList.isInProgress(), 2000);
+}
+
+} // namespace
+
+class TestPaginationSearch : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+
+    void beforeTheFirstAnswer()
+    {
+        SupplierSearchCubit cubit(45);
+        QCOMPARE(cubit.state().totalPageCount(), 1);
+        QVERIFY(!cubit.state().hasMultipleResultPages());
+        QVERIFY(!cubit.state().nextPageNumber());
+        QVERIFY(!cubit.state().prevPageNumber());
+        QCOMPARE(cubit.state().pageSize, 10);
+    }
+
+    void pagesThroughTheList()
+    {
+        SupplierSearchCubit cubit(45);
+        cubit.onSetPageSize(10);
+        settle(cubit);
+        cubit.onSetPageSize(20); // only the first one counts
+        settle(cubit);
+        QCOMPARE(cubit.fetches.size(), 1);
+        QCOMPARE(cubit.state().pageSize, 10);
+        QCOMPARE(cubit.state().totalPageCount(), 5);
+        QVERIFY(cubit.state().hasMultipleResultPages());
+        QCOMPARE(cubit.state().nextPageNumber(), 2);
+
+        for (int page = 2; page <= 5; ++page) {
+            cubit.onFetchNextPage();
+            settle(cubit);
+        }
+        QCOMPARE(cubit.fetches.last().pageNumber, 5);
+        QCOMPARE(cubit.state().itemList.data->items.size(), 5);
+        QVERIFY(!cubit.state().nextPageNumber());
+        QCOMPARE(cubit.state().prevPageNumber(), 4);
+        cubit.onFetchNextPage(); // on the last page: nothing
+        QCOMPARE(cubit.fetches.size(), 5);
+
+        cubit.onFetchPreviousPage();
+        settle(cubit);
+        QCOMPARE(cubit.fetches.last().pageNumber, 4);
+    }
+
+    void anEmptyAnswerHasNoNextPage()
+    {
+        SupplierSearchCubit cubit(0);
+        cubit.onSetPageSize(10);
+        settle(cubit);
+        QCOMPARE(cubit.state().totalPageCount(), 0);
+        QVERIFY(!cubit.state().nextPageNumber());
+    }
+
+    void requestsDuringAFetchAreDropped()
+    {
+        SupplierSearchCubit cubit(45);
+        cubit.onQuerySubmitted(QStringLiteral("a"));
+        cubit.onQuerySubmitted(QStringLiteral("b"));
+        cubit.onRefreshCurrentPage();
+        QVERIFY(cubit.state().itemList.isInProgress());
+        QCOMPARE(cubit.state().query, QString()); // the old query until it succeeds
+        settle(cubit);
+        QCOMPARE(cubit.fetches.size(), 1);
+        QCOMPARE(cubit.state().query, QStringLiteral("a"));
+    }
+
+    void aFailedPageKeepsTheLastQuery()
+    {
+        SupplierSearchCubit cubit(45);
+        cubit.onQuerySubmitted(QStringLiteral("acme"));
+        settle(cubit);
+        cubit.failNext = true;
+        cubit.onFetchNextPage();
+        settle(cubit);
+        QCOMPARE(cubit.state().itemList,
+            AsyncData<SupplierListResponse>::failed(QStringLiteral("Search failed")));
+        QCOMPARE(cubit.state().query, QStringLiteral("acme"));
+        cubit.onRefreshCurrentPage();
+        settle(cubit);
+        QCOMPARE(cubit.fetches.last().pageNumber, 1);
+        QCOMPARE(cubit.fetches.last().query, QStringLiteral("acme"));
+        QVERIFY(cubit.state().itemList.isComplete());
+    }
+
+    void filtersAndReset()
+    {
+        SupplierSearchCubit cubit(45, SupplierFilter { true });
+        cubit.onQuerySubmitted(QStringLiteral("acme"), 3);
+        settle(cubit);
+        cubit.onFilterChanged({ false });
+        settle(cubit);
+        QCOMPARE(cubit.fetches.last().filter, SupplierFilter { false });
+        QCOMPARE(cubit.fetches.last().pageNumber, 1);
+        QCOMPARE(cubit.fetches.last().query, QStringLiteral("acme"));
+        cubit.onResetSearch();
+        settle(cubit);
+        QCOMPARE(cubit.fetches.last().filter, SupplierFilter { true });
+        QCOMPARE(cubit.state().query, QString());
+
+        SupplierSearchCubit unfiltered(45);
+        unfiltered.onFilterChanged({ true });
+        settle(unfiltered);
+        unfiltered.onResetSearch(); // no initial filter: the current one stays
+        settle(unfiltered);
+        QCOMPARE(unfiltered.state().filter, SupplierFilter { true });
+    }
+
+    void aClosedListIgnoresItsLateAnswer()
+    {
+        SupplierSearchCubit cubit(45);
+        QSignalSpy changed(&cubit, &CubitBase::stateChanged);
+        cubit.onQuerySubmitted(QStringLiteral("x"));
+        cubit.close();
+        QTest::qWait(50);
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void onlyTheLastRunWithinTheDelayRuns()
+    {
+        SearchDebouncer debouncer;
+        QCOMPARE(debouncer.milliseconds(), 200);
+        QStringList ran;
+        debouncer.run([&] { ran << QStringLiteral("first"); });
+        QTest::qWait(100);
+        debouncer.run([&] { ran << QStringLiteral("second"); });
+        QVERIFY(debouncer.isRunning());
+        // 150 ms after the second run: past the first one's delay, not the second's.
+        QTest::qWait(150);
+        QVERIFY(ran.isEmpty());
+        QVERIFY(debouncer.isRunning());
+        QTRY_COMPARE_WITH_TIMEOUT(ran, QStringList { "second" }, 2000);
+        QVERIFY(!debouncer.isRunning());
+    }
+
+    void cancelRunsNothing()
+    {
+        CustomDebouncer debouncer(30);
+        bool ran = false;
+        debouncer.run([&] { ran = true; });
+        debouncer.cancel();
+        QVERIFY(!debouncer.isRunning());
+        QTest::qWait(80);
+        QVERIFY(!ran);
+    }
+};
+
+ZADU_TEST(TestPaginationSearch)
+#include "test_pagination_search.moc"
