@@ -31,11 +31,13 @@ inline qsizetype layerOfInclude(const QString &path)
 // One finding per line, "<file>: <what>", paths from the src folder.
 inline QStringList findViolations(const QString &srcRoot)
 {
-    static const QRegularExpression quoted(uR"(^\s*#\s*include\s+"([^"]+)")"_qs,
-        QRegularExpression::MultilineOption);
+    // Plain literals: moc stops reading a file at a raw string holding "#".
+    static const QRegularExpression quoted(
+        QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""), QRegularExpression::MultilineOption);
     static const QRegularExpression angled(
-        uR"(^\s*#\s*include\s+<([^>]+)>)"_qs, QRegularExpression::MultilineOption);
-    const QString widgets = QLibraryInfo::path(QLibraryInfo::HeadersPath) + u"/QtWidgets/";
+        QStringLiteral("^\\s*#\\s*include\\s+<([^>]+)>"), QRegularExpression::MultilineOption);
+    const QString widgets
+        = QLibraryInfo::path(QLibraryInfo::HeadersPath) + QStringLiteral("/QtWidgets/");
     const qsizetype firstWidgetLayer = layers().indexOf(u"ui");
     const QDir root(srcRoot);
     QStringList found;
@@ -46,7 +48,7 @@ inline QStringList findViolations(const QString &srcRoot)
             continue; // the executable sits above every layer
         const qsizetype own = layers().indexOf(file.section(u'/', 0, 0));
         if (own < 0 || !file.contains(u'/')) {
-            found << file + u": outside the layer folders";
+            found << file + QStringLiteral(": outside the layer folders");
             continue;
         }
         QFile source(it.filePath());
@@ -57,8 +59,8 @@ inline QStringList findViolations(const QString &srcRoot)
             const QString include = m.next().captured(1);
             const qsizetype target = layerOfInclude(include);
             if (target > own)
-                found << file + u": includes " + include + u" of the higher layer "
-                        + layers().at(target);
+                found << file + QStringLiteral(": includes ") + include
+                        + QStringLiteral(" of the higher layer ") + layers().at(target);
         }
         if (own >= firstWidgetLayer)
             continue;
@@ -66,7 +68,7 @@ inline QStringList findViolations(const QString &srcRoot)
             const QString include = m.next().captured(1);
             const QString name = include.startsWith(u"QtWidgets/") ? include.mid(10) : include;
             if (QFile::exists(widgets + name))
-                found << file + u": includes the widget header " + include;
+                found << file + QStringLiteral(": includes the widget header ") + include;
         }
     }
     found.sort();

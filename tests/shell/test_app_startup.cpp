@@ -59,7 +59,7 @@ private Q_SLOTS:
         AppStartup startup;
         AppStartupOptions options;
         options.storage = sandbox.options();
-        options.errorReportEndpoint = QUrl(backend.baseUrl().toString() + u"/error-reports");
+        options.errorReportEndpoint = QUrl(backend.baseUrl().toString() + QStringLiteral("/error-reports"));
         await(startApplication(startup, options));
 
         QVERIFY(startup.finished);
@@ -88,7 +88,7 @@ private Q_SLOTS:
         AppStartup startup;
         AppStartupOptions options;
         options.storage = sandbox.options();
-        options.errorReportEndpoint = QUrl(backend.baseUrl().toString() + u"/error-reports");
+        options.errorReportEndpoint = QUrl(backend.baseUrl().toString() + QStringLiteral("/error-reports"));
         await(startApplication(startup, options));
 
         ErrorReporter::instance().captureException(

@@ -15,7 +15,7 @@
 #include <optional>
 
 struct ApiClients;
-class AppRepositories;
+struct AppRepositories;
 
 struct AppStartupOptions {
     DeviceStorageOptions storage;

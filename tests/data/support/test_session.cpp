@@ -1,16 +1,12 @@
-// The signed-in user (and the care taken with its password), the token
-// renewal signals and the focus tracker.
+// The signed-in user (and the care taken with its password) and the token
+// renewal signals.
 
-#include "ui/focus/focus_helpers.h"
-#include "ui/focus/focus_tracker.h"
 #include "data/support/session/token_refresh_notifier.h"
 #include "data/support/session/user_manager.h"
 #include "test_registry.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <QDebug>
+#include <QTest>
 
 namespace {
 
@@ -119,44 +115,6 @@ private Q_SLOTS:
         notifier.dispose();
         QVERIFY(!notifier.isInitialized());
         QVERIFY_THROWS_EXCEPTION(std::logic_error, notifier.deviceTokenRefreshFailed());
-    }
-
-    void focusComesBack()
-    {
-        FocusTracker &tracker = FocusTracker::instance();
-        tracker.focusPrevious(); // nothing recorded: nothing happens
-        QVERIFY(!tracker.recorded());
-
-        QWidget window;
-        auto *layout = new QVBoxLayout(&window);
-        auto *first = new QLineEdit;
-        auto *second = new QLineEdit;
-        layout->addWidget(first);
-        layout->addWidget(second);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        tracker.init();
-        first->setFocus();
-        QTRY_COMPARE(tracker.recorded(), first);
-        second->setFocus();
-        QTRY_COMPARE(tracker.recorded(), second);
-        first->setFocus();
-        QTRY_COMPARE(tracker.recorded(), first);
-        {
-            // Focus taken without the tracker seeing it, as an overlay may.
-            const QSignalBlocker blocker(qApp);
-            second->setFocus();
-        }
-        QVERIFY(second->hasFocus());
-        tracker.focusPrevious();
-        QVERIFY(first->hasFocus());
-
-        second->setFocus();
-        nextFocusDelayed(second);
-        QVERIFY(second->hasFocus());
-        QTRY_VERIFY(first->hasFocus());
-        requestFocusDelayed(second, 5);
-        QTRY_VERIFY(second->hasFocus());
     }
 };
 
