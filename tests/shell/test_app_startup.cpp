@@ -30,7 +30,7 @@ private Q_SLOTS:
         NetworkManager::reset();
         TokenRefreshNotifier::reset();
         backend.start();
-        backend.route("POST", QStringLiteral("/error-reports"),
+        backend.route("POST", QStringLiteral("/v2/error-reports"),
             [](const standin::Request &, const standin::PathParams &) {
                 return standin::Reply::empty(202);
             });
@@ -59,7 +59,8 @@ private Q_SLOTS:
         AppStartup startup;
         AppStartupOptions options;
         options.storage = sandbox.options();
-        options.errorReportEndpoint = QUrl(backend.baseUrl().toString() + QStringLiteral("/error-reports"));
+        options.errorReportEndpoint
+            = QUrl(backend.baseUrl().toString() + QStringLiteral("/error-reports"));
         await(startApplication(startup, options));
 
         QVERIFY(startup.finished);
@@ -88,14 +89,15 @@ private Q_SLOTS:
         AppStartup startup;
         AppStartupOptions options;
         options.storage = sandbox.options();
-        options.errorReportEndpoint = QUrl(backend.baseUrl().toString() + QStringLiteral("/error-reports"));
+        options.errorReportEndpoint
+            = QUrl(backend.baseUrl().toString() + QStringLiteral("/error-reports"));
         await(startApplication(startup, options));
 
         ErrorReporter::instance().captureException(
             QStringLiteral("boom"), QStringLiteral("frame 1"));
-        QTRY_COMPARE(backend.requests("POST", QStringLiteral("/error-reports")).size(), 1);
+        QTRY_COMPARE(backend.requests("POST", QStringLiteral("/v2/error-reports")).size(), 1);
         const auto body = QJsonDocument::fromJson(
-            backend.requests("POST", QStringLiteral("/error-reports")).constFirst().body)
+            backend.requests("POST", QStringLiteral("/v2/error-reports")).constFirst().body)
                               .object();
         QCOMPARE(body.value(u"message").toString(), QStringLiteral("boom"));
         QCOMPARE(body.value(u"stackTrace").toString(), QStringLiteral("frame 1"));

@@ -35,7 +35,6 @@ private Q_SLOTS:
     {
         UserManager::reset();
         TokenRefreshNotifier::reset();
-        FocusTracker::instance().dispose();
     }
 
     void passwordChecks()
