@@ -5,22 +5,19 @@
 
 QCoro::Task<LoginResponse> AuthRepository::login(QString password, QString userCode)
 {
-    try {
-        const wire::DeviceInfoResponseSchema deviceInfo = co_await m_api.getDeviceInfo();
-        const wire::AccountLoginResponse answer = co_await m_api.accountLogin(password, userCode);
+    const wire::DeviceInfoResponseSchema deviceInfo = co_await mapFailures(m_api.getDeviceInfo());
+    const wire::AccountLoginResponse answer
+        = co_await mapFailures(m_api.accountLogin(password, userCode));
 
-        LoginResponse response;
-        response.accessToken = answer.accessToken;
-        response.tenantUser = TenantUser::fromZaduCore(answer.tenantUser);
-        response.user.tenantUid = deviceInfo.tenantInfo.tenantUid;
-        response.user.storeUid = deviceInfo.storeInfo.storeUid;
-        response.user.username = userCode;
-        response.user.password = SecretText(password);
-        response.user.languageCode = answer.tenantUser.languageCode;
+    LoginResponse response;
+    response.accessToken = answer.accessToken;
+    response.tenantUser = TenantUser::fromZaduCore(answer.tenantUser);
+    response.user.tenantUid = deviceInfo.tenantInfo.tenantUid;
+    response.user.storeUid = deviceInfo.storeInfo.storeUid;
+    response.user.username = userCode;
+    response.user.password = SecretText(password);
+    response.user.languageCode = answer.tenantUser.languageCode;
 
-        co_await DeviceManager::instance().saveAccessToken(answer.accessToken);
-        co_return response;
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    co_await DeviceManager::instance().saveAccessToken(answer.accessToken);
+    co_return response;
 }

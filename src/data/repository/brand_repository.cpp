@@ -5,12 +5,8 @@
 QCoro::Task<BrandListResponse> BrandRepository::listBrands(std::optional<QString> brandName,
     std::optional<int> pageNumber, std::optional<QString> sortBy, QString tenantUid)
 {
-    try {
-        coreapi::WireText direction = QStringLiteral("ASC");
-        auto answer = co_await m_api.listBrands(tenantUid, std::move(brandName), pageNumber,
-            kPageSize, std::move(sortBy), std::move(direction));
-        co_return BrandListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    coreapi::WireText direction = QStringLiteral("ASC");
+    auto answer = co_await mapFailures(m_api.listBrands(tenantUid, std::move(brandName), pageNumber,
+        kPageSize, std::move(sortBy), std::move(direction)));
+    co_return BrandListResponse::fromZaduCore(answer);
 }

@@ -5,10 +5,6 @@
 QCoro::Task<Category> CategoryRepository::getCategory(
     QString categoryUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.getCategory(tenantUid, categoryUid, storeUid);
-        co_return Category::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.getCategory(tenantUid, categoryUid, storeUid));
+    co_return Category::fromZaduCore(answer);
 }

@@ -4,20 +4,12 @@
 
 QCoro::Task<CurrencyListResponse> ConfigRepository::listCurrencies(QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.listCurrencies(tenantUid);
-        co_return CurrencyListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.listCurrencies(tenantUid));
+    co_return CurrencyListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<LabelMetadataListResponse> ConfigRepository::listLabels()
 {
-    try {
-        auto answer = co_await m_api.listLabels();
-        co_return LabelMetadataListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.listLabels());
+    co_return LabelMetadataListResponse::fromZaduCore(answer);
 }

@@ -4,23 +4,15 @@
 
 QCoro::Task<ConsentListResponse> ConsentRepository::listConsents(QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.listConsents(tenantUid);
-        co_return ConsentListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.listConsents(tenantUid));
+    co_return ConsentListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<CustomerConsentStatus> ConsentRepository::addConsentChangeForCustomer(
     CustomerConsentChangeSchema request, QString consentUid, QString customerUid, QString tenantUid)
 {
-    try {
-        wire::CustomerConsentChangeSchema body = request.toZaduCore();
-        auto answer = co_await m_api.addConsentChangeForCustomer(
-            std::move(body), tenantUid, customerUid, consentUid);
-        co_return CustomerConsentStatus::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::CustomerConsentChangeSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.addConsentChangeForCustomer(std::move(body), tenantUid, customerUid, consentUid));
+    co_return CustomerConsentStatus::fromZaduCore(answer);
 }

@@ -4,10 +4,6 @@
 
 QCoro::Task<CountryListResponse> CountryRepository::listCountries()
 {
-    try {
-        auto answer = co_await m_api.listCountries();
-        co_return CountryListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.listCountries());
+    co_return CountryListResponse::fromZaduCore(answer);
 }

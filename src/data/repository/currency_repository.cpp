@@ -4,10 +4,6 @@
 
 QCoro::Task<CurrencyListResponse> CurrencyRepository::listCurrencies(QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.listCurrencies(tenantUid);
-        co_return CurrencyListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.listCurrencies(tenantUid));
+    co_return CurrencyListResponse::fromZaduCore(answer);
 }

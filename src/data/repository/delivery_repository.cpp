@@ -7,37 +7,26 @@ QCoro::Task<OrderDeliverySearchListResponse> DeliveryRepository::search(
     OrderDeliverySearchRequest request, int pageNumber, std::optional<QString> sortBy,
     QString tenantUid)
 {
-    try {
-        wire::DeliverySearchRequestSchema body = request.toZaduCore();
-        coreapi::WireText ascending(QStringLiteral("ASC"));
-        auto answer = co_await m_api.searchForDeliveries(
-            std::move(body), tenantUid, pageNumber, sortBy, ascending);
-        co_return OrderDeliverySearchListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::DeliverySearchRequestSchema body = request.toZaduCore();
+    coreapi::WireText ascending(QStringLiteral("ASC"));
+    auto answer = co_await mapFailures(
+        m_api.searchForDeliveries(std::move(body), tenantUid, pageNumber, sortBy, ascending));
+    co_return OrderDeliverySearchListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<DeliveryProviderListResponse> DeliveryRepository::listDeliveryProviders(
     QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.listDeliveryProviders(tenantUid);
-        co_return DeliveryProviderListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.listDeliveryProviders(tenantUid));
+    co_return DeliveryProviderListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<DeliveryProviderMethodListResponse> DeliveryRepository::listDeliveryProviderMethods(
     QString deliveryProviderUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.listDeliveryProviderMethods(tenantUid, deliveryProviderUid);
-        co_return DeliveryProviderMethodListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer
+        = co_await mapFailures(m_api.listDeliveryProviderMethods(tenantUid, deliveryProviderUid));
+    co_return DeliveryProviderMethodListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<DeliveryProviderWithMethodListResponse>
@@ -59,36 +48,25 @@ DeliveryRepository::listDeliveryMethodsWithProvider(QString tenantUid)
 QCoro::Task<OrderDelivery> DeliveryRepository::getDelivery(
     QString deliveryUid, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.getOrderDelivery(tenantUid, storeUid, orderUid, deliveryUid);
-        co_return OrderDelivery::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer
+        = co_await mapFailures(m_api.getOrderDelivery(tenantUid, storeUid, orderUid, deliveryUid));
+    co_return OrderDelivery::fromZaduCore(answer);
 }
 
 QCoro::Task<Base64EncodedFile> DeliveryRepository::downloadDeliveryPackingListPdf(
     QString deliveryUid, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.downloadPackingListForDelivery(
-            tenantUid, storeUid, orderUid, deliveryUid);
-        co_return Base64EncodedFile::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(
+        m_api.downloadPackingListForDelivery(tenantUid, storeUid, orderUid, deliveryUid));
+    co_return Base64EncodedFile::fromZaduCore(answer);
 }
 
 QCoro::Task<Base64EncodedFile> DeliveryRepository::downloadPackingListForSeveralDeliveries(
     QList<QString> deliveryUids, QString tenantUid)
 {
-    try {
-        const DeliveryDownloadCombinedPackingListRequest request { std::move(deliveryUids) };
-        wire::PostRequestCombinedDeliveriesPackingList body = request.toZaduCore();
-        auto answer
-            = co_await m_api.downloadPackingListForSeveralDeliveries(std::move(body), tenantUid);
-        co_return Base64EncodedFile::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    const DeliveryDownloadCombinedPackingListRequest request { std::move(deliveryUids) };
+    wire::PostRequestCombinedDeliveriesPackingList body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.downloadPackingListForSeveralDeliveries(std::move(body), tenantUid));
+    co_return Base64EncodedFile::fromZaduCore(answer);
 }

@@ -5,36 +5,24 @@
 
 QCoro::Task<DeviceInfo> DeviceRepository::getDeviceInformation()
 {
-    try {
-        auto answer = co_await m_api.getDeviceInfo();
-        co_return DeviceInfo::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.getDeviceInfo());
+    co_return DeviceInfo::fromZaduCore(answer);
 }
 
 QCoro::Task<DeviceHealthStatusResponse> DeviceRepository::getHealth()
 {
-    try {
-        auto answer = co_await m_api.getHealth();
-        co_return DeviceHealthStatusResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.getHealth());
+    co_return DeviceHealthStatusResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<DeviceUserListResponse> DeviceRepository::listDeviceUsers(
     QList<TenantAccountTypeENUM> accountTypes)
 {
-    try {
-        QList<wire::TenantAccountTypeENUM> types;
-        types.reserve(accountTypes.size());
-        for (const TenantAccountTypeENUM type : accountTypes)
-            types.append(wireFromClient<wire::TenantAccountTypeENUM>(type));
-        std::optional<QString> ascending = QStringLiteral("ASC");
-        auto answer = co_await m_api.listDeviceUsers(std::move(types), ascending);
-        co_return DeviceUserListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    QList<wire::TenantAccountTypeENUM> types;
+    types.reserve(accountTypes.size());
+    for (const TenantAccountTypeENUM type : accountTypes)
+        types.append(wireFromClient<wire::TenantAccountTypeENUM>(type));
+    std::optional<QString> ascending = QStringLiteral("ASC");
+    auto answer = co_await mapFailures(m_api.listDeviceUsers(std::move(types), ascending));
+    co_return DeviceUserListResponse::fromZaduCore(answer);
 }

@@ -5,21 +5,13 @@
 QCoro::Task<EhfInvoiceResponse> EhfRepository::getEhfInvoiceStatus(
     QString receiptUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.getEhfInvoiceStatus(tenantUid, storeUid, receiptUid);
-        co_return EhfInvoiceResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.getEhfInvoiceStatus(tenantUid, storeUid, receiptUid));
+    co_return EhfInvoiceResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<EhfInvoiceResponse> EhfRepository::sendEhfInvoice(
     QString receiptUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.sendEhfInvoice(tenantUid, storeUid, receiptUid);
-        co_return EhfInvoiceResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.sendEhfInvoice(tenantUid, storeUid, receiptUid));
+    co_return EhfInvoiceResponse::fromZaduCore(answer);
 }

@@ -5,10 +5,7 @@
 QCoro::Task<TenantExtensionResponse> ExtensionRepository::getTenantExtensionDetails(
     QString tenantExtensionUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.getTenantExtensionDetails(tenantUid, tenantExtensionUid);
-        co_return TenantExtensionResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer
+        = co_await mapFailures(m_api.getTenantExtensionDetails(tenantUid, tenantExtensionUid));
+    co_return TenantExtensionResponse::fromZaduCore(answer);
 }

@@ -7,30 +7,22 @@ QCoro::Task<GiftcardDetails> GiftcardRepository::getGiftcardDetails(std::optiona
     std::optional<ExtendedGiftcardExtensionCodeENUM> extensionCode, QString cardNumber,
     QString storeUid, QString tenantUid)
 {
-    try {
-        std::optional<QString> code = cvc;
-        if (code && code->isEmpty())
-            code.reset();
-        // The card systems are tenant extensions on the wire; unknown becomes
-        // the wire fallback, which has no text, so the key is left out.
-        coreapi::WireText extension = models::toWireEnum<wire::ExtensionCodeENUM>(extensionCode);
-        auto answer = co_await m_api.getGiftcardDetails(
-            tenantUid, storeUid, cardNumber, std::move(extension), std::move(code));
-        co_return GiftcardDetails::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    std::optional<QString> code = cvc;
+    if (code && code->isEmpty())
+        code.reset();
+    // The card systems are tenant extensions on the wire; unknown becomes
+    // the wire fallback, which has no text, so the key is left out.
+    coreapi::WireText extension = models::toWireEnum<wire::ExtensionCodeENUM>(extensionCode);
+    auto answer = co_await mapFailures(m_api.getGiftcardDetails(
+        tenantUid, storeUid, cardNumber, std::move(extension), std::move(code)));
+    co_return GiftcardDetails::fromZaduCore(answer);
 }
 
 QCoro::Task<GiftcardDetails> GiftcardRepository::updateGiftcardDetails(
     GiftCardUpdate request, QString cardNumber, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::GiftcardUpdateRequest body = request.toZaduCore();
-        auto answer = co_await m_api.updateGiftcardDetails(
-            std::move(body), tenantUid, storeUid, cardNumber);
-        co_return GiftcardDetails::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::GiftcardUpdateRequest body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.updateGiftcardDetails(std::move(body), tenantUid, storeUid, cardNumber));
+    co_return GiftcardDetails::fromZaduCore(answer);
 }

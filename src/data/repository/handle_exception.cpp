@@ -26,7 +26,7 @@ void handleException(std::exception_ptr error, const QString &stackTrace)
         }
         VadiVoruDovAviviruvi wrapped(e);
         qCDebug(lcHandleException).noquote() << wrapped.toString() << e.toString() << "\n"
-                                               << stackTrace;
+                                             << stackTrace;
         throw wrapped;
     }
 }

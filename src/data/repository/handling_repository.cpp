@@ -4,10 +4,6 @@
 
 QCoro::Task<HandlingListResponse> HandlingRepository::listHandlings(QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.listHandlings(tenantUid);
-        co_return HandlingListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.listHandlings(tenantUid));
+    co_return HandlingListResponse::fromZaduCore(answer);
 }

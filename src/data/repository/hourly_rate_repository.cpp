@@ -4,10 +4,6 @@
 
 QCoro::Task<HourlyRateListResponse> HourlyRateRepository::listHourlyRates(QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.listHourlyRates(tenantUid);
-        co_return HourlyRateListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.listHourlyRates(tenantUid));
+    co_return HourlyRateListResponse::fromZaduCore(answer);
 }

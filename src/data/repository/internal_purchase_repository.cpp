@@ -28,94 +28,66 @@ InternalPurchaseRepository::listInternalPurchaseOrders(std::optional<QDateTime> 
     QString organizationUid, int pageNumber, std::optional<QString> receivingStoreUid,
     std::optional<QString> sendingStoreUid, QString tenantUid)
 {
-    try {
-        std::optional<coreapi::WireTexts> status = statusFilter(statuses);
-        std::optional<wire::DateTime> from = models::toWire(fromDate);
-        std::optional<wire::DateTime> to = models::toWire(toDate);
-        coreapi::WireText direction = wireSortDirection(SortDirectionENUM::desc);
-        auto answer = co_await m_api.listInternalPurchaseOrders(tenantUid, organizationUid,
-            std::move(status), std::move(from), std::move(to), std::move(receivingStoreUid),
-            std::move(sendingStoreUid), pageNumber, std::move(direction));
-        co_return InternalPurchaseOrderListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    std::optional<coreapi::WireTexts> status = statusFilter(statuses);
+    std::optional<wire::DateTime> from = models::toWire(fromDate);
+    std::optional<wire::DateTime> to = models::toWire(toDate);
+    coreapi::WireText direction = wireSortDirection(SortDirectionENUM::desc);
+    auto answer = co_await mapFailures(m_api.listInternalPurchaseOrders(tenantUid, organizationUid,
+        std::move(status), std::move(from), std::move(to), std::move(receivingStoreUid),
+        std::move(sendingStoreUid), pageNumber, std::move(direction)));
+    co_return InternalPurchaseOrderListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<InternalPurchaseOrder> InternalPurchaseRepository::getInternalPurchaseOrderDetails(
     QString internalPurchaseOrderUid, QString organizationUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.getInternalPurchaseOrderDetails(
-            tenantUid, organizationUid, internalPurchaseOrderUid);
-        co_return InternalPurchaseOrder::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.getInternalPurchaseOrderDetails(
+        tenantUid, organizationUid, internalPurchaseOrderUid));
+    co_return InternalPurchaseOrder::fromZaduCore(answer);
 }
 
 QCoro::Task<InternalPurchaseOrder> InternalPurchaseRepository::createInternalPurchaseOrder(
     InternalPurchaseOrderCreate create, QString organizationUid, QString tenantUid)
 {
-    try {
-        wire::InternalPurchaseOrderCreateSchema body = create.toZaduCore();
-        auto answer = co_await m_api.createInternalPurchaseOrder(
-            std::move(body), tenantUid, organizationUid);
-        co_return InternalPurchaseOrder::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::InternalPurchaseOrderCreateSchema body = create.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.createInternalPurchaseOrder(std::move(body), tenantUid, organizationUid));
+    co_return InternalPurchaseOrder::fromZaduCore(answer);
 }
 
 QCoro::Task<InternalPurchaseOrder> InternalPurchaseRepository::updateInternalPurchaseOrderDetails(
     InternalPurchaseOrderUpdate update, QString internalPurchaseOrderUid, QString organizationUid,
     QString tenantUid)
 {
-    try {
-        wire::InternalPurchaseOrderUpdateSchema body = update.toZaduCore();
-        auto answer = co_await m_api.updateInternalPurchaseOrderDetails(
-            std::move(body), tenantUid, organizationUid, internalPurchaseOrderUid);
-        co_return InternalPurchaseOrder::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::InternalPurchaseOrderUpdateSchema body = update.toZaduCore();
+    auto answer = co_await mapFailures(m_api.updateInternalPurchaseOrderDetails(
+        std::move(body), tenantUid, organizationUid, internalPurchaseOrderUid));
+    co_return InternalPurchaseOrder::fromZaduCore(answer);
 }
 
 QCoro::Task<void> InternalPurchaseRepository::deleteInternalPurchaseOrder(
     QString internalPurchaseOrderUid, QString organizationUid, QString tenantUid)
 {
-    try {
-        co_await m_api.deleteInternalPurchaseOrder(
-            tenantUid, organizationUid, internalPurchaseOrderUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    co_await mapFailures(
+        m_api.deleteInternalPurchaseOrder(tenantUid, organizationUid, internalPurchaseOrderUid));
 }
 
 QCoro::Task<Base64EncodedFile> InternalPurchaseRepository::downloadInternalPurchaseOrderPDF(
     QString internalPurchaseOrderUid, QString organizationUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.downloadInternalPurchaseOrderReceipt(
-            tenantUid, organizationUid, internalPurchaseOrderUid);
-        co_return Base64EncodedFile::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.downloadInternalPurchaseOrderReceipt(
+        tenantUid, organizationUid, internalPurchaseOrderUid));
+    co_return Base64EncodedFile::fromZaduCore(answer);
 }
 
 QCoro::Task<InternalPurchaseOrderItem> InternalPurchaseRepository::createInternalPurchaseOrderItem(
     InternalPurchaseOrderItemCreate create, QString internalPurchaseOrderUid,
     QString organizationUid, QString tenantUid)
 {
-    try {
-        wire::InternalPurchaseOrderItemCreateSchema body = create.toZaduCore();
-        auto answer = co_await m_api.createInternalPurchaseOrderItem(
-            std::move(body), tenantUid, organizationUid, internalPurchaseOrderUid);
-        co_return InternalPurchaseOrderItem::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::InternalPurchaseOrderItemCreateSchema body = create.toZaduCore();
+    auto answer = co_await mapFailures(m_api.createInternalPurchaseOrderItem(
+        std::move(body), tenantUid, organizationUid, internalPurchaseOrderUid));
+    co_return InternalPurchaseOrderItem::fromZaduCore(answer);
 }
 
 QCoro::Task<InternalPurchaseOrderItem>
@@ -123,54 +95,38 @@ InternalPurchaseRepository::updateInternalPurchaseOrderItemDetails(
     InternalPurchaseOrderItemUpdate update, QString internalPurchaseOrderItemUid,
     QString internalPurchaseOrderUid, QString organizationUid, QString tenantUid)
 {
-    try {
-        wire::InternalPurchaseOrderItemUpdateSchema body = update.toZaduCore();
-        auto answer = co_await m_api.updateInternalPurchaseOrderItemDetails(std::move(body),
-            tenantUid, organizationUid, internalPurchaseOrderUid, internalPurchaseOrderItemUid);
-        co_return InternalPurchaseOrderItem::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::InternalPurchaseOrderItemUpdateSchema body = update.toZaduCore();
+    auto answer = co_await mapFailures(m_api.updateInternalPurchaseOrderItemDetails(std::move(body),
+        tenantUid, organizationUid, internalPurchaseOrderUid, internalPurchaseOrderItemUid));
+    co_return InternalPurchaseOrderItem::fromZaduCore(answer);
 }
 
 QCoro::Task<InternalPurchaseOrderItem> InternalPurchaseRepository::sendInternalPurchaseOrderItem(
     InternalPurchaseOrderItemSend send, QString internalPurchaseOrderItemUid,
     QString internalPurchaseOrderUid, QString organizationUid, QString tenantUid)
 {
-    try {
-        wire::InternalPurchaseOrderItemSendSchema body = send.toZaduCore();
-        auto answer
-            = co_await m_api.updateInternalPurchaseOrderItemDetailsWithSendQuantity(std::move(body),
-                tenantUid, organizationUid, internalPurchaseOrderUid, internalPurchaseOrderItemUid);
-        co_return InternalPurchaseOrderItem::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::InternalPurchaseOrderItemSendSchema body = send.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.updateInternalPurchaseOrderItemDetailsWithSendQuantity(std::move(body), tenantUid,
+            organizationUid, internalPurchaseOrderUid, internalPurchaseOrderItemUid));
+    co_return InternalPurchaseOrderItem::fromZaduCore(answer);
 }
 
 QCoro::Task<InternalPurchaseOrderItem> InternalPurchaseRepository::receiveInternalPurchaseOrderItem(
     InternalPurchaseOrderItemReceive receive, QString internalPurchaseOrderItemUid,
     QString internalPurchaseOrderUid, QString organizationUid, QString tenantUid)
 {
-    try {
-        wire::InternalPurchaseOrderItemReceiveSchema body = receive.toZaduCore();
-        auto answer = co_await m_api.updateInternalPurchaseOrderItemDetailsWithReceiveQuantity(
-            std::move(body), tenantUid, organizationUid, internalPurchaseOrderUid,
-            internalPurchaseOrderItemUid);
-        co_return InternalPurchaseOrderItem::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::InternalPurchaseOrderItemReceiveSchema body = receive.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.updateInternalPurchaseOrderItemDetailsWithReceiveQuantity(std::move(body), tenantUid,
+            organizationUid, internalPurchaseOrderUid, internalPurchaseOrderItemUid));
+    co_return InternalPurchaseOrderItem::fromZaduCore(answer);
 }
 
 QCoro::Task<void> InternalPurchaseRepository::deleteInternalPurchaseOrderItem(
     QString internalPurchaseOrderItemUid, QString internalPurchaseOrderUid, QString organizationUid,
     QString tenantUid)
 {
-    try {
-        co_await m_api.deleteInternalPurchaseOrderItem(
-            tenantUid, organizationUid, internalPurchaseOrderUid, internalPurchaseOrderItemUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    co_await mapFailures(m_api.deleteInternalPurchaseOrderItem(
+        tenantUid, organizationUid, internalPurchaseOrderUid, internalPurchaseOrderItemUid));
 }

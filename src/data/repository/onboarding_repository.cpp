@@ -5,11 +5,8 @@
 QCoro::Task<DeviceLinkResponse> OnboardingRepository::linkPhysicalDevice(
     DeviceLinkRequest request, QString deviceCode)
 {
-    try {
-        wire::DeviceLinkRequestSchema body = request.toZaduCore();
-        auto answer = co_await m_api.linkPhysicalDevice(std::move(body), std::move(deviceCode));
-        co_return DeviceLinkResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::DeviceLinkRequestSchema body = request.toZaduCore();
+    auto answer
+        = co_await mapFailures(m_api.linkPhysicalDevice(std::move(body), std::move(deviceCode)));
+    co_return DeviceLinkResponse::fromZaduCore(answer);
 }

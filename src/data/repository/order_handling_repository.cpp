@@ -5,36 +5,25 @@
 QCoro::Task<OrderHandling> OrderHandlingRepository::createOrderHandling(
     OrderHandlingCreate create, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderHandlingCreateRequestSchema body = create.toZaduCore();
-        auto answer
-            = co_await m_api.createOrderHandling(std::move(body), tenantUid, storeUid, orderUid);
-        co_return OrderHandling::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderHandlingCreateRequestSchema body = create.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.createOrderHandling(std::move(body), tenantUid, storeUid, orderUid));
+    co_return OrderHandling::fromZaduCore(answer);
 }
 
 QCoro::Task<OrderHandling> OrderHandlingRepository::updateOrderHandling(
     OrderHandlingUpdateRequest request, QString orderHandlingUid, QString orderUid,
     QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderHandlingUpdateRequestSchema body = request.toZaduCore();
-        auto answer = co_await m_api.updateOrderHandling(
-            std::move(body), tenantUid, storeUid, orderUid, orderHandlingUid);
-        co_return OrderHandling::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderHandlingUpdateRequestSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(m_api.updateOrderHandling(
+        std::move(body), tenantUid, storeUid, orderUid, orderHandlingUid));
+    co_return OrderHandling::fromZaduCore(answer);
 }
 
 QCoro::Task<void> OrderHandlingRepository::deleteOrderHandling(
     QString orderHandlingUid, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        co_await m_api.deleteOrderHandling(tenantUid, storeUid, orderUid, orderHandlingUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    co_await mapFailures(
+        m_api.deleteOrderHandling(tenantUid, storeUid, orderUid, orderHandlingUid));
 }

@@ -77,156 +77,110 @@ QList<PurchaseOrderLineReservation> purchaseOrderLineReservations(
 
 QCoro::Task<Order> OrderRepository::getOrder(QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.getOrder(tenantUid, storeUid, orderUid);
-        co_return Order::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.getOrder(tenantUid, storeUid, orderUid));
+    co_return Order::fromZaduCore(answer);
 }
 
 QCoro::Task<Order> OrderRepository::getOrderByOrderUid(QString orderUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.getOrderByOrderUid(tenantUid, orderUid);
-        co_return Order::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.getOrderByOrderUid(tenantUid, orderUid));
+    co_return Order::fromZaduCore(answer);
 }
 
 QCoro::Task<std::optional<Order>> OrderRepository::getOrderByOrderNumber(QString orderNumber)
 {
-    try {
-        const QString tenantUid = DeviceManager::instance().tenantUid();
-        // The search record always sends its enum filters, as empty lists;
-        // the look-up by number asks with the number alone.
-        wire::JsonObject criteria;
-        criteria.insert(QStringLiteral("orderNumber"), orderNumber);
-        HttpBody body = QString::fromUtf8(wire::Json(std::move(criteria)).toText());
-        QStringList ids { tenantUid };
-        QList<std::optional<QString>> query { QStringLiteral("1"), QStringLiteral("1"),
-            kDefaultSortBy, wireSortDirection(SortDirectionENUM::desc).text };
-        auto response = co_await m_api.execute(coreapi::Op::searchOrdersInAllStores, std::move(ids),
-            std::move(query), std::move(body));
-        const auto answer = coreapi::decode<wire::OrderListResponse>(response);
-        if (answer.items.isEmpty())
-            co_return std::nullopt;
-        co_return Order::fromZaduCore(answer.items.first());
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    const QString tenantUid = DeviceManager::instance().tenantUid();
+    // The search record always sends its enum filters, as empty lists;
+    // the look-up by number asks with the number alone.
+    wire::JsonObject criteria;
+    criteria.insert(QStringLiteral("orderNumber"), orderNumber);
+    HttpBody body = QString::fromUtf8(wire::Json(std::move(criteria)).toText());
+    QStringList ids { tenantUid };
+    QList<std::optional<QString>> query { QStringLiteral("1"), QStringLiteral("1"), kDefaultSortBy,
+        wireSortDirection(SortDirectionENUM::desc).text };
+    auto response = co_await mapFailures(m_api.execute(
+        coreapi::Op::searchOrdersInAllStores, std::move(ids), std::move(query), std::move(body)));
+    const auto answer = coreapi::decode<wire::OrderListResponse>(response);
+    if (answer.items.isEmpty())
+        co_return std::nullopt;
+    co_return Order::fromZaduCore(answer.items.first());
 }
 
 QCoro::Task<OrderListResponse> OrderRepository::orderSearchInAllStores(OrderTenantSearch search,
     int pageNumber, int pageSize, QString tenantUid, std::optional<QString> sortBy,
     std::optional<SortDirectionENUM> sortDirection)
 {
-    try {
-        wire::TenantOrderSearchSchema body = search.toZaduCore();
-        QString sortKey = sortBy.value_or(kDefaultSortBy);
-        coreapi::WireText direction
-            = wireSortDirection(sortDirection.value_or(SortDirectionENUM::desc));
-        auto answer = co_await m_api.searchOrdersInAllStores(std::move(body), tenantUid, pageNumber,
-            pageSize, std::move(sortKey), std::move(direction));
-        co_return OrderListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::TenantOrderSearchSchema body = search.toZaduCore();
+    QString sortKey = sortBy.value_or(kDefaultSortBy);
+    coreapi::WireText direction
+        = wireSortDirection(sortDirection.value_or(SortDirectionENUM::desc));
+    auto answer = co_await mapFailures(m_api.searchOrdersInAllStores(std::move(body), tenantUid,
+        pageNumber, pageSize, std::move(sortKey), std::move(direction)));
+    co_return OrderListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<Order> OrderRepository::createOrder(
     OrderCreate request, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderCreateRequestSchema body = request.toZaduCore();
-        auto answer = co_await m_api.createOrder(std::move(body), tenantUid, storeUid);
-        co_return Order::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderCreateRequestSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(m_api.createOrder(std::move(body), tenantUid, storeUid));
+    co_return Order::fromZaduCore(answer);
 }
 
 QCoro::Task<Order> OrderRepository::updateOrder(
     OrderCreate request, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderCreateRequestSchema body = request.toZaduCore();
-        auto answer = co_await m_api.updateOrder(std::move(body), tenantUid, storeUid, orderUid);
-        co_return Order::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderCreateRequestSchema body = request.toZaduCore();
+    auto answer
+        = co_await mapFailures(m_api.updateOrder(std::move(body), tenantUid, storeUid, orderUid));
+    co_return Order::fromZaduCore(answer);
 }
 
 QCoro::Task<Order> OrderRepository::changeOrderStatus(
     QString orderUid, OrderChangeStatusENUM status, QString storeUid, QString tenantUid)
 {
-    try {
-        OrderStatusChange change;
-        change.status = status;
-        wire::OrderStatusChangeSchema body = change.toZaduCore();
-        auto answer
-            = co_await m_api.changeOrderStatus(std::move(body), tenantUid, storeUid, orderUid);
-        co_return Order::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    OrderStatusChange change;
+    change.status = status;
+    wire::OrderStatusChangeSchema body = change.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.changeOrderStatus(std::move(body), tenantUid, storeUid, orderUid));
+    co_return Order::fromZaduCore(answer);
 }
 
 QCoro::Task<void> OrderRepository::deleteOrder(
     QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        co_await m_api.deleteOrder(tenantUid, storeUid, orderUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    co_await mapFailures(m_api.deleteOrder(tenantUid, storeUid, orderUid));
 }
 
 QCoro::Task<OrderStatus> OrderRepository::getOrderStatus(
     QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.getOrderStatus(tenantUid, storeUid, orderUid);
-        co_return OrderStatus::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.getOrderStatus(tenantUid, storeUid, orderUid));
+    co_return OrderStatus::fromZaduCore(answer);
 }
 
 QCoro::Task<OrderCounts> OrderRepository::getCountsOfOrders(
     OrderCountsRequest request, QString tenantUid)
 {
-    try {
-        wire::OrderCountRequestListSchema body = request.toZaduCore();
-        auto answer = co_await m_api.getCountOfOrders(std::move(body), tenantUid);
-        co_return OrderCounts::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderCountRequestListSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(m_api.getCountOfOrders(std::move(body), tenantUid));
+    co_return OrderCounts::fromZaduCore(answer);
 }
 
 QCoro::Task<OrderAdditionalNotesListResponse> OrderRepository::listOrderAdditionalNotes(
     QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.listOrderAdditionalNotes(tenantUid, storeUid, orderUid);
-        co_return OrderAdditionalNotesListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer
+        = co_await mapFailures(m_api.listOrderAdditionalNotes(tenantUid, storeUid, orderUid));
+    co_return OrderAdditionalNotesListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<qint64> OrderRepository::getLoyaltyProgramMemberBalanceForCustomerForOrder(
     QString orderUid, QString tenantUid)
 {
-    try {
-        co_return co_await m_api.getLoyaltyProgramMemberBalanceForCustomerForOrder(
-            tenantUid, orderUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    co_return co_await mapFailures(
+        m_api.getLoyaltyProgramMemberBalanceForCustomerForOrder(tenantUid, orderUid));
 }
 
 // Order lines -----------------------------------------------------------------
@@ -234,78 +188,55 @@ QCoro::Task<qint64> OrderRepository::getLoyaltyProgramMemberBalanceForCustomerFo
 QCoro::Task<Order> OrderRepository::createOrderItem(
     OrderItemCreate request, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderItemCreateSchema body = request.toZaduCore();
-        auto answer
-            = co_await m_api.createOrderItem(std::move(body), tenantUid, storeUid, orderUid);
-        co_return Order::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderItemCreateSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.createOrderItem(std::move(body), tenantUid, storeUid, orderUid));
+    co_return Order::fromZaduCore(answer);
 }
 
 QCoro::Task<Order> OrderRepository::updateOrderItem(OrderItemUpdate request, QString orderItemUid,
     QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderItemUpdateSchema body = request.toZaduCore();
-        auto answer = co_await m_api.updateOrderItem(
-            std::move(body), tenantUid, storeUid, orderUid, orderItemUid);
-        co_return Order::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderItemUpdateSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.updateOrderItem(std::move(body), tenantUid, storeUid, orderUid, orderItemUid));
+    co_return Order::fromZaduCore(answer);
 }
 
 QCoro::Task<Order> OrderRepository::deleteOrderItem(
     QString orderItemUid, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.deleteOrderItem(tenantUid, storeUid, orderUid, orderItemUid);
-        co_return Order::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer
+        = co_await mapFailures(m_api.deleteOrderItem(tenantUid, storeUid, orderUid, orderItemUid));
+    co_return Order::fromZaduCore(answer);
 }
 
 QCoro::Task<Order> OrderRepository::deliverOrderItem(OrderItemDeliverRequest request,
     QString orderItemUid, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderItemDeliverRequestSchema body = request.toZaduCore();
-        auto answer = co_await m_api.deliverOrderItem(
-            std::move(body), tenantUid, storeUid, orderUid, orderItemUid);
-        co_return Order::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderItemDeliverRequestSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.deliverOrderItem(std::move(body), tenantUid, storeUid, orderUid, orderItemUid));
+    co_return Order::fromZaduCore(answer);
 }
 
 QCoro::Task<QList<OrderItemAddon>> OrderRepository::listOrderItemAddOns(QString orderItemUid,
     QString orderUid, QString storeUid, QString tenantUid,
     std::optional<ProductLinkTypeENUM> productLinkType)
 {
-    try {
-        // A member without a wire twin becomes the wire fallback, which has
-        // no text: the key is then left out, as when no type is given.
-        coreapi::WireText linkType = models::toWireEnum<wire::ProductLinkTypeENUM>(productLinkType);
-        auto answer = co_await m_api.listOrderItemAddOns(
-            tenantUid, storeUid, orderUid, orderItemUid, std::move(linkType));
-        co_return models::fromZaduCoreList<OrderItemAddon>(answer.items);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    // A member without a wire twin becomes the wire fallback, which has
+    // no text: the key is then left out, as when no type is given.
+    coreapi::WireText linkType = models::toWireEnum<wire::ProductLinkTypeENUM>(productLinkType);
+    auto answer = co_await mapFailures(m_api.listOrderItemAddOns(
+        tenantUid, storeUid, orderUid, orderItemUid, std::move(linkType)));
+    co_return models::fromZaduCoreList<OrderItemAddon>(answer.items);
 }
 
 QCoro::Task<void> OrderRepository::updateSalesOrderReservations(
     OrderItemsReservationUpdate request, QString tenantUid)
 {
-    try {
-        wire::OrderItemsReservationUpdateSchema body = request.toZaduCore();
-        co_await m_api.updateSalesOrderReservations(std::move(body), tenantUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderItemsReservationUpdateSchema body = request.toZaduCore();
+    co_await mapFailures(m_api.updateSalesOrderReservations(std::move(body), tenantUid));
 }
 
 QCoro::Task<void> OrderRepository::updateReservationsToPurchaseOrder(
@@ -327,37 +258,26 @@ QCoro::Task<void> OrderRepository::updateReservationsToPurchaseOrder(
 QCoro::Task<OrderDiscount> OrderRepository::addDiscountToOrder(
     OrderDiscountCreate request, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderDiscountCreateRequest body = request.toZaduCore();
-        auto answer
-            = co_await m_api.addDiscountToOrder(std::move(body), tenantUid, storeUid, orderUid);
-        co_return OrderDiscount::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderDiscountCreateRequest body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.addDiscountToOrder(std::move(body), tenantUid, storeUid, orderUid));
+    co_return OrderDiscount::fromZaduCore(answer);
 }
 
 QCoro::Task<OrderDiscount> OrderRepository::updateOrderDiscount(OrderDiscountUpdate request,
     QString orderDiscountUid, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderDiscountUpdateRequest body = request.toZaduCore();
-        auto answer = co_await m_api.updateOrderDiscount(
-            std::move(body), tenantUid, storeUid, orderUid, orderDiscountUid);
-        co_return OrderDiscount::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderDiscountUpdateRequest body = request.toZaduCore();
+    auto answer = co_await mapFailures(m_api.updateOrderDiscount(
+        std::move(body), tenantUid, storeUid, orderUid, orderDiscountUid));
+    co_return OrderDiscount::fromZaduCore(answer);
 }
 
 QCoro::Task<void> OrderRepository::deleteOrderDiscount(
     QString orderDiscountUid, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        co_await m_api.deleteOrderDiscount(tenantUid, storeUid, orderUid, orderDiscountUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    co_await mapFailures(
+        m_api.deleteOrderDiscount(tenantUid, storeUid, orderUid, orderDiscountUid));
 }
 
 // Settlements and payments ----------------------------------------------------
@@ -365,127 +285,88 @@ QCoro::Task<void> OrderRepository::deleteOrderDiscount(
 QCoro::Task<OrderPaymentMethodListResponse> OrderRepository::getAvailablePaymentMethodsForOrder(
     QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer
-            = co_await m_api.getAvailablePaymentMethodsForOrder(tenantUid, storeUid, orderUid);
-        co_return OrderPaymentMethodListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(
+        m_api.getAvailablePaymentMethodsForOrder(tenantUid, storeUid, orderUid));
+    co_return OrderPaymentMethodListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<Settlement> OrderRepository::createOrderSettlement(
     OrderSettlementCreate request, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderSettlementCreateSchema body = request.toZaduCore();
-        auto answer
-            = co_await m_api.createOrderSettlement(std::move(body), tenantUid, storeUid, orderUid);
-        co_return Settlement::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderSettlementCreateSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.createOrderSettlement(std::move(body), tenantUid, storeUid, orderUid));
+    co_return Settlement::fromZaduCore(answer);
 }
 
 QCoro::Task<Settlement> OrderRepository::getOrderSettlement(std::optional<bool> checkStatus,
     QString orderUid, QString settlementUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.getOrderSettlement(
-            tenantUid, storeUid, orderUid, settlementUid, checkStatus);
-        co_return Settlement::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(
+        m_api.getOrderSettlement(tenantUid, storeUid, orderUid, settlementUid, checkStatus));
+    co_return Settlement::fromZaduCore(answer);
 }
 
 QCoro::Task<Settlement> OrderRepository::updateOrderSettlement(SettlementUpdate request,
     QString orderUid, QString settlementUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderSettlementUpdateSchema body = request.toZaduCore();
-        auto answer = co_await m_api.updateOrderSettlement(
-            std::move(body), tenantUid, storeUid, orderUid, settlementUid);
-        co_return Settlement::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderSettlementUpdateSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.updateOrderSettlement(std::move(body), tenantUid, storeUid, orderUid, settlementUid));
+    co_return Settlement::fromZaduCore(answer);
 }
 
 QCoro::Task<void> OrderRepository::deleteOrderSettlement(QString orderUid, QString settlementUid,
     QString storeUid, QString tenantUid, std::optional<bool> forceDelete)
 {
-    try {
-        std::optional<bool> force = forceDelete.value_or(false);
-        co_await m_api.deleteOrderSettlement(tenantUid, storeUid, orderUid, settlementUid, force);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    std::optional<bool> force = forceDelete.value_or(false);
+    co_await mapFailures(
+        m_api.deleteOrderSettlement(tenantUid, storeUid, orderUid, settlementUid, force));
 }
 
 QCoro::Task<Settlement> OrderRepository::createOrderPrePaymentSettlement(
     SettlementCreate request, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::SettlementCreateRequestSchema body = request.toZaduCore();
-        auto answer = co_await m_api.createOrderPrePaymentSettlement(
-            std::move(body), tenantUid, storeUid, orderUid);
-        co_return Settlement::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::SettlementCreateRequestSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.createOrderPrePaymentSettlement(std::move(body), tenantUid, storeUid, orderUid));
+    co_return Settlement::fromZaduCore(answer);
 }
 
 QCoro::Task<Settlement> OrderRepository::createOrderPrePaymentRefundSettlement(
     SettlementRefundCreate request, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::SettlementRefundCreateRequestSchema body = request.toZaduCore();
-        auto answer = co_await m_api.refundOrderPrePaymentSettlement(
-            std::move(body), tenantUid, storeUid, orderUid);
-        co_return Settlement::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::SettlementRefundCreateRequestSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.refundOrderPrePaymentSettlement(std::move(body), tenantUid, storeUid, orderUid));
+    co_return Settlement::fromZaduCore(answer);
 }
 
 QCoro::Task<Order> OrderRepository::createPaymentForSettlement(OrderSettlementCreate request,
     QString orderUid, QString settlementUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderSettlementCreateSchema body = request.toZaduCore();
-        auto answer = co_await m_api.createPaymentForSettlement(
-            std::move(body), tenantUid, storeUid, orderUid, settlementUid);
-        co_return Order::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderSettlementCreateSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(m_api.createPaymentForSettlement(
+        std::move(body), tenantUid, storeUid, orderUid, settlementUid));
+    co_return Order::fromZaduCore(answer);
 }
 
 QCoro::Task<SettlementPayment> OrderRepository::addPaymentForSettlement(
     SettlementPaymentCreate request, QString orderUid, QString settlementUid, QString storeUid,
     QString tenantUid)
 {
-    try {
-        wire::PaymentCreateRequest body = request.toZaduCore();
-        auto answer = co_await m_api.addPaymentForSettlement(
-            std::move(body), tenantUid, storeUid, orderUid, settlementUid);
-        co_return SettlementPayment::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::PaymentCreateRequest body = request.toZaduCore();
+    auto answer = co_await mapFailures(m_api.addPaymentForSettlement(
+        std::move(body), tenantUid, storeUid, orderUid, settlementUid));
+    co_return SettlementPayment::fromZaduCore(answer);
 }
 
 QCoro::Task<QList<SettlementPayment>> OrderRepository::listPaymentsForSettlement(
     QString orderUid, QString settlementUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.listPaymentsForSettlement(
-            tenantUid, storeUid, orderUid, settlementUid);
-        co_return models::fromZaduCoreList<SettlementPayment>(answer.items);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(
+        m_api.listPaymentsForSettlement(tenantUid, storeUid, orderUid, settlementUid));
+    co_return models::fromZaduCoreList<SettlementPayment>(answer.items);
 }
 
 // Deliveries ------------------------------------------------------------------
@@ -493,98 +374,68 @@ QCoro::Task<QList<SettlementPayment>> OrderRepository::listPaymentsForSettlement
 QCoro::Task<OrderDeliveryListResponse> OrderRepository::listDeliveriesForAnOrder(
     QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.listDeliveriesForAndOrder(tenantUid, storeUid, orderUid);
-        co_return OrderDeliveryListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer
+        = co_await mapFailures(m_api.listDeliveriesForAndOrder(tenantUid, storeUid, orderUid));
+    co_return OrderDeliveryListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<OrderDelivery> OrderRepository::createOrderDelivery(
     OrderDeliveryCreate request, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderDeliveryCreateRequestSchema body = request.toZaduCore();
-        auto answer
-            = co_await m_api.createOrderDelivery(std::move(body), tenantUid, storeUid, orderUid);
-        co_return OrderDelivery::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderDeliveryCreateRequestSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.createOrderDelivery(std::move(body), tenantUid, storeUid, orderUid));
+    co_return OrderDelivery::fromZaduCore(answer);
 }
 
 QCoro::Task<OrderDelivery> OrderRepository::updateOrderDelivery(OrderDeliveryUpdate request,
     QString deliveryUid, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderDeliveryUpdateRequestSchema body = request.toZaduCore();
-        auto answer = co_await m_api.updateOrderDelivery(
-            std::move(body), tenantUid, storeUid, orderUid, deliveryUid);
-        co_return OrderDelivery::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderDeliveryUpdateRequestSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.updateOrderDelivery(std::move(body), tenantUid, storeUid, orderUid, deliveryUid));
+    co_return OrderDelivery::fromZaduCore(answer);
 }
 
 QCoro::Task<void> OrderRepository::deleteOrderDelivery(
     QString deliveryUid, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        co_await m_api.deleteOrderDelivery(tenantUid, storeUid, orderUid, deliveryUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    co_await mapFailures(m_api.deleteOrderDelivery(tenantUid, storeUid, orderUid, deliveryUid));
 }
 
 QCoro::Task<OrderDeliveryOptions> OrderRepository::fetchDeliveryOptions(
     OrderDeliveryOptionsRequest request, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::DeliveryOptionRequestSchema body = request.toZaduCore();
-        auto answer = co_await m_api.listOrderDeliveryOptions(
-            std::move(body), tenantUid, storeUid, orderUid);
-        co_return OrderDeliveryOptions::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::DeliveryOptionRequestSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.listOrderDeliveryOptions(std::move(body), tenantUid, storeUid, orderUid));
+    co_return OrderDeliveryOptions::fromZaduCore(answer);
 }
 
 QCoro::Task<OrderDeliveryServiceListResponse> OrderRepository::fetchDeliveryServices(
     OrderDeliveryServiceRequest request, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::DeliveryServiceRequestSchema body = request.toZaduCore();
-        auto answer
-            = co_await m_api.listDeliveryServices(std::move(body), tenantUid, storeUid, orderUid);
-        co_return OrderDeliveryServiceListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::DeliveryServiceRequestSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.listDeliveryServices(std::move(body), tenantUid, storeUid, orderUid));
+    co_return OrderDeliveryServiceListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<OrderDelivery> OrderRepository::createProfraktDeliveryForOrder(
     QString deliveryUid, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderProfraktDeliveryRequestSchema body;
-        body.autoPrint = true;
-        auto answer = co_await m_api.createProfraktDeliveryForOrder(
-            std::move(body), tenantUid, storeUid, orderUid, deliveryUid);
-        co_return OrderDelivery::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderProfraktDeliveryRequestSchema body;
+    body.autoPrint = true;
+    auto answer = co_await mapFailures(m_api.createProfraktDeliveryForOrder(
+        std::move(body), tenantUid, storeUid, orderUid, deliveryUid));
+    co_return OrderDelivery::fromZaduCore(answer);
 }
 
 QCoro::Task<void> OrderRepository::printProfraktLabelForOrder(
     QString deliveryUid, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        co_await m_api.printProfraktLabelForOrder(tenantUid, storeUid, orderUid, deliveryUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    co_await mapFailures(
+        m_api.printProfraktLabelForOrder(tenantUid, storeUid, orderUid, deliveryUid));
 }
 
 // Consents, printing, e-mail and documents ------------------------------------
@@ -592,64 +443,46 @@ QCoro::Task<void> OrderRepository::printProfraktLabelForOrder(
 QCoro::Task<OrderConsentListResponse> OrderRepository::getOrderConsentForOrder(
     QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        coreapi::WireText consentType = wire::OrderConsentENUM::subscription;
-        auto answer = co_await m_api.getCustomerConsentStatusOnOrder(
-            tenantUid, storeUid, orderUid, std::move(consentType));
-        co_return OrderConsentListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    coreapi::WireText consentType = wire::OrderConsentENUM::subscription;
+    auto answer = co_await mapFailures(m_api.getCustomerConsentStatusOnOrder(
+        tenantUid, storeUid, orderUid, std::move(consentType)));
+    co_return OrderConsentListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<void> OrderRepository::askForSubscriptionCustomerConsentOnOrder(
     QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        OrderConsentRequest request;
-        request.consent = OrderConsentENUM::subscription;
-        wire::OrderConsentRequestSchema body = request.toZaduCore();
-        co_await m_api.askCustomerForConsentOnOrder(std::move(body), tenantUid, storeUid, orderUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    OrderConsentRequest request;
+    request.consent = OrderConsentENUM::subscription;
+    wire::OrderConsentRequestSchema body = request.toZaduCore();
+    co_await mapFailures(
+        m_api.askCustomerForConsentOnOrder(std::move(body), tenantUid, storeUid, orderUid));
 }
 
 QCoro::Task<void> OrderRepository::printOrder(
     OrderPrintRequest request, QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::OrderPrintSchema body = request.toZaduCore();
-        co_await m_api.printOrder(std::move(body), tenantUid, storeUid, orderUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::OrderPrintSchema body = request.toZaduCore();
+    co_await mapFailures(m_api.printOrder(std::move(body), tenantUid, storeUid, orderUid));
 }
 
 QCoro::Task<void> OrderRepository::sendOrderReceipt(
     QString email, QString orderUid, OrderEmailTypeENUM type, QString storeUid, QString tenantUid)
 {
-    try {
-        OrderEmail request;
-        request.type = type;
-        request.email = email;
-        wire::OrderEmailSchema body = request.toZaduCore();
-        co_await m_api.sendOrderByEmail(std::move(body), tenantUid, storeUid, orderUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    OrderEmail request;
+    request.type = type;
+    request.email = email;
+    wire::OrderEmailSchema body = request.toZaduCore();
+    co_await mapFailures(m_api.sendOrderByEmail(std::move(body), tenantUid, storeUid, orderUid));
 }
 
 QCoro::Task<Base64EncodedFile> OrderRepository::downloadOrderPdf(
     QString orderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        OrderPdfCreate request;
-        request.type = OrderPdfTypeENUM::receipt;
-        wire::OrderPDFSchema body = request.toZaduCore();
-        auto answer = co_await m_api.createOrderPdf(std::move(body), tenantUid, storeUid, orderUid);
-        co_return Base64EncodedFile::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    OrderPdfCreate request;
+    request.type = OrderPdfTypeENUM::receipt;
+    wire::OrderPDFSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.createOrderPdf(std::move(body), tenantUid, storeUid, orderUid));
+    co_return Base64EncodedFile::fromZaduCore(answer);
 }

@@ -4,10 +4,6 @@
 
 QCoro::Task<Printer> PrinterRepository::getPrinter(QString printerUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.getPrinter(tenantUid, printerUid);
-        co_return Printer::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.getPrinter(tenantUid, printerUid));
+    co_return Printer::fromZaduCore(answer);
 }

@@ -4,14 +4,10 @@
 
 QCoro::Task<QList<ProductGroup>> ProductGroupRepository::listAllProductGroups(QString tenantUid)
 {
-    try {
-        const auto answer = co_await m_api.listAllProductGroups(tenantUid);
-        QList<ProductGroup> groups;
-        groups.reserve(answer.size());
-        for (const auto &group : answer)
-            groups.append(ProductGroup::fromZaduCore(group));
-        co_return groups;
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    const auto answer = co_await mapFailures(m_api.listAllProductGroups(tenantUid));
+    QList<ProductGroup> groups;
+    groups.reserve(answer.size());
+    for (const auto &group : answer)
+        groups.append(ProductGroup::fromZaduCore(group));
+    co_return groups;
 }

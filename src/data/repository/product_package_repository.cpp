@@ -5,12 +5,8 @@
 QCoro::Task<ProductPackageSlotListResponse> ProductPackageRepository::listProductPackageSlots(
     QString productUid, QString tenantUid)
 {
-    try {
-        coreapi::WireText direction = QStringLiteral("ASC");
-        auto answer
-            = co_await m_api.listProductPackageSlots(tenantUid, productUid, std::move(direction));
-        co_return ProductPackageSlotListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    coreapi::WireText direction = QStringLiteral("ASC");
+    auto answer = co_await mapFailures(
+        m_api.listProductPackageSlots(tenantUid, productUid, std::move(direction)));
+    co_return ProductPackageSlotListResponse::fromZaduCore(answer);
 }

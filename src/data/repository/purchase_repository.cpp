@@ -8,147 +8,102 @@ QCoro::Task<PurchaseOrderListResponse> PurchaseRepository::searchForPurchaseOrde
     std::optional<int> pageSize, std::optional<QString> sortBy,
     std::optional<SortDirectionENUM> sortDirection)
 {
-    try {
-        wire::TenantPurchaseOrderSearchSchema body = search.toZaduCore();
-        coreapi::WireText direction = wireSortDirection(sortDirection);
-        auto answer = co_await m_api.searchPurchaseOrders(std::move(body), tenantUid, pageNumber,
-            pageSize, std::move(sortBy), std::move(direction));
-        co_return PurchaseOrderListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::TenantPurchaseOrderSearchSchema body = search.toZaduCore();
+    coreapi::WireText direction = wireSortDirection(sortDirection);
+    auto answer = co_await mapFailures(m_api.searchPurchaseOrders(
+        std::move(body), tenantUid, pageNumber, pageSize, std::move(sortBy), std::move(direction)));
+    co_return PurchaseOrderListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<PurchaseRequestListResponse> PurchaseRepository::listPurchaseRequests(
     ListPurchaseRequestsBody body, int pageNumber, QString tenantUid)
 {
-    try {
-        wire::PurchaseRequestRequest request = body.toZaduCore();
-        auto answer
-            = co_await m_api.listPurchaseRequests(std::move(request), tenantUid, pageNumber);
-        co_return PurchaseRequestListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::PurchaseRequestRequest request = body.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.listPurchaseRequests(std::move(request), tenantUid, pageNumber));
+    co_return PurchaseRequestListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<PurchaseRequestOrdersListResponse> PurchaseRepository::listPurchaseRequestsByOrders(
     ListPurchaseRequestsBody body, int pageNumber, QString tenantUid)
 {
-    try {
-        wire::PurchaseRequestRequest request = body.toZaduCore();
-        auto answer = co_await m_api.listPurchaseRequestsByOrders(
-            std::move(request), tenantUid, pageNumber);
-        co_return PurchaseRequestOrdersListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::PurchaseRequestRequest request = body.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.listPurchaseRequestsByOrders(std::move(request), tenantUid, pageNumber));
+    co_return PurchaseRequestOrdersListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<PurchaseOrder> PurchaseRepository::getPurchaseOrder(
     QString purchaseOrderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.getPurchaseOrder(tenantUid, storeUid, purchaseOrderUid);
-        co_return PurchaseOrder::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer
+        = co_await mapFailures(m_api.getPurchaseOrder(tenantUid, storeUid, purchaseOrderUid));
+    co_return PurchaseOrder::fromZaduCore(answer);
 }
 
 QCoro::Task<PurchaseOrder> PurchaseRepository::createPurchaseOrder(
     PurchaseOrderCreate create, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::PurchaseOrderCreateSchema body = create.toZaduCore();
-        auto answer = co_await m_api.createPurchaseOrder(std::move(body), tenantUid, storeUid);
-        co_return PurchaseOrder::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::PurchaseOrderCreateSchema body = create.toZaduCore();
+    auto answer
+        = co_await mapFailures(m_api.createPurchaseOrder(std::move(body), tenantUid, storeUid));
+    co_return PurchaseOrder::fromZaduCore(answer);
 }
 
 QCoro::Task<PurchaseOrder> PurchaseRepository::updatePurchaseOrder(
     QString purchaseOrderUid, PurchaseOrderUpdate update, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::PurchaseOrderUpdateSchema body = update.toZaduCore();
-        auto answer = co_await m_api.updatePurchaseOrder(
-            std::move(body), tenantUid, storeUid, purchaseOrderUid);
-        co_return PurchaseOrder::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::PurchaseOrderUpdateSchema body = update.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.updatePurchaseOrder(std::move(body), tenantUid, storeUid, purchaseOrderUid));
+    co_return PurchaseOrder::fromZaduCore(answer);
 }
 
 QCoro::Task<void> PurchaseRepository::deletePurchaseOrder(
     QString purchaseOrderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        co_await m_api.deletePurchaseOrder(tenantUid, storeUid, purchaseOrderUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    co_await mapFailures(m_api.deletePurchaseOrder(tenantUid, storeUid, purchaseOrderUid));
 }
 
 QCoro::Task<PurchaseOrder> PurchaseRepository::addPurchaseOrderItem(
     PurchaseOrderItemCreate create, QString purchaseOrderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::PurchaseOrderItemCreateSchema body = create.toZaduCore();
-        auto answer = co_await m_api.addPurchaseOrderItem(
-            std::move(body), tenantUid, storeUid, purchaseOrderUid);
-        co_return PurchaseOrder::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::PurchaseOrderItemCreateSchema body = create.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.addPurchaseOrderItem(std::move(body), tenantUid, storeUid, purchaseOrderUid));
+    co_return PurchaseOrder::fromZaduCore(answer);
 }
 
 QCoro::Task<PurchaseOrder> PurchaseRepository::updatePurchaseOrderItem(QString purchaseOrderItemUid,
     PurchaseOrderItemUpdate update, QString purchaseOrderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::PurchaseOrderItemUpdateSchema body = update.toZaduCore();
-        auto answer = co_await m_api.updatePurchaseOrderItem(
-            std::move(body), tenantUid, storeUid, purchaseOrderUid, purchaseOrderItemUid);
-        co_return PurchaseOrder::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::PurchaseOrderItemUpdateSchema body = update.toZaduCore();
+    auto answer = co_await mapFailures(m_api.updatePurchaseOrderItem(
+        std::move(body), tenantUid, storeUid, purchaseOrderUid, purchaseOrderItemUid));
+    co_return PurchaseOrder::fromZaduCore(answer);
 }
 
 QCoro::Task<PurchaseOrder> PurchaseRepository::removePurchaseOrderItem(
     QString purchaseOrderItemUid, QString purchaseOrderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.removePurchaseOrderItem(
-            tenantUid, storeUid, purchaseOrderUid, purchaseOrderItemUid);
-        co_return PurchaseOrder::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(
+        m_api.removePurchaseOrderItem(tenantUid, storeUid, purchaseOrderUid, purchaseOrderItemUid));
+    co_return PurchaseOrder::fromZaduCore(answer);
 }
 
 QCoro::Task<Base64EncodedFile> PurchaseRepository::getPurchaseOrderAsPdf(
     QString purchaseOrderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.getPurchaseOrderAsPdf(tenantUid, storeUid, purchaseOrderUid);
-        co_return Base64EncodedFile::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer
+        = co_await mapFailures(m_api.getPurchaseOrderAsPdf(tenantUid, storeUid, purchaseOrderUid));
+    co_return Base64EncodedFile::fromZaduCore(answer);
 }
 
 QCoro::Task<void> PurchaseRepository::sendPurchaseOrderEmail(
     QString email, QString purchaseOrderUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::PurchaseOrderEmailNotificationRequestSchema body;
-        body.email = email;
-        co_await m_api.sendPurchaseOrderEmail(
-            std::move(body), tenantUid, storeUid, purchaseOrderUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::PurchaseOrderEmailNotificationRequestSchema body;
+    body.email = email;
+    co_await mapFailures(
+        m_api.sendPurchaseOrderEmail(std::move(body), tenantUid, storeUid, purchaseOrderUid));
 }

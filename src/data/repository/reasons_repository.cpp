@@ -5,11 +5,7 @@
 QCoro::Task<ReasonListResponse> ReasonsRepository::listReasons(
     ReasonTypeENUM reasonType, QString tenantUid, std::optional<QString> sortBy)
 {
-    try {
-        coreapi::WireText type(toZaduCore(reasonType));
-        auto answer = co_await m_api.listReasons(tenantUid, sortBy, type);
-        co_return ReasonListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    coreapi::WireText type(toZaduCore(reasonType));
+    auto answer = co_await mapFailures(m_api.listReasons(tenantUid, sortBy, type));
+    co_return ReasonListResponse::fromZaduCore(answer);
 }

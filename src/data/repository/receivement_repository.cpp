@@ -10,111 +10,77 @@ QCoro::Task<ReceivementListResponse> ReceivementRepository::listReceivements(
     std::optional<QString> productUid, std::optional<QString> sortBy,
     std::optional<SortDirectionENUM> sortDirection)
 {
-    try {
-        // Members without a wire text drop out; the API leaves an empty
-        // filter out of the query.
-        coreapi::WireTexts status = models::toWireEnums<wire::ReceivementStatusENUM>(statuses);
-        coreapi::WireText direction = wireSortDirection(sortDirection);
-        auto answer = co_await m_api.listReceivements(tenantUid, storeUid, std::move(productUid),
-            purchaseOrderUid, std::move(status), pageNumber, pageSize, std::move(sortBy),
-            std::move(direction));
-        co_return ReceivementListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    // Members without a wire text drop out; the API leaves an empty
+    // filter out of the query.
+    coreapi::WireTexts status = models::toWireEnums<wire::ReceivementStatusENUM>(statuses);
+    coreapi::WireText direction = wireSortDirection(sortDirection);
+    auto answer = co_await mapFailures(
+        m_api.listReceivements(tenantUid, storeUid, std::move(productUid), purchaseOrderUid,
+            std::move(status), pageNumber, pageSize, std::move(sortBy), std::move(direction)));
+    co_return ReceivementListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<Receivement> ReceivementRepository::getReceivement(
     QString receivementUid, QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.getReceivement(tenantUid, storeUid, receivementUid);
-        co_return Receivement::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.getReceivement(tenantUid, storeUid, receivementUid));
+    co_return Receivement::fromZaduCore(answer);
 }
 
 QCoro::Task<Receivement> ReceivementRepository::createReceivement(
     ReceivementCreate create, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::ReceivementCreateRequestSchema body = create.toZaduCore();
-        auto answer = co_await m_api.createReceivement(std::move(body), tenantUid, storeUid);
-        co_return Receivement::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::ReceivementCreateRequestSchema body = create.toZaduCore();
+    auto answer
+        = co_await mapFailures(m_api.createReceivement(std::move(body), tenantUid, storeUid));
+    co_return Receivement::fromZaduCore(answer);
 }
 
 QCoro::Task<Receivement> ReceivementRepository::updateReceivement(
     QString receivementUid, ReceivementUpdate update, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::ReceivementUpdateRequestSchema body = update.toZaduCore();
-        auto answer = co_await m_api.updateReceivement(
-            std::move(body), tenantUid, storeUid, receivementUid);
-        co_return Receivement::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::ReceivementUpdateRequestSchema body = update.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.updateReceivement(std::move(body), tenantUid, storeUid, receivementUid));
+    co_return Receivement::fromZaduCore(answer);
 }
 
 QCoro::Task<void> ReceivementRepository::deleteReceivement(
     QString receivementUid, QString storeUid, QString tenantUid)
 {
-    try {
-        co_await m_api.deleteReceivement(tenantUid, storeUid, receivementUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    co_await mapFailures(m_api.deleteReceivement(tenantUid, storeUid, receivementUid));
 }
 
 QCoro::Task<ReceivementItem> ReceivementRepository::createReceivementItem(
     ReceivementItemCreate create, QString receivementUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::ReceivementItemCreateRequestSchema body = create.toZaduCore();
-        auto answer = co_await m_api.createReceivementItem(
-            std::move(body), tenantUid, storeUid, receivementUid);
-        co_return ReceivementItem::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::ReceivementItemCreateRequestSchema body = create.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.createReceivementItem(std::move(body), tenantUid, storeUid, receivementUid));
+    co_return ReceivementItem::fromZaduCore(answer);
 }
 
 QCoro::Task<ReceivementItem> ReceivementRepository::updateReceivementItem(
     ReceivementItemUpdate update, QString receivementItemUid, QString receivementUid,
     QString storeUid, QString tenantUid)
 {
-    try {
-        wire::ReceivementItemUpdateRequestSchema body = update.toZaduCore();
-        auto answer = co_await m_api.updateReceivementItem(
-            std::move(body), tenantUid, storeUid, receivementUid, receivementItemUid);
-        co_return ReceivementItem::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::ReceivementItemUpdateRequestSchema body = update.toZaduCore();
+    auto answer = co_await mapFailures(m_api.updateReceivementItem(
+        std::move(body), tenantUid, storeUid, receivementUid, receivementItemUid));
+    co_return ReceivementItem::fromZaduCore(answer);
 }
 
 QCoro::Task<void> ReceivementRepository::deleteReceivementItem(
     QString receivementItemUid, QString receivementUid, QString storeUid, QString tenantUid)
 {
-    try {
-        co_await m_api.deleteReceivementItem(
-            tenantUid, storeUid, receivementUid, receivementItemUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    co_await mapFailures(
+        m_api.deleteReceivementItem(tenantUid, storeUid, receivementUid, receivementItemUid));
 }
 
 QCoro::Task<void> ReceivementRepository::sendReceivementToEmail(
     EmailNotificationRequest request, QString receivementUid, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::EmailNotificationRequestSchema body = request.toZaduCore();
-        co_await m_api.sendEmailOfReceivement(std::move(body), tenantUid, storeUid, receivementUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::EmailNotificationRequestSchema body = request.toZaduCore();
+    co_await mapFailures(
+        m_api.sendEmailOfReceivement(std::move(body), tenantUid, storeUid, receivementUid));
 }

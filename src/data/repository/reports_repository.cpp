@@ -12,118 +12,86 @@ QCoro::Task<StoreTurnoverResponse> ReportsRepository::getTurnoverReportForStores
     if (m_storeTurnover && !m_storeTurnover->answer.isExpired() && m_storeTurnover->key == key
         && m_storeTurnover->answer.value.isDateRangesTheSame(from, to))
         co_return m_storeTurnover->answer.value;
-    try {
-        wire::DateTime fromDateTime = models::toWire(from);
-        wire::DateTime toDateTime = models::toWire(to);
-        auto answer = co_await m_api.getTurnoverReportForStores(
-            fromDateTime, toDateTime, tenantUid, tenantUserUid);
-        StoreTurnoverResponse response = StoreTurnoverResponse::fromZaduCore(answer, from, to);
-        // Stamped when the answer came, not when it was asked for.
-        m_storeTurnover.emplace(
-            CachedStoreTurnover { std::move(key), CachedData<StoreTurnoverResponse>(response) });
-        co_return response;
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::DateTime fromDateTime = models::toWire(from);
+    wire::DateTime toDateTime = models::toWire(to);
+    auto answer = co_await mapFailures(
+        m_api.getTurnoverReportForStores(fromDateTime, toDateTime, tenantUid, tenantUserUid));
+    StoreTurnoverResponse response = StoreTurnoverResponse::fromZaduCore(answer, from, to);
+    // Stamped when the answer came, not when it was asked for.
+    m_storeTurnover.emplace(
+        CachedStoreTurnover { std::move(key), CachedData<StoreTurnoverResponse>(response) });
+    co_return response;
 }
 
 QCoro::Task<ProductGroupTurnoverResponse> ReportsRepository::getTurnoverReportForRootProductGroups(
     QDateTime from, QString storeUid, QString tenantUid, QDateTime to,
     std::optional<QString> tenantUserUid)
 {
-    try {
-        wire::DateTime fromDateTime = models::toWire(from);
-        wire::DateTime toDateTime = models::toWire(to);
-        auto answer = co_await m_api.getTurnoverReportForRootProductGroups(
-            fromDateTime, toDateTime, tenantUid, storeUid, tenantUserUid);
-        co_return ProductGroupTurnoverResponse::fromZaduCore(answer, from, to);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::DateTime fromDateTime = models::toWire(from);
+    wire::DateTime toDateTime = models::toWire(to);
+    auto answer = co_await mapFailures(m_api.getTurnoverReportForRootProductGroups(
+        fromDateTime, toDateTime, tenantUid, storeUid, tenantUserUid));
+    co_return ProductGroupTurnoverResponse::fromZaduCore(answer, from, to);
 }
 
 QCoro::Task<ProductGroupTurnoverResponse> ReportsRepository::getTurnoverReportForProductGroups(
     QDateTime from, QString productGroupUid, QString storeUid, QString tenantUid,
     std::optional<QString> tenantUserUid, QDateTime to)
 {
-    try {
-        wire::DateTime fromDateTime = models::toWire(from);
-        wire::DateTime toDateTime = models::toWire(to);
-        auto answer = co_await m_api.getTurnoverReportForProductGroup(
-            fromDateTime, toDateTime, tenantUid, storeUid, productGroupUid, tenantUserUid);
-        co_return ProductGroupTurnoverResponse::fromZaduCore(answer, from, to);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::DateTime fromDateTime = models::toWire(from);
+    wire::DateTime toDateTime = models::toWire(to);
+    auto answer = co_await mapFailures(m_api.getTurnoverReportForProductGroup(
+        fromDateTime, toDateTime, tenantUid, storeUid, productGroupUid, tenantUserUid));
+    co_return ProductGroupTurnoverResponse::fromZaduCore(answer, from, to);
 }
 
 QCoro::Task<TurnoverResponse> ReportsRepository::getTurnoverReportForProducts(QDateTime from,
     QString productGroupUid, QString storeUid, QString tenantUid,
     std::optional<QString> tenantUserUid, QDateTime to)
 {
-    try {
-        wire::DateTime fromDateTime = models::toWire(from);
-        wire::DateTime toDateTime = models::toWire(to);
-        auto answer = co_await m_api.getTurnoverReportForProducts(
-            fromDateTime, toDateTime, tenantUid, storeUid, productGroupUid, tenantUserUid);
-        co_return TurnoverResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::DateTime fromDateTime = models::toWire(from);
+    wire::DateTime toDateTime = models::toWire(to);
+    auto answer = co_await mapFailures(m_api.getTurnoverReportForProducts(
+        fromDateTime, toDateTime, tenantUid, storeUid, productGroupUid, tenantUserUid));
+    co_return TurnoverResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<TurnoverResponse> ReportsRepository::getTurnoverReportForOrders(QDateTime from,
     QString productGroupUid, QString productUid, QString storeUid, QString tenantUid,
     std::optional<QString> tenantUserUid, QDateTime to)
 {
-    try {
-        wire::DateTime fromDateTime = models::toWire(from);
-        wire::DateTime toDateTime = models::toWire(to);
-        auto answer = co_await m_api.getTurnoverReportForOrders(fromDateTime, toDateTime, tenantUid,
-            storeUid, productGroupUid, productUid, tenantUserUid);
-        co_return TurnoverResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::DateTime fromDateTime = models::toWire(from);
+    wire::DateTime toDateTime = models::toWire(to);
+    auto answer = co_await mapFailures(m_api.getTurnoverReportForOrders(
+        fromDateTime, toDateTime, tenantUid, storeUid, productGroupUid, productUid, tenantUserUid));
+    co_return TurnoverResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<TenantUserReportTurnoverResponse> ReportsRepository::getTurnoverReportForUsers(
     QDateTime from, QString storeUid, QString tenantUid, QDateTime to)
 {
-    try {
-        wire::DateTime fromDateTime = models::toWire(from);
-        wire::DateTime toDateTime = models::toWire(to);
-        auto answer = co_await m_api.getTurnoverReportForUsers(
-            fromDateTime, toDateTime, tenantUid, storeUid);
-        co_return TenantUserReportTurnoverResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::DateTime fromDateTime = models::toWire(from);
+    wire::DateTime toDateTime = models::toWire(to);
+    auto answer = co_await mapFailures(
+        m_api.getTurnoverReportForUsers(fromDateTime, toDateTime, tenantUid, storeUid));
+    co_return TenantUserReportTurnoverResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<Base64EncodedFile> ReportsRepository::getCashControlPerTillAndPaymentmethodAsFile(
     QDateTime date, QString storeUid, QString tenantUid)
 {
-    try {
-        wire::DateTime day = models::toWire(date);
-        auto answer
-            = co_await m_api.getCashControlPerTillAndPaymentmethodAsFile(day, tenantUid, storeUid);
-        co_return Base64EncodedFile::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::DateTime day = models::toWire(date);
+    auto answer = co_await mapFailures(
+        m_api.getCashControlPerTillAndPaymentmethodAsFile(day, tenantUid, storeUid));
+    co_return Base64EncodedFile::fromZaduCore(answer);
 }
 
 QCoro::Task<Base64EncodedFile> ReportsRepository::getZReport(
     QDateTime date, QString storeUid, QString tenantUid, QString tillUid)
 {
-    try {
-        wire::DateTime day = models::toWire(date);
-        auto answer = co_await m_api.getXZReportAsFile(day, tenantUid, storeUid, tillUid);
-        co_return Base64EncodedFile::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::DateTime day = models::toWire(date);
+    auto answer = co_await mapFailures(m_api.getXZReportAsFile(day, tenantUid, storeUid, tillUid));
+    co_return Base64EncodedFile::fromZaduCore(answer);
 }
 
 QCoro::Task<StatsCompareModel> ReportsRepository::getUserSalesStatsWithCompare(

@@ -11,134 +11,102 @@
 QCoro::Task<ProductSearchStockListResponse> StockRepository::getStockListForProductsAndLocations(
     ProductSearchStockRequest request, QString tenantUid)
 {
-    try {
-        wire::ProductSearchStockRequestSchema body = request.toZaduCore();
-        auto answer
-            = co_await m_api.getStockListForProductsAndLocations(std::move(body), tenantUid);
-        co_return ProductSearchStockListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::ProductSearchStockRequestSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.getStockListForProductsAndLocations(std::move(body), tenantUid));
+    co_return ProductSearchStockListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<QMap<QString, QList<WarehouseStockDetails>>>
 StockRepository::getWarehouseStockDetailsForProducts(
     WarehouseAccessRoleENUM role, QList<QString> productUids, QString storeUid, QString tenantUid)
 {
-    try {
-        coreapi::WireText wireRole = models::toWireEnum<wire::WarehouseAccessRoleENUM>(role);
-        const auto accessAnswer
-            = co_await m_api.listWarehouseAccess(tenantUid, storeUid, std::move(wireRole));
-        const auto accesses = WarehouseAccessListResponse::fromZaduCore(accessAnswer).items;
+    coreapi::WireText wireRole = models::toWireEnum<wire::WarehouseAccessRoleENUM>(role);
+    const auto accessAnswer
+        = co_await mapFailures(m_api.listWarehouseAccess(tenantUid, storeUid, std::move(wireRole)));
+    const auto accesses = WarehouseAccessListResponse::fromZaduCore(accessAnswer).items;
 
-        QList<QString> warehouseUids;
-        warehouseUids.reserve(accesses.size());
-        for (const auto &access : accesses)
-            warehouseUids.append(access.warehouseUid);
-        wire::ProductSearchStockRequestSchema body;
-        body.productUids = productUids;
-        body.warehouseUids = warehouseUids;
-        const auto stockAnswer
-            = co_await m_api.getStockListForProductsAndLocations(std::move(body), tenantUid);
+    QList<QString> warehouseUids;
+    warehouseUids.reserve(accesses.size());
+    for (const auto &access : accesses)
+        warehouseUids.append(access.warehouseUid);
+    wire::ProductSearchStockRequestSchema body;
+    body.productUids = productUids;
+    body.warehouseUids = warehouseUids;
+    const auto stockAnswer = co_await mapFailures(
+        m_api.getStockListForProductsAndLocations(std::move(body), tenantUid));
 
-        const QString preferred = preferredWarehouseUid(role);
-        QMap<QString, QList<WarehouseStockDetails>> result;
-        for (const auto &product : stockAnswer.items) {
-            QList<WarehouseStockDetails> lines;
-            QSet<QString> stocked;
-            for (const auto &line : product.warehouseStockDetails) {
-                lines.append(WarehouseStockDetails::fromZaduCore(line));
-                stocked.insert(line.warehouseUid);
-            }
-            for (const auto &access : accesses) {
-                if (!stocked.contains(access.warehouseUid))
-                    lines.append(WarehouseStockDetails::fromWarehouseAccess(access));
-            }
-            result.insert(product.productUid, orderForDisplay(std::move(lines), preferred));
+    const QString preferred = preferredWarehouseUid(role);
+    QMap<QString, QList<WarehouseStockDetails>> result;
+    for (const auto &product : stockAnswer.items) {
+        QList<WarehouseStockDetails> lines;
+        QSet<QString> stocked;
+        for (const auto &line : product.warehouseStockDetails) {
+            lines.append(WarehouseStockDetails::fromZaduCore(line));
+            stocked.insert(line.warehouseUid);
         }
-        co_return result;
-    } catch (...) {
-        handleException(std::current_exception());
+        for (const auto &access : accesses) {
+            if (!stocked.contains(access.warehouseUid))
+                lines.append(WarehouseStockDetails::fromWarehouseAccess(access));
+        }
+        result.insert(product.productUid, orderForDisplay(std::move(lines), preferred));
     }
+    co_return result;
 }
 
 QCoro::Task<StockListResponse> StockRepository::listAvailableStockForStore(
     QString productUid, QString storeUid, QString tenantUid, std::optional<QString> warehouseUid)
 {
-    try {
-        auto answer = co_await m_api.listStockForStore(
-            tenantUid, storeUid, productUid, std::move(warehouseUid));
-        co_return StockListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(
+        m_api.listStockForStore(tenantUid, storeUid, productUid, std::move(warehouseUid)));
+    co_return StockListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<Stock> StockRepository::getStockForProductInWarehouse(
     QString productUid, QString storeUid, QString tenantUid, QString warehouseUid)
 {
-    try {
-        auto answer = co_await m_api.getStockForProductInWarehouse(
-            tenantUid, storeUid, warehouseUid, productUid);
-        co_return Stock::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(
+        m_api.getStockForProductInWarehouse(tenantUid, storeUid, warehouseUid, productUid));
+    co_return Stock::fromZaduCore(answer);
 }
 
 QCoro::Task<Stock> StockRepository::setStockForProductOnWarehouse(AdjustStockRequest request,
     QString productUid, QString storeUid, QString tenantUid, QString warehouseUid)
 {
-    try {
-        wire::AdjustStockRequestSchema body = request.toZaduCore();
-        auto answer = co_await m_api.setProductWarehouseStock(
-            std::move(body), tenantUid, storeUid, warehouseUid, productUid);
-        co_return Stock::fromZaduCoreNullable(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::AdjustStockRequestSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(m_api.setProductWarehouseStock(
+        std::move(body), tenantUid, storeUid, warehouseUid, productUid));
+    co_return Stock::fromZaduCoreNullable(answer);
 }
 
 QCoro::Task<Stock> StockRepository::moveProductWarehouseStock(MoveStockRequest request,
     QString productUid, QString storeUid, QString tenantUid, QString warehouseUid)
 {
-    try {
-        wire::MoveStockRequestSchema body = request.toZaduCore();
-        auto answer = co_await m_api.moveProductWarehouseStock(
-            std::move(body), tenantUid, storeUid, warehouseUid, productUid);
-        co_return Stock::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::MoveStockRequestSchema body = request.toZaduCore();
+    auto answer = co_await mapFailures(m_api.moveProductWarehouseStock(
+        std::move(body), tenantUid, storeUid, warehouseUid, productUid));
+    co_return Stock::fromZaduCore(answer);
 }
 
 QCoro::Task<WarehouseStockLogListResponse> StockRepository::listWarehouseStockHistory(
     WarehouseStockLogSearch search, int pageNumber, int pageSize, QString storeUid,
     QString tenantUid)
 {
-    try {
-        wire::WarehouseStockLogRequestSchema body = search.toZaduCore();
-        coreapi::WireText direction = QStringLiteral("DESC");
-        auto answer = co_await m_api.listWarehouseStockHistory(
-            std::move(body), tenantUid, storeUid, pageNumber, pageSize, std::move(direction));
-        co_return WarehouseStockLogListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::WarehouseStockLogRequestSchema body = search.toZaduCore();
+    coreapi::WireText direction = QStringLiteral("DESC");
+    auto answer = co_await mapFailures(m_api.listWarehouseStockHistory(
+        std::move(body), tenantUid, storeUid, pageNumber, pageSize, std::move(direction)));
+    co_return WarehouseStockLogListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<WarehouseProductStockLogListResponse> StockRepository::listProductStockHistory(
     WarehouseProductStockLogSearch search, int pageNumber, int pageSize, QString productUid,
     QString storeUid, QString tenantUid, QString warehouseUid)
 {
-    try {
-        wire::StockLogSearchRequestSchema body = search.toZaduCore();
-        auto answer = co_await m_api.listWarehouseProductStockHistory(
-            std::move(body), tenantUid, storeUid, warehouseUid, productUid, pageNumber, pageSize);
-        co_return WarehouseProductStockLogListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::StockLogSearchRequestSchema body = search.toZaduCore();
+    auto answer = co_await mapFailures(m_api.listWarehouseProductStockHistory(
+        std::move(body), tenantUid, storeUid, warehouseUid, productUid, pageNumber, pageSize));
+    co_return WarehouseProductStockLogListResponse::fromZaduCore(answer);
 }
 
 QString StockRepository::preferredWarehouseUid(WarehouseAccessRoleENUM role)

@@ -5,21 +5,13 @@
 QCoro::Task<TransactionTemplateListResponse> TemplateRepository::listTransactionTemplates(
     QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.listTransactionTemplates(tenantUid);
-        co_return TransactionTemplateListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.listTransactionTemplates(tenantUid));
+    co_return TransactionTemplateListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<TransactionTemplateResponse> TemplateRepository::getTransactionTemplate(
     QString templateUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.getTransactionTemplate(tenantUid, templateUid);
-        co_return TransactionTemplateResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.getTransactionTemplate(tenantUid, templateUid));
+    co_return TransactionTemplateResponse::fromZaduCore(answer);
 }

@@ -5,22 +5,14 @@
 QCoro::Task<TenantUserListResponse> TenantRepository::listUsers(
     QString tenantUid, std::optional<int> pageSize)
 {
-    try {
-        auto answer = co_await m_api.listUsers(tenantUid, pageSize);
-        co_return TenantUserListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.listUsers(tenantUid, pageSize));
+    co_return TenantUserListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<TenantUser> TenantRepository::updateTenantAccountInfo(
     TenantUserUpdate update, QString tenantUid)
 {
-    try {
-        wire::TenantUserUpdateRequestSchema body = update.toZaduCore();
-        auto answer = co_await m_api.updateTenantAccountInfo(std::move(body), tenantUid);
-        co_return TenantUser::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::TenantUserUpdateRequestSchema body = update.toZaduCore();
+    auto answer = co_await mapFailures(m_api.updateTenantAccountInfo(std::move(body), tenantUid));
+    co_return TenantUser::fromZaduCore(answer);
 }

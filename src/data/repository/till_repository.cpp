@@ -6,108 +6,73 @@
 
 QCoro::Task<Till> TillRepository::getTill(QString storeUid, QString tenantUid, QString tillUid)
 {
-    try {
-        auto answer = co_await m_api.getTill(tenantUid, storeUid, tillUid);
-        co_return Till::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.getTill(tenantUid, storeUid, tillUid));
+    co_return Till::fromZaduCore(answer);
 }
 
 QCoro::Task<TillListResponse> TillRepository::listTills(QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.listTills(tenantUid, storeUid);
-        co_return TillListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.listTills(tenantUid, storeUid));
+    co_return TillListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<TillCashReport> TillRepository::getTillStatus(
     QString storeUid, QString tenantUid, QString tillUid)
 {
-    try {
-        auto answer = co_await m_api.getTillStatus(tenantUid, storeUid, tillUid);
-        co_return TillCashReport::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.getTillStatus(tenantUid, storeUid, tillUid));
+    co_return TillCashReport::fromZaduCore(answer);
 }
 
 QCoro::Task<TillCashReport> TillRepository::getTillCashReportByDeviceInToken(
     QString storeUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.getTillStatusByDeviceInToken(tenantUid, storeUid);
-        co_return TillCashReport::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.getTillStatusByDeviceInToken(tenantUid, storeUid));
+    co_return TillCashReport::fromZaduCore(answer);
 }
 
 QCoro::Task<TillCashReport> TillRepository::getTillCashReport(
     QString cashreportUid, QString storeUid, QString tenantUid, QString tillUid)
 {
-    try {
-        auto answer = co_await m_api.getTillCashreport(tenantUid, storeUid, tillUid, cashreportUid);
-        co_return TillCashReport::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(
+        m_api.getTillCashreport(tenantUid, storeUid, tillUid, cashreportUid));
+    co_return TillCashReport::fromZaduCore(answer);
 }
 
 QCoro::Task<TillCashReport> TillRepository::setTillStatus(qint64 bankdepositAmount,
     qint64 cashAmount, std::optional<QList<CashDetail>> cashDetails, TillStatusENUM status,
     QString storeUid, QString tenantUid, std::optional<QString> bankdepositReference)
 {
-    try {
-        wire::TillStatusRequestSchema body;
-        body.bankdepositAmount = bankdepositAmount;
-        body.bankdepositReference = bankdepositReference;
-        body.cashAmount = cashAmount;
-        body.status = wireFromClient<wire::TillStatusENUM>(status);
-        if (cashDetails)
-            body.cashDetails = models::toZaduCoreList<wire::CashDetailSchema>(*cashDetails);
-        auto answer
-            = co_await m_api.setTillStatusByDeviceInToken(std::move(body), tenantUid, storeUid);
-        co_return TillCashReport::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::TillStatusRequestSchema body;
+    body.bankdepositAmount = bankdepositAmount;
+    body.bankdepositReference = bankdepositReference;
+    body.cashAmount = cashAmount;
+    body.status = wireFromClient<wire::TillStatusENUM>(status);
+    if (cashDetails)
+        body.cashDetails = models::toZaduCoreList<wire::CashDetailSchema>(*cashDetails);
+    auto answer = co_await mapFailures(
+        m_api.setTillStatusByDeviceInToken(std::move(body), tenantUid, storeUid));
+    co_return TillCashReport::fromZaduCore(answer);
 }
 
 QCoro::Task<TillCashReport> TillRepository::updateTillCashReport(CashReportUpdate update,
     QString cashreportUid, QString storeUid, QString tenantUid, QString tillUid)
 {
-    try {
-        wire::CashReportUpdateRequestSchema body = update.toZaduCore();
-        auto answer = co_await m_api.updateTillCashreport(
-            std::move(body), tenantUid, storeUid, tillUid, cashreportUid);
-        co_return TillCashReport::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::CashReportUpdateRequestSchema body = update.toZaduCore();
+    auto answer = co_await mapFailures(
+        m_api.updateTillCashreport(std::move(body), tenantUid, storeUid, tillUid, cashreportUid));
+    co_return TillCashReport::fromZaduCore(answer);
 }
 
 QCoro::Task<void> TillRepository::withdrawCashFromCashDrawer(CashReportWithdrawalCreate create,
     QString cashreportUid, QString storeUid, QString tenantUid, QString tillUid)
 {
-    try {
-        wire::CashReportWithdrawalRequestSchema body = create.toZaduCore();
-        co_await m_api.createTillCashWithdrawal(
-            std::move(body), tenantUid, storeUid, tillUid, cashreportUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::CashReportWithdrawalRequestSchema body = create.toZaduCore();
+    co_await mapFailures(m_api.createTillCashWithdrawal(
+        std::move(body), tenantUid, storeUid, tillUid, cashreportUid));
 }
 
 QCoro::Task<void> TillRepository::openCashdrawer(
     QString storeUid, QString tenantUid, QString tillUid)
 {
-    try {
-        co_await m_api.openCashdrawer(tenantUid, storeUid, tillUid);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    co_await mapFailures(m_api.openCashdrawer(tenantUid, storeUid, tillUid));
 }

@@ -7,26 +7,18 @@ QCoro::Task<DeliveryProviderMethodTimeslotListResponse>
 TimeslotRepository::listDeliveryProviderMethodTimeslots(
     QString deliveryProviderMethodUid, QString deliveryProviderUid, QString tenantUid)
 {
-    try {
-        auto answer = co_await m_api.listDeliveryProviderMethodTimeslots(
-            tenantUid, deliveryProviderUid, deliveryProviderMethodUid);
-        co_return DeliveryProviderMethodTimeslotListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.listDeliveryProviderMethodTimeslots(
+        tenantUid, deliveryProviderUid, deliveryProviderMethodUid));
+    co_return DeliveryProviderMethodTimeslotListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<DeliveryProviderMethodTimeslotAvailableListResponse>
 TimeslotRepository::listAvailableDeliveryProviderMethodTimeslots(QDateTime from, QDateTime to,
     QString deliveryProviderMethodUid, QString deliveryProviderUid, QString tenantUid)
 {
-    try {
-        wire::DateTime fromDateTime = models::toWire(from);
-        wire::DateTime toDateTime = models::toWire(to);
-        auto answer = co_await m_api.listAvailableDeliveryProviderMethodTimeslots(
-            tenantUid, deliveryProviderUid, deliveryProviderMethodUid, fromDateTime, toDateTime);
-        co_return DeliveryProviderMethodTimeslotAvailableListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    wire::DateTime fromDateTime = models::toWire(from);
+    wire::DateTime toDateTime = models::toWire(to);
+    auto answer = co_await mapFailures(m_api.listAvailableDeliveryProviderMethodTimeslots(
+        tenantUid, deliveryProviderUid, deliveryProviderMethodUid, fromDateTime, toDateTime));
+    co_return DeliveryProviderMethodTimeslotAvailableListResponse::fromZaduCore(answer);
 }

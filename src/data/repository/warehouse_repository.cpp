@@ -6,48 +6,34 @@
 QCoro::Task<WarehouseListResponse> WarehouseRepository::listWarehouses(
     QString storeUid, QString tenantUid, std::optional<int> pageNumber, std::optional<int> pageSize)
 {
-    try {
-        auto answer = co_await m_api.listWarehouses(tenantUid, storeUid, pageNumber, pageSize);
-        co_return WarehouseListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer
+        = co_await mapFailures(m_api.listWarehouses(tenantUid, storeUid, pageNumber, pageSize));
+    co_return WarehouseListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<Warehouse> WarehouseRepository::getWarehouse(
     QString storeUid, QString tenantUid, QString warehouseUid)
 {
-    try {
-        auto answer = co_await m_api.getWarehouse(tenantUid, storeUid, warehouseUid);
-        co_return Warehouse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    auto answer = co_await mapFailures(m_api.getWarehouse(tenantUid, storeUid, warehouseUid));
+    co_return Warehouse::fromZaduCore(answer);
 }
 
 QCoro::Task<WarehouseAccessListResponse> WarehouseRepository::listWarehouseAccess(
     QString storeUid, QString tenantUid, std::optional<WarehouseAccessRoleENUM> role)
 {
-    try {
-        coreapi::WireText wireRole = models::toWireEnum<wire::WarehouseAccessRoleENUM>(role);
-        auto answer = co_await m_api.listWarehouseAccess(tenantUid, storeUid, std::move(wireRole));
-        co_return WarehouseAccessListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    coreapi::WireText wireRole = models::toWireEnum<wire::WarehouseAccessRoleENUM>(role);
+    auto answer
+        = co_await mapFailures(m_api.listWarehouseAccess(tenantUid, storeUid, std::move(wireRole)));
+    co_return WarehouseAccessListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<StockDetailListResponse> WarehouseRepository::listSerialNumbersForProductInWarehouse(
     int pageNumber, QString productUid, QString storeUid, QString tenantUid, QString warehouseUid)
 {
-    try {
-        coreapi::WireText direction = QStringLiteral("ASC");
-        auto answer = co_await m_api.listSerialNumbersForProductInWarehouse(
-            tenantUid, storeUid, warehouseUid, productUid, pageNumber, std::move(direction));
-        co_return StockDetailListResponse::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    coreapi::WireText direction = QStringLiteral("ASC");
+    auto answer = co_await mapFailures(m_api.listSerialNumbersForProductInWarehouse(
+        tenantUid, storeUid, warehouseUid, productUid, pageNumber, std::move(direction)));
+    co_return StockDetailListResponse::fromZaduCore(answer);
 }
 
 QCoro::Task<QList<StockDetail>> WarehouseRepository::listAllSerialNumbersForProductInWarehouse(
@@ -66,12 +52,8 @@ QCoro::Task<void> WarehouseRepository::checkAvailableSerialnumber(
     AvailabilityTypeENUM availabilityType, QString productUid, QString serialnumber,
     QString storeUid, QString tenantUid, QString warehouseUid)
 {
-    try {
-        // The wire spells the types in capitals: "DELIVER", "RECEIVE".
-        coreapi::WireText type = enumName(availabilityType).toUpper();
-        co_await m_api.checkAvailableSerial(
-            tenantUid, storeUid, warehouseUid, productUid, serialnumber, std::move(type));
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    // The wire spells the types in capitals: "DELIVER", "RECEIVE".
+    coreapi::WireText type = enumName(availabilityType).toUpper();
+    co_await mapFailures(m_api.checkAvailableSerial(
+        tenantUid, storeUid, warehouseUid, productUid, serialnumber, std::move(type)));
 }

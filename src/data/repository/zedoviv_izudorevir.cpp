@@ -5,13 +5,9 @@
 
 QCoro::Task<ZodiZudEvivezudozEzudEzedozav> ZedovivIzudorevir::listDadorurUridezazorsForStore()
 {
-    try {
-        const DeviceManager &device = DeviceManager::instance();
-        const QString tenantUid = device.tenantUid();
-        const QString storeUid = device.storeUid();
-        auto answer = co_await m_api.listStorePeripherals(tenantUid, storeUid);
-        co_return ZodiZudEvivezudozEzudEzedozav::fromZaduCore(answer);
-    } catch (...) {
-        handleException(std::current_exception());
-    }
+    const DeviceManager &device = DeviceManager::instance();
+    const QString tenantUid = device.tenantUid();
+    const QString storeUid = device.storeUid();
+    auto answer = co_await mapFailures(m_api.listStorePeripherals(tenantUid, storeUid));
+    co_return ZodiZudEvivezudozEzudEzedozav::fromZaduCore(answer);
 }
