@@ -91,8 +91,13 @@ qint64 parseStringToApiDecimalValue(const QString &text)
 
 std::optional<qint64> parseStringToApiDecimalValueOrNull(const QString &text)
 {
-    static const QRegularExpression unwanted(QStringLiteral("[^0-9,]"));
-    QString cleaned = QString(text).remove(unwanted).replace(u',', u'.');
+    static const QRegularExpression unwanted(QStringLiteral("[^0-9,.]"));
+    // "12.5" and "12.50" are typed prices with a point for the mark; in any
+    // other text a point groups thousands ("1.234", "1.234,50") and is dropped.
+    static const QRegularExpression pointAsMark(QStringLiteral("^[0-9]*\\.[0-9]{1,2}$"));
+    QString cleaned = QString(text).remove(unwanted);
+    if (!pointAsMark.match(cleaned).hasMatch())
+        cleaned.remove(u'.').replace(u',', u'.');
     if (text.startsWith(u'-'))
         cleaned.prepend(u'-');
     const auto value = parseDecimal(cleaned);

@@ -25,6 +25,8 @@ QString formatDisplayNumber(double value);
 // empty gives 0. Throws std::invalid_argument for text that is still no
 // number, such as "1,2.3".
 qint64 parseStringToApiDecimalValue(const QString &text);
-// Keeps digits and "," only ("." is dropped, never a decimal point); none
-// when the rest is no number.
+// Keeps digits and "," ("," is the decimal mark, a leading "-" counts). A "."
+// is the mark only in a text without "," that has one "." followed by one or
+// two digits ("12.5", "12.50"); anywhere else it groups thousands and is
+// dropped ("1.234", "1.234,50"). None when the rest is no number.
 std::optional<qint64> parseStringToApiDecimalValueOrNull(const QString &text);

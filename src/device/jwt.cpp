@@ -3,6 +3,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+#include <limits>
+
 std::optional<QDateTime> jwtExpiry(const QString &token)
 {
     const QStringList parts = token.split(u'.');
@@ -19,7 +22,16 @@ std::optional<QDateTime> jwtExpiry(const QString &token)
     const QJsonValue exp = doc.object().value(QStringLiteral("exp"));
     if (!exp.isDouble())
         return std::nullopt;
-    return QDateTime::fromSecsSinceEpoch(qint64(exp.toDouble()), Qt::UTC);
+    // Converting a double beyond qint64 is undefined, and a QDateTime holds
+    // milliseconds in a qint64: an expiry outside that range is unreadable.
+    constexpr double kMaxSeconds = double(std::numeric_limits<qint64>::max() / 1000);
+    const double seconds = exp.toDouble();
+    if (!std::isfinite(seconds) || seconds < -kMaxSeconds || seconds > kMaxSeconds)
+        return std::nullopt;
+    const QDateTime expiry = QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC);
+    if (!expiry.isValid())
+        return std::nullopt;
+    return expiry;
 }
 
 bool isJwtExpired(const QString &token, const QDateTime &now)

@@ -9,7 +9,8 @@
 #include <optional>
 
 // None when the token is not three dot-separated parts, its payload is not
-// Base64URL-encoded JSON, or it has no numeric "exp".
+// Base64URL-encoded JSON, or it has no numeric "exp" within the range a
+// QDateTime can hold.
 std::optional<QDateTime> jwtExpiry(const QString &token);
 
 // True once the expiry has been reached. A token whose expiry cannot be read

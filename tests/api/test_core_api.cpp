@@ -2,6 +2,7 @@
 // then the operations that depart from the common rules and the worked
 // examples of the query and path rules.
 
+#include "api/all_pages.h"
 #include "api/api_clients.h"
 #include "api/core_api.h"
 #include "core_api_calls.h"
@@ -316,7 +317,9 @@ private Q_SLOTS:
                 u"pageNumber=%1&pageSize=500"_qs.arg(i + 1));
     }
 
-    void allProductGroupsStopAtThePageBound()
+    // A list that has not ended at the bound fails as a whole: part of it
+    // handed back would pass for all of it.
+    void allProductGroupsFailAtThePageBound()
     {
         SignedIn s;
         const QString page = groupsPage(0, 1, 1 << 30);
@@ -324,8 +327,14 @@ private Q_SLOTS:
             [page](const standin::Request &, const standin::PathParams &) {
                 return testing::okReply(page.toUtf8());
             });
-        const auto groups = testing::await(s.api->listAllProductGroups(u"t1"_qs));
-        QCOMPARE(groups.size(), CoreApi::kMaxProductGroupPages);
+        try {
+            testing::await(s.api->listAllProductGroups(u"t1"_qs));
+            QFAIL("expected the page bound to fail the list");
+        } catch (const coreapi::PageBoundException &e) {
+            QVERIFY2(e.message().contains(u"1000 pages"_qs), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(u"1000 of 1073741824"_qs), qPrintable(e.message()));
+        }
+        QCOMPARE(s.d.backend.requests().size(), CoreApi::kMaxProductGroupPages);
     }
 
     void allProductGroupsFailWithTheFailingPage()

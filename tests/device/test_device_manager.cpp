@@ -1,28 +1,32 @@
 // What every request reads from the device session: the base address, the
 // user agent, the tokens and whether they need renewing.
 
-#include "wire/core/json.h"
-#include "fixed_clock.h"
 #include "device/api_config.h"
 #include "device/app_sizes_scaler.h"
 #include "device/jwt.h"
 #include "device_test_support.h"
+#include "fixed_clock.h"
 #include "foundation/clock.h"
 #include "test_registry.h"
+#include "wire/core/json.h"
 
 #include <QJsonDocument>
 
 namespace {
 
-QString tokenExpiringAt(qint64 exp)
+QString tokenWithPayload(const QByteArray &payload)
 {
-    const QByteArray payload = QJsonDocument(
-        QJsonObject { { QStringLiteral("exp"),
-            exp } }).toJson(QJsonDocument::Compact);
     return QStringLiteral("eyJhbGciOiJIUzI1NiJ9.")
         + QString::fromLatin1(
             payload.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals))
         + QStringLiteral(".c2ln");
+}
+
+QString tokenExpiringAt(qint64 exp)
+{
+    return tokenWithPayload(QJsonDocument(
+        QJsonObject { { QStringLiteral("exp"),
+            exp } }).toJson(QJsonDocument::Compact));
 }
 
 wire::DeviceInfoResponseSchema demoDeviceInfo()
@@ -97,6 +101,16 @@ private Q_SLOTS:
                     QByteArray(R"({"sub":"x"})").toBase64(QByteArray::Base64UrlEncoding))
                 + QStringLiteral(".c")
                                 << false;
+        // An expiry no date-time can hold is unreadable, so expired.
+        QTest::newRow("exp far beyond any date") << tokenWithPayload(R"({"exp":1e300})") << false;
+        QTest::newRow("exp far before any date") << tokenWithPayload(R"({"exp":-1e300})") << false;
+        QTest::newRow("exp at the largest integer")
+            << tokenWithPayload(R"({"exp":9223372036854775807})") << false;
+        QTest::newRow("exp past the milliseconds a date-time holds")
+            << tokenWithPayload(R"({"exp":1e16})") << false;
+        QTest::newRow("exp with a fraction") << tokenWithPayload(
+            QByteArray(R"({"exp":)") + QByteArray::number(now + 60) + QByteArray(".75}"))
+                                             << true;
     }
     void tokenValidity()
     {

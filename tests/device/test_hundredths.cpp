@@ -23,8 +23,28 @@ private Q_SLOTS:
         QTest::newRow("parse lone minus") << "parse" << QVariant(u"-"_qs) << QVariant(qint64(0));
         QTest::newRow("orNull 12,50")
             << "orNull" << QVariant(u"12,50"_qs) << QVariant(qint64(1250));
-        QTest::newRow("orNull 12.5 drops the point")
-            << "orNull" << QVariant(u"12.5"_qs) << QVariant(qint64(12500));
+        QTest::newRow("orNull 12.5") << "orNull" << QVariant(u"12.5"_qs) << QVariant(qint64(1250));
+        QTest::newRow("orNull 12.50")
+            << "orNull" << QVariant(u"12.50"_qs) << QVariant(qint64(1250));
+        QTest::newRow("orNull -12.5")
+            << "orNull" << QVariant(u"-12.5"_qs) << QVariant(qint64(-1250));
+        QTest::newRow("orNull kr 12.50")
+            << "orNull" << QVariant(u"kr 12.50"_qs) << QVariant(qint64(1250));
+        QTest::newRow("orNull .5") << "orNull" << QVariant(u".5"_qs) << QVariant(qint64(50));
+        QTest::newRow("orNull 1.234 groups thousands")
+            << "orNull" << QVariant(u"1.234"_qs) << QVariant(qint64(123400));
+        QTest::newRow("orNull 1.234.567")
+            << "orNull" << QVariant(u"1.234.567"_qs) << QVariant(qint64(123456700));
+        QTest::newRow("orNull 1.234,5")
+            << "orNull" << QVariant(u"1.234,5"_qs) << QVariant(qint64(123450));
+        QTest::newRow("orNull 12. drops the point")
+            << "orNull" << QVariant(u"12."_qs) << QVariant(qint64(1200));
+        QTest::newRow("orNull kr 1 234,5")
+            << "orNull" << QVariant(u"kr 1 234,5"_qs) << QVariant(qint64(123450));
+        QTest::newRow("orNull -3,2") << "orNull" << QVariant(u"-3,2"_qs) << QVariant(qint64(-320));
+        QTest::newRow("orNull lone comma") << "orNull" << QVariant(u","_qs) << QVariant();
+        QTest::newRow("orNull lone point") << "orNull" << QVariant(u"."_qs) << QVariant();
+        QTest::newRow("orNull lone minus") << "orNull" << QVariant(u"-"_qs) << QVariant();
         QTest::newRow("orNull empty") << "orNull" << QVariant(QString()) << QVariant();
         QTest::newRow("orNull letters") << "orNull" << QVariant(u"abc"_qs) << QVariant();
         QTest::newRow("double 0.125") << "double" << QVariant(0.125) << QVariant(qint64(13));

@@ -2,12 +2,12 @@
 // change customers, contacts and addresses, searches, groups and loyalty
 // points.
 
-#include "wire/parties/customer_contact_schemas.h"
-#include "wire/parties/customer_request_schemas.h"
-#include "wire/parties/customer_search_schemas.h"
 #include "test_parties_support.h"
 #include "test_registry.h"
 #include "time_zone.h"
+#include "wire/parties/customer_contact_schemas.h"
+#include "wire/parties/customer_request_schemas.h"
+#include "wire/parties/customer_search_schemas.h"
 
 using namespace wire;
 using namespace parties_test;
@@ -143,13 +143,13 @@ private Q_SLOTS:
 
         CustomerUpdateSchema update;
         QCOMPARE(update.toJson().toObject().size(), std::size_t(25));
-        QCOMPARE(requestBody(update).toText(), QByteArray(R"({})"));
+        QCOMPARE(requestBody(update).toText(), QByteArray(R"({"credit":{}})"));
         update.ehf = CustomerEhfSchema { true, QStringLiteral("0192:999999999") };
         update.customerType = CustomerTypeENUM::person;
         QCOMPARE(requestBody(update).toText(),
-            QByteArray(
-                R"({"customerType":"PERSON","ehf":{"enabled":true,"address":"0192:999999999"}})"));
-        update.credit = CustomerCreditSchema { 0 };
+            QByteArray(R"({"customerType":"PERSON","credit":{},)"
+                       R"("ehf":{"enabled":true,"address":"0192:999999999"}})"));
+        update.credit.limit = 0;
         QCOMPARE(requestBody(update)[u"credit"].toText(), QByteArray(R"({"limit":0})"));
         QCOMPARE(update.toJson().toObject().keys().at(4), QStringLiteral("customerType"));
 

@@ -1,10 +1,10 @@
 // The coding rules every wire record follows, proven on a small record of
 // every field kind declared here with the same machinery as the real ones.
 
-#include "wire/core/fields.h"
-#include "wire/core/paging.h"
 #include "test_registry.h"
 #include "time_zone.h"
+#include "wire/core/fields.h"
+#include "wire/core/paging.h"
 
 #include <QJsonDocument>
 
@@ -169,6 +169,8 @@ private Q_SLOTS:
             << "at" << QByteArray("\"01.03.2024\"") << "at: not an ISO-8601 date-time";
         QTest::newRow("optional date-time bad")
             << "maybeAt" << QByteArray("\"yesterday\"") << "maybeAt: not an ISO-8601 date-time";
+        QTest::newRow("date-time out of range")
+            << "at" << QByteArray("\"2024-02-30T25:61:61Z\"") << "at: not an ISO-8601 date-time";
         QTest::newRow("enum never fails") << "kind" << QByteArray("7") << "";
         QTest::newRow("nullable enum never fails") << "maybeKind" << QByteArray("[]") << "";
         QTest::newRow("list null is empty") << "names" << QByteArray("null") << "";
@@ -273,6 +275,26 @@ private Q_SLOTS:
         QTest::newRow("trailing text") << "2024-03-01T10:15:30Zx" << false << "";
         QTest::newRow("empty") << "" << false << "";
         QTest::newRow("fraction without seconds") << "2024-03-01T10:15.5" << false << "";
+        // Fields out of range are refused, never rolled over into the next unit.
+        QTest::newRow("leap day") << "2024-02-29T12:00:00Z" << true << "2024-02-29T12:00:00.000Z";
+        QTest::newRow("leap day of a year divisible by 400")
+            << "2000-02-29" << false << "2000-02-29T00:00:00.000";
+        QTest::newRow("last moments")
+            << "2024-12-31T23:59:59.999999+23:59" << true << "2024-12-31T00:00:59.999999Z";
+        QTest::newRow("every field out of range") << "2024-02-30T25:61:61Z" << true << "";
+        QTest::newRow("30 February") << "2024-02-30T10:00:00Z" << true << "";
+        QTest::newRow("29 February of a common year") << "2023-02-29" << false << "";
+        QTest::newRow("29 February of a century") << "1900-02-29" << false << "";
+        QTest::newRow("31 April") << "2024-04-31" << false << "";
+        QTest::newRow("month 13") << "2024-13-01" << false << "";
+        QTest::newRow("month 0") << "2024-00-10" << false << "";
+        QTest::newRow("day 0") << "2024-03-00" << false << "";
+        QTest::newRow("hour 24") << "2024-03-01T24:00:00" << false << "";
+        QTest::newRow("minute 60") << "2024-03-01T10:60" << false << "";
+        QTest::newRow("second 60") << "2024-03-01T10:15:60Z" << true << "";
+        QTest::newRow("offset hour 24") << "2024-03-01T10:00:00+24:00" << true << "";
+        QTest::newRow("offset minute 60") << "2024-03-01T10:00:00+01:60" << true << "";
+        QTest::newRow("out of range without separators") << "20240230T101530Z" << true << "";
     }
     void dateTimesParseAndWriteBack()
     {

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QStringDecoder>
 
+#include <stdexcept>
+
 namespace {
 
 QPointer<QNetworkAccessManager> &sharedNetwork()
@@ -238,11 +240,22 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
             != 0;
         ResponseData responseData = ResponseData::fromHttpResponse(response);
 
-        if (response.statusCode == 401 && repeatsLeft > 0) {
+        if (response.statusCode == 401) {
             // Only an answer that asks for a fresh device token is repaired;
-            // any other 401 goes to the caller like every other status.
-            const auto doc = QJsonDocument::fromJson(responseData.body.toUtf8());
-            if (doc.isObject()
+            // any other 401 object goes to the caller like every other status.
+            // A 401 without an object to read the code from is a failure of
+            // the answer itself, converted below like every decoding error.
+            QJsonParseError parseError;
+            const auto doc = QJsonDocument::fromJson(responseData.body.toUtf8(), &parseError);
+            if (parseError.error != QJsonParseError::NoError)
+                throw std::runtime_error(QStringLiteral("FormatException: %1 (at character %2)")
+                                             .arg(parseError.errorString())
+                                             .arg(parseError.offset)
+                                             .toStdString());
+            if (!doc.isObject())
+                throw std::runtime_error(
+                    "FormatException: the 401 answer's body is not a JSON object");
+            if (repeatsLeft > 0
                 && doc.object().value(QStringLiteral("code")).toString()
                     == QLatin1StringView("RequestDeviceTokenRefresh")) {
                 for (const auto &middleware : m_middlewares) {

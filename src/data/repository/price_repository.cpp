@@ -42,15 +42,17 @@ QCoro::Task<PricelistPriceListResponse> PriceRepository::listPrices(
     QString pricelistUid, QString tenantUid)
 {
     // The price list screen edits the whole list: a list longer than one
-    // page must not lose its tail. Read on until the total is reached, an
-    // empty page comes or the page bound is hit.
+    // page must not lose its tail. Read on until the total is reached or a
+    // page brings only prices already read: a backend that does not know the
+    // page number answers the first page again. Each price is kept once.
     auto fetch = [&](int page) {
         // The first page is asked for as the backend always was.
         const std::optional<int> pageNumber = page == 1 ? std::nullopt : std::optional<int>(page);
         return m_api.listPrice(tenantUid, pricelistUid, pageNumber);
     };
-    auto pages
-        = co_await mapFailures(coreapi::readAllPages<wire::PriceListResponse>(std::move(fetch)));
+    auto priceUid = [](const wire::PriceResponseSchema &price) { return price.priceUid; };
+    auto pages = co_await mapFailures(
+        coreapi::readAllPages<wire::PriceListResponse>(std::move(fetch), std::move(priceUid)));
     co_return PricelistPriceListResponse::fromZaduCore(coreapi::wholeList(std::move(pages)));
 }
 

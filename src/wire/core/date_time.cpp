@@ -29,6 +29,15 @@ qint64 daysFromCivil(qint64 y, qint64 m, qint64 d)
     return era * 146097 + doe - 719468;
 }
 
+// ISO years: year 0 is a leap year, as every fourth year but the centuries
+// not divisible by 400.
+qint64 daysInMonth(qint64 year, qint64 month)
+{
+    static constexpr int kDays[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 struct Civil {
     qint64 year;
     int month;
@@ -121,6 +130,7 @@ std::optional<Parsed> parseRest(Scanner s, qint64 year, qint64 month, qint64 day
 {
     Parsed result;
     qint64 hour = 0, minute = 0, second = 0, fraction = 0, offsetMinutes = 0;
+    qint64 offsetMinuteField = 0;
     if (s.peek(u'T') || s.peek(u' ')) {
         ++s.pos;
         const auto h = s.digits(2);
@@ -173,6 +183,7 @@ std::optional<Parsed> parseRest(Scanner s, qint64 year, qint64 month, qint64 day
                 om = *m;
             else
                 zone = beforeOffsetMinute;
+            offsetMinuteField = om;
             offsetMinutes = (*oh * 60 + om) * (negative ? -1 : 1);
             result.utc = true;
             s = zone;
@@ -180,12 +191,13 @@ std::optional<Parsed> parseRest(Scanner s, qint64 year, qint64 month, qint64 day
     }
     if (!s.atEnd())
         return std::nullopt;
-    // Out-of-range fields roll over into the next unit, as calendar
-    // arithmetic does (month 13 is January of the next year).
-    const qint64 monthIndex = month - 1;
-    const qint64 y = year + floorDiv(monthIndex, 12);
-    const qint64 m = monthIndex - floorDiv(monthIndex, 12) * 12 + 1;
-    result.days = daysFromCivil(y, m, 1) + day - 1;
+    // A field outside its range is a broken text, not a later moment: rolled
+    // over, 30 February would silently become 1 March.
+    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour > 23
+        || minute > 59 || second > 59 || offsetMinutes <= -24 * 60 || offsetMinutes >= 24 * 60
+        || offsetMinuteField > 59)
+        return std::nullopt;
+    result.days = daysFromCivil(year, month, day);
     result.micros = (((hour * 60 + minute - offsetMinutes) * 60) + second) * 1000000 + fraction;
     return result;
 }

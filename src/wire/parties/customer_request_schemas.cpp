@@ -48,7 +48,7 @@ WIRE_DEFINE_REQUEST(CustomerUpdateSchema, field<Optional>(u"address", &Self::add
     field<Optional>(u"vatNumber", &Self::vatNumber),
     field<Optional>(u"pricelistUid", &Self::pricelistUid),
     field<Optional>(u"origin", &Self::origin), field<Optional>(u"loyaltyId", &Self::loyaltyId),
-    field<Optional>(u"credit", &Self::credit),
+    field<Required>(u"credit", &Self::credit),
     field<Optional>(u"paymentTerms", &Self::paymentTerms),
     field<Optional>(u"internalNote", &Self::internalNote),
     field<Null>(u"accountManager", &Self::accountManager),

@@ -87,8 +87,7 @@ struct CustomerUpdateSchema {
     std::optional<QString> pricelistUid;
     std::optional<QString> origin;
     std::optional<QString> loyaltyId;
-    // Sent only when the limit was edited: an empty object clears it.
-    std::optional<CustomerCreditSchema> credit;
+    CustomerCreditSchema credit;
     std::optional<qint64> paymentTerms;
     std::optional<QString> internalNote;
     // Never given a value.

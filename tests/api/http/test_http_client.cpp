@@ -2,8 +2,8 @@
 // failures are classified (transport failures only become "no internet").
 
 #include "api/api_utils.h"
-#include "device_test_support.h"
 #include "api/http/client_exception.h"
+#include "device_test_support.h"
 #include "test_registry.h"
 
 using testing::LinkedDevice;
@@ -37,6 +37,16 @@ public:
     {
         ++repairs;
         co_return false;
+    }
+};
+
+class ResponseCounter final : public MiddlewareContract {
+public:
+    int responses = 0;
+    QCoro::Task<> interceptResponse(ResponseData &) override
+    {
+        ++responses;
+        co_return;
     }
 };
 
@@ -85,9 +95,7 @@ private Q_SLOTS:
         QTest::newRow("other code")
             << QByteArray(R"({"code":"ErrInvalidToken","message":"m"})") << 0;
         QTest::newRow("no code") << QByteArray(R"({"message":"m"})") << 0;
-        QTest::newRow("not JSON") << QByteArray("<html>401</html>") << 0;
-        QTest::newRow("JSON list") << QByteArray("[1]") << 0;
-        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("code not a text") << QByteArray(R"({"code":7})") << 0;
     }
     void unauthorizedAnswersReachTheCaller()
     {
@@ -102,6 +110,40 @@ private Q_SLOTS:
         QCOMPARE(response.body, body);
         QCOMPARE(counter->repairs, repairs);
         QVERIFY_THROWS_EXCEPTION(ApiException, checkResponse(response));
+        QCOMPARE(d.backend.requests().size(), 1);
+    }
+
+    // Without an object there is no code to read: the answer itself failed,
+    // and no middleware sees it.
+    void unauthorizedAnswerWithoutAnObjectIsAClientFailure_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not JSON") << QByteArray("<html>401</html>");
+        QTest::newRow("JSON list") << QByteArray(R"([{"code":"RequestDeviceTokenRefresh"}])");
+        QTest::newRow("JSON text") << QByteArray(R"("RequestDeviceTokenRefresh")");
+        QTest::newRow("JSON number") << QByteArray("401");
+        QTest::newRow("JSON null") << QByteArray("null");
+    }
+    void unauthorizedAnswerWithoutAnObjectIsAClientFailure()
+    {
+        QFETCH(QByteArray, body);
+        LinkedDevice d;
+        d.backend.setOverride("GET", QStringLiteral("/v2/health"), testing::answerWith(401, body));
+        auto counter = std::make_shared<RepairCounter>();
+        auto responses = std::make_shared<ResponseCounter>();
+        auto client = HttpClientWithMiddleware::build({ counter, responses });
+        const QUrl url = d.url(QStringLiteral("/health"));
+        try {
+            testing::await(client->get(url));
+            QFAIL("expected a ClientException");
+        } catch (const ClientException &e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("Format")), qPrintable(e.message()));
+            QVERIFY(!e.message().contains(QStringLiteral("Exception:")));
+            QCOMPARE(e.uri(), url);
+        }
+        QCOMPARE(counter->repairs, 0);
+        QCOMPARE(responses->responses, 0);
         QCOMPARE(d.backend.requests().size(), 1);
     }
 

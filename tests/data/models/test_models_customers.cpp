@@ -243,17 +243,17 @@ private Q_SLOTS:
         QCOMPARE(previous.copyWith(std::nullopt, false), (CustomerEHF { false, u"9908:1"_qs }));
     }
 
-    // An update that did not edit the limit must not carry "credit": an empty
-    // credit object would clear the customer's limit.
-    void updateSendsCreditOnlyWhenEdited()
+    // "credit" goes out on every update, an empty object when there is no
+    // limit, while a missing customer type is left out.
+    void updateAlwaysSendsCredit()
     {
         CustomerUpdate update = CustomerUpdate::fromCustomer(fixtureCustomer());
         update.creditLimit.reset();
         update.customerType.reset();
-        const auto wire = update.toZaduCore();
-        const QJsonObject sent = body(wire);
+        const QJsonObject sent = body(update.toZaduCore());
         QVERIFY(!sent.contains(u"customerType"));
-        QVERIFY(!sent.contains(u"credit"));
+        QVERIFY(sent.value(u"credit").isObject());
+        QCOMPARE(sent.value(u"credit").toObject(), QJsonObject());
 
         update.creditLimit = 250000;
         QCOMPARE(body(update.toZaduCore()).value(u"credit").toObject(),

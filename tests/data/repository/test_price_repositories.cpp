@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -61,9 +62,40 @@ standin::Handler pricePages(int count, int pageSize, int claimedTotal, int faili
             502, QStringLiteral("ErrGateway"), QStringLiteral("Prisene kom ikke")));
 }
 
+// The same backend as one that does not know the page number: every request
+// answers the first page.
+standin::Handler ignoringThePageNumber(standin::Handler pages)
+{
+    return [pages](const standin::Request &request, const standin::PathParams &params) {
+        standin::Request first = request;
+        first.query.removeAllQueryItems(QStringLiteral("pageNumber"));
+        return pages(first, params);
+    };
+}
+
+// Pages that overlap: each page after the first starts again with the last
+// price of the page before, as when a price is added while the list is read.
+standin::Handler overlappingPricePages(int count, int pageSize)
+{
+    return [=](const standin::Request &request, const standin::PathParams &) {
+        const int page
+            = qMax(1, request.query.queryItemValue(QStringLiteral("pageNumber")).toInt());
+        QJsonArray items;
+        const int first = page == 1 ? 0 : (page - 1) * pageSize - 1;
+        for (int i = first; i < qMin(count, page * pageSize); ++i)
+            items.append(price(i + 1));
+        return standin::Reply::json(QJsonObject { { QStringLiteral("items"), items },
+            { QStringLiteral("paging"),
+                QJsonObject { { QStringLiteral("pageNumber"), page },
+                    { QStringLiteral("pageSize"), pageSize },
+                    { QStringLiteral("totalCount"), count } } } });
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(PriceCall)
+Q_DECLARE_METATYPE(standin::Handler)
 
 class TestPriceRepositories : public QObject, testing::RepositoryFixture<PriceRepositories> {
     Q_OBJECT
@@ -247,6 +279,38 @@ private Q_SLOTS:
                 i == 0 ? QString() : QString::number(i + 1));
             QVERIFY(!sent[i].header("Authorization").isEmpty());
         }
+    }
+
+    void eachPriceIsKeptOnce_data()
+    {
+        QTest::addColumn<standin::Handler>("pages");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<int>("received");
+
+        QTest::newRow("backend ignores the page number")
+            << ignoringThePageNumber(pricePages(5, 2, 5)) << 2 << 2;
+        QTest::newRow("pages overlap by one") << overlappingPricePages(5, 2) << 3 << 5;
+    }
+    void eachPriceIsKeptOnce()
+    {
+        QFETCH(standin::Handler, pages);
+        QFETCH(int, requests);
+        QFETCH(int, received);
+        m_demo->backend().route(
+            "GET", m_demo->path(QStringLiteral("/tenants/{t}/pricelists/{p}/prices")), pages);
+        m_demo->backend().clearRequests();
+
+        const auto prices
+            = testing::await(m_repos->price.listPrices(QStringLiteral("pl-sommer"), tenant()));
+
+        QCOMPARE(m_demo->backend().requests().size(), requests);
+        QCOMPARE(prices.items.size(), received);
+        QSet<QString> uids;
+        for (int i = 0; i < received; ++i) {
+            QCOMPARE(prices.items[i].priceUid, QStringLiteral("price-%1").arg(i + 1));
+            uids.insert(prices.items[i].priceUid);
+        }
+        QCOMPARE(uids.size(), received);
     }
 
     void aFailingPricePageFailsTheWholeList()

@@ -3,8 +3,8 @@
 // both daylight-saving days.
 
 #include "data/support/dates/date_range.h"
-#include "fixed_clock.h"
 #include "data/support/dates/date_utils.h"
+#include "fixed_clock.h"
 #include "foundation/clock.h"
 #include "l10n/formatting.h"
 #include "test_registry.h"
@@ -120,6 +120,18 @@ private Q_SLOTS:
             << local(2024, 3, 31, 14) << utc(2024, 3, 25) << utc(2024, 3, 31, 23, 59, 59);
         QTest::newRow("fall-back sunday")
             << local(2024, 10, 27, 14) << utc(2024, 10, 21) << utc(2024, 10, 27, 23, 59, 59);
+        // Within an hour of midnight, a week of 604,800 seconds across the
+        // change ends in the wrong week.
+        QTest::newRow("monday after spring forward, 00:30")
+            << local(2024, 4, 1, 0, 30) << utc(2024, 4, 1) << utc(2024, 4, 7, 23, 59, 59);
+        QTest::newRow("sunday before spring forward, 23:30")
+            << local(2024, 3, 24, 23, 30) << utc(2024, 3, 18) << utc(2024, 3, 24, 23, 59, 59);
+        QTest::newRow("fall-back sunday, 23:30")
+            << local(2024, 10, 27, 23, 30) << utc(2024, 10, 21) << utc(2024, 10, 27, 23, 59, 59);
+        QTest::newRow("monday before fall back, 00:30")
+            << local(2024, 10, 21, 0, 30) << utc(2024, 10, 21) << utc(2024, 10, 27, 23, 59, 59);
+        QTest::newRow("sunday a week after spring forward, 02:30")
+            << local(2024, 4, 7, 2, 30) << utc(2024, 4, 1) << utc(2024, 4, 7, 23, 59, 59);
     }
     void weeks()
     {
@@ -143,6 +155,10 @@ private Q_SLOTS:
         for (int day = 21; day <= 27; ++day)
             QTest::addRow("October %d", day) << local(2024, 10, day, 12) << QDate(2024, 10, 21);
         QTest::newRow("late sunday") << local(2024, 3, 31, 23, 59) << QDate(2024, 3, 25);
+        QTest::newRow("just after spring forward week")
+            << local(2024, 4, 1, 0, 30) << QDate(2024, 4, 1);
+        QTest::newRow("late on fall-back sunday")
+            << local(2024, 10, 27, 23, 30) << QDate(2024, 10, 21);
     }
     void localWeekStarts()
     {

@@ -82,10 +82,7 @@ wire::CustomerUpdateSchema CustomerUpdate::toZaduCore() const
     out.postalCode = sent(postalCode);
     out.pricelistUid = pricelistUid;
     out.vatNumber = sent(vatNumber);
-    // Only an edited limit fills "credit"; assigning the whole object works
-    // whether the wire record holds it plainly or as an optional.
-    if (creditLimit)
-        out.credit = wire::CustomerCreditSchema { *creditLimit };
+    out.credit.limit = creditLimit;
     out.paymentTerms = paymentTerms;
     out.internalNote = internalNote;
     if (ehf)

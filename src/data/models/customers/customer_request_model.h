@@ -5,10 +5,10 @@
 // fills only the keys the client owns; a field left unset is not sent, an
 // empty text is.
 
+#include "data/models/customers/customer_model.h"
 #include "wire/parties/customer_contact_schemas.h"
 #include "wire/parties/customer_request_schemas.h"
 #include "wire/parties/customer_search_schemas.h"
-#include "data/models/customers/customer_model.h"
 
 #include <QList>
 #include <QString>
@@ -65,9 +65,8 @@ struct CustomerCreate {
     MODEL_HASH(CustomerCreate)
 };
 
-// A customer change. The credit limit is sent only when the form edited it:
-// an update that always carried a "credit" object would clear a limit the
-// user never touched.
+// A customer change. "credit" always goes out, as {} without a limit, so the
+// form fills the limit from the loaded customer to keep it.
 struct CustomerUpdate {
     QString address;
     QString city;
@@ -82,7 +81,6 @@ struct CustomerUpdate {
     QString postalCode;
     std::optional<QString> pricelistUid;
     QString vatNumber;
-    // Set only when the form edits the limit.
     std::optional<qint64> creditLimit;
     std::optional<qint64> paymentTerms;
     std::optional<QString> internalNote;

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr qint64 kDay = 86400;
-constexpr qint64 kWeek = 7 * kDay;
+constexpr int kDaysInWeek = 7;
 
 // Built from the calendar date itself: shifting an instant by the offset of
 // another moment is an hour off on the two daylight-saving days.
@@ -24,6 +24,17 @@ OptionalDateTime shifted(const OptionalDateTime &t, qint64 seconds)
     if (!t)
         return std::nullopt;
     return t->addSecs(seconds);
+}
+
+// A week earlier or later by the calendar, at the same clock reading: a week
+// that holds a daylight-saving change is an hour longer or shorter than
+// 604,800 seconds, and a step by seconds lands late on Sunday or early on
+// Monday in the neighbouring week.
+OptionalDateTime shiftedWeeks(const OptionalDateTime &t, int weeks)
+{
+    if (!t)
+        return std::nullopt;
+    return t->addDays(qint64(weeks) * kDaysInWeek);
 }
 
 // Monday 1 to Sunday 7.
@@ -114,22 +125,22 @@ OptionalDateTime endOfWeek(const OptionalDateTime &t)
 
 OptionalDateTime startOfPreviousWeek(const OptionalDateTime &t)
 {
-    return startOfWeek(shifted(t, -kWeek));
+    return startOfWeek(shiftedWeeks(t, -1));
 }
 
 OptionalDateTime endOfPreviousWeek(const OptionalDateTime &t)
 {
-    return endOfWeek(shifted(t, -kWeek));
+    return endOfWeek(shiftedWeeks(t, -1));
 }
 
 OptionalDateTime startOfNextWeek(const OptionalDateTime &t)
 {
-    return startOfWeek(shifted(t, kWeek));
+    return startOfWeek(shiftedWeeks(t, 1));
 }
 
 OptionalDateTime endOfNextWeek(const OptionalDateTime &t)
 {
-    return endOfWeek(shifted(t, kWeek));
+    return endOfWeek(shiftedWeeks(t, 1));
 }
 
 QDateTime localStartOfWeek(const QDateTime &t)
@@ -140,12 +151,12 @@ QDateTime localStartOfWeek(const QDateTime &t)
 
 QDateTime localPreviousWeekStart(const QDateTime &t)
 {
-    return localStartOfWeek(t.addSecs(-kWeek));
+    return localMidnight(localStartOfWeek(t).date().addDays(-kDaysInWeek));
 }
 
 QDateTime localNextWeekStart(const QDateTime &t)
 {
-    QDate next = localStartOfWeek(t).date().addDays(7);
+    QDate next = localStartOfWeek(t).date().addDays(kDaysInWeek);
     while (next.dayOfWeek() != Qt::Monday)
         next = next.addDays(1);
     return localMidnight(next);
