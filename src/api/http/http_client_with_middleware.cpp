@@ -281,6 +281,10 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
         }
     } catch (const CrossOriginRedirect &) {
         throw ClientException(QStringLiteral("Refused a redirect to another origin"), url);
+    } catch (const ClientException &) {
+        // A middleware's own client error (a request whose device link is
+        // gone) is already in the caller's terms.
+        throw;
     } catch (const std::exception &error) {
         if (isNetworkFailureError(error))
             throw NoInternetConnectionException();

@@ -119,7 +119,12 @@ private Q_SLOTS:
         second.switchTo(removeFirst);
 
         if (removeFirst) {
-            QVERIFY_THROWS_EXCEPTION(ClientException, testing::await(std::move(call)));
+            try {
+                testing::await(std::move(call));
+                QFAIL("expected a ClientException");
+            } catch (const ClientException &e) {
+                QCOMPARE(e.message(), QStringLiteral("The device link of the request is gone"));
+            }
             QCOMPARE(d.backend.requests("GET", QStringLiteral("/v2/health")).size(), 1);
         } else {
             testing::await(std::move(call));

@@ -58,7 +58,8 @@ private Q_SLOTS:
             QUrlQuery(request.uri).queryItemValue(QStringLiteral("cvc")), QStringLiteral("******"));
         QCOMPARE(QUrlQuery(request.uri).queryItemValue(QStringLiteral("extensionCode")),
             QStringLiteral("SMS"));
-        QVERIFY(!answer.url.contains(u"321"));
+        QCOMPARE(QUrlQuery(QUrl(answer.url)).queryItemValue(QStringLiteral("cvc")),
+            QStringLiteral("******"));
     }
 
     // A body with nothing to mask reaches the log as it was sent, keys in
