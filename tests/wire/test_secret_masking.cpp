@@ -46,7 +46,7 @@ const QStringList kTerminalSecrets = { u"4111"_qs, u"ctok-1"_qs, u"ptok-1"_qs, u
 void verifyTerminalText(const QString &text)
 {
     for (const QString &secret : kTerminalSecrets)
-        QVERIFY2(!text.contains(secret), qPrintable(secret + u" in " + text));
+        QVERIFY2(!text.contains(secret), qPrintable(secret + u" in "_qs + text));
     QVERIFY2(!text.contains(u"true"), qPrintable(text));
 }
 
