@@ -38,9 +38,10 @@ QCoro::Task<wire::DeviceLinkResponseSchema> CorePublicApi::linkPhysicalDevice(
 }
 
 QCoro::Task<wire::DeviceAuthorizationTokenResponse> CorePublicApi::requestDeviceToken(
-    wire::DeviceTokenRequestSchema request)
+    wire::DeviceTokenRequestSchema request, std::optional<QString> baseUrl)
 {
-    const QUrl url = endpoint(m_config, QStringLiteral("/device/token"));
+    const QString path = QStringLiteral("/device/token");
+    const QUrl url = baseUrl ? QUrl(*baseUrl + path) : endpoint(m_config, path);
     const auto response = co_await m_client->post(
         url, defaultPostHeaders(m_config.getUserAgent()), jsonText(wire::requestBody(request)));
     co_return decode<wire::DeviceAuthorizationTokenResponse>(response);

@@ -1,6 +1,10 @@
 #include "device/api_config.h"
 
 #include "device/device_manager.h"
+#include "foundation/request_exceptions.h"
+
+#include <QHostAddress>
+#include <QUrl>
 
 ApiConfig &ApiConfig::instance()
 {
@@ -15,9 +19,27 @@ QString ApiConfig::baseUrlFor(const QString &environmentUrl, const QString &envi
     return environmentUrl + u'/' + environmentVersion;
 }
 
+bool ApiConfig::isSecureEnvironmentUrl(const QString &environmentUrl)
+{
+    const QUrl url(environmentUrl, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == u"https")
+        return true;
+    if (url.scheme() != u"http")
+        return false;
+    if (url.host().compare(u"localhost", Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(url.host());
+    return !address.isNull() && address.isLoopback();
+}
+
 QString ApiConfig::getBaseUrl() const
 {
     const auto current = DeviceManager::instance().currentOnboardingData();
+    // Checked on every use, whichever screen or older record set the address.
+    if (!isSecureEnvironmentUrl(current.environmentUrl))
+        throw InsecureEnvironmentAddressException(current.environmentUrl);
     return baseUrlFor(current.environmentUrl, current.environmentVersion);
 }
 

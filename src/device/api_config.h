@@ -12,12 +12,18 @@ public:
 
     // The environment address without its last three characters when it ends
     // in "/vx" (any case); otherwise the address + "/" + the link's version.
-    // Throws std::logic_error when no device link is loaded.
+    // Throws std::logic_error when no device link is loaded, and
+    // InsecureEnvironmentAddressException when the link's address may not
+    // carry credentials (see isSecureEnvironmentUrl).
     QString getBaseUrl() const;
     QString getUserAgent() const;
 
     // The pure rule of getBaseUrl().
     static QString baseUrlFor(const QString &environmentUrl, const QString &environmentVersion);
+
+    // Whether an environment address may carry passwords and tokens: https,
+    // or http to a loopback host (the stand-in backend on this machine).
+    static bool isSecureEnvironmentUrl(const QString &environmentUrl);
 
 private:
     ApiConfig() = default;

@@ -1,9 +1,11 @@
 #include "device/device_manager.h"
 
+#include "device/api_config.h"
 #include "device/app_sizes_scaler.h"
 #include "device/build_info.h"
 #include "device/jwt.h"
 #include "foundation/clock.h"
+#include "foundation/request_exceptions.h"
 
 #include <QCryptographicHash>
 #include <QLoggingCategory>
@@ -231,6 +233,8 @@ QCoro::Task<> DeviceManager::setCurrentOnboardingUid(QString onboardingUid)
 
 QCoro::Task<> DeviceManager::saveCurrentOnboardingData(OnboardingDataChange change)
 {
+    if (change.environmentUrl && !ApiConfig::isSecureEnvironmentUrl(*change.environmentUrl))
+        throw InsecureEnvironmentAddressException(*change.environmentUrl);
     DeviceOnboardingData linking = currentOnboardingData();
     if (change.deviceToken)
         linking.deviceToken = *change.deviceToken;

@@ -2,10 +2,13 @@
 
 #include "foundation/clock.h"
 #include "foundation/error_reporter.h"
+#include "foundation/secret_masking.h"
+#include "wire/core/secret_text.h"
 
 #include <QCoroSignal>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QStandardPaths>
@@ -318,12 +321,31 @@ std::optional<DeviceData> DeviceStorage::migrateLegacy()
     }
 }
 
+namespace {
+
+// The unreadable record as it may be kept in the preference store: every
+// secret it may hold (tokens of an older record that kept them in the JSON
+// text) masked, whether or not the text still parses.
+QString withoutSecrets(const QString &text)
+{
+    QJsonParseError error;
+    const auto doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error == QJsonParseError::NoError && (doc.isObject() || doc.isArray())) {
+        const QJsonValue value
+            = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
+        return QString::fromUtf8(wire::maskSecrets(wire::Json::fromQJsonValue(value)).toText());
+    }
+    return maskSecretsInText(text);
+}
+
+} // namespace
+
 void DeviceStorage::keepAside(const QString &text, const QString &reason)
 {
     // A new record will be written under "data"; the unreadable one stays
     // under its own key, so its device links can still be recovered.
     m_unreadableKey = QStringLiteral("data_unreadable_") + createOnboardingUid();
-    m_unreadableText = text;
+    m_unreadableText = withoutSecrets(text);
     preferences().setValue(*m_unreadableKey, m_unreadableText);
     preferences().sync();
     ErrorReporter::instance().captureException(

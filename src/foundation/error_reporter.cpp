@@ -1,5 +1,7 @@
 #include "foundation/error_reporter.h"
 
+#include "foundation/secret_masking.h"
+
 #include <QDebug>
 #include <QStringList>
 
@@ -16,7 +18,7 @@ class LogOnlyReporter final : public ErrorReporter {
 public:
     void captureException(const QString &description, const QString &) override
     {
-        qWarning().noquote() << "Unreported error:" << description;
+        qWarning().noquote() << "Unreported error:" << maskSecretsInText(description);
     }
 };
 

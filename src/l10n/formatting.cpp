@@ -3,6 +3,7 @@
 #include "foundation/clock.h"
 #include "foundation/error_reporter.h"
 #include "foundation/exceptions.h"
+#include "foundation/request_exceptions.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -151,6 +152,8 @@ QString exceptionMessage(const std::exception &error)
     }
     if (isNetworkFailureError(error))
         return t().deviceNotConnectedToInternetExceptionMessage();
+    if (dynamic_cast<const InvalidPathIdException *>(&error))
+        return t().invalidPathIdExceptionMessage();
     const auto *app = dynamic_cast<const AppException *>(&error);
     ErrorReporter::instance().captureException(
         app ? app->toString() : QString::fromUtf8(error.what()), currentStackTrace());

@@ -8,6 +8,7 @@
 #include "core_api_calls.h"
 #include "core_api_routes.h"
 #include "device_test_support.h"
+#include "foundation/request_exceptions.h"
 #include "test_registry.h"
 #include "time_zone.h"
 
@@ -258,8 +259,8 @@ private Q_SLOTS:
     void dotSegmentsAreRefused()
     {
         SignedIn s;
-        for (const QString &id : { u"."_qs, u".."_qs }) {
-            QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+        for (const QString &id : { QString(), u"."_qs, u".."_qs }) {
+            QVERIFY_THROWS_EXCEPTION(InvalidPathIdException,
                 testing::await(
                     s.api->getGiftcardDetails(u"t1"_qs, u"s1"_qs, id, {}, std::nullopt)));
         }

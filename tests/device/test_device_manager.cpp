@@ -7,6 +7,7 @@
 #include "device_test_support.h"
 #include "fixed_clock.h"
 #include "foundation/clock.h"
+#include "foundation/request_exceptions.h"
 #include "test_registry.h"
 #include "wire/core/json.h"
 
@@ -83,6 +84,62 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(QString, expected);
         QCOMPARE(ApiConfig::baseUrlFor(url, version), expected);
+    }
+
+    void onlySecureEnvironmentAddressesCarryCredentials_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("secure");
+        QTest::newRow("https") << u"https://api.example.test"_qs << true;
+        QTest::newRow("https with port") << u"https://api.example.test:8443"_qs << true;
+        QTest::newRow("http to 127.0.0.1") << u"http://127.0.0.1:8080"_qs << true;
+        QTest::newRow("http to 127.3.2.1") << u"http://127.3.2.1"_qs << true;
+        QTest::newRow("http to ::1") << u"http://[::1]:8080"_qs << true;
+        QTest::newRow("http to localhost") << u"http://LocalHost"_qs << true;
+        QTest::newRow("http elsewhere") << u"http://api.example.test"_qs << false;
+        QTest::newRow("http to the LAN") << u"http://192.168.1.10"_qs << false;
+        QTest::newRow("localhost as a subdomain") << u"http://localhost.example.test"_qs << false;
+        QTest::newRow("loopback as a user name") << u"http://127.0.0.1@example.test"_qs << false;
+        QTest::newRow("another scheme") << u"ftp://127.0.0.1"_qs << false;
+        QTest::newRow("no scheme") << u"api.example.test"_qs << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void onlySecureEnvironmentAddressesCarryCredentials()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, secure);
+        QCOMPARE(ApiConfig::isSecureEnvironmentUrl(url), secure);
+
+        testing::StorageSandbox sandbox;
+        auto &manager = DeviceManager::instance();
+        testing::await(manager.init(sandbox.options()));
+        OnboardingDataChange change;
+        change.environmentUrl = u"https://before.example.test"_qs;
+        change.environmentVersion = u"v2"_qs;
+        testing::await(manager.saveCurrentOnboardingData(change));
+        change.environmentUrl = url;
+        if (secure) {
+            testing::await(manager.saveCurrentOnboardingData(change));
+            QCOMPARE(manager.environmentUrl(), url);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(InsecureEnvironmentAddressException,
+                testing::await(manager.saveCurrentOnboardingData(change)));
+            QCOMPARE(manager.environmentUrl(), u"https://before.example.test"_qs);
+        }
+
+        // An address that reached the record another way is refused where
+        // requests take it from.
+        testing::await(DeviceStorage::instance().updateData([url](const DeviceData &data) {
+            DeviceData next = data;
+            for (auto &linking : next.deviceOnboardingDataList)
+                linking.environmentUrl = url;
+            return next;
+        }));
+        if (secure)
+            QCOMPARE(ApiConfig::instance().getBaseUrl(), url + u"/v2"_qs);
+        else
+            QVERIFY_THROWS_EXCEPTION(
+                InsecureEnvironmentAddressException, ApiConfig::instance().getBaseUrl());
     }
 
     void tokenValidity_data()

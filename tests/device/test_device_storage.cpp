@@ -219,21 +219,49 @@ private Q_SLOTS:
         QCOMPARE(data.deviceOnboardingDataList.size(), 1);
     }
 
-    void unreadableRecordIsKeptAsideAndReported()
+    // The copy kept aside for recovery holds the links but none of the
+    // secrets an older record kept in its JSON text, whether or not that text
+    // still parses.
+    void unreadableRecordIsKeptAsideWithoutSecretsAndReported_data()
     {
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("a value of the wrong kind") << false;
+        QTest::newRow("not JSON any more") << true;
+    }
+    void unreadableRecordIsKeptAsideWithoutSecretsAndReported()
+    {
+        QFETCH(bool, truncated);
         StorageSandbox sandbox;
         QJsonObject linking = linkingMap(QStringLiteral("1"), true);
         linking.insert(QStringLiteral("createdAt"), QStringLiteral("yesterday"));
-        writeData(sandbox,
-            { { QStringLiteral("currentOnboardingUid"), QStringLiteral("1") },
-                { QStringLiteral("deviceOnboardingDataList"), QJsonArray { linking } } });
-        const QString original = sandbox.settings()->value(QStringLiteral("data")).toString();
+        linking.insert(QStringLiteral("deviceRefreshToken"), QStringLiteral("refresh-credential"));
+        linking.insert(QStringLiteral("deviceIdentifier"), QStringLiteral("device-identifier-9"));
+        linking.insert(QStringLiteral("tenantName"), QStringLiteral("Demo AS"));
+        const QJsonObject record { { QStringLiteral("currentOnboardingUid"), QStringLiteral("1") },
+            { QStringLiteral("deviceOnboardingDataList"), QJsonArray { linking } },
+            { QStringLiteral("accessToken"), QStringLiteral("user.access.jwt") } };
+        QString text = QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
+        if (truncated)
+            text.chop(3);
+        {
+            auto settings = sandbox.settings();
+            settings->setValue(QStringLiteral("data"), text);
+            settings->sync();
+        }
 
         auto *reporter = RecordingErrorReporter::install();
         auto &storage = initStorage(sandbox);
         QVERIFY(!storage.data().hasOnboardingData());
         QVERIFY(storage.unreadableRecordKey().has_value());
-        QCOMPARE(sandbox.settings()->value(*storage.unreadableRecordKey()).toString(), original);
+        const QString kept = sandbox.settings()->value(*storage.unreadableRecordKey()).toString();
+        for (const QString &secret : { kDeviceToken, QStringLiteral("refresh-credential"),
+                 QStringLiteral("device-identifier-9"), QStringLiteral("user.access.jwt") }) {
+            QVERIFY2(!kept.contains(secret), qPrintable(kept));
+            QVERIFY(!sandbox.preferenceFileText().contains(secret.toUtf8()));
+        }
+        for (const QString &shown : { QStringLiteral("https://api.example.test"),
+                 QStringLiteral("Demo AS"), QStringLiteral("yesterday") })
+            QVERIFY2(kept.contains(shown), qPrintable(kept));
         QCOMPARE(reporter->reports.size(), 1);
         QVERIFY(reporter->reports.first().description.contains(*storage.unreadableRecordKey()));
         RecordingErrorReporter::uninstall();

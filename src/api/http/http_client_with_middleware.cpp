@@ -15,6 +15,8 @@
 
 namespace {
 
+struct CrossOriginRedirect { };
+
 QPointer<QNetworkAccessManager> &sharedNetwork()
 {
     static QPointer<QNetworkAccessManager> network;
@@ -76,6 +78,16 @@ bool isTransportFailure(QNetworkReply::NetworkError error)
 QString withoutExceptionMarker(QString text)
 {
     return text.remove(QStringLiteral("Exception:"));
+}
+
+// Scheme, host and port, the port spelled out when the URL leaves it implicit.
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    const auto port = [](const QUrl &url) {
+        return url.port(url.scheme() == u"https" ? 443 : url.scheme() == u"http" ? 80 : -1);
+    };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && port(a) == port(b);
 }
 
 QString errorText(const std::exception &error)
@@ -176,7 +188,7 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::head(QUrl url)
 }
 
 QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
-    QString verb, QUrl url, HttpHeaders headers, HttpBody body, int repeatsLeft)
+    QString verb, QUrl url, HttpHeaders headers, HttpBody body, int repeatsLeft, QString deviceLink)
 {
     // The outgoing request: the caller's headers first, then the body.
     HttpHeaders outgoing = headers;
@@ -194,7 +206,7 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
         bytes = *raw;
     }
 
-    RequestData data { methodFromString(verb), url, headers, body };
+    RequestData data { methodFromString(verb), url, headers, body, deviceLink };
     for (const auto &middleware : m_middlewares)
         co_await middleware->interceptRequest(data);
 
@@ -207,6 +219,10 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    // Redirects are never followed: the request carries a bearer token, and
+    // Qt's default policy would hand it to whatever host the answer names.
+    request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto &[name, value] : outgoing.entries())
         request.setRawHeader(name.toLatin1(), value.toUtf8());
 
@@ -234,6 +250,12 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
         response.request = { verb, url };
         response.isRedirect = response.statusCode >= 300 && response.statusCode < 400
             && response.headers.contains(QStringLiteral("Location"));
+        if (response.isRedirect) {
+            const QUrl target
+                = url.resolved(QUrl(response.headers.value(QStringLiteral("Location"))));
+            if (!sameOrigin(url, target))
+                throw CrossOriginRedirect();
+        }
         response.persistentConnection
             = response.headers.value(QStringLiteral("Connection"))
                   .compare(QLatin1StringView("close"), Qt::CaseInsensitive)
@@ -270,6 +292,12 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
             for (const auto &middleware : m_middlewares)
                 co_await middleware->interceptResponse(responseData);
         }
+    } catch (const CrossOriginRedirect &) {
+        throw ClientException(QStringLiteral("Refused a redirect to another origin"), url);
+    } catch (const ClientException &) {
+        // A middleware's own client error (a request whose device link is
+        // gone) is already in the caller's terms.
+        throw;
     } catch (const std::exception &error) {
         if (isNetworkFailureError(error))
             throw NoInternetConnectionException();
@@ -278,7 +306,8 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     if (repeat) {
         // Sent again once with the repaired headers; a further refresh
         // answer reaches the caller as it is.
-        co_return co_await sendUnstreamed(verb, url, data.headers, body, repeatsLeft - 1);
+        co_return co_await sendUnstreamed(
+            verb, url, data.headers, body, repeatsLeft - 1, data.deviceLink);
     }
     co_return response;
 }

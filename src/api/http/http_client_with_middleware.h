@@ -46,8 +46,8 @@ private:
         : m_middlewares(std::move(middlewares))
     {
     }
-    QCoro::Task<HttpResponse> sendUnstreamed(
-        QString verb, QUrl url, HttpHeaders headers, HttpBody body, int repeatsLeft);
+    QCoro::Task<HttpResponse> sendUnstreamed(QString verb, QUrl url, HttpHeaders headers,
+        HttpBody body, int repeatsLeft, QString deviceLink = {});
 
     MiddlewareList m_middlewares;
 };

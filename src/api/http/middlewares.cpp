@@ -3,15 +3,24 @@
 #include "api/api_exception.h"
 #include "api/core_device_api.h"
 #include "api/core_public_api.h"
-#include "device/build_info.h"
-#include "device/device_manager.h"
-#include "device/network_manager.h"
-#include "foundation/error_reporter.h"
+#include "api/http/client_exception.h"
 #include "api/http/renewal_flights.h"
 #include "api/http/request_log.h"
 #include "api/http/token_session.h"
+#include "device/api_config.h"
+#include "device/build_info.h"
+#include "device/device_manager.h"
+#include "device/jwt.h"
+#include "device/network_manager.h"
+#include "foundation/clock.h"
+#include "foundation/error_reporter.h"
+#include "foundation/request_exceptions.h"
+
+#include "foundation/secret_masking.h"
+#include "wire/core/secret_text.h"
 
 #include <QCoroSignal>
+#include <QJsonDocument>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcVerifyDeviceToken, "_verifyDeviceTokenValid")
@@ -19,8 +28,8 @@ Q_LOGGING_CATEGORY(lcVerifyAccessToken, "_verifyAccessTokenValid")
 
 namespace {
 
-// Renewals run once per device link (device tokens) and once for the user
-// (access token), however many requests meet the expired token together.
+// Renewals run once per device link (device tokens) and once per link and
+// user (access token), however many requests meet the expired token together.
 RenewalFlights &deviceFlights()
 {
     static RenewalFlights flights;
@@ -87,7 +96,7 @@ QString bearer(const QString &token)
 }
 
 QCoro::Task<QString> renewDeviceToken(
-    CorePublicApi &api, QString onboardingUid, QString refreshToken)
+    CorePublicApi &api, QString onboardingUid, QString refreshToken, QString baseUrl)
 {
     qCDebug(lcVerifyDeviceToken) << "Refreshing device token...";
     std::exception_ptr failure;
@@ -96,7 +105,8 @@ QCoro::Task<QString> renewDeviceToken(
         // A named request: GCC 12 destroys a braced temporary inside a co_await
         // expression twice.
         const wire::DeviceTokenRequestSchema request { applicationId(), refreshToken };
-        const auto answer = co_await api.requestDeviceToken(request);
+        // To the link's own backend, whichever link is current by now.
+        const auto answer = co_await api.requestDeviceToken(request, baseUrl);
         qCDebug(lcVerifyDeviceToken) << "Device token was successfully refreshed";
         // Stored only into the link it was obtained for, if that still exists.
         co_await DeviceManager::instance().saveDeviceToken(onboardingUid, answer.token);
@@ -117,15 +127,41 @@ QCoro::Task<QString> renewDeviceToken(
     std::rethrow_exception(failure);
 }
 
+// The link a request is bound to, as it is now; none once it is gone.
+std::optional<DeviceOnboardingData> boundLink(const RequestData &data)
+{
+    if (const auto *linking = DeviceManager::instance().storage().data().find(data.deviceLink))
+        return *linking;
+    return std::nullopt;
+}
+
+DeviceOnboardingData requireBoundLink(const RequestData &data)
+{
+    auto linking = boundLink(data);
+    if (!linking)
+        throw ClientException(QStringLiteral("The device link of the request is gone"), data.uri);
+    return *linking;
+}
+
+bool isValidToken(const QString &token)
+{
+    return !token.isEmpty() && !isJwtExpired(token, Clock::currentDateTime());
+}
+
 QCoro::Task<> tryRefreshDeviceToken(const RequestData &data, CorePublicApi &api)
 {
-    const auto linking = DeviceManager::instance().currentOnboardingData();
+    const DeviceOnboardingData linking = requireBoundLink(data);
     const QString uid = linking.onboardingUid;
     const QString refreshToken = linking.deviceRefreshToken;
+    const QString baseUrl
+        = ApiConfig::baseUrlFor(linking.environmentUrl, linking.environmentVersion);
+    if (!ApiConfig::isSecureEnvironmentUrl(linking.environmentUrl))
+        throw InsecureEnvironmentAddressException(linking.environmentUrl);
     // Named, not a temporary: GCC 12 destroys the captures of a lambda
     // written inside a co_await expression twice.
-    const std::function<QCoro::Task<QString>()> renewal
-        = [&api, uid, refreshToken] { return renewDeviceToken(api, uid, refreshToken); };
+    const std::function<QCoro::Task<QString>()> renewal = [&api, uid, refreshToken, baseUrl] {
+        return renewDeviceToken(api, uid, refreshToken, baseUrl);
+    };
     bool refused = false;
     try {
         co_await deviceFlights().join(uid, renewal);
@@ -137,20 +173,108 @@ QCoro::Task<> tryRefreshDeviceToken(const RequestData &data, CorePublicApi &api)
             HttpRequestRecord { methodName(data.method), data.uri });
 }
 
-QCoro::Task<QString> renewAccessToken(DeviceApi &api)
+// Raised to every request that waited for an access-token renewal whose
+// session ended (sign-out, another user, another device link) before the
+// answer came: the token belongs to nobody now and is not stored.
+struct SessionChanged : std::runtime_error {
+    SessionChanged()
+        : std::runtime_error("the session changed while its access token was renewed")
+    {
+    }
+};
+
+QString sessionKey(const QString &onboardingUid, const QString &userCode)
+{
+    return onboardingUid + u'\n' + userCode;
+}
+
+QCoro::Task<QString> renewAccessToken(DeviceApi &api, QString onboardingUid, UserCredentials user)
 {
     qCDebug(lcVerifyAccessToken) << "Refreshing access token...";
+    bool changed = false;
     try {
-        const UserCredentials user = TokenSession::instance().signedInUser();
         const auto answer = co_await api.accountLogin(user.password, user.userCode);
-        co_await DeviceManager::instance().saveAccessToken(answer.accessToken);
-        co_return answer.accessToken;
+        const bool stillCurrent = DeviceManager::instance().currentOnboardingUid() == onboardingUid
+            && TokenSession::instance().signedInUser().userCode == user.userCode;
+        if (stillCurrent) {
+            co_await DeviceManager::instance().saveAccessToken(answer.accessToken);
+            co_return answer.accessToken;
+        }
+        changed = true;
     } catch (const std::exception &error) {
         TokenSession::instance().accessTokenRefreshFailed();
         report(error, "_verifyAccessTokenValid");
     }
+    if (changed) {
+        qCDebug(lcVerifyAccessToken) << "Renewed access token dropped: the session changed";
+        throw SessionChanged();
+    }
     // The request goes on with the stored token.
     co_return QString();
+}
+
+// The log's copies carry no secret: header values, query values and body
+// members are masked by the one rule of the text forms.
+HttpHeaders maskedHeaders(const HttpHeaders &headers)
+{
+    HttpHeaders out;
+    for (const auto &[name, value] : headers.entries())
+        out.set(name, isSecretName(name) ? secretMask.toString() : value);
+    return out;
+}
+
+QUrl maskedUrl(const QUrl &url)
+{
+    if (!url.hasQuery())
+        return url;
+    QStringList parts = url.query(QUrl::FullyEncoded).split(u'&');
+    bool changed = false;
+    for (QString &part : parts) {
+        const qsizetype equals = part.indexOf(u'=');
+        const QString name = QUrl::fromPercentEncoding(part.left(equals).toUtf8());
+        if (equals >= 0 && isSecretName(name)) {
+            part = part.left(equals + 1) + secretMask.toString();
+            changed = true;
+        }
+    }
+    if (!changed)
+        return url;
+    QUrl out = url;
+    out.setQuery(parts.join(u'&'), QUrl::StrictMode);
+    return out;
+}
+
+// A JSON body with its secrets masked; other text through the free-text rule.
+// An unchanged body keeps its text (and the order of its keys) as it was.
+QString maskedBody(const QString &text)
+{
+    QJsonParseError error;
+    const auto doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !(doc.isObject() || doc.isArray()))
+        return maskSecretsInText(text);
+    const wire::Json value = wire::Json::fromQJsonValue(
+        doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()));
+    const wire::Json masked = wire::maskSecrets(value);
+    return masked == value ? text : QString::fromUtf8(masked.toText());
+}
+
+RequestData maskedForLog(const RequestData &data)
+{
+    RequestData out = data;
+    out.uri = maskedUrl(data.uri);
+    out.headers = maskedHeaders(data.headers);
+    if (const auto *text = std::get_if<QString>(&data.body))
+        out.body = maskedBody(*text);
+    return out;
+}
+
+ResponseData maskedForLog(const ResponseData &data)
+{
+    ResponseData out = data;
+    out.url = maskedUrl(QUrl(data.url)).toString();
+    out.headers = maskedHeaders(data.headers);
+    out.body = maskedBody(data.body);
+    return out;
 }
 
 } // namespace
@@ -167,34 +291,37 @@ QCoro::Task<> EnsureInternetConnectionHTTPMiddleware::interceptRequest(RequestDa
 
 QCoro::Task<> HTTPLoggerMiddleware::interceptRequest(RequestData &data)
 {
-    RequestLog::instance().addRequest(data);
+    RequestLog::instance().addRequest(maskedForLog(data));
     co_return;
 }
 
 QCoro::Task<> HTTPLoggerMiddleware::interceptResponse(ResponseData &data)
 {
-    RequestLog::instance().addResponse(data);
+    RequestLog::instance().addResponse(maskedForLog(data));
     co_return;
 }
 
 QCoro::Task<> GlobalDeviceAuthHTTPMiddleware::interceptRequest(RequestData &data)
 {
-    auto &manager = DeviceManager::instance();
-    if (!manager.isDeviceTokenValid())
+    // Bound to the link that is current when the request leaves; every later
+    // step reads that link, whichever is current by then.
+    if (data.deviceLink.isEmpty())
+        data.deviceLink = DeviceManager::instance().currentOnboardingUid();
+    if (!isValidToken(requireBoundLink(data).deviceToken))
         co_await tryRefreshDeviceToken(data, m_api);
-    data.headers.set(QStringLiteral("Authorization"), bearer(manager.getDeviceToken()));
+    data.headers.set(QStringLiteral("Authorization"), bearer(requireBoundLink(data).deviceToken));
 }
 
 QCoro::Task<bool> GlobalDeviceAuthHTTPMiddleware::interceptError(RequestData &data)
 {
-    auto &manager = DeviceManager::instance();
+    const DeviceOnboardingData linking = requireBoundLink(data);
     // A request sent with a token that has been renewed since only needs
     // sending again; it joins a renewal still under way.
     const bool sentWithCurrentToken
-        = data.headers.value(QStringLiteral("Authorization")) == bearer(manager.getDeviceToken());
-    if (sentWithCurrentToken || deviceFlights().isInFlight(manager.currentOnboardingUid()))
+        = data.headers.value(QStringLiteral("Authorization")) == bearer(linking.deviceToken);
+    if (sentWithCurrentToken || deviceFlights().isInFlight(linking.onboardingUid))
         co_await tryRefreshDeviceToken(data, m_api);
-    data.headers.set(QStringLiteral("Authorization"), bearer(manager.getDeviceToken()));
+    data.headers.set(QStringLiteral("Authorization"), bearer(requireBoundLink(data).deviceToken));
     co_return true;
 }
 
@@ -203,9 +330,20 @@ QCoro::Task<> GlobalUserAuthHTTPMiddleware::interceptRequest(RequestData &data)
     auto &manager = DeviceManager::instance();
     if (!manager.isAccessTokenValid()) {
         DeviceApi &api = m_api;
+        const QString link = manager.currentOnboardingUid();
+        const UserCredentials user = TokenSession::instance().signedInUser();
         const std::function<QCoro::Task<QString>()> renewal
-            = [&api] { return renewAccessToken(api); };
-        co_await accessFlights().join(QStringLiteral("accessToken"), renewal);
+            = [&api, link, user] { return renewAccessToken(api, link, user); };
+        const QString key = sessionKey(link, user.userCode);
+        bool changed = false;
+        try {
+            co_await accessFlights().join(key, renewal);
+        } catch (const SessionChanged &) {
+            changed = true;
+        }
+        if (changed)
+            throw ClientException(
+                QStringLiteral("The session changed while its access token was renewed"), data.uri);
     }
     data.headers.set(QStringLiteral("Authorization"), bearer(manager.accessToken()));
 }

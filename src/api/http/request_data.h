@@ -19,6 +19,10 @@ struct RequestData {
     // The middlewares add to these (the token middlewares set "Authorization").
     HttpHeaders headers;
     HttpBody body;
+    // The device link (its onboarding uid) the device-token middleware bound
+    // the request to when it first saw it; a repeat after a refresh keeps it,
+    // so it carries that link's token or fails once the link is gone.
+    QString deviceLink;
 };
 
 // The verb and URL a response answers.

@@ -1,6 +1,7 @@
 #include "api/operations/core_api_request.h"
 
 #include "api/api_utils.h"
+#include "foundation/request_exceptions.h"
 
 #include <stdexcept>
 
@@ -36,10 +37,11 @@ std::optional<QString> wallClockText(const std::optional<wire::DateTime> &value)
 
 QByteArray pathSegment(const QString &id)
 {
-    // URLs keep "." unescaped (QUrl decodes %2E again), and a segment of dots
-    // alone would climb the path, so such an id is refused.
-    if (id == u"." || id == u"..")
-        throw std::invalid_argument("a path id may not be \".\" or \"..\"");
+    // URLs keep "." unescaped (QUrl decodes %2E again), so a segment of dots
+    // alone would climb the path; an empty one would name the collection
+    // instead of the item. Such an id is refused before anything is sent.
+    if (id.isEmpty() || id == u"." || id == u"..")
+        throw InvalidPathIdException(id);
     return QUrl::toPercentEncoding(id);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/support/session/user_manager.h"
 #include "device/device_manager.h"
+#include "foundation/secret_masking.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -69,8 +70,10 @@ HttpErrorReporter::~HttpErrorReporter()
         m_network->deleteLater();
 }
 
-void HttpErrorReporter::captureException(const QString &description, const QString &stackTrace)
+void HttpErrorReporter::captureException(const QString &text, const QString &stackTrace)
 {
+    // Reports leave the machine: no secret goes with them.
+    const QString description = maskSecretsInText(text);
     qWarning().noquote() << "Reported error:" << description;
     if (!m_sending)
         return;

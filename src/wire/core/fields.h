@@ -21,6 +21,7 @@
 // an empty array whatever the field holds.
 
 #include "wire/core/record.h"
+#include "wire/core/secret_text.h"
 
 #include <QHashFunctions>
 #include <QJsonArray>
@@ -429,7 +430,7 @@ inline size_t typeHash(const char *name)
     }                                                                                              \
     QString Name::toString() const                                                                 \
     {                                                                                              \
-        return QString::fromUtf8(toJson(::wire::EncodeMode::Lenient).toText());                    \
+        return ::wire::recordText(#Name, toJson(::wire::EncodeMode::Lenient));                     \
     }                                                                                              \
     bool Name::operator==(const Name &other) const                                                 \
     {                                                                                              \

@@ -4,8 +4,8 @@
 // settings.
 
 #include "wire/core/record.h"
+#include "wire/core/secret_text.h"
 #include "wire/parties/extension_schemas.h"
-#include "wire/parties/secret_text.h"
 #include "wire/parties/store_schemas.h"
 #include "wire/parties/tenant_schemas.h"
 #include "wire/parties/till_schemas.h"

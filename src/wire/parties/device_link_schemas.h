@@ -4,7 +4,7 @@
 // text form and debug output mask the password and every token.
 
 #include "wire/core/record.h"
-#include "wire/parties/secret_text.h"
+#include "wire/core/secret_text.h"
 #include "wire/parties/tenant_user_schemas.h"
 
 namespace wire {

@@ -4,7 +4,7 @@
 // named setting with a text value that devices, printers and extensions use.
 
 #include "wire/core/record.h"
-#include "wire/parties/secret_text.h"
+#include "wire/core/secret_text.h"
 
 namespace wire {
 

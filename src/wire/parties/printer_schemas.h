@@ -4,9 +4,9 @@
 // their state and, for label printers, the loaded label size).
 
 #include "wire/core/paging.h"
+#include "wire/core/secret_text.h"
 #include "wire/parties/device_info_schemas.h"
 #include "wire/parties/extension_schemas.h"
-#include "wire/parties/secret_text.h"
 
 namespace wire {
 

@@ -4,9 +4,9 @@
 // available extensions, opening hours, bank details and addresses.
 
 #include "wire/core/paging.h"
+#include "wire/core/secret_text.h"
 #include "wire/parties/bank_info_schemas.h"
 #include "wire/parties/extension_schemas.h"
-#include "wire/parties/secret_text.h"
 #include "wire/parties/store_address_schemas.h"
 
 namespace wire {

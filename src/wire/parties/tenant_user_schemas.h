@@ -3,7 +3,7 @@
 // sign in on this device, and the change of the signed-in user's account.
 
 #include "wire/core/paging.h"
-#include "wire/parties/secret_text.h"
+#include "wire/core/secret_text.h"
 #include "wire/parties/store_address_schemas.h"
 
 namespace wire {

@@ -4,6 +4,7 @@
 
 #include "api/api_clients.h"
 #include "api/api_exception.h"
+#include "api/http/client_exception.h"
 #include "device/jwt.h"
 #include "device_test_support.h"
 #include "recording_error_reporter.h"
@@ -267,9 +268,14 @@ private Q_SLOTS:
             = testing::linkingTo(d.backend.baseUrl(), QStringLiteral("1700000000002"), otherToken);
         testing::await(manager.storage().addOnboardingData(other));
         testing::await(manager.setCurrentOnboardingUid(other.onboardingUid));
-        if (removeLink)
+        if (removeLink) {
             testing::await(manager.storage().removeOnboardingData(first));
-        testing::await(std::move(call));
+            // The request belonged to the removed link: nothing is sent for it.
+            QVERIFY_THROWS_EXCEPTION(ClientException, testing::await(std::move(call)));
+            QVERIFY(d.backend.requests("GET", QStringLiteral("/v2/health")).isEmpty());
+        } else {
+            testing::await(std::move(call));
+        }
 
         const DeviceOnboardingData *second = manager.storage().data().find(other.onboardingUid);
         QVERIFY(second);

@@ -1,0 +1,79 @@
+// The request log is handed copies without secrets, by the same rule as the
+// text forms of records; what is sent and what the caller gets back keep
+// every value.
+
+#include "api/http/middlewares.h"
+#include "device_test_support.h"
+#include "recording_request_log.h"
+#include "test_registry.h"
+
+using testing::LinkedDevice;
+
+class TestRequestLogMasking : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { RecordingRequestLog::uninstall(); }
+
+    void secretsNeverReachTheLog()
+    {
+        LinkedDevice d;
+        auto *log = RecordingRequestLog::install();
+        d.backend.route("POST", QStringLiteral("/v2/echo"),
+            [](const standin::Request &r, const standin::PathParams &) {
+                return standin::Reply::json(r.json());
+            });
+        auto client = HttpClientWithMiddleware::build({ std::make_shared<HTTPLoggerMiddleware>() });
+        QUrl url = d.url(QStringLiteral("/echo"));
+        url.setQuery(QStringLiteral("cvc=321&extensionCode=SMS"));
+        const QString body = QStringLiteral(
+            R"({"userCode":"1001","Password":"pa55","nested":{"PIN":"9876"},)"
+            R"("items":[{"token":"tok-1"},{"key":"CVC","value":"654"},{"key":"REFERENCE","value":"ref-1"}],)"
+            R"("refreshToken":{"any":"thing"}})");
+        const auto response = testing::await(client->post(url,
+            { { QStringLiteral("Content-Type"), QStringLiteral("application/json") },
+                { QStringLiteral("X-Api-Key"), QStringLiteral("key-77") } },
+            body));
+
+        // Sent and answered in full.
+        const auto seen = d.backend.requests().last();
+        QCOMPARE(seen.body, body.toUtf8());
+        QCOMPARE(seen.header("X-Api-Key"), QByteArray("key-77"));
+        QVERIFY(response.body.contains("pa55"));
+
+        QCOMPARE(log->requests.size(), 1);
+        QCOMPARE(log->responses.size(), 1);
+        const RequestData &request = log->requests.first();
+        const ResponseData &answer = log->responses.first();
+        const QString loggedBody = std::get<QString>(request.body);
+        for (const QString &text : { loggedBody, answer.body }) {
+            for (const char *secret : { "pa55", "9876", "tok-1", "654", "thing" })
+                QVERIFY2(!text.contains(QLatin1StringView(secret)), qPrintable(text));
+            QVERIFY2(text.contains(u"ref-1"), qPrintable(text));
+            QVERIFY2(text.contains(u"1001"), qPrintable(text));
+        }
+        QCOMPARE(request.headers.value(QStringLiteral("X-Api-Key")), QStringLiteral("******"));
+        QCOMPARE(request.headers.value(QStringLiteral("Content-Type")),
+            QStringLiteral("application/json"));
+        QCOMPARE(
+            QUrlQuery(request.uri).queryItemValue(QStringLiteral("cvc")), QStringLiteral("******"));
+        QCOMPARE(QUrlQuery(request.uri).queryItemValue(QStringLiteral("extensionCode")),
+            QStringLiteral("SMS"));
+        QCOMPARE(QUrlQuery(QUrl(answer.url)).queryItemValue(QStringLiteral("cvc")),
+            QStringLiteral("******"));
+    }
+
+    // A body with nothing to mask reaches the log as it was sent, keys in
+    // their order.
+    void plainBodyKeepsItsText()
+    {
+        LinkedDevice d;
+        auto *log = RecordingRequestLog::install();
+        auto client = HttpClientWithMiddleware::build({ std::make_shared<HTTPLoggerMiddleware>() });
+        const QString body = QStringLiteral(R"({"zeta":1,"alpha":[2,3]})");
+        testing::await(client->post(d.url(QStringLiteral("/health")), {}, body));
+        QCOMPARE(std::get<QString>(log->requests.first().body), body);
+    }
+};
+
+ZADU_TEST(TestRequestLogMasking)
+#include "test_request_log_masking.moc"

@@ -1,0 +1,211 @@
+// What the text forms of records, the request log and error reports never
+// show: one rule of secret names, the card-terminal records, settings whose
+// value is a secret or whose key the client does not know, and the device
+// identifier. The bodies that are sent keep every value.
+
+#include "foundation/secret_masking.h"
+#include "test_registry.h"
+#include "wire/core/secret_text.h"
+#include "wire/parties/device_info_schemas.h"
+#include "wire/parties/extension_schemas.h"
+#include "wire/parties/store_schemas.h"
+#include "wire/sales/payex_callback_schemas.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace wire;
+
+namespace {
+
+QJsonObject object(const QByteArray &text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+Json json(const QByteArray &text)
+{
+    return Json::fromQJsonValue(object(text));
+}
+
+// A terminal message with card data in every nested record.
+const QByteArray kTerminalMessage = R"({"message_type": "transaction", "version": 3,
+    "data": {"amount_authorized": 12900, "tip_amount": 500, "pan": "4111111111111111",
+             "pan_sequence_number": "01", "track_2": "4111111111111111=2512", "card_token": "ctok-1",
+             "primary_card_token": "ptok-1", "app_cryptogram": "CRYPTO-AC", "aid": "A0000000031010",
+             "card_expiry_date": "2512", "terminal_id": "TERM-77", "online": true,
+             "cashier_id": 4242, "card_tokens_request": true},
+    "receipt": {"total_amount_receipt": "129,00", "pan_customer": "************1111",
+                "merchant_id": "MERCH-55", "tvr": "TVR-0000"},
+    "receipt_strings": {"receipt_string_customer": "CUSTOMER COPY 4111"}})";
+
+const QStringList kTerminalSecrets = { u"4111"_qs, u"ctok-1"_qs, u"ptok-1"_qs, u"CRYPTO-AC"_qs,
+    u"A0000000031010"_qs, u"TERM-77"_qs, u"4242"_qs, u"MERCH-55"_qs, u"TVR-0000"_qs, u"2512"_qs,
+    u"CUSTOMER COPY"_qs };
+
+void verifyTerminalText(const QString &text)
+{
+    for (const QString &secret : kTerminalSecrets)
+        QVERIFY2(!text.contains(secret), qPrintable(secret + u" in "_qs + text));
+    QVERIFY2(!text.contains(u"true"), qPrintable(text));
+}
+
+} // namespace
+
+class TestSecretMasking : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void secretNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("secret");
+        const char *secrets[] = { "password", "Password", "SMS_API_PASSWORD", "userPassword",
+            "secret", "clientSecret", "CLIENT-SECRET", "token", "accessToken", "refresh_token",
+            "deviceRefreshToken", "card_token", "TOKEN_TYPE", "pin", "PIN", "userPin", "pin_code",
+            "pinCode", "pan", "PAN", "pan_sequence_number", "pan_customer", "cvc", "CVC", "cvc2",
+            "cardCvc", "track_1", "track2", "TRACK_2_EQUIVALENT", "app_cryptogram", "cryptogram",
+            "cardNumber", "card_number", "Card Number", "CARDNUMBER", "card-number",
+            "deviceIdentifier", "device_identifier", "ADYEN_API_KEY", "apiKey", "Authorization",
+            "Set-Cookie" };
+        for (const char *name : secrets)
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+        const char *plain[] = { "companyName", "shippingAddress", "mapping", "spin", "opinion",
+            "panel", "expand", "span", "trackingNumber", "pinned", "name", "value", "key",
+            "message_type", "amount_authorized", "deviceUid", "cardholder_id_text", "number" };
+        for (const char *name : plain)
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+    }
+    void secretNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, secret);
+        QCOMPARE(isSecretName(name), secret);
+    }
+
+    // The callback records print their message type, version and amounts
+    // only; the callback body keeps every value the terminal sent.
+    void cardTerminalRecordsShowOnlyTypeVersionAndAmounts()
+    {
+        const auto message = PayexCallbackSchema::fromJson(object(kTerminalMessage));
+        const QString text = message.toString();
+        verifyTerminalText(text);
+        QVERIFY(text.contains(uR"("message_type":"transaction")"_qs));
+        QVERIFY(text.contains(uR"("version":3)"_qs));
+        QVERIFY(text.contains(uR"("amount_authorized":12900)"_qs));
+        QVERIFY(text.contains(uR"("tip_amount":500)"_qs));
+        QVERIFY(text.contains(uR"("total_amount_receipt":"129,00")"_qs));
+        QVERIFY(text.contains(uR"("pan":"******")"_qs));
+        QVERIFY(text.contains(uR"("track_1":null)"_qs));
+
+        verifyTerminalText(message.data->toString());
+        verifyTerminalText(message.receipt->toString());
+        verifyTerminalText(message.receipt_strings->toString());
+        QVERIFY(message.data->toString().contains(uR"("amount_authorized":12900)"_qs));
+
+        const auto answer = PayexCallbackResponse::fromJson(object(kTerminalMessage));
+        verifyTerminalText(answer.toString());
+        QVERIFY(answer.toString().contains(uR"("message_type":"transaction")"_qs));
+
+        const Json body = requestBody(message);
+        QCOMPARE(body[u"data"][u"pan"].toString(), u"4111111111111111"_qs);
+        QCOMPARE(body[u"receipt_strings"][u"receipt_string_customer"].toString(),
+            u"CUSTOMER COPY 4111"_qs);
+    }
+
+    // The request log and error reports see only JSON: a terminal message is
+    // known by its "message_type", at any depth.
+    void cardTerminalShapedJsonThroughTheSharedRule()
+    {
+        const QString top = QString::fromUtf8(maskSecrets(json(kTerminalMessage)).toText());
+        verifyTerminalText(top);
+        QVERIFY(top.contains(uR"("amount_authorized":12900)"_qs));
+        QVERIFY(top.contains(uR"("version":3)"_qs));
+
+        JsonObject wrapper;
+        wrapper.insert(u"request"_qs, json(kTerminalMessage));
+        const QString nested = maskedText(Json(std::move(wrapper)));
+        verifyTerminalText(nested);
+        QVERIFY(nested.contains(uR"("message_type":"transaction")"_qs));
+    }
+
+    void settingValues_data()
+    {
+        QTest::addColumn<QByteArray>("parameter");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("password by name, typed as text")
+            << QByteArray(R"({"key": "SMS_API_PASSWORD", "value": "pw-123", "type": "STRING"})")
+            << false;
+        QTest::newRow("password by type")
+            << QByteArray(R"({"key": "KIOSK", "value": "pw-123", "type": "PASSWORD"})") << false;
+        QTest::newRow("a key the client does not read")
+            << QByteArray(R"({"key": "PROVIDER_LOGIN", "value": "pw-123", "type": "STRING"})")
+            << false;
+        QTest::newRow("a key the client reads")
+            << QByteArray(R"({"key": "AUTO_LOGOUT", "value": "pw-123", "type": "INTEGER"})")
+            << true;
+    }
+    void settingValues()
+    {
+        QFETCH(QByteArray, parameter);
+        QFETCH(bool, shown);
+        QJsonObject full = object(parameter);
+        full.insert(u"validationRegex", u""_qs);
+        full.insert(u"name", u"Setting"_qs);
+        full.insert(u"required", false);
+        const auto record = GeneralParameterResponseSchema::fromJson(full);
+        QCOMPARE(record.toString().contains(u"pw-123"), shown);
+        QString debug;
+        QDebug(&debug) << record;
+        QCOMPARE(debug.contains(u"pw-123"), shown);
+        QCOMPARE(record.toJson()[u"value"].toString(), u"pw-123"_qs);
+    }
+
+    // A store setting whose key is outside the client's enum is written back
+    // with a null key: its value is masked, the known ones stay readable.
+    void storeSettingWithAnUnknownKey()
+    {
+        const auto unknown = StoreSettingSchema::fromJson(
+            object(R"({"key": "NEW_PROVIDER_SECRET_ID", "value": "s3cr3t-value"})"));
+        QVERIFY(unknown.toJson()[u"key"].isNull());
+        QVERIFY2(!unknown.toString().contains(u"s3cr3t-value"), qPrintable(unknown.toString()));
+        const auto known
+            = StoreSettingSchema::fromJson(object(R"({"key": "VIPPS_MSN", "value": "123456"})"));
+        QVERIFY(known.toString().contains(u"123456"));
+    }
+
+    void deviceIdentifierIsMasked()
+    {
+        JsonObject info;
+        info.insert(u"deviceIdentifier"_qs, Json(u"MAC-AB-CD"_qs));
+        info.insert(u"deviceUid"_qs, Json(u"dev-1"_qs));
+        const QString text = maskedText(Json(std::move(info)));
+        QVERIFY(!text.contains(u"MAC-AB-CD"));
+        QVERIFY(text.contains(u"dev-1"));
+    }
+
+    void freeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("json pair") << uR"(body {"userCode":"1001","password":"pa55"})"_qs
+                                   << uR"(body {"userCode":"1001","password":"******"})"_qs;
+        QTest::newRow("colon pair")
+            << u"refreshToken: abc.def, user: 1001"_qs << u"refreshToken: ******, user: 1001"_qs;
+        QTest::newRow("query pair") << u"GET https://h/v2/x?cvc=123&extensionCode=SMS"_qs
+                                    << u"GET https://h/v2/x?cvc=******&extensionCode=SMS"_qs;
+        QTest::newRow("bearer") << u"Authorization header Bearer eyJ.abc.def sent"_qs
+                                << u"Authorization header Bearer ****** sent"_qs;
+        QTest::newRow("null stays") << uR"({"token":null})"_qs << uR"({"token":null})"_qs;
+        QTest::newRow("nothing secret") << u"errorCode: E1, errorMessage: Not found"_qs
+                                        << u"errorCode: E1, errorMessage: Not found"_qs;
+    }
+    void freeText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, masked);
+        QCOMPARE(maskSecretsInText(text), masked);
+    }
+};
+
+ZADU_TEST(TestSecretMasking)
+#include "test_secret_masking.moc"
