@@ -159,7 +159,7 @@ private Q_SLOTS:
         const auto renewed = DeviceAuthorizationTokenResponse::fromJson(
             parseObject(R"({"expires": 60, "token": "new.jwt", "token_type": "Bearer"})"));
         QTest::newRow("renewal answer") << renewed.toString() << debugText(renewed)
-                                        << QStringList { "new.jwt" } << QStringList { "Bearer" };
+                                        << QStringList { "new.jwt", "Bearer" } << QStringList { "60" };
 
         QJsonObject login { { "accessToken", "user.jwt" } };
         login.insert(u"tenantUser", tenantUserJson());

@@ -3,6 +3,7 @@
 // and that a sign-in stores its access token only once it has succeeded.
 
 #include "data/repository/auth_repository.h"
+#include "foundation/request_exceptions.h"
 #include "data/repository/device_repository.h"
 #include "data/repository/extension_repository.h"
 #include "data/repository/onboarding_repository.h"
@@ -209,13 +210,13 @@ private Q_SLOTS:
         QVERIFY(requests[0].query.isEmpty());
     }
 
-    void aDeviceCodeOfDotsIsRefused()
+    void anEmptyOrDotDeviceCodeIsRefused()
     {
         OnboardingRepository onboarding(*m_clients->publicApi);
-        for (const QString &code : { QStringLiteral("."), QStringLiteral("..") }) {
+        for (const QString &code : { QString(), QStringLiteral("."), QStringLiteral("..") }) {
             const auto error = testing::failureOf(
                 onboarding.linkPhysicalDevice(linkRequest(QStringLiteral("1234")), code));
-            QVERIFY(testing::thrownAs<std::invalid_argument>(error));
+            QVERIFY(testing::thrownAs<InvalidPathIdException>(error));
         }
         QVERIFY(m_device->backend.requests().isEmpty());
     }
