@@ -39,12 +39,7 @@ private Q_SLOTS:
         await(DeviceManager::instance().init(sandbox.options()));
         const auto linking = linkingTo(
             backend.baseUrl(), QStringLiteral("1700000000001"), backend.mintDeviceToken(3600));
-        await(DeviceStorage::instance().updateData([linking](const DeviceData &data) {
-            DeviceData next = data;
-            next.deviceOnboardingDataList = { linking };
-            next.currentOnboardingUid = linking.onboardingUid;
-            return next;
-        }));
+        storeOnlyLink(linking);
         DeviceManager::reset();
     }
     void cleanup()
@@ -57,11 +52,7 @@ private Q_SLOTS:
     void installsEveryRealSeam()
     {
         AppStartup startup;
-        AppStartupOptions options;
-        options.storage = sandbox.options();
-        options.errorReportEndpoint
-            = QUrl(backend.baseUrl().toString() + QStringLiteral("/error-reports"));
-        await(startApplication(startup, options));
+        startAgainstTheStandIn(startup);
 
         QVERIFY(startup.finished);
         QVERIFY(!startup.deviceFailure);
@@ -87,11 +78,7 @@ private Q_SLOTS:
     void reportsCarryTheSessionTags()
     {
         AppStartup startup;
-        AppStartupOptions options;
-        options.storage = sandbox.options();
-        options.errorReportEndpoint
-            = QUrl(backend.baseUrl().toString() + QStringLiteral("/error-reports"));
-        await(startApplication(startup, options));
+        startAgainstTheStandIn(startup);
 
         ErrorReporter::instance().captureException(
             QStringLiteral("boom"), QStringLiteral("frame 1"));
@@ -124,6 +111,16 @@ private Q_SLOTS:
     }
 
 private:
+    // Start-up over the stored link, reporting errors to the stand-in.
+    void startAgainstTheStandIn(AppStartup &startup)
+    {
+        AppStartupOptions options;
+        options.storage = sandbox.options();
+        options.errorReportEndpoint
+            = QUrl(backend.baseUrl().toString() + QStringLiteral("/error-reports"));
+        await(startApplication(startup, options));
+    }
+
     standin::Backend backend;
     StorageSandbox sandbox;
 };

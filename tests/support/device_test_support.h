@@ -116,6 +116,17 @@ inline DeviceOnboardingData linkingTo(
     return linking;
 }
 
+// Stores the link as the device's only and current one.
+inline void storeOnlyLink(const DeviceOnboardingData &linking)
+{
+    testing::await(DeviceStorage::instance().updateData([linking](const DeviceData &data) {
+        DeviceData next = data;
+        next.deviceOnboardingDataList = { linking };
+        next.currentOnboardingUid = linking.onboardingUid;
+        return next;
+    }));
+}
+
 // The device information of a linked device as GET /device answers it, held
 // by DeviceManager over a private preference file and secrets in memory.
 // DeviceManager::reset() drops it again.
@@ -134,12 +145,7 @@ inline void loadDeviceInfo(const LoadedDeviceInfo &loaded)
     testing::await(DeviceManager::instance().init(sandbox->options()));
     const auto linking = linkingTo(QUrl(QStringLiteral("https://backend.invalid")),
         QStringLiteral("1700000000001"), QString());
-    testing::await(DeviceStorage::instance().updateData([linking](const DeviceData &data) {
-        DeviceData next = data;
-        next.deviceOnboardingDataList = { linking };
-        next.currentOnboardingUid = linking.onboardingUid;
-        return next;
-    }));
+    storeOnlyLink(linking);
     wire::DeviceInfoResponseSchema info;
     info.tenantInfo.name = loaded.tenantName;
     info.tenantInfo.countryCode = loaded.countryCode;
@@ -162,12 +168,7 @@ struct LinkedDevice {
         testing::await(DeviceManager::instance().init(sandbox.options()));
         const auto linking = linkingTo(
             backend.baseUrl(), QStringLiteral("1700000000001"), backend.mintDeviceToken(3600));
-        testing::await(DeviceStorage::instance().updateData([linking](const DeviceData &data) {
-            DeviceData next = data;
-            next.deviceOnboardingDataList = { linking };
-            next.currentOnboardingUid = linking.onboardingUid;
-            return next;
-        }));
+        storeOnlyLink(linking);
         auto owned = std::make_unique<BasicTokenSession>();
         session = owned.get();
         session->user = { QStringLiteral("1001"), QStringLiteral("1234") };

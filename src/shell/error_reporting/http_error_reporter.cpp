@@ -1,36 +1,17 @@
 #include "shell/error_reporting/http_error_reporter.h"
 
 #include "data/support/session/user_manager.h"
+#include "device/api_config.h"
 #include "device/device_manager.h"
 #include "foundation/secret_masking.h"
 
 #include <QDebug>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
-
-namespace {
-
-bool isLoopback(const QUrl &url)
-{
-    if (url.host() == u"localhost")
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
-}
-
-bool mayCarryReports(const QUrl &url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    return url.scheme() == u"https" || (url.scheme() == u"http" && isLoopback(url));
-}
-
-} // namespace
 
 QUrl HttpErrorReporter::configuredEndpoint()
 {
@@ -55,7 +36,7 @@ ErrorReportTags HttpErrorReporter::sessionTags()
 
 HttpErrorReporter::HttpErrorReporter(QUrl endpoint, std::function<ErrorReportTags()> tags)
     : m_endpoint(std::move(endpoint))
-    , m_sending(mayCarryReports(m_endpoint))
+    , m_sending(ApiConfig::isSecureEnvironmentUrl(m_endpoint.toString()))
     , m_tags(std::move(tags))
 {
     if (!m_endpoint.isEmpty() && !m_sending)
