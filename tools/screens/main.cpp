@@ -1,0 +1,84 @@
+// screens [output folder]: renders each gallery section offscreen in both
+// looks and touch mode, and fails when a render comes out empty (a single
+// colour), naming it.
+
+#include "gallery_sections.h"
+
+#include "device/app_sizes_scaler.h"
+#include "ui/theme/app_theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QTextStream>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+bool hasContent(const QImage &image)
+{
+    if (image.isNull() || image.width() < 8 || image.height() < 8)
+        return false;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            if (image.pixel(x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
+    QDir().mkpath(out);
+    ThemeController &theme = ThemeController::instance();
+    theme.apply();
+
+    QTextStream err(stderr);
+    int failures = 0;
+    int written = 0;
+    struct Variant {
+        DizevaThemeSetting look;
+        bool touch;
+        const char *suffix;
+    };
+    const Variant variants[] = {
+        { DizevaThemeSetting::zaduDefault, false, "default" },
+        { DizevaThemeSetting::vorozorAzovavi, false, "partner" },
+        { DizevaThemeSetting::zaduDefault, true, "default-touch" },
+    };
+    for (const Variant &variant : variants) {
+        theme.setSetting(variant.look);
+        AppSizesScaler::instance().setFactor(variant.touch ? AppSizesScaler::kTouchFactor : 1.0);
+        for (const GallerySection &section : gallerySections()) {
+            std::unique_ptr<QWidget> widget(section.build());
+            widget->setAttribute(Qt::WA_DontShowOnScreen);
+            widget->show();
+            widget->resize(widget->sizeHint().expandedTo(QSize(480, 200)));
+            QApplication::processEvents();
+            const QImage image = widget->grab().toImage();
+            const QString file = QStringLiteral("%1/%2-%3.png")
+                                     .arg(out, section.name, QLatin1String(variant.suffix));
+            if (!hasContent(image)) {
+                err << "empty render: " << file << "\n";
+                ++failures;
+                continue;
+            }
+            if (!image.save(file)) {
+                err << "cannot write " << file << "\n";
+                ++failures;
+                continue;
+            }
+            ++written;
+        }
+    }
+    QTextStream(stdout) << written << " renders written to " << QDir(out).absolutePath() << "\n";
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,45 @@
+#include "gallery_sections.h"
+
+#include "ui/theme/app_theme.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+QList<GallerySection> gallerySections()
+{
+    QList<GallerySection> all;
+    all += themeGallerySections();
+    return all;
+}
+
+GalleryPage::GalleryPage(const QString &title)
+    : m_page(new QWidget)
+{
+    auto *column = new QVBoxLayout(m_page);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(16);
+    auto *heading = new QLabel(title);
+    setTextStyle(heading, TextStyleRole::headlineSmall);
+    column->addWidget(heading);
+    auto *form = new QFormLayout;
+    form->setHorizontalSpacing(24);
+    form->setVerticalSpacing(12);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    column->addLayout(form);
+    column->addStretch();
+}
+
+void GalleryPage::add(const QString &caption, QWidget *example)
+{
+    auto *form = static_cast<QFormLayout *>(m_page->layout()->itemAt(1)->layout());
+    auto *label = new QLabel(caption);
+    setTextStyle(label, TextStyleRole::titleSmall);
+    form->addRow(label, example);
+}
+
+QWidget *GalleryPage::take()
+{
+    return m_page;
+}

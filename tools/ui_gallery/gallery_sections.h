@@ -1,0 +1,34 @@
+#pragma once
+// A gallery section: one component family in its states, built as a widget
+// tree. Each family has its file in sections/ and one line in
+// gallery_sections.cpp.
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+struct GallerySection {
+    QString name; // file-name safe: it names the rendered PNG
+    QString title;
+    std::function<QWidget *()> build;
+};
+
+QList<GallerySection> gallerySections();
+
+// The sections, one function per family.
+QList<GallerySection> themeGallerySections();
+
+// A titled column of labelled examples, the layout every section uses.
+class GalleryPage {
+public:
+    explicit GalleryPage(const QString &title);
+    // A row: a caption on the left, the example on the right.
+    void add(const QString &caption, QWidget *example);
+    QWidget *take();
+
+private:
+    QWidget *m_page;
+};
