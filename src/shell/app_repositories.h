@@ -1,103 +1,79 @@
 #pragma once
 // The repositories of the process, each made once over its API object and
 // kept as long as the process: the only road from a state holder to the
-// backend.
+// backend. Declared here without their headers, so that including this
+// file does not pull in every repository, its records and the API front:
+// a user includes the header of the repository it calls.
 
-#include "api/api_clients.h"
-#include "data/repository/accounting_repository.h"
-#include "data/repository/asset_repository.h"
-#include "data/repository/auth_repository.h"
-#include "data/repository/brand_repository.h"
-#include "data/repository/campaign_repository.h"
-#include "data/repository/category_repository.h"
-#include "data/repository/config_repository.h"
-#include "data/repository/consent_repository.h"
-#include "data/repository/country_repository.h"
-#include "data/repository/currency_repository.h"
-#include "data/repository/customer_group_repository.h"
-#include "data/repository/customer_repository.h"
-#include "data/repository/delivery_repository.h"
-#include "data/repository/device_repository.h"
-#include "data/repository/ehf_repository.h"
-#include "data/repository/extension_repository.h"
-#include "data/repository/giftcard_repository.h"
-#include "data/repository/handling_repository.h"
-#include "data/repository/hourly_rate_repository.h"
-#include "data/repository/internal_purchase_repository.h"
-#include "data/repository/notification_repository.h"
-#include "data/repository/onboarding_repository.h"
-#include "data/repository/order_handling_repository.h"
-#include "data/repository/order_repository.h"
-#include "data/repository/price_repository.h"
-#include "data/repository/printer_repository.h"
-#include "data/repository/product_group_repository.h"
-#include "data/repository/product_package_repository.h"
-#include "data/repository/product_repository.h"
-#include "data/repository/purchase_repository.h"
-#include "data/repository/reasons_repository.h"
-#include "data/repository/receipt_repository.h"
-#include "data/repository/receivement_repository.h"
-#include "data/repository/reports_repository.h"
-#include "data/repository/rma_order_repository.h"
-#include "data/repository/service_repository.h"
-#include "data/repository/stock_repository.h"
-#include "data/repository/store_repository.h"
-#include "data/repository/supplier_repository.h"
-#include "data/repository/template_repository.h"
-#include "data/repository/tenant_repository.h"
-#include "data/repository/till_repository.h"
-#include "data/repository/timeslot_repository.h"
-#include "data/repository/warehouse_repository.h"
-#include "data/repository/zedoviv_izudorevir.h"
+#include <memory>
+
+struct ApiClients;
 
 // PayexRepository and PaymentSessionRepository join with the card-terminal
-// bridge.
-struct AppRepositories {
-    AccountingRepository accountingRepository;
-    AssetRepository assetRepository;
-    AuthRepository authRepository;
-    BrandRepository brandRepository;
-    CampaignRepository campaignRepository;
-    CategoryRepository categoryRepository;
-    ConfigRepository configRepository;
-    ConsentRepository consentRepository;
-    CountryRepository countryRepository;
-    CurrencyRepository currencyRepository;
-    CustomerGroupRepository customerGroupRepository;
-    CustomerRepository customerRepository;
-    DeliveryRepository deliveryRepository;
-    DeviceRepository deviceRepository;
-    EhfRepository ehfRepository;
-    ExtensionRepository extensionRepository;
-    GiftcardRepository giftcardRepository;
-    HandlingRepository handlingRepository;
-    HourlyRateRepository hourlyRateRepository;
-    InternalPurchaseRepository internalPurchaseRepository;
-    NotificationRepository notificationRepository;
-    OnboardingRepository onboardingRepository;
-    OrderHandlingRepository orderHandlingRepository;
-    OrderRepository orderRepository;
-    PriceRepository priceRepository;
-    PrinterRepository printerRepository;
-    ProductGroupRepository productGroupRepository;
-    ProductPackageRepository productPackageRepository;
-    ProductRepository productRepository;
-    PurchaseRepository purchaseRepository;
-    RMAOrderRepository rmaOrderRepository;
-    ReasonsRepository reasonsRepository;
-    ReceiptRepository receiptRepository;
-    ReceivementRepository receivementRepository;
-    ReportsRepository reportsRepository;
-    ServiceRepository serviceRepository;
-    StockRepository stockRepository;
-    StoreRepository storeRepository;
-    SupplierRepository supplierRepository;
-    TemplateRepository templateRepository;
-    TenantRepository tenantRepository;
-    TillRepository tillRepository;
-    TimeslotRepository timeslotRepository;
-    WarehouseRepository warehouseRepository;
-    ZedovivIzudorevir zedovivIzudorevir;
+// bridge. Each row: class, accessor, the API object it is made over.
+#define ZADU_APP_REPOSITORIES(X)                                                                   \
+    X(AccountingRepository, accountingRepository, coreApi)                                         \
+    X(AssetRepository, assetRepository, coreApi)                                                   \
+    X(AuthRepository, authRepository, deviceApi)                                                   \
+    X(BrandRepository, brandRepository, coreApi)                                                   \
+    X(CampaignRepository, campaignRepository, coreApi)                                             \
+    X(CategoryRepository, categoryRepository, coreApi)                                             \
+    X(ConfigRepository, configRepository, coreApi)                                                 \
+    X(ConsentRepository, consentRepository, coreApi)                                               \
+    X(CountryRepository, countryRepository, coreApi)                                               \
+    X(CurrencyRepository, currencyRepository, coreApi)                                             \
+    X(CustomerGroupRepository, customerGroupRepository, coreApi)                                   \
+    X(CustomerRepository, customerRepository, coreApi)                                             \
+    X(DeliveryRepository, deliveryRepository, coreApi)                                             \
+    X(DeviceRepository, deviceRepository, deviceApi)                                               \
+    X(EhfRepository, ehfRepository, coreApi)                                                       \
+    X(ExtensionRepository, extensionRepository, coreApi)                                           \
+    X(GiftcardRepository, giftcardRepository, coreApi)                                             \
+    X(HandlingRepository, handlingRepository, coreApi)                                             \
+    X(HourlyRateRepository, hourlyRateRepository, coreApi)                                         \
+    X(InternalPurchaseRepository, internalPurchaseRepository, coreApi)                             \
+    X(NotificationRepository, notificationRepository, coreApi)                                     \
+    X(OnboardingRepository, onboardingRepository, publicApi)                                       \
+    X(OrderHandlingRepository, orderHandlingRepository, coreApi)                                   \
+    X(OrderRepository, orderRepository, coreApi)                                                   \
+    X(PriceRepository, priceRepository, coreApi)                                                   \
+    X(PrinterRepository, printerRepository, coreApi)                                               \
+    X(ProductGroupRepository, productGroupRepository, coreApi)                                     \
+    X(ProductPackageRepository, productPackageRepository, coreApi)                                 \
+    X(ProductRepository, productRepository, coreApi)                                               \
+    X(PurchaseRepository, purchaseRepository, coreApi)                                             \
+    X(RMAOrderRepository, rmaOrderRepository, coreApi)                                             \
+    X(ReasonsRepository, reasonsRepository, coreApi)                                               \
+    X(ReceiptRepository, receiptRepository, coreApi)                                               \
+    X(ReceivementRepository, receivementRepository, coreApi)                                       \
+    X(ReportsRepository, reportsRepository, coreApi)                                               \
+    X(ServiceRepository, serviceRepository, coreApi)                                               \
+    X(StockRepository, stockRepository, coreApi)                                                   \
+    X(StoreRepository, storeRepository, coreApi)                                                   \
+    X(SupplierRepository, supplierRepository, coreApi)                                             \
+    X(TemplateRepository, templateRepository, coreApi)                                             \
+    X(TenantRepository, tenantRepository, coreApi)                                                 \
+    X(TillRepository, tillRepository, coreApi)                                                     \
+    X(TimeslotRepository, timeslotRepository, coreApi)                                             \
+    X(WarehouseRepository, warehouseRepository, coreApi)                                           \
+    X(ZedovivIzudorevir, zedovivIzudorevir, coreApi)
 
+#define ZADU_DECLARE_REPOSITORY(Class, name, api) class Class;
+ZADU_APP_REPOSITORIES(ZADU_DECLARE_REPOSITORY)
+#undef ZADU_DECLARE_REPOSITORY
+
+class AppRepositories {
+public:
     explicit AppRepositories(ApiClients &clients);
+    ~AppRepositories();
+    AppRepositories(const AppRepositories &) = delete;
+    AppRepositories &operator=(const AppRepositories &) = delete;
+
+#define ZADU_REPOSITORY_ACCESSOR(Class, name, api) Class &name();
+    ZADU_APP_REPOSITORIES(ZADU_REPOSITORY_ACCESSOR)
+#undef ZADU_REPOSITORY_ACCESSOR
+
+private:
+    struct Members;
+    std::unique_ptr<Members> m;
 };

@@ -1,4 +1,5 @@
 #include "api/http/token_session.h"
+#include "data/repository/device_repository.h"
 #include "data/support/files/file_save_dialog.h"
 #include "data/support/session/token_refresh_notifier.h"
 #include "device/device_manager.h"
@@ -70,7 +71,7 @@ private Q_SLOTS:
 
         // Through the repositories, the connectivity guard and the device
         // token, to the stand-in.
-        const auto health = await(startup.repositories->deviceRepository.getHealth());
+        const auto health = await(startup.repositories->deviceRepository().getHealth());
         Q_UNUSED(health);
         QCOMPARE(backend.requests("GET", QStringLiteral("/v2/health")).size(), 1);
     }

@@ -15,7 +15,7 @@
 #include <optional>
 
 struct ApiClients;
-struct AppRepositories;
+class AppRepositories;
 
 struct AppStartupOptions {
     DeviceStorageOptions storage;
