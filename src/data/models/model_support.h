@@ -26,6 +26,7 @@
 #include <QString>
 
 #include <array>
+#include <concepts>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -291,9 +292,14 @@ inline bool isNullOrEmpty(const std::optional<QString> &text)
         static constexpr auto names = std::to_array<std::string_view>({ __VA_ARGS__ });            \
     };
 
-// The record's qHash over its props(), found by argument-dependent lookup.
+// The record's qHash over its props(), found by argument-dependent lookup
+// (always with a seed: a one-argument form would collide with Qt's own
+// template). A template, so that a file instantiates the hashing of a
+// record's fields only where it hashes that record, not for every record it
+// includes.
 #define MODEL_HASH(Type)                                                                           \
-    friend size_t qHash(const Type &record, size_t seed = 0) noexcept                              \
+    template <std::same_as<Type> Self>                                                             \
+    friend size_t qHash(const Self &record, size_t seed) noexcept                                  \
     {                                                                                              \
         return ::models::hashProps(record.props(), seed);                                          \
     }

@@ -60,7 +60,7 @@ private Q_SLOTS:
         QVERIFY(customer.contacts[0].hasExtension());
 
         QCOMPARE(fixtureCustomer(), customer);
-        QCOMPARE(qHash(fixtureCustomer()), qHash(customer));
+        QCOMPARE(qHash(fixtureCustomer(), 0), qHash(customer, 0));
     }
 
     void missingListsAndUnknownType()

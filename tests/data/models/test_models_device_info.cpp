@@ -123,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(device.settings.size(), 3);
 
         QCOMPARE(fixtureDevice(), device);
-        QCOMPARE(qHash(fixtureDevice()), qHash(device));
+        QCOMPARE(qHash(fixtureDevice(), 0), qHash(device, 0));
     }
 
     void missingListsAreEmpty()

@@ -85,7 +85,7 @@ private Q_SLOTS:
         StoreProduct withoutFlag = fromAnswer;
         withoutFlag.stockInfoAvailable = false;
         QCOMPARE(withoutFlag, fromAnswer);
-        QCOMPARE(qHash(withoutFlag), qHash(fromAnswer));
+        QCOMPARE(qHash(withoutFlag, 0), qHash(fromAnswer, 0));
 
         StoreProduct otherPrice = fromAnswer;
         otherPrice.storeProductDetails.price += 1;

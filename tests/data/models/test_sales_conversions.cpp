@@ -235,7 +235,7 @@ private Q_SLOTS:
         quiet.insert(u"settlements", settlements);
         const Order a = Order::fromZaduCore(orderWire(quiet));
         QCOMPARE(a, Order::fromZaduCore(orderWire(quiet)));
-        QCOMPARE(qHash(a), qHash(Order::fromZaduCore(orderWire(quiet))));
+        QCOMPARE(qHash(a, 0), qHash(Order::fromZaduCore(orderWire(quiet)), 0));
         QList<OrderItem> resorted = a.items;
         resorted[1] = resorted[1].copyWith(5);
         QVERIFY(a.copyWith(resorted) != a);
