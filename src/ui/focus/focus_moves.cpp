@@ -91,22 +91,28 @@ QList<QWidget *> focusCandidates(QWidget *scope)
     return found;
 }
 
-bool moveFocusInOrder(QWidget *from, bool forward)
+QWidget *nextInFocusOrder(QWidget *from, bool forward)
 {
     if (!from)
-        return false;
+        return nullptr;
     const QList<QWidget *> list = focusCandidates(focusScopeOf(from));
     const QSet<QWidget *> candidates(list.begin(), list.end());
     // The focus chain is a ring over the whole window: walking it from
     // `from` meets the scope's candidates in order and wraps by itself.
     for (QWidget *w = forward ? from->nextInFocusChain() : from->previousInFocusChain();
          w && w != from; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (candidates.contains(w)) {
-            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
+        if (candidates.contains(w))
+            return w;
     }
-    return false;
+    return nullptr;
+}
+
+bool moveFocusInOrder(QWidget *from, bool forward)
+{
+    QWidget *next = nextInFocusOrder(from, forward);
+    if (next)
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return next;
 }
 
 bool moveFocusInDirection(QWidget *from, FocusDirection direction)

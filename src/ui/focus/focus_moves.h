@@ -16,8 +16,10 @@ QWidget *focusScopeOf(QWidget *widget);
 QList<QWidget *> focusCandidates(QWidget *scope);
 
 // The next (or previous) candidate of from's scope after from, wrapping
-// around at the scope's end; from need not be a candidate itself. False
+// around at the scope's end; from need not be a candidate itself. Null
 // when there is no other candidate.
+QWidget *nextInFocusOrder(QWidget *from, bool forward = true);
+// Gives it the focus; false when there is none.
 bool moveFocusInOrder(QWidget *from, bool forward);
 
 // The nearest candidate in that direction. Up and down look at the

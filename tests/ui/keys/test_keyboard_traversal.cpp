@@ -13,8 +13,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(KeyboardTraversalModeENUM)
-
 namespace {
 
 // Name   Email
@@ -60,62 +58,62 @@ class TestKeyboardTraversal : public QObject {
 private Q_SLOTS:
     void movesOnATwoColumnForm_data()
     {
-        using Mode = KeyboardTraversalModeENUM;
-        QTest::addColumn<Mode>("mode");
-        QTest::addColumn<bool>("downThenRight");
-        QTest::addColumn<bool>("enterMovesDown");
+        // switches: the options set besides the defaults (direction mode,
+        // arrows and Tab on).
+        QTest::addColumn<QStringList>("switches");
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("to");
         const int none = 0;
         const int shift = Qt::ShiftModifier;
-        const Mode direction = Mode::direction;
-        const Mode traversal = Mode::traversal;
-        QTest::newRow("down goes down")
-            << direction << false << false << "Name" << int(Qt::Key_Down) << none << "Phone";
-        QTest::newRow("downThenRight: one row down, one column right")
-            << direction << true << false << "Name" << int(Qt::Key_Down) << none << "City";
-        QTest::newRow("down at the bottom edge: next in focus order")
-            << direction << false << false << "Phone" << int(Qt::Key_Down) << none << "City";
-        QTest::newRow("up goes up")
-            << direction << false << false << "City" << int(Qt::Key_Up) << none << "Email";
-        QTest::newRow("up at the top edge: previous in focus order")
-            << direction << false << false << "Email" << int(Qt::Key_Up) << none << "Name";
-        QTest::newRow("right: next in focus order, not geometric")
-            << direction << false << false << "Email" << int(Qt::Key_Right) << none << "Phone";
-        QTest::newRow("left: geometric")
-            << direction << false << false << "Email" << int(Qt::Key_Left) << none << "Name";
-        QTest::newRow("left at the left edge stays")
-            << direction << false << false << "Phone" << int(Qt::Key_Left) << none << "Phone";
-        QTest::newRow("Tab: the next-or-down move")
-            << direction << false << false << "Name" << int(Qt::Key_Tab) << none << "Phone";
-        QTest::newRow("Shift+Tab: the previous-or-up move")
-            << direction << false << false << "City" << int(Qt::Key_Tab) << shift << "Email";
-        QTest::newRow("Enter moves down")
-            << direction << false << true << "Email" << int(Qt::Key_Return) << none << "City";
-        QTest::newRow("traversal: down in focus order")
-            << traversal << false << false << "Name" << int(Qt::Key_Down) << none << "Email";
-        QTest::newRow("traversal: left in focus order")
-            << traversal << false << false << "Phone" << int(Qt::Key_Left) << none << "Email";
-        QTest::newRow("traversal: Enter in focus order")
-            << traversal << false << true << "Email" << int(Qt::Key_Return) << none << "Phone";
-        QTest::newRow("traversal: the end wraps to the start")
-            << traversal << false << false << "City" << int(Qt::Key_Down) << none << "Name";
+        const QStringList plain;
+        const QStringList traversal { "traversal" };
+        const auto row = [](const char *name, const QStringList &switches, const char *from,
+                             Qt::Key key, int modifiers, const char *to) {
+            QTest::newRow(name) << switches << QString::fromLatin1(from) << int(key) << modifiers
+                                << QString::fromLatin1(to);
+        };
+        row("down goes down", plain, "Name", Qt::Key_Down, none, "Phone");
+        row("downThenRight: one row down, one column right", { "downThenRight" }, "Name",
+            Qt::Key_Down, none, "City");
+        row("downThenRight switches the down arrow on", { "downThenRight", "noArrowDown" }, "Name",
+            Qt::Key_Down, none, "City");
+        row("downThenLeft", { "downThenLeft" }, "Email", Qt::Key_Down, none, "Phone");
+        row("down at the bottom edge: next in focus order", plain, "Phone", Qt::Key_Down, none,
+            "City");
+        row("up goes up", plain, "City", Qt::Key_Up, none, "Email");
+        row("up at the top edge: previous in focus order", plain, "Email", Qt::Key_Up, none,
+            "Name");
+        row("right: next in focus order, not geometric", plain, "Email", Qt::Key_Right, none,
+            "Phone");
+        row("left: geometric", plain, "Email", Qt::Key_Left, none, "Name");
+        row("left at the left edge stays", plain, "Phone", Qt::Key_Left, none, "Phone");
+        row("Tab: the next-or-down move", plain, "Name", Qt::Key_Tab, none, "Phone");
+        row("Shift+Tab: the previous-or-up move", plain, "City", Qt::Key_Tab, shift, "Email");
+        row("Enter moves down", { "enterMovesDown" }, "Email", Qt::Key_Return, none, "City");
+        row("Enter at the bottom edge stays", { "enterMovesDown" }, "City", Qt::Key_Return, none,
+            "City");
+        row("traversal: down in focus order", traversal, "Name", Qt::Key_Down, none, "Email");
+        row("traversal: left in focus order", traversal, "Phone", Qt::Key_Left, none, "Email");
+        row("traversal: Enter in focus order", { "traversal", "enterMovesDown" }, "Email",
+            Qt::Key_Return, none, "Phone");
+        row("traversal: the end wraps to the start", traversal, "City", Qt::Key_Down, none, "Name");
     }
     void movesOnATwoColumnForm()
     {
-        QFETCH(KeyboardTraversalModeENUM, mode);
-        QFETCH(bool, downThenRight);
-        QFETCH(bool, enterMovesDown);
+        QFETCH(QStringList, switches);
         QFETCH(QString, from);
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, to);
         TwoColumnForm form({
-            .enterMovesDown = enterMovesDown,
-            .downThenRight = downThenRight,
-            .mode = mode,
+            .enterMovesDown = switches.contains("enterMovesDown"),
+            .arrowDown = !switches.contains("noArrowDown"),
+            .downThenLeft = switches.contains("downThenLeft"),
+            .downThenRight = switches.contains("downThenRight"),
+            .mode = switches.contains("traversal") ? KeyboardTraversalModeENUM::traversal
+                                                   : KeyboardTraversalModeENUM::direction,
         });
         QVERIFY(form.showWithFocusOn(from));
         keys::click(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
