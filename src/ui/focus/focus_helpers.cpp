@@ -1,5 +1,7 @@
 #include "ui/focus/focus_helpers.h"
 
+#include "ui/focus/focus_moves.h"
+
 #include <QAbstractScrollArea>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -17,14 +19,7 @@ void requestFocusDelayed(QWidget *widget, int msDelay)
 
 QWidget *nextFocusableWidget(QWidget *widget)
 {
-    if (!widget)
-        return nullptr;
-    for (QWidget *w = widget->nextInFocusChain(); w && w != widget; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()
-            && w->window() == widget->window() && !w->focusProxy())
-            return w;
-    }
-    return nullptr;
+    return nextInFocusOrder(widget);
 }
 
 void nextFocusDelayed(QWidget *widget)

@@ -3,7 +3,7 @@
 
 #include <QSize>
 
-#include <qcoro/qcorotask.h>
+#include <QCoroTask>
 
 class QAbstractScrollArea;
 class QWidget;
@@ -12,7 +12,8 @@ class QWidget;
 void requestFocusDelayed(QWidget *widget, int msDelay = 20);
 // After 20 milliseconds the focus moves to the next widget in tab order.
 void nextFocusDelayed(QWidget *widget);
-// The next widget after this one that takes focus by Tab, in its window.
+// The next widget after this one in focus order, in its focus scope
+// (focus_moves.h).
 QWidget *nextFocusableWidget(QWidget *widget);
 // Scrolls to the top in 150 ms, easing in and out.
 void animateToStart(QAbstractScrollArea *area);

@@ -86,12 +86,18 @@ std::optional<PhysicalModifier> HeldKeys::physicalModifier(const QKeyEvent &even
 
 bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
 {
+    observe(*event);
+    return QObject::eventFilter(watched, event);
+}
+
+void HeldKeys::observe(const QEvent &event)
+{
     // Every key event reaches the filter once per receiver along the
     // propagation path; the set is idempotent, so repeats do no harm.
-    switch (event->type()) {
+    switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto *key = static_cast<const QKeyEvent *>(&event);
         if (const auto modifier = physicalModifier(*key)) {
             if (key->type() == QEvent::KeyPress)
                 m_held.insert(*modifier);
@@ -115,7 +121,6 @@ bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return QObject::eventFilter(watched, event);
 }
 
 bool isShortcutActivatorKeyPressed()
@@ -126,4 +131,11 @@ bool isShortcutActivatorKeyPressed()
 bool isAnyShortcutActivatorKeysPressed()
 {
     return HeldKeys::instance().anyHeld();
+}
+
+bool isAnyModifierHeld(const QKeyEvent &event)
+{
+    constexpr Qt::KeyboardModifiers modifiers
+        = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
+    return isAnyShortcutActivatorKeysPressed() || (event.modifiers() & modifiers);
 }

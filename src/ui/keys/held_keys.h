@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QEvent;
 class QKeyEvent;
 
 enum class PhysicalModifier {
@@ -31,6 +32,10 @@ public:
     void install();
     void clear() { m_held.clear(); }
 
+    // Updates the set from one event; the filter calls it, and so does the
+    // key router before it asks its handlers, whichever filter runs first.
+    void observe(const QEvent &event);
+
     bool isHeld(PhysicalModifier key) const { return m_held.contains(key); }
     bool anyHeld() const { return !m_held.isEmpty(); }
 
@@ -52,3 +57,6 @@ bool isShortcutActivatorKeyPressed();
 // Any of the eight modifier keys (both sides of activator, Meta, Shift, Alt):
 // handlers that see it true leave the event to the shortcut system.
 bool isAnyShortcutActivatorKeysPressed();
+// What key handlers step aside for: a modifier key held, by the tracker or
+// by the event's own modifiers (a synthetic event carries no key presses).
+bool isAnyModifierHeld(const QKeyEvent &event);

@@ -18,9 +18,10 @@ inline KeyEventKind keyEventKind(const QKeyEvent &event)
 
 // The logical key, whatever the kind of event. Enter is the main Enter;
 // the keypad's Enter is a key of its own (Qt::Key_Enter).
+// Shift+Tab arrives as Qt::Key_Backtab; its logical key is still Tab.
 inline bool isTab(const QKeyEvent &e)
 {
-    return e.key() == Qt::Key_Tab;
+    return e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab;
 }
 inline bool isArrowLeft(const QKeyEvent &e)
 {

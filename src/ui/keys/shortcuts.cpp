@@ -3,15 +3,24 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include <algorithm>
+
 namespace {
 constexpr Qt::KeyboardModifiers kShortcutModifiers
     = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
 const QString kShiftLabel = QStringLiteral("⇧");
 } // namespace
 
+namespace {
+int logicalKey(int key)
+{
+    return key == Qt::Key_Backtab ? Qt::Key_Tab : key;
+}
+} // namespace
+
 bool SingleActivator::accepts(const QKeyEvent &event) const
 {
-    if (event.type() != QEvent::KeyPress || event.key() != trigger)
+    if (event.type() != QEvent::KeyPress || logicalKey(event.key()) != logicalKey(trigger))
         return false;
     Qt::KeyboardModifiers required;
     if (activator)
@@ -19,6 +28,18 @@ bool SingleActivator::accepts(const QKeyEvent &event) const
     if (shift)
         required |= Qt::ShiftModifier;
     return (event.modifiers() & kShortcutModifiers) == required;
+}
+
+ShortcutBindings::ShortcutBindings(QList<ShortcutBinding> entries)
+{
+    for (ShortcutBinding &entry : entries) {
+        auto same = std::find_if(m_entries.begin(), m_entries.end(),
+            [&](const ShortcutBinding &kept) { return kept.activator == entry.activator; });
+        if (same != m_entries.end())
+            same->callback = std::move(entry.callback);
+        else
+            m_entries.append(std::move(entry));
+    }
 }
 
 bool ShortcutBindings::dispatch(const QKeyEvent &event) const

@@ -22,6 +22,8 @@ inline constexpr bool isPlatformApple = false;
 // Fires on the trigger's key-down and on its repeats while held, and only
 // when the held modifiers among activator, Shift, Alt and Meta are exactly
 // the required ones: Ctrl+Shift+Enter does not fire a Ctrl+Enter binding.
+// Shift+Tab arrives as Qt::Key_Backtab on most platforms: a Tab trigger
+// takes it as Tab.
 struct SingleActivator {
     Qt::Key trigger = Qt::Key_unknown;
     bool activator = false;
@@ -36,15 +38,13 @@ struct ShortcutBinding {
     std::function<void()> callback;
 };
 
-// Entries in their given order; a key press runs the callback of every
-// entry that accepts it.
+// A map from key combination to callback, filled in the given order: a
+// later entry for the same combination replaces the earlier one's callback
+// (in the earlier one's place). A key press runs every entry that accepts it.
 class ShortcutBindings {
 public:
     ShortcutBindings() = default;
-    explicit ShortcutBindings(QList<ShortcutBinding> entries)
-        : m_entries(std::move(entries))
-    {
-    }
+    explicit ShortcutBindings(QList<ShortcutBinding> entries);
     // True when at least one callback ran.
     bool dispatch(const QKeyEvent &event) const;
     const QList<ShortcutBinding> &entries() const { return m_entries; }

@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(fired, 3);
     }
 
-    void everyAcceptingEntryRuns()
+    void laterBindingForTheSameKeysReplacesTheEarlier()
     {
         QStringList ran;
         const CommonShortcuts &common = ShortcutsHelper::defined();
@@ -98,8 +98,22 @@ private Q_SLOTS:
             common.close.bind([&] { ran << "close"; }),
             common.confirm.bind([&] { ran << "confirm"; }),
         });
+        QCOMPARE(bindings.entries().size(), 2);
+        QCOMPARE(bindings.entries().first().activator, common.submit.activator());
         bindings.dispatch(press(Qt::Key_Return, Qt::ControlModifier));
-        QCOMPARE(ran, QStringList({ "submit", "confirm" }));
+        bindings.dispatch(press(Qt::Key_Escape));
+        QCOMPARE(ran, QStringList({ "confirm", "close" }));
+    }
+
+    void shiftTabReachesATabBindingAsBacktab()
+    {
+        int fired = 0;
+        const ShortcutBindings bindings = ShortcutsHelper::createBindings(
+            { ShortcutsHelper::custom(Qt::Key_Tab, false, true).bind([&] { ++fired; }) });
+        QVERIFY(bindings.dispatch(press(Qt::Key_Backtab, Qt::ShiftModifier)));
+        QVERIFY(bindings.dispatch(press(Qt::Key_Tab, Qt::ShiftModifier)));
+        QVERIFY(!bindings.dispatch(press(Qt::Key_Tab)));
+        QCOMPARE(fired, 2);
     }
 
     void keyEventKinds()

@@ -1,0 +1,111 @@
+#include "ui/keys/key_router.h"
+
+#include "ui/keys/held_keys.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+class KeyRouter final : public QObject {
+public:
+    static KeyRouter &instance()
+    {
+        static KeyRouter router;
+        return router;
+    }
+
+    void add(QWidget *widget, KeyHandler handler)
+    {
+        install();
+        auto it = m_handlers.find(widget);
+        if (it == m_handlers.end()) {
+            it = m_handlers.insert(widget, {});
+            connect(
+                widget, &QObject::destroyed, this, [this, widget] { m_handlers.remove(widget); });
+        }
+        it->append(std::move(handler));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        HeldKeys::instance().observe(*event);
+        if (!watched->isWidgetType() || m_handlers.isEmpty())
+            return false;
+        auto *receiver = static_cast<QWidget *>(watched);
+        // A key the receiver ignores travels on to its parents through this
+        // filter again: only its first receiver starts a walk.
+        const QWidget *focus = QApplication::focusWidget();
+        if (focus ? receiver != focus : !receiver->isWindow())
+            return false;
+        return route(receiver, *static_cast<QKeyEvent *>(event));
+    }
+
+private:
+    KeyRouter() = default;
+
+    void install()
+    {
+        if (m_installed)
+            return;
+        qApp->installEventFilter(this);
+        HeldKeys::instance().install();
+        m_installed = true;
+    }
+
+    // True when the event is consumed.
+    bool route(QWidget *receiver, QKeyEvent &event)
+    {
+        QList<QPointer<QWidget>> chain;
+        for (QWidget *w = receiver; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+            if (m_handlers.contains(w))
+                chain.append(w);
+        }
+        const QPointer<QWidget> alive(receiver);
+        for (const QPointer<QWidget> &widget : chain) {
+            // A copy: a handler may add handlers, or destroy widgets.
+            const QList<KeyHandler> handlers
+                = widget ? m_handlers.value(widget) : QList<KeyHandler>();
+            for (const KeyHandler &handler : handlers) {
+                const KeyResult result = handler(event);
+                if (result == KeyResult::handled) {
+                    // Accepted, or Qt would hand it on to the parents.
+                    event.accept();
+                    return true;
+                }
+                if (result == KeyResult::skipRemainingHandlers)
+                    return consumedIfGone(alive, event);
+                if (!widget)
+                    break;
+            }
+        }
+        return consumedIfGone(alive, event);
+    }
+
+    // A handler that destroyed the receiver leaves no one to deliver to.
+    static bool consumedIfGone(const QPointer<QWidget> &receiver, QKeyEvent &event)
+    {
+        if (receiver)
+            return false;
+        event.accept();
+        return true;
+    }
+
+    bool m_installed = false;
+    QHash<QWidget *, QList<KeyHandler>> m_handlers;
+};
+
+} // namespace
+
+void addKeyHandler(QWidget *widget, KeyHandler handler)
+{
+    if (widget && handler)
+        KeyRouter::instance().add(widget, std::move(handler));
+}
