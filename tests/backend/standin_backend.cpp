@@ -193,11 +193,20 @@ bool Backend::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *s
         }
         send(guard, reply, close);
     };
-    if (active && active->delayMs > 0)
+    if (active && active->held)
+        m_held.push_back(respond);
+    else if (active && active->delayMs > 0)
         QTimer::singleShot(active->delayMs, this, respond);
     else
         respond();
     return true;
+}
+
+void Backend::releaseHeld()
+{
+    const auto held = std::exchange(m_held, {});
+    for (const auto &respond : held)
+        respond();
 }
 
 void Backend::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)

@@ -54,6 +54,9 @@ struct Override {
     std::optional<int> status;
     std::optional<QByteArray> body;
     int delayMs = 0;
+    // The answer waits until the test calls releaseHeld(): for tests that act
+    // while a request is under way, without depending on how fast they are.
+    bool held = false;
     bool dropConnection = false; // close the connection without answering
     int times = -1; // how many requests it applies to; -1 for all
 };
@@ -76,6 +79,8 @@ public:
     // (same syntax as routes; "*" as method matches every method).
     void setOverride(const QByteArray &method, const QString &pathPattern, Override override);
     void clearOverrides();
+    // Sends every answer held so far (see Override::held).
+    void releaseHeld();
 
     const QList<Request> &requests() const { return m_requests; }
     QList<Request> requests(const QByteArray &method, const QString &path) const;
@@ -124,6 +129,7 @@ private:
         Pattern pattern;
         Override override;
     };
+    QList<std::function<void()>> m_held;
     void registerDemoRoutes();
     void registerDeviceRoutes();
     enum class TokenCheck { valid, expired, invalid };

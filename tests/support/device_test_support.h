@@ -217,6 +217,15 @@ inline standin::Override delayedBy(int ms)
     return o;
 }
 
+// The answer waits for backend.releaseHeld().
+inline standin::Override heldUntilReleased(int times = -1)
+{
+    standin::Override o;
+    o.held = true;
+    o.times = times;
+    return o;
+}
+
 inline standin::Override dropped(int times = -1)
 {
     standin::Override o;

@@ -78,12 +78,14 @@ private Q_SLOTS:
         LinkedDevice d;
         SecondBackend second;
         testing::await(d.setDeviceToken(d.backend.mintDeviceToken(-60)));
-        d.backend.setOverride("POST", QStringLiteral("/v2/device/token"), testing::delayedBy(300));
+        d.backend.setOverride(
+            "POST", QStringLiteral("/v2/device/token"), testing::heldUntilReleased());
         auto clients = ApiClients::build();
 
         auto call = clients->deviceApi->getHealth();
         QTRY_COMPARE(d.backend.requests("POST", QStringLiteral("/v2/device/token")).size(), 1);
         second.switchTo(removeFirst);
+        d.backend.releaseHeld();
 
         if (removeFirst) {
             QVERIFY_THROWS_EXCEPTION(ClientException, testing::await(std::move(call)));
@@ -111,12 +113,14 @@ private Q_SLOTS:
         SecondBackend second;
         d.backend.setOverride(
             "GET", QStringLiteral("/v2/health"), testing::answerWith(401, kRefreshAnswer, 1));
-        d.backend.setOverride("POST", QStringLiteral("/v2/device/token"), testing::delayedBy(300));
+        d.backend.setOverride(
+            "POST", QStringLiteral("/v2/device/token"), testing::heldUntilReleased());
         auto clients = ApiClients::build();
 
         auto call = clients->deviceApi->getHealth();
         QTRY_COMPARE(d.backend.requests("POST", QStringLiteral("/v2/device/token")).size(), 1);
         second.switchTo(removeFirst);
+        d.backend.releaseHeld();
 
         if (removeFirst) {
             try {
@@ -144,12 +148,13 @@ private Q_SLOTS:
         SecondBackend second;
         // Sent with a valid token; the refresh answer arrives after the switch.
         standin::Override slowRefresh = testing::answerWith(401, kRefreshAnswer, 1);
-        slowRefresh.delayMs = 300;
+        slowRefresh.held = true;
         d.backend.setOverride("GET", QStringLiteral("/v2/health"), slowRefresh);
         auto clients = ApiClients::build();
         auto call = clients->deviceApi->getHealth();
         QTRY_COMPARE(d.backend.requests("GET", QStringLiteral("/v2/health")).size(), 1);
         second.switchTo(false);
+        d.backend.releaseHeld();
         testing::await(std::move(call));
         QCOMPARE(d.backend.requests("POST", QStringLiteral("/v2/device/token")).size(), 1);
         QVERIFY(second.backend.requests().isEmpty());
@@ -172,7 +177,7 @@ private Q_SLOTS:
         addUserRoute(d.backend);
         const QString expired = d.backend.mintAccessToken(QStringLiteral("1001"), -60);
         testing::await(DeviceManager::instance().saveAccessToken(expired));
-        d.backend.setOverride("POST", QStringLiteral("/v2/account"), testing::delayedBy(300));
+        d.backend.setOverride("POST", QStringLiteral("/v2/account"), testing::heldUntilReleased());
         auto clients = ApiClients::build();
 
         auto call = clients->userClient->get(d.url(QStringLiteral("/tenants/demo-tenant/ping")));
@@ -183,6 +188,7 @@ private Q_SLOTS:
             d.session->user = { QStringLiteral("1002"), QStringLiteral("2345") };
         else
             second.switchTo(false);
+        d.backend.releaseHeld();
 
         QVERIFY_THROWS_EXCEPTION(ClientException, testing::await(std::move(call)));
         QCOMPARE(DeviceManager::instance().accessToken(), expired);
@@ -199,7 +205,7 @@ private Q_SLOTS:
         addUserRoute(d.backend);
         testing::await(DeviceManager::instance().saveAccessToken(
             d.backend.mintAccessToken(QStringLiteral("1001"), -60)));
-        d.backend.setOverride("POST", QStringLiteral("/v2/account"), testing::delayedBy(300));
+        d.backend.setOverride("POST", QStringLiteral("/v2/account"), testing::heldUntilReleased());
         auto clients = ApiClients::build();
         const QUrl ping = d.url(QStringLiteral("/tenants/demo-tenant/ping"));
 
@@ -208,6 +214,8 @@ private Q_SLOTS:
         QTRY_COMPARE(d.backend.requests("POST", QStringLiteral("/v2/account")).size(), 1);
         d.session->user = { QStringLiteral("1002"), QStringLiteral("2345") };
         auto next = clients->userClient->get(ping);
+        QTRY_COMPARE(d.backend.requests("POST", QStringLiteral("/v2/account")).size(), 2);
+        d.backend.releaseHeld();
 
         QVERIFY_THROWS_EXCEPTION(ClientException, testing::await(std::move(first)));
         QVERIFY_THROWS_EXCEPTION(ClientException, testing::await(std::move(alsoFirst)));

@@ -138,12 +138,15 @@ private Q_SLOTS:
     {
         LinkedDevice d;
         testing::await(d.setDeviceToken(d.backend.mintDeviceToken(-60)));
-        // A slow renewal, so every request meets it under way.
-        d.backend.setOverride("POST", QStringLiteral("/v2/device/token"), testing::delayedBy(200));
+        // The renewal is held, so every request meets it under way.
+        d.backend.setOverride(
+            "POST", QStringLiteral("/v2/device/token"), testing::heldUntilReleased());
         auto clients = ApiClients::build();
         std::vector<QCoro::Task<wire::HealthStatusResponse>> calls;
         for (int i = 0; i < 10; ++i)
             calls.push_back(clients->deviceApi->getHealth());
+        QTRY_COMPARE(d.backend.requests("POST", QStringLiteral("/v2/device/token")).size(), 1);
+        d.backend.releaseHeld();
         for (auto &call : calls)
             QCOMPARE(testing::await(std::move(call)).version, QStringLiteral("v2"));
         QCOMPARE(d.backend.requests("POST", QStringLiteral("/v2/device/token")).size(), 1);
@@ -157,11 +160,16 @@ private Q_SLOTS:
         LinkedDevice d;
         d.backend.setOverride(
             "GET", QStringLiteral("/v2/health"), testing::answerWith(401, kRefreshAnswer, 10));
-        d.backend.setOverride("POST", QStringLiteral("/v2/device/token"), testing::delayedBy(200));
+        d.backend.setOverride(
+            "POST", QStringLiteral("/v2/device/token"), testing::heldUntilReleased());
         auto clients = ApiClients::build();
         std::vector<QCoro::Task<wire::HealthStatusResponse>> calls;
         for (int i = 0; i < 10; ++i)
             calls.push_back(clients->deviceApi->getHealth());
+        // every request has had its refresh answer before the renewal ends
+        QTRY_COMPARE(d.backend.requests("GET", QStringLiteral("/v2/health")).size(), 10);
+        QTRY_COMPARE(d.backend.requests("POST", QStringLiteral("/v2/device/token")).size(), 1);
+        d.backend.releaseHeld();
         for (auto &call : calls)
             testing::await(std::move(call));
         QCOMPARE(d.backend.requests("POST", QStringLiteral("/v2/device/token")).size(), 1);
@@ -259,7 +267,8 @@ private Q_SLOTS:
         const QString first = manager.currentOnboardingUid();
         testing::await(d.setDeviceToken(d.backend.mintDeviceToken(-60)));
         const QString otherToken = d.backend.mintDeviceToken(3600);
-        d.backend.setOverride("POST", QStringLiteral("/v2/device/token"), testing::delayedBy(300));
+        d.backend.setOverride(
+            "POST", QStringLiteral("/v2/device/token"), testing::heldUntilReleased());
         auto clients = ApiClients::build();
 
         auto call = clients->deviceApi->getHealth();
@@ -270,10 +279,12 @@ private Q_SLOTS:
         testing::await(manager.setCurrentOnboardingUid(other.onboardingUid));
         if (removeLink) {
             testing::await(manager.storage().removeOnboardingData(first));
+            d.backend.releaseHeld();
             // The request belonged to the removed link: nothing is sent for it.
             QVERIFY_THROWS_EXCEPTION(ClientException, testing::await(std::move(call)));
             QVERIFY(d.backend.requests("GET", QStringLiteral("/v2/health")).isEmpty());
         } else {
+            d.backend.releaseHeld();
             testing::await(std::move(call));
         }
 
