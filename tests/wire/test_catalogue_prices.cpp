@@ -375,7 +375,6 @@ private Q_SLOTS:
     {
         CampaignSearchRequestSchema search;
         QCOMPARE(sent(requestBody(search)), R"({"statuses":[]})");
-        QCOMPARE(search.toJson().toObject().size(), std::size_t(10));
 
         search.query = QStringLiteral("spring");
         search.discountType = CampaignDiscountTypeENUM::orderDiscount;

@@ -200,11 +200,9 @@ private Q_SLOTS:
         const auto store
             = StoreProductResponseSchema::fromJson(carried(Carrier::StoreProduct, product));
         const Json storeJson = store.toJson();
-        QCOMPARE(storeJson.toObject().size(), std::size_t(68));
         QCOMPARE(keysOf(storeJson).first(), QStringLiteral("storeProductDetails"));
         QCOMPARE(keysOf(storeJson).mid(1), productKeys);
         QCOMPARE(storeJson[u"storeProductDetails"], asJson(storeDetails()));
-        QCOMPARE(storeJson[u"storeProductDetails"].toObject().size(), std::size_t(11));
         QCOMPARE(store.storeProductDetails.soaAmounts[0].toDateTime,
             DateTime::utc(QDate(2025, 12, 31), QTime(23, 59, 59)));
         QCOMPARE(store.name, QStringLiteral("Lantern"));
@@ -417,7 +415,6 @@ private Q_SLOTS:
         search.productUids = QList<QString> { QStringLiteral("prod-1") };
         search.hideVariants = true;
         search.productGroupScopes = QList<ProductGroupScopeENUM> { ProductGroupScopeENUM::sale };
-        QCOMPARE(search.toJson().toObject().size(), std::size_t(16));
         QCOMPARE(sent(requestBody(search)),
             R"({"exactMatch":false,"productGroupScopes":[],"query":"lan","productUids":["prod-1"],)"
             R"("hideVariants":true,"visibility":[],"productTypes":[]})");

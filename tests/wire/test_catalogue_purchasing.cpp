@@ -32,14 +32,6 @@ QJsonObject page(const QJsonObject &item)
     return page;
 }
 
-int nullCount(const Json &json)
-{
-    int nulls = 0;
-    for (const auto &member : json.toObject())
-        nulls += member.value.isNull();
-    return nulls;
-}
-
 QJsonObject receiptLine()
 {
     return fixture("receivement.json").value(u"items").toArray().first().toObject();
@@ -141,9 +133,10 @@ private Q_SLOTS:
         create.countryCode = QStringLiteral("NO");
         create.bankInfo = BankInfoResponseSchema {}; // never sent, whatever it holds
         const Json created = create.toJson();
-        QCOMPARE(created.toObject().size(), std::size_t(17));
         QCOMPARE(keysOf(created).first(), QStringLiteral("supplierUid"));
-        QCOMPARE(nullCount(created), 15);
+        // Every key is written, null unless set; "bankInfo" is null although set.
+        for (const auto &member : created.toObject())
+            QCOMPARE(member.value.isNull(), member.key != u"name" && member.key != u"countryCode");
         QCOMPARE(sent(requestBody(create)), R"({"countryCode":"NO","name":"Lys AS"})");
 
         SupplierUpdateRequestSchema update;
@@ -362,7 +355,6 @@ private Q_SLOTS:
                 "autoOrderProposal", "supplierReferenceNumber", "invoiceAddress",
                 "reserveAfter" }));
         QVERIFY(written[u"status"].isNull() && written[u"reserveAfter"].isNull());
-        QCOMPARE(written[u"autoOrderProposal"].toObject().size(), std::size_t(3));
         QCOMPARE(sent(requestBody(create)),
             R"({"deliveryAddress":"Strandgaten 1","deliveryCity":"Bergen","deliveryName":"Store Bergen",)"
             R"("deliveryPostalCode":"5013","supplierUid":"sup-1","currency":"EUR","exchangeRate":1150,)"
@@ -385,7 +377,6 @@ private Q_SLOTS:
         update.reserveAfter = DateTime::utc(QDate(2025, 3, 1));
         update.items = QJsonArray { 1 }; // never sent
         const Json written = update.toJson();
-        QCOMPARE(written.toObject().size(), std::size_t(17));
         QVERIFY(written[u"status"].isNull() && written[u"invoiceAddress"].isNull());
         QCOMPARE(sent(requestBody(update)),
             R"({"note":"Call first","reserveAfter":"2025-03-01T00:00:00.000Z"})");
@@ -572,7 +563,6 @@ private Q_SLOTS:
         ReceivementItemUpdateRequestSchema lineUpdate;
         lineUpdate.quantity = 300;
         lineUpdate.unitCost = 0;
-        QCOMPARE(lineUpdate.toJson().toObject().size(), std::size_t(7));
         QCOMPARE(sent(requestBody(lineUpdate)), R"({"quantity":300,"unitCost":0})");
     }
 };

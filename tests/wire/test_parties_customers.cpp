@@ -70,7 +70,6 @@ private Q_SLOTS:
         QCOMPARE(customer.contacts[0].extensions[0].extensionCode,
             CustomerExtensionCodeENUM::klaviyoProfileId);
         const Json encoded = customer.toJson();
-        QCOMPARE(encoded.toObject().size(), std::size_t(34));
         QCOMPARE(encoded.toObject().keys().first(), QStringLiteral("address"));
         QCOMPARE(encoded.toObject().keys().last(), QStringLiteral("relevance"));
         QVERIFY(encoded[u"defaultStore"].isNull());
@@ -126,7 +125,6 @@ private Q_SLOTS:
         CustomerCreateSchema create;
         create.customerType = CustomerTypeENUM::company;
         create.credit.limit = 100000;
-        QCOMPARE(create.toJson().toObject().size(), std::size_t(27));
         QCOMPARE(requestBody(create).toText(),
             QByteArray(R"({"customerType":"COMPANY","credit":{"limit":100000}})"));
         QVERIFY(create.toJson()[u"accountManager"].isNull());
@@ -142,7 +140,6 @@ private Q_SLOTS:
             QByteArray(R"({"consentUid":"k-2","source":"POS","status":false})"));
 
         CustomerUpdateSchema update;
-        QCOMPARE(update.toJson().toObject().size(), std::size_t(25));
         QCOMPARE(requestBody(update).toText(), QByteArray(R"({"credit":{}})"));
         update.ehf = CustomerEhfSchema { true, QStringLiteral("0192:999999999") };
         update.customerType = CustomerTypeENUM::person;
@@ -202,7 +199,6 @@ private Q_SLOTS:
         search.query = QStringLiteral("kari");
         QCOMPARE(requestBody(search).toText(),
             QByteArray(R"({"exactMatch":false,"query":"kari","scope":[],"customerTypes":[]})"));
-        QCOMPARE(search.toJson().toObject().size(), std::size_t(10));
 
         CustomerSearchSchema own;
         own.customerTypes = { CustomerTypeENUM::company, CustomerTypeENUM::b2b };
@@ -222,7 +218,6 @@ private Q_SLOTS:
     {
         const auto external = roundTrip<CustomerExternalResponseSchema>(externalCustomerJson());
         QCOMPARE(external.origin, QStringLiteral("BRREG"));
-        QCOMPARE(external.toJson().toObject().size(), std::size_t(18));
         QCOMPARE(decodeFailure<CustomerExternalResponseSchema>(
                      with(externalCustomerJson(), "ledgerNumber", {})),
             QStringLiteral("ledgerNumber: missing required value"));

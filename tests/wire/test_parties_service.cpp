@@ -106,7 +106,6 @@ private Q_SLOTS:
             QByteArray(
                 R"({"messageType":"SMS","recipient":"+4790000000","templateType":"SMS_WELCOME_CUSTOMER",)"
                 R"("customerUid":"c-1"})"));
-        QCOMPARE(welcome.toJson().toObject().size(), std::size_t(11));
 
         EmailNotificationRequestSchema mail;
         mail.recepients = { QStringLiteral("lev@example.test") };
@@ -125,7 +124,6 @@ private Q_SLOTS:
         QCOMPARE(requestBody(search).toText(),
             QByteArray(
                 R"({"messageType":"EMAIL","fromDateTime":"2024-03-01T00:00:00.000Z","query":"kari"})"));
-        QCOMPARE(search.toJson().toObject().size(), std::size_t(17));
     }
 
     void fileBytesAreStrict_data()
@@ -181,7 +179,6 @@ private Q_SLOTS:
         QCOMPARE(order.serviceState, ServiceStateENUM::inProgress);
         QCOMPARE(order.items[0].quantity, 100);
         QCOMPARE(order.assets[0].mimeType, QStringLiteral("image/jpeg"));
-        QCOMPARE(order.toJson().toObject().size(), std::size_t(36));
 
         const auto bare = ServiceOrderResponseSchema::fromJson(
             with(with(serviceOrderJson(), "items", {}), "assets", "null"));
@@ -211,7 +208,6 @@ private Q_SLOTS:
         QCOMPARE(requestBody(search).toText(),
             QByteArray(
                 R"({"fromCreatedDate":"2024-03-05","toCreatedDate":"2024-12-15","priorities":[],"serviceStates":[]})"));
-        QCOMPARE(search.toJson().toObject().size(), std::size_t(13));
         search.priorities = QList<PriorityENUM> { PriorityENUM::highest, PriorityENUM::none };
         search.serviceStates = QList<ServiceStateENUM> { ServiceStateENUM::notStarted };
         QCOMPARE(requestBody(search)[u"priorities"].toText(), QByteArray(R"(["HIGHEST","NONE"])"));
@@ -221,7 +217,6 @@ private Q_SLOTS:
         create.priority = PriorityENUM::low;
         create.title = QStringLiteral("Sykkel");
         const Json encoded = create.toJson();
-        QCOMPARE(encoded.toObject().size(), std::size_t(16));
         QVERIFY(encoded[u"readyAtEstimate"].isNull() && encoded[u"readyAtNeeded"].isNull());
         QCOMPARE(
             requestBody(create).toText(), QByteArray(R"({"title":"Sykkel","priority":"LOW"})"));

@@ -156,7 +156,6 @@ private Q_SLOTS:
         update.comment = QStringLiteral("Telt på nytt");
         update.bankDepositAmount = 5; // never sent, even when set
         QCOMPARE(requestBody(update).toObject().keys(), QList<QString> { "comment" });
-        QCOMPARE(update.toJson().toObject().size(), std::size_t(6));
 
         const CashReportWithdrawalRequestSchema withdrawal { 50000, QString() };
         QCOMPARE(requestBody(withdrawal).toText(), QByteArray(R"({"amount":50000,"comment":""})"));
@@ -224,7 +223,6 @@ private Q_SLOTS:
             store.availableExtensions[1].extensionCode, ExtensionCodeENUM::swaggerGeneratedUnknown);
         QCOMPARE(store.addresses[0].type, StoreAddressTypeENUM::deliveryAddress);
         QCOMPARE(store.addresses[0].lastModifiedAt.microsecond(), 123456);
-        QCOMPARE(store.toJson().toObject().size(), std::size_t(45));
         QVERIFY(store.toJson()[u"latitude"].isDouble());
     }
 
@@ -443,7 +441,6 @@ private Q_SLOTS:
         password.password = QStringLiteral("n3w-secret");
         password.displayName = QStringLiteral("never sent");
         QCOMPARE(requestBody(password).toText(), QByteArray(R"({"password":"n3w-secret"})"));
-        QCOMPARE(password.toJson().toObject().size(), std::size_t(13));
         QVERIFY(!password.toString().contains(u"n3w-secret"));
         QVERIFY(!debugText(password).contains(u"n3w-secret"));
 

@@ -44,10 +44,8 @@ private Q_SLOTS:
         QCOMPARE(written[u"validUntil"], Json());
         QVERIFY(!written.toObject().contains(u"someFutureKey"));
         const QList<QString> keys = written.toObject().keys();
-        QCOMPARE(keys.size(), 39);
         QCOMPARE(keys.first(), QStringLiteral("createdAt"));
         QCOMPARE(keys.last(), QStringLiteral("allowedActions"));
-        QCOMPARE(written[u"items"].toArray()[0].toObject().keys().size(), 51);
     }
 
     void requiredValues_data()

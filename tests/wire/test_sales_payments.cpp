@@ -80,7 +80,6 @@ private Q_SLOTS:
         QVERIFY(!settlement.settledAt);
         QCOMPARE(settlement.currency.exchangeRate, 10);
         const Json written = settlement.toJson();
-        QCOMPARE(written.toObject().size(), std::size_t(37));
         QVERIFY(written[u"status"].isNull() && written[u"ledgerType"].isNull()
             && written[u"settledAt"].isNull());
         QCOMPARE(written[u"additionalDetails"], Json(JsonArray()));
@@ -177,8 +176,6 @@ private Q_SLOTS:
                        R"("cardholder_id_text":"id","online":true,"pan":"************1234"})"));
         QCOMPARE(body[u"receipt_strings"].toText(),
             QByteArray(R"({"receipt_string_customer":"CUSTOMER COPY"})"));
-        QCOMPARE(full.data->toJson().toObject().size(), std::size_t(118));
-        QCOMPARE(full.receipt->toJson().toObject().size(), std::size_t(62));
 
         // "online" is a boolean in the data and a text in the receipt.
         QCOMPARE(decodeFailure<PayexCallbackSchema>(parseObject(

@@ -65,25 +65,17 @@ struct ProbeTwin {
     WIRE_RECORD(ProbeTwin)
 };
 
-WIRE_DEFINE_RECORD(ProbeLine, field<Required>(u"quantity", &Self::quantity))
-WIRE_DEFINE_RECORD(ProbeTwin, field<Required>(u"quantity", &Self::quantity))
-WIRE_DEFINE_RECORD(ProbeItem, field<List>(u"orderItems", &Self::orderItems))
-WIRE_DEFINE_RECORD(ProbeRecord, field<Required>(u"text", &Self::text),
-    field<Optional>(u"maybeText", &Self::maybeText), field<Required>(u"count", &Self::count),
-    field<Optional>(u"maybeCount", &Self::maybeCount), field<Required>(u"ratio", &Self::ratio),
-    field<Required>(u"flag", &Self::flag), field<Optional>(u"maybeFlag", &Self::maybeFlag),
-    field<Default>(u"defaulted", &Self::defaulted, true), field<Required>(u"at", &Self::at),
-    field<Optional>(u"maybeAt", &Self::maybeAt), field<Required, DateOnly>(u"day", &Self::day),
-    field<Fallback>(u"kind", &Self::kind), field<Nullable>(u"maybeKind", &Self::maybeKind),
-    field<List>(u"kinds", &Self::kinds), field<List>(u"names", &Self::names),
-    field<List>(u"items", &Self::items), field<Optional>(u"extra", &Self::extra),
-    field<RequiredList>(u"mustList", &Self::mustList),
-    field<Optional>(u"anything", &Self::anything), field<Optional>(u"return", &Self::return_))
-WIRE_DEFINE_REQUEST(ProbeRequest, field<Optional>(u"query", &Self::query),
-    field<Null>(u"neverFilled", &Self::neverFilled), field<Optional>(u"states", &Self::states),
-    field<Optional>(u"uids", &Self::uids),
-    field<Optional, AlwaysEmptyList>(u"alwaysEmpty", &Self::alwaysEmpty),
-    field<Optional, DateOnly>(u"deliveryDate", &Self::deliveryDate))
+WIRE_DEFINE_RECORD(ProbeLine, (Required, quantity))
+WIRE_DEFINE_RECORD(ProbeTwin, (Required, quantity))
+WIRE_DEFINE_RECORD(ProbeItem, (List, orderItems))
+WIRE_DEFINE_RECORD(ProbeRecord, (Required, text), (Optional, maybeText), (Required, count),
+    (Optional, maybeCount), (Required, ratio), (Required, flag), (Optional, maybeFlag),
+    (Default, defaulted, true), (Required, at), (Optional, maybeAt), (Required, day, DateOnly),
+    (Fallback, kind), (Nullable, maybeKind), (List, kinds), (List, names), (List, items),
+    (Optional, extra), (RequiredList, mustList), (Optional, anything),
+    (Optional, return_, Key(u"return")))
+WIRE_DEFINE_REQUEST(ProbeRequest, (Optional, query), (Null, neverFilled), (Optional, states),
+    (Optional, uids), (Optional, alwaysEmpty, AlwaysEmptyList), (Optional, deliveryDate, DateOnly))
 
 } // namespace wire
 

@@ -1,53 +1,60 @@
 #include "wire/catalogue/product_schemas.h"
 
-#include "wire/catalogue/product_field_group.h"
+#include "wire/core/fields.h"
 
 namespace wire {
 
-WIRE_DEFINE_RECORD(ProductGtinResponseSchema, field<Required>(u"gtin", &Self::gtin),
-    field<Required>(u"primary", &Self::primary), field<Required>(u"type", &Self::type))
+WIRE_DEFINE_FIELD_GROUP(ProductFieldGroup, (Required, allowAddon), (Required, allowCredit),
+    (Required, allowNegativePrice), (Required, allowPurchase), (Required, allowQuantity),
+    (Fallback, allowSale), (Required, allowSaleDate), (Fallback, allowDelivery),
+    (Required, allowDeliveryDate), (Required, allowOrderSpecificCost),
+    (Required, allowOrderSpecificName), (Required, allowDiscount), (Required, availableForWeb),
+    (Required, brandUid), (Required, brandName), (Required, calculationFactor),
+    (List, categoryUids), (Required, createdAt), (Required, customerAgeRestriction),
+    (Required, description), (Optional, discontinuedFrom), (Required, externalId),
+    (Required, externalInfo), (Required, externalUrl), (List, gtins), (Required, height),
+    (Required, internalInfo), (Required, lastModifiedAt), (Required, ledgerNumber),
+    (Required, length), (Required, name), (List, optionProperties), (Required, priceOverride),
+    (Required, productGroupUid), (List, productGroupPath), (Required, productUid),
+    (Fallback, productType), (Required, recommendedDizevaPrice),
+    (List, requiredVariantPropertyUids), (Fallback, serialNoRequired), (Required, sellOnlyAsAddon),
+    (Required, shortDescription), (Required, sku), (Required, manufacturerSku), (List, suppliers),
+    (List, textProperties), (Required, unitLabel), (List, variantProductUids),
+    (Required, variantParentProductUid), (List, variants), (Required, vatCodeUid),
+    (Required, weight), (Required, width), (List, links), (List, parents), (Required, requirements),
+    (Required, coverImage), (Required, imageCount), (Required, relevance), (Fallback, visibility),
+    (Required, commission), (Required, productWarrantyUid), (Required, excludeFromStatistics),
+    (Required, purchasePrice), (Required, numberOfPieces), (RequiredList, limitToStoreUids),
+    (Required, tradeUnit))
 
-WIRE_DEFINE_RECORD(ProductGtinSchema, field<Optional>(u"gtin", &Self::gtin),
-    field<Optional>(u"primary", &Self::primary), field<Optional>(u"type", &Self::type))
+WIRE_DEFINE_RECORD(
+    ProductGtinResponseSchema, (Required, gtin), (Required, primary), (Required, type))
 
-WIRE_DEFINE_RECORD(ProductPropertyResponseSchema,
-    field<Required>(u"productPropertyUid", &Self::productPropertyUid),
-    field<Required>(u"propertyName", &Self::propertyName),
-    field<Required>(u"propertyOptionName", &Self::propertyOptionName),
-    field<Fallback>(u"propertyType", &Self::propertyType),
-    field<Optional>(u"propertyText", &Self::propertyText),
-    field<Required>(u"propertyUid", &Self::propertyUid),
-    field<Required>(u"propertyOptionUid", &Self::propertyOptionUid),
-    field<Required>(u"required", &Self::required))
+WIRE_DEFINE_RECORD(ProductGtinSchema, (Optional, gtin), (Optional, primary), (Optional, type))
 
-WIRE_DEFINE_RECORD(ProductGroupPathSchema, field<Required>(u"name", &Self::name),
-    field<Required>(u"parentUid", &Self::parentUid),
-    field<Required>(u"productGroupUid", &Self::productGroupUid))
+WIRE_DEFINE_RECORD(ProductPropertyResponseSchema, (Required, productPropertyUid),
+    (Required, propertyName), (Required, propertyOptionName), (Fallback, propertyType),
+    (Optional, propertyText), (Required, propertyUid), (Required, propertyOptionUid),
+    (Required, required))
 
-WIRE_DEFINE_RECORD(ProductSupplierResponseSchema, field<Required>(u"name", &Self::name),
-    field<Required>(u"supplierUid", &Self::supplierUid),
-    field<Required>(u"supplierProductUid", &Self::supplierProductUid),
-    field<Required>(u"purchasePrice", &Self::purchasePrice),
-    field<Required>(u"currency", &Self::currency),
-    field<Required>(u"supplierSku", &Self::supplierSku))
+WIRE_DEFINE_RECORD(
+    ProductGroupPathSchema, (Required, name), (Required, parentUid), (Required, productGroupUid))
 
-WIRE_DEFINE_RECORD(ProductLinkResponseSchema,
-    field<Required>(u"productLinkUid", &Self::productLinkUid),
-    field<Fallback>(u"linkType", &Self::linkType),
-    field<Required>(u"productUid", &Self::productUid))
+WIRE_DEFINE_RECORD(ProductSupplierResponseSchema, (Required, name), (Required, supplierUid),
+    (Required, supplierProductUid), (Required, purchasePrice), (Required, currency),
+    (Required, supplierSku))
 
-WIRE_DEFINE_RECORD(ProductRequirementResponseSchema,
-    field<Required>(u"requireCustomer", &Self::requireCustomer),
-    field<Required>(u"requireCustomerMobile", &Self::requireCustomerMobile),
-    field<Required>(u"requireCustomerEmail", &Self::requireCustomerEmail),
-    field<Required>(u"requireCustomerDeliveryAddress", &Self::requireCustomerDeliveryAddress),
-    field<Required>(u"orderItemReference", &Self::orderItemReference))
+WIRE_DEFINE_RECORD(ProductLinkResponseSchema, (Required, productLinkUid), (Fallback, linkType),
+    (Required, productUid))
 
-WIRE_DEFINE_RECORD(CoverImageSchema, field<Required>(u"productMediaUid", &Self::productMediaUid),
-    field<Required>(u"mainUrl", &Self::mainUrl),
-    field<Required>(u"thumbnailUrl", &Self::thumbnailUrl))
+WIRE_DEFINE_RECORD(ProductRequirementResponseSchema, (Required, requireCustomer),
+    (Required, requireCustomerMobile), (Required, requireCustomerEmail),
+    (Required, requireCustomerDeliveryAddress), (Required, orderItemReference))
 
-WIRE_DEFINE_RECORD_WITH_GROUP(ProductResponseSchema, productFieldGroupTable())
+WIRE_DEFINE_RECORD(
+    CoverImageSchema, (Required, productMediaUid), (Required, mainUrl), (Required, thumbnailUrl))
+
+WIRE_DEFINE_RECORD_WITH_GROUP(ProductResponseSchema, ProductFieldGroup)
 
 WIRE_DEFINE_PAGED_LIST(ProductListResponse)
 

@@ -203,6 +203,8 @@ struct ProductFieldGroup {
     qint64 numberOfPieces = 0;
     QList<QString> limitToStoreUids;
     qint64 tradeUnit = 0;
+
+    WIRE_FIELD_GROUP(ProductFieldGroup)
 };
 
 struct ProductResponseSchema : ProductFieldGroup {

@@ -69,6 +69,8 @@ struct ReceivementItemFieldGroup {
     QString tenantUserUid;
     QString tenantUserDisplayName;
     QList<OrderItemReservationSchema> reservations;
+
+    WIRE_FIELD_GROUP(ReceivementItemFieldGroup)
 };
 
 // A goods-receipt line as a purchase-order line holds it: the receipt and

@@ -118,6 +118,8 @@ struct StockLogFieldGroup {
     QString tenantUserName;
     TransactionTypeENUM transactionType = TransactionTypeENUM::swaggerGeneratedUnknown;
     qint64 saleCostPrice = 0;
+
+    WIRE_FIELD_GROUP(StockLogFieldGroup)
 };
 
 // An entry of the log of one product in one warehouse.

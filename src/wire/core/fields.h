@@ -4,9 +4,13 @@
 // there, and every other file sees only the declarations of record.h.
 //
 //   WIRE_DEFINE_RECORD(OrderTotalsVatSpecificationSchema,
-//                      field<Required>(u"vatAmount", &Self::vatAmount),
-//                      field<Required>(u"vatDescription", &Self::vatDescription),
-//                      field<Required>(u"vatRate", &Self::vatRate))
+//                      (Required, vatAmount),
+//                      (Optional, createdAt, DateOnly),
+//                      (List, return_, Key(u"return")))
+//
+// An entry is (presence, member) with at most one more word: a form, the
+// wire key when it is not the member's name, or the value of a Default. The
+// key is the member's name, so each field is spelled once.
 //
 // Presence (what the decoder does with a missing or null key):
 //   Required      fails; the value must have the field's JSON type
@@ -15,11 +19,16 @@
 //   Fallback      enum: swaggerGeneratedUnknown for anything unknown
 //   List          empty list
 //   RequiredList  fails; the value must be an array
-//   Default       the value given in the table (field<Default>(key, member, value))
+//   Default       the value given in the table: (Default, member, value)
 //   Null          never filled by this client: always written as null
 // Form: DateOnly writes a date-time by its date alone; AlwaysEmptyList writes
 // an empty array whatever the field holds.
+//
+// The table must name every member of the record once, in declaration order:
+// a member left out, named twice or out of its place fails the build (see
+// coversMembers below), so no member can drop out of ==, the hash or toJson.
 
+#include "wire/core/each.h"
 #include "wire/core/record.h"
 #include "wire/core/secret_text.h"
 
@@ -29,8 +38,8 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace wire {
 
@@ -84,10 +93,26 @@ template <class T> constexpr bool isEnumList()
 
 struct NoDefault { };
 
-template <class R, class M, Presence P, Form F, class D = NoDefault> struct Field {
+namespace detail {
+
+template <Form F> struct FormTag {
+};
+
+// The wire key of a member whose name cannot be its key (a C++ keyword, a
+// key that is not an identifier).
+struct WireKey {
+    constexpr explicit WireKey(std::u16string_view text)
+        : text(text)
+    {
+    }
+    std::u16string_view text;
+};
+
+// What the table says of one field: its key, its rule and form as types, and
+// the value of a Default. Built at compile time, one per entry.
+template <Presence P, Form F = Form::Plain, class D = NoDefault> struct Spec {
     std::u16string_view key;
-    M R::*member;
-    [[no_unique_address]] D defaultValue;
+    [[no_unique_address]] D defaultValue {};
 
     QStringView keyView() const { return QStringView(key.data(), qsizetype(key.size())); }
     // Refers to the literal; nothing is allocated.
@@ -98,41 +123,80 @@ template <class R, class M, Presence P, Form F, class D = NoDefault> struct Fiel
     }
 };
 
-template <Presence P, Form F = Form::Plain, class R, class M>
-constexpr auto field(std::u16string_view key, M R::*member)
+template <Presence P> constexpr Spec<P> spec(std::u16string_view name)
 {
-    using detail::IsList;
-    using detail::IsOptional;
-    static_assert(P != Presence::Default, "a Default field needs its value");
-    if constexpr (P == Presence::Required)
-        static_assert(!IsOptional<M>::value && !IsList<M>::value,
-            "Required holds a plain value; lists are List or RequiredList");
-    if constexpr (P == Presence::Optional)
-        static_assert(IsOptional<M>::value || std::is_same_v<M, Any>,
-            "Optional holds a std::optional (or Any)");
+    static_assert(
+        P != Presence::Default, "a Default field needs its value: (Default, member, value)");
+    return { name };
+}
+template <Presence P, Form F> constexpr Spec<P, F> spec(std::u16string_view name, FormTag<F>)
+{
+    static_assert(
+        P != Presence::Default, "a Default field needs its value: (Default, member, value)");
+    return { name };
+}
+template <Presence P> constexpr Spec<P> spec(std::u16string_view, WireKey key)
+{
+    static_assert(
+        P != Presence::Default, "a Default field needs its value: (Default, member, value)");
+    return { key.text };
+}
+template <Presence P, class D>
+requires(P == Presence::Default) constexpr Spec<P, Form::Plain, D> spec(
+    std::u16string_view name, D value)
+{
+    return { name, value };
+}
+
+// Whether a rule and form suit the member's type.
+template <class M, Presence P, Form F> constexpr bool fits()
+{
+    static_assert(P != Presence::Required || (!IsOptional<M>::value && !IsList<M>::value),
+        "Required holds a plain value; lists are List or RequiredList");
+    static_assert(P != Presence::Default || (!IsOptional<M>::value && !IsList<M>::value),
+        "Default holds a plain value");
+    static_assert(P != Presence::Optional || IsOptional<M>::value || std::is_same_v<M, Any>,
+        "Optional holds a std::optional (or Any)");
     if constexpr (P == Presence::Nullable)
-        static_assert(IsOptional<M>::value && WireEnum<typename IsOptional<M>::Inner>,
+        static_assert(IsOptional<M>::value && WireEnum<typename Unwrapped<M>::Type>,
             "Nullable holds a std::optional enum");
-    if constexpr (P == Presence::Fallback)
-        static_assert(WireEnum<M>, "Fallback holds an enum");
-    if constexpr (P == Presence::List || P == Presence::RequiredList)
-        static_assert(IsList<M>::value, "List holds a QList");
-    if constexpr (F == Form::DateOnly) {
-        static_assert(std::is_same_v<typename detail::Unwrapped<M>::Type, DateTime>,
-            "DateOnly holds a DateTime");
-    }
-    return Field<R, M, P, F> { key, member, {} };
+    static_assert(P != Presence::Fallback || WireEnum<M>, "Fallback holds an enum");
+    static_assert((P != Presence::List && P != Presence::RequiredList) || IsList<M>::value,
+        "List holds a QList");
+    static_assert(F != Form::DateOnly || std::is_same_v<typename Unwrapped<M>::Type, DateTime>,
+        "DateOnly holds a DateTime");
+    return true;
 }
 
-template <Presence P, class R, class M, class D>
-auto field(std::u16string_view key, M R::*member, D value)
+// Whether the listed member types, in order, are exactly the elements of the
+// aggregate T: they initialize it, and no element is left for one more
+// initializer (`{}` fits any member, so only the end of the record refuses
+// it). A member left out leaves room at the end or puts the next one's type
+// in its place; members out of place put a type where it does not fit. A
+// member named twice in place of another of its type passes here and fails
+// as a redefinition in the table's struct.
+template <class T, class... Members> constexpr bool coversMembers()
 {
-    static_assert(P == Presence::Default, "only a Default field takes a value");
-    static_assert(!detail::IsOptional<M>::value && !detail::IsList<M>::value);
-    return Field<R, M, P, Form::Plain, M> { key, member, M(value) };
+    return requires
+    {
+        T { std::declval<Members>()... };
+    }
+    &&!requires
+    {
+        T { std::declval<Members>()..., {} };
+    };
 }
 
-namespace detail {
+// A record that derives from a field group has the group as its first
+// element.
+struct NoGroup { };
+template <class T, class Group, class... Members> constexpr bool coversMembersAfter()
+{
+    if constexpr (std::is_same_v<Group, NoGroup>)
+        return coversMembers<T, Members...>();
+    else
+        return coversMembers<T, Group, Members...>();
+}
 
 [[noreturn]] void throwMissing(QStringView key);
 [[noreturn]] void throwType(QString path, const char *expected, const QJsonValue &got);
@@ -238,12 +302,14 @@ template <class T> QList<T> decodeList(const QJsonValue &value, QStringView key)
     }
 }
 
-template <class R, class M, Presence P, Form F, class D>
-void readField(R &record, const QJsonObject &object, const Field<R, M, P, F, D> &field)
+// One field of a record: shared by every record of a file whose field has
+// the same type and rule, so a table costs one instantiation per kind of
+// field, not one per field.
+template <class M, Presence P, Form F, class D>
+void readField(M &member, const QJsonObject &object, const Spec<P, F, D> &field)
 {
     const QJsonValue value = object.value(field.keyView());
     const bool missing = value.isNull() || value.isUndefined();
-    M &member = record.*field.member;
     if constexpr (P == Presence::Null) {
         // Never filled: nothing to read.
     } else if constexpr (std::is_same_v<M, Any>) {
@@ -272,7 +338,7 @@ void readField(R &record, const QJsonObject &object, const Field<R, M, P, F, D> 
     } else {
         if (missing) {
             if constexpr (P == Presence::Default) {
-                member = field.defaultValue;
+                member = M(field.defaultValue);
                 return;
             } else {
                 throwMissing(field.keyView());
@@ -323,11 +389,12 @@ template <class T> Json encodeValue(const T &value, EncodeMode mode, Form form)
     }
 }
 
-template <class R, class M, Presence P, Form F, class D>
-void writeField(
-    JsonObject &out, const R &record, const Field<R, M, P, F, D> &field, EncodeMode mode)
+template <class M, Presence P, Form F, class D>
+void writeField(JsonObject &out, const M &member, const Spec<P, F, D> &field, EncodeMode mode)
 {
-    const M &member = record.*field.member;
+    // Every record is encoded, so the rule's fit to the member is checked
+    // here, answers and requests alike.
+    static_assert(fits<M, P, F>());
     if constexpr (P == Presence::Null) {
         out.insert(field.keyString(), Json());
     } else if constexpr (F == Form::AlwaysEmptyList) {
@@ -368,39 +435,6 @@ template <class T> size_t deepHash(const T &value)
     }
 }
 
-template <class R, class Table> R decodeRecord(const QJsonObject &object, const Table &table)
-{
-    R record {};
-    std::apply([&](const auto &...fields) { (readField(record, object, fields), ...); }, table);
-    return record;
-}
-
-template <class R, class Table>
-Json encodeRecord(const R &record, const Table &table, EncodeMode mode)
-{
-    JsonObject out;
-    out.reserve(std::tuple_size_v<Table>);
-    std::apply([&](const auto &...fields) { (writeField(out, record, fields, mode), ...); }, table);
-    return Json(std::move(out));
-}
-
-template <class R, class Table> bool equalRecords(const R &a, const R &b, const Table &table)
-{
-    if (&a == &b)
-        return true;
-    return std::apply(
-        [&](const auto &...fields) { return ((a.*fields.member == b.*fields.member) && ...); },
-        table);
-}
-
-template <class R, class Table>
-size_t hashRecord(const R &record, const Table &table, size_t typeHash)
-{
-    return std::apply(
-        [&](const auto &...fields) { return (typeHash ^ ... ^ deepHash(record.*fields.member)); },
-        table);
-}
-
 inline size_t typeHash(const char *name)
 {
     return qHash(QByteArrayView(name), 0x9e3779b9);
@@ -410,23 +444,63 @@ inline size_t typeHash(const char *name)
 
 } // namespace wire
 
-// The field table of a record, in declaration order, as a tuple of field<>().
-// Inside, `Self` names the record and the presence and form words are in
-// scope.
-#define WIRE_FIELDS(Name, ...)                                                                     \
+// The words a table is written in, in scope inside the table.
+#define WIRE_TABLE_WORDS                                                                           \
+    using enum ::wire::Presence;                                                                   \
+    using Key = ::wire::detail::WireKey;                                                           \
+    [[maybe_unused]] static constexpr ::wire::detail::FormTag<::wire::Form::DateOnly> DateOnly {}; \
+    [[maybe_unused]] static constexpr ::wire::detail::FormTag<::wire::Form::AlwaysEmptyList>       \
+        AlwaysEmptyList {};
+
+// One step per entry; an entry is (presence, member[, word]). The record is
+// `self` (decoded into `record`), the other side of == is `other`.
+#define WIRE_SPEC_(P, m, ...)                                                                      \
+    static constexpr auto m = ::wire::detail::spec<P>(u"" #m __VA_OPT__(, ) __VA_ARGS__);
+#define WIRE_TYPE_(P, m, ...) , decltype(Self::m)
+#define WIRE_READ_(P, m, ...) ::wire::detail::readField(record.m, object, Fields::m);
+#define WIRE_WRITE_(P, m, ...) ::wire::detail::writeField(out, self.m, Fields::m, mode);
+#define WIRE_EQUAL_(P, m, ...) &&self.m == other.m
+#define WIRE_HASH_(P, m, ...) ^::wire::detail::deepHash(self.m)
+#define WIRE_COUNT_(P, m, ...) +1
+
+// The table of a record: one compile-time spec per entry, named after its
+// member (so a member named twice is a redefinition), and the check that the
+// entries are the record's members. Group is the field group the record
+// derives from, or NoGroup.
+#define WIRE_FIELDS(Name, Group, ...)                                                              \
     namespace {                                                                                    \
     struct Name##Fields {                                                                          \
         using Self = Name;                                                                         \
-        using enum ::wire::Presence;                                                               \
-        using enum ::wire::Form;                                                                   \
-        static inline const auto table = std::make_tuple(__VA_ARGS__);                             \
+        WIRE_TABLE_WORDS                                                                           \
+        WIRE_EACH(WIRE_SPEC_, __VA_ARGS__)                                                         \
+        static_assert(                                                                             \
+            ::wire::detail::coversMembersAfter<Name, Group WIRE_EACH(WIRE_TYPE_, __VA_ARGS__)>(),  \
+            "the field table of " #Name " must name every member once, in declaration order");     \
     };                                                                                             \
     }
 
-#define WIRE_DEFINE_COMMON(Name)                                                                   \
+#define WIRE_DEFINE_DECODER(Name, GroupRead, ...)                                                  \
+    Name Name::fromJson(const QJsonObject &object)                                                 \
+    {                                                                                              \
+        using Fields [[maybe_unused]] = Name##Fields;                                              \
+        Name record {};                                                                            \
+        WIRE_EACH(WIRE_READ_, __VA_ARGS__)                                                         \
+        GroupRead;                                                                                 \
+        return record;                                                                             \
+    }
+
+// Encoder, equality, hash and text form; a field group's fields follow the
+// record's own.
+#define WIRE_DEFINE_OPERATIONS(Name, GroupWrite, GroupEqual, GroupHash, ...)                       \
     ::wire::Json Name::toJson(::wire::EncodeMode mode) const                                       \
     {                                                                                              \
-        return ::wire::detail::encodeRecord(*this, Name##Fields::table, mode);                     \
+        using Fields [[maybe_unused]] = Name##Fields;                                              \
+        const Name &self = *this;                                                                  \
+        ::wire::JsonObject out;                                                                    \
+        out.reserve(0 WIRE_EACH(WIRE_COUNT_, __VA_ARGS__));                                        \
+        WIRE_EACH(WIRE_WRITE_, __VA_ARGS__)                                                        \
+        GroupWrite;                                                                                \
+        return ::wire::Json(std::move(out));                                                       \
     }                                                                                              \
     QString Name::toString() const                                                                 \
     {                                                                                              \
@@ -434,24 +508,70 @@ inline size_t typeHash(const char *name)
     }                                                                                              \
     bool Name::operator==(const Name &other) const                                                 \
     {                                                                                              \
-        return ::wire::detail::equalRecords(*this, other, Name##Fields::table);                    \
+        const Name &self = *this;                                                                  \
+        return &self == &other || (true WIRE_EACH(WIRE_EQUAL_, __VA_ARGS__) && GroupEqual);        \
     }                                                                                              \
     size_t Name::hash() const noexcept                                                             \
     {                                                                                              \
         static const size_t typeHash = ::wire::detail::typeHash(#Name);                            \
-        return ::wire::detail::hashRecord(*this, Name##Fields::table, typeHash);                   \
+        [[maybe_unused]] const Name &self = *this;                                                 \
+        return typeHash WIRE_EACH(WIRE_HASH_, __VA_ARGS__) ^ GroupHash;                            \
     }
 
 // An answer: decoder, encoder, equality, hash and text form.
 #define WIRE_DEFINE_RECORD(Name, ...)                                                              \
-    WIRE_FIELDS(Name, __VA_ARGS__)                                                                 \
-    Name Name::fromJson(const QJsonObject &object)                                                 \
-    {                                                                                              \
-        return ::wire::detail::decodeRecord<Name>(object, Name##Fields::table);                    \
-    }                                                                                              \
-    WIRE_DEFINE_COMMON(Name)
+    WIRE_FIELDS(Name, ::wire::detail::NoGroup, __VA_ARGS__)                                        \
+    WIRE_DEFINE_DECODER(Name, (void)0, __VA_ARGS__)                                                \
+    WIRE_DEFINE_OPERATIONS(Name, (void)0, true, size_t(0), __VA_ARGS__)
 
 // A request: everything but the decoder.
 #define WIRE_DEFINE_REQUEST(Name, ...)                                                             \
-    WIRE_FIELDS(Name, __VA_ARGS__)                                                                 \
-    WIRE_DEFINE_COMMON(Name)
+    WIRE_FIELDS(Name, ::wire::detail::NoGroup, __VA_ARGS__)                                        \
+    WIRE_DEFINE_OPERATIONS(Name, (void)0, true, size_t(0), __VA_ARGS__)
+
+// Field groups: a run of keys that several records carry in the same order
+// with the same rules (the 67 keys of a product, inside the product, the
+// store product and the add-on). The group is a plain struct holding the
+// members and ending in WIRE_FIELD_GROUP(Group) (record.h); each record that
+// carries it derives from it, so its fields keep their names
+// (storeProduct.name). The group's table is written once, in one .cpp, like
+// a record's:
+//
+//   WIRE_DEFINE_FIELD_GROUP(ProductFieldGroup, (Required, allowAddon), ...)
+//
+// and a record that carries it lists its own fields, which come first on the
+// wire, then the group's:
+//
+//   WIRE_DEFINE_RECORD_WITH_GROUP(StoreProductResponseSchema, ProductFieldGroup,
+//       (Required, storeProductDetails))
+//
+// The records stay types of their own: they share the group, never each
+// other, so none equals another even when their JSON objects match.
+#define WIRE_DEFINE_FIELD_GROUP(Group, ...)                                                        \
+    WIRE_FIELDS(Group, ::wire::detail::NoGroup, __VA_ARGS__)                                       \
+    void wireReadGroup(Group &record, const QJsonObject &object)                                   \
+    {                                                                                              \
+        using Fields [[maybe_unused]] = Group##Fields;                                             \
+        WIRE_EACH(WIRE_READ_, __VA_ARGS__)                                                         \
+    }                                                                                              \
+    void wireWriteGroup(const Group &self, ::wire::JsonObject &out, ::wire::EncodeMode mode)       \
+    {                                                                                              \
+        using Fields [[maybe_unused]] = Group##Fields;                                             \
+        WIRE_EACH(WIRE_WRITE_, __VA_ARGS__)                                                        \
+    }                                                                                              \
+    bool wireSameGroup(const Group &self, const Group &other)                                      \
+    {                                                                                              \
+        return true WIRE_EACH(WIRE_EQUAL_, __VA_ARGS__);                                           \
+    }                                                                                              \
+    size_t wireHashGroup(const Group &self) noexcept                                               \
+    {                                                                                              \
+        return size_t(0) WIRE_EACH(WIRE_HASH_, __VA_ARGS__);                                       \
+    }
+
+#define WIRE_DEFINE_RECORD_WITH_GROUP(Name, Group, ...)                                            \
+    static_assert(std::is_base_of_v<Group, Name>, #Name " must derive from " #Group);              \
+    WIRE_FIELDS(Name, Group, __VA_ARGS__)                                                          \
+    WIRE_DEFINE_DECODER(Name, wireReadGroup(static_cast<Group &>(record), object), __VA_ARGS__)    \
+    WIRE_DEFINE_OPERATIONS(Name, wireWriteGroup(static_cast<const Group &>(self), out, mode),      \
+        wireSameGroup(static_cast<const Group &>(self), static_cast<const Group &>(other)),        \
+        wireHashGroup(static_cast<const Group &>(self)), __VA_ARGS__)

@@ -4,9 +4,7 @@
 
 namespace wire {
 
-WIRE_DEFINE_RECORD(Paging, field<Required>(u"pageNumber", &Self::pageNumber),
-    field<Required>(u"pageSize", &Self::pageSize),
-    field<Required>(u"totalCount", &Self::totalCount))
+WIRE_DEFINE_RECORD(Paging, (Required, pageNumber), (Required, pageSize), (Required, totalCount))
 
 Json _dateToJson(const std::optional<DateTime> &date)
 {

@@ -38,8 +38,6 @@ Json _dateToJson(const std::optional<DateTime> &date);
         WIRE_RECORD(Name)                                                                          \
     };
 
-#define WIRE_DEFINE_PAGED_LIST(Name)                                                               \
-    WIRE_DEFINE_RECORD(                                                                            \
-        Name, field<List>(u"items", &Self::items), field<Required>(u"paging", &Self::paging))
+#define WIRE_DEFINE_PAGED_LIST(Name) WIRE_DEFINE_RECORD(Name, (List, items), (Required, paging))
 
-#define WIRE_DEFINE_ITEMS_LIST(Name) WIRE_DEFINE_RECORD(Name, field<List>(u"items", &Self::items))
+#define WIRE_DEFINE_ITEMS_LIST(Name) WIRE_DEFINE_RECORD(Name, (List, items))

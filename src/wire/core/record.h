@@ -55,3 +55,12 @@ template <class Record> Json requestBody(const Record &record)
     {                                                                                              \
         return record.hash() ^ seed;                                                               \
     }
+
+// A field group: a run of fields that several records carry (see fields.h).
+// The group's codec is found through the records that derive from it.
+#define WIRE_FIELD_GROUP(Group)                                                                    \
+    friend void wireReadGroup(Group &record, const QJsonObject &object);                           \
+    friend void wireWriteGroup(                                                                    \
+        const Group &self, ::wire::JsonObject &out, ::wire::EncodeMode mode);                      \
+    friend bool wireSameGroup(const Group &self, const Group &other);                              \
+    friend size_t wireHashGroup(const Group &self) noexcept;

@@ -4,8 +4,7 @@
 
 namespace wire {
 
-WIRE_DEFINE_RECORD(BankInfoResponseSchema, field<Required>(u"accountNumber", &Self::accountNumber),
-    field<Required>(u"bankName", &Self::bankName), field<Required>(u"iban", &Self::iban),
-    field<Required>(u"swift", &Self::swift))
+WIRE_DEFINE_RECORD(BankInfoResponseSchema, (Required, accountNumber), (Required, bankName),
+    (Required, iban), (Required, swift))
 
 } // namespace wire

@@ -4,8 +4,7 @@
 
 namespace wire {
 
-WIRE_DEFINE_RECORD(StoreSettlementIssuerSchema,
-    field<Required>(u"storeSettlementIssuerUid", &Self::storeSettlementIssuerUid),
-    field<Required>(u"name", &Self::name), field<Required>(u"code", &Self::code))
+WIRE_DEFINE_RECORD(StoreSettlementIssuerSchema, (Required, storeSettlementIssuerUid),
+    (Required, name), (Required, code))
 
 } // namespace wire

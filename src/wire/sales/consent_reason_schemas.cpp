@@ -4,58 +4,37 @@
 
 namespace wire {
 
-WIRE_DEFINE_RECORD(ConsentSchema, field<Required>(u"consentUid", &Self::consentUid),
-    field<Required>(u"name", &Self::name), field<Required>(u"description", &Self::description),
-    field<Required>(u"active", &Self::active), field<Required>(u"externalId", &Self::externalId),
-    field<Required>(u"createdAt", &Self::createdAt),
-    field<Required>(u"createdBy", &Self::createdBy),
-    field<Required>(u"lastModifiedAt", &Self::lastModifiedAt),
-    field<Required>(u"lastModifiedBy", &Self::lastModifiedBy))
+WIRE_DEFINE_RECORD(ConsentSchema, (Required, consentUid), (Required, name), (Required, description),
+    (Required, active), (Required, externalId), (Required, createdAt), (Required, createdBy),
+    (Required, lastModifiedAt), (Required, lastModifiedBy))
 
 WIRE_DEFINE_PAGED_LIST(ConsentListResponse)
 
-WIRE_DEFINE_RECORD(ReasonResponseSchema, field<Required>(u"code", &Self::code),
-    field<Optional>(u"createdAt", &Self::createdAt),
-    field<Required>(u"description", &Self::description),
-    field<Optional>(u"lastModifiedAt", &Self::lastModifiedAt),
-    field<Required>(u"reasonUid", &Self::reasonUid),
-    field<Required>(u"requiresReference", &Self::requiresReference),
-    field<Fallback>(u"type", &Self::type))
+WIRE_DEFINE_RECORD(ReasonResponseSchema, (Required, code), (Optional, createdAt),
+    (Required, description), (Optional, lastModifiedAt), (Required, reasonUid),
+    (Required, requiresReference), (Fallback, type))
 
 WIRE_DEFINE_PAGED_LIST(ReasonListResponse)
 
-WIRE_DEFINE_RECORD(AvailableReasonResponseSchema, field<Required>(u"code", &Self::code),
-    field<Required>(u"description", &Self::description),
-    field<Required>(u"requiresReference", &Self::requiresReference),
-    field<Required>(u"reasonUid", &Self::reasonUid))
+WIRE_DEFINE_RECORD(AvailableReasonResponseSchema, (Required, code), (Required, description),
+    (Required, requiresReference), (Required, reasonUid))
 
-WIRE_DEFINE_RECORD(AvailableReasonsSchema, field<List>(u"discount", &Self::discount),
-    field<List>(u"return", &Self::return_))
+WIRE_DEFINE_RECORD(AvailableReasonsSchema, (List, discount), (List, return_, Key(u"return")))
 
-WIRE_DEFINE_RECORD(TransactionTemplateResponseSchema, field<Required>(u"type", &Self::type),
-    field<Required>(u"name", &Self::name), field<Required>(u"template", &Self::template_),
-    field<Required>(u"subject", &Self::subject), field<Fallback>(u"mimeType", &Self::mimeType),
-    field<Required>(u"templateUid", &Self::templateUid),
-    field<Required>(u"createdAt", &Self::createdAt),
-    field<Required>(u"createdBy", &Self::createdBy),
-    field<Required>(u"lastModifiedAt", &Self::lastModifiedAt),
-    field<Required>(u"lastModifiedBy", &Self::lastModifiedBy))
+WIRE_DEFINE_RECORD(TransactionTemplateResponseSchema, (Required, type), (Required, name),
+    (Required, template_, Key(u"template")), (Required, subject), (Fallback, mimeType),
+    (Required, templateUid), (Required, createdAt), (Required, createdBy),
+    (Required, lastModifiedAt), (Required, lastModifiedBy))
 
 WIRE_DEFINE_PAGED_LIST(TransactionTemplatesResponse)
 
-WIRE_DEFINE_RECORD(EhfInvoiceResponseSchema,
-    field<Required>(u"voucherNumber", &Self::voucherNumber),
-    field<Required>(u"orderUid", &Self::orderUid),
-    field<Required>(u"orderNumber", &Self::orderNumber),
-    field<Required>(u"orderSettlementUid", &Self::orderSettlementUid),
-    field<Required>(u"statusOk", &Self::statusOk), field<Required>(u"statusAt", &Self::statusAt),
-    field<Required>(u"statusMessage", &Self::statusMessage))
+WIRE_DEFINE_RECORD(EhfInvoiceResponseSchema, (Required, voucherNumber), (Required, orderUid),
+    (Required, orderNumber), (Required, orderSettlementUid), (Required, statusOk),
+    (Required, statusAt), (Required, statusMessage))
+
+WIRE_DEFINE_RECORD(AccountingConfigsCustomerSchema, (Required, ledgerNumber))
 
 WIRE_DEFINE_RECORD(
-    AccountingConfigsCustomerSchema, field<Required>(u"ledgerNumber", &Self::ledgerNumber))
-
-WIRE_DEFINE_RECORD(AccountingConfigsFullCustomerResponseSchema,
-    field<Required>(u"accounting", &Self::accounting),
-    field<Required>(u"customer", &Self::customer))
+    AccountingConfigsFullCustomerResponseSchema, (Required, accounting), (Required, customer))
 
 } // namespace wire
