@@ -2,7 +2,6 @@
 
 #include "wire/core/errors.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 
 void checkResponse(const HttpResponse &response)
@@ -24,33 +23,6 @@ HttpHeaders binaryPostHeaders(const QString &userAgent, qint64 byteCount)
         { QStringLiteral("Accept"), QStringLiteral("application/json") },
         { QStringLiteral("Content-Length"), QString::number(byteCount) },
         { QStringLiteral("User-Agent"), userAgent } };
-}
-
-QJsonObject omitNullValues(const QJsonObject &object)
-{
-    QJsonObject out;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it->isNull())
-            continue;
-        out.insert(it.key(), omitListNullValues(*it));
-    }
-    return out;
-}
-
-QJsonValue omitListNullValues(const QJsonValue &value)
-{
-    if (value.isObject())
-        return omitNullValues(value.toObject());
-    if (value.isArray()) {
-        QJsonArray out;
-        for (const auto &element : value.toArray()) {
-            const QJsonValue cleaned = omitListNullValues(element);
-            if (!cleaned.isNull())
-                out.append(cleaned);
-        }
-        return out;
-    }
-    return value;
 }
 
 QJsonObject decodeObject(const HttpResponse &response)

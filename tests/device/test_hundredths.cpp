@@ -90,6 +90,8 @@ private Q_SLOTS:
             actual = intToApiDecimalValue(argument.toLongLong());
         else if (call == u"display")
             actual = formatDisplayNumber(argument.toDouble());
+        // QVariant's == converts numbers, so 3.0 would equal 3: the type must match as well.
+        QCOMPARE(QByteArray(actual.typeName()), QByteArray(expected.typeName()));
         QCOMPARE(actual, expected);
     }
 

@@ -1,199 +1,167 @@
 #include "app_localizations.h"
 #include "catalogues.h"
 #include "test_registry.h"
-
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "text_tables.h"
 
 #include <memory>
 #include <optional>
 
 namespace {
+// The keys of these screens with a German text of their own; German shows
+// the English text for all the others.
+const char *const germanOwnKeys[] = { "price", "newPrice", "priceBefore" };
 
-QJsonObject domainTemplate()
+// Rows (language, key, expected).
+void campaignQuotedTexts()
 {
-    QFile file(QStringLiteral(PROJECT_SOURCE_DIR "/src/l10n/texts/campaigns/en.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    const struct {
+        const char *key;
+        const char *text;
+    } english[] = {
+        { "priceReductionDialogText", "You must select a reason to set a lower price" },
+        { "priceFactorInstruction", "Write factor and press enter" },
+        { "orderItemChangePriceDialogTitle", "Change price" },
+        { "orderItemChangePriceDialogUpdatedBanner", "Price was set" },
+        { "priceBefore", "Preliminary price" },
+        { "pricelists", "Price-lists" },
+        { "pricelist", "Price-list" },
+        { "openPricelist", "Open price-list" },
+        { "pricelistSearchHintLabel", "Search for price-list" },
+        { "pricelistSearchHintText", "Search for name" },
+        { "pricelistCreateDialogTitle", "Create pricelist" },
+        { "pricelistCreateDialogPricelistWithSameExternalIdAlreadyExistsErrorText",
+            "A price-list with the same external ID already exists" },
+        { "pricelistCreateDialogPricelistWithSameNameAlreadyExistsHelperText",
+            "Note: There is already a pricelist with the same name" },
+        { "pricelistCreatedSuccessBannerText", "The pricelist was created" },
+        { "pricelistNameUpdatedSuccessBannerText", "Price-list name was updated" },
+        { "pricelistDeleteNotPossibleWarningBannerText",
+            "A price-list with prices can not be deleted. Remove the prices in order to delete the "
+            "price-list." },
+        { "pricelistPriceSearchHintText", "Search for product name or sku" },
+        { "pricelistNoProductsFoundText", "No products found" },
+        { "pricelistPricesSavedSuccessBannerText", "Prices were saved" },
+        { "pricelistPricesDeletedSuccessBannerText", "Prices were deleted" },
+        { "pricelistProductAlreadyAddedWarningBannerText",
+            "Product is already added to the price-list" },
+        { "pricelistProductWithVariantsAllAddedChipLabel", "All variants already added" },
+        { "pricelistSelectionSetFromDateLabel", "Set valid from" },
+        { "pricelistSelectionSetPriceLabel", "Set price" },
+        { "campaignStatusNewLabel", "Draft" },
+        { "campaignStatusActiveLabel", "Active" },
+        { "campaignStatusClosedLabel", "Closed" },
+        { "campaignDiscountTypeOrderLabel", "Order discount" },
+        { "campaignDiscountTypeQualifiedProductsLabel", "Qualified products" },
+        { "campaignSearchFilterTimePeriodValidLabel", "Time period valid" },
+        { "campaignCanBeCombinedWithOtherCampaignsText", "Can be combined" },
+        { "campaignMaxUsageText", "Max usage" },
+        { "campaignCodeOptionalHelperText",
+            "Optional - leave empty if campaign doesn't need a code" },
+        { "campaignNameInputHelperText", "Only displayed internally" },
+        { "campaignDisplayNameInputHelperText", "Displayed on receipts and in marketing channels" },
+        { "campaignStoreSelectionWarningText",
+            "Select all stores where this campaign should be active. Any store not selected will "
+            "be removed from "
+            "the campaign." },
+        { "campaignStoreSelectionOnlyCurrentOrganizationLabel",
+            "Only show stores from current organization" },
+        { "campaignMakeInactiveConfirmDialogText", "Set campaign as inactive" },
+        { "campaignOpenPricelistHintText", "Open the price-list to view, edit and add prices" },
+        { "campaignNoProductsAddedTitle", "No products added" },
+        { "campaignNoProductsAddedSubtitle",
+            "Start by including products that should be included in the campaign." },
+        { "campaignTimePeriodUpdatedSuccessBannerText", "Time period for campaign was updated" },
+        { "campaignSelectionUpdatedSuccessBannerText", "Selection was updated" },
+        { "campaignDiscountAndRulesButtonLabel", "Discount and rules" },
+        { "campaignDiscountAndRulesDiscountTypeDropdownLabel", "Is added to" },
+        { "campaignDiscountAndRulesDiscountTypeWholeOrderLabel", "Entire order" },
+        { "campaignDiscountAndRulesDiscountTypeAllQualifiedProductsLabel",
+            "All qualified products" },
+        { "campaignDiscountAndRulesDiscountTypeCheapestProductLabel", "Cheapest product" },
+        { "campaignDiscountAndRulesCriteriaSectionTitle",
+            "Criteria for discount to be given (per order)" },
+        { "campaignDiscountAndRulesCriteriaMinimumOrderAmountCheckboxLabel",
+            "Minimum order amount" },
+        { "campaignDiscountAndRulesCriteriaMinimumNumberOfQualifiedProductsCheckboxLabel",
+            "Minimum quantity of qualified products" },
+        { "campaignDiscountAndRulesLimitationsSectionTitle", "Limitations (per order)" },
+        { "campaignDiscountAndRulesLimitationsMaxUsageCheckboxLabel", "Maximum usage" },
+        { "campaignDiscountAndRulesLimitationsCanBeCombinedWithOtherCampaignsCheckboxLabel",
+            "Can be combined with other campaigns" },
+        { "orderDiscountDialogActiveCampaignCodesLabel", "Active campaign codes" },
+    };
+    for (const auto &row : english)
+        QTest::addRow("campaigns: en %s", row.key)
+            << "en" << QByteArray(row.key) << QString::fromUtf8(row.text);
+}
+
+// Rows (actual, expected).
+void campaignMessages()
+{
+    const AppLocalizationsEn en;
+    const AppLocalizationsDe de;
+    const QString summer = QStringLiteral("Summer sale 2025");
+
+    QTest::newRow("campaigns: en status updated") << en.campaignStatusUpdatedSuccessBannerText(
+        en.campaignStatusActiveLabel()) << "Status of campaign was updated to Active";
+    QTest::newRow("campaigns: en campaign deleted")
+        << en.campaignDeletedSuccessBannerText(summer) << "Campaign Summer sale 2025 was deleted";
+    QTest::newRow("campaigns: en pricelist deleted") << en.pricelistDeletedSuccessBannerText(
+        QStringLiteral("B2B")) << "The pricelist B2B was deleted";
+    QTest::newRow("campaigns: en product added") << en.pricelistProductAddedSuccessBannerText(
+        QStringLiteral("Drill 18V")) << "Drill 18V was added to the price-list";
+    QTest::newRow("campaigns: en chip")
+        << en.pricelistProductWithVariantsAlreadyAddedChipLabel(1, 3) << "Already added (1 / 3)";
+    QTest::newRow("campaigns: en chip without thousands separator")
+        << en.pricelistProductWithVariantsAlreadyAddedChipLabel(1200, 10000)
+        << "Already added (1200 / 10000)";
+    QTest::newRow("campaigns: fi chip puts the counts first")
+        << AppLocalizationsFi().pricelistProductWithVariantsAlreadyAddedChipLabel(1, 3)
+        << QString::fromUtf8("(1 / 3) on jo lisätty");
+
+    // German has no message of its own in these screens.
+    QTest::newRow("campaigns: de status updated") << de.campaignStatusUpdatedSuccessBannerText(
+        QStringLiteral("Closed")) << "Status of campaign was updated to Closed";
+    QTest::newRow("campaigns: de disabled") << de.campaignDiscountAndRulesEditDisabledLabelText(
+        QStringLiteral("Active")) << "Can't be changed when campaign has status Active";
+    QTest::newRow("campaigns: de campaign deleted") << de.campaignDeletedSuccessBannerText(summer)
+                                                    << en.campaignDeletedSuccessBannerText(summer);
+    QTest::newRow("campaigns: de pricelist deleted") << de.pricelistDeletedSuccessBannerText(
+        summer) << en.pricelistDeletedSuccessBannerText(summer);
+    QTest::newRow("campaigns: de product added") << de.pricelistProductAddedSuccessBannerText(
+        summer) << en.pricelistProductAddedSuccessBannerText(summer);
+    QTest::newRow("campaigns: de chip")
+        << de.pricelistProductWithVariantsAlreadyAddedChipLabel(2, 5) << "Already added (2 / 5)";
 }
 
 } // namespace
 
-class TestCampaignTexts : public QObject
+const TextDomain &campaignTexts()
 {
+    static const TextDomain domain {
+        "campaigns",
+        75,
+        69,
+        6,
+        {},
+        {},
+        campaignQuotedTexts,
+        campaignMessages,
+        keysOf(germanOwnKeys),
+        {},
+        GermanRest::English,
+    };
+    return domain;
+}
+
+class TestCampaignTexts : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void quotedTexts_data();
-    void quotedTexts();
-    void germanShowsEnglishButForPrices();
-    void methods_data();
-    void methods();
     void variantChipCounts_data();
     void variantChipCounts();
     void disabledTextNamesTheStatus_data();
     void disabledTextNamesTheStatus();
 };
-
-void TestCampaignTexts::quotedTexts_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QByteArray>("key");
-    QTest::addColumn<QString>("expected");
-
-    const struct
-    {
-        const char *key;
-        const char *text;
-    } english[] = {
-        {"priceReductionDialogText", "You must select a reason to set a lower price"},
-        {"priceFactorInstruction", "Write factor and press enter"},
-        {"orderItemChangePriceDialogTitle", "Change price"},
-        {"orderItemChangePriceDialogUpdatedBanner", "Price was set"},
-        {"priceBefore", "Preliminary price"},
-        {"pricelists", "Price-lists"},
-        {"pricelist", "Price-list"},
-        {"openPricelist", "Open price-list"},
-        {"pricelistSearchHintLabel", "Search for price-list"},
-        {"pricelistSearchHintText", "Search for name"},
-        {"pricelistCreateDialogTitle", "Create pricelist"},
-        {"pricelistCreateDialogPricelistWithSameExternalIdAlreadyExistsErrorText",
-         "A price-list with the same external ID already exists"},
-        {"pricelistCreateDialogPricelistWithSameNameAlreadyExistsHelperText",
-         "Note: There is already a pricelist with the same name"},
-        {"pricelistCreatedSuccessBannerText", "The pricelist was created"},
-        {"pricelistNameUpdatedSuccessBannerText", "Price-list name was updated"},
-        {"pricelistDeleteNotPossibleWarningBannerText",
-         "A price-list with prices can not be deleted. Remove the prices in order to delete the price-list."},
-        {"pricelistPriceSearchHintText", "Search for product name or sku"},
-        {"pricelistNoProductsFoundText", "No products found"},
-        {"pricelistPricesSavedSuccessBannerText", "Prices were saved"},
-        {"pricelistPricesDeletedSuccessBannerText", "Prices were deleted"},
-        {"pricelistProductAlreadyAddedWarningBannerText", "Product is already added to the price-list"},
-        {"pricelistProductWithVariantsAllAddedChipLabel", "All variants already added"},
-        {"pricelistSelectionSetFromDateLabel", "Set valid from"},
-        {"pricelistSelectionSetPriceLabel", "Set price"},
-        {"campaignStatusNewLabel", "Draft"},
-        {"campaignStatusActiveLabel", "Active"},
-        {"campaignStatusClosedLabel", "Closed"},
-        {"campaignDiscountTypeOrderLabel", "Order discount"},
-        {"campaignDiscountTypeQualifiedProductsLabel", "Qualified products"},
-        {"campaignSearchFilterTimePeriodValidLabel", "Time period valid"},
-        {"campaignCanBeCombinedWithOtherCampaignsText", "Can be combined"},
-        {"campaignMaxUsageText", "Max usage"},
-        {"campaignCodeOptionalHelperText", "Optional - leave empty if campaign doesn't need a code"},
-        {"campaignNameInputHelperText", "Only displayed internally"},
-        {"campaignDisplayNameInputHelperText", "Displayed on receipts and in marketing channels"},
-        {"campaignStoreSelectionWarningText",
-         "Select all stores where this campaign should be active. Any store not selected will be removed from "
-         "the campaign."},
-        {"campaignStoreSelectionOnlyCurrentOrganizationLabel", "Only show stores from current organization"},
-        {"campaignMakeInactiveConfirmDialogText", "Set campaign as inactive"},
-        {"campaignOpenPricelistHintText", "Open the price-list to view, edit and add prices"},
-        {"campaignNoProductsAddedTitle", "No products added"},
-        {"campaignNoProductsAddedSubtitle", "Start by including products that should be included in the campaign."},
-        {"campaignTimePeriodUpdatedSuccessBannerText", "Time period for campaign was updated"},
-        {"campaignSelectionUpdatedSuccessBannerText", "Selection was updated"},
-        {"campaignDiscountAndRulesButtonLabel", "Discount and rules"},
-        {"campaignDiscountAndRulesDiscountTypeDropdownLabel", "Is added to"},
-        {"campaignDiscountAndRulesDiscountTypeWholeOrderLabel", "Entire order"},
-        {"campaignDiscountAndRulesDiscountTypeAllQualifiedProductsLabel", "All qualified products"},
-        {"campaignDiscountAndRulesDiscountTypeCheapestProductLabel", "Cheapest product"},
-        {"campaignDiscountAndRulesCriteriaSectionTitle", "Criteria for discount to be given (per order)"},
-        {"campaignDiscountAndRulesCriteriaMinimumOrderAmountCheckboxLabel", "Minimum order amount"},
-        {"campaignDiscountAndRulesCriteriaMinimumNumberOfQualifiedProductsCheckboxLabel",
-         "Minimum quantity of qualified products"},
-        {"campaignDiscountAndRulesLimitationsSectionTitle", "Limitations (per order)"},
-        {"campaignDiscountAndRulesLimitationsMaxUsageCheckboxLabel", "Maximum usage"},
-        {"campaignDiscountAndRulesLimitationsCanBeCombinedWithOtherCampaignsCheckboxLabel",
-         "Can be combined with other campaigns"},
-        {"orderDiscountDialogActiveCampaignCodesLabel", "Active campaign codes"},
-    };
-    for (const auto &row : english)
-        QTest::addRow("en %s", row.key) << "en" << QByteArray(row.key) << QString::fromUtf8(row.text);
-}
-
-void TestCampaignTexts::quotedTexts()
-{
-    QFETCH(QString, language);
-    QFETCH(QByteArray, key);
-    QFETCH(QString, expected);
-    const auto catalogue = catalogueFor(language);
-    const auto text = getterText(*catalogue, key);
-    QVERIFY2(text, key.constData());
-    QCOMPARE(*text, expected);
-}
-
-void TestCampaignTexts::germanShowsEnglishButForPrices()
-{
-    const QJsonObject keys = domainTemplate();
-    QVERIFY(!keys.isEmpty());
-    QCOMPARE(keys.size(), 75);
-
-    const QSet<QString> own = {QStringLiteral("price"), QStringLiteral("newPrice"), QStringLiteral("priceBefore")};
-    const AppLocalizationsDe de;
-    const AppLocalizationsEn en;
-    int methods = 0;
-    for (auto it = keys.begin(); it != keys.end(); ++it) {
-        if (it.value().isObject()) {
-            ++methods; // compared one by one in methods()
-            continue;
-        }
-        const QByteArray key = it.key().toLatin1();
-        const auto german = getterText(de, key);
-        const auto english = getterText(en, key);
-        QVERIFY2(german && english, key.constData());
-        QVERIFY2(!german->isEmpty(), key.constData());
-        QVERIFY2((*german != *english) == own.contains(it.key()), key.constData());
-    }
-    QCOMPARE(methods, 6);
-}
-
-void TestCampaignTexts::methods_data()
-{
-    QTest::addColumn<QString>("actual");
-    QTest::addColumn<QString>("expected");
-
-    const AppLocalizationsEn en;
-    const AppLocalizationsDe de;
-    const QString summer = QStringLiteral("Summer sale 2025");
-
-    QTest::newRow("en status updated") << en.campaignStatusUpdatedSuccessBannerText(en.campaignStatusActiveLabel())
-                                       << "Status of campaign was updated to Active";
-    QTest::newRow("en campaign deleted") << en.campaignDeletedSuccessBannerText(summer)
-                                         << "Campaign Summer sale 2025 was deleted";
-    QTest::newRow("en pricelist deleted") << en.pricelistDeletedSuccessBannerText(QStringLiteral("B2B"))
-                                          << "The pricelist B2B was deleted";
-    QTest::newRow("en product added") << en.pricelistProductAddedSuccessBannerText(QStringLiteral("Drill 18V"))
-                                      << "Drill 18V was added to the price-list";
-    QTest::newRow("en chip") << en.pricelistProductWithVariantsAlreadyAddedChipLabel(1, 3) << "Already added (1 / 3)";
-    QTest::newRow("en chip without thousands separator")
-        << en.pricelistProductWithVariantsAlreadyAddedChipLabel(1200, 10000) << "Already added (1200 / 10000)";
-    QTest::newRow("fi chip puts the counts first")
-        << AppLocalizationsFi().pricelistProductWithVariantsAlreadyAddedChipLabel(1, 3)
-        << QString::fromUtf8("(1 / 3) on jo lisätty");
-
-    // German has no message of its own in these screens.
-    QTest::newRow("de status updated") << de.campaignStatusUpdatedSuccessBannerText(QStringLiteral("Closed"))
-                                       << "Status of campaign was updated to Closed";
-    QTest::newRow("de disabled") << de.campaignDiscountAndRulesEditDisabledLabelText(QStringLiteral("Active"))
-                                 << "Can't be changed when campaign has status Active";
-    QTest::newRow("de campaign deleted") << de.campaignDeletedSuccessBannerText(summer)
-                                         << en.campaignDeletedSuccessBannerText(summer);
-    QTest::newRow("de pricelist deleted") << de.pricelistDeletedSuccessBannerText(summer)
-                                          << en.pricelistDeletedSuccessBannerText(summer);
-    QTest::newRow("de product added") << de.pricelistProductAddedSuccessBannerText(summer)
-                                      << en.pricelistProductAddedSuccessBannerText(summer);
-    QTest::newRow("de chip") << de.pricelistProductWithVariantsAlreadyAddedChipLabel(2, 5) << "Already added (2 / 5)";
-}
-
-void TestCampaignTexts::methods()
-{
-    QFETCH(QString, actual);
-    QFETCH(QString, expected);
-    QCOMPARE(actual, expected);
-}
 
 void TestCampaignTexts::variantChipCounts_data()
 {
@@ -226,7 +194,8 @@ void TestCampaignTexts::disabledTextNamesTheStatus_data()
     QTest::addColumn<QString>("blanksBefore");
     for (const char *language : allLanguages)
         QTest::newRow(language) << QString::fromLatin1(language)
-                                << (qstrcmp(language, "fi") == 0 ? QStringLiteral("  ") : QStringLiteral(" "));
+                                << (qstrcmp(language, "fi") == 0 ? QStringLiteral("  ")
+                                                                 : QStringLiteral(" "));
 }
 
 void TestCampaignTexts::disabledTextNamesTheStatus()
@@ -234,11 +203,13 @@ void TestCampaignTexts::disabledTextNamesTheStatus()
     QFETCH(QString, language);
     QFETCH(QString, blanksBefore);
     const auto catalogue = catalogueFor(language);
-    for (const QString &status : {catalogue->campaignStatusActiveLabel(), catalogue->campaignStatusClosedLabel()}) {
+    for (const QString &status :
+        { catalogue->campaignStatusActiveLabel(), catalogue->campaignStatusClosedLabel() }) {
         const QString text = catalogue->campaignDiscountAndRulesEditDisabledLabelText(status);
         // The status closes the text, after exactly the stated blanks.
         QVERIFY2(text.endsWith(blanksBefore + status), qPrintable(text));
-        QVERIFY2(!text.chopped(status.size() + blanksBefore.size()).endsWith(u' '), qPrintable(text));
+        QVERIFY2(
+            !text.chopped(status.size() + blanksBefore.size()).endsWith(u' '), qPrintable(text));
 
         const QString banner = catalogue->campaignStatusUpdatedSuccessBannerText(status);
         QVERIFY2(banner.endsWith(u' ' + status), qPrintable(banner));

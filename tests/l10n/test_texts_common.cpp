@@ -1,236 +1,313 @@
 #include "app_localizations.h"
 #include "catalogues.h"
 #include "test_registry.h"
+#include "text_tables.h"
 
 #include <memory>
 #include <optional>
 
 namespace {
-
 // Shared labels that German shows in English.
 const char *const germanEnglishKeys[] = {
-    "accountId", "activeSubsidies", "addWork", "all", "alreadyAdded", "alternatives", "and",
-    "archive", "available", "blocked", "by", "canBeCredited", "cancel2", "cancelled",
-    "cardNumber", "changeName", "checkBalance", "closeAsNew", "closeAsOngoing", "closeCalendar",
-    "closeWithoutSaving", "comment", "components", "configurable", "content",
-    "contributionMarginAbbr", "copied", "cvc", "deleteSelected", "deprecated", "download", "dpack",
-    "editReason", "eta", "etd", "exclude", "excluded", "expired", "externalReference", "filter",
-    "found", "from", "fromAndIncluding", "get", "history", "include", "included", "inclusion",
-    "info", "isSentFrom", "lastClosedByDisplayName", "lastOpenedByDisplayName", "ledgerNumber",
-    "mark", "markAll", "more", "multiple", "name", "noPrinterAvailable", "noReference",
-    "noneAvailable", "noneFound", "noneSelected", "notStarted", "notes", "number", "onlyReserved",
-    "onlyShowMarked", "open", "openAsVerb", "otherLocations", "ourReference", "outstanding",
-    "packingList", "paidIn", "prePaid", "printOrDownload", "printPdf", "properties", "reason",
-    "reference", "remaining", "reset", "resetSearch", "scan", "search", "selected", "sending",
-    "sent", "settled", "settledBy", "showMore", "size", "skip", "sorting", "status", "subject",
-    "subsidies", "subsidyName", "textAreaClearButton", "uid", "unknown", "updatingCard", "use",
-    "validFrom", "visible", "with",
+    "accountId",
+    "activeSubsidies",
+    "addWork",
+    "all",
+    "alreadyAdded",
+    "alternatives",
+    "and",
+    "archive",
+    "available",
+    "blocked",
+    "by",
+    "canBeCredited",
+    "cancel2",
+    "cancelled",
+    "cardNumber",
+    "changeName",
+    "checkBalance",
+    "closeAsNew",
+    "closeAsOngoing",
+    "closeCalendar",
+    "closeWithoutSaving",
+    "comment",
+    "components",
+    "configurable",
+    "content",
+    "contributionMarginAbbr",
+    "copied",
+    "cvc",
+    "deleteSelected",
+    "deprecated",
+    "download",
+    "dpack",
+    "editReason",
+    "eta",
+    "etd",
+    "exclude",
+    "excluded",
+    "expired",
+    "externalReference",
+    "filter",
+    "found",
+    "from",
+    "fromAndIncluding",
+    "get",
+    "history",
+    "include",
+    "included",
+    "inclusion",
+    "info",
+    "isSentFrom",
+    "lastClosedByDisplayName",
+    "lastOpenedByDisplayName",
+    "ledgerNumber",
+    "mark",
+    "markAll",
+    "more",
+    "multiple",
+    "name",
+    "noPrinterAvailable",
+    "noReference",
+    "noneAvailable",
+    "noneFound",
+    "noneSelected",
+    "notStarted",
+    "notes",
+    "number",
+    "onlyReserved",
+    "onlyShowMarked",
+    "open",
+    "openAsVerb",
+    "otherLocations",
+    "ourReference",
+    "outstanding",
+    "packingList",
+    "paidIn",
+    "prePaid",
+    "printOrDownload",
+    "printPdf",
+    "properties",
+    "reason",
+    "reference",
+    "remaining",
+    "reset",
+    "resetSearch",
+    "scan",
+    "search",
+    "selected",
+    "sending",
+    "sent",
+    "settled",
+    "settledBy",
+    "showMore",
+    "size",
+    "skip",
+    "sorting",
+    "status",
+    "subject",
+    "subsidies",
+    "subsidyName",
+    "textAreaClearButton",
+    "uid",
+    "unknown",
+    "updatingCard",
+    "use",
+    "validFrom",
+    "visible",
+    "with",
 };
 
 // A sample of the shared labels with a German text of their own.
 const char *const germanOwnKeys[] = {
-    "cancel", "close", "delete", "save", "yes", "no", "none", "new", "to", "outOf", "total",
-    "inTotal", "revenue", "pcs", "piecesAbbr", "qty", "page", "loadingText", "complete",
+    "cancel",
+    "close",
+    "delete",
+    "save",
+    "yes",
+    "no",
+    "none",
+    "new",
+    "to",
+    "outOf",
+    "total",
+    "inTotal",
+    "revenue",
+    "pcs",
+    "piecesAbbr",
+    "qty",
+    "page",
+    "loadingText",
+    "complete",
 };
 
-} // namespace
-
-class TestCommonTexts : public QObject
+// Rows (language, key, expected).
+void commonQuotedTexts()
 {
-    Q_OBJECT
-private Q_SLOTS:
-    void quotedTexts_data();
-    void quotedTexts();
-    void germanText_data();
-    void germanText();
-    void methods_data();
-    void methods();
-    void reserveCountHasNoPluralForm_data();
-    void reserveCountHasNoPluralForm();
-};
-
-void TestCommonTexts::quotedTexts_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QByteArray>("key");
-    QTest::addColumn<QString>("expected");
-
-    const struct
-    {
+    const struct {
         const char *key;
         const char *text;
     } english[] = {
-        {"choose", "Select"},
-        {"goBack", "Return"},
-        {"show", "View"},
-        {"done", "Finished"},
-        {"cancel", "Cancel"},
-        {"cancel2", "Cancel"},
-        {"force", "Force"},
-        {"textAreaClearButton", "Clear"},
-        {"printShortageNote", "Print missing items note"},
-        {"printOrDownload", "Print / download"},
-        {"none", "No"},
-        {"toChange", "To change"},
-        {"toEditOrRemove", "To edit / remove"},
-        {"onlyShowMarked", "Only show marked"},
-        {"isCreditedAgainst", "Credited against"},
-        {"isHandedOver", "Delivered"},
-        {"isSentFrom", "Sent from"},
-        {"prePaid", "Pre-paid"},
-        {"paidIn", "Paid in"},
-        {"notSpecified", "Not specified"},
-        {"closedBy", "Shut down"},
-        {"lastClosedByDisplayName", "Closed by"},
-        {"lastOpenedByDisplayName", "Opened by"},
-        {"eventualReference", "Reference"},
-        {"extradition", "Delivery"},
-        {"eta", "Expected arrival"},
-        {"etd", "Expected dispatch"},
-        {"otherLocations", "Warehouses other locations"},
-        {"ledgerNumber", "Ledger account number"},
-        {"lastModified", "Last changed"},
-        {"lastname", "Surname"},
-        {"mobile", "Telephone"},
-        {"myStats", "My statistics"},
-        {"inTotal", "Total"},
-        {"total", "Total"},
-        {"revenue", "Profit"},
-        {"dg", "CM"},
-        {"contributionMarginAbbr", "cm"},
-        {"validTo", "Valid until"},
-        {"accountId", "Account ID"},
-        {"pcs", "Pcs"},
-        {"piecesAbbr", "pcs"},
-        {"qty", "Qty"},
-        {"dpack", "D-pack"},
-        {"and", "and"},
-        {"by", "by"},
-        {"outOf", "Of"},
-        {"fromAndIncluding", "From and including"},
-        {"addedANote", "Added a note"},
-        {"changedStatusFrom", "Changed status from"},
-        {"listFetchMoreTip", "Scroll down to load more results"},
-        {"listNoMoreResultsTip", "No more results"},
-        {"loadingText", "Load..."},
-        {"fetchingGeneralText", "Loading"},
-        {"countrySearchHintText", "Search by country"},
-        {"reasonSearchHintText", "Search for reason"},
-        {"visibilitySearchHintText", "Search by visibility"},
-        {"blankEmptyDropdownValueText", "Blank"},
+        { "choose", "Select" },
+        { "goBack", "Return" },
+        { "show", "View" },
+        { "done", "Finished" },
+        { "cancel", "Cancel" },
+        { "cancel2", "Cancel" },
+        { "force", "Force" },
+        { "textAreaClearButton", "Clear" },
+        { "printShortageNote", "Print missing items note" },
+        { "printOrDownload", "Print / download" },
+        { "none", "No" },
+        { "toChange", "To change" },
+        { "toEditOrRemove", "To edit / remove" },
+        { "onlyShowMarked", "Only show marked" },
+        { "isCreditedAgainst", "Credited against" },
+        { "isHandedOver", "Delivered" },
+        { "isSentFrom", "Sent from" },
+        { "prePaid", "Pre-paid" },
+        { "paidIn", "Paid in" },
+        { "notSpecified", "Not specified" },
+        { "closedBy", "Shut down" },
+        { "lastClosedByDisplayName", "Closed by" },
+        { "lastOpenedByDisplayName", "Opened by" },
+        { "eventualReference", "Reference" },
+        { "extradition", "Delivery" },
+        { "eta", "Expected arrival" },
+        { "etd", "Expected dispatch" },
+        { "otherLocations", "Warehouses other locations" },
+        { "ledgerNumber", "Ledger account number" },
+        { "lastModified", "Last changed" },
+        { "lastname", "Surname" },
+        { "mobile", "Telephone" },
+        { "myStats", "My statistics" },
+        { "inTotal", "Total" },
+        { "total", "Total" },
+        { "revenue", "Profit" },
+        { "dg", "CM" },
+        { "contributionMarginAbbr", "cm" },
+        { "validTo", "Valid until" },
+        { "accountId", "Account ID" },
+        { "pcs", "Pcs" },
+        { "piecesAbbr", "pcs" },
+        { "qty", "Qty" },
+        { "dpack", "D-pack" },
+        { "and", "and" },
+        { "by", "by" },
+        { "outOf", "Of" },
+        { "fromAndIncluding", "From and including" },
+        { "addedANote", "Added a note" },
+        { "changedStatusFrom", "Changed status from" },
+        { "listFetchMoreTip", "Scroll down to load more results" },
+        { "listNoMoreResultsTip", "No more results" },
+        { "loadingText", "Load..." },
+        { "fetchingGeneralText", "Loading" },
+        { "countrySearchHintText", "Search by country" },
+        { "reasonSearchHintText", "Search for reason" },
+        { "visibilitySearchHintText", "Search by visibility" },
+        { "blankEmptyDropdownValueText", "Blank" },
         // Other screens show these under keys of their own, in these words.
-        {"with", "With"},
-        {"new", "New"},
-        {"unknown", "Unknown"},
-        {"all", "All"},
-        {"alreadyAdded", "Already added"},
-        {"complete", "Complete"},
-        {"openAsVerb", "Open"},
-        {"to", "Till"},
+        { "with", "With" },
+        { "new", "New" },
+        { "unknown", "Unknown" },
+        { "all", "All" },
+        { "alreadyAdded", "Already added" },
+        { "complete", "Complete" },
+        { "openAsVerb", "Open" },
+        { "to", "Till" },
     };
     for (const auto &row : english)
-        QTest::addRow("en %s", row.key) << "en" << QByteArray(row.key) << QString::fromUtf8(row.text);
+        QTest::addRow("common: en %s", row.key)
+            << "en" << QByteArray(row.key) << QString::fromUtf8(row.text);
 
     // Codes and abbreviations that no language translates.
     for (const char *language : allLanguages) {
         const QString code = QString::fromLatin1(language);
-        QTest::addRow("%s cvc", language) << code << QByteArray("cvc") << "CVC";
-        QTest::addRow("%s info", language) << code << QByteArray("info") << "Info";
-        QTest::addRow("%s uid", language) << code << QByteArray("uid")
-                                          << (code == u"sv" ? QStringLiteral("UID") : QStringLiteral("Uid"));
+        QTest::addRow("common: %s cvc", language) << code << QByteArray("cvc") << "CVC";
+        QTest::addRow("common: %s info", language) << code << QByteArray("info") << "Info";
+        QTest::addRow("common: %s uid", language)
+            << code << QByteArray("uid")
+            << (code == u"sv" ? QStringLiteral("UID") : QStringLiteral("Uid"));
     }
 }
 
-void TestCommonTexts::quotedTexts()
+// Rows (actual, expected).
+void commonMessages()
 {
-    QFETCH(QString, language);
-    QFETCH(QByteArray, key);
-    QFETCH(QString, expected);
-    const auto catalogue = catalogueFor(language);
-    const auto text = getterText(*catalogue, key);
-    QVERIFY2(text, key.constData());
-    QCOMPARE(*text, expected);
-}
-
-void TestCommonTexts::germanText_data()
-{
-    QTest::addColumn<QByteArray>("key");
-    QTest::addColumn<bool>("ownText");
-    for (const char *key : germanEnglishKeys)
-        QTest::addRow("English %s", key) << QByteArray(key) << false;
-    for (const char *key : germanOwnKeys)
-        QTest::addRow("own %s", key) << QByteArray(key) << true;
-}
-
-void TestCommonTexts::germanText()
-{
-    QFETCH(QByteArray, key);
-    QFETCH(bool, ownText);
-    const AppLocalizationsDe de;
-    const AppLocalizationsEn en;
-    const auto german = getterText(de, key);
-    const auto english = getterText(en, key);
-    QVERIFY2(german && english, key.constData());
-    QVERIFY(!german->isEmpty());
-    QCOMPARE(*german != *english, ownText);
-}
-
-void TestCommonTexts::methods_data()
-{
-    QTest::addColumn<QString>("actual");
-    QTest::addColumn<QString>("expected");
-
-    const struct
-    {
+    const struct {
         const char *language;
         const char *onePage;
         const char *manyPages;
     } pages[] = {
-        {"da", "Viser side 1 af 1", "Viser side 12 af 1500"},
-        {"de", "Zeigt Seite 1 von 1", "Zeigt Seite 12 von 1500"},
-        {"en", "Showing page 1 of 1", "Showing page 12 of 1500"},
-        {"fi", "Näytetään sivu 1 1:sta", "Näytetään sivu 12 1500:sta"},
-        {"nb", "Viser side 1 av 1", "Viser side 12 av 1500"},
-        {"nn", "Viser side 1 av 1", "Viser side 12 av 1500"},
-        {"sv", "Visar sida 1 av 1", "Visar sida 12 av 1500"},
+        { "da", "Viser side 1 af 1", "Viser side 12 af 1500" },
+        { "de", "Zeigt Seite 1 von 1", "Zeigt Seite 12 von 1500" },
+        { "en", "Showing page 1 of 1", "Showing page 12 of 1500" },
+        { "fi", "Näytetään sivu 1 1:sta", "Näytetään sivu 12 1500:sta" },
+        { "nb", "Viser side 1 av 1", "Viser side 12 av 1500" },
+        { "nn", "Viser side 1 av 1", "Viser side 12 av 1500" },
+        { "sv", "Visar sida 1 av 1", "Visar sida 12 av 1500" },
     };
     for (const auto &row : pages) {
         const auto catalogue = catalogueFor(QString::fromLatin1(row.language));
-        QTest::addRow("%s one page", row.language) << catalogue->showingPageOf(1, 1) << QString::fromUtf8(row.onePage);
-        QTest::addRow("%s page of many, no grouping", row.language)
+        QTest::addRow("common: %s one page", row.language)
+            << catalogue->showingPageOf(1, 1) << QString::fromUtf8(row.onePage);
+        QTest::addRow("common: %s page of many, no grouping", row.language)
             << catalogue->showingPageOf(12, 1500) << QString::fromUtf8(row.manyPages);
     }
 
-    const struct
-    {
+    const struct {
         const char *language;
         const char *text;
     } reserve[] = {
-        {"da", "Tilgængelig at reservere (0)"}, {"de", "Available to reserve (0)"},
-        {"en", "Available to reserve (0)"},     {"fi", "Varattavissa"},
-        {"nb", "Tilgjengelig å reservere (0)"}, {"nn", "Tilgjengeleg å reservere (0)"},
-        {"sv", "Tillgänglig att reservera (0)"},
+        { "da", "Tilgængelig at reservere (0)" },
+        { "de", "Available to reserve (0)" },
+        { "en", "Available to reserve (0)" },
+        { "fi", "Varattavissa" },
+        { "nb", "Tilgjengelig å reservere (0)" },
+        { "nn", "Tilgjengeleg å reservere (0)" },
+        { "sv", "Tillgänglig att reservera (0)" },
     };
     for (const auto &row : reserve) {
         const auto catalogue = catalogueFor(QString::fromLatin1(row.language));
-        QTest::addRow("%s available to reserve", row.language)
+        QTest::addRow("common: %s available to reserve", row.language)
             << catalogue->availableToReserve(0) << QString::fromUtf8(row.text);
     }
 
     const AppLocalizationsEn en;
-    QTest::newRow("en negative count keeps its sign") << en.availableToReserve(-3) << "Available to reserve (-3)";
-    QTest::newRow("en large count without grouping")
+    QTest::newRow("common: en negative count keeps its sign")
+        << en.availableToReserve(-3) << "Available to reserve (-3)";
+    QTest::newRow("common: en large count without grouping")
         << en.availableToReserve(12500) << "Available to reserve (12500)";
     const AppLocalizationsFi fi;
-    QTest::newRow("fi ignores the count") << fi.availableToReserve(-3) << "Varattavissa";
+    QTest::newRow("common: fi ignores the count") << fi.availableToReserve(-3) << "Varattavissa";
 }
 
-void TestCommonTexts::methods()
+} // namespace
+
+const TextDomain &commonTexts()
 {
-    QFETCH(QString, actual);
-    QFETCH(QString, expected);
-    QCOMPARE(actual, expected);
+    static const TextDomain domain {
+        "common",
+        210,
+        208,
+        2,
+        {},
+        { "invalidPathIdExceptionMessage" },
+        commonQuotedTexts,
+        commonMessages,
+        keysOf(germanOwnKeys),
+        keysOf(germanEnglishKeys),
+        GermanRest::Listed,
+    };
+    return domain;
 }
+
+class TestCommonTexts : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void reserveCountHasNoPluralForm_data();
+    void reserveCountHasNoPluralForm();
+};
 
 void TestCommonTexts::reserveCountHasNoPluralForm_data()
 {

@@ -1,6 +1,7 @@
 #include "app_localizations.h"
 #include "catalogues.h"
 #include "test_registry.h"
+#include "text_tables.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -10,7 +11,6 @@
 #include <optional>
 
 namespace {
-
 QJsonObject domainTemplate()
 {
     QFile file(QStringLiteral(PROJECT_SOURCE_DIR "/src/l10n/texts/receivement/en.json"));
@@ -26,167 +26,216 @@ const char *const germanAsEnglishKeys[] = {
     "information",
 };
 
-} // namespace
-
-class TestReceivementTexts : public QObject
+// Rows (language, key, expected).
+void receivementQuotedTexts()
 {
-    Q_OBJECT
-private Q_SLOTS:
-    void quotedTexts_data();
-    void quotedTexts();
-    void germanWordsItsOwnTexts();
-    void finnishSaysSupplierReturnForRma();
-    void duplicateCustomerTitlesNameTheNationalNumber_data();
-    void duplicateCustomerTitlesNameTheNationalNumber();
-    void methods_data();
-    void methods();
-    void internalOrderFileName_data();
-    void internalOrderFileName();
-};
-
-void TestReceivementTexts::quotedTexts_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QByteArray>("key");
-    QTest::addColumn<QString>("expected");
-
-    const struct
-    {
+    const struct {
         const char *key;
         const char *text;
     } english[] = {
-        {"receivement", "Receivement"},
-        {"directReceive", "Direct receivement"},
-        {"confirmedReceivementsButtonLabel", "Confirmed deliveries"},
-        {"confirmedReceivementsReceiveTitle", "Receive from confirmed deliveries"},
-        {"purchaseOrderReceivementRegisteredSuccessLabel", "Goods receipt or partial-receipt registered"},
-        {"purchaseOrderReceivementSetAsFullyReceivedCheckboxLabel", "The purchase order is fully received"},
-        {"receivementSendEmailToSupplierIncludePDFLabel", "Include PDF of goods receipt as attachment"},
-        {"deliveryOptionReceiveNow", "Received now"},
-        {"deliveryOptionReceiveLater", "Received later"},
-        {"deliveryOptionReceivePartial", "Partially received"},
-        {"deliveryOptionReceiveNone", "No receiving"},
-        {"orderItemReceiveWarehousePrefixLabelReceived", "Received to"},
-        {"orderItemReceiveWarehousePrefixLabelNow", "Received now to"},
-        {"orderItemReceiveWarehousePrefixLabelLater", "Received later to"},
-        {"orderItemReceiveWarehousePrefixLabelPartial", "Partially received"},
-        {"orderItemReceivementArrivedLabel", "Arrived"},
-        {"orderItemReceivementExpectedDispatchLabel", "Confirmed dispatch"},
-        {"orderItemPurchaseOrderExpectedDeliveryDateLabel", "Unconfirmed"},
-        {"purchaseOrderReservationHasUnhandledReservationsInformation",
-         "Received items have reservations. Mark to handle"},
-        {"purchaseOrderReservationSalesOrderHasOtherReservationsWarning", "Has other reservations"},
-        {"purchaseOrderReservationNotifyCustomerActionSuccessLabel", "Customer(s) was notified"},
-        {"purchaseOrderReservationPrintPickupLabelsActionSuccessLabel", "Labels were printed"},
-        {"purchaseOrderReservationSetAsReadyToBeDeliveredOutActionSuccessLabel",
-         "Items were set as ready to be delivered out"},
-        {"noMobileNumbersFoundForConnectedReservations", "No mobile numbers found for connected reservations"},
-        {"purchaseOrderReservationsAllowedAfterButton", "Reservations allowed date"},
-        {"purchaseOrderReservationsAllowedAfterDialogTitle", "Allow reservations after date"},
-        {"purchaseOrderReservationsAllowedAfterLabel", "Reservations allowed after"},
-        {"internalPurchaseOrderActionDialogConfirmFromStoreLabel", "Confirm request"},
-        {"internalPurchaseOrderActionDialogReceiveItemsToWarehouseLabel", "Register items in to stock"},
-        {"internalPurchaseOrderCancelDialogBodyText", "Are you sure you want to cancel the order?"},
-        {"internalPurchaseOrderProgressStepTextWaitingForConfirmation", "Waiting for confirmation"},
-        {"internalPurchaseOrderProgressStepTextConfirmQuantitySent", "Confirm quantity sent"},
-        {"internalPurchaseOrderProgressStepTextWaitingForDelivery", "Waiting on delivery"},
-        {"internalPurchaseOrderProgressStepTextControlDelivery", "Control delivery"},
-        {"internalPurchaseOrderStatusPreparingForShipmentEnumLabel", "Preparing for shipment"},
-        {"receiveToWarehouse", "Receive to stock"},
-        {"rmaNumber", "RMA-number"},
-        {"rmaReason", "RMA-reason"},
-        {"suppliersReference", "Supplier's reference"},
-        {"rmaOrderCreatedSuccessText", "RMA order created"},
-        {"rmaOrderDeletedSuccessBannerText", "RMA-order deleted"},
-        {"rmaOrderProductAlreadyAddedPromptLabel",
-         "Product is already added. Do you want to edit the existing product or add it again?"},
-        {"rmaOrderWaitingForApprovalAdditionalText", "Prepare return"},
-        {"rmaOrderSendToApprovalActionLabel", "Send for approval"},
-        {"rmaOrderSetAsDeclinedActionLabel", "Set RMA as declined"},
-        {"rmaOrderAdjustStockActionLabel", "Take product(s) out from stock"},
-        {"rmaOrderSendEmailToSupplierIncludePDFCheckboxLabel", "Include PDF av RMA-order as attachment"},
-        {"transactionTypeRmaOrder", "RMA stock withdrawal"},
-        {"customerFormAlreadyExistingCompanyCustomersFoundDialogTitle",
-         "The following customer(s) already exist with the VAT number"},
-        {"customerFormAlreadyExistingPersonCustomersFoundDialogTitle",
-         "The following customer(s) already exist with the phone number"},
-        {"contactAddressFormActivateTwoInvoiceCheckbox", "Send TWO invoice activation link on SMS"},
-        {"twoInvoiceActivateOnContactStatusDialogWaitingForConfirmation", "Waiting for confirmation from TWO"},
-        {"offerPaymentConfirmationText", "Take payment for the offer? The offer is converted into an order"},
-        {"paymentDialogSettlementInProgressWaitingForPaymentConfirmationFromCustomerText",
-         "Waiting for payment confirmation from customer"},
-        {"unlinkedIncomingPaymentButton", "Unlinked payment"},
-        {"unlinkedIncomingPaymentButtonSubtitle", "Not linked to an invoice"},
-        {"internalNeuter", "Internal"},
-        {"visibilityInternalLabel", "Internal note"},
-        {"transactionTypeInternal", "Internal activity"},
-        {"orderDeliveryUnallowedIsFreightItem", "Is a freight item"},
-        {"pricelistUnsavedChangesConfirmationDialogTitle",
-         "The price-list has unsaved changes. Do you want to save before closing?"},
-        {"loginPageGettingInformation", "Loading information..."},
-        {"german", "German"},
+        { "receivement", "Receivement" },
+        { "directReceive", "Direct receivement" },
+        { "confirmedReceivementsButtonLabel", "Confirmed deliveries" },
+        { "confirmedReceivementsReceiveTitle", "Receive from confirmed deliveries" },
+        { "purchaseOrderReceivementRegisteredSuccessLabel",
+            "Goods receipt or partial-receipt registered" },
+        { "purchaseOrderReceivementSetAsFullyReceivedCheckboxLabel",
+            "The purchase order is fully received" },
+        { "receivementSendEmailToSupplierIncludePDFLabel",
+            "Include PDF of goods receipt as attachment" },
+        { "deliveryOptionReceiveNow", "Received now" },
+        { "deliveryOptionReceiveLater", "Received later" },
+        { "deliveryOptionReceivePartial", "Partially received" },
+        { "deliveryOptionReceiveNone", "No receiving" },
+        { "orderItemReceiveWarehousePrefixLabelReceived", "Received to" },
+        { "orderItemReceiveWarehousePrefixLabelNow", "Received now to" },
+        { "orderItemReceiveWarehousePrefixLabelLater", "Received later to" },
+        { "orderItemReceiveWarehousePrefixLabelPartial", "Partially received" },
+        { "orderItemReceivementArrivedLabel", "Arrived" },
+        { "orderItemReceivementExpectedDispatchLabel", "Confirmed dispatch" },
+        { "orderItemPurchaseOrderExpectedDeliveryDateLabel", "Unconfirmed" },
+        { "purchaseOrderReservationHasUnhandledReservationsInformation",
+            "Received items have reservations. Mark to handle" },
+        { "purchaseOrderReservationSalesOrderHasOtherReservationsWarning",
+            "Has other reservations" },
+        { "purchaseOrderReservationNotifyCustomerActionSuccessLabel", "Customer(s) was notified" },
+        { "purchaseOrderReservationPrintPickupLabelsActionSuccessLabel", "Labels were printed" },
+        { "purchaseOrderReservationSetAsReadyToBeDeliveredOutActionSuccessLabel",
+            "Items were set as ready to be delivered out" },
+        { "noMobileNumbersFoundForConnectedReservations",
+            "No mobile numbers found for connected reservations" },
+        { "purchaseOrderReservationsAllowedAfterButton", "Reservations allowed date" },
+        { "purchaseOrderReservationsAllowedAfterDialogTitle", "Allow reservations after date" },
+        { "purchaseOrderReservationsAllowedAfterLabel", "Reservations allowed after" },
+        { "internalPurchaseOrderActionDialogConfirmFromStoreLabel", "Confirm request" },
+        { "internalPurchaseOrderActionDialogReceiveItemsToWarehouseLabel",
+            "Register items in to stock" },
+        { "internalPurchaseOrderCancelDialogBodyText",
+            "Are you sure you want to cancel the order?" },
+        { "internalPurchaseOrderProgressStepTextWaitingForConfirmation",
+            "Waiting for confirmation" },
+        { "internalPurchaseOrderProgressStepTextConfirmQuantitySent", "Confirm quantity sent" },
+        { "internalPurchaseOrderProgressStepTextWaitingForDelivery", "Waiting on delivery" },
+        { "internalPurchaseOrderProgressStepTextControlDelivery", "Control delivery" },
+        { "internalPurchaseOrderStatusPreparingForShipmentEnumLabel", "Preparing for shipment" },
+        { "receiveToWarehouse", "Receive to stock" },
+        { "rmaNumber", "RMA-number" },
+        { "rmaReason", "RMA-reason" },
+        { "suppliersReference", "Supplier's reference" },
+        { "rmaOrderCreatedSuccessText", "RMA order created" },
+        { "rmaOrderDeletedSuccessBannerText", "RMA-order deleted" },
+        { "rmaOrderProductAlreadyAddedPromptLabel",
+            "Product is already added. Do you want to edit the existing product or add it again?" },
+        { "rmaOrderWaitingForApprovalAdditionalText", "Prepare return" },
+        { "rmaOrderSendToApprovalActionLabel", "Send for approval" },
+        { "rmaOrderSetAsDeclinedActionLabel", "Set RMA as declined" },
+        { "rmaOrderAdjustStockActionLabel", "Take product(s) out from stock" },
+        { "rmaOrderSendEmailToSupplierIncludePDFCheckboxLabel",
+            "Include PDF av RMA-order as attachment" },
+        { "transactionTypeRmaOrder", "RMA stock withdrawal" },
+        { "customerFormAlreadyExistingCompanyCustomersFoundDialogTitle",
+            "The following customer(s) already exist with the VAT number" },
+        { "customerFormAlreadyExistingPersonCustomersFoundDialogTitle",
+            "The following customer(s) already exist with the phone number" },
+        { "contactAddressFormActivateTwoInvoiceCheckbox",
+            "Send TWO invoice activation link on SMS" },
+        { "twoInvoiceActivateOnContactStatusDialogWaitingForConfirmation",
+            "Waiting for confirmation from TWO" },
+        { "offerPaymentConfirmationText",
+            "Take payment for the offer? The offer is converted into an order" },
+        { "paymentDialogSettlementInProgressWaitingForPaymentConfirmationFromCustomerText",
+            "Waiting for payment confirmation from customer" },
+        { "unlinkedIncomingPaymentButton", "Unlinked payment" },
+        { "unlinkedIncomingPaymentButtonSubtitle", "Not linked to an invoice" },
+        { "internalNeuter", "Internal" },
+        { "visibilityInternalLabel", "Internal note" },
+        { "transactionTypeInternal", "Internal activity" },
+        { "orderDeliveryUnallowedIsFreightItem", "Is a freight item" },
+        { "pricelistUnsavedChangesConfirmationDialogTitle",
+            "The price-list has unsaved changes. Do you want to save before closing?" },
+        { "loginPageGettingInformation", "Loading information..." },
+        { "german", "German" },
         // Repeated by other keys, so their wording is fixed as well.
-        {"received", "Received"},
-        {"receivementCreateEmailToSupplierLabel", "Create email to supplier"},
-        {"internalPurchaseOrderActionDialogReadyForConfirmationLabel", "Ready for confirmation"},
-        {"internalPurchaseOrderActionDialogReadyToSendLabel", "Ready to send"},
+        { "received", "Received" },
+        { "receivementCreateEmailToSupplierLabel", "Create email to supplier" },
+        { "internalPurchaseOrderActionDialogReadyForConfirmationLabel", "Ready for confirmation" },
+        { "internalPurchaseOrderActionDialogReadyToSendLabel", "Ready to send" },
     };
     for (const auto &row : english)
-        QTest::addRow("en %s", row.key) << "en" << QByteArray(row.key) << QString::fromUtf8(row.text);
+        QTest::addRow("receivement: en %s", row.key)
+            << "en" << QByteArray(row.key) << QString::fromUtf8(row.text);
 
     // German keeps an English wording of its own for the two duplicate titles.
-    QTest::newRow("de company title")
+    QTest::newRow("receivement: de company title")
         << "de" << QByteArray("customerFormAlreadyExistingCompanyCustomersFoundDialogTitle")
         << "The following customer(s) already exists with the vat number";
-    QTest::newRow("de person title")
+    QTest::newRow("receivement: de person title")
         << "de" << QByteArray("customerFormAlreadyExistingPersonCustomersFoundDialogTitle")
         << "The following customer(s) already exists with the phone number";
-    QTest::newRow("fi create rma") << "fi" << QByteArray("createRmaButtonLabel")
-                                   << QString::fromUtf8("Luo toimittajapalautus");
-    QTest::newRow("fi rma created") << "fi" << QByteArray("rmaOrderCreatedSuccessText")
-                                    << QString::fromUtf8("Toimittajapalautus luotu");
+    QTest::newRow("receivement: fi create rma") << "fi" << QByteArray("createRmaButtonLabel")
+                                                << QString::fromUtf8("Luo toimittajapalautus");
+    QTest::newRow("receivement: fi rma created") << "fi" << QByteArray("rmaOrderCreatedSuccessText")
+                                                 << QString::fromUtf8("Toimittajapalautus luotu");
 }
 
-void TestReceivementTexts::quotedTexts()
+// Rows (actual, expected).
+void receivementMessages()
 {
-    QFETCH(QString, language);
-    QFETCH(QByteArray, key);
-    QFETCH(QString, expected);
-    const auto catalogue = catalogueFor(language);
-    const auto text = getterText(*catalogue, key);
-    QVERIFY2(text, key.constData());
-    QCOMPARE(*text, expected);
-}
-
-void TestReceivementTexts::germanWordsItsOwnTexts()
-{
-    const QJsonObject keys = domainTemplate();
-    QCOMPARE(keys.size(), 136);
-
-    QSet<QString> english;
-    for (const char *key : germanAsEnglishKeys)
-        english.insert(QString::fromLatin1(key));
-
-    const AppLocalizationsDe de;
     const AppLocalizationsEn en;
-    int methods = 0;
-    for (auto it = keys.begin(); it != keys.end(); ++it) {
-        if (it.value().isObject()) {
-            ++methods;
-            continue;
-        }
-        const QByteArray key = it.key().toLatin1();
-        const auto german = getterText(de, key);
-        QVERIFY2(german && !german->isEmpty(), key.constData());
-        QVERIFY2((*german == *getterText(en, key)) == english.contains(it.key()), key.constData());
-    }
-    QCOMPARE(methods, 15);
+    const AppLocalizationsFi fi;
+    const QString mail = QStringLiteral("rma@supplier.se");
 
-    const QString x = QStringLiteral("x");
-    QVERIFY(de.dialogCloseConfirmationText(x) != en.dialogCloseConfirmationText(x));
-    QVERIFY(de.rmaOrderSavedSuccessBannerText(x) != en.rmaOrderSavedSuccessBannerText(x));
-    QCOMPARE(de.downloadFileNameInternalPurchaseOrderPdf(x, x, x), en.downloadFileNameInternalPurchaseOrderPdf(x, x, x));
+    QTest::newRow("receivement: en receipt mailed")
+        << en.sendReceivementToEmailSuccessBannerText(mail) << "Email was sent to rma@supplier.se";
+    QTest::newRow("receivement: en not enough received")
+        << en.purchaseOrderReservationItemNotEnoughToSetAsReadyToBeDeliveredOutWarning(
+               QStringLiteral("3.5"), QStringLiteral("2"))
+        << "Total reserved quantity 3.5 is more than total received quantity 2";
+    QTest::newRow("receivement: en internal status")
+        << en.internalPurchaseOrderStatusWasChanged(QStringLiteral("17"), QStringLiteral("Arrived"))
+        << "Status on order 17 was changed to Arrived";
+    QTest::newRow("receivement: fi internal status ends with the case ending")
+        << fi.internalPurchaseOrderStatusWasChanged(
+               QStringLiteral("17"), QStringLiteral("Saapunut"))
+        << QString::fromUtf8("Tilauksen 17 tila muuttui Saapunut:ksi");
+    QTest::newRow("receivement: en internal deleted")
+        << en.internalPurchaseOrderWasDeleted(QStringLiteral("17")) << "Order 17 was deleted";
+    QTest::newRow("receivement: en only from")
+        << en.productFilterOnlyFromSupplierSwitchLabel(QStringLiteral("Acme")) << "Only from Acme";
+    QTest::newRow("receivement: en rma saved")
+        << en.rmaOrderSavedSuccessBannerText(QStringLiteral("R-9")) << "RMA-order R-9 saved";
+    QTest::newRow("receivement: en rma printed") << en.rmaOrderPrintSuccessBannerText(
+        QStringLiteral("R-9")) << "RMA-order R-9 sent to print";
+    QTest::newRow("receivement: en rma mailed") << en.rmaOrderEmailSentSuccessBannerText(
+        QStringLiteral("R-9"), mail) << "RMA-order R-9 sent to rma@supplier.se";
+    // The caller wraps the status label in double quotes; they stay visible.
+    QTest::newRow("receivement: en rma status keeps the quotes")
+        << en.rmaOrderStatusUpdatedSuccessBannerText(QStringLiteral("\"Waiting for approval\""))
+        << "Status updated to \"Waiting for approval\"";
+    QTest::newRow("receivement: en remove child")
+        << en.customerInfoDialogChildCustomerRemoveConfirmationDialogText(
+               QStringLiteral("Oslo dept."))
+        << "Remove Oslo dept. from this parent customer?";
+    QTest::newRow("receivement: en remove from group")
+        << en.customerInfoDialogRemoveCustomerFromCustomerGroupConfirmationDialogText(
+               QStringLiteral("VIP"))
+        << "Remove customer from VIP";
+    QTest::newRow("receivement: en close receivement")
+        << en.dialogCloseConfirmationText(en.receivement().toLower()) << "Close receivement?";
+    QTest::newRow("receivement: en delete image")
+        << en.dialogDeleteConfirmationText(QStringLiteral("the image")) << "Delete the image?";
+    QTest::newRow("receivement: en empty subject keeps both pieces")
+        << en.dialogCloseConfirmationText(QString()) << "Close ?";
+    QTest::newRow("receivement: en internal pdf") << en.downloadFileNameInternalPurchaseOrderPdf(
+        QStringLiteral("17"), QStringLiteral("North"), QStringLiteral("South"))
+                                                  << "Order 17 from North to South";
+
+    // The update banner names the order's number in every language.
+    for (const char *language : allLanguages) {
+        const auto t = catalogueFor(QString::fromLatin1(language));
+        const QString updated = t->internalPurchaseOrderWasUpdated(QStringLiteral("4711"));
+        QTest::addRow("receivement: %s internal updated names the number", language)
+            << QString::number(updated.count(QStringLiteral("4711"))) << "1";
+        QTest::addRow("receivement: %s internal updated differs from deleted", language)
+            << QString::number(
+                   updated != t->internalPurchaseOrderWasDeleted(QStringLiteral("4711")))
+            << "1";
+        const QString status = t->rmaOrderStatusUpdatedSuccessBannerText(QStringLiteral("\"X\""));
+        QTest::addRow("receivement: %s rma status ends with the quoted label", language)
+            << status.right(4) << " \"X\"";
+    }
 }
+
+} // namespace
+
+const TextDomain &receivementTexts()
+{
+    static const TextDomain domain {
+        "receivement",
+        136,
+        121,
+        15,
+        {},
+        {},
+        receivementQuotedTexts,
+        receivementMessages,
+        {},
+        keysOf(germanAsEnglishKeys),
+        GermanRest::Own,
+    };
+    return domain;
+}
+
+class TestReceivementTexts : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void finnishSaysSupplierReturnForRma();
+    void duplicateCustomerTitlesNameTheNationalNumber_data();
+    void duplicateCustomerTitlesNameTheNationalNumber();
+    void internalOrderFileName_data();
+    void internalOrderFileName();
+    void germanWordsItsMessages();
+};
 
 void TestReceivementTexts::finnishSaysSupplierReturnForRma()
 {
@@ -207,10 +256,11 @@ void TestReceivementTexts::finnishSaysSupplierReturnForRma()
         QVERIFY2(finnish.contains(u"oimittajapalautu"), key.constData());
     }
     QVERIFY(rmaTexts >= 15);
-    for (const QString &text : {fi.rmaOrderSavedSuccessBannerText(QStringLiteral("7")),
-                                fi.rmaOrderPrintSuccessBannerText(QStringLiteral("7")),
-                                fi.rmaOrderEmailSentSuccessBannerText(QStringLiteral("7"), QStringLiteral("a@b.fi"))})
-        QVERIFY2(!text.contains(u"RMA") && text.contains(u"Toimittajapalautus 7"), qPrintable(text));
+    for (const QString &text : { fi.rmaOrderSavedSuccessBannerText(QStringLiteral("7")),
+             fi.rmaOrderPrintSuccessBannerText(QStringLiteral("7")),
+             fi.rmaOrderEmailSentSuccessBannerText(QStringLiteral("7"), QStringLiteral("a@b.fi")) })
+        QVERIFY2(
+            !text.contains(u"RMA") && text.contains(u"Toimittajapalautus 7"), qPrintable(text));
 }
 
 void TestReceivementTexts::duplicateCustomerTitlesNameTheNationalNumber_data()
@@ -218,11 +268,21 @@ void TestReceivementTexts::duplicateCustomerTitlesNameTheNationalNumber_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("companyNumber");
     QTest::addColumn<QString>("personNumber");
-    QTest::newRow("da") << "da" << "CVR-nummeret" << "";
-    QTest::newRow("fi") << "fi" << "Y-tunnuksella" << "";
-    QTest::newRow("nb") << "nb" << "organisasjonsnummeret" << "mobilnummeret";
-    QTest::newRow("nn") << "nn" << "organisasjonsnummeret" << "mobilnummeret";
-    QTest::newRow("sv") << "sv" << "organisationsnumret" << "mobilnumret";
+    QTest::newRow("da") << "da"
+                        << "CVR-nummeret"
+                        << "";
+    QTest::newRow("fi") << "fi"
+                        << "Y-tunnuksella"
+                        << "";
+    QTest::newRow("nb") << "nb"
+                        << "organisasjonsnummeret"
+                        << "mobilnummeret";
+    QTest::newRow("nn") << "nn"
+                        << "organisasjonsnummeret"
+                        << "mobilnummeret";
+    QTest::newRow("sv") << "sv"
+                        << "organisationsnumret"
+                        << "mobilnumret";
 }
 
 void TestReceivementTexts::duplicateCustomerTitlesNameTheNationalNumber()
@@ -240,85 +300,19 @@ void TestReceivementTexts::duplicateCustomerTitlesNameTheNationalNumber()
     QVERIFY(company != person);
 }
 
-void TestReceivementTexts::methods_data()
-{
-    QTest::addColumn<QString>("actual");
-    QTest::addColumn<QString>("expected");
-
-    const AppLocalizationsEn en;
-    const AppLocalizationsFi fi;
-    const QString mail = QStringLiteral("rma@supplier.se");
-
-    QTest::newRow("en receipt mailed") << en.sendReceivementToEmailSuccessBannerText(mail)
-                                       << "Email was sent to rma@supplier.se";
-    QTest::newRow("en not enough received")
-        << en.purchaseOrderReservationItemNotEnoughToSetAsReadyToBeDeliveredOutWarning(QStringLiteral("3.5"),
-                                                                                        QStringLiteral("2"))
-        << "Total reserved quantity 3.5 is more than total received quantity 2";
-    QTest::newRow("en internal status") << en.internalPurchaseOrderStatusWasChanged(QStringLiteral("17"),
-                                                                                     QStringLiteral("Arrived"))
-                                        << "Status on order 17 was changed to Arrived";
-    QTest::newRow("fi internal status ends with the case ending")
-        << fi.internalPurchaseOrderStatusWasChanged(QStringLiteral("17"), QStringLiteral("Saapunut"))
-        << QString::fromUtf8("Tilauksen 17 tila muuttui Saapunut:ksi");
-    QTest::newRow("en internal deleted") << en.internalPurchaseOrderWasDeleted(QStringLiteral("17"))
-                                         << "Order 17 was deleted";
-    QTest::newRow("en only from") << en.productFilterOnlyFromSupplierSwitchLabel(QStringLiteral("Acme"))
-                                  << "Only from Acme";
-    QTest::newRow("en rma saved") << en.rmaOrderSavedSuccessBannerText(QStringLiteral("R-9")) << "RMA-order R-9 saved";
-    QTest::newRow("en rma printed") << en.rmaOrderPrintSuccessBannerText(QStringLiteral("R-9"))
-                                    << "RMA-order R-9 sent to print";
-    QTest::newRow("en rma mailed") << en.rmaOrderEmailSentSuccessBannerText(QStringLiteral("R-9"), mail)
-                                   << "RMA-order R-9 sent to rma@supplier.se";
-    // The caller wraps the status label in double quotes; they stay visible.
-    QTest::newRow("en rma status keeps the quotes")
-        << en.rmaOrderStatusUpdatedSuccessBannerText(QStringLiteral("\"Waiting for approval\""))
-        << "Status updated to \"Waiting for approval\"";
-    QTest::newRow("en remove child") << en.customerInfoDialogChildCustomerRemoveConfirmationDialogText(
-                                            QStringLiteral("Oslo dept."))
-                                     << "Remove Oslo dept. from this parent customer?";
-    QTest::newRow("en remove from group")
-        << en.customerInfoDialogRemoveCustomerFromCustomerGroupConfirmationDialogText(QStringLiteral("VIP"))
-        << "Remove customer from VIP";
-    QTest::newRow("en close receivement")
-        << en.dialogCloseConfirmationText(en.receivement().toLower()) << "Close receivement?";
-    QTest::newRow("en delete image") << en.dialogDeleteConfirmationText(QStringLiteral("the image"))
-                                     << "Delete the image?";
-    QTest::newRow("en empty subject keeps both pieces") << en.dialogCloseConfirmationText(QString()) << "Close ?";
-    QTest::newRow("en internal pdf") << en.downloadFileNameInternalPurchaseOrderPdf(
-                                            QStringLiteral("17"), QStringLiteral("North"), QStringLiteral("South"))
-                                     << "Order 17 from North to South";
-
-    // The update banner names the order's number in every language.
-    for (const char *language : allLanguages) {
-        const auto t = catalogueFor(QString::fromLatin1(language));
-        const QString updated = t->internalPurchaseOrderWasUpdated(QStringLiteral("4711"));
-        QTest::addRow("%s internal updated names the number", language)
-            << QString::number(updated.count(QStringLiteral("4711"))) << "1";
-        QTest::addRow("%s internal updated differs from deleted", language)
-            << QString::number(updated != t->internalPurchaseOrderWasDeleted(QStringLiteral("4711"))) << "1";
-        const QString status = t->rmaOrderStatusUpdatedSuccessBannerText(QStringLiteral("\"X\""));
-        QTest::addRow("%s rma status ends with the quoted label", language)
-            << status.right(4) << " \"X\"";
-    }
-}
-
-void TestReceivementTexts::methods()
-{
-    QFETCH(QString, actual);
-    QFETCH(QString, expected);
-    QCOMPARE(actual, expected);
-}
-
 void TestReceivementTexts::internalOrderFileName_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("da") << "da" << "Bestilling 17 fra North til South";
-    QTest::newRow("de") << "de" << "Order 17 from North to South";
-    QTest::newRow("en") << "en" << "Order 17 from North to South";
+    QTest::newRow("da") << "da"
+                        << "Bestilling 17 fra North til South";
+    QTest::newRow("de") << "de"
+                        << "Order 17 from North to South";
+    QTest::newRow("en") << "en"
+                        << "Order 17 from North to South";
     QTest::newRow("fi") << "fi" << QString::fromUtf8("Tilaus 17 North ➔ South");
-    QTest::newRow("nb") << "nb" << "Bestilling 17 fra North til South";
+    QTest::newRow("nb") << "nb"
+                        << "Bestilling 17 fra North til South";
     QTest::newRow("nn") << "nn" << QString::fromUtf8("Bestilling 17 frå North til South");
     QTest::newRow("sv") << "sv" << QString::fromUtf8("Beställning 17 från North till South");
 }
@@ -329,9 +323,20 @@ void TestReceivementTexts::internalOrderFileName()
     QFETCH(QString, expected);
     const auto t = catalogueFor(language);
     // Without extension: the caller appends ".pdf".
-    QCOMPARE(t->downloadFileNameInternalPurchaseOrderPdf(QStringLiteral("17"), QStringLiteral("North"),
-                                                         QStringLiteral("South")),
-             expected);
+    QCOMPARE(t->downloadFileNameInternalPurchaseOrderPdf(
+                 QStringLiteral("17"), QStringLiteral("North"), QStringLiteral("South")),
+        expected);
+}
+
+void TestReceivementTexts::germanWordsItsMessages()
+{
+    const AppLocalizationsDe de;
+    const AppLocalizationsEn en;
+    const QString x = QStringLiteral("x");
+    QVERIFY(de.dialogCloseConfirmationText(x) != en.dialogCloseConfirmationText(x));
+    QVERIFY(de.rmaOrderSavedSuccessBannerText(x) != en.rmaOrderSavedSuccessBannerText(x));
+    QCOMPARE(de.downloadFileNameInternalPurchaseOrderPdf(x, x, x),
+        en.downloadFileNameInternalPurchaseOrderPdf(x, x, x));
 }
 
 ZADU_TEST(TestReceivementTexts)

@@ -4,6 +4,7 @@
 #include "app_localizations.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
+#include "text_tables.h"
 
 #include <functional>
 #include <optional>
@@ -11,17 +12,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QStringList kLanguages = {u"da"_s, u"de"_s, u"en"_s, u"fi"_s, u"nb"_s, u"nn"_s, u"sv"_s};
-
-std::optional<QString> getter(const AppLocalizations &catalogue, const char *key)
-{
-    for (int i = 0; i < AppLocalizations::getterCount; ++i) {
-        if (qstrcmp(AppLocalizations::getterName(i), key) == 0)
-            return catalogue.getterText(i);
-    }
-    return std::nullopt;
-}
+const QStringList kLanguages = { u"da"_s, u"de"_s, u"en"_s, u"fi"_s, u"nb"_s, u"nn"_s, u"sv"_s };
 
 using Call = std::function<QString(const AppLocalizations &)>;
 
@@ -29,47 +20,53 @@ using Call = std::function<QString(const AppLocalizations &)>;
 const QHash<QString, Call> &calls()
 {
     static const QHash<QString, Call> table = {
-        {u"deleteOrderDialogText(#1001)"_s, [](auto &l) { return l.deleteOrderDialogText(u"#1001"_s); }},
-        {u"orderReplaceDialogBody(#1001)"_s, [](auto &l) { return l.orderReplaceDialogBody(u"#1001"_s); }},
-        {u"orderParkValidUntil(31.12.2024)"_s, [](auto &l) { return l.orderParkValidUntil(u"31.12.2024"_s); }},
-        {u"orderParkValidUntil()"_s, [](auto &l) { return l.orderParkValidUntil(QString()); }},
-        {u"orderParked(#1001)"_s, [](auto &l) { return l.orderParked(u"#1001"_s); }},
-        {u"orderConfirmed(#1001)"_s, [](auto &l) { return l.orderConfirmed(u"#1001"_s); }},
-        {u"orderDeleted(#1001)"_s, [](auto &l) { return l.orderDeleted(u"#1001"_s); }},
-        {u"theOfferWasCreatedWithExpirationDate(01.02.2025)"_s,
-         [](auto &l) { return l.theOfferWasCreatedWithExpirationDate(u"01.02.2025"_s); }},
-        {u"offerValidUntilDateUpdatedBannerText(01.02.2025 14:30)"_s,
-         [](auto &l) { return l.offerValidUntilDateUpdatedBannerText(u"01.02.2025 14:30"_s); }},
-        {u"getOrderByOrderNumberErrorText(#1001)"_s,
-         [](auto &l) { return l.getOrderByOrderNumberErrorText(u"#1001"_s); }},
-        {u"downloadFileNameOrderPdf(#1001)"_s, [](auto &l) { return l.downloadFileNameOrderPdf(u"#1001"_s); }},
-        {u"quantityMustBeAtLeast(2)"_s, [](auto &l) { return l.quantityMustBeAtLeast(u"2"_s); }},
-        {u"quantityMustBeAtMost(10)"_s, [](auto &l) { return l.quantityMustBeAtMost(u"10"_s); }},
-        {u"orderItemReferenceCharactersMin(5)"_s, [](auto &l) { return l.orderItemReferenceCharactersMin(5); }},
-        {u"orderItemReferenceCharactersMax(256)"_s, [](auto &l) { return l.orderItemReferenceCharactersMax(256); }},
-        {u"orderItemReferenceCharactersRange(1, 256)"_s,
-         [](auto &l) { return l.orderItemReferenceCharactersRange(1, 256); }},
-        {u"orderItemReferenceCharactersRange(-3, 12000)"_s,
-         [](auto &l) { return l.orderItemReferenceCharactersRange(-3, 12000); }},
-        {u"orderItemReferenceCharactersRange(7, 93)"_s,
-         [](auto &l) { return l.orderItemReferenceCharactersRange(7, 93); }},
-        {u"invalidOrderItemReferenceAlphanumericLength(7, 93)"_s,
-         [](auto &l) { return l.invalidOrderItemReferenceAlphanumericLength(7, 93); }},
-        {u"invalidOrderItemReferenceLettersLength(7, 93)"_s,
-         [](auto &l) { return l.invalidOrderItemReferenceLettersLength(7, 93); }},
-        {u"invalidOrderItemReferenceNumbersLength(7, 93)"_s,
-         [](auto &l) { return l.invalidOrderItemReferenceNumbersLength(7, 93); }},
-        {u"invalidOrderItemReferenceNumbersLength(4, 4)"_s,
-         [](auto &l) { return l.invalidOrderItemReferenceNumbersLength(4, 4); }},
+        { u"deleteOrderDialogText(#1001)"_s,
+            [](auto &l) { return l.deleteOrderDialogText(u"#1001"_s); } },
+        { u"orderReplaceDialogBody(#1001)"_s,
+            [](auto &l) { return l.orderReplaceDialogBody(u"#1001"_s); } },
+        { u"orderParkValidUntil(31.12.2024)"_s,
+            [](auto &l) { return l.orderParkValidUntil(u"31.12.2024"_s); } },
+        { u"orderParkValidUntil()"_s, [](auto &l) { return l.orderParkValidUntil(QString()); } },
+        { u"orderParked(#1001)"_s, [](auto &l) { return l.orderParked(u"#1001"_s); } },
+        { u"orderConfirmed(#1001)"_s, [](auto &l) { return l.orderConfirmed(u"#1001"_s); } },
+        { u"orderDeleted(#1001)"_s, [](auto &l) { return l.orderDeleted(u"#1001"_s); } },
+        { u"theOfferWasCreatedWithExpirationDate(01.02.2025)"_s,
+            [](auto &l) { return l.theOfferWasCreatedWithExpirationDate(u"01.02.2025"_s); } },
+        { u"offerValidUntilDateUpdatedBannerText(01.02.2025 14:30)"_s,
+            [](auto &l) { return l.offerValidUntilDateUpdatedBannerText(u"01.02.2025 14:30"_s); } },
+        { u"getOrderByOrderNumberErrorText(#1001)"_s,
+            [](auto &l) { return l.getOrderByOrderNumberErrorText(u"#1001"_s); } },
+        { u"downloadFileNameOrderPdf(#1001)"_s,
+            [](auto &l) { return l.downloadFileNameOrderPdf(u"#1001"_s); } },
+        { u"quantityMustBeAtLeast(2)"_s, [](auto &l) { return l.quantityMustBeAtLeast(u"2"_s); } },
+        { u"quantityMustBeAtMost(10)"_s, [](auto &l) { return l.quantityMustBeAtMost(u"10"_s); } },
+        { u"orderItemReferenceCharactersMin(5)"_s,
+            [](auto &l) { return l.orderItemReferenceCharactersMin(5); } },
+        { u"orderItemReferenceCharactersMax(256)"_s,
+            [](auto &l) { return l.orderItemReferenceCharactersMax(256); } },
+        { u"orderItemReferenceCharactersRange(1, 256)"_s,
+            [](auto &l) { return l.orderItemReferenceCharactersRange(1, 256); } },
+        { u"orderItemReferenceCharactersRange(-3, 12000)"_s,
+            [](auto &l) { return l.orderItemReferenceCharactersRange(-3, 12000); } },
+        { u"orderItemReferenceCharactersRange(7, 93)"_s,
+            [](auto &l) { return l.orderItemReferenceCharactersRange(7, 93); } },
+        { u"invalidOrderItemReferenceAlphanumericLength(7, 93)"_s,
+            [](auto &l) { return l.invalidOrderItemReferenceAlphanumericLength(7, 93); } },
+        { u"invalidOrderItemReferenceLettersLength(7, 93)"_s,
+            [](auto &l) { return l.invalidOrderItemReferenceLettersLength(7, 93); } },
+        { u"invalidOrderItemReferenceNumbersLength(7, 93)"_s,
+            [](auto &l) { return l.invalidOrderItemReferenceNumbersLength(7, 93); } },
+        { u"invalidOrderItemReferenceNumbersLength(4, 4)"_s,
+            [](auto &l) { return l.invalidOrderItemReferenceNumbersLength(4, 4); } },
     };
     return table;
 }
 
 // Getters whose German text is the English one; every other getter here has
 // German of its own.
-const char *const kGermanAsEnglish[] = {
-    "confirmOrder", "creditedItems", "discountDialogDiscountUpdatedBanner", "discountType",
-    "exchangeNote", "exchangeNoteWasSentToPrinter", "exchangeRate", "fixedDiscountRate",
+const char *const kGermanAsEnglish[] = { "confirmOrder", "creditedItems",
+    "discountDialogDiscountUpdatedBanner", "discountType", "exchangeNote",
+    "exchangeNoteWasSentToPrinter", "exchangeRate", "fixedDiscountRate",
     "invalidOrderItemReferenceAlphanumeric", "invalidOrderItemReferenceLetters",
     "invalidOrderItemReferenceNumbers", "item", "line", "noSerialNumbersFound", "offer",
     "oldestOrder", "onOrder", "openOrderOnCreditDialogText", "openOrderOnLogoutDialogText",
@@ -85,159 +82,106 @@ const char *const kGermanAsEnglish[] = {
     "orderStateParked", "orderStatus", "orders", "otherItemsOnOrder", "parkForLaterWithUntilDate",
     "parked", "quantityReserved", "reorderOrderLineHelperTextArrowDown",
     "reorderOrderLineHelperTextArrowUp", "reorderOrderLineHelperTextSpaceConfirm",
-    "returnOrExchange", "returnShortcutDialogButtonCreateEmpty",
-    "returnShortcutDialogButtonSearch", "returnShortcutDialogTitle",
-    "saleDashboardStatisticsIntervalText", "salesOrder", "showOrderButton",
-    "toggleChangeOrderOfOrderLines", "touchMode", "touchModeConfirmedOrdersDialogTitle",
-    "touchModeNavBarButtonConfirmedOrders", "touchModeNavBarButtonParkedOrders",
-    "touchModeNavBarButtonSettledOrders", "touchModeParkedOrdersDialogTitle",
-    "touchModeSettledOrdersDialogTitle"
-};
-const char *const kGermanOwn[] = {
-    "park", "parkForLater", "changeToOffer", "changeToOrder", "removeFromOrder",
-    "orderReplaceDialogTitle", "orderOpenAlreadyOpenOrderDialogTextEnd", "changedFromOfferToOrder",
-    "theOrderWasSettled", "createOffer", "doYouWantToShareTheOffer", "setExpirationDateForOffer",
-    "quantity", "selectOrderLine", "selectOrderLines", "orderLineSearchHintText", "serialnumber",
-    "serialnumberInputHintText", "serialnumberValidationErrorDuplicate",
-    "serialnumberValidationErrorMismatch", "theSerialnumberIsAlreadyAdded",
-    "theSerialnumberMustBeUnique", "discount", "discountAmount", "discountReason", "discountGiven",
-    "totalDiscount", "returnn", "returnReason", "orderCreditDialogConfirmButton", "order",
-    "offers", "sale", "quickTotals", "orderNumber", "orderSearchHintText", "inOrder", "ordered",
-    "quantityOrdered"
-};
+    "returnOrExchange", "returnShortcutDialogButtonCreateEmpty", "returnShortcutDialogButtonSearch",
+    "returnShortcutDialogTitle", "saleDashboardStatisticsIntervalText", "salesOrder",
+    "showOrderButton", "toggleChangeOrderOfOrderLines", "touchMode",
+    "touchModeConfirmedOrdersDialogTitle", "touchModeNavBarButtonConfirmedOrders",
+    "touchModeNavBarButtonParkedOrders", "touchModeNavBarButtonSettledOrders",
+    "touchModeParkedOrdersDialogTitle", "touchModeSettledOrdersDialogTitle" };
+const char *const kGermanOwn[] = { "park", "parkForLater", "changeToOffer", "changeToOrder",
+    "removeFromOrder", "orderReplaceDialogTitle", "orderOpenAlreadyOpenOrderDialogTextEnd",
+    "changedFromOfferToOrder", "theOrderWasSettled", "createOffer", "doYouWantToShareTheOffer",
+    "setExpirationDateForOffer", "quantity", "selectOrderLine", "selectOrderLines",
+    "orderLineSearchHintText", "serialnumber", "serialnumberInputHintText",
+    "serialnumberValidationErrorDuplicate", "serialnumberValidationErrorMismatch",
+    "theSerialnumberIsAlreadyAdded", "theSerialnumberMustBeUnique", "discount", "discountAmount",
+    "discountReason", "discountGiven", "totalDiscount", "returnn", "returnReason",
+    "orderCreditDialogConfirmButton", "order", "offers", "sale", "quickTotals", "orderNumber",
+    "orderSearchHintText", "inOrder", "ordered", "quantityOrdered" };
 
-} // namespace
-
-class TestSaleTexts : public QObject
+// Rows (language, key, expected).
+void saleQuotedTexts()
 {
-    Q_OBJECT
-private Q_SLOTS:
-    void quotedTexts_data();
-    void quotedTexts();
-    void germanFallback_data();
-    void germanFallback();
-    void methods_data();
-    void methods();
-    void argumentPlacement_data();
-    void argumentPlacement();
-};
-
-void TestSaleTexts::quotedTexts_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QByteArray>("key");
-    QTest::addColumn<QString>("expected");
-
     const std::pair<const char *, QString> english[] = {
-        {"confirmOrder", u"Set as confirmed"_s},
-        {"parkForLaterWithUntilDate", u"Park with given date"_s},
-        {"orderReplaceDialogTitle", u"Active order open"_s},
-        {"openOrderOnLogoutDialogText", u"Park or delete order before you log out"_s},
-        {"openOrderOnCreditDialogText", u"Park or delete open order before you create credit"_s},
-        {"orderOpenAlreadyOpenOrderDialogTextStart", u"Order is already open!"_s},
-        {"orderOpenAlreadyOpenOrderDialogTextEnd", u"Are you sure that you want to take over?"_s},
-        {"orderOpenAlreadyOpenOrderDialogTextError", u"Unable to get which till"_s},
-        {"changedFromOfferToOrder", u"Changed from offer to order"_s},
-        {"theOrderWasSettled", u"The order was settled"_s},
-        {"doYouWantToShareTheOffer", u"Do you want to share the offer?"_s},
-        {"orderLineSearchHintText", u"Search by order line"_s},
-        {"orderItemChangeQuantityDialogQuantityFieldErrorText", u"Invalid quantity"_s},
-        {"orderItemChangeQuantityDialogUpdatedBanner", u"Quantity was changed"_s},
-        {"orderItemChangeQuantityDialogRemovedBanner", u"The item was removed"_s},
-        {"toggleChangeOrderOfOrderLines", u"Reorder"_s},
-        {"reorderOrderLineHelperTextArrowUp", u"Move up"_s},
-        {"reorderOrderLineHelperTextArrowDown", u"Move down"_s},
-        {"reorderOrderLineHelperTextSpaceConfirm", u"Confirm"_s},
-        {"invalidOrderItemReferenceAlphanumeric", u"Must contain only letters and numbers"_s},
-        {"invalidOrderItemReferenceLetters", u"Must contain only letters"_s},
-        {"invalidOrderItemReferenceNumbers", u"Must contain only numbers"_s},
-        {"serialnumberInputHintText", u"Type or scan the serial number"_s},
-        {"serialnumberValidationErrorDuplicate", u"The serial number is already in use"_s},
-        {"serialnumberValidationErrorMismatch", u"Wrong serial number"_s},
-        {"theSerialnumberIsAlreadyAdded", u"The serial number has already been added"_s},
-        {"theSerialnumberMustBeUnique", u"The serial number must be unique"_s},
-        {"orderItemsMissingSerialnumberDialogText", u"Some items are missing serial number"_s},
-        {"discountDialogDiscountUpdatedBanner", u"Discount was updated"_s},
-        {"returnn", u"Return"_s},
-        {"returnOrExchange", u"Return / Exchange"_s},
-        {"returnShortcutDialogTitle", u"Create return / exchange"_s},
-        {"returnShortcutDialogButtonSearch", u"Search for order"_s},
-        {"returnShortcutDialogButtonCreateEmpty", u"Create empty return"_s},
-        {"orderCreditDialogConfirmButton", u"Create return"_s},
-        {"exchangeNoteWasSentToPrinter", u"The exchange note was sent to printer"_s},
-        {"offers", u"Offer"_s},
-        {"orderStateCompleted", u"Complete"_s},
-        {"orderSettleStateNotStarted", u"Unpaid"_s},
-        {"orderSettleStateInProgress", u"Ongoing"_s},
-        {"orderSettleStateComplete", u"Paid"_s},
-        {"orderOrderState", u"Order status"_s},
-        {"orderStatus", u"Order status"_s},
-        {"touchMode", u"Touch"_s},
-        {"touchModeNavBarButtonParkedOrders", u"Parked"_s},
-        {"touchModeNavBarButtonConfirmedOrders", u"Confirmed"_s},
-        {"touchModeNavBarButtonSettledOrders", u"Settled"_s},
-        {"saleDashboardStatisticsIntervalText", u"Shows statistics for"_s},
-        {"orderSearchHintText", u"Search by order number, name, telephone number"_s},
-        {"orderSearchNoResultsFoundTip", u"No orders found"_s},
-        {"orderSearchNoResultsFoundWithFilterTip", u"No orders found. Try a different search term or change the filter."_s},
-        {"otherItemsOnOrder", u"Other items not delivered on this order"_s},
-        {"inOrder", u"In order"_s},
-        {"returnReason", u"Return reason"_s},
-        {"quantity", u"Quantity"_s},
+        { "confirmOrder", u"Set as confirmed"_s },
+        { "parkForLaterWithUntilDate", u"Park with given date"_s },
+        { "orderReplaceDialogTitle", u"Active order open"_s },
+        { "openOrderOnLogoutDialogText", u"Park or delete order before you log out"_s },
+        { "openOrderOnCreditDialogText", u"Park or delete open order before you create credit"_s },
+        { "orderOpenAlreadyOpenOrderDialogTextStart", u"Order is already open!"_s },
+        { "orderOpenAlreadyOpenOrderDialogTextEnd", u"Are you sure that you want to take over?"_s },
+        { "orderOpenAlreadyOpenOrderDialogTextError", u"Unable to get which till"_s },
+        { "changedFromOfferToOrder", u"Changed from offer to order"_s },
+        { "theOrderWasSettled", u"The order was settled"_s },
+        { "doYouWantToShareTheOffer", u"Do you want to share the offer?"_s },
+        { "orderLineSearchHintText", u"Search by order line"_s },
+        { "orderItemChangeQuantityDialogQuantityFieldErrorText", u"Invalid quantity"_s },
+        { "orderItemChangeQuantityDialogUpdatedBanner", u"Quantity was changed"_s },
+        { "orderItemChangeQuantityDialogRemovedBanner", u"The item was removed"_s },
+        { "toggleChangeOrderOfOrderLines", u"Reorder"_s },
+        { "reorderOrderLineHelperTextArrowUp", u"Move up"_s },
+        { "reorderOrderLineHelperTextArrowDown", u"Move down"_s },
+        { "reorderOrderLineHelperTextSpaceConfirm", u"Confirm"_s },
+        { "invalidOrderItemReferenceAlphanumeric", u"Must contain only letters and numbers"_s },
+        { "invalidOrderItemReferenceLetters", u"Must contain only letters"_s },
+        { "invalidOrderItemReferenceNumbers", u"Must contain only numbers"_s },
+        { "serialnumberInputHintText", u"Type or scan the serial number"_s },
+        { "serialnumberValidationErrorDuplicate", u"The serial number is already in use"_s },
+        { "serialnumberValidationErrorMismatch", u"Wrong serial number"_s },
+        { "theSerialnumberIsAlreadyAdded", u"The serial number has already been added"_s },
+        { "theSerialnumberMustBeUnique", u"The serial number must be unique"_s },
+        { "orderItemsMissingSerialnumberDialogText", u"Some items are missing serial number"_s },
+        { "discountDialogDiscountUpdatedBanner", u"Discount was updated"_s },
+        { "returnn", u"Return"_s },
+        { "returnOrExchange", u"Return / Exchange"_s },
+        { "returnShortcutDialogTitle", u"Create return / exchange"_s },
+        { "returnShortcutDialogButtonSearch", u"Search for order"_s },
+        { "returnShortcutDialogButtonCreateEmpty", u"Create empty return"_s },
+        { "orderCreditDialogConfirmButton", u"Create return"_s },
+        { "exchangeNoteWasSentToPrinter", u"The exchange note was sent to printer"_s },
+        { "offers", u"Offer"_s },
+        { "orderStateCompleted", u"Complete"_s },
+        { "orderSettleStateNotStarted", u"Unpaid"_s },
+        { "orderSettleStateInProgress", u"Ongoing"_s },
+        { "orderSettleStateComplete", u"Paid"_s },
+        { "orderOrderState", u"Order status"_s },
+        { "orderStatus", u"Order status"_s },
+        { "touchMode", u"Touch"_s },
+        { "touchModeNavBarButtonParkedOrders", u"Parked"_s },
+        { "touchModeNavBarButtonConfirmedOrders", u"Confirmed"_s },
+        { "touchModeNavBarButtonSettledOrders", u"Settled"_s },
+        { "saleDashboardStatisticsIntervalText", u"Shows statistics for"_s },
+        { "orderSearchHintText", u"Search by order number, name, telephone number"_s },
+        { "orderSearchNoResultsFoundTip", u"No orders found"_s },
+        { "orderSearchNoResultsFoundWithFilterTip",
+            u"No orders found. Try a different search term or change the filter."_s },
+        { "otherItemsOnOrder", u"Other items not delivered on this order"_s },
+        { "inOrder", u"In order"_s },
+        { "returnReason", u"Return reason"_s },
+        { "quantity", u"Quantity"_s },
     };
     for (const auto &[key, text] : english) {
-        QTest::addRow("en %s", key) << u"en"_s << QByteArray(key) << text;
+        QTest::addRow("sale: en %s", key) << u"en"_s << QByteArray(key) << text;
         // German shows the English text for these.
         if (std::find_if(std::begin(kGermanAsEnglish), std::end(kGermanAsEnglish),
-                         [key](const char *k) { return qstrcmp(k, key) == 0; })
+                [key](const char *k) { return qstrcmp(k, key) == 0; })
             != std::end(kGermanAsEnglish))
-            QTest::addRow("de %s", key) << u"de"_s << QByteArray(key) << text;
+            QTest::addRow("sale: de %s", key) << u"de"_s << QByteArray(key) << text;
     }
-    for (const char *language : {"da", "de", "nb"})
-        QTest::addRow("%s touchMode", language) << QString::fromLatin1(language) << QByteArray("touchMode") << u"Touch"_s;
+    for (const char *language : { "da", "de", "nb" })
+        QTest::addRow("sale: %s touchMode", language)
+            << QString::fromLatin1(language) << QByteArray("touchMode") << u"Touch"_s;
 }
 
-void TestSaleTexts::quotedTexts()
+// Rows (actual, expected).
+void saleMessages()
 {
-    QFETCH(QString, language);
-    QFETCH(QByteArray, key);
-    QFETCH(QString, expected);
-    const auto catalogue = lookupAppLocalizations(language);
-    const auto text = getter(*catalogue, key.constData());
-    QVERIFY2(text, key.constData());
-    QCOMPARE(*text, expected);
-}
-
-void TestSaleTexts::germanFallback_data()
-{
-    QTest::addColumn<QByteArray>("key");
-    QTest::addColumn<bool>("sharesEnglish");
-    for (const char *key : kGermanAsEnglish)
-        QTest::newRow(key) << QByteArray(key) << true;
-    for (const char *key : kGermanOwn)
-        QTest::newRow(key) << QByteArray(key) << false;
-}
-
-void TestSaleTexts::germanFallback()
-{
-    QFETCH(QByteArray, key);
-    QFETCH(bool, sharesEnglish);
-    AppLocalizationsDe de;
-    AppLocalizationsEn en;
-    const auto german = getter(de, key.constData());
-    const auto english = getter(en, key.constData());
-    QVERIFY2(german && english, key.constData());
-    QCOMPARE(*german == *english, sharesEnglish);
-}
-
-void TestSaleTexts::methods_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("call");
-    QTest::addColumn<QString>("expected");
-
     const auto row = [](const char *language, const char *call, const QString &expected) {
-        QTest::addRow("%s %s", language, call) << QString::fromLatin1(language) << QString::fromLatin1(call) << expected;
+        const auto found = calls().constFind(QString::fromLatin1(call));
+        const QString actual = found == calls().cend()
+            ? QStringLiteral("no such call: ") + QLatin1StringView(call)
+            : (*found)(*lookupAppLocalizations(QString::fromLatin1(language)));
+        QTest::addRow("sale: %s %s", language, call) << actual << expected;
     };
     row("en", "deleteOrderDialogText(#1001)", u"Delete order #1001?"_s);
     row("da", "deleteOrderDialogText(#1001)", u"Slet ordre #1001?"_s);
@@ -245,23 +189,30 @@ void TestSaleTexts::methods_data()
     row("en", "orderReplaceDialogBody(#1001)",
         u"Active order #1001 must be parked or deleted before you can open a new one."_s);
     row("en", "orderParkValidUntil(31.12.2024)",
-        u"The order is valid through 31.12.2024 – after this, it will be automatically deleted. Change the date or "
+        u"The order is valid through 31.12.2024 – after this, it will be automatically deleted. "
+        u"Change the date or "
         u"convert the order to a quote if you don’t want it to be deleted."_s);
     // No date chosen yet: nothing is dropped, so two blanks meet.
     row("en", "orderParkValidUntil()",
-        u"The order is valid through  – after this, it will be automatically deleted. Change the date or "
+        u"The order is valid through  – after this, it will be automatically deleted. Change the "
+        u"date or "
         u"convert the order to a quote if you don’t want it to be deleted."_s);
     row("de", "orderParkValidUntil()",
-        u"The order is valid through  – after this, it will be automatically deleted. Change the date or "
+        u"The order is valid through  – after this, it will be automatically deleted. Change the "
+        u"date or "
         u"convert the order to a quote if you don’t want it to be deleted."_s);
     row("en", "orderParked(#1001)", u"Order #1001 was parked"_s);
     row("en", "orderConfirmed(#1001)", u"Order #1001 is set as confirmed"_s);
     row("de", "orderConfirmed(#1001)", u"Order #1001 is set as confirmed"_s);
     row("en", "orderDeleted(#1001)", u"Order #1001 was deleted"_s);
-    row("en", "theOfferWasCreatedWithExpirationDate(01.02.2025)", u"Offer was created with expiration date 01.02.2025"_s);
-    row("de", "theOfferWasCreatedWithExpirationDate(01.02.2025)", u"Angebot wurde mit Ablaufdatum 01.02.2025 erstellt"_s);
-    row("en", "offerValidUntilDateUpdatedBannerText(01.02.2025 14:30)", u"Expiration date was changed to 01.02.2025 14:30"_s);
-    row("de", "offerValidUntilDateUpdatedBannerText(01.02.2025 14:30)", u"Expiration date was changed to 01.02.2025 14:30"_s);
+    row("en", "theOfferWasCreatedWithExpirationDate(01.02.2025)",
+        u"Offer was created with expiration date 01.02.2025"_s);
+    row("de", "theOfferWasCreatedWithExpirationDate(01.02.2025)",
+        u"Angebot wurde mit Ablaufdatum 01.02.2025 erstellt"_s);
+    row("en", "offerValidUntilDateUpdatedBannerText(01.02.2025 14:30)",
+        u"Expiration date was changed to 01.02.2025 14:30"_s);
+    row("de", "offerValidUntilDateUpdatedBannerText(01.02.2025 14:30)",
+        u"Expiration date was changed to 01.02.2025 14:30"_s);
     row("en", "getOrderByOrderNumberErrorText(#1001)", u"Unable to get order #1001"_s);
     row("de", "getOrderByOrderNumberErrorText(#1001)", u"Unable to get order #1001"_s);
     row("fi", "getOrderByOrderNumberErrorText(#1001)", u"Tilausta #1001 ei löytynyt"_s);
@@ -292,15 +243,32 @@ void TestSaleTexts::methods_data()
     row("de", "invalidOrderItemReferenceNumbersLength(4, 4)", u"Must be 4-4 numbers"_s);
 }
 
-void TestSaleTexts::methods()
+} // namespace
+
+const TextDomain &saleTexts()
 {
-    QFETCH(QString, language);
-    QFETCH(QString, call);
-    QFETCH(QString, expected);
-    QVERIFY2(calls().contains(call), qPrintable(call));
-    const auto catalogue = lookupAppLocalizations(language);
-    QCOMPARE(calls().value(call)(*catalogue), expected);
+    static const TextDomain domain {
+        "sale",
+        123,
+        105,
+        18,
+        {},
+        {},
+        saleQuotedTexts,
+        saleMessages,
+        keysOf(kGermanOwn),
+        keysOf(kGermanAsEnglish),
+        GermanRest::Listed,
+    };
+    return domain;
 }
+
+class TestSaleTexts : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void argumentPlacement_data();
+    void argumentPlacement();
+};
 
 namespace {
 enum class Where { start, middle, end };
@@ -315,32 +283,33 @@ void TestSaleTexts::argumentPlacement_data()
     QTest::addColumn<QString>("marker");
     QTest::addColumn<int>("where");
 
-    struct Placement
-    {
+    struct Placement {
         const char *call;
         QString marker;
         Where where;
         QStringList except;
     };
     const Placement placements[] = {
-        {"deleteOrderDialogText(#1001)", u"#1001"_s, Where::middle, {}},
-        {"orderReplaceDialogBody(#1001)", u"#1001"_s, Where::middle, {}},
-        {"orderParkValidUntil(31.12.2024)", u"31.12.2024"_s, Where::middle, {}},
-        {"orderParked(#1001)", u"#1001"_s, Where::middle, {}},
-        {"orderConfirmed(#1001)", u"#1001"_s, Where::middle, {}},
-        {"orderDeleted(#1001)", u"#1001"_s, Where::middle, {}},
-        {"theOfferWasCreatedWithExpirationDate(01.02.2025)", u"01.02.2025"_s, Where::end, {u"de"_s}},
-        {"offerValidUntilDateUpdatedBannerText(01.02.2025 14:30)", u"01.02.2025 14:30"_s, Where::end, {}},
-        {"getOrderByOrderNumberErrorText(#1001)", u"#1001"_s, Where::end, {u"fi"_s}},
-        {"downloadFileNameOrderPdf(#1001)", u"#1001"_s, Where::end, {}},
-        {"quantityMustBeAtLeast(2)", u"2"_s, Where::end, {u"de"_s}},
-        {"quantityMustBeAtMost(10)", u"10"_s, Where::end, {u"de"_s}},
-        {"orderItemReferenceCharactersMin(5)", u"5+"_s, Where::start, {}},
-        {"orderItemReferenceCharactersMax(256)", u"256"_s, Where::middle, {}},
-        {"orderItemReferenceCharactersRange(7, 93)", u"7-93"_s, Where::start, {}},
-        {"invalidOrderItemReferenceAlphanumericLength(7, 93)", u"7-93"_s, Where::middle, {}},
-        {"invalidOrderItemReferenceLettersLength(7, 93)", u"7-93"_s, Where::middle, {}},
-        {"invalidOrderItemReferenceNumbersLength(7, 93)", u"7-93"_s, Where::middle, {}},
+        { "deleteOrderDialogText(#1001)", u"#1001"_s, Where::middle, {} },
+        { "orderReplaceDialogBody(#1001)", u"#1001"_s, Where::middle, {} },
+        { "orderParkValidUntil(31.12.2024)", u"31.12.2024"_s, Where::middle, {} },
+        { "orderParked(#1001)", u"#1001"_s, Where::middle, {} },
+        { "orderConfirmed(#1001)", u"#1001"_s, Where::middle, {} },
+        { "orderDeleted(#1001)", u"#1001"_s, Where::middle, {} },
+        { "theOfferWasCreatedWithExpirationDate(01.02.2025)", u"01.02.2025"_s, Where::end,
+            { u"de"_s } },
+        { "offerValidUntilDateUpdatedBannerText(01.02.2025 14:30)", u"01.02.2025 14:30"_s,
+            Where::end, {} },
+        { "getOrderByOrderNumberErrorText(#1001)", u"#1001"_s, Where::end, { u"fi"_s } },
+        { "downloadFileNameOrderPdf(#1001)", u"#1001"_s, Where::end, {} },
+        { "quantityMustBeAtLeast(2)", u"2"_s, Where::end, { u"de"_s } },
+        { "quantityMustBeAtMost(10)", u"10"_s, Where::end, { u"de"_s } },
+        { "orderItemReferenceCharactersMin(5)", u"5+"_s, Where::start, {} },
+        { "orderItemReferenceCharactersMax(256)", u"256"_s, Where::middle, {} },
+        { "orderItemReferenceCharactersRange(7, 93)", u"7-93"_s, Where::start, {} },
+        { "invalidOrderItemReferenceAlphanumericLength(7, 93)", u"7-93"_s, Where::middle, {} },
+        { "invalidOrderItemReferenceLettersLength(7, 93)", u"7-93"_s, Where::middle, {} },
+        { "invalidOrderItemReferenceNumbersLength(7, 93)", u"7-93"_s, Where::middle, {} },
     };
     for (const auto &p : placements) {
         for (const auto &language : kLanguages) {

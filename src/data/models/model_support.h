@@ -1,8 +1,8 @@
 #pragma once
 // What the catalogue, purchasing, party, device, service and report records
 // share: the hash over a record's props, the date-time crossing between the
-// wire type and QDateTime, member-by-name conversion between client and wire
-// enums, and small list helpers.
+// wire type and QDateTime, and small list helpers. Client and wire enums
+// convert through data/support/enums/wire_mapping.h.
 //
 // A record lists its props once and compares over them:
 //
@@ -14,10 +14,9 @@
 // props holds unless a record names other props; those records compare
 // props() instead (MODEL_PROPS_EQUALITY).
 
-#include "wire/core/date_time.h"
-#include "wire/core/enums.h"
-#include "data/support/enums/enum_traits.h"
 #include "data/repository/base_list_response.h"
+#include "data/support/enums/wire_mapping.h"
+#include "wire/core/date_time.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -25,11 +24,8 @@
 #include <QSet>
 #include <QString>
 
-#include <array>
 #include <concepts>
-#include <initializer_list>
 #include <optional>
-#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -103,111 +99,6 @@ inline std::optional<wire::DateTime> toWire(const std::optional<QDateTime> &valu
     if (!value)
         return std::nullopt;
     return wire::DateTime::fromQDateTime(*value);
-}
-
-namespace detail {
-template <class W> QString wireMemberName(W value)
-{
-    const int index = int(value) - 1;
-    if (index < 0 || index >= int(std::size(wire::EnumTable<W>::members)))
-        return {};
-    return QString::fromLatin1(wire::EnumTable<W>::members[index].name);
-}
-
-template <class C> constexpr C fallbackOf()
-{
-    if constexpr (requires { C::unknown; })
-        return C::unknown;
-    else
-        return C::unknowm;
-}
-} // namespace detail
-
-// The client member of the same name as the wire member; members renamed
-// between the two are given as pairs. The wire fallback and every wire member
-// the client lacks give the client fallback (`unknown`).
-template <class C, class W>
-C fromWireEnum(W value, std::initializer_list<std::pair<W, C>> renames = {})
-{
-    for (const auto &[wireMember, clientMember] : renames) {
-        if (wireMember == value)
-            return clientMember;
-    }
-    const QString name = detail::wireMemberName(value);
-    if (name.isEmpty())
-        return detail::fallbackOf<C>();
-    const auto member = enumByName<C>(name);
-    if (!member || *member == detail::fallbackOf<C>())
-        return detail::fallbackOf<C>();
-    return *member;
-}
-
-// Null stays null.
-template <class C, class W>
-std::optional<C> fromWireEnum(
-    const std::optional<W> &value, std::initializer_list<std::pair<W, C>> renames = {})
-{
-    if (!value)
-        return std::nullopt;
-    return fromWireEnum<C, W>(*value, renames);
-}
-
-// Element by element: an unknown element stays in the list as the fallback.
-template <class C, class W>
-QList<C> fromWireEnums(const QList<W> &values, std::initializer_list<std::pair<W, C>> renames = {})
-{
-    QList<C> out;
-    out.reserve(values.size());
-    for (const W value : values)
-        out.append(fromWireEnum<C, W>(value, renames));
-    return out;
-}
-
-// The wire member of the same name; the client fallback and every client
-// member the wire lacks give the wire fallback.
-template <class W, class C>
-W toWireEnum(C value, std::initializer_list<std::pair<W, C>> renames = {})
-{
-    for (const auto &[wireMember, clientMember] : renames) {
-        if (clientMember == value)
-            return wireMember;
-    }
-    if (value == detail::fallbackOf<C>())
-        return W::swaggerGeneratedUnknown;
-    const QString name = enumName(value);
-    for (const auto &member : wire::EnumTable<W>::members) {
-        if (QLatin1StringView(member.name) == name)
-            return member.value;
-    }
-    return W::swaggerGeneratedUnknown;
-}
-
-template <class W, class C>
-std::optional<W> toWireEnum(
-    const std::optional<C> &value, std::initializer_list<std::pair<W, C>> renames = {})
-{
-    if (!value)
-        return std::nullopt;
-    return toWireEnum<W, C>(*value, renames);
-}
-
-template <class W, class C>
-QList<W> toWireEnums(const QList<C> &values, std::initializer_list<std::pair<W, C>> renames = {})
-{
-    QList<W> out;
-    out.reserve(values.size());
-    for (const C value : values)
-        out.append(toWireEnum<W, C>(value, renames));
-    return out;
-}
-
-template <class W, class C>
-std::optional<QList<W>> toWireEnums(
-    const std::optional<QList<C>> &values, std::initializer_list<std::pair<W, C>> renames = {})
-{
-    if (!values)
-        return std::nullopt;
-    return toWireEnums<W, C>(*values, renames);
 }
 
 // Each element through the converter, in order.
@@ -284,13 +175,6 @@ inline bool isNullOrEmpty(const std::optional<QString> &text)
 }
 
 } // namespace models
-
-// Member names of a client enum in declaration order.
-#define MODEL_ENUM_NAMES(Enum, ...)                                                                \
-    template <> struct EnumNames<Enum> {                                                           \
-        static constexpr std::string_view type = #Enum;                                            \
-        static constexpr auto names = std::to_array<std::string_view>({ __VA_ARGS__ });            \
-    };
 
 // The record's qHash over its props(), found by argument-dependent lookup
 // (always with a seed: a one-argument form would collide with Qt's own

@@ -12,7 +12,7 @@ QCoro::Task<CustomerListResponse> CustomerRepository::searchCustomers(bool exact
     body.exactMatch = exactMatch;
     body.query = std::move(query);
     if (customerTypes)
-        body.customerTypes = models::toWireEnums<wire::CustomerTypeENUM>(*customerTypes);
+        body.customerTypes = toWireEnums<wire::CustomerTypeENUM>(*customerTypes);
     body.customerParentUid = std::move(customerParentUid);
     auto answer = co_await mapFailures(
         m_api.searchCustomers(std::move(body), tenantUid, pageNumber, pageSize, std::move(sortBy)));

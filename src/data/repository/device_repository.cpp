@@ -1,7 +1,7 @@
 #include "data/repository/device_repository.h"
 
-#include "data/support/enums/wire_mapping.h"
 #include "data/repository/handle_exception.h"
+#include "data/support/enums/wire_mapping.h"
 
 QCoro::Task<DeviceInfo> DeviceRepository::getDeviceInformation()
 {
@@ -21,7 +21,7 @@ QCoro::Task<DeviceUserListResponse> DeviceRepository::listDeviceUsers(
     QList<wire::TenantAccountTypeENUM> types;
     types.reserve(accountTypes.size());
     for (const TenantAccountTypeENUM type : accountTypes)
-        types.append(wireFromClient<wire::TenantAccountTypeENUM>(type));
+        types.append(toWireEnum<wire::TenantAccountTypeENUM>(type));
     std::optional<QString> ascending = QStringLiteral("ASC");
     auto answer = co_await mapFailures(m_api.listDeviceUsers(std::move(types), ascending));
     co_return DeviceUserListResponse::fromZaduCore(answer);

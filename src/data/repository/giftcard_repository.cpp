@@ -1,7 +1,7 @@
 #include "data/repository/giftcard_repository.h"
 
-#include "wire/parties/extension_schemas.h"
 #include "data/repository/handle_exception.h"
+#include "wire/parties/extension_schemas.h"
 
 QCoro::Task<GiftcardDetails> GiftcardRepository::getGiftcardDetails(std::optional<QString> cvc,
     std::optional<ExtendedGiftcardExtensionCodeENUM> extensionCode, QString cardNumber,
@@ -12,7 +12,7 @@ QCoro::Task<GiftcardDetails> GiftcardRepository::getGiftcardDetails(std::optiona
         code.reset();
     // The card systems are tenant extensions on the wire; unknown becomes
     // the wire fallback, which has no text, so the key is left out.
-    coreapi::WireText extension = models::toWireEnum<wire::ExtensionCodeENUM>(extensionCode);
+    coreapi::WireText extension = toWireEnum<wire::ExtensionCodeENUM>(extensionCode);
     auto answer = co_await mapFailures(m_api.getGiftcardDetails(
         tenantUid, storeUid, cardNumber, std::move(extension), std::move(code)));
     co_return GiftcardDetails::fromZaduCore(answer);

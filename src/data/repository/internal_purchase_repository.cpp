@@ -1,9 +1,9 @@
 #include "data/repository/internal_purchase_repository.h"
 
-#include "data/support/enums/client_enums.h"
 #include "data/models/model_support.h"
 #include "data/repository/handle_exception.h"
 #include "data/repository/sort_direction.h"
+#include "data/support/enums/client_enums.h"
 
 namespace {
 
@@ -13,8 +13,7 @@ std::optional<coreapi::WireTexts> statusFilter(
 {
     if (!statuses)
         return std::nullopt;
-    coreapi::WireTexts texts
-        = models::toWireEnums<wire::InternalPurchaseOrderStatusENUM>(*statuses);
+    coreapi::WireTexts texts = toWireEnums<wire::InternalPurchaseOrderStatusENUM>(*statuses);
     if (texts.texts.isEmpty())
         return std::nullopt;
     return texts;

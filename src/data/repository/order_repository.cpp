@@ -1,8 +1,8 @@
 #include "data/repository/order_repository.h"
 
-#include "device/device_manager.h"
 #include "data/repository/handle_exception.h"
 #include "data/repository/sort_direction.h"
+#include "device/device_manager.h"
 
 namespace {
 
@@ -226,7 +226,7 @@ QCoro::Task<QList<OrderItemAddon>> OrderRepository::listOrderItemAddOns(QString 
 {
     // A member without a wire twin becomes the wire fallback, which has
     // no text: the key is then left out, as when no type is given.
-    coreapi::WireText linkType = models::toWireEnum<wire::ProductLinkTypeENUM>(productLinkType);
+    coreapi::WireText linkType = toWireEnum<wire::ProductLinkTypeENUM>(productLinkType);
     auto answer = co_await mapFailures(m_api.listOrderItemAddOns(
         tenantUid, storeUid, orderUid, orderItemUid, std::move(linkType)));
     co_return models::fromZaduCoreList<OrderItemAddon>(answer.items);

@@ -39,7 +39,7 @@ QCoro::Task<ProductAddonListResponse> ProductRepository::listProductAddons(
     ProductLinkTypeENUM linkType, QString productUid, QString tenantUid)
 {
     // The wire's unknown member has no text, so the key is left out.
-    coreapi::WireText type = models::toWireEnum<wire::ProductLinkTypeENUM>(linkType);
+    coreapi::WireText type = toWireEnum<wire::ProductLinkTypeENUM>(linkType);
     auto answer
         = co_await mapFailures(m_api.listProductAddons(tenantUid, productUid, std::move(type)));
     co_return ProductAddonListResponse::fromZaduCore(answer);

@@ -12,7 +12,7 @@ QCoro::Task<ReceivementListResponse> ReceivementRepository::listReceivements(
 {
     // Members without a wire text drop out; the API leaves an empty
     // filter out of the query.
-    coreapi::WireTexts status = models::toWireEnums<wire::ReceivementStatusENUM>(statuses);
+    coreapi::WireTexts status = toWireEnums<wire::ReceivementStatusENUM>(statuses);
     coreapi::WireText direction = wireSortDirection(sortDirection);
     auto answer = co_await mapFailures(
         m_api.listReceivements(tenantUid, storeUid, std::move(productUid), purchaseOrderUid,

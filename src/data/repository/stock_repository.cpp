@@ -1,8 +1,8 @@
 #include "data/repository/stock_repository.h"
 
-#include "device/device_manager.h"
 #include "data/models/model_support.h"
 #include "data/repository/handle_exception.h"
+#include "device/device_manager.h"
 
 #include <QSet>
 
@@ -21,7 +21,7 @@ QCoro::Task<QMap<QString, QList<WarehouseStockDetails>>>
 StockRepository::getWarehouseStockDetailsForProducts(
     WarehouseAccessRoleENUM role, QList<QString> productUids, QString storeUid, QString tenantUid)
 {
-    coreapi::WireText wireRole = models::toWireEnum<wire::WarehouseAccessRoleENUM>(role);
+    coreapi::WireText wireRole = toWireEnum<wire::WarehouseAccessRoleENUM>(role);
     const auto accessAnswer
         = co_await mapFailures(m_api.listWarehouseAccess(tenantUid, storeUid, std::move(wireRole)));
     const auto accesses = WarehouseAccessListResponse::fromZaduCore(accessAnswer).items;

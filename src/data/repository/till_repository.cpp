@@ -1,8 +1,8 @@
 #include "data/repository/till_repository.h"
 
-#include "data/support/enums/wire_mapping.h"
 #include "data/models/model_support.h"
 #include "data/repository/handle_exception.h"
+#include "data/support/enums/wire_mapping.h"
 
 QCoro::Task<Till> TillRepository::getTill(QString storeUid, QString tenantUid, QString tillUid)
 {
@@ -46,7 +46,7 @@ QCoro::Task<TillCashReport> TillRepository::setTillStatus(qint64 bankdepositAmou
     body.bankdepositAmount = bankdepositAmount;
     body.bankdepositReference = bankdepositReference;
     body.cashAmount = cashAmount;
-    body.status = wireFromClient<wire::TillStatusENUM>(status);
+    body.status = toWireEnum<wire::TillStatusENUM>(status);
     if (cashDetails)
         body.cashDetails = models::toZaduCoreList<wire::CashDetailSchema>(*cashDetails);
     auto answer = co_await mapFailures(

@@ -21,7 +21,7 @@ QCoro::Task<Warehouse> WarehouseRepository::getWarehouse(
 QCoro::Task<WarehouseAccessListResponse> WarehouseRepository::listWarehouseAccess(
     QString storeUid, QString tenantUid, std::optional<WarehouseAccessRoleENUM> role)
 {
-    coreapi::WireText wireRole = models::toWireEnum<wire::WarehouseAccessRoleENUM>(role);
+    coreapi::WireText wireRole = toWireEnum<wire::WarehouseAccessRoleENUM>(role);
     auto answer
         = co_await mapFailures(m_api.listWarehouseAccess(tenantUid, storeUid, std::move(wireRole)));
     co_return WarehouseAccessListResponse::fromZaduCore(answer);

@@ -1,10 +1,7 @@
-// The status test, the backend's error body and the null stripping of
-// request bodies.
+// The status test, the backend's error body and the header sets.
 
 #include "api/api_utils.h"
 #include "test_registry.h"
-
-#include <QJsonDocument>
 
 class TestApiUtils : public QObject {
     Q_OBJECT
@@ -53,17 +50,6 @@ private Q_SLOTS:
         QCOMPARE(e.apiError().has_value(), !code.isEmpty());
         if (!code.isEmpty())
             QCOMPARE(e.apiError()->code, code);
-    }
-
-    void nullValuesAreStripped()
-    {
-        const auto input = QJsonDocument::fromJson(
-            R"({"a":null,"b":{"c":null},"d":[null,1,{"e":null},[null]],"f":false,"g":0,"h":""})")
-                               .object();
-        const auto expected
-            = QJsonDocument::fromJson(R"({"b":{},"d":[1,{},[]],"f":false,"g":0,"h":""})").object();
-        QCOMPARE(omitNullValues(input), expected);
-        QCOMPARE(omitListNullValues(QJsonValue(3)), QJsonValue(3));
     }
 
     void headerSets()

@@ -2,12 +2,12 @@
 // Fixtures of the client record tests: wire answers read from JSON files and
 // request bodies as the API client sends them.
 
-#include "wire/core/json.h"
 #include "fixed_clock.h"
-#include "wire/core/record.h"
 #include "foundation/clock.h"
+#include "json_fixtures.h"
+#include "wire/core/json.h"
+#include "wire/core/record.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,21 +17,13 @@
 
 namespace modelstest {
 
-inline QJsonObject parseObject(const QByteArray &text)
-{
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        qFatal("bad JSON in test: %s", text.constData());
-    return doc.object();
-}
+using testing::jsonObject;
 
+// A fixture of tests/data/models/fixtures/models.
 inline QJsonObject fixture(const char *name)
 {
-    QFile file(QStringLiteral(TEST_SOURCE_DIR "/models/fixtures/models/") + QLatin1StringView(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return parseObject(file.readAll());
+    return testing::fixtureObject(
+        QStringLiteral("models/fixtures/models/") + QLatin1StringView(name));
 }
 
 // The wire answer of a fixture; `edit` may change the JSON first.

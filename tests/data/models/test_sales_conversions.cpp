@@ -387,8 +387,8 @@ private Q_SLOTS:
             (CashDetail { u"NOK"_qs, 2000, CurrencyDenominationMaterialENUM::coin, 3, 6000 }));
         QCOMPARE(cash(1).material, CurrencyDenominationMaterialENUM::unknown);
         QCOMPARE(body(cash(0)),
-            parse(R"({"currencyCode":"NOK","denomination":2000,"material":"COIN",)"
-                  R"("quantityCounted":3,"amount":6000})"));
+            jsonObject(R"({"currencyCode":"NOK","denomination":2000,"material":"COIN",)"
+                       R"("quantityCounted":3,"amount":6000})"));
     }
 
     void paymentMethodsFromWire()
@@ -500,7 +500,7 @@ private Q_SLOTS:
                 "order_answers.json", "accounting"));
         QCOMPARE(accounting.accounting.ledgerNumber, u"1510"_qs);
         QVERIFY(!accounting.customer.customerUid.isEmpty());
-        QCOMPARE(body(accounting.accounting), parse(R"({"ledgerNumber":"1510"})"));
+        QCOMPARE(body(accounting.accounting), jsonObject(R"({"ledgerNumber":"1510"})"));
     }
 
     void deliveryOptionsAndServicesFromWire()

@@ -22,7 +22,7 @@ private Q_SLOTS:
     void orderRequests()
     {
         QCOMPARE(body(OrderCreate { .note = u"Blue"_qs, .internalNote = QString() }),
-            parse(R"({"note":"Blue","internalNote":""})"));
+            jsonObject(R"({"note":"Blue","internalNote":""})"));
         QCOMPARE(body(OrderCreate {}), QJsonObject());
 
         OrderAddressCreate address = OrderAddressCreate::empty();
@@ -34,35 +34,36 @@ private Q_SLOTS:
             .validUntil = utc(31, 12),
             .vatFree = false };
         QCOMPARE(body(create),
-            parse(R"({"customerUid":"c1","deviceIdentifier":"dev-1","type":"OFFER",)"
-                  R"("validUntil":"2024-05-31T12:00:00.000Z","vatFree":false,)"
-                  R"("customerAddress":{"vatNumber":"","address":"","city":"","companyName":"",)"
-                  R"("countryCode":"","email":"","mobile":"","firstname":"Ola","lastname":"",)"
-                  R"("postalCode":""}})"));
+            jsonObject(
+                R"({"customerUid":"c1","deviceIdentifier":"dev-1","type":"OFFER",)"
+                R"("validUntil":"2024-05-31T12:00:00.000Z","vatFree":false,)"
+                R"("customerAddress":{"vatNumber":"","address":"","city":"","companyName":"",)"
+                R"("countryCode":"","email":"","mobile":"","firstname":"Ola","lastname":"",)"
+                R"("postalCode":""}})"));
         QVERIFY(!body(create).contains(u"invoiceAddress"));
         // Requests without value equality are equal only to themselves.
         QVERIFY(create == create && !(create == OrderCreate(create)));
 
-        QCOMPARE(body(OrderItemUpdate { .sortOrder = 3 }), parse(R"({"sortOrder":3})"));
+        QCOMPARE(body(OrderItemUpdate { .sortOrder = 3 }), jsonObject(R"({"sortOrder":3})"));
         QCOMPARE(body(OrderItemUpdate {
                      .reservationType = SalesReservationTypeENUM::purchaseOrderConfirmed }),
-            parse(R"({"reservationType":"PURCHASEORDER_CONFIRMED"})"));
+            jsonObject(R"({"reservationType":"PURCHASEORDER_CONFIRMED"})"));
         QCOMPARE(body(OrderStatusChange { OrderChangeStatusENUM::parked }),
-            parse(R"({"status":"PARKED"})"));
-        QCOMPARE(body(OrderPdfCreate {}), parse(R"({"type":"RECEIPT"})"));
-        QCOMPARE(body(OrderConsentRequest {}), parse(R"({"type":"SUBSCRIPTION"})"));
+            jsonObject(R"({"status":"PARKED"})"));
+        QCOMPARE(body(OrderPdfCreate {}), jsonObject(R"({"type":"RECEIPT"})"));
+        QCOMPARE(body(OrderConsentRequest {}), jsonObject(R"({"type":"SUBSCRIPTION"})"));
         QCOMPARE(body(OrderEmail { OrderEmailTypeENUM::giftcard, u"a@b.no"_qs }),
-            parse(R"({"type":"GIFTCARD","email":"a@b.no"})"));
+            jsonObject(R"({"type":"GIFTCARD","email":"a@b.no"})"));
         QCOMPARE(
             body(OrderItemDeliverRequest { u"dl1"_qs, 200, std::nullopt, u"SKU-1"_qs, u"w1"_qs }),
-            parse(
+            jsonObject(
                 R"({"deliveryUid":"dl1","quantityDelivered":200,"sku":"SKU-1","warehouseUid":"w1"})"));
 
         const OrderPrintRequest print { OrderPrintTypeENUM::exchangenote,
             QList<QString> { u"i1"_qs }, QDateTime(QDate(2024, 6, 30), QTime(23, 30)), u"pr1"_qs };
         QCOMPARE(body(print),
-            parse(R"({"type":"EXCHANGENOTE","printerUid":"pr1","orderItemUids":["i1"],)"
-                  R"("exchangenoteValidUntil":"2024-06-30"})"));
+            jsonObject(R"({"type":"EXCHANGENOTE","printerUid":"pr1","orderItemUids":["i1"],)"
+                       R"("exchangenoteValidUntil":"2024-06-30"})"));
         OrderPrintRequest laterNote = print;
         laterNote.exchangenoteValidUntil = utc(1);
         QCOMPARE(laterNote, print);
@@ -72,56 +73,57 @@ private Q_SLOTS:
     void orderLineAndDiscountRequests()
     {
         OrderItemCreate returned { .productUid = u"p1"_qs, .quantityOrdered = -100 };
-        QCOMPARE(body(returned), parse(R"({"productUid":"p1","quantityOrdered":-100})"));
+        QCOMPARE(body(returned), jsonObject(R"({"productUid":"p1","quantityOrdered":-100})"));
         returned.properties = QList<OrderProductLineProperty> {};
         returned.reservationType = SalesReservationTypeENUM::none;
         returned.orderItemLink = OrderItemLink { OrderLinkTypeRequestENUM::credit, u"i7"_qs };
         QCOMPARE(body(returned),
-            parse(
+            jsonObject(
                 R"({"productUid":"p1","quantityOrdered":-100,"properties":[],)"
                 R"("reservationType":"NONE","orderItemLink":{"linkType":"CREDIT","orderItemUid":"i7"}})"));
 
         QCOMPARE(body(OrderDiscountCreate {
                      .amount = 500, .origin = DiscountOriginENUM::priceReduction }),
-            parse(R"({"amount":500,"origin":"PRICEREDUCTION"})"));
+            jsonObject(R"({"amount":500,"origin":"PRICEREDUCTION"})"));
         QCOMPARE(body(OrderDiscountCreate { .type = DiscountTypeENUM::percentage,
                      .amount = 1000,
                      .origin = DiscountOriginENUM::manual,
                      .orderItemUid = u"i1"_qs,
                      .discountReasonCode = u"DMG"_qs }),
-            parse(R"({"type":"PERCENTAGE","amount":1000,"origin":"MANUAL","orderItemUid":"i1",)"
-                  R"("discountReasonCode":"DMG"})"));
+            jsonObject(
+                R"({"type":"PERCENTAGE","amount":1000,"origin":"MANUAL","orderItemUid":"i1",)"
+                R"("discountReasonCode":"DMG"})"));
         QCOMPARE(body(OrderDiscountUpdate {
                      DiscountTypeENUM::amount, 2000, DiscountOriginENUM::campaign }),
-            parse(R"({"type":"AMOUNT","amount":2000,"origin":"CAMPAIGN"})"));
+            jsonObject(R"({"type":"AMOUNT","amount":2000,"origin":"CAMPAIGN"})"));
 
         const OrderItemsReservationUpdate reservation { u"poi1"_qs,
             OrderItemsReservationUpdateReservationTypeENUM::purchaseOrderConfirmed,
             { { u"o1"_qs, u"i1"_qs } } };
         QCOMPARE(body(reservation),
-            parse(R"({"uid":"poi1","reservationType":"PURCHASEORDER_CONFIRMED",)"
-                  R"("orders":[{"orderUid":"o1","orderItemUid":"i1"}]})"));
+            jsonObject(R"({"uid":"poi1","reservationType":"PURCHASEORDER_CONFIRMED",)"
+                       R"("orders":[{"orderUid":"o1","orderItemUid":"i1"}]})"));
     }
 
     void settlementRequests()
     {
         QCOMPARE(body(OrderSettlementCreate { 99800, std::nullopt, u"spm1"_qs }),
-            parse(R"({"amount":99800,"storePaymentMethodUid":"spm1"})"));
+            jsonObject(R"({"amount":99800,"storePaymentMethodUid":"spm1"})"));
         QCOMPARE(body(SettlementCreate { -50000, u"PREPAYMENT"_qs,
                      QList<SettlementParameterRequest> { { u"REFERENCE"_qs, u""_qs } } }),
-            parse(R"({"amount":-50000,"settlementCode":"PREPAYMENT",)"
-                  R"("parameters":[{"key":"REFERENCE","value":""}]})"));
+            jsonObject(R"({"amount":-50000,"settlementCode":"PREPAYMENT",)"
+                       R"("parameters":[{"key":"REFERENCE","value":""}]})"));
         QCOMPARE(body(SettlementRefundCreate { 50000, u"PREPAYMENT"_qs, std::nullopt, u"st1"_qs }),
-            parse(
+            jsonObject(
                 R"({"amount":50000,"settlementCode":"PREPAYMENT","referencingSettlementUid":"st1"})"));
-        QCOMPARE(body(SettlementPaymentCreate { 25000 }), parse(R"({"amount":25000})"));
+        QCOMPARE(body(SettlementPaymentCreate { 25000 }), jsonObject(R"({"amount":25000})"));
         QCOMPARE(body(SettlementPaymentCreate { 25000, utc(10, 9), u"bank-1"_qs }),
-            parse(
+            jsonObject(
                 R"({"amount":25000,"paidAt":"2024-05-10T09:00:00.000Z","externalReference":"bank-1"})"));
-        QCOMPARE(body(SettlementUpdate {}), parse(R"({"parameters":[]})"));
-        QCOMPARE(body(GiftCardUpdate { .active = false }), parse(R"({"active":false})"));
+        QCOMPARE(body(SettlementUpdate {}), jsonObject(R"({"parameters":[]})"));
+        QCOMPARE(body(GiftCardUpdate { .active = false }), jsonObject(R"({"active":false})"));
         QCOMPARE(body(GiftCardUpdate { .validTo = utc(31), .note = u""_qs }),
-            parse(R"({"validTo":"2024-05-31T00:00:00.000Z","note":""})"));
+            jsonObject(R"({"validTo":"2024-05-31T00:00:00.000Z","note":""})"));
     }
 
     void searchAndCountRequests()
@@ -133,29 +135,29 @@ private Q_SLOTS:
               R"("orderStatuses":[],"orderTypes":[],"orderHandlingStates":[],)"
               R"("reservationTypes":[])";
         QCOMPARE(body(OrderTenantSearch { .orderNumber = u"1001"_qs }),
-            parse("{" + noEnumLists + R"(,"orderNumber":"1001"})"));
+            jsonObject("{" + noEnumLists + R"(,"orderNumber":"1001"})"));
         QCOMPARE(body(OrderTenantSearch { .storeUids = QList<QString> {} }),
-            parse("{" + noEnumLists + R"(,"storeUids":[]})"));
+            jsonObject("{" + noEnumLists + R"(,"storeUids":[]})"));
         const QJsonObject filtered = body(OrderTenantSearch {
             .orderStates = QList { OrderOrderStateENUM::confirmed, OrderOrderStateENUM::open },
             .orderStatuses = QList { OrderStatusENUM::readyForDelivery, OrderStatusENUM::unpaid },
             .reservationTypes = QList { SalesReservationTypeENUM::purchaseOrderConfirmed },
             .hasReservedLines = true });
-        QCOMPARE(
-            filtered.value(u"orderStates"), parse(R"({"v":["CONFIRMED","OPEN"]})").value(u"v"));
+        QCOMPARE(filtered.value(u"orderStates"),
+            jsonObject(R"({"v":["CONFIRMED","OPEN"]})").value(u"v"));
         QCOMPARE(filtered.value(u"orderStatuses"),
-            parse(R"({"v":["READY_FOR_DELIVERY","UNPAID"]})").value(u"v"));
+            jsonObject(R"({"v":["READY_FOR_DELIVERY","UNPAID"]})").value(u"v"));
         QCOMPARE(filtered.value(u"reservationTypes"),
-            parse(R"({"v":["PURCHASEORDER_CONFIRMED"]})").value(u"v"));
+            jsonObject(R"({"v":["PURCHASEORDER_CONFIRMED"]})").value(u"v"));
         QCOMPARE(filtered.value(u"hasReservedLines"), QJsonValue(true));
 
         const OrderCountsRequest counts { { { u"parked"_qs,
             OrderTenantSearch { .orderStates = QList { OrderOrderStateENUM::parked } } } } };
         QCOMPARE(
             body(counts).value(u"queries").toArray().at(0).toObject().value(u"query").toObject(),
-            parse(R"({"orderStates":["PARKED"],"settleStates":[],"deliveryStates":[],)"
-                  R"("orderStatuses":[],"orderTypes":[],"orderHandlingStates":[],)"
-                  R"("reservationTypes":[]})"));
+            jsonObject(R"({"orderStates":["PARKED"],"settleStates":[],"deliveryStates":[],)"
+                       R"("orderStatuses":[],"orderTypes":[],"orderHandlingStates":[],)"
+                       R"("reservationTypes":[]})"));
         QCOMPARE(body(counts).value(u"queries").toArray().at(0).toObject().value(u"queryKey"),
             QJsonValue(u"parked"_qs));
 
@@ -165,24 +167,24 @@ private Q_SLOTS:
             .deliveryProviders = { { u"dp1"_qs, std::nullopt } },
             .orderOrderStates = { OrderOrderStateENUM::complete } };
         QCOMPARE(body(deliveries),
-            parse(
+            jsonObject(
                 R"({"fromDateTime":"2024-05-01T00:00:00.000Z","deliveryStates":["DELIVERED","NEW"],)"
                 R"("storeUids":["s1"],"deliveryProviders":[{"uid":"dp1","deliveryProviderMethodUids":[]}],)"
                 R"("orderOrderStates":["COMPLETE"],"orderSettleStates":[]})"));
         OrderDeliverySearchRequest withSettleStates = deliveries;
         withSettleStates.orderSettleStates = QList { OrderSettleStateENUM::notStarted };
         QCOMPARE(body(withSettleStates).value(u"orderSettleStates"),
-            parse(R"({"v":["NOT_STARTED"]})").value(u"v"));
+            jsonObject(R"({"v":["NOT_STARTED"]})").value(u"v"));
 
         QCOMPARE(body(ReceiptTenantSearchRequest { .orderNumber = u"1001"_qs }),
-            parse(R"({"orderNumber":"1001","deliveryStates":[]})"));
+            jsonObject(R"({"orderNumber":"1001","deliveryStates":[]})"));
         QCOMPARE(body(ReceiptCreateRequest { { u"i1"_qs, u"i2"_qs } }),
-            parse(R"({"orderItemUids":["i1","i2"]})"));
+            jsonObject(R"({"orderItemUids":["i1","i2"]})"));
         QCOMPARE(body(CashReportWithdrawalCreate { 50000, u"kept out"_qs }),
-            parse(R"({"amount":50000,"comment":""})"));
+            jsonObject(R"({"amount":50000,"comment":""})"));
         QCOMPARE(CashReportWithdrawalCreate { 50000 }, CashReportWithdrawalCreate { 50000 });
         QCOMPARE(body(CustomerConsentChangeSchema { true, u"POS"_qs }),
-            parse(R"({"source":"POS","status":true})"));
+            jsonObject(R"({"source":"POS","status":true})"));
     }
 
     void stockOfFoundOrders()
@@ -217,20 +219,20 @@ private Q_SLOTS:
             QDateTime(QDate(2024, 5, 12), QTime(23, 59)), u"0150"_qs,
             { { u"p1"_qs, 150, { u"fs1"_qs }, {} } } };
         QCOMPARE(body(options),
-            parse(
+            jsonObject(
                 R"({"startDate":"2024-05-06","endDate":"2024-05-12","postalCode":"0150",)"
                 R"("products":[{"productUid":"p1","quantity":150,"freightServiceProductUids":["fs1"],)"
                 R"("serviceProductUids":[]}]})"));
         QCOMPARE(body(OrderDeliveryServiceRequest { u"0150"_qs, { u"p1"_qs } }),
-            parse(R"({"postalCode":"0150","productUids":["p1"]})"));
+            jsonObject(R"({"postalCode":"0150","productUids":["p1"]})"));
         QCOMPARE(body(DeliveryDownloadCombinedPackingListRequest { { u"dl1"_qs, u"dl2"_qs } }),
-            parse(R"({"deliveryUids":["dl1","dl2"]})"));
+            jsonObject(R"({"deliveryUids":["dl1","dl2"]})"));
 
         const QByteArray emptyTexts
             = R"("address":"","city":"","companyName":"","countryCode":"",)"
               R"("email":"","mobile":"","firstname":"","lastname":"","postalCode":"")";
         QCOMPARE(body(OrderDeliveryShippingRequest::empty()),
-            parse(R"({"deliveryCustomerAddressUid":"","deliveryAddress":{)" + emptyTexts
+            jsonObject(R"({"deliveryCustomerAddressUid":"","deliveryAddress":{)" + emptyTexts
                 + R"(},"pickupPoint":{"pickupPointId":"","pickupPointType":"","name":"","address":"",)"
                   R"("postalCode":"","city":"","countryCode":""},"trackingNumber":"",)"
                   R"("deliveryProviderUid":"","deliveryProviderMethodUid":"",)"
@@ -238,7 +240,7 @@ private Q_SLOTS:
                   R"("freightProductUid":""})"));
 
         QCOMPARE(body(OrderDeliveryUpdate { .deliveryState = DeliveryStateENUM::delivered }),
-            parse(R"({"deliveryState":"DELIVERED"})"));
+            jsonObject(R"({"deliveryState":"DELIVERED"})"));
         OrderDeliveryShippingRequest shipping;
         shipping.deliveryProviderMethodUid = u"dm1"_qs;
         shipping.timeslot = OrderDeliveryTimeslotRequest::fromTimeOfDay(QTime(8, 5), QTime(16, 0));
@@ -247,7 +249,7 @@ private Q_SLOTS:
             OrderDeliveryPickupPoint { .pickupPointId = u"pp1"_qs, .name = u"Locker"_qs });
         QCOMPARE(body(OrderDeliveryCreate {
                      QDateTime(QDate(2024, 5, 7), QTime(15, 0)), u"EXT"_qs, shipping }),
-            parse(
+            jsonObject(
                 R"({"deliveryDate":"2024-05-07","externalDeliveryReference":"EXT","shipping":{)"
                 R"("deliveryProviderMethodUid":"dm1","timeslot":{"fromTime":"08:05","toTime":"16:00"},)"
                 R"("freightPrice":9900,"pickupPoint":{"pickupPointId":"pp1","pickupPointType":"",)"
@@ -255,9 +257,9 @@ private Q_SLOTS:
         QCOMPARE(OrderDeliveryPickupPointRequest::fromOrderDeliveryPickupPoint(std::nullopt),
             OrderDeliveryPickupPointRequest::empty());
 
-        QCOMPARE(body(OrderHandlingCreate { u"h1"_qs }), parse(R"({"handlingUid":"h1"})"));
+        QCOMPARE(body(OrderHandlingCreate { u"h1"_qs }), jsonObject(R"({"handlingUid":"h1"})"));
         QCOMPARE(body(OrderHandlingUpdateRequest { HandlingStateENUM::complete }),
-            parse(R"({"state":"COMPLETE"})"));
+            jsonObject(R"({"state":"COMPLETE"})"));
     }
 
     void notificationRequests()
@@ -265,23 +267,23 @@ private Q_SLOTS:
         const NotificationCreateRequest welcome { MessageTypeENUM::sms, u"+4790000000"_qs,
             std::nullopt, u"SMS_WELCOME_CUSTOMER"_qs, std::nullopt, u"c1"_qs, u""_qs };
         QCOMPARE(body(welcome),
-            parse(R"({"messageType":"SMS","recipient":"+4790000000",)"
-                  R"("templateType":"SMS_WELCOME_CUSTOMER","customerUid":"c1"})"));
+            jsonObject(R"({"messageType":"SMS","recipient":"+4790000000",)"
+                       R"("templateType":"SMS_WELCOME_CUSTOMER","customerUid":"c1"})"));
         QCOMPARE(body(NotificationCreateRequest { MessageTypeENUM::email, u"a@b.no"_qs, u"Hello"_qs,
                      std::nullopt, u"Your order"_qs, std::nullopt, u"o1"_qs }),
-            parse(R"({"messageType":"EMAIL","recipient":"a@b.no","subject":"Hello",)"
-                  R"("message":"Your order","orderUid":"o1"})"));
+            jsonObject(R"({"messageType":"EMAIL","recipient":"a@b.no","subject":"Hello",)"
+                       R"("message":"Your order","orderUid":"o1"})"));
 
         EmailNotificationRequest email { { u"supplier@example.no"_qs }, u"RMA 7"_qs,
             u"See attached"_qs, {} };
         QCOMPARE(body(email),
-            parse(
+            jsonObject(
                 R"({"recepients":["supplier@example.no"],"subject":"RMA 7","body":"See attached",)"
                 R"("attachments":[]})"));
         email.attachments = { { u"JVBERi0="_qs, u"application/pdf"_qs, u"rma.pdf"_qs },
             { u"aGk="_qs, u"text/plain"_qs, u"note.txt"_qs } };
         QCOMPARE(body(email).value(u"attachments").toArray().at(1).toObject(),
-            parse(R"({"content":"aGk=","contentType":"text/plain","filename":"note.txt"})"));
+            jsonObject(R"({"content":"aGk=","contentType":"text/plain","filename":"note.txt"})"));
 
         const Language english(u"en"_qs);
         QCOMPARE(label(NotificationStateENUM::notStarted), t().notificationStateNotStarted());

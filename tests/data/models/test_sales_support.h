@@ -2,14 +2,14 @@
 // Fixtures of the sales record tests: wire answers read from JSON files,
 // request bodies as the API client sends them, and small record builders.
 
-#include "wire/core/json.h"
-#include "fixed_clock.h"
-#include "wire/core/record.h"
 #include "data/models/sales/shared_client_enums.h"
+#include "fixed_clock.h"
 #include "foundation/clock.h"
+#include "json_fixtures.h"
 #include "l10n/localizations.h"
+#include "wire/core/json.h"
+#include "wire/core/record.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,21 +26,13 @@ Q_DECLARE_METATYPE(TenantPaymentMethodAmountInputENUM)
 
 namespace salesmodels {
 
-inline QJsonObject parse(const QByteArray &text)
-{
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        qFatal("bad JSON in test: %s", text.constData());
-    return doc.object();
-}
+using testing::jsonObject;
 
+// A fixture of tests/data/models/fixtures/sales.
 inline QJsonObject fixture(const char *name)
 {
-    QFile file(QStringLiteral(TEST_SOURCE_DIR "/models/fixtures/sales/") + QLatin1StringView(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return parse(file.readAll());
+    return testing::fixtureObject(
+        QStringLiteral("models/fixtures/sales/") + QLatin1StringView(name));
 }
 
 // A wire answer from a fixture file, or from one member of it.

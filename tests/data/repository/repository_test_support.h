@@ -2,16 +2,16 @@
 // Repositories against the demo tenant: a linked device with a signed-in
 // user, every operation of the table with its sample answer, the stateful
 // demo domains over them, and the process's API clients. Below it the
-// harness the repository tests share: tables of calls with the request each
-// must send, the check that a backend refusal keeps its code and message,
-// and the requests and answers several tests build.
+// harness the repository tests share: tables of calls with the one request
+// each must send, the check that a backend refusal keeps its code and
+// message, and the requests and answers several tests build.
 
 #include "api/api_clients.h"
-#include "wire/core/record.h"
 #include "demo_domains.h"
 #include "device_test_support.h"
 #include "foundation/exceptions.h"
-#include "time_zone.h"
+#include "json_fixtures.h"
+#include "wire/core/record.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -127,21 +127,6 @@ template <class T> QCoro::Task<void> discard(QCoro::Task<T> task)
     co_await std::move(task);
 }
 
-// Every key of the expected body is in the sent one with the same value.
-inline bool containsAll(const QJsonObject &sent, const QJsonObject &expected)
-{
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        if (sent.value(it.key()) != it.value())
-            return false;
-    }
-    return true;
-}
-
-inline QJsonObject object(const QByteArray &text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
-
 // JSON text without its layout, for comparing bodies.
 inline QByteArray compact(const QByteArray &json)
 {
@@ -198,10 +183,12 @@ inline standin::Handler pagedAnswer(std::function<QJsonObject(int)> record, int 
     };
 }
 
-// An operation over the repositories of a test, as a table row carries it.
-template <class Repos> using RepositoryCall = std::function<QCoro::Task<>(Repos &)>;
+// An operation over the repositories of a test run to its end, as a table
+// row carries it.
+template <class Repos> using RepositoryCall = std::function<void(Repos &)>;
 
-// A fresh demo tenant and `Repos` built over its API for every test.
+// A fresh demo tenant and `Repos` built over its API for every test, so no
+// test sees what another one changed in the demo domains.
 template <class Repos> class RepositoryFixture {
 protected:
     using Call = RepositoryCall<Repos>;
@@ -217,15 +204,20 @@ protected:
         m_demo.reset();
     }
 
-    // Rows of a call and the request it sends: method, path, the query as
-    // sent and keys the JSON body must hold (an empty body: not checked).
+    // Rows of a call and the one request it sends: method, path below the
+    // API root, query and the exact JSON body ("" for none).
     static void addRequestColumns()
     {
         QTest::addColumn<Call>("call");
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("query");
-        QTest::addColumn<QByteArray>("body"); // empty: not checked
+        QTest::addColumn<QByteArray>("body");
+    }
+    static void addRequestRow(const char *name, Call call, const QByteArray &method,
+        const QString &path, const QString &query, const QByteArray &body = {})
+    {
+        QTest::newRow(name) << std::move(call) << method << path << query << body;
     }
     void checkRowsRequest()
     {
@@ -234,13 +226,27 @@ protected:
         QFETCH(QString, path);
         QFETCH(QString, query);
         QFETCH(QByteArray, body);
-        await(call(*m_repos));
-        const auto &request = m_demo->last();
+        m_demo->backend().clearRequests();
+        call(*m_repos);
+        expectOnlyRequest(method, path, query, body);
+    }
+
+    // The one request sent since the requests were cleared: its method, its
+    // path below the API root, its query pairs in any order and its exact
+    // JSON body, keys in any order ("" for none).
+    void expectOnlyRequest(
+        const QByteArray &method, const QString &path, const QString &query, const QByteArray &body)
+    {
+        QCOMPARE(m_demo->backend().requests().size(), 1);
+        const standin::Request &request = m_demo->last();
         QCOMPARE(request.method, method);
         QCOMPARE(request.path, m_demo->path(path));
-        QCOMPARE(request.query.toString(QUrl::FullyDecoded), query);
-        if (!body.isEmpty())
-            QVERIFY2(containsAll(request.json().toObject(), object(body)), request.body);
+        QCOMPARE(sortedQuery(request.query), sortedQuery(query));
+        // The whole body sent names the row's mistake best.
+        if (body.isEmpty())
+            QVERIFY2(request.body.isEmpty(), request.body.constData());
+        else
+            QVERIFY2(compact(request.body) == compact(body), request.body.constData());
     }
 
     // Rows of a list of named cases, each by its index.
@@ -251,23 +257,25 @@ protected:
             QTest::newRow(cases[index].name) << index;
     }
 
-    // The one request sent since the requests were cleared: its method, its
-    // path below the demo tenant, its query in any order and, where given,
-    // its JSON body ("" for none).
-    void expectOnlyRequest(const QByteArray &method, const QString &path, const QString &query,
-        const std::optional<QByteArray> &body)
+    // Answers the operation at this path pattern with the given reply, to a
+    // signed-in user only.
+    void answer(const QByteArray &method, const QString &pattern, standin::Reply reply)
     {
-        QCOMPARE(m_demo->backend().requests().size(), 1);
-        const standin::Request &request = m_demo->last();
-        QCOMPARE(request.method, method);
-        QCOMPARE(request.path, m_demo->path(QStringLiteral("/tenants/demo-tenant") + path));
-        QCOMPARE(sortedQuery(request.query), sortedQuery(query));
-        if (body) {
-            if (body->isEmpty())
-                QCOMPARE(request.body, QByteArray());
-            else
-                QCOMPARE(compact(request.body), compact(*body));
-        }
+        auto &backend = m_demo->backend();
+        backend.route(method, m_demo->path(pattern),
+            [&backend, reply](const standin::Request &request, const standin::PathParams &) {
+                if (auto refusal = backend.rejectUnlessUser(request))
+                    return *refusal;
+                return reply;
+            });
+    }
+    // Answers the operation at this path pattern with the record's JSON.
+    template <class Wire>
+    void answer(const QByteArray &method, const QString &pattern, const Wire &wireRecord)
+    {
+        standin::Reply reply;
+        reply.body = wireRecord.toJson().toText();
+        answer(method, pattern, std::move(reply));
     }
 
     // Rows of a call and the path pattern the backend refuses it at.
@@ -283,118 +291,11 @@ protected:
         QFETCH(QByteArray, method);
         QFETCH(QString, path);
         m_demo->refuse(method, path, status, code, message);
-        expectRefusal(failureOf(call(*m_repos)), code, message, status);
+        expectRefusal(failureOf([&] { call(*m_repos); }), code, message, status);
     }
 
     std::unique_ptr<DemoTenant> m_demo;
     std::unique_ptr<Repos> m_repos;
-};
-
-// An operation run to its end, over repositories that hold their demo
-// tenant as `tenant`.
-template <class Repos> struct EndpointCall {
-    std::function<void(Repos &)> run;
-};
-
-// One demo tenant for a whole test class, in Oslo time, with `Repos`
-// holding it as `tenant`; each test starts without overrides or requests.
-template <class Repos> class SharedTenantFixture {
-protected:
-    using Call = EndpointCall<Repos>;
-
-    void setUpClass()
-    {
-        pinTimeZone("Europe/Oslo");
-        r = std::make_unique<Repos>();
-    }
-    void tearDownClass()
-    {
-        r.reset();
-        pinTimeZone("UTC");
-    }
-    void setUp()
-    {
-        r->tenant.backend().clearOverrides();
-        r->tenant.backend().clearRequests();
-    }
-
-    // Rows of a call and the one request it sends: method, path, the query
-    // as sent and the JSON body (empty: none sent).
-    static void addEndpointColumns()
-    {
-        QTest::addColumn<Call>("call");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QByteArray>("query");
-        QTest::addColumn<QByteArray>("body");
-    }
-    static void addRow(const char *name, std::function<void(Repos &)> run, QByteArray method,
-        QString pathTail, QByteArray query, QByteArray body = {})
-    {
-        QTest::newRow(name) << Call { std::move(run) } << method << pathTail << query << body;
-    }
-    void checkRowsEndpoint()
-    {
-        QFETCH(Call, call);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-        QFETCH(QByteArray, query);
-        QFETCH(QByteArray, body);
-
-        call.run(*r);
-        QCOMPARE(r->tenant.backend().requests().size(), 1);
-        const auto &seen = r->tenant.last();
-        QCOMPARE(seen.method, method);
-        QCOMPARE(seen.path, r->tenant.path(path));
-        QCOMPARE(queryText(), query);
-        if (body.isEmpty())
-            QVERIFY(seen.body.isEmpty());
-        else
-            QCOMPARE(QJsonDocument::fromJson(seen.body), QJsonDocument::fromJson(body));
-    }
-
-    QByteArray queryText() const
-    {
-        return r->tenant.last().query.query(QUrl::FullyEncoded).toUtf8();
-    }
-
-    // Answers the operation at this path with the given reply.
-    void answer(const QByteArray &method, const QString &pathTail, standin::Reply reply)
-    {
-        auto &backend = r->tenant.backend();
-        backend.route(method, r->tenant.path(pathTail),
-            [&backend, reply](const standin::Request &request, const standin::PathParams &) {
-                if (auto refusal = backend.rejectUnlessUser(request))
-                    return *refusal;
-                return reply;
-            });
-    }
-    // Answers the operation at this path with the given record's JSON.
-    template <class Wire>
-    void answer(const QByteArray &method, const QString &pathTail, const Wire &wireRecord)
-    {
-        standin::Reply reply;
-        reply.body = wireRecord.toJson().toText();
-        answer(method, pathTail, std::move(reply));
-    }
-
-    // Rows of a call and the path pattern the backend refuses it at.
-    static void addRefusalColumns()
-    {
-        QTest::addColumn<Call>("call");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
-    }
-    void checkRowIsRefused(const QString &code, const QString &message)
-    {
-        QFETCH(Call, call);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-        r->tenant.refuse(method, path, 400, code, message);
-        expectRefusal(failureOf([&] { call.run(*r); }), code, message, 400);
-    }
-
-    std::unique_ptr<Repos> r;
 };
 
 } // namespace testing

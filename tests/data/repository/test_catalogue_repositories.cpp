@@ -38,7 +38,7 @@ struct CatalogueRepositories {
 
 using CatalogueCall = testing::RepositoryCall<CatalogueRepositories>;
 
-using testing::object;
+using testing::jsonObject;
 using testing::pagedAnswer;
 using testing::store;
 using testing::tenant;
@@ -79,108 +79,104 @@ private Q_SLOTS:
         addRequestColumns();
 
         QTest::newRow("tenant product search")
-            << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
+            << CatalogueCall([](CatalogueRepositories &r) {
                    std::optional<QList<QString>> uids = QList<QString> { QStringLiteral("p-1") };
                    std::optional<QString> sortBy = QStringLiteral("name");
                    std::optional<QString> text = QStringLiteral("jakke");
-                   co_await r.product.searchProduct(true, 2, 20, uids, sortBy, tenant(), text);
+                   testing::await(
+                       r.product.searchProduct(true, 2, 20, uids, sortBy, tenant(), text));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/products/search"
             << "pageNumber=2&pageSize=20&sortBy=name"
             << QByteArray(
-                   R"({"exactMatch":false,"query":"jakke","productUids":["p-1"],"hideVariants":true})");
+                   R"({"exactMatch":false,"productGroupScopes":[],"query":"jakke","productUids":["p-1"],"hideVariants":true,"visibility":[],"productTypes":[]})");
         QTest::newRow("store product search")
-            << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
+            << CatalogueCall([](CatalogueRepositories &r) {
                    StoreProductSearch search;
                    search.query = QStringLiteral("ull");
                    search.onlyInStock = true;
-                   co_await r.product.searchProductsForStore(search, 3, 10, store(), tenant());
+                   testing::await(
+                       r.product.searchProductsForStore(search, 3, 10, store(), tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/stores/demo-store/products/search"
             << "pageNumber=3&pageSize=10&sortBy=name"
-            << QByteArray(R"({"query":"ull","onlyInStock":true})");
+            << QByteArray(
+                   R"({"query":"ull","productGroupScopes":[],"visibility":[],"productTypes":[],"onlyInStock":true})");
         QTest::newRow("store product")
-            << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
-                   co_await r.product.getProductForStore(
-                       QStringLiteral("demo-product-swix-v40"), store(), tenant());
+            << CatalogueCall([](CatalogueRepositories &r) {
+                   testing::await(r.product.getProductForStore(
+                       QStringLiteral("demo-product-swix-v40"), store(), tenant()));
                })
             << QByteArray("GET")
             << "/tenants/demo-tenant/stores/demo-store/products/demo-product-swix-v40"
             << "" << QByteArray();
-        QTest::newRow("add-ons of a link type")
-            << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
-                   co_await r.product.listProductAddons(
-                       ProductLinkTypeENUM::sparePart, QStringLiteral("p-1"), tenant());
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/products/p-1/addons"
-            << "productLinkType=SPARE_PART" << QByteArray();
+        QTest::newRow("add-ons of a link type") << CatalogueCall([](CatalogueRepositories &r) {
+            testing::await(r.product.listProductAddons(
+                ProductLinkTypeENUM::sparePart, QStringLiteral("p-1"), tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/products/p-1/addons"
+                                                << "productLinkType=SPARE_PART" << QByteArray();
         QTest::newRow("add-ons of the unknown link type")
-            << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
-                   co_await r.product.listProductAddons(
-                       ProductLinkTypeENUM::unknown, QStringLiteral("p-1"), tenant());
+            << CatalogueCall([](CatalogueRepositories &r) {
+                   testing::await(r.product.listProductAddons(
+                       ProductLinkTypeENUM::unknown, QStringLiteral("p-1"), tenant()));
                })
             << QByteArray("GET") << "/tenants/demo-tenant/products/p-1/addons"
             << "" << QByteArray();
-        QTest::newRow("media") << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
-            co_await r.product.listProductMedia(QStringLiteral("p-1"), tenant());
+        QTest::newRow("media") << CatalogueCall([](CatalogueRepositories &r) {
+            testing::await(r.product.listProductMedia(QStringLiteral("p-1"), tenant()));
         }) << QByteArray("GET") << "/tenants/demo-tenant/products/p-1/media"
                                << "" << QByteArray();
         QTest::newRow("every brand, in the backend's page size")
-            << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
-                   co_await r.product.listBrands(tenant());
-               })
+            << CatalogueCall(
+                   [](CatalogueRepositories &r) { testing::await(r.product.listBrands(tenant())); })
             << QByteArray("GET") << "/tenants/demo-tenant/brands"
             << "pageNumber=1&sortBy=name&sortDirection=ASC" << QByteArray();
-        QTest::newRow("product groups")
-            << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
-                   co_await r.product.listAllProductGroups(tenant());
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/product-groups"
-            << "pageNumber=1&pageSize=500" << QByteArray();
+        QTest::newRow("product groups") << CatalogueCall([](CatalogueRepositories &r) {
+            testing::await(r.product.listAllProductGroups(tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/product-groups"
+                                        << "pageNumber=1&pageSize=500" << QByteArray();
         QTest::newRow("product groups of their own repository")
-            << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
-                   co_await r.productGroup.listAllProductGroups(tenant());
+            << CatalogueCall([](CatalogueRepositories &r) {
+                   testing::await(r.productGroup.listAllProductGroups(tenant()));
                })
             << QByteArray("GET") << "/tenants/demo-tenant/product-groups"
             << "pageNumber=1&pageSize=500" << QByteArray();
         QTest::newRow("label printing")
-            << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
+            << CatalogueCall([](CatalogueRepositories &r) {
                    ProductBarcodePrint print;
                    print.storeUid = store();
                    print.template_ = wire::LabelENUM::value_40x50BarcodeNameSku;
                    print.printerUid = QStringLiteral("printer-1");
                    print.copies = 3;
-                   co_await r.product.printLabelForProduct(print, QStringLiteral("p-1"), tenant());
+                   testing::await(
+                       r.product.printLabelForProduct(print, QStringLiteral("p-1"), tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/products/p-1/print"
             << ""
             << QByteArray(
-                   R"({"storeUid":"demo-store","type":"BARCODE","printerUid":"printer-1","copies":3})");
+                   R"({"storeUid":"demo-store","type":"BARCODE","template":"40X50_BARCODE_NAME_SKU","printerUid":"printer-1","copies":3})");
         QTest::newRow("brand page")
-            << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
+            << CatalogueCall([](CatalogueRepositories &r) {
                    std::optional<QString> name = QStringLiteral("Ber");
                    std::optional<QString> sortBy = QStringLiteral("name");
-                   co_await r.brand.listBrands(name, 2, sortBy, tenant());
+                   testing::await(r.brand.listBrands(name, 2, sortBy, tenant()));
                })
             << QByteArray("GET") << "/tenants/demo-tenant/brands"
             << "brandName=Ber&pageNumber=2&pageSize=20&sortBy=name&sortDirection=ASC"
             << QByteArray();
-        QTest::newRow("brand page without filter")
-            << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
-                   co_await r.brand.listBrands(std::nullopt, std::nullopt, std::nullopt, tenant());
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/brands"
-            << "pageSize=20&sortDirection=ASC" << QByteArray();
-        QTest::newRow("category of a store")
-            << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
-                   co_await r.category.getCategory(QStringLiteral("cat-1"), store(), tenant());
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/categories/cat-1"
-            << "storeUid=demo-store" << QByteArray();
-        QTest::newRow("package slots by position") << CatalogueCall(
-            [](CatalogueRepositories &r) -> QCoro::Task<> {
-                co_await r.productPackage.listProductPackageSlots(QStringLiteral("p-1"), tenant());
-            }) << QByteArray("GET") << "/tenants/demo-tenant/products/p-1/packages/slots"
+        QTest::newRow("brand page without filter") << CatalogueCall([](CatalogueRepositories &r) {
+            testing::await(r.brand.listBrands(std::nullopt, std::nullopt, std::nullopt, tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/brands"
+                                                   << "pageSize=20&sortDirection=ASC"
+                                                   << QByteArray();
+        QTest::newRow("category of a store") << CatalogueCall([](CatalogueRepositories &r) {
+            testing::await(r.category.getCategory(QStringLiteral("cat-1"), store(), tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/categories/cat-1"
+                                             << "storeUid=demo-store" << QByteArray();
+        QTest::newRow("package slots by position") << CatalogueCall([](CatalogueRepositories &r) {
+            testing::await(
+                r.productPackage.listProductPackageSlots(QStringLiteral("p-1"), tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/products/p-1/packages/slots"
                                                    << "sortBy=position&sortDirection=ASC"
                                                    << QByteArray();
     }
@@ -358,31 +354,29 @@ private Q_SLOTS:
     {
         addRefusalColumns();
 
-        QTest::newRow("product") << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
-            co_await r.product.getProductForStore(QStringLiteral("p-1"), store(), tenant());
+        QTest::newRow("product") << CatalogueCall([](CatalogueRepositories &r) {
+            testing::await(r.product.getProductForStore(QStringLiteral("p-1"), store(), tenant()));
         }) << QByteArray("GET") << "/tenants/{t}/stores/{s}/products/{p}";
-        QTest::newRow("product group") << CatalogueCall(
-            [](CatalogueRepositories &r) -> QCoro::Task<> {
-                co_await r.productGroup.listAllProductGroups(tenant());
-            }) << QByteArray("GET") << "/tenants/{t}/product-groups";
-        QTest::newRow("brand") << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
-            co_await r.brand.listBrands(std::nullopt, 1, std::nullopt, tenant());
+        QTest::newRow("product group") << CatalogueCall([](CatalogueRepositories &r) {
+            testing::await(r.productGroup.listAllProductGroups(tenant()));
+        }) << QByteArray("GET") << "/tenants/{t}/product-groups";
+        QTest::newRow("brand") << CatalogueCall([](CatalogueRepositories &r) {
+            testing::await(r.brand.listBrands(std::nullopt, 1, std::nullopt, tenant()));
         }) << QByteArray("GET") << "/tenants/{t}/brands";
-        QTest::newRow("category") << CatalogueCall([](CatalogueRepositories &r) -> QCoro::Task<> {
-            co_await r.category.getCategory(QStringLiteral("cat-1"), store(), tenant());
+        QTest::newRow("category") << CatalogueCall([](CatalogueRepositories &r) {
+            testing::await(r.category.getCategory(QStringLiteral("cat-1"), store(), tenant()));
         }) << QByteArray("GET") << "/tenants/{t}/categories/{c}";
-        QTest::newRow("product package") << CatalogueCall(
-            [](CatalogueRepositories &r) -> QCoro::Task<> {
-                co_await r.productPackage.listProductPackageSlots(QStringLiteral("p-1"), tenant());
-            }) << QByteArray("GET") << "/tenants/{t}/products/{p}/packages/slots";
-        QTest::newRow("label printing") << CatalogueCall(
-            [](CatalogueRepositories &r) -> QCoro::Task<> {
-                ProductBarcodePrint print;
-                print.storeUid = store();
-                print.template_ = wire::LabelENUM::value_40x50BarcodeNameSku;
-                print.copies = 1;
-                co_await r.product.printLabelForProduct(print, QStringLiteral("p-1"), tenant());
-            }) << QByteArray("POST") << "/tenants/{t}/products/{p}/print";
+        QTest::newRow("product package") << CatalogueCall([](CatalogueRepositories &r) {
+            testing::await(
+                r.productPackage.listProductPackageSlots(QStringLiteral("p-1"), tenant()));
+        }) << QByteArray("GET") << "/tenants/{t}/products/{p}/packages/slots";
+        QTest::newRow("label printing") << CatalogueCall([](CatalogueRepositories &r) {
+            ProductBarcodePrint print;
+            print.storeUid = store();
+            print.template_ = wire::LabelENUM::value_40x50BarcodeNameSku;
+            print.copies = 1;
+            testing::await(r.product.printLabelForProduct(print, QStringLiteral("p-1"), tenant()));
+        }) << QByteArray("POST") << "/tenants/{t}/products/{p}/print";
     }
     void backendErrorsAreMapped()
     {

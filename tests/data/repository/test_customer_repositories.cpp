@@ -30,7 +30,7 @@ struct CustomerRepositories {
 
 using CustomerCall = testing::RepositoryCall<CustomerRepositories>;
 
-using testing::object;
+using testing::jsonObject;
 using testing::store;
 using testing::tenant;
 
@@ -64,204 +64,219 @@ private Q_SLOTS:
         addRequestColumns();
 
         QTest::newRow("customer list search")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
+            << CustomerCall([](CustomerRepositories &r) {
                    std::optional<QList<CustomerTypeENUM>> types
                        = QList<CustomerTypeENUM> { CustomerTypeENUM::person,
                              CustomerTypeENUM::b2b };
-                   co_await r.customer.searchCustomers(false, QStringLiteral("Kari"), tenant(), 1,
-                       20, QStringLiteral("displayName"), kFjellsport, types);
+                   testing::await(r.customer.searchCustomers(false, QStringLiteral("Kari"),
+                       tenant(), 1, 20, QStringLiteral("displayName"), kFjellsport, types));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/customers/search"
             << "pageNumber=1&pageSize=20&sortBy=displayName"
-            << QByteArray(R"({"exactMatch":false,"query":"Kari","customerTypes":["PERSON","B2B"],
-                   "customerParentUid":"demo-customer-10011"})");
+            << QByteArray(
+                   R"({"exactMatch":false,"query":"Kari","scope":[],"customerTypes":["PERSON","B2B"],"customerParentUid":"demo-customer-10011"})");
         // The wire record always carries the type list, empty when no type is asked for.
         QTest::newRow("duplicate test: exact, no page values")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
-                   co_await r.customer.searchCustomers(
-                       true, QStringLiteral("+4791234567"), tenant());
+            << CustomerCall([](CustomerRepositories &r) {
+                   testing::await(
+                       r.customer.searchCustomers(true, QStringLiteral("+4791234567"), tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/customers/search"
-            << "" << QByteArray(R"({"exactMatch":true,"query":"+4791234567","customerTypes":[]})");
+            << ""
+            << QByteArray(
+                   R"({"exactMatch":true,"query":"+4791234567","scope":[],"customerTypes":[]})");
         QTest::newRow("external registry")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
+            << CustomerCall([](CustomerRepositories &r) {
                    std::optional<QString> sortBy = QStringLiteral("displayName");
-                   co_await r.customer.searchCustomersExternal(
-                       true, 2, QStringLiteral("Fjellsport"), sortBy, tenant());
+                   testing::await(r.customer.searchCustomersExternal(
+                       true, 2, QStringLiteral("Fjellsport"), sortBy, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/customers/search/external"
             << "pageNumber=2&pageSize=20&sortBy=displayName"
-            << QByteArray(R"({"exactMatch":true,"query":"Fjellsport"})");
-        QTest::newRow("customer") << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
-            co_await r.customer.getCustomer(kKari, tenant());
+            << QByteArray(
+                   R"({"exactMatch":true,"query":"Fjellsport","scope":[],"customerTypes":[]})");
+        QTest::newRow("customer") << CustomerCall([](CustomerRepositories &r) {
+            testing::await(r.customer.getCustomer(kKari, tenant()));
         }) << QByteArray("GET") << "/tenants/demo-tenant/customers/demo-customer-10001"
                                   << "" << QByteArray();
         QTest::newRow("new customer")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
+            << CustomerCall([](CustomerRepositories &r) {
                    CustomerCreate create;
                    create.customerType = CustomerTypeENUM::person;
                    create.firstname = QStringLiteral("Ida");
                    create.lastname = QStringLiteral("Moe");
-                   co_await r.customer.createCustomer(create, tenant());
+                   testing::await(r.customer.createCustomer(create, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/customers"
-            << "" << QByteArray(R"({"customerType":"PERSON","firstname":"Ida","lastname":"Moe"})");
+            << ""
+            << QByteArray(
+                   R"({"customerType":"PERSON","address":"","city":"","companyName":"","countryCode":"","email":"","externalId":"","firstname":"Ida","lastname":"Moe","mobile":"","postalCode":"","vatNumber":"","credit":{"limit":0},"customerGroupUids":[],"customerParentUid":""})");
         QTest::newRow("customer change")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
+            << CustomerCall([](CustomerRepositories &r) {
                    CustomerUpdate update;
                    update.firstname = QStringLiteral("Kari Anne");
                    update.creditLimit = 500000;
-                   co_await r.customer.updateCustomer(update, kKari, tenant());
+                   testing::await(r.customer.updateCustomer(update, kKari, tenant()));
                })
             << QByteArray("PUT") << "/tenants/demo-tenant/customers/demo-customer-10001"
-            << "" << QByteArray(R"({"firstname":"Kari Anne","credit":{"limit":500000}})");
-        QTest::newRow("customer delete")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
-                   co_await r.customer.deleteCustomer(kKari, tenant());
-               })
-            << QByteArray("DELETE") << "/tenants/demo-tenant/customers/demo-customer-10001"
-            << "" << QByteArray();
+            << ""
+            << QByteArray(
+                   R"({"address":"","city":"","companyName":"","countryCode":"","email":"","externalId":"","firstname":"Kari Anne","lastname":"","mobile":"","postalCode":"","vatNumber":"","credit":{"limit":500000},"customerGroupUids":[]})");
+        QTest::newRow("customer delete") << CustomerCall([](CustomerRepositories &r) {
+            testing::await(r.customer.deleteCustomer(kKari, tenant()));
+        }) << QByteArray("DELETE") << "/tenants/demo-tenant/customers/demo-customer-10001"
+                                         << "" << QByteArray();
         QTest::newRow("loyalty points")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
-                   co_await r.customer.getCustomerLoyaltyPoints(kKari, tenant());
+            << CustomerCall([](CustomerRepositories &r) {
+                   testing::await(r.customer.getCustomerLoyaltyPoints(kKari, tenant()));
                })
             << QByteArray("GET")
             << "/tenants/demo-tenant/customers/demo-customer-10001/loyalty/points"
             << "" << QByteArray();
         QTest::newRow("new address")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
+            << CustomerCall([](CustomerRepositories &r) {
                    CustomerAddressCreate create;
                    create.address = QStringLiteral("Parkveien 3");
                    create.type = CustomerAddressTypeENUM::invoiceAddress;
-                   co_await r.customer.createCustomerAddress(create, kKari, tenant());
+                   testing::await(r.customer.createCustomerAddress(create, kKari, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/customers/demo-customer-10001/addresses"
-            << "" << QByteArray(R"({"address":"Parkveien 3","type":"INVOICE_ADDRESS"})");
+            << ""
+            << QByteArray(
+                   R"({"address":"Parkveien 3","city":"","companyName":"","firstname":"","lastname":"","countryCode":"","email":"","phone":"","postalCode":"","type":"INVOICE_ADDRESS"})");
         QTest::newRow("address change")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
+            << CustomerCall([](CustomerRepositories &r) {
                    CustomerAddressUpdate update;
                    update.city = QStringLiteral("Drammen");
-                   co_await r.customer.updateCustomerAddress(update, kKariAddress, kKari, tenant());
+                   testing::await(
+                       r.customer.updateCustomerAddress(update, kKariAddress, kKari, tenant()));
                })
             << QByteArray("PUT")
             << "/tenants/demo-tenant/customers/demo-customer-10001/addresses/demo-address-1"
-            << "" << QByteArray(R"({"city":"Drammen"})");
+            << ""
+            << QByteArray(
+                   R"({"address":"","city":"Drammen","companyName":"","countryCode":"","firstname":"","lastname":"","email":"","phone":"","postalCode":""})");
         QTest::newRow("address delete")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
-                   co_await r.customer.deleteCustomerAddress(kKariAddress, kKari, tenant());
+            << CustomerCall([](CustomerRepositories &r) {
+                   testing::await(r.customer.deleteCustomerAddress(kKariAddress, kKari, tenant()));
                })
             << QByteArray("DELETE")
             << "/tenants/demo-tenant/customers/demo-customer-10001/addresses/demo-address-1"
             << "" << QByteArray();
-        QTest::newRow("contacts") << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
-            co_await r.customer.listCustomerContacts(kFjellsport, tenant());
+        QTest::newRow("contacts") << CustomerCall([](CustomerRepositories &r) {
+            testing::await(r.customer.listCustomerContacts(kFjellsport, tenant()));
         }) << QByteArray("GET") << "/tenants/demo-tenant/customers/demo-customer-10011/contacts"
                                   << "" << QByteArray();
         QTest::newRow("contact")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
-                   co_await r.customer.getCustomerContact(
-                       kFjellsportContact, kFjellsport, tenant());
+            << CustomerCall([](CustomerRepositories &r) {
+                   testing::await(
+                       r.customer.getCustomerContact(kFjellsportContact, kFjellsport, tenant()));
                })
             << QByteArray("GET")
             << "/tenants/demo-tenant/customers/demo-customer-10011/contacts/demo-contact-1"
             << "" << QByteArray();
         QTest::newRow("new contact")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
+            << CustomerCall([](CustomerRepositories &r) {
                    CustomerContactCreate create;
                    create.firstname = QStringLiteral("Siri");
                    create.mobile = QStringLiteral("+4790011225");
-                   co_await r.customer.createCustomerContact(create, kFjellsport, tenant());
+                   testing::await(r.customer.createCustomerContact(create, kFjellsport, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/customers/demo-customer-10011/contacts"
-            << "" << QByteArray(R"({"firstname":"Siri","mobile":"+4790011225"})");
+            << ""
+            << QByteArray(
+                   R"({"firstname":"Siri","lastname":"","email":"","mobile":"+4790011225"})");
         QTest::newRow("contact change")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
+            << CustomerCall([](CustomerRepositories &r) {
                    CustomerContactUpdate update;
                    update.email = QStringLiteral("per@fjellsport.example.no");
-                   co_await r.customer.updateCustomerContact(
-                       update, kFjellsportContact, kFjellsport, tenant());
+                   testing::await(r.customer.updateCustomerContact(
+                       update, kFjellsportContact, kFjellsport, tenant()));
                })
             << QByteArray("PUT")
             << "/tenants/demo-tenant/customers/demo-customer-10011/contacts/demo-contact-1"
-            << "" << QByteArray(R"({"email":"per@fjellsport.example.no"})");
+            << ""
+            << QByteArray(
+                   R"({"firstname":"","lastname":"","email":"per@fjellsport.example.no","mobile":""})");
         QTest::newRow("contact delete")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
-                   co_await r.customer.deleteCustomerContact(
-                       kFjellsportContact, kFjellsport, tenant());
+            << CustomerCall([](CustomerRepositories &r) {
+                   testing::await(
+                       r.customer.deleteCustomerContact(kFjellsportContact, kFjellsport, tenant()));
                })
             << QByteArray("DELETE")
             << "/tenants/demo-tenant/customers/demo-customer-10011/contacts/demo-contact-1"
             << "" << QByteArray();
         QTest::newRow("invoice extension")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
+            << CustomerCall([](CustomerRepositories &r) {
                    CustomerExtensionCreate create { store() };
-                   co_await r.customer.createCustomerExtension(create, kFjellsport, tenant());
+                   testing::await(
+                       r.customer.createCustomerExtension(create, kFjellsport, tenant()));
                })
             << QByteArray("POST")
             << "/tenants/demo-tenant/customers/demo-customer-10011/extensions/TWO_INVOICE"
             << "" << QByteArray(R"({"storeUid":"demo-store"})");
         QTest::newRow("contact invoice extension")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
+            << CustomerCall([](CustomerRepositories &r) {
                    CustomerContactExtensionCreate create { store() };
-                   co_await r.customer.createCustomerContactExtension(
-                       create, kFjellsportContact, kFjellsport, tenant());
+                   testing::await(r.customer.createCustomerContactExtension(
+                       create, kFjellsportContact, kFjellsport, tenant()));
                })
             << QByteArray("POST")
             << "/tenants/demo-tenant/customers/demo-customer-10011/contacts/demo-contact-1/"
                "extensions/TWO_INVOICE"
             << "" << QByteArray(R"({"storeUid":"demo-store"})");
         QTest::newRow("company registry")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
+            << CustomerCall([](CustomerRepositories &r) {
                    CompanyRegistryLookup lookup { QStringLiteral("912345675"),
                        QStringLiteral("NO") };
-                   co_await r.customer.companyRegistryLookup(lookup, tenant());
+                   testing::await(r.customer.companyRegistryLookup(lookup, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/company-registry/lookup"
             << "" << QByteArray(R"({"identifier":"912345675","countryCode":"NO"})");
         QTest::newRow("every customer group by name")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
-                   co_await r.group.listCustomerGroups(
-                       tenant(), 1, 9999, QStringLiteral("name"), SortDirectionENUM::asc);
+            << CustomerCall([](CustomerRepositories &r) {
+                   testing::await(r.group.listCustomerGroups(
+                       tenant(), 1, 9999, QStringLiteral("name"), SortDirectionENUM::asc));
                })
             << QByteArray("GET") << "/tenants/demo-tenant/customer-groups"
             << "pageNumber=1&pageSize=9999&sortBy=name&sortDirection=ASC" << QByteArray();
-        QTest::newRow("customer groups without options")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
-                   co_await r.group.listCustomerGroups(tenant());
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/customer-groups"
-            << "" << QByteArray();
-        QTest::newRow("group members")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
-                   co_await r.group.listCustomerGroupCustomers(
-                       QStringLiteral("grp-1"), 20, tenant(), 2, QStringLiteral("displayName"));
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/customer-groups/grp-1/customers"
-            << "pageNumber=2&pageSize=20&sortBy=displayName" << QByteArray();
-        QTest::newRow("group") << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
-            co_await r.group.getCustomerGroup(QStringLiteral("grp-1"), tenant());
+        QTest::newRow("customer groups without options") << CustomerCall(
+            [](CustomerRepositories &r) { testing::await(r.group.listCustomerGroups(tenant())); })
+                                                         << QByteArray("GET")
+                                                         << "/tenants/demo-tenant/customer-groups"
+                                                         << "" << QByteArray();
+        QTest::newRow("group members") << CustomerCall([](CustomerRepositories &r) {
+            testing::await(r.group.listCustomerGroupCustomers(
+                QStringLiteral("grp-1"), 20, tenant(), 2, QStringLiteral("displayName")));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/customer-groups/grp-1/customers"
+                                       << "pageNumber=2&pageSize=20&sortBy=displayName"
+                                       << QByteArray();
+        QTest::newRow("group") << CustomerCall([](CustomerRepositories &r) {
+            testing::await(r.group.getCustomerGroup(QStringLiteral("grp-1"), tenant()));
         }) << QByteArray("GET") << "/tenants/demo-tenant/customer-groups/grp-1"
                                << "" << QByteArray();
-        QTest::newRow("new group") << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
+        QTest::newRow("new group") << CustomerCall([](CustomerRepositories &r) {
             CustomerGroupCreate create { QStringLiteral("Stamkunder") };
-            co_await r.group.createCustomerGroup(create, tenant());
+            testing::await(r.group.createCustomerGroup(create, tenant()));
         }) << QByteArray("POST") << "/tenants/demo-tenant/customer-groups"
                                    << "" << QByteArray(R"({"name":"Stamkunder"})");
-        QTest::newRow("group rename") << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
+        QTest::newRow("group rename") << CustomerCall([](CustomerRepositories &r) {
             CustomerGroupUpdate update { QStringLiteral("Bedriftskunder") };
-            co_await r.group.updateCustomerGroup(QStringLiteral("grp-1"), update, tenant());
+            testing::await(r.group.updateCustomerGroup(QStringLiteral("grp-1"), update, tenant()));
         }) << QByteArray("PUT") << "/tenants/demo-tenant/customer-groups/grp-1"
                                       << "" << QByteArray(R"({"name":"Bedriftskunder"})");
         QTest::newRow("group members change")
-            << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
+            << CustomerCall([](CustomerRepositories &r) {
                    CustomerGroupCustomersUpdate update { { kKari }, { kFjellsport } };
-                   co_await r.group.updateCustomerGroupCustomers(
-                       update, QStringLiteral("grp-1"), tenant());
+                   testing::await(r.group.updateCustomerGroupCustomers(
+                       update, QStringLiteral("grp-1"), tenant()));
                })
             << QByteArray("PUT") << "/tenants/demo-tenant/customer-groups/grp-1/customers"
-            << "" << QByteArray();
-        QTest::newRow("group delete") << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
-            co_await r.group.deleteCustomerGroup(QStringLiteral("grp-1"), tenant());
+            << ""
+            << QByteArray(
+                   R"({"addCustomerUids":["demo-customer-10001"],"removeCustomerUids":["demo-customer-10011"]})");
+        QTest::newRow("group delete") << CustomerCall([](CustomerRepositories &r) {
+            testing::await(r.group.deleteCustomerGroup(QStringLiteral("grp-1"), tenant()));
         }) << QByteArray("DELETE") << "/tenants/demo-tenant/customer-groups/grp-1"
                                       << "" << QByteArray();
     }
@@ -433,17 +448,15 @@ private Q_SLOTS:
     {
         addRefusalColumns();
 
-        QTest::newRow("customer") << CustomerCall([](CustomerRepositories &r) -> QCoro::Task<> {
-            co_await r.customer.searchCustomers(false, QStringLiteral("Kari"), tenant());
+        QTest::newRow("customer") << CustomerCall([](CustomerRepositories &r) {
+            testing::await(r.customer.searchCustomers(false, QStringLiteral("Kari"), tenant()));
         }) << QByteArray("POST") << "/tenants/{t}/customers/search";
-        QTest::newRow("customer delete refused") << CustomerCall(
-            [](CustomerRepositories &r) -> QCoro::Task<> {
-                co_await r.customer.deleteCustomer(kKari, tenant());
-            }) << QByteArray("DELETE") << "/tenants/{t}/customers/{c}";
-        QTest::newRow("customer group") << CustomerCall(
-            [](CustomerRepositories &r) -> QCoro::Task<> {
-                co_await r.group.listCustomerGroups(tenant());
-            }) << QByteArray("GET") << "/tenants/{t}/customer-groups";
+        QTest::newRow("customer delete refused") << CustomerCall([](CustomerRepositories &r) {
+            testing::await(r.customer.deleteCustomer(kKari, tenant()));
+        }) << QByteArray("DELETE") << "/tenants/{t}/customers/{c}";
+        QTest::newRow("customer group") << CustomerCall([](CustomerRepositories &r) {
+            testing::await(r.group.listCustomerGroups(tenant()));
+        }) << QByteArray("GET") << "/tenants/{t}/customer-groups";
     }
     void backendErrorsAreMapped()
     {

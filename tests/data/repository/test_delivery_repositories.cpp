@@ -81,135 +81,134 @@ private Q_SLOTS:
         addRequestColumns();
 
         QTest::newRow("delivery search, always ascending")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
+            << FulfilmentCall([](FulfilmentRepositories &r) {
                    OrderDeliverySearchRequest request;
                    request.query = QStringLiteral("Oslo");
                    request.storeUids = { store() };
                    std::optional<QString> sortBy = QStringLiteral("deliveryDate");
-                   co_await r.delivery.search(request, 2, sortBy, tenant());
+                   testing::await(r.delivery.search(request, 2, sortBy, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/deliveries/search"
             << "pageNumber=2&pageSize=20&sortBy=deliveryDate&sortDirection=ASC"
-            << QByteArray(R"({"storeUids":["demo-store"],"query":"Oslo"})");
+            << QByteArray(
+                   R"({"deliveryStates":[],"storeUids":["demo-store"],"query":"Oslo","deliveryProviders":[],"orderSettleStates":[],"orderOrderStates":[]})");
         QTest::newRow("delivery search without sort key")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
+            << FulfilmentCall([](FulfilmentRepositories &r) {
                    OrderDeliverySearchRequest everything;
-                   co_await r.delivery.search(everything, 1, std::nullopt, tenant());
+                   testing::await(r.delivery.search(everything, 1, std::nullopt, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/deliveries/search"
-            << "pageNumber=1&pageSize=20&sortDirection=ASC" << QByteArray();
-        QTest::newRow("delivery providers")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
-                   co_await r.delivery.listDeliveryProviders(tenant());
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/delivery-providers"
-            << "" << QByteArray();
-        QTest::newRow("provider methods")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
-                   co_await r.delivery.listDeliveryProviderMethods(
-                       QStringLiteral("dp-posten"), tenant());
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/delivery-providers/dp-posten/methods"
-            << "" << QByteArray();
+            << "pageNumber=1&pageSize=20&sortDirection=ASC"
+            << QByteArray(
+                   R"({"deliveryStates":[],"storeUids":[],"deliveryProviders":[],"orderSettleStates":[],"orderOrderStates":[]})");
+        QTest::newRow("delivery providers") << FulfilmentCall([](FulfilmentRepositories &r) {
+            testing::await(r.delivery.listDeliveryProviders(tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/delivery-providers"
+                                            << "" << QByteArray();
+        QTest::newRow("provider methods") << FulfilmentCall([](FulfilmentRepositories &r) {
+            testing::await(
+                r.delivery.listDeliveryProviderMethods(QStringLiteral("dp-posten"), tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/delivery-providers/dp-posten/methods"
+                                          << "" << QByteArray();
         QTest::newRow("one delivery")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
-                   co_await r.delivery.getDelivery(
-                       QStringLiteral("del-1"), QStringLiteral("ord-1"), store(), tenant());
+            << FulfilmentCall([](FulfilmentRepositories &r) {
+                   testing::await(r.delivery.getDelivery(
+                       QStringLiteral("del-1"), QStringLiteral("ord-1"), store(), tenant()));
                })
             << QByteArray("GET")
             << "/tenants/demo-tenant/stores/demo-store/orders/ord-1/deliveries/del-1"
             << "" << QByteArray();
         QTest::newRow("packing list of one delivery")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
-                   co_await r.delivery.downloadDeliveryPackingListPdf(
-                       QStringLiteral("del-1"), QStringLiteral("ord-1"), store(), tenant());
+            << FulfilmentCall([](FulfilmentRepositories &r) {
+                   testing::await(r.delivery.downloadDeliveryPackingListPdf(
+                       QStringLiteral("del-1"), QStringLiteral("ord-1"), store(), tenant()));
                })
             << QByteArray("GET")
             << "/tenants/demo-tenant/stores/demo-store/orders/ord-1/deliveries/del-1/download"
             << "" << QByteArray();
         QTest::newRow("packing list of several deliveries")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
+            << FulfilmentCall([](FulfilmentRepositories &r) {
                    QList<QString> uids { QStringLiteral("del-1"), QStringLiteral("del-2") };
-                   co_await r.delivery.downloadPackingListForSeveralDeliveries(uids, tenant());
+                   testing::await(
+                       r.delivery.downloadPackingListForSeveralDeliveries(uids, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/deliveries/download"
             << "" << QByteArray(R"({"deliveryUids":["del-1","del-2"]})");
         QTest::newRow("packing list of no deliveries still asks")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
+            << FulfilmentCall([](FulfilmentRepositories &r) {
                    QList<QString> none;
-                   co_await r.delivery.downloadPackingListForSeveralDeliveries(none, tenant());
+                   testing::await(
+                       r.delivery.downloadPackingListForSeveralDeliveries(none, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/deliveries/download"
             << "" << QByteArray(R"({"deliveryUids":[]})");
         QTest::newRow("timeslots of a method")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
-                   co_await r.timeslot.listDeliveryProviderMethodTimeslots(
-                       QStringLiteral("m-home"), QStringLiteral("dp-posten"), tenant());
+            << FulfilmentCall([](FulfilmentRepositories &r) {
+                   testing::await(r.timeslot.listDeliveryProviderMethodTimeslots(
+                       QStringLiteral("m-home"), QStringLiteral("dp-posten"), tenant()));
                })
             << QByteArray("GET")
             << "/tenants/demo-tenant/delivery-providers/dp-posten/methods/m-home/timeslots"
             << "" << QByteArray();
         QTest::newRow("free timeslots, period in UTC")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
+            << FulfilmentCall([](FulfilmentRepositories &r) {
                    // Oslo is UTC+1 in March.
                    const QTimeZone oslo("Europe/Oslo");
                    const QDateTime from(QDate(2024, 3, 4), QTime(0, 0), oslo);
                    const QDateTime to(QDate(2024, 3, 10), QTime(23, 59, 59), oslo);
-                   co_await r.timeslot.listAvailableDeliveryProviderMethodTimeslots(
-                       from, to, QStringLiteral("m-home"), QStringLiteral("dp-posten"), tenant());
+                   testing::await(r.timeslot.listAvailableDeliveryProviderMethodTimeslots(
+                       from, to, QStringLiteral("m-home"), QStringLiteral("dp-posten"), tenant()));
                })
             << QByteArray("GET")
             << "/tenants/demo-tenant/delivery-providers/dp-posten/methods/m-home/timeslots/"
                "available"
             << "fromDateTime=2024-03-03T23:00:00.000Z&toDateTime=2024-03-10T22:59:59.000Z"
             << QByteArray();
-        QTest::newRow("handlings")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
-                   co_await r.handling.listHandlings(tenant());
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/handlings"
-            << "" << QByteArray();
-        QTest::newRow("attach a handling")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
-                   OrderHandlingCreate create { QStringLiteral("h-picking") };
-                   co_await r.orderHandling.createOrderHandling(
-                       create, QStringLiteral("ord-1"), store(), tenant());
-               })
-            << QByteArray("POST") << "/tenants/demo-tenant/stores/demo-store/orders/ord-1/handlings"
-            << "" << QByteArray(R"({"handlingUid":"h-picking"})");
+        QTest::newRow("handlings") << FulfilmentCall([](FulfilmentRepositories &r) {
+            testing::await(r.handling.listHandlings(tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/handlings"
+                                   << "" << QByteArray();
+        QTest::newRow("attach a handling") << FulfilmentCall([](FulfilmentRepositories &r) {
+            OrderHandlingCreate create { QStringLiteral("h-picking") };
+            testing::await(r.orderHandling.createOrderHandling(
+                create, QStringLiteral("ord-1"), store(), tenant()));
+        }) << QByteArray("POST") << "/tenants/demo-tenant/stores/demo-store/orders/ord-1/handlings"
+                                           << "" << QByteArray(R"({"handlingUid":"h-picking"})");
         QTest::newRow("move a handling on")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
+            << FulfilmentCall([](FulfilmentRepositories &r) {
                    OrderHandlingUpdateRequest request { HandlingStateENUM::complete };
-                   co_await r.orderHandling.updateOrderHandling(
-                       request, QStringLiteral("oh-1"), QStringLiteral("ord-1"), store(), tenant());
+                   testing::await(r.orderHandling.updateOrderHandling(request,
+                       QStringLiteral("oh-1"), QStringLiteral("ord-1"), store(), tenant()));
                })
             << QByteArray("PUT")
             << "/tenants/demo-tenant/stores/demo-store/orders/ord-1/handlings/oh-1"
             << "" << QByteArray(R"({"state":"COMPLETE"})");
         QTest::newRow("remove a handling")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
-                   co_await r.orderHandling.deleteOrderHandling(
-                       QStringLiteral("oh-1"), QStringLiteral("ord-1"), store(), tenant());
+            << FulfilmentCall([](FulfilmentRepositories &r) {
+                   testing::await(r.orderHandling.deleteOrderHandling(
+                       QStringLiteral("oh-1"), QStringLiteral("ord-1"), store(), tenant()));
                })
             << QByteArray("DELETE")
             << "/tenants/demo-tenant/stores/demo-store/orders/ord-1/handlings/oh-1"
             << "" << QByteArray();
         QTest::newRow("send a notification")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
+            << FulfilmentCall([](FulfilmentRepositories &r) {
                    NotificationCreateRequest request;
                    request.messageType = MessageTypeENUM::sms;
                    request.recipient = QStringLiteral("+4791234567");
                    request.message = QStringLiteral("Pakken din er klar");
-                   co_await r.notification.sendNotification(request, store(), tenant());
+                   testing::await(r.notification.sendNotification(request, store(), tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/stores/demo-store/notifications"
-            << "" << QByteArray();
+            << ""
+            << QByteArray(
+                   R"({"messageType":"SMS","recipient":"+4791234567","message":"Pakken din er klar"})");
         QTest::newRow("notification log, always newest first")
-            << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
+            << FulfilmentCall([](FulfilmentRepositories &r) {
                    NotificationSearchSchema search;
                    search.query = QStringLiteral("pakke");
                    std::optional<QString> sortBy = QStringLiteral("createdAt");
-                   co_await r.notification.searchNotifications(search, 3, sortBy, tenant());
+                   testing::await(r.notification.searchNotifications(search, 3, sortBy, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/notifications/search"
             << "pageNumber=3&pageSize=20&sortBy=createdAt&sortDirection=DESC"
@@ -302,27 +301,26 @@ private Q_SLOTS:
     void backendErrorsCarryCodeAndMessage_data()
     {
         addRefusalColumns();
-        QTest::newRow("delivery") << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
-            co_await r.delivery.getDelivery(
-                QStringLiteral("del-1"), QStringLiteral("ord-1"), store(), tenant());
+        QTest::newRow("delivery") << FulfilmentCall([](FulfilmentRepositories &r) {
+            testing::await(r.delivery.getDelivery(
+                QStringLiteral("del-1"), QStringLiteral("ord-1"), store(), tenant()));
         }) << QByteArray("GET") << "/tenants/{t}/stores/{s}/orders/{o}/deliveries/{d}";
-        QTest::newRow("timeslot") << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
-            co_await r.timeslot.listDeliveryProviderMethodTimeslots(
-                QStringLiteral("m"), QStringLiteral("p"), tenant());
+        QTest::newRow("timeslot") << FulfilmentCall([](FulfilmentRepositories &r) {
+            testing::await(r.timeslot.listDeliveryProviderMethodTimeslots(
+                QStringLiteral("m"), QStringLiteral("p"), tenant()));
         }) << QByteArray("GET") << "/tenants/{t}/delivery-providers/{p}/methods/{m}/timeslots";
-        QTest::newRow("handling") << FulfilmentCall([](FulfilmentRepositories &r) -> QCoro::Task<> {
-            co_await r.handling.listHandlings(tenant());
+        QTest::newRow("handling") << FulfilmentCall([](FulfilmentRepositories &r) {
+            testing::await(r.handling.listHandlings(tenant()));
         }) << QByteArray("GET") << "/tenants/{t}/handlings";
-        QTest::newRow("order handling") << FulfilmentCall(
-            [](FulfilmentRepositories &r) -> QCoro::Task<> {
-                co_await r.orderHandling.deleteOrderHandling(
-                    QStringLiteral("oh-1"), QStringLiteral("ord-1"), store(), tenant());
-            }) << QByteArray("DELETE") << "/tenants/{t}/stores/{s}/orders/{o}/handlings/{h}";
-        QTest::newRow("notification") << FulfilmentCall(
-            [](FulfilmentRepositories &r) -> QCoro::Task<> {
-                NotificationSearchSchema everything;
-                co_await r.notification.searchNotifications(everything, 1, std::nullopt, tenant());
-            }) << QByteArray("POST") << "/tenants/{t}/notifications/search";
+        QTest::newRow("order handling") << FulfilmentCall([](FulfilmentRepositories &r) {
+            testing::await(r.orderHandling.deleteOrderHandling(
+                QStringLiteral("oh-1"), QStringLiteral("ord-1"), store(), tenant()));
+        }) << QByteArray("DELETE") << "/tenants/{t}/stores/{s}/orders/{o}/handlings/{h}";
+        QTest::newRow("notification") << FulfilmentCall([](FulfilmentRepositories &r) {
+            NotificationSearchSchema everything;
+            testing::await(
+                r.notification.searchNotifications(everything, 1, std::nullopt, tenant()));
+        }) << QByteArray("POST") << "/tenants/{t}/notifications/search";
     }
     void backendErrorsCarryCodeAndMessage()
     {

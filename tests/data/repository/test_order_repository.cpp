@@ -38,7 +38,7 @@ struct Case {
     QByteArray method;
     QString path; // below /tenants/demo-tenant; {order}, {item}, {discount}, {settlement}
     QString query; // sorted "key=value" pairs
-    QByteArray body; // JSON the body must equal; empty: not compared
+    QByteArray body; // the exact JSON body; "" for none
 };
 
 const QString T = DemoTenant::tenant();
@@ -110,7 +110,8 @@ const QList<Case> &cases()
                 deliver.quantityDelivered = 100;
                 return discard(r.deliverOrderItem(std::move(deliver), i.item, i.order, S, T));
             },
-            "POST", "/stores/demo-store/orders/{order}/items/{item}/deliveries", "", "" },
+            "POST", "/stores/demo-store/orders/{order}/items/{item}/deliveries", "",
+            QByteArray(R"({"deliveryUid":"delivery-1","quantityDelivered":100})") },
         { "listOrderItemAddOns without a link type",
             [](auto &r, const Ids &i) {
                 return discard(r.listOrderItemAddOns(i.item, i.order, S, T));
@@ -137,7 +138,9 @@ const QList<Case> &cases()
                 update.orders = { { i.order, i.item } };
                 return r.updateSalesOrderReservations(std::move(update), T);
             },
-            "POST", "/orders/reservations", "", "" },
+            "POST", "/orders/reservations", "",
+            QByteArray(
+                R"({"uid":"warehouse-line","reservationType":"WAREHOUSE","orders":[{"orderUid":"demo-order-11","orderItemUid":"demo-orderitem-12"}]})") },
         { "updateOrderDiscount",
             [](auto &r, const Ids &i) {
                 OrderDiscountUpdate change;
@@ -146,7 +149,8 @@ const QList<Case> &cases()
                 change.origin = DiscountOriginENUM::manual;
                 return discard(r.updateOrderDiscount(std::move(change), i.discount, i.order, S, T));
             },
-            "PUT", "/stores/demo-store/orders/{order}/discounts/{discount}", "", "" },
+            "PUT", "/stores/demo-store/orders/{order}/discounts/{discount}", "",
+            QByteArray(R"({"type":"AMOUNT","amount":2000,"origin":"MANUAL"})") },
         { "deleteOrderDiscount",
             [](auto &r, const Ids &i) { return r.deleteOrderDiscount(i.discount, i.order, S, T); },
             "DELETE", "/stores/demo-store/orders/{order}/discounts/{discount}", "", "" },
@@ -212,7 +216,9 @@ const QList<Case> &cases()
                 return discard(
                     r.createOrderPrePaymentRefundSettlement(std::move(refund), i.order, S, T));
             },
-            "POST", "/stores/demo-store/orders/{order}/pre-payments/refund", "", "" },
+            "POST", "/stores/demo-store/orders/{order}/pre-payments/refund", "",
+            QByteArray(
+                R"({"amount":-10000,"settlementCode":"CASH","referencingSettlementUid":"pre-payment-1"})") },
         { "listDeliveriesForAnOrder",
             [](auto &r, const Ids &i) {
                 return discard(r.listDeliveriesForAnOrder(i.order, S, T));
@@ -222,13 +228,14 @@ const QList<Case> &cases()
             [](auto &r, const Ids &i) {
                 return discard(r.createOrderDelivery(OrderDeliveryCreate(), i.order, S, T));
             },
-            "POST", "/stores/demo-store/orders/{order}/deliveries", "", "" },
+            "POST", "/stores/demo-store/orders/{order}/deliveries", "", QByteArray(R"({})") },
         { "updateOrderDelivery",
             [](auto &r, const Ids &i) {
                 return discard(r.updateOrderDelivery(
                     OrderDeliveryUpdate(), QStringLiteral("delivery-1"), i.order, S, T));
             },
-            "PUT", "/stores/demo-store/orders/{order}/deliveries/delivery-1", "", "" },
+            "PUT", "/stores/demo-store/orders/{order}/deliveries/delivery-1", "",
+            QByteArray(R"({})") },
         { "deleteOrderDelivery",
             [](auto &r, const Ids &i) {
                 return r.deleteOrderDelivery(QStringLiteral("delivery-1"), i.order, S, T);
@@ -377,8 +384,7 @@ private Q_SLOTS:
             .replace(QStringLiteral("{item}"), ids.item)
             .replace(QStringLiteral("{discount}"), ids.discount)
             .replace(QStringLiteral("{settlement}"), ids.settlement);
-        expectOnlyRequest(c.method, path, c.query,
-            c.body.isEmpty() ? std::nullopt : std::optional<QByteArray>(c.body));
+        expectOnlyRequest(c.method, QStringLiteral("/tenants/demo-tenant") + path, c.query, c.body);
     }
 
     void anOrderIsBuiltAndPaidThroughTheRepository()

@@ -52,7 +52,7 @@ struct Case {
     QByteArray method;
     QString path; // below /tenants/demo-tenant
     QString query; // sorted "key=value" pairs
-    std::optional<QByteArray> body; // JSON the body must equal; "" for no body; none: not compared
+    QByteArray body; // the exact JSON body; "" for none
 };
 
 const QList<Case> &cases()
@@ -68,10 +68,10 @@ const QList<Case> &cases()
             QByteArray(R"({"orderItemUids":["l-1","l-2"]})") },
         { "getReceipt",
             [](Repositories &r) { return discard(r.receipts.getReceipt(u"r-1"_qs, S, T)); }, "GET",
-            "/stores/demo-store/receipts/r-1", "", std::nullopt },
+            "/stores/demo-store/receipts/r-1", "", "" },
         { "deleteReceipt",
             [](Repositories &r) { return r.receipts.deleteReceipt(u"r-1"_qs, S, T); }, "DELETE",
-            "/stores/demo-store/receipts/r-1", "", std::nullopt },
+            "/stores/demo-store/receipts/r-1", "", "" },
         { "searchForReceiptsInAllStoresOnTenant",
             [](Repositories &r) {
                 ReceiptTenantSearchRequest search;
@@ -108,58 +108,53 @@ const QList<Case> &cases()
                     r.receipts.getSettlementOnReceipt(std::nullopt, u"r-1"_qs, u"s-1"_qs, S, T));
             },
             "GET", "/stores/demo-store/receipts/r-1/settlements/s-1", "includeDisplayMessages=true",
-            std::nullopt },
+            "" },
         { "getSettlementOnReceipt with checkStatus",
             [](Repositories &r) {
                 return discard(r.receipts.getSettlementOnReceipt(true, u"r-1"_qs, u"s-1"_qs, S, T));
             },
             "GET", "/stores/demo-store/receipts/r-1/settlements/s-1",
-            "checkStatus=true&includeDisplayMessages=true", std::nullopt },
+            "checkStatus=true&includeDisplayMessages=true", "" },
         { "deleteSettlementOnReceipt without forceDelete",
             [](Repositories &r) {
                 return r.receipts.deleteSettlementOnReceipt(u"r-1"_qs, u"s-1"_qs, S, T);
             },
-            "DELETE", "/stores/demo-store/receipts/r-1/settlements/s-1", "forceDelete=false",
-            std::nullopt },
+            "DELETE", "/stores/demo-store/receipts/r-1/settlements/s-1", "forceDelete=false", "" },
         { "deleteSettlementOnReceipt with forceDelete",
             [](Repositories &r) {
                 return r.receipts.deleteSettlementOnReceipt(u"r-1"_qs, u"s-1"_qs, S, T, true);
             },
-            "DELETE", "/stores/demo-store/receipts/r-1/settlements/s-1", "forceDelete=true",
-            std::nullopt },
+            "DELETE", "/stores/demo-store/receipts/r-1/settlements/s-1", "forceDelete=true", "" },
         { "gift card with cvc and card system",
             [](Repositories &r) {
                 return discard(r.giftcards.getGiftcardDetails(
                     u"123"_qs, ExtendedGiftcardExtensionCodeENUM::storeCredit, u"6001"_qs, S, T));
             },
-            "GET", "/stores/demo-store/giftcards/6001", "cvc=123&extensionCode=STORE_CREDIT",
-            std::nullopt },
+            "GET", "/stores/demo-store/giftcards/6001", "cvc=123&extensionCode=STORE_CREDIT", "" },
         { "gift card with an empty cvc",
             [](Repositories &r) {
                 return discard(r.giftcards.getGiftcardDetails(
                     QString(), ExtendedGiftcardExtensionCodeENUM::vexagiftcard, u"6001"_qs, S, T));
             },
-            "GET", "/stores/demo-store/giftcards/6001", "extensionCode=VEXAGIFTCARD",
-            std::nullopt },
+            "GET", "/stores/demo-store/giftcards/6001", "extensionCode=VEXAGIFTCARD", "" },
         { "gift card of the unknown card system",
             [](Repositories &r) {
                 return discard(r.giftcards.getGiftcardDetails(
                     u"123"_qs, ExtendedGiftcardExtensionCodeENUM::unknown, u"6001"_qs, S, T));
             },
-            "GET", "/stores/demo-store/giftcards/6001", "cvc=123", std::nullopt },
+            "GET", "/stores/demo-store/giftcards/6001", "cvc=123", "" },
         { "gift card without cvc and card system",
             [](Repositories &r) {
                 return discard(
                     r.giftcards.getGiftcardDetails(std::nullopt, std::nullopt, u"6001"_qs, S, T));
             },
-            "GET", "/stores/demo-store/giftcards/6001", "", std::nullopt },
+            "GET", "/stores/demo-store/giftcards/6001", "", "" },
         { "gift card of another system",
             [](Repositories &r) {
                 return discard(r.giftcards.getGiftcardDetails(std::nullopt,
                     ExtendedGiftcardExtensionCodeENUM::payexGiftcard, u"6001"_qs, S, T));
             },
-            "GET", "/stores/demo-store/giftcards/6001", "extensionCode=PAYEX_GIFTCARD",
-            std::nullopt },
+            "GET", "/stores/demo-store/giftcards/6001", "extensionCode=PAYEX_GIFTCARD", "" },
         { "updateGiftcardDetails",
             [](Repositories &r) {
                 GiftCardUpdate update;
@@ -171,7 +166,7 @@ const QList<Case> &cases()
             "PUT", "/stores/demo-store/giftcards/6001", "",
             QByteArray(R"({"active":false,"note":"Sperret"})") },
         { "listConsents", [](Repositories &r) { return discard(r.consents.listConsents(T)); },
-            "GET", "/consents", "", std::nullopt },
+            "GET", "/consents", "", "" },
         { "addConsentChangeForCustomer",
             [](Repositories &r) {
                 CustomerConsentChangeSchema change;
@@ -184,15 +179,15 @@ const QList<Case> &cases()
             QByteArray(R"({"source":"POS","status":true})") },
         { "listTransactionTemplates",
             [](Repositories &r) { return discard(r.templates.listTransactionTemplates(T)); }, "GET",
-            "/templates", "", std::nullopt },
+            "/templates", "", "" },
         { "getTransactionTemplate",
             [](Repositories &r) {
                 return discard(r.templates.getTransactionTemplate(u"template-1"_qs, T));
             },
-            "GET", "/templates/template-1", "", std::nullopt },
+            "GET", "/templates/template-1", "", "" },
         { "getEhfInvoiceStatus",
             [](Repositories &r) { return discard(r.ehf.getEhfInvoiceStatus(u"r-1"_qs, S, T)); },
-            "GET", "/stores/demo-store/receipts/r-1/ehf", "", std::nullopt },
+            "GET", "/stores/demo-store/receipts/r-1/ehf", "", "" },
         { "sendEhfInvoice",
             [](Repositories &r) { return discard(r.ehf.sendEhfInvoice(u"r-1"_qs, S, T)); }, "POST",
             "/stores/demo-store/receipts/r-1/ehf", "", QByteArray() },
@@ -200,14 +195,13 @@ const QList<Case> &cases()
             [](Repositories &r) {
                 return discard(r.accounting.getAccountingConfigCustomer(u"customer-1"_qs, S, T));
             },
-            "GET", "/stores/demo-store/accountingConfigs/customers/customer-1", "", std::nullopt },
+            "GET", "/stores/demo-store/accountingConfigs/customers/customer-1", "", "" },
         { "getAccountingConfigCustomerFull",
             [](Repositories &r) {
                 return discard(
                     r.accounting.getAccountingConfigCustomerFull(u"customer-1"_qs, S, T));
             },
-            "GET", "/stores/demo-store/accountingConfigs/customers/customer-1/full", "",
-            std::nullopt },
+            "GET", "/stores/demo-store/accountingConfigs/customers/customer-1/full", "", "" },
         { "updateAccountingConfigCustomer",
             [](Repositories &r) {
                 AccountingConfigs configs;
@@ -238,7 +232,8 @@ private Q_SLOTS:
 
         testing::await(c.call(*m_repos));
 
-        expectOnlyRequest(c.method, c.path, c.query, c.body);
+        expectOnlyRequest(
+            c.method, QStringLiteral("/tenants/demo-tenant") + c.path, c.query, c.body);
     }
 
     // One failing call per repository: the backend's code and message arrive.

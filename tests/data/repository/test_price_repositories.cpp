@@ -34,7 +34,7 @@ struct PriceRepositories {
 
 using PriceCall = testing::RepositoryCall<PriceRepositories>;
 
-using testing::object;
+using testing::jsonObject;
 using testing::store;
 using testing::tenant;
 
@@ -45,7 +45,7 @@ QDateTime at(int day)
 
 QJsonObject price(int index)
 {
-    QJsonObject p = object(standin::sampleAnswer(QStringLiteral("PriceResponseSchema")));
+    QJsonObject p = jsonObject(standin::sampleAnswer(QStringLiteral("PriceResponseSchema")));
     p.insert(QStringLiteral("priceUid"), QStringLiteral("price-%1").arg(index));
     p.insert(QStringLiteral("pricelistUid"), QStringLiteral("pl-sommer"));
     p.insert(QStringLiteral("productName"), QStringLiteral("Produkt %1").arg(index));
@@ -108,128 +108,133 @@ private Q_SLOTS:
         addRequestColumns();
 
         QTest::newRow("price lists, filtered")
-            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
-                   co_await r.price.listPricelists(
-                       tenant(), 1, 20, QStringLiteral("Sommer"), QStringLiteral("name"));
+            << PriceCall([](PriceRepositories &r) {
+                   testing::await(r.price.listPricelists(
+                       tenant(), 1, 20, QStringLiteral("Sommer"), QStringLiteral("name")));
                })
             << QByteArray("GET") << "/tenants/demo-tenant/pricelists"
             << "pricelistName=Sommer&pageNumber=1&pageSize=20&sortBy=name" << QByteArray();
-        QTest::newRow("price lists without options")
-            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
-                   co_await r.price.listPricelists(tenant());
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/pricelists"
-            << "" << QByteArray();
-        QTest::newRow("price list") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
-            co_await r.price.getPricelist(QStringLiteral("pl-sommer"), tenant());
+        QTest::newRow("price lists without options") << PriceCall([](PriceRepositories &r) {
+            testing::await(r.price.listPricelists(tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/pricelists"
+                                                     << "" << QByteArray();
+        QTest::newRow("price list") << PriceCall([](PriceRepositories &r) {
+            testing::await(r.price.getPricelist(QStringLiteral("pl-sommer"), tenant()));
         }) << QByteArray("GET") << "/tenants/demo-tenant/pricelists/pl-sommer"
                                     << "" << QByteArray();
-        QTest::newRow("new price list") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+        QTest::newRow("new price list") << PriceCall([](PriceRepositories &r) {
             PricelistCreate create { QStringLiteral("SOMMER24"), QStringLiteral("Sommer 2024") };
-            co_await r.price.createPricelist(create, tenant());
+            testing::await(r.price.createPricelist(create, tenant()));
         }) << QByteArray("POST") << "/tenants/demo-tenant/pricelists"
                                         << ""
                                         << QByteArray(
                                                R"({"externalId":"SOMMER24","name":"Sommer 2024"})");
-        QTest::newRow("price list rename") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+        QTest::newRow("price list rename") << PriceCall([](PriceRepositories &r) {
             PricelistUpdate update { QStringLiteral("Sommersalg") };
-            co_await r.price.updatePricelist(QStringLiteral("pl-sommer"), update, tenant());
+            testing::await(r.price.updatePricelist(QStringLiteral("pl-sommer"), update, tenant()));
         }) << QByteArray("PUT") << "/tenants/demo-tenant/pricelists/pl-sommer"
                                            << "" << QByteArray(R"({"name":"Sommersalg"})");
-        QTest::newRow("price list delete") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
-            co_await r.price.deletePricelist(QStringLiteral("pl-sommer"), tenant());
+        QTest::newRow("price list delete") << PriceCall([](PriceRepositories &r) {
+            testing::await(r.price.deletePricelist(QStringLiteral("pl-sommer"), tenant()));
         }) << QByteArray("DELETE") << "/tenants/demo-tenant/pricelists/pl-sommer"
                                            << "" << QByteArray();
-        QTest::newRow("prices of a list") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
-            co_await r.price.listPrices(QStringLiteral("pl-sommer"), tenant());
+        QTest::newRow("prices of a list") << PriceCall([](PriceRepositories &r) {
+            testing::await(r.price.listPrices(QStringLiteral("pl-sommer"), tenant()));
         }) << QByteArray("GET") << "/tenants/demo-tenant/pricelists/pl-sommer/prices"
                                           << "pageSize=9999" << QByteArray();
         QTest::newRow("price search, newest first")
-            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            << PriceCall([](PriceRepositories &r) {
                    PricelistPriceSearch search { QStringLiteral("ull") };
                    std::optional<QString> sortBy = QStringLiteral("productName");
-                   co_await r.price.searchPrices(
-                       2, search, QStringLiteral("pl-sommer"), sortBy, tenant());
+                   testing::await(r.price.searchPrices(
+                       2, search, QStringLiteral("pl-sommer"), sortBy, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/pricelists/pl-sommer/prices/search"
             << "pageNumber=2&pageSize=20&sortBy=productName&sortDirection=DESC"
             << QByteArray(R"({"query":"ull"})");
         QTest::newRow("price search without sort key")
-            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            << PriceCall([](PriceRepositories &r) {
                    PricelistPriceSearch search;
-                   co_await r.price.searchPrices(
-                       1, search, QStringLiteral("pl-sommer"), std::nullopt, tenant());
+                   testing::await(r.price.searchPrices(
+                       1, search, QStringLiteral("pl-sommer"), std::nullopt, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/pricelists/pl-sommer/prices/search"
-            << "pageNumber=1&pageSize=20&sortDirection=DESC" << QByteArray();
-        QTest::newRow("new price") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
-            PricelistPriceCreate create { at(1), 129900, QStringLiteral("p-1") };
-            co_await r.price.createPricelistPrice(create, QStringLiteral("pl-sommer"), tenant());
-        }) << QByteArray("POST") << "/tenants/demo-tenant/pricelists/pl-sommer/prices"
-                                   << "" << QByteArray(R"({"price":129900,"productUid":"p-1"})");
-        QTest::newRow("price batch") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            << "pageNumber=1&pageSize=20&sortDirection=DESC" << QByteArray(R"({})");
+        QTest::newRow("new price")
+            << PriceCall([](PriceRepositories &r) {
+                   PricelistPriceCreate create { at(1), 129900, QStringLiteral("p-1") };
+                   testing::await(
+                       r.price.createPricelistPrice(create, QStringLiteral("pl-sommer"), tenant()));
+               })
+            << QByteArray("POST") << "/tenants/demo-tenant/pricelists/pl-sommer/prices"
+            << ""
+            << QByteArray(
+                   R"({"fromDate":"2024-06-01T00:00:00.000Z","price":129900,"productUid":"p-1"})");
+        QTest::newRow("price batch") << PriceCall([](PriceRepositories &r) {
             PriceBatchCreate batch;
             batch.delete_ = QList<PriceDeleteBatch> { { QStringLiteral("price-1") } };
-            co_await r.price.batchCreatePrices(batch, QStringLiteral("pl-sommer"), tenant());
+            testing::await(r.price.batchCreatePrices(batch, QStringLiteral("pl-sommer"), tenant()));
         }) << QByteArray("POST") << "/tenants/demo-tenant/pricelists/pl-sommer/prices/batch"
                                      << "" << QByteArray(R"({"delete":[{"priceUid":"price-1"}]})");
-        QTest::newRow("campaign search") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+        QTest::newRow("campaign search") << PriceCall([](PriceRepositories &r) {
             CampaignSearch search;
             search.query = QStringLiteral("Vinter");
-            co_await r.campaign.searchForCampaigns(search, tenant());
+            testing::await(r.campaign.searchForCampaigns(search, tenant()));
         }) << QByteArray("POST") << "/tenants/demo-tenant/campaigns/search"
-                                         << "" << QByteArray(R"({"query":"Vinter"})");
-        QTest::newRow("campaign") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
-            co_await r.campaign.getCampaign(QStringLiteral("cmp-1"), tenant());
+                                         << "" << QByteArray(R"({"query":"Vinter","statuses":[]})");
+        QTest::newRow("campaign") << PriceCall([](PriceRepositories &r) {
+            testing::await(r.campaign.getCampaign(QStringLiteral("cmp-1"), tenant()));
         }) << QByteArray("GET") << "/tenants/demo-tenant/campaigns/cmp-1"
                                   << "" << QByteArray();
         QTest::newRow("new campaign")
-            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            << PriceCall([](PriceRepositories &r) {
                    CampaignCreate create;
                    create.name = QStringLiteral("Vintersalg");
                    create.displayName = QStringLiteral("Vintersalg");
                    create.validFrom = at(1);
                    create.validTo = at(30);
                    create.storeUids = { store() };
-                   co_await r.campaign.createCampaign(create, tenant());
+                   testing::await(r.campaign.createCampaign(create, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/campaigns"
-            << "" << QByteArray(R"({"name":"Vintersalg","storeUids":["demo-store"]})");
-        QTest::newRow("campaign status change")
-            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
-                   CampaignUpdate update;
-                   update.status = CampaignStatusENUM::active;
-                   co_await r.campaign.updateCampaign(QStringLiteral("cmp-1"), tenant(), update);
-               })
-            << QByteArray("PUT") << "/tenants/demo-tenant/campaigns/cmp-1"
-            << "" << QByteArray(R"({"status":"ACTIVE"})");
+            << ""
+            << QByteArray(
+                   R"({"name":"Vintersalg","displayName":"Vintersalg","validFrom":"2024-06-01T00:00:00.000Z","validTo":"2024-06-30T00:00:00.000Z","type":"CAMPAIGN","discountType":"QUALIFIED_PRODUCT","storeUids":["demo-store"]})");
+        QTest::newRow("campaign status change") << PriceCall([](PriceRepositories &r) {
+            CampaignUpdate update;
+            update.status = CampaignStatusENUM::active;
+            testing::await(r.campaign.updateCampaign(QStringLiteral("cmp-1"), tenant(), update));
+        }) << QByteArray("PUT") << "/tenants/demo-tenant/campaigns/cmp-1"
+                                                << "" << QByteArray(R"({"status":"ACTIVE"})");
         QTest::newRow("campaign selection")
-            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            << PriceCall([](PriceRepositories &r) {
                    CampaignSetSelectionRequest request;
                    CampaignSelectionRequest add;
                    CampaignProductSelectionRequest brands;
                    brands.brandUids = QList<QString> { QStringLiteral("brand-swix") };
                    add.include = brands;
                    request.create = add;
-                   co_await r.campaign.setSelectionsOnCampaign(
-                       QStringLiteral("cmp-1"), request, tenant());
+                   testing::await(r.campaign.setSelectionsOnCampaign(
+                       QStringLiteral("cmp-1"), request, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/campaigns/cmp-1/selections"
             << "" << QByteArray(R"({"create":{"include":{"brandUids":["brand-swix"]}}})");
-        QTest::newRow("campaign delete") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
-            co_await r.campaign.deleteCampaign(QStringLiteral("cmp-1"), tenant());
+        QTest::newRow("campaign delete") << PriceCall([](PriceRepositories &r) {
+            testing::await(r.campaign.deleteCampaign(QStringLiteral("cmp-1"), tenant()));
         }) << QByteArray("DELETE") << "/tenants/demo-tenant/campaigns/cmp-1"
                                          << "" << QByteArray();
         QTest::newRow("asset announced")
-            << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+            << PriceCall([](PriceRepositories &r) {
                    AssetCreateRequest request { QStringLiteral("skade.jpg"),
                        { QStringLiteral("so-1") } };
-                   co_await r.asset.createAsset(request, tenant());
+                   testing::await(r.asset.createAsset(request, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/assets"
-            << "" << QByteArray(R"({"name":"skade.jpg","serviceOrderUids":["so-1"]})");
-        QTest::newRow("asset delete") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
-            co_await r.asset.deleteAsset(QStringLiteral("a-1"), tenant());
+            << ""
+            << QByteArray(
+                   R"({"name":"skade.jpg","category":"SERVICE","isPublic":false,"serviceOrderUids":["so-1"]})");
+        QTest::newRow("asset delete") << PriceCall([](PriceRepositories &r) {
+            testing::await(r.asset.deleteAsset(QStringLiteral("a-1"), tenant()));
         }) << QByteArray("DELETE") << "/tenants/demo-tenant/assets/a-1"
                                       << "" << QByteArray();
     }
@@ -344,18 +349,17 @@ private Q_SLOTS:
     {
         addRefusalColumns();
 
-        QTest::newRow("price batch") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
+        QTest::newRow("price batch") << PriceCall([](PriceRepositories &r) {
             PriceBatchCreate batch;
             batch.delete_ = QList<PriceDeleteBatch> { { QStringLiteral("price-1") } };
-            co_await r.price.batchCreatePrices(batch, QStringLiteral("pl-sommer"), tenant());
+            testing::await(r.price.batchCreatePrices(batch, QStringLiteral("pl-sommer"), tenant()));
         }) << QByteArray("POST") << "/tenants/{t}/pricelists/{p}/prices/batch";
-        QTest::newRow("campaign") << PriceCall([](PriceRepositories &r) -> QCoro::Task<> {
-            co_await r.campaign.getCampaign(QStringLiteral("cmp-1"), tenant());
+        QTest::newRow("campaign") << PriceCall([](PriceRepositories &r) {
+            testing::await(r.campaign.getCampaign(QStringLiteral("cmp-1"), tenant()));
         }) << QByteArray("GET") << "/tenants/{t}/campaigns/{c}";
-        QTest::newRow("download of a deleted asset") << PriceCall(
-            [](PriceRepositories &r) -> QCoro::Task<> {
-                co_await r.asset.downloadAsset(QStringLiteral("a-1"), tenant());
-            }) << QByteArray("GET") << "/tenants/{t}/assets/{a}/download";
+        QTest::newRow("download of a deleted asset") << PriceCall([](PriceRepositories &r) {
+            testing::await(r.asset.downloadAsset(QStringLiteral("a-1"), tenant()));
+        }) << QByteArray("GET") << "/tenants/{t}/assets/{a}/download";
     }
     void backendErrorsAreMapped()
     {

@@ -23,13 +23,18 @@ using testing::bodyOf;
 using testing::localTime;
 
 struct Repositories {
-    testing::DemoTenant tenant;
-    PurchaseRepository purchase { tenant.api() };
-    ReceivementRepository receivement { tenant.api() };
-    InternalPurchaseRepository internal { tenant.api() };
+    explicit Repositories(CoreApi &api)
+        : purchase(api)
+        , receivement(api)
+        , internal(api)
+    {
+    }
+    PurchaseRepository purchase;
+    ReceivementRepository receivement;
+    InternalPurchaseRepository internal;
 };
 
-using PurchasingCall = testing::EndpointCall<Repositories>;
+using PurchasingCall = testing::RepositoryCall<Repositories>;
 
 const QString T = u"demo-tenant"_s;
 const QString S = u"demo-store"_s;
@@ -158,16 +163,17 @@ InternalPurchaseOrderItemReceive transferReceive()
 
 Q_DECLARE_METATYPE(PurchasingCall)
 
-class TestPurchasingRepositories : public QObject, testing::SharedTenantFixture<Repositories> {
+class TestPurchasingRepositories : public QObject, testing::RepositoryFixture<Repositories> {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { setUpClass(); }
-    void cleanupTestCase() { tearDownClass(); }
+    void initTestCase() { pinTimeZone("Europe/Oslo"); }
+    void cleanupTestCase() { pinTimeZone("UTC"); }
     void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void operationsReachTheirEndpoint_data()
     {
-        addEndpointColumns();
+        addRequestColumns();
 
         const QString po = u"/tenants/demo-tenant/stores/demo-store/purchase-orders"_s;
         const QString rc = u"/tenants/demo-tenant/stores/demo-store/receivements"_s;
@@ -175,7 +181,7 @@ private Q_SLOTS:
             = u"/tenants/demo-tenant/organizations/org-oslo/internal-purchase-orders"_s;
 
         // Purchase orders.
-        addRow(
+        addRequestRow(
             "search with every option",
             [](Repositories &r) {
                 testing::await(r.purchase.searchForPurchaseOrders(
@@ -183,13 +189,13 @@ private Q_SLOTS:
             },
             "POST", u"/tenants/demo-tenant/purchase-orders/search"_s,
             "pageNumber=2&pageSize=50&sortBy=createdAt&sortDirection=DESC", bodyOf(orderSearch()));
-        addRow(
+        addRequestRow(
             "search without options",
             [](Repositories &r) {
                 testing::await(r.purchase.searchForPurchaseOrders(orderSearch(), T));
             },
             "POST", u"/tenants/demo-tenant/purchase-orders/search"_s, "", bodyOf(orderSearch()));
-        addRow(
+        addRequestRow(
             "search ascending",
             [](Repositories &r) {
                 testing::await(r.purchase.searchForPurchaseOrders(orderSearch(), T, std::nullopt,
@@ -197,69 +203,69 @@ private Q_SLOTS:
             },
             "POST", u"/tenants/demo-tenant/purchase-orders/search"_s, "sortDirection=ASC",
             bodyOf(orderSearch()));
-        addRow(
+        addRequestRow(
             "purchase requests",
             [](Repositories &r) {
                 testing::await(r.purchase.listPurchaseRequests(requestsBody(), 3, T));
             },
             "POST", u"/tenants/demo-tenant/purchase-orders/requests"_s, "pageNumber=3&pageSize=20",
             bodyOf(requestsBody()));
-        addRow(
+        addRequestRow(
             "purchase requests by orders",
             [](Repositories &r) {
                 testing::await(r.purchase.listPurchaseRequestsByOrders(requestsBody(), 1, T));
             },
             "POST", u"/tenants/demo-tenant/purchase-orders/requests-by-orders"_s,
             "pageNumber=1&pageSize=20", bodyOf(requestsBody()));
-        addRow(
+        addRequestRow(
             "get order",
             [](Repositories &r) { testing::await(r.purchase.getPurchaseOrder(u"po-1"_s, S, T)); },
             "GET", po + u"/po-1"_s, "");
-        addRow(
+        addRequestRow(
             "create order",
             [](Repositories &r) {
                 testing::await(r.purchase.createPurchaseOrder(orderCreate(), S, T));
             },
             "POST", po, "", bodyOf(orderCreate()));
-        addRow(
+        addRequestRow(
             "update order",
             [](Repositories &r) {
                 testing::await(r.purchase.updatePurchaseOrder(u"po-1"_s, orderUpdate(), S, T));
             },
             "PUT", po + u"/po-1"_s, "", bodyOf(orderUpdate()));
-        addRow(
+        addRequestRow(
             "delete order",
             [](Repositories &r) {
                 testing::await(r.purchase.deletePurchaseOrder(u"po-1"_s, S, T));
             },
             "DELETE", po + u"/po-1"_s, "");
-        addRow(
+        addRequestRow(
             "add line",
             [](Repositories &r) {
                 testing::await(r.purchase.addPurchaseOrderItem(orderItemCreate(), u"po-1"_s, S, T));
             },
             "POST", po + u"/po-1/purchase-order-items"_s, "", bodyOf(orderItemCreate()));
-        addRow(
+        addRequestRow(
             "update line",
             [](Repositories &r) {
                 testing::await(r.purchase.updatePurchaseOrderItem(
                     u"poi-7"_s, orderItemUpdate(), u"po-1"_s, S, T));
             },
             "PUT", po + u"/po-1/purchase-order-items/poi-7"_s, "", bodyOf(orderItemUpdate()));
-        addRow(
+        addRequestRow(
             "remove line",
             [](Repositories &r) {
                 testing::await(r.purchase.removePurchaseOrderItem(u"poi-7"_s, u"po-1"_s, S, T));
             },
             "DELETE", po + u"/po-1/purchase-order-items/poi-7"_s, "");
-        addRow(
+        addRequestRow(
             "order pdf",
             [](Repositories &r) {
                 testing::await(r.purchase.getPurchaseOrderAsPdf(u"po-1"_s, S, T));
             },
             "POST", po + u"/po-1/receipt"_s, "");
         // The backend writes the mail itself: the address is the only key.
-        addRow(
+        addRequestRow(
             "order e-mail",
             [](Repositories &r) {
                 testing::await(
@@ -268,7 +274,7 @@ private Q_SLOTS:
             "POST", po + u"/po-1/receipt"_s, "", R"({"email":"ordre@nordicsport.no"})");
 
         // Goods receipts.
-        addRow(
+        addRequestRow(
             "receipts with every option",
             [](Repositories &r) {
                 testing::await(r.receivement.listReceivements(u"po-1"_s,
@@ -279,69 +285,69 @@ private Q_SLOTS:
             "receivementProductUid=prod-ski&receivementPurchaseOrderUid=po-1"
             "&status=RECEIVED%2CCONFIRMED&pageNumber=1&pageSize=25&sortBy=createdAt"
             "&sortDirection=ASC");
-        addRow(
+        addRequestRow(
             "receipts without a status",
             [](Repositories &r) {
                 testing::await(r.receivement.listReceivements(u"po-1"_s, {}, S, T));
             },
             "GET", rc, "receivementPurchaseOrderUid=po-1");
-        addRow(
+        addRequestRow(
             "receipts with only an unknown status",
             [](Repositories &r) {
                 testing::await(r.receivement.listReceivements(
                     u"po-1"_s, { ReceivementStatusENUM::unknown }, S, T));
             },
             "GET", rc, "receivementPurchaseOrderUid=po-1");
-        addRow(
+        addRequestRow(
             "receipts with an unknown status among others",
             [](Repositories &r) {
                 testing::await(r.receivement.listReceivements(u"po-1"_s,
                     { ReceivementStatusENUM::unknown, ReceivementStatusENUM::pending }, S, T));
             },
             "GET", rc, "receivementPurchaseOrderUid=po-1&status=PENDING");
-        addRow(
+        addRequestRow(
             "get receipt",
             [](Repositories &r) { testing::await(r.receivement.getReceivement(u"rc-1"_s, S, T)); },
             "GET", rc + u"/rc-1"_s, "");
-        addRow(
+        addRequestRow(
             "create receipt",
             [](Repositories &r) {
                 testing::await(r.receivement.createReceivement(receiptCreate(), S, T));
             },
             "POST", rc, "", bodyOf(receiptCreate()));
-        addRow(
+        addRequestRow(
             "update receipt",
             [](Repositories &r) {
                 testing::await(r.receivement.updateReceivement(u"rc-1"_s, receiptUpdate(), S, T));
             },
             "PUT", rc + u"/rc-1"_s, "", bodyOf(receiptUpdate()));
-        addRow(
+        addRequestRow(
             "delete receipt",
             [](Repositories &r) {
                 testing::await(r.receivement.deleteReceivement(u"rc-1"_s, S, T));
             },
             "DELETE", rc + u"/rc-1"_s, "");
-        addRow(
+        addRequestRow(
             "create receipt line",
             [](Repositories &r) {
                 testing::await(
                     r.receivement.createReceivementItem(receiptItemCreate(), u"rc-1"_s, S, T));
             },
             "POST", rc + u"/rc-1/items"_s, "", bodyOf(receiptItemCreate()));
-        addRow(
+        addRequestRow(
             "update receipt line",
             [](Repositories &r) {
                 testing::await(r.receivement.updateReceivementItem(
                     receiptItemUpdate(), u"rci-3"_s, u"rc-1"_s, S, T));
             },
             "PUT", rc + u"/rc-1/items/rci-3"_s, "", bodyOf(receiptItemUpdate()));
-        addRow(
+        addRequestRow(
             "delete receipt line",
             [](Repositories &r) {
                 testing::await(r.receivement.deleteReceivementItem(u"rci-3"_s, u"rc-1"_s, S, T));
             },
             "DELETE", rc + u"/rc-1/items/rci-3"_s, "");
-        addRow(
+        addRequestRow(
             "receipt e-mail",
             [](Repositories &r) {
                 testing::await(
@@ -350,14 +356,14 @@ private Q_SLOTS:
             "POST", rc + u"/rc-1/email"_s, "", bodyOf(receiptEmail()));
 
         // Internal purchase orders: always newest first.
-        addRow(
+        addRequestRow(
             "transfers without filters",
             [](Repositories &r) {
                 testing::await(r.internal.listInternalPurchaseOrders(
                     std::nullopt, std::nullopt, std::nullopt, O, 1, std::nullopt, std::nullopt, T));
             },
             "GET", ipo, "pageNumber=1&pageSize=20&sortDirection=DESC");
-        addRow(
+        addRequestRow(
             "transfers with an empty status list",
             [](Repositories &r) {
                 testing::await(r.internal.listInternalPurchaseOrders(std::nullopt,
@@ -365,7 +371,7 @@ private Q_SLOTS:
                     std::nullopt, T));
             },
             "GET", ipo, "pageNumber=1&pageSize=20&sortDirection=DESC");
-        addRow(
+        addRequestRow(
             "transfers with a list that becomes empty",
             [](Repositories &r) {
                 testing::await(r.internal.listInternalPurchaseOrders(std::nullopt,
@@ -374,7 +380,7 @@ private Q_SLOTS:
             },
             "GET", ipo, "pageNumber=1&pageSize=20&sortDirection=DESC");
         // Dates go out as the local clock reading, whatever the zone.
-        addRow(
+        addRequestRow(
             "transfers with every filter",
             [](Repositories &r) {
                 testing::await(r.internal.listInternalPurchaseOrders(localTime(2024, 3, 1, 0, 0, 0),
@@ -388,38 +394,38 @@ private Q_SLOTS:
             "&internalPurchasingOrderToDate=2024-03-31T23%3A59%3A59.000Z"
             "&receivingStoreUid=store-bergen&sendingStoreUid=demo-store"
             "&pageNumber=2&pageSize=20&sortDirection=DESC");
-        addRow(
+        addRequestRow(
             "get transfer",
             [](Repositories &r) {
                 testing::await(r.internal.getInternalPurchaseOrderDetails(u"ipo-1"_s, O, T));
             },
             "GET", ipo + u"/ipo-1"_s, "");
-        addRow(
+        addRequestRow(
             "create transfer",
             [](Repositories &r) {
                 testing::await(r.internal.createInternalPurchaseOrder(transferCreate(), O, T));
             },
             "POST", ipo, "", bodyOf(transferCreate()));
-        addRow(
+        addRequestRow(
             "update transfer",
             [](Repositories &r) {
                 testing::await(r.internal.updateInternalPurchaseOrderDetails(
                     transferUpdate(), u"ipo-1"_s, O, T));
             },
             "PUT", ipo + u"/ipo-1"_s, "", bodyOf(transferUpdate()));
-        addRow(
+        addRequestRow(
             "delete transfer",
             [](Repositories &r) {
                 testing::await(r.internal.deleteInternalPurchaseOrder(u"ipo-1"_s, O, T));
             },
             "DELETE", ipo + u"/ipo-1"_s, "");
-        addRow(
+        addRequestRow(
             "transfer pdf",
             [](Repositories &r) {
                 testing::await(r.internal.downloadInternalPurchaseOrderPDF(u"ipo-1"_s, O, T));
             },
             "GET", ipo + u"/ipo-1/download"_s, "");
-        addRow(
+        addRequestRow(
             "create transfer line",
             [](Repositories &r) {
                 testing::await(r.internal.createInternalPurchaseOrderItem(
@@ -427,7 +433,7 @@ private Q_SLOTS:
             },
             "POST", ipo + u"/ipo-1/items"_s, "",
             bodyOf(InternalPurchaseOrderItemCreate { u"prod-ski"_s, 400 }));
-        addRow(
+        addRequestRow(
             "update transfer line",
             [](Repositories &r) {
                 testing::await(r.internal.updateInternalPurchaseOrderItemDetails(
@@ -435,21 +441,21 @@ private Q_SLOTS:
             },
             "PUT", ipo + u"/ipo-1/items/ipoi-2"_s, "",
             bodyOf(InternalPurchaseOrderItemUpdate { 600 }));
-        addRow(
+        addRequestRow(
             "send transfer line",
             [](Repositories &r) {
                 testing::await(r.internal.sendInternalPurchaseOrderItem(
                     transferSend(), u"ipoi-2"_s, u"ipo-1"_s, O, T));
             },
             "PUT", ipo + u"/ipo-1/items/ipoi-2/send"_s, "", bodyOf(transferSend()));
-        addRow(
+        addRequestRow(
             "receive transfer line",
             [](Repositories &r) {
                 testing::await(r.internal.receiveInternalPurchaseOrderItem(
                     transferReceive(), u"ipoi-2"_s, u"ipo-1"_s, O, T));
             },
             "PUT", ipo + u"/ipo-1/items/ipoi-2/receive"_s, "", bodyOf(transferReceive()));
-        addRow(
+        addRequestRow(
             "delete transfer line",
             [](Repositories &r) {
                 testing::await(
@@ -458,7 +464,7 @@ private Q_SLOTS:
             "DELETE", ipo + u"/ipo-1/items/ipoi-2"_s, "");
     }
 
-    void operationsReachTheirEndpoint() { checkRowsEndpoint(); }
+    void operationsReachTheirEndpoint() { checkRowsRequest(); }
 
     // Line changes of a purchase order answer with the whole order.
     void lineChangesAnswerTheWholeOrder()
@@ -477,8 +483,8 @@ private Q_SLOTS:
         answer("DELETE", u"/tenants/{t}/stores/{s}/purchase-orders/{po}/purchase-order-items/{i}"_s,
             order);
 
-        const PurchaseOrder result
-            = testing::await(r->purchase.removePurchaseOrderItem(u"poi-7"_s, u"po-1"_s, S, T));
+        const PurchaseOrder result = testing::await(
+            m_repos->purchase.removePurchaseOrderItem(u"poi-7"_s, u"po-1"_s, S, T));
         QCOMPARE(result.purchaseOrderUid, u"po-1"_s);
         QCOMPARE(result.purchaseNumber, u"1001"_s);
         QCOMPARE(result.status, PurchaseOrderStatusENUM::sentToSupplier);
@@ -504,7 +510,7 @@ private Q_SLOTS:
         answer("GET", u"/tenants/{t}/stores/{s}/receivements"_s, page);
 
         const ReceivementListResponse list
-            = testing::await(r->receivement.listReceivements(u"po-1"_s, {}, S, T, 1, 2));
+            = testing::await(m_repos->receivement.listReceivements(u"po-1"_s, {}, S, T, 1, 2));
         QCOMPARE(list.items.size(), 2);
         QCOMPARE(list.items[0].receivementUid, u"rc-2"_s);
         QCOMPARE(list.items[0].status, ReceivementStatusENUM::confirmed);
@@ -524,7 +530,7 @@ private Q_SLOTS:
         receiptLine.serialnumber = u"SN-0042"_s;
         answer("POST", u"/tenants/{t}/stores/{s}/receivements/{rc}/items"_s, receiptLine);
         const ReceivementItem created = testing::await(
-            r->receivement.createReceivementItem(receiptItemCreate(), u"rc-1"_s, S, T));
+            m_repos->receivement.createReceivementItem(receiptItemCreate(), u"rc-1"_s, S, T));
         QCOMPARE(created.receivementItemUid, u"rci-9"_s);
         QCOMPARE(created.quantity, 100);
         QCOMPARE(created.serialnumber, std::optional(u"SN-0042"_s));
@@ -539,7 +545,7 @@ private Q_SLOTS:
             u"/tenants/{t}/organizations/{o}/internal-purchase-orders/{ipo}/items/{i}/send"_s,
             transferLine);
         const InternalPurchaseOrderItem sent
-            = testing::await(r->internal.sendInternalPurchaseOrderItem(
+            = testing::await(m_repos->internal.sendInternalPurchaseOrderItem(
                 transferSend(), u"ipoi-2"_s, u"ipo-1"_s, O, T));
         QCOMPARE(sent.internalPurchaseOrderItemUid, u"ipoi-2"_s);
         QCOMPARE(sent.quantitySent, 200);
@@ -557,8 +563,10 @@ private Q_SLOTS:
             file);
 
         const Base64EncodedFile expected { file.content, file.contentType, file.filename };
-        QCOMPARE(testing::await(r->purchase.getPurchaseOrderAsPdf(u"po-1"_s, S, T)), expected);
-        QCOMPARE(testing::await(r->internal.downloadInternalPurchaseOrderPDF(u"ipo-1"_s, O, T)),
+        QCOMPARE(
+            testing::await(m_repos->purchase.getPurchaseOrderAsPdf(u"po-1"_s, S, T)), expected);
+        QCOMPARE(
+            testing::await(m_repos->internal.downloadInternalPurchaseOrderPDF(u"ipo-1"_s, O, T)),
             expected);
     }
 

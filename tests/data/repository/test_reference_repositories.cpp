@@ -60,83 +60,70 @@ private Q_SLOTS:
     {
         addRequestColumns();
 
-        QTest::newRow("store") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-            co_await r.stores.getStoreDetails(store(), tenant());
+        QTest::newRow("store") << ReferenceCall([](ReferenceRepositories &r) {
+            testing::await(r.stores.getStoreDetails(store(), tenant()));
         }) << QByteArray("GET") << "/tenants/demo-tenant/stores/demo-store"
                                << "" << QByteArray();
-        QTest::newRow("stores without options")
-            << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-                   co_await r.stores.listStores(tenant());
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/stores"
-            << "" << QByteArray();
-        QTest::newRow("store picker")
-            << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-                   const std::optional<QString> byName = QStringLiteral("name");
-                   co_await r.stores.listStores(tenant(), std::nullopt, std::nullopt, byName);
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/stores"
-            << "sortBy=name" << QByteArray();
+        QTest::newRow("stores without options") << ReferenceCall([](ReferenceRepositories &r) {
+            testing::await(r.stores.listStores(tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/stores"
+                                                << "" << QByteArray();
+        QTest::newRow("store picker") << ReferenceCall([](ReferenceRepositories &r) {
+            const std::optional<QString> byName = QStringLiteral("name");
+            testing::await(r.stores.listStores(tenant(), std::nullopt, std::nullopt, byName));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/stores"
+                                      << "sortBy=name" << QByteArray();
         QTest::newRow("stores of one organization, paged")
-            << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
+            << ReferenceCall([](ReferenceRepositories &r) {
                    const std::optional<QString> organization = QStringLiteral("demo-organization");
                    const std::optional<QString> byName = QStringLiteral("name");
-                   co_await r.stores.listStores(tenant(), 2, 50, byName, organization);
+                   testing::await(r.stores.listStores(tenant(), 2, 50, byName, organization));
                })
             << QByteArray("GET") << "/tenants/demo-tenant/stores"
             << "storeOrganizationUid=demo-organization&pageNumber=2&pageSize=50&sortBy=name"
             << QByteArray();
-        QTest::newRow("store addresses")
-            << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-                   co_await r.stores.listStoreAddresses(store(), tenant());
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/stores/demo-store/addresses"
-            << "" << QByteArray();
-        QTest::newRow("currencies of the configuration")
-            << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-                   co_await r.config.listCurrencies(tenant());
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/currencies"
-            << "" << QByteArray();
-        QTest::newRow("label templates") << ReferenceCall(
-            [](ReferenceRepositories &r) -> QCoro::Task<> { co_await r.config.listLabels(); })
-                                         << QByteArray("GET") << "/metadata/labels"
+        QTest::newRow("store addresses") << ReferenceCall([](ReferenceRepositories &r) {
+            testing::await(r.stores.listStoreAddresses(store(), tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/stores/demo-store/addresses"
                                          << "" << QByteArray();
-        QTest::newRow("currencies") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-            co_await r.currencies.listCurrencies(tenant());
+        QTest::newRow("currencies of the configuration") << ReferenceCall(
+            [](ReferenceRepositories &r) { testing::await(r.config.listCurrencies(tenant())); })
+                                                         << QByteArray("GET")
+                                                         << "/tenants/demo-tenant/currencies"
+                                                         << "" << QByteArray();
+        QTest::newRow("label templates") << ReferenceCall([](ReferenceRepositories &r) {
+            testing::await(r.config.listLabels());
+        }) << QByteArray("GET") << "/metadata/labels"
+                                         << "" << QByteArray();
+        QTest::newRow("currencies") << ReferenceCall([](ReferenceRepositories &r) {
+            testing::await(r.currencies.listCurrencies(tenant()));
         }) << QByteArray("GET") << "/tenants/demo-tenant/currencies"
                                     << "" << QByteArray();
-        QTest::newRow("countries") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-            co_await r.countries.listCountries();
+        QTest::newRow("countries") << ReferenceCall([](ReferenceRepositories &r) {
+            testing::await(r.countries.listCountries());
         }) << QByteArray("GET") << "/countries"
                                    << "" << QByteArray();
-        QTest::newRow("RMA reasons by code")
-            << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-                   const std::optional<QString> byCode = QStringLiteral("code");
-                   co_await r.reasons.listReasons(ReasonTypeENUM::rma, tenant(), byCode);
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/reasons"
-            << "sortBy=code&reasonType=RMA" << QByteArray();
-        QTest::newRow("return reasons")
-            << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-                   co_await r.reasons.listReasons(ReasonTypeENUM::return_, tenant());
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/reasons"
-            << "reasonType=RETURN" << QByteArray();
-        QTest::newRow("discount reasons")
-            << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-                   co_await r.reasons.listReasons(ReasonTypeENUM::discount, tenant());
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/reasons"
-            << "reasonType=DISCOUNT" << QByteArray();
+        QTest::newRow("RMA reasons by code") << ReferenceCall([](ReferenceRepositories &r) {
+            const std::optional<QString> byCode = QStringLiteral("code");
+            testing::await(r.reasons.listReasons(ReasonTypeENUM::rma, tenant(), byCode));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/reasons"
+                                             << "sortBy=code&reasonType=RMA" << QByteArray();
+        QTest::newRow("return reasons") << ReferenceCall([](ReferenceRepositories &r) {
+            testing::await(r.reasons.listReasons(ReasonTypeENUM::return_, tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/reasons"
+                                        << "reasonType=RETURN" << QByteArray();
+        QTest::newRow("discount reasons") << ReferenceCall([](ReferenceRepositories &r) {
+            testing::await(r.reasons.listReasons(ReasonTypeENUM::discount, tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/reasons"
+                                          << "reasonType=DISCOUNT" << QByteArray();
         QTest::newRow("reasons of the fallback type")
-            << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-                   co_await r.reasons.listReasons(ReasonTypeENUM::unknown, tenant());
+            << ReferenceCall([](ReferenceRepositories &r) {
+                   testing::await(r.reasons.listReasons(ReasonTypeENUM::unknown, tenant()));
                })
             << QByteArray("GET") << "/tenants/demo-tenant/reasons"
             << "" << QByteArray();
-        QTest::newRow("printer") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-            co_await r.printers.getPrinter(QStringLiteral("demo-printer-label"), tenant());
+        QTest::newRow("printer") << ReferenceCall([](ReferenceRepositories &r) {
+            testing::await(r.printers.getPrinter(QStringLiteral("demo-printer-label"), tenant()));
         }) << QByteArray("GET") << "/tenants/demo-tenant/printers/demo-printer-label"
                                  << "" << QByteArray();
     }
@@ -213,23 +200,23 @@ private Q_SLOTS:
     void errorsCarryCodeAndMessage_data()
     {
         addRefusalColumns();
-        QTest::newRow("store") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-            co_await r.stores.getStoreDetails(store(), tenant());
+        QTest::newRow("store") << ReferenceCall([](ReferenceRepositories &r) {
+            testing::await(r.stores.getStoreDetails(store(), tenant()));
         }) << QByteArray("GET") << "/tenants/{t}/stores/{s}";
-        QTest::newRow("configuration") << ReferenceCall(
-            [](ReferenceRepositories &r) -> QCoro::Task<> { co_await r.config.listLabels(); })
-                                       << QByteArray("GET") << "/metadata/labels";
-        QTest::newRow("currency") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-            co_await r.currencies.listCurrencies(tenant());
+        QTest::newRow("configuration") << ReferenceCall([](ReferenceRepositories &r) {
+            testing::await(r.config.listLabels());
+        }) << QByteArray("GET") << "/metadata/labels";
+        QTest::newRow("currency") << ReferenceCall([](ReferenceRepositories &r) {
+            testing::await(r.currencies.listCurrencies(tenant()));
         }) << QByteArray("GET") << "/tenants/{t}/currencies";
-        QTest::newRow("country") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-            co_await r.countries.listCountries();
+        QTest::newRow("country") << ReferenceCall([](ReferenceRepositories &r) {
+            testing::await(r.countries.listCountries());
         }) << QByteArray("GET") << "/countries";
-        QTest::newRow("reasons") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-            co_await r.reasons.listReasons(ReasonTypeENUM::rma, tenant());
+        QTest::newRow("reasons") << ReferenceCall([](ReferenceRepositories &r) {
+            testing::await(r.reasons.listReasons(ReasonTypeENUM::rma, tenant()));
         }) << QByteArray("GET") << "/tenants/{t}/reasons";
-        QTest::newRow("printer") << ReferenceCall([](ReferenceRepositories &r) -> QCoro::Task<> {
-            co_await r.printers.getPrinter(QStringLiteral("p"), tenant());
+        QTest::newRow("printer") << ReferenceCall([](ReferenceRepositories &r) {
+            testing::await(r.printers.getPrinter(QStringLiteral("p"), tenant()));
         }) << QByteArray("GET") << "/tenants/{t}/printers/{p}";
     }
     void errorsCarryCodeAndMessage()

@@ -24,14 +24,20 @@ using testing::bodyOf;
 using testing::localTime;
 
 struct Repositories {
-    testing::DemoTenant tenant;
-    ServiceRepository service { tenant.api() };
-    RMAOrderRepository rma { tenant.api() };
-    SupplierRepository supplier { tenant.api() };
-    HourlyRateRepository hourlyRate { tenant.api() };
+    explicit Repositories(CoreApi &api)
+        : service(api)
+        , rma(api)
+        , supplier(api)
+        , hourlyRate(api)
+    {
+    }
+    ServiceRepository service;
+    RMAOrderRepository rma;
+    SupplierRepository supplier;
+    HourlyRateRepository hourlyRate;
 };
 
-using ServiceCall = testing::EndpointCall<Repositories>;
+using ServiceCall = testing::RepositoryCall<Repositories>;
 
 const QString T = u"demo-tenant"_s;
 const QString S = u"demo-store"_s;
@@ -162,23 +168,24 @@ SupplierUpdate supplierUpdate()
 
 Q_DECLARE_METATYPE(ServiceCall)
 
-class TestServiceRepositories : public QObject, testing::SharedTenantFixture<Repositories> {
+class TestServiceRepositories : public QObject, testing::RepositoryFixture<Repositories> {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { setUpClass(); }
-    void cleanupTestCase() { tearDownClass(); }
+    void initTestCase() { pinTimeZone("Europe/Oslo"); }
+    void cleanupTestCase() { pinTimeZone("UTC"); }
     void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void operationsReachTheirEndpoint_data()
     {
-        addEndpointColumns();
+        addRequestColumns();
 
         const QString so = u"/tenants/demo-tenant/stores/demo-store/serviceorders"_s;
         const QString rma = u"/tenants/demo-tenant/rma-orders"_s;
         const QString sup = u"/tenants/demo-tenant/suppliers"_s;
 
         // Service orders: lists newest first.
-        addRow(
+        addRequestRow(
             "search service orders",
             [](Repositories &r) {
                 testing::await(r.service.searchForServiceOrders(serviceSearch(), 2, 25, S, T));
@@ -186,104 +193,104 @@ private Q_SLOTS:
             "POST", so + u"/search"_s,
             "pageNumber=2&pageSize=25&sortBy=createdAt&sortDirection=DESC",
             bodyOf(serviceSearch()));
-        addRow(
+        addRequestRow(
             "get service order",
             [](Repositories &r) { testing::await(r.service.getServiceOrder(u"so-1"_s, S, T)); },
             "GET", so + u"/so-1"_s, "");
-        addRow(
+        addRequestRow(
             "create service order",
             [](Repositories &r) {
                 testing::await(r.service.createServiceOrder(serviceCreate(), S, T));
             },
             "POST", so, "", bodyOf(serviceCreate()));
         // A change sends the very body a creation sends.
-        addRow(
+        addRequestRow(
             "update service order",
             [](Repositories &r) {
                 testing::await(r.service.updateServiceOrder(u"so-1"_s, serviceCreate(), S, T));
             },
             "PUT", so + u"/so-1"_s, "", bodyOf(serviceCreate()));
-        addRow(
+        addRequestRow(
             "delete service order",
             [](Repositories &r) { testing::await(r.service.deleteServiceOrder(u"so-1"_s, S, T)); },
             "DELETE", so + u"/so-1"_s, "");
-        addRow(
+        addRequestRow(
             "service report",
             [](Repositories &r) {
                 testing::await(r.service.getServiceOrderReportAsPdf(u"so-1"_s, S, T));
             },
             "GET", so + u"/so-1/reports"_s, "");
-        addRow(
+        addRequestRow(
             "events",
             [](Repositories &r) {
                 testing::await(r.service.listServiceOrderEvents(u"so-1"_s, S, T));
             },
             "GET", so + u"/so-1/events"_s, "sortBy=createdAt&sortDirection=DESC");
-        addRow(
+        addRequestRow(
             "create event",
             [](Repositories &r) {
                 testing::await(r.service.createServiceOrderEvent(eventCreate(), u"so-1"_s, S, T));
             },
             "POST", so + u"/so-1/events"_s, "", bodyOf(eventCreate()));
-        addRow(
+        addRequestRow(
             "hours",
             [](Repositories &r) {
                 testing::await(r.service.listServiceHoursEntries(u"so-1"_s, S, T));
             },
             "GET", so + u"/so-1/hours"_s, "sortBy=createdAt&sortDirection=DESC");
-        addRow(
+        addRequestRow(
             "create hours",
             [](Repositories &r) {
                 testing::await(r.service.createServiceHoursEntry(hoursCreate(), u"so-1"_s, S, T));
             },
             "POST", so + u"/so-1/hours"_s, "", bodyOf(hoursCreate()));
-        addRow(
+        addRequestRow(
             "update hours",
             [](Repositories &r) {
                 testing::await(
                     r.service.updateServiceHoursEntry(hoursUpdate(), u"sh-4"_s, u"so-1"_s, S, T));
             },
             "PUT", so + u"/so-1/hours/sh-4"_s, "", bodyOf(hoursUpdate()));
-        addRow(
+        addRequestRow(
             "delete hours",
             [](Repositories &r) {
                 testing::await(r.service.deleteServiceHoursEntry(u"sh-4"_s, u"so-1"_s, S, T));
             },
             "DELETE", so + u"/so-1/hours/sh-4"_s, "");
-        addRow(
+        addRequestRow(
             "add product",
             [](Repositories &r) {
                 testing::await(r.service.addServiceOrderItem(serviceItemCreate(), u"so-1"_s, S, T));
             },
             "POST", so + u"/so-1/items"_s, "", bodyOf(serviceItemCreate()));
-        addRow(
+        addRequestRow(
             "update product",
             [](Repositories &r) {
                 testing::await(
                     r.service.updateServiceOrderItem(u"soi-2"_s, { 29900, 200 }, u"so-1"_s, S, T));
             },
             "PUT", so + u"/so-1/items/soi-2"_s, "", bodyOf(ServiceOrderItemUpdate { 29900, 200 }));
-        addRow(
+        addRequestRow(
             "delete product",
             [](Repositories &r) {
                 testing::await(r.service.deleteServiceOrderItem(u"soi-2"_s, u"so-1"_s, S, T));
             },
             "DELETE", so + u"/so-1/items/soi-2"_s, "");
-        addRow(
+        addRequestRow(
             "bill as sales order",
             [](Repositories &r) {
                 testing::await(r.service.createSalesOrderForServiceOrder({ S }, u"so-1"_s, S, T));
             },
             "POST", so + u"/so-1/orders"_s, "", bodyOf(ServiceOrderSalesOrderCreate { S }));
-        addRow(
+        addRequestRow(
             "service type",
             [](Repositories &r) { testing::await(r.service.getServiceType(u"st-bike"_s, T)); },
             "GET", u"/tenants/demo-tenant/serviceorders/types/st-bike"_s, "");
-        addRow(
+        addRequestRow(
             "service types without a direction",
             [](Repositories &r) { testing::await(r.service.listServiceTypes(T)); }, "GET",
             u"/tenants/demo-tenant/serviceorders/types"_s, "");
-        addRow(
+        addRequestRow(
             "service types ascending",
             [](Repositories &r) {
                 testing::await(r.service.listServiceTypes(T, SortDirectionENUM::asc));
@@ -291,7 +298,7 @@ private Q_SLOTS:
             "GET", u"/tenants/demo-tenant/serviceorders/types"_s, "sortDirection=ASC");
 
         // Return-to-supplier orders: newest first, 20 to a page.
-        addRow(
+        addRequestRow(
             "rma orders of a store",
             [](Repositories &r) {
                 testing::await(
@@ -301,7 +308,7 @@ private Q_SLOTS:
             "pageNumber=1&pageSize=20&sortBy=createdAt&sortDirection=DESC"
             "&rmaOrderStoreUid=demo-store");
         // Dates go out as the local clock reading, whatever the zone.
-        addRow(
+        addRequestRow(
             "rma orders with every filter",
             [](Repositories &r) {
                 testing::await(r.rma.listRMAOrders(3, localTime(2024, 6, 1, 0, 0, 0), S,
@@ -312,100 +319,100 @@ private Q_SLOTS:
             "&rmaOrderFromDate=2024-06-01T00%3A00%3A00.000Z"
             "&rmaOrderToDate=2024-06-30T23%3A59%3A59.000Z"
             "&rmaOrderStoreUid=demo-store&rmaOrderSupplierUid=sup-nordic");
-        addRow(
+        addRequestRow(
             "get rma order",
             [](Repositories &r) { testing::await(r.rma.getRMAOrder(u"rma-1"_s, T)); }, "GET",
             rma + u"/rma-1"_s, "");
-        addRow(
+        addRequestRow(
             "create rma order",
             [](Repositories &r) { testing::await(r.rma.createRMAOrder(rmaCreate(), T)); }, "POST",
             rma, "", bodyOf(rmaCreate()));
-        addRow(
+        addRequestRow(
             "update rma order",
             [](Repositories &r) {
                 testing::await(r.rma.updateRMAOrder(rmaUpdate(), u"rma-1"_s, T));
             },
             "PUT", rma + u"/rma-1"_s, "", bodyOf(rmaUpdate()));
-        addRow(
+        addRequestRow(
             "delete rma order",
             [](Repositories &r) { testing::await(r.rma.deleteRMAOrder(u"rma-1"_s, T)); }, "DELETE",
             rma + u"/rma-1"_s, "");
-        addRow(
+        addRequestRow(
             "create rma line",
             [](Repositories &r) {
                 testing::await(r.rma.createRMAOrderItem(rmaItemCreate(), u"rma-1"_s, T));
             },
             "POST", rma + u"/rma-1/items"_s, "", bodyOf(rmaItemCreate()));
-        addRow(
+        addRequestRow(
             "update rma line",
             [](Repositories &r) {
                 testing::await(
                     r.rma.updateRMAOrderItem(rmaItemUpdate(), u"rmai-5"_s, u"rma-1"_s, T));
             },
             "PUT", rma + u"/rma-1/items/rmai-5"_s, "", bodyOf(rmaItemUpdate()));
-        addRow(
+        addRequestRow(
             "delete rma line",
             [](Repositories &r) {
                 testing::await(r.rma.deleteRMAOrderItem(u"rmai-5"_s, u"rma-1"_s, T));
             },
             "DELETE", rma + u"/rma-1/items/rmai-5"_s, "");
-        addRow(
+        addRequestRow(
             "rma e-mail",
             [](Repositories &r) {
                 testing::await(r.rma.sendRMAOrderToSupplierByEmail(rmaEmail(), u"rma-1"_s, T));
             },
             "POST", rma + u"/rma-1/email"_s, "", bodyOf(rmaEmail()));
-        addRow(
+        addRequestRow(
             "rma pdf",
             [](Repositories &r) { testing::await(r.rma.downloadRMAOrderPDF(u"rma-1"_s, T)); },
             "POST", rma + u"/rma-1/download"_s, "");
-        addRow(
+        addRequestRow(
             "finalize rma order",
             [](Repositories &r) { testing::await(r.rma.finalizeRMAOrder(u"rma-1"_s, T)); }, "POST",
             rma + u"/rma-1/complete"_s, "");
 
         // Suppliers.
-        addRow(
+        addRequestRow(
             "suppliers without options",
             [](Repositories &r) { testing::await(r.supplier.listSuppliers(T)); }, "GET", sup, "");
-        addRow(
+        addRequestRow(
             "suppliers by name",
             [](Repositories &r) {
                 testing::await(r.supplier.listSuppliers(T, 1, 100, u"name"_s, u"Nordic"_s));
             },
             "GET", sup, "supplierName=Nordic&pageNumber=1&pageSize=100&sortBy=name");
-        addRow(
+        addRequestRow(
             "suppliers with an empty name query",
             [](Repositories &r) {
                 testing::await(
                     r.supplier.listSuppliers(T, std::nullopt, std::nullopt, std::nullopt, u""_s));
             },
             "GET", sup, "");
-        addRow(
+        addRequestRow(
             "get supplier",
             [](Repositories &r) { testing::await(r.supplier.getSupplier(u"sup-nordic"_s, T)); },
             "GET", sup + u"/sup-nordic"_s, "");
-        addRow(
+        addRequestRow(
             "create supplier",
             [](Repositories &r) { testing::await(r.supplier.createSupplier(supplierCreate(), T)); },
             "POST", sup, "", bodyOf(supplierCreate()));
-        addRow(
+        addRequestRow(
             "update supplier",
             [](Repositories &r) {
                 testing::await(r.supplier.updateSupplier(u"sup-nordic"_s, supplierUpdate(), T));
             },
             "PUT", sup + u"/sup-nordic"_s, "", bodyOf(supplierUpdate()));
-        addRow(
+        addRequestRow(
             "delete supplier",
             [](Repositories &r) { testing::await(r.supplier.deleteSupplier(u"sup-nordic"_s, T)); },
             "DELETE", sup + u"/sup-nordic"_s, "");
-        addRow(
+        addRequestRow(
             "suppliers of a product",
             [](Repositories &r) {
                 testing::await(r.supplier.listSupplierProductsForProduct(u"prod-ski"_s, T));
             },
             "GET", u"/tenants/demo-tenant/products/prod-ski/suppliers"_s, "");
-        addRow(
+        addRequestRow(
             "update supplier product",
             [](Repositories &r) {
                 testing::await(r.supplier.updateSupplierProduct(
@@ -414,13 +421,13 @@ private Q_SLOTS:
             "PUT", sup + u"/sup-nordic/products/prod-ski"_s, "",
             bodyOf(SupplierProductUpdate { 119900, u"NS-SKI-180"_s }));
 
-        addRow(
+        addRequestRow(
             "hourly rates",
             [](Repositories &r) { testing::await(r.hourlyRate.listHourlyRates(T)); }, "GET",
             u"/tenants/demo-tenant/hourlyrates"_s, "");
     }
 
-    void operationsReachTheirEndpoint() { checkRowsEndpoint(); }
+    void operationsReachTheirEndpoint() { checkRowsRequest(); }
 
     // Adding or changing a line answers with the whole order.
     void lineChangesAnswerTheWholeOrder()
@@ -436,8 +443,8 @@ private Q_SLOTS:
         serviceOrder.title = u"Service på terrengsykkel"_s;
         serviceOrder.items = { serviceLine };
         answer("POST", u"/tenants/{t}/stores/{s}/serviceorders/{so}/items"_s, serviceOrder);
-        const ServiceOrder service
-            = testing::await(r->service.addServiceOrderItem(serviceItemCreate(), u"so-1"_s, S, T));
+        const ServiceOrder service = testing::await(
+            m_repos->service.addServiceOrderItem(serviceItemCreate(), u"so-1"_s, S, T));
         QCOMPARE(service.serviceOrderUid, u"so-1"_s);
         QCOMPARE(service.title, u"Service på terrengsykkel"_s);
         QCOMPARE(service.items.size(), 1);
@@ -455,7 +462,7 @@ private Q_SLOTS:
         rmaOrder.items = { rmaLine };
         answer("PUT", u"/tenants/{t}/rma-orders/{rma}/items/{i}"_s, rmaOrder);
         const RMAOrder returned = testing::await(
-            r->rma.updateRMAOrderItem(rmaItemUpdate(), u"rmai-5"_s, u"rma-1"_s, T));
+            m_repos->rma.updateRMAOrderItem(rmaItemUpdate(), u"rmai-5"_s, u"rma-1"_s, T));
         QCOMPARE(returned.rmaOrderUid, u"rma-1"_s);
         QCOMPARE(returned.rmaNumber, u"RMA-17"_s);
         QCOMPARE(returned.items.size(), 1);
@@ -477,7 +484,7 @@ private Q_SLOTS:
         answer("GET", u"/tenants/{t}/stores/{s}/serviceorders/{so}/events"_s, events);
 
         const ServiceEventListResponse list
-            = testing::await(r->service.listServiceOrderEvents(u"so-1"_s, S, T));
+            = testing::await(m_repos->service.listServiceOrderEvents(u"so-1"_s, S, T));
         QCOMPARE(list.items.size(), 3);
         QCOMPARE(list.items[0].serviceEventUid, u"ev-3"_s);
         QCOMPARE(list.items[2].serviceEventUid, u"ev-1"_s);
@@ -492,8 +499,8 @@ private Q_SLOTS:
         order.storeUid = S;
         answer("POST", u"/tenants/{t}/stores/{s}/serviceorders/{so}/orders"_s, order);
 
-        const Order sale
-            = testing::await(r->service.createSalesOrderForServiceOrder({ S }, u"so-1"_s, S, T));
+        const Order sale = testing::await(
+            m_repos->service.createSalesOrderForServiceOrder({ S }, u"so-1"_s, S, T));
         QCOMPARE(sale.orderUid, u"ord-77"_s);
         QCOMPARE(sale.orderNumber, u"10077"_s);
     }
@@ -508,7 +515,8 @@ private Q_SLOTS:
         rates.items = { rate };
         rates.paging = { 1, 20, 1 };
         answer("GET", u"/tenants/{t}/hourlyrates"_s, rates);
-        const HourlyRateListResponse rateList = testing::await(r->hourlyRate.listHourlyRates(T));
+        const HourlyRateListResponse rateList
+            = testing::await(m_repos->hourlyRate.listHourlyRates(T));
         QCOMPARE(rateList.items.size(), 1);
         QCOMPARE(rateList.items.first().hourlyRateUid, u"rate-workshop"_s);
         QCOMPARE(rateList.items.first().name, u"Verksted"_s);
@@ -519,7 +527,7 @@ private Q_SLOTS:
         terms.supplierSku = u"NS-SKI-180"_s;
         terms.purchasePrice = 119900;
         answer("PUT", u"/tenants/{t}/suppliers/{sup}/products/{p}"_s, terms);
-        const SupplierProduct changed = testing::await(r->supplier.updateSupplierProduct(
+        const SupplierProduct changed = testing::await(m_repos->supplier.updateSupplierProduct(
             u"prod-ski"_s, { 119900, u"NS-SKI-180"_s }, u"sup-nordic"_s, T));
         QCOMPARE(changed.supplierSku, u"NS-SKI-180"_s);
         QCOMPARE(changed.purchasePrice, 119900);
@@ -534,8 +542,8 @@ private Q_SLOTS:
         reply.contentType = "application/pdf";
         answer("POST", u"/tenants/{t}/rma-orders/{rma}/complete"_s, reply);
 
-        QCOMPARE(testing::await(r->rma.finalizeRMAOrder(u"rma-1"_s, T)), pdf);
-        QCOMPARE(r->tenant.last().header("Accept"), QByteArray("application/pdf"));
+        QCOMPARE(testing::await(m_repos->rma.finalizeRMAOrder(u"rma-1"_s, T)), pdf);
+        QCOMPARE(m_demo->last().header("Accept"), QByteArray("application/pdf"));
     }
 
     void backendErrorsCarryTheirCodeAndMessage_data()

@@ -3,11 +3,11 @@
 // and that a sign-in stores its access token only once it has succeeded.
 
 #include "data/repository/auth_repository.h"
-#include "foundation/request_exceptions.h"
 #include "data/repository/device_repository.h"
 #include "data/repository/extension_repository.h"
 #include "data/repository/onboarding_repository.h"
 #include "data/repository/tenant_repository.h"
+#include "foundation/request_exceptions.h"
 #include "repository_test_support.h"
 #include "test_registry.h"
 

@@ -30,7 +30,7 @@ struct StockRepositories {
 
 using StockCall = testing::RepositoryCall<StockRepositories>;
 
-using testing::object;
+using testing::jsonObject;
 using testing::store;
 using testing::tenant;
 
@@ -108,135 +108,142 @@ private Q_SLOTS:
         addRequestColumns();
 
         QTest::newRow("stock of products and locations")
-            << StockCall([](StockRepositories &r) -> QCoro::Task<> {
+            << StockCall([](StockRepositories &r) {
                    ProductSearchStockRequest request;
                    request.productUids = { kJacket };
                    request.warehouseUids = { kMain };
-                   co_await r.stock.getStockListForProductsAndLocations(request, tenant());
+                   testing::await(r.stock.getStockListForProductsAndLocations(request, tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/products/stock"
-            << "" << QByteArray(R"({"productUids":["demo-product-bergans-letto-jakke"],
-                   "warehouseUids":["demo-warehouse"]})");
+            << ""
+            << QByteArray(
+                   R"({"productUids":["demo-product-bergans-letto-jakke"],"storeUids":[],"warehouseUids":["demo-warehouse"]})");
         QTest::newRow("stock in the store")
-            << StockCall([](StockRepositories &r) -> QCoro::Task<> {
-                   co_await r.stock.listAvailableStockForStore(kJacket, store(), tenant());
+            << StockCall([](StockRepositories &r) {
+                   testing::await(r.stock.listAvailableStockForStore(kJacket, store(), tenant()));
                })
             << QByteArray("GET")
             << "/tenants/demo-tenant/stores/demo-store/stock/demo-product-bergans-letto-jakke"
             << "" << QByteArray();
         QTest::newRow("stock in the store, one warehouse")
-            << StockCall([](StockRepositories &r) -> QCoro::Task<> {
+            << StockCall([](StockRepositories &r) {
                    std::optional<QString> warehouse = kBackroom;
-                   co_await r.stock.listAvailableStockForStore(
-                       kJacket, store(), tenant(), warehouse);
+                   testing::await(
+                       r.stock.listAvailableStockForStore(kJacket, store(), tenant(), warehouse));
                })
             << QByteArray("GET")
             << "/tenants/demo-tenant/stores/demo-store/stock/demo-product-bergans-letto-jakke"
             << "warehouseUid=demo-warehouse-backroom" << QByteArray();
         QTest::newRow("stock in a warehouse")
-            << StockCall([](StockRepositories &r) -> QCoro::Task<> {
-                   co_await r.stock.getStockForProductInWarehouse(
-                       kJacket, store(), tenant(), kMain);
+            << StockCall([](StockRepositories &r) {
+                   testing::await(
+                       r.stock.getStockForProductInWarehouse(kJacket, store(), tenant(), kMain));
                })
             << QByteArray("GET")
             << "/tenants/demo-tenant/stores/demo-store/warehouses/demo-warehouse/stock/"
                "demo-product-bergans-letto-jakke"
             << "" << QByteArray();
         QTest::newRow("stock change")
-            << StockCall([](StockRepositories &r) -> QCoro::Task<> {
+            << StockCall([](StockRepositories &r) {
                    AdjustStockRequest request;
                    request.changeQuantity = -100;
                    request.reason = QStringLiteral("Svinn");
-                   co_await r.stock.setStockForProductOnWarehouse(
-                       request, kJacket, store(), tenant(), kMain);
+                   testing::await(r.stock.setStockForProductOnWarehouse(
+                       request, kJacket, store(), tenant(), kMain));
                })
             << QByteArray("PUT")
             << "/tenants/demo-tenant/stores/demo-store/warehouses/demo-warehouse/stock/"
                "demo-product-bergans-letto-jakke"
-            << "" << QByteArray(R"({"changeQuantity":-100,"reason":"Svinn"})");
+            << "" << QByteArray(R"({"changeQuantity":-100,"reason":"Svinn","serialnumbers":[]})");
         QTest::newRow("stock move out of the path's warehouse")
-            << StockCall([](StockRepositories &r) -> QCoro::Task<> {
+            << StockCall([](StockRepositories &r) {
                    MoveStockRequest request;
                    request.quantity = 100;
                    request.warehouseUid = kBackroom;
-                   co_await r.stock.moveProductWarehouseStock(
-                       request, kJacket, store(), tenant(), kMain);
+                   testing::await(r.stock.moveProductWarehouseStock(
+                       request, kJacket, store(), tenant(), kMain));
                })
             << QByteArray("POST")
             << "/tenants/demo-tenant/stores/demo-store/warehouses/demo-warehouse/stock/"
                "demo-product-bergans-letto-jakke/move"
-            << "" << QByteArray(R"({"quantity":100,"warehouseUid":"demo-warehouse-backroom"})");
+            << ""
+            << QByteArray(
+                   R"({"quantity":100,"serialnumbers":[],"warehouseUid":"demo-warehouse-backroom"})");
         QTest::newRow("warehouse history, newest first")
-            << StockCall([](StockRepositories &r) -> QCoro::Task<> {
+            << StockCall([](StockRepositories &r) {
                    WarehouseStockLogSearch search;
                    search.fromDateTime = at(1);
                    search.toDateTime = at(31);
                    search.warehouseUids = { kMain };
-                   co_await r.stock.listWarehouseStockHistory(search, 2, 50, store(), tenant());
+                   testing::await(
+                       r.stock.listWarehouseStockHistory(search, 2, 50, store(), tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/stores/demo-store/warehouses/logs/search"
             << "pageNumber=2&pageSize=50&sortBy=createdAt&sortDirection=DESC"
-            << QByteArray(R"({"warehouseUids":["demo-warehouse"]})");
+            << QByteArray(
+                   R"({"fromDateTime":"2024-03-01T00:00:00.000Z","toDateTime":"2024-03-31T00:00:00.000Z","warehouseUids":["demo-warehouse"],"transactionTypes":[]})");
         QTest::newRow("product history")
-            << StockCall([](StockRepositories &r) -> QCoro::Task<> {
+            << StockCall([](StockRepositories &r) {
                    WarehouseProductStockLogSearch search;
                    search.fromDateTime = at(1);
                    search.toDateTime = at(31);
-                   co_await r.stock.listProductStockHistory(
-                       search, 1, 20, kJacket, store(), tenant(), kMain);
+                   testing::await(r.stock.listProductStockHistory(
+                       search, 1, 20, kJacket, store(), tenant(), kMain));
                })
             << QByteArray("POST")
             << "/tenants/demo-tenant/stores/demo-store/warehouses/demo-warehouse/stock/"
                "demo-product-bergans-letto-jakke/logs/search"
-            << "pageNumber=1&pageSize=20" << QByteArray();
-        QTest::newRow("warehouses") << StockCall([](StockRepositories &r) -> QCoro::Task<> {
-            co_await r.warehouse.listWarehouses(store(), tenant());
+            << "pageNumber=1&pageSize=20"
+            << QByteArray(
+                   R"({"fromDateTime":"2024-03-01T00:00:00.000Z","toDateTime":"2024-03-31T00:00:00.000Z"})");
+        QTest::newRow("warehouses") << StockCall([](StockRepositories &r) {
+            testing::await(r.warehouse.listWarehouses(store(), tenant()));
         }) << QByteArray("GET") << "/tenants/demo-tenant/stores/demo-store/warehouses"
                                     << "" << QByteArray();
-        QTest::newRow("warehouses, a page") << StockCall([](StockRepositories &r) -> QCoro::Task<> {
-            co_await r.warehouse.listWarehouses(store(), tenant(), 2, 10);
+        QTest::newRow("warehouses, a page") << StockCall([](StockRepositories &r) {
+            testing::await(r.warehouse.listWarehouses(store(), tenant(), 2, 10));
         }) << QByteArray("GET") << "/tenants/demo-tenant/stores/demo-store/warehouses"
                                             << "pageNumber=2&pageSize=10" << QByteArray();
         QTest::newRow("warehouse")
-            << StockCall([](StockRepositories &r) -> QCoro::Task<> {
-                   co_await r.warehouse.getWarehouse(store(), tenant(), kBackroom);
+            << StockCall([](StockRepositories &r) {
+                   testing::await(r.warehouse.getWarehouse(store(), tenant(), kBackroom));
                })
             << QByteArray("GET")
             << "/tenants/demo-tenant/stores/demo-store/warehouses/demo-warehouse-backroom"
             << "" << QByteArray();
-        QTest::newRow("access in a role") << StockCall([](StockRepositories &r) -> QCoro::Task<> {
-            co_await r.warehouse.listWarehouseAccess(
-                store(), tenant(), WarehouseAccessRoleENUM::return_);
+        QTest::newRow("access in a role") << StockCall([](StockRepositories &r) {
+            testing::await(r.warehouse.listWarehouseAccess(
+                store(), tenant(), WarehouseAccessRoleENUM::return_));
         }) << QByteArray("GET") << "/tenants/demo-tenant/stores/demo-store/warehouses/access"
                                           << "warehouseRole=RETURN" << QByteArray();
-        QTest::newRow("access in every role")
-            << StockCall([](StockRepositories &r) -> QCoro::Task<> {
-                   co_await r.warehouse.listWarehouseAccess(store(), tenant());
-               })
-            << QByteArray("GET") << "/tenants/demo-tenant/stores/demo-store/warehouses/access"
-            << "" << QByteArray();
+        QTest::newRow("access in every role") << StockCall([](StockRepositories &r) {
+            testing::await(r.warehouse.listWarehouseAccess(store(), tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/stores/demo-store/warehouses/access"
+                                              << "" << QByteArray();
         QTest::newRow("serial numbers, a page")
-            << StockCall([](StockRepositories &r) -> QCoro::Task<> {
-                   co_await r.warehouse.listSerialNumbersForProductInWarehouse(
-                       3, kJacket, store(), tenant(), kMain);
+            << StockCall([](StockRepositories &r) {
+                   testing::await(r.warehouse.listSerialNumbersForProductInWarehouse(
+                       3, kJacket, store(), tenant(), kMain));
                })
             << QByteArray("GET")
             << "/tenants/demo-tenant/stores/demo-store/warehouses/demo-warehouse/stock/"
                "demo-product-bergans-letto-jakke/serialnumbers"
             << "pageNumber=3&pageSize=100&sortBy=serialnumber&sortDirection=ASC" << QByteArray();
         QTest::newRow("serial number to deliver")
-            << StockCall([](StockRepositories &r) -> QCoro::Task<> {
-                   co_await r.warehouse.checkAvailableSerialnumber(AvailabilityTypeENUM::deliver,
-                       kJacket, QStringLiteral("SN-0042"), store(), tenant(), kMain);
+            << StockCall([](StockRepositories &r) {
+                   testing::await(
+                       r.warehouse.checkAvailableSerialnumber(AvailabilityTypeENUM::deliver,
+                           kJacket, QStringLiteral("SN-0042"), store(), tenant(), kMain));
                })
             << QByteArray("GET")
             << "/tenants/demo-tenant/stores/demo-store/warehouses/demo-warehouse/stock/"
                "demo-product-bergans-letto-jakke/serialnumbers/SN-0042"
             << "availabilityType=DELIVER" << QByteArray();
         QTest::newRow("serial number to receive")
-            << StockCall([](StockRepositories &r) -> QCoro::Task<> {
-                   co_await r.warehouse.checkAvailableSerialnumber(AvailabilityTypeENUM::receive,
-                       kJacket, QStringLiteral("SN-0042"), store(), tenant(), kMain);
+            << StockCall([](StockRepositories &r) {
+                   testing::await(
+                       r.warehouse.checkAvailableSerialnumber(AvailabilityTypeENUM::receive,
+                           kJacket, QStringLiteral("SN-0042"), store(), tenant(), kMain));
                })
             << QByteArray("GET")
             << "/tenants/demo-tenant/stores/demo-store/warehouses/demo-warehouse/stock/"

@@ -4,8 +4,8 @@
 // that answers again only for the same tenant, seller and period.
 
 #include "data/repository/reports_repository.h"
-#include "fixed_clock.h"
 #include "data/repository/till_repository.h"
+#include "fixed_clock.h"
 #include "foundation/clock.h"
 #include "repository_test_support.h"
 #include "test_registry.h"
@@ -43,7 +43,7 @@ CashDetail notes(qint64 denomination, qint64 pieces)
         denomination * pieces };
 }
 
-using TillCall = std::function<QCoro::Task<>(TillRepository &)>;
+using TillCall = std::function<void(TillRepository &)>;
 
 } // namespace
 
@@ -172,33 +172,37 @@ private Q_SLOTS:
         using Call = TillCall;
         QTest::addColumn<Call>("call");
         QTest::addColumn<QString>("code");
-        QTest::newRow("opening an open till") << Call([](TillRepository &r) -> QCoro::Task<> {
-            co_await r.setTillStatus(0, 0, std::nullopt, TillStatusENUM::open, store(), tenant());
-            co_await r.setTillStatus(0, 0, std::nullopt, TillStatusENUM::open, store(), tenant());
+        QTest::newRow("opening an open till") << Call([](TillRepository &r) {
+            testing::await(
+                r.setTillStatus(0, 0, std::nullopt, TillStatusENUM::open, store(), tenant()));
+            testing::await(
+                r.setTillStatus(0, 0, std::nullopt, TillStatusENUM::open, store(), tenant()));
         }) << "ErrTillAlreadyOpen";
-        QTest::newRow("closing a closed till") << Call([](TillRepository &r) -> QCoro::Task<> {
-            co_await r.setTillStatus(0, 0, std::nullopt, TillStatusENUM::closed, store(), tenant());
+        QTest::newRow("closing a closed till") << Call([](TillRepository &r) {
+            testing::await(
+                r.setTillStatus(0, 0, std::nullopt, TillStatusENUM::closed, store(), tenant()));
         }) << "ErrTillNotOpen";
-        QTest::newRow("cash from a closed till") << Call([](TillRepository &r) -> QCoro::Task<> {
-            const auto report = co_await r.getTillCashReportByDeviceInToken(store(), tenant());
+        QTest::newRow("cash from a closed till") << Call([](TillRepository &r) {
+            const auto report
+                = testing::await(r.getTillCashReportByDeviceInToken(store(), tenant()));
             CashReportWithdrawalCreate withdrawal;
             withdrawal.amount = 100;
-            co_await r.withdrawCashFromCashDrawer(
-                withdrawal, report.cashreportUid, store(), tenant(), till1());
+            testing::await(r.withdrawCashFromCashDrawer(
+                withdrawal, report.cashreportUid, store(), tenant(), till1()));
         }) << "ErrCashReportClosed";
-        QTest::newRow("a till without a drawer") << Call([](TillRepository &r) -> QCoro::Task<> {
-            co_await r.openCashdrawer(store(), tenant(), till1());
+        QTest::newRow("a till without a drawer") << Call([](TillRepository &r) {
+            testing::await(r.openCashdrawer(store(), tenant(), till1()));
         }) << "ErrTillHasNoCashDrawer";
-        QTest::newRow("an unknown till") << Call([](TillRepository &r) -> QCoro::Task<> {
+        QTest::newRow("an unknown till") << Call([](TillRepository &r) {
             const QString unknown = QStringLiteral("demo-till-9");
-            co_await r.getTill(store(), tenant(), unknown);
+            testing::await(r.getTill(store(), tenant(), unknown));
         }) << "ErrTillNotFound";
     }
     void refusalsCarryTheBackendsCode()
     {
         QFETCH(TillCall, call);
         QFETCH(QString, code);
-        const auto error = testing::failureOf(call(*m_repos));
+        const auto error = testing::failureOf([&] { call(*m_repos); });
         const auto *e = testing::thrownAs<VadiVoruDovAviviruvi>(error);
         QVERIFY(e);
         QCOMPARE(e->errorCode().value_or(QString()), code);

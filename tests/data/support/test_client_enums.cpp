@@ -1,8 +1,16 @@
 // Client enums: their order, the conversion to and from the wire twins by
 // name, labels in every language, and their small rules.
 
-#include "wire/catalogue/campaign_schemas.h"
+#include "data/support/enums/catalogue_client_enums.h"
+#include "data/support/enums/client_enums.h"
+#include "data/support/enums/payment_icons.h"
+#include "data/support/enums/wire_mapping.h"
 #include "fixed_clock.h"
+#include "foundation/clock.h"
+#include "l10n/formatting.h"
+#include "test_registry.h"
+#include "time_zone.h"
+#include "wire/catalogue/campaign_schemas.h"
 #include "wire/catalogue/internal_purchase_order_schemas.h"
 #include "wire/catalogue/product_schemas.h"
 #include "wire/catalogue/purchase_order_schemas.h"
@@ -15,14 +23,6 @@
 #include "wire/parties/till_status_schemas.h"
 #include "wire/sales/order_schemas.h"
 #include "wire/sales/settlement_schemas.h"
-#include "data/support/enums/catalogue_client_enums.h"
-#include "data/support/enums/client_enums.h"
-#include "data/support/enums/payment_icons.h"
-#include "data/support/enums/wire_mapping.h"
-#include "foundation/clock.h"
-#include "l10n/formatting.h"
-#include "test_registry.h"
-#include "time_zone.h"
 
 namespace {
 
@@ -34,24 +34,24 @@ template <class C, class W> QString checkTwins(const QStringList &wireMembersWit
     for (const C member : enumValues<C>()) {
         if (member == C::unknown)
             continue;
-        const W w = wireFromClient<W>(member);
+        const W w = toWireEnum<W>(member);
         if (w == W::swaggerGeneratedUnknown)
             return QStringLiteral("no wire twin for ") + enumName(member);
-        if (clientFromWire<C>(w) != member)
+        if (fromWireEnum<C>(w) != member)
             return QStringLiteral("no way back for ") + enumName(member);
     }
     for (const auto &m : wire::EnumTable<W>::members) {
         const QString name = QString::fromLatin1(m.name);
-        const C client = clientFromWire<C>(m.value);
+        const C client = fromWireEnum<C>(m.value);
         if (wireMembersWithoutTwin.contains(name) ? client != C::unknown : enumName(client) != name)
             return QStringLiteral("wire member ") + name + QStringLiteral(" maps to ")
                 + enumName(client);
     }
-    if (clientFromWire<C>(W::swaggerGeneratedUnknown) != C::unknown)
+    if (fromWireEnum<C>(W::swaggerGeneratedUnknown) != C::unknown)
         return QStringLiteral("the wire fallback is not unknown");
-    if (clientFromWire<C>(std::optional<W>()) != C::unknown)
-        return QStringLiteral("a missing value is not unknown");
-    if (wireFromClient<W>(C::unknown) != W::swaggerGeneratedUnknown)
+    if (fromWireEnum<C>(std::optional<W>()).has_value())
+        return QStringLiteral("a missing value is not null");
+    if (toWireEnum<W>(C::unknown) != W::swaggerGeneratedUnknown)
         return QStringLiteral("unknown is not the wire fallback");
     return {};
 }
@@ -120,15 +120,15 @@ private Q_SLOTS:
     {
         // Last on the wire, fourth here.
         const auto confirmed
-            = clientFromWire<OrderOrderStateENUM>(wire::OrderOrderStateENUM::confirmed);
+            = fromWireEnum<OrderOrderStateENUM>(wire::OrderOrderStateENUM::confirmed);
         QCOMPARE(confirmed, OrderOrderStateENUM::confirmed);
         QCOMPARE(enumIndex(confirmed), 3);
-        QCOMPARE(wireFromClient<wire::OrderOrderStateENUM>(confirmed),
-            wire::OrderOrderStateENUM::confirmed);
-        QCOMPARE(enumIndex(clientFromWire<ProductTypeENUM>(wire::ProductTypeENUM::noStock)), 5);
+        QCOMPARE(
+            toWireEnum<wire::OrderOrderStateENUM>(confirmed), wire::OrderOrderStateENUM::confirmed);
+        QCOMPARE(enumIndex(fromWireEnum<ProductTypeENUM>(wire::ProductTypeENUM::noStock)), 5);
         // A settlement status the client does not know sorts after rejected.
-        QVERIFY(clientFromWire<SettlementStatusENUM>(
-                    wire::SettlementStatusENUM::swaggerGeneratedUnknown)
+        QVERIFY(
+            fromWireEnum<SettlementStatusENUM>(wire::SettlementStatusENUM::swaggerGeneratedUnknown)
             > SettlementStatusENUM::rejected);
     }
 

@@ -1,10 +1,8 @@
 #include "data/models/campaigns/campaign_model.h"
 
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 using models::toWire;
-using models::toWireEnum;
 
 namespace {
 // None for absent and for unknown, which has no wire text.
@@ -96,7 +94,7 @@ wire::CampaignSearchRequestSchema CampaignSearch::toZaduCore() const
     out.type = knownOrNone<wire::CampaignTypeENUM>(type);
     out.validFrom = toWire(validFrom);
     out.validTo = toWire(validTo);
-    out.statuses = models::toWireEnums<wire::CampaignStatusENUM>(statuses);
+    out.statuses = toWireEnums<wire::CampaignStatusENUM>(statuses);
     return out;
 }
 

@@ -5,7 +5,6 @@
 
 using models::anyOf;
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 
 CustomerCredit CustomerCredit::fromZaduCore(const wire::CustomerCreditResponseSchema &wire)

@@ -3,13 +3,13 @@
 // or checks about it, the customer group, a customer found in an outside
 // register, and the customer's loyalty-point balance.
 
+#include "data/models/model_support.h"
+#include "data/models/sales/shared_client_enums.h"
+#include "data/support/enums/client_enums.h"
 #include "wire/parties/customer_contact_schemas.h"
 #include "wire/parties/customer_request_schemas.h"
 #include "wire/parties/customer_schemas.h"
 #include "wire/parties/customer_search_schemas.h"
-#include "data/support/enums/client_enums.h"
-#include "data/models/model_support.h"
-#include "data/models/sales/shared_client_enums.h"
 
 #include <QDateTime>
 #include <QList>
@@ -306,12 +306,12 @@ MODEL_LIST_RESPONSE(CustomerContactListResponse, CustomerContact, wire::Customer
 
 // The keyboard actions of the customer card and its address and contact tabs.
 enum class CustomerShortcutENUM { createNew, editCustomer, deleteCustomer };
-MODEL_ENUM_NAMES(CustomerShortcutENUM, "createNew", "editCustomer", "deleteCustomer")
+ZADU_ENUM_NAMES(CustomerShortcutENUM, "createNew", "editCustomer", "deleteCustomer")
 
 // The answers of the dialog shown when the order's customer lacks what a
 // payment requires.
 enum class CustomerMissingDialogResultENUM { addCustomer, changeCustomer };
-MODEL_ENUM_NAMES(CustomerMissingDialogResultENUM, "addCustomer", "changeCustomer")
+ZADU_ENUM_NAMES(CustomerMissingDialogResultENUM, "addCustomer", "changeCustomer")
 
 // An SMS to send to customers.
 struct CustomerMessage {

@@ -1,7 +1,5 @@
 #include "data/models/customers/customer_request_model.h"
 
-using models::toWireEnum;
-
 namespace {
 // A text the form always fills: sent as it is, empty included.
 std::optional<QString> sent(const QString &text)

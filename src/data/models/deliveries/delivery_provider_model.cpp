@@ -1,6 +1,5 @@
 #include "data/models/deliveries/delivery_provider_model.h"
 
-using sales::fromWireEnum;
 using sales::mapList;
 
 DeliveryProvider DeliveryProvider::fromZaduCore(const wire::DeliveryProviderResponseSchema &wire)
@@ -41,8 +40,7 @@ DeliveryProviderMethodTimeslotResponseSchema::fromZaduCore(
     const wire::DeliveryProviderMethodTimeslotResponseSchema &wire)
 {
     return { wire.deliveryProviderMethodTimeslotUid, wire.name, wire.startTime, wire.endTime,
-        sales::fromWireEnums<WeekDayENUM>(wire.applicableDays), wire.excludedDates,
-        wire.deliveryCount };
+        fromWireEnums<WeekDayENUM>(wire.applicableDays), wire.excludedDates, wire.deliveryCount };
 }
 
 DeliveryProviderMethodTimeslotAvailableResponseSchema

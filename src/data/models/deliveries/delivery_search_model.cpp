@@ -1,7 +1,7 @@
 #include "data/models/deliveries/delivery_search_model.h"
 
-#include "data/support/dates/date_utils.h"
 #include "data/models/orders/order_model.h"
+#include "data/support/dates/date_utils.h"
 
 using sales::fromWire;
 using sales::mapList;
@@ -20,13 +20,13 @@ wire::DeliverySearchRequestSchema OrderDeliverySearchRequest::toZaduCore() const
     wire::DeliverySearchRequestSchema out;
     out.fromDateTime = sales::toWire(fromDateTime);
     out.toDateTime = sales::toWire(toDateTime);
-    out.deliveryStates = sales::toWireEnums<wire::DeliveryStateENUM>(deliveryStates);
+    out.deliveryStates = toWireEnums<wire::DeliveryStateENUM>(deliveryStates);
     out.storeUids = storeUids;
     out.query = query;
     out.deliveryProviders = mapList<wire::DeliveryProviderSearchSchema>(
         deliveryProviders, [](const DeliveryProviderSearchRequest &p) { return p.toZaduCore(); });
-    out.orderSettleStates = sales::toWireEnums<wire::OrderSettleStateENUM>(orderSettleStates);
-    out.orderOrderStates = sales::toWireEnums<wire::OrderOrderStateENUM>(orderOrderStates);
+    out.orderSettleStates = toWireEnums<wire::OrderSettleStateENUM>(orderSettleStates);
+    out.orderOrderStates = toWireEnums<wire::OrderOrderStateENUM>(orderOrderStates);
     return out;
 }
 

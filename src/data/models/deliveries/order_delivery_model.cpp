@@ -1,7 +1,7 @@
 #include "data/models/deliveries/order_delivery_model.h"
 
-#include "data/support/dates/date_utils.h"
 #include "data/models/orders/order_address_model.h"
+#include "data/support/dates/date_utils.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 
@@ -9,7 +9,6 @@
 #include <QStringList>
 
 using sales::fromWire;
-using sales::fromWireEnum;
 using sales::mapList;
 
 DeliveryStateENUM deliveryStateFromZaduCore(wire::DeliveryStateENUM value)
@@ -19,7 +18,7 @@ DeliveryStateENUM deliveryStateFromZaduCore(wire::DeliveryStateENUM value)
 
 wire::DeliveryStateENUM deliveryStateToZaduCore(DeliveryStateENUM value)
 {
-    return sales::toWireEnum<wire::DeliveryStateENUM>(value);
+    return toWireEnum<wire::DeliveryStateENUM>(value);
 }
 
 QList<DeliveryStateENUM> DeliveryStateENUMs::validValues()

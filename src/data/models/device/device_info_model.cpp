@@ -6,7 +6,6 @@
 
 using models::firstWhere;
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 
 DeviceReason DeviceReason::fromZaduCore(const wire::AvailableReasonResponseSchema &wire)

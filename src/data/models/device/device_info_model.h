@@ -5,13 +5,13 @@
 // inactivity sign-out, the currency, the printer for a job and, through the
 // tenant-extension switches, which features exist at all.
 
-#include "wire/parties/device_info_schemas.h"
-#include "wire/parties/till_schemas.h"
-#include "device/device_touch_mode.h"
 #include "data/models/model_support.h"
 #include "data/models/parties/store_model.h"
 #include "data/models/parties/tenant_model.h"
 #include "data/models/receipts/receipt_model.h"
+#include "device/device_touch_mode.h"
+#include "wire/parties/device_info_schemas.h"
+#include "wire/parties/till_schemas.h"
 
 #include <QDateTime>
 #include <QList>
@@ -23,11 +23,11 @@
 struct Customer;
 
 enum class PrinterTypeENUM { unknown, label, receipt, general };
-MODEL_ENUM_NAMES(PrinterTypeENUM, "unknown", "label", "receipt", "general")
+ZADU_ENUM_NAMES(PrinterTypeENUM, "unknown", "label", "receipt", "general")
 
 // The Stripe, Nets, Verifone and Softpay terminals have no client member.
 enum class TillPaymentTerminalENUM { unknown, none, adyen, payex };
-MODEL_ENUM_NAMES(TillPaymentTerminalENUM, "unknown", "none", "adyen", "payex")
+ZADU_ENUM_NAMES(TillPaymentTerminalENUM, "unknown", "none", "adyen", "payex")
 
 // The terminal settings of the other terminals have no client member.
 enum class TillSettingKeyENUM {
@@ -37,12 +37,12 @@ enum class TillSettingKeyENUM {
     payexTerminalPort,
     payexCommandQueue,
 };
-MODEL_ENUM_NAMES(TillSettingKeyENUM, "unknown", "adyenPosTerminalId", "payexTerminalIp",
+ZADU_ENUM_NAMES(TillSettingKeyENUM, "unknown", "adyenPosTerminalId", "payexTerminalIp",
     "payexTerminalPort", "payexCommandQueue")
 
 // How the device setting "TOUCH_MODE" asks for the touch layout; not a wire
 // enum, and without a fallback.
-MODEL_ENUM_NAMES(DeviceTouchModeENUM, "always", "optionalOn", "optionalOff", "unavailable")
+ZADU_ENUM_NAMES(DeviceTouchModeENUM, "always", "optionalOn", "optionalOff", "unavailable")
 
 struct DeviceReason {
     QString code;

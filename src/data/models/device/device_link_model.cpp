@@ -1,7 +1,6 @@
 #include "data/models/device/device_link_model.h"
 
 using models::fromWire;
-using models::fromWireEnum;
 
 namespace {
 std::optional<QString> textOrNone(const QString &text)

@@ -1,6 +1,5 @@
 #include "data/models/device/printer_model.h"
 
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 
 DadorurUridezazor DadorurUridezazor::fromZaduCore(const wire::DorizezUzodedazavErovidirIzorad &wire)

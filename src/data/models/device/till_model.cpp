@@ -1,7 +1,6 @@
 #include "data/models/device/till_model.h"
 
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 
 TillCashReport TillCashReport::fromZaduCore(const wire::TillCashReportResponseSchema &wire)

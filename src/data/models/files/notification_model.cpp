@@ -14,7 +14,7 @@ wire::NotificationSearchSchema NotificationSearchSchema::toZaduCore() const
 {
     wire::NotificationSearchSchema out;
     if (messageType && *messageType != MessageTypeENUM::unknown)
-        out.messageType = models::toWireEnum<wire::MessageTypeENUM>(*messageType);
+        out.messageType = toWireEnum<wire::MessageTypeENUM>(*messageType);
     out.organizationUid = organizationUid;
     out.storeUid = storeUid;
     out.customerUid = customerUid;

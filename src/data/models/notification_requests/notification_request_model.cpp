@@ -22,12 +22,12 @@ QString label(NotificationStateENUM value)
 
 NotificationStateENUM notificationStateFromZaduCore(wire::NotificationStateENUM value)
 {
-    return models::fromWireEnum<NotificationStateENUM>(value);
+    return fromWireEnum<NotificationStateENUM>(value);
 }
 
 MessageTypeENUM messageTypeFromZaduCore(wire::MessageTypeENUM value)
 {
-    return models::fromWireEnum<MessageTypeENUM>(value);
+    return fromWireEnum<MessageTypeENUM>(value);
 }
 
 Base64EncodedFile Base64EncodedFile::fromZaduCore(const wire::Base64EncodedFileContentSchema &wire)
@@ -63,7 +63,7 @@ std::optional<QString> unlessEmpty(const std::optional<QString> &uid)
 wire::GeneralNotificationRequestSchema NotificationCreateRequest::toZaduCore() const
 {
     wire::GeneralNotificationRequestSchema out;
-    out.messageType = models::toWireEnum<wire::MessageTypeENUM>(messageType);
+    out.messageType = toWireEnum<wire::MessageTypeENUM>(messageType);
     out.recipient = recipient;
     out.subject = subject;
     out.message = message;

@@ -4,9 +4,9 @@
 // attached; the files passed as Base64 text; the mobile number an order's
 // customer is notified on; and the states of a sent notification.
 
-#include "wire/parties/notification_schemas.h"
 #include "data/models/sales/sales_record.h"
 #include "data/models/sales/shared_client_enums.h"
+#include "wire/parties/notification_schemas.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +16,7 @@
 struct Order;
 
 enum class NotificationStateENUM { notStarted, inProgress, complete, failed, unknown };
-MODEL_ENUM_NAMES(NotificationStateENUM, "notStarted", "inProgress", "complete", "failed", "unknown")
+ZADU_ENUM_NAMES(NotificationStateENUM, "notStarted", "inProgress", "complete", "failed", "unknown")
 // "Not sent", ..., "Failed"; "unknown" for unknown.
 QString label(NotificationStateENUM value);
 NotificationStateENUM notificationStateFromZaduCore(wire::NotificationStateENUM value);

@@ -1,7 +1,6 @@
 #include "data/models/orders/handling_model.h"
 
 using sales::fromWire;
-using sales::fromWireEnum;
 
 HandlingTrigger HandlingTrigger::fromZaduCore(const wire::HandlingTriggerResponseSchema &wire)
 {
@@ -58,6 +57,6 @@ wire::OrderHandlingCreateRequestSchema OrderHandlingCreate::toZaduCore() const
 wire::OrderHandlingUpdateRequestSchema OrderHandlingUpdateRequest::toZaduCore() const
 {
     wire::OrderHandlingUpdateRequestSchema out;
-    out.state = sales::toWireEnum<wire::HandlingStateENUM>(state);
+    out.state = toWireEnum<wire::HandlingStateENUM>(state);
     return out;
 }

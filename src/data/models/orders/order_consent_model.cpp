@@ -1,7 +1,6 @@
 #include "data/models/orders/order_consent_model.h"
 
 using sales::fromWire;
-using sales::fromWireEnum;
 using sales::mapList;
 
 OrderConsent OrderConsent::fromZaduCore(const wire::OrderConsentResponseSchema &wire)

@@ -3,7 +3,6 @@
 #include "data/models/orders/order_request_model.h"
 
 using sales::fromWire;
-using sales::fromWireEnum;
 
 OrderDiscount OrderDiscount::fromZaduCore(const wire::OrderDiscountResponseSchema &wire)
 {

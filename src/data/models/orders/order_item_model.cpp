@@ -7,7 +7,6 @@
 using sales::anyOf;
 using sales::firstWhere;
 using sales::fromWire;
-using sales::fromWireEnum;
 using sales::mapList;
 using sales::where;
 
@@ -40,7 +39,7 @@ SalesReservationTypeENUM salesReservationTypeFromZaduCore(wire::SalesReservation
 
 wire::SalesReservationTypeENUM salesReservationTypeToZaduCore(SalesReservationTypeENUM value)
 {
-    return sales::toWireEnum<wire::SalesReservationTypeENUM>(value,
+    return toWireEnum<wire::SalesReservationTypeENUM>(value,
         { { wire::SalesReservationTypeENUM::purchaseorderConfirmed,
             SalesReservationTypeENUM::purchaseOrderConfirmed } });
 }
@@ -98,7 +97,7 @@ OrderItem OrderItem::fromZaduCore(const wire::OrderItemResponseSchema &wire)
         .totalGrossProfitAmount = wire.totalGrossProfitAmount,
         .totalDiscountAmount = wire.totalDiscountAmount,
         .discountReasonCode = wire.discountReasonCode,
-        .allowedActions = sales::fromWireEnums<AllowedActionENUM>(wire.allowedActions),
+        .allowedActions = fromWireEnums<AllowedActionENUM>(wire.allowedActions),
         .internalInfo = wire.internalInfo,
         .productType = productTypeFromZaduCore(wire.productType),
         .properties = mapList<OrderProductLinePropertyResponse>(

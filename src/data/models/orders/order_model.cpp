@@ -1,7 +1,7 @@
 #include "data/models/orders/order_model.h"
 
-#include "device/device_manager.h"
 #include "data/models/orders/order_request_model.h"
+#include "device/device_manager.h"
 
 #include <QSet>
 
@@ -11,7 +11,6 @@ using models::anyOf;
 using models::firstWhere;
 using models::where;
 using sales::fromWire;
-using sales::fromWireEnum;
 using sales::mapList;
 
 OrderOrderStateENUM orderOrderStateFromZaduCore(wire::OrderOrderStateENUM value)
@@ -79,7 +78,7 @@ Order Order::fromZaduCore(const wire::OrderResponseSchema &wire)
         .orderhandlingState = fromWireEnum<HandlingStateENUM>(wire.orderhandlingState),
         .vatFree = wire.vatFree,
         .discounts = mapList<OrderDiscount>(wire.discounts, OrderDiscount::fromZaduCore),
-        .allowedActions = sales::fromWireEnums<AllowedOrderActionENUM>(wire.allowedActions),
+        .allowedActions = fromWireEnums<AllowedOrderActionENUM>(wire.allowedActions),
     };
 }
 

@@ -4,7 +4,6 @@
 #include "data/models/orders/order_item_model.h"
 
 using sales::toWire;
-using sales::toWireEnum;
 
 wire::OrderTypeENUM orderTypeToZaduCore(OrderTypeENUM value)
 {
@@ -13,7 +12,7 @@ wire::OrderTypeENUM orderTypeToZaduCore(OrderTypeENUM value)
 
 OrderTypeENUM orderTypeFromZaduCore(wire::OrderTypeENUM value)
 {
-    return sales::fromWireEnum<OrderTypeENUM>(value);
+    return fromWireEnum<OrderTypeENUM>(value);
 }
 
 wire::DiscountOriginENUM discountOriginToZaduCore(DiscountOriginENUM value)
@@ -24,7 +23,7 @@ wire::DiscountOriginENUM discountOriginToZaduCore(DiscountOriginENUM value)
 
 DiscountOriginENUM discountOriginFromZaduCore(wire::DiscountOriginENUM value)
 {
-    return sales::fromWireEnum<DiscountOriginENUM>(value,
+    return fromWireEnum<DiscountOriginENUM>(value,
         { { wire::DiscountOriginENUM::pricereduction, DiscountOriginENUM::priceReduction } });
 }
 

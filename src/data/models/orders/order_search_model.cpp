@@ -3,7 +3,6 @@
 #include "data/models/orders/order_request_model.h"
 
 using sales::toWire;
-using sales::toWireEnums;
 
 wire::TenantOrderSearchSchema OrderTenantSearch::toZaduCore() const
 {

@@ -14,7 +14,7 @@
 
 // What a sale still needs of the customer.
 enum class MissingCustomerInfo { all, email, phone, address };
-MODEL_ENUM_NAMES(MissingCustomerInfo, "all", "email", "phone", "address")
+ZADU_ENUM_NAMES(MissingCustomerInfo, "all", "email", "phone", "address")
 
 struct ProductAddResultData {
     std::optional<StoreProduct> product = {}; // for a product line

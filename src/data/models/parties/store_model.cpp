@@ -1,7 +1,6 @@
 #include "data/models/parties/store_model.h"
 
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 using models::where;
 

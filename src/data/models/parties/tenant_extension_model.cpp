@@ -1,7 +1,6 @@
 #include "data/models/parties/tenant_extension_model.h"
 
 using models::anyOf;
-using models::fromWireEnum;
 
 TenantExtension TenantExtension::fromZaduCore(const wire::TenantExtensionSchema &wire)
 {

@@ -1,6 +1,5 @@
 #include "data/models/parties/tenant_extension_response_model.h"
 
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 
 TenantExtensionResponse TenantExtensionResponse::fromZaduCore(

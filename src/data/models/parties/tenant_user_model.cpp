@@ -2,7 +2,6 @@
 
 using models::anyOf;
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 
 TenantUserStoreAccess TenantUserStoreAccess::fromZaduCore(

@@ -10,11 +10,11 @@
 #include <QList>
 
 enum class PropertyTypeENUM { unknown, text, singleselect, multiselect };
-MODEL_ENUM_NAMES(PropertyTypeENUM, "unknown", "text", "singleselect", "multiselect")
+ZADU_ENUM_NAMES(PropertyTypeENUM, "unknown", "text", "singleselect", "multiselect")
 
 // The fallback comes last here.
 enum class ProductGroupScopeENUM { sale, service, noSearch, unknown };
-MODEL_ENUM_NAMES(ProductGroupScopeENUM, "sale", "service", "noSearch", "unknown")
+ZADU_ENUM_NAMES(ProductGroupScopeENUM, "sale", "service", "noSearch", "unknown")
 
 namespace ProductGroupScopeENUMs {
 QList<ProductGroupScopeENUM> validValues(); // sale, service
@@ -22,11 +22,11 @@ QList<ProductGroupScopeENUM> validValues(); // sale, service
 
 // Actions offered on a product row of the product list.
 enum class ProductActionENUM { details, stockAdjustment, printLabel, showVariants };
-MODEL_ENUM_NAMES(ProductActionENUM, "details", "stockAdjustment", "printLabel", "showVariants")
+ZADU_ENUM_NAMES(ProductActionENUM, "details", "stockAdjustment", "printLabel", "showVariants")
 
 // The kind of label to print.
 enum class ProductBarcodeTypeENUM { barcode };
-MODEL_ENUM_NAMES(ProductBarcodeTypeENUM, "barcode")
+ZADU_ENUM_NAMES(ProductBarcodeTypeENUM, "barcode")
 
 enum class AssetCategoryENUM { unknown, branding, service, report, other };
-MODEL_ENUM_NAMES(AssetCategoryENUM, "unknown", "branding", "service", "report", "other")
+ZADU_ENUM_NAMES(AssetCategoryENUM, "unknown", "branding", "service", "report", "other")

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 
 Brand Brand::fromZaduCore(const wire::BrandResponseSchema &wire)

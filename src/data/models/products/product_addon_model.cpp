@@ -1,7 +1,6 @@
 #include "data/models/products/product_addon_model.h"
 
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 
 ProductAddon ProductAddon::fromZaduCore(const wire::ProductAddonResponseSchema &wire)

@@ -3,7 +3,6 @@
 #include "data/models/products/store_product_model.h"
 
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 
 namespace ProductGroupScopeENUMs {

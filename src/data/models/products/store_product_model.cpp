@@ -91,7 +91,7 @@ wire::StoreProductSearchSchema StoreProductSearch::toZaduCore() const
 {
     wire::StoreProductSearchSchema out;
     out.query = query;
-    out.productGroupScopes = models::toWireEnums<wire::ProductGroupScopeENUM>(productGroupScopes);
+    out.productGroupScopes = toWireEnums<wire::ProductGroupScopeENUM>(productGroupScopes);
     out.onlyInStock = onlyInStock;
     out.productUids = productUids;
     out.supplierUid = supplierUid;

@@ -3,8 +3,6 @@
 #include "data/support/money/price.h"
 
 using models::fromWire;
-using models::fromWireEnum;
-using models::fromWireEnums;
 using models::fromZaduCoreList;
 
 InternalPurchaseOrderItemProduct InternalPurchaseOrderItemProduct::fromZaduCore(
@@ -99,8 +97,7 @@ wire::InternalPurchaseOrderItemUpdateSchema InternalPurchaseOrderItemUpdate::toZ
 
 wire::InternalPurchaseOrderUpdateSchema InternalPurchaseOrderUpdate::toZaduCore() const
 {
-    return { note, models::toWireEnum<wire::InternalPurchaseOrderStatusENUM>(status),
-        trackingNumber };
+    return { note, toWireEnum<wire::InternalPurchaseOrderStatusENUM>(status), trackingNumber };
 }
 
 wire::InternalPurchaseOrderItemSendSchema InternalPurchaseOrderItemSend::toZaduCore() const

@@ -1,11 +1,10 @@
 #include "data/models/purchasing/purchase_order_model.h"
 
-#include "data/support/dates/date_utils.h"
 #include "data/models/parties/store_model.h"
+#include "data/support/dates/date_utils.h"
 
 using models::anyOf;
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 using models::sumOf;
 

@@ -5,12 +5,12 @@
 // Quantities are hundredths of a unit (1 is 100); amounts hundredths of the
 // order's currency unless named local.
 
-#include "wire/catalogue/purchase_order_schemas.h"
-#include "data/support/enums/catalogue_client_enums.h"
-#include "data/support/money/price.h"
 #include "data/models/model_support.h"
 #include "data/models/purchasing/sales_reservation_model.h"
 #include "data/models/sales/shared_client_enums.h"
+#include "data/support/enums/catalogue_client_enums.h"
+#include "data/support/money/price.h"
+#include "wire/catalogue/purchase_order_schemas.h"
 
 #include <QDateTime>
 #include <QList>
@@ -23,15 +23,15 @@
 struct StoreAddress;
 
 enum class PurchaseOrderLinkTypeResponseENUM { unknown, package, packageComponent };
-MODEL_ENUM_NAMES(PurchaseOrderLinkTypeResponseENUM, "unknown", "package", "packageComponent")
+ZADU_ENUM_NAMES(PurchaseOrderLinkTypeResponseENUM, "unknown", "package", "packageComponent")
 
 // The column a goods-receipt list is sorted by.
 enum class PurchaseOrderReceivementSortColumnENUM { productName, productSku };
-MODEL_ENUM_NAMES(PurchaseOrderReceivementSortColumnENUM, "productName", "productSku")
+ZADU_ENUM_NAMES(PurchaseOrderReceivementSortColumnENUM, "productName", "productSku")
 
 // Whether chosen request lines go to a new purchase order or an existing one.
 enum class PurchaseOrderFromSelectedItemsAction { create, addExisting };
-MODEL_ENUM_NAMES(PurchaseOrderFromSelectedItemsAction, "create", "addExisting")
+ZADU_ENUM_NAMES(PurchaseOrderFromSelectedItemsAction, "create", "addExisting")
 
 struct PurchaseOrderCurrency {
     QString code;

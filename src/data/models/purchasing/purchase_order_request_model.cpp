@@ -3,8 +3,6 @@
 #include "data/models/parties/store_model.h"
 
 using models::toWire;
-using models::toWireEnum;
-using models::toWireEnums;
 
 wire::TenantPurchaseOrderSearchSchema PurchaseOrderTenantSearch::toZaduCore() const
 {

@@ -1,7 +1,6 @@
 #include "data/models/purchasing/purchase_request_model.h"
 
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 
 PurchaseRequestSupplier PurchaseRequestSupplier::fromZaduCore(
@@ -124,5 +123,5 @@ PurchaseRequestOrderLineListResponse PurchaseRequestOrderLineListResponse::fromO
 wire::PurchaseRequestRequest ListPurchaseRequestsBody::toZaduCore() const
 {
     return { organizationUids, storeUids, supplierUids,
-        models::toWireEnums<wire::OrderOrderStateENUM>(orderStates) };
+        toWireEnums<wire::OrderOrderStateENUM>(orderStates) };
 }

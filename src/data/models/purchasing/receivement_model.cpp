@@ -3,10 +3,8 @@
 #include "data/support/dates/date_utils.h"
 
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 using models::toWire;
-using models::toWireEnum;
 
 ReceivementItem ReceivementItem::fromZaduCore(const wire::ReceivementItemResponseSchema &wire)
 {

@@ -2,11 +2,11 @@
 // Goods receipts: goods that arrived in a warehouse against a purchase order,
 // line by line, and the requests that create and change them.
 
-#include "wire/catalogue/receivement_schemas.h"
-#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/model_support.h"
 #include "data/models/purchasing/purchase_order_model.h"
 #include "data/models/purchasing/sales_reservation_model.h"
+#include "data/support/enums/catalogue_client_enums.h"
+#include "wire/catalogue/receivement_schemas.h"
 
 #include <QDateTime>
 #include <QList>
@@ -157,6 +157,6 @@ struct ReceivementCreate {
 
 // Whether the goods-receipt dialog books goods as received or as confirmed.
 enum class ReceivementModeENUM { receive, confirm };
-MODEL_ENUM_NAMES(ReceivementModeENUM, "receive", "confirm")
+ZADU_ENUM_NAMES(ReceivementModeENUM, "receive", "confirm")
 // The status a new receipt gets in the mode: confirmed or received.
 ReceivementStatusENUM receivementStatus(ReceivementModeENUM mode);

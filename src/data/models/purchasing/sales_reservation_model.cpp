@@ -14,7 +14,7 @@ std::optional<QDateTime> dateOrNone(const std::optional<wire::DateTime> &value)
 
 SalesReservationTypeENUM salesReservationTypeFromWire(wire::SalesReservationTypeENUM value)
 {
-    return models::fromWireEnum<SalesReservationTypeENUM>(value,
+    return fromWireEnum<SalesReservationTypeENUM>(value,
         { { wire::SalesReservationTypeENUM::purchaseorderConfirmed,
             SalesReservationTypeENUM::purchaseOrderConfirmed } });
 }

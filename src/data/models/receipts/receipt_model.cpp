@@ -3,7 +3,6 @@
 #include "data/models/orders/order_model.h"
 
 using sales::fromWire;
-using sales::fromWireEnum;
 using sales::mapList;
 
 ReceiptResponse ReceiptResponse::fromZaduCore(const wire::ReceiptResponseSchema &wire)
@@ -60,8 +59,7 @@ CashDetail CashDetail::fromZaduCore(const wire::CashDetailSchema &wire)
 wire::CashDetailSchema CashDetail::toZaduCore() const
 {
     return { currencyCode, denomination,
-        sales::toWireEnum<wire::CurrencyDenominationMaterialENUM>(material), quantityCounted,
-        amount };
+        toWireEnum<wire::CurrencyDenominationMaterialENUM>(material), quantityCounted, amount };
 }
 
 wire::CashReportWithdrawalRequestSchema CashReportWithdrawalCreate::toZaduCore() const

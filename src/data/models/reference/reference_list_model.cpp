@@ -34,5 +34,5 @@ Reason Reason::fromZaduCore(const wire::ReasonResponseSchema &wire)
 
 wire::ReasonTypeENUM toZaduCore(ReasonTypeENUM value)
 {
-    return models::toWireEnum<wire::ReasonTypeENUM>(value);
+    return toWireEnum<wire::ReasonTypeENUM>(value);
 }

@@ -2,9 +2,9 @@
 // Reference lists: countries (addresses and phone prefixes), the tenant's
 // currencies with their exchange rates, and the tenant's reasons.
 
+#include "data/models/model_support.h"
 #include "wire/catalogue/catalogue_reference_schemas.h"
 #include "wire/sales/consent_reason_schemas.h"
-#include "data/models/model_support.h"
 
 #include <QDateTime>
 #include <QList>
@@ -69,5 +69,5 @@ MODEL_LIST_RESPONSE(ReasonListResponse, Reason, wire::ReasonListResponse)
 
 // The kinds of reasons asked for; the fallback goes out as the wire fallback.
 enum class ReasonTypeENUM { unknown, discount, return_, rma };
-MODEL_ENUM_NAMES(ReasonTypeENUM, "unknown", "discount", "$return", "rma")
+ZADU_ENUM_NAMES(ReasonTypeENUM, "unknown", "discount", "$return", "rma")
 wire::ReasonTypeENUM toZaduCore(ReasonTypeENUM value);

@@ -1,7 +1,6 @@
 #include "data/models/rma/rma_order_model.h"
 
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 using models::sumOf;
 
@@ -104,5 +103,5 @@ wire::RMAOrderItemUpdateRequestSchema RMAOrderItemUpdate::toZaduCore() const
 wire::RMAOrderUpdateRequestSchema RMAOrderUpdate::toZaduCore() const
 {
     return { note, supplierReference, ourReference, reason,
-        models::toWireEnum<wire::RMAOrderStatusRequestENUM>(status) };
+        toWireEnum<wire::RMAOrderStatusRequestENUM>(status) };
 }

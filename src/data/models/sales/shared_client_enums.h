@@ -9,17 +9,17 @@
 #include <QString>
 
 enum class OrderOrderStateENUM { unknown, open, parked, confirmed, canceled, complete };
-MODEL_ENUM_NAMES(
+ZADU_ENUM_NAMES(
     OrderOrderStateENUM, "unknown", "open", "parked", "confirmed", "canceled", "complete")
 
 enum class OrderSettleStateENUM { unknown, notStarted, inProgress, complete };
-MODEL_ENUM_NAMES(OrderSettleStateENUM, "unknown", "notStarted", "inProgress", "complete")
+ZADU_ENUM_NAMES(OrderSettleStateENUM, "unknown", "notStarted", "inProgress", "complete")
 
 enum class OrderDeliveryStateENUM { unknown, notStarted, inProgress, complete };
-MODEL_ENUM_NAMES(OrderDeliveryStateENUM, "unknown", "notStarted", "inProgress", "complete")
+ZADU_ENUM_NAMES(OrderDeliveryStateENUM, "unknown", "notStarted", "inProgress", "complete")
 
 enum class DeliveryStateENUM { unknown, notDelivered, new_, started, inTransit, delivered };
-MODEL_ENUM_NAMES(
+ZADU_ENUM_NAMES(
     DeliveryStateENUM, "unknown", "notDelivered", "$new", "started", "inTransit", "delivered")
 
 enum class SettlementStatusENUM {
@@ -39,7 +39,7 @@ enum class SettlementStatusENUM {
     rejected,
     unknown
 };
-MODEL_ENUM_NAMES(SettlementStatusENUM, "$new", "processing", "authorized", "captured", "refunded",
+ZADU_ENUM_NAMES(SettlementStatusENUM, "$new", "processing", "authorized", "captured", "refunded",
     "partiallyRefunded", "pendingRefund", "failed", "cancelledByMerchant", "cancelledByUser",
     "cancelledForce", "deleted", "denied", "rejected", "unknown")
 bool isAnyCancelledStatus(SettlementStatusENUM status);
@@ -67,7 +67,7 @@ enum class PaymentMethodCodeENUM {
     loyaltyPoints,
     unknown
 };
-MODEL_ENUM_NAMES(PaymentMethodCodeENUM, "cash", "invoice", "vipps", "adyenCard", "payexCard",
+ZADU_ENUM_NAMES(PaymentMethodCodeENUM, "cash", "invoice", "vipps", "adyenCard", "payexCard",
     "netsCard", "stripeCard", "verifoneCard", "santander", "vexagiftcard", "payexGiftcard",
     "storeCredit", "foreignCash", "transferMoney", "$external", "twoInvoice", "dinteroPaymentLink",
     "prePayment", "ostrel", "loyaltyPoints", "unknown")
@@ -97,7 +97,7 @@ enum class SettlementCodeENUM {
     loyaltyPoints,
     unknown
 };
-MODEL_ENUM_NAMES(SettlementCodeENUM, "cash", "invoice", "twoInvoice", "vipps", "adyenCard",
+ZADU_ENUM_NAMES(SettlementCodeENUM, "cash", "invoice", "twoInvoice", "vipps", "adyenCard",
     "payexCard", "netsCard", "stripeCard", "santander", "$external", "cashback", "rounding",
     "foreignCash", "transferMoney", "vexagiftcard", "payexGiftcard", "storecredit", "dintero",
     "prePayment", "ostrel", "loyaltyPoints", "unknown")
@@ -108,13 +108,13 @@ SettlementCodeENUM settlementCodeToEnum(const QString &settlementCode);
 PaymentMethodCodeENUM toPaymentMethodCodeENUM(SettlementCodeENUM value);
 
 enum class PaymentMethodCustomerTypeENUM { unknown, any, person, company };
-MODEL_ENUM_NAMES(PaymentMethodCustomerTypeENUM, "unknown", "any", "person", "company")
+ZADU_ENUM_NAMES(PaymentMethodCustomerTypeENUM, "unknown", "any", "person", "company")
 
 enum class CustomerTypeENUM { unknown, person, company, b2b };
-MODEL_ENUM_NAMES(CustomerTypeENUM, "unknown", "person", "company", "b2b")
+ZADU_ENUM_NAMES(CustomerTypeENUM, "unknown", "person", "company", "b2b")
 
 enum class MessageTypeENUM { unknown, email, sms };
-MODEL_ENUM_NAMES(MessageTypeENUM, "unknown", "email", "sms")
+ZADU_ENUM_NAMES(MessageTypeENUM, "unknown", "email", "sms")
 
 enum class ProductTypeENUM {
     unknown,
@@ -127,17 +127,17 @@ enum class ProductTypeENUM {
     packageDynamic,
     configurable
 };
-MODEL_ENUM_NAMES(ProductTypeENUM, "unknown", "stock", "vexagiftcard", "payexGiftcard",
-    "nonPhysical", "noStock", "packageFixed", "packageDynamic", "configurable")
+ZADU_ENUM_NAMES(ProductTypeENUM, "unknown", "stock", "vexagiftcard", "payexGiftcard", "nonPhysical",
+    "noStock", "packageFixed", "packageDynamic", "configurable")
 
 enum class AllowSaleENUM { unknown, yes, no, notBeforeDate };
-MODEL_ENUM_NAMES(AllowSaleENUM, "unknown", "yes", "no", "notBeforeDate")
+ZADU_ENUM_NAMES(AllowSaleENUM, "unknown", "yes", "no", "notBeforeDate")
 
 enum class AllowDeliveryENUM { unknown, yes, no, notBeforeDate };
-MODEL_ENUM_NAMES(AllowDeliveryENUM, "unknown", "yes", "no", "notBeforeDate")
+ZADU_ENUM_NAMES(AllowDeliveryENUM, "unknown", "yes", "no", "notBeforeDate")
 
 enum class SerialNoRequiredENUM { unknown, no, onSale, onReceive };
-MODEL_ENUM_NAMES(SerialNoRequiredENUM, "unknown", "no", "onSale", "onReceive")
+ZADU_ENUM_NAMES(SerialNoRequiredENUM, "unknown", "no", "onSale", "onReceive")
 
 enum class ProductLinkTypeENUM {
     unknown,
@@ -148,5 +148,5 @@ enum class ProductLinkTypeENUM {
     service,
     freightService
 };
-MODEL_ENUM_NAMES(ProductLinkTypeENUM, "unknown", "insurance", "alternative", "accessory",
+ZADU_ENUM_NAMES(ProductLinkTypeENUM, "unknown", "insurance", "alternative", "accessory",
     "sparePart", "service", "freightService")

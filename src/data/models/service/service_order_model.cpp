@@ -3,7 +3,6 @@
 #include "data/support/money/price.h"
 
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 
 ServiceOrderAsset ServiceOrderAsset::fromZaduCore(const wire::ServiceOrderAssetResponse &wire)

@@ -5,13 +5,13 @@
 // types with their ordered statuses and its hourly rates. Amounts and
 // quantities are hundredths; minutes are whole minutes.
 
-#include "wire/parties/service_event_schemas.h"
-#include "wire/parties/service_hours_schemas.h"
-#include "wire/parties/service_order_schemas.h"
-#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/model_support.h"
 #include "data/models/orders/order_model.h"
 #include "data/models/sales/shared_client_enums.h"
+#include "data/support/enums/catalogue_client_enums.h"
+#include "wire/parties/service_event_schemas.h"
+#include "wire/parties/service_hours_schemas.h"
+#include "wire/parties/service_order_schemas.h"
 
 #include <QDateTime>
 #include <QList>
@@ -284,4 +284,4 @@ MODEL_LIST_RESPONSE(HourlyRateListResponse, HourlyRate, wire::HourlyRateListResp
 
 // The kind of a service product offered with an order line for delivery.
 enum class ServiceTypeENUM { value, freight };
-MODEL_ENUM_NAMES(ServiceTypeENUM, "value", "freight")
+ZADU_ENUM_NAMES(ServiceTypeENUM, "value", "freight")

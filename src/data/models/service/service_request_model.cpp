@@ -1,8 +1,6 @@
 #include "data/models/service/service_request_model.h"
 
 using models::toWire;
-using models::toWireEnum;
-using models::toWireEnums;
 
 wire::ServiceOrderCreateRequestSchema ServiceOrderCreate::toZaduCore() const
 {

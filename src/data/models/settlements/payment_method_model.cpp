@@ -1,7 +1,5 @@
 #include "data/models/settlements/payment_method_model.h"
 
-using sales::fromWireEnum;
-
 namespace {
 PaymentMethodCodeENUM paymentCodeFromZaduCore(wire::PaymentMethodCodeENUM code)
 {

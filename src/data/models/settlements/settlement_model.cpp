@@ -1,7 +1,6 @@
 #include "data/models/settlements/settlement_model.h"
 
 using sales::fromWire;
-using sales::fromWireEnum;
 using sales::mapList;
 
 SettlementCurrency SettlementCurrency::fromZaduCore(const wire::SettlementCurrencySchema &wire)

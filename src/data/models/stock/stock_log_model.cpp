@@ -3,7 +3,6 @@
 #include "l10n/localizations.h"
 
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreOptional;
 
 StockLogSalesOrderReference StockLogSalesOrderReference::fromZaduCore(
@@ -177,7 +176,7 @@ WarehouseProductStockLog WarehouseProductStockLog::fromZaduCore(
 wire::WarehouseStockLogRequestSchema WarehouseStockLogSearch::toZaduCore() const
 {
     return { models::toWire(fromDateTime), models::toWire(toDateTime), warehouseUids,
-        models::toWireEnums<wire::TransactionTypeENUM>(transactionTypes) };
+        toWireEnums<wire::TransactionTypeENUM>(transactionTypes) };
 }
 
 wire::StockLogSearchRequestSchema WarehouseProductStockLogSearch::toZaduCore() const

@@ -3,9 +3,9 @@
 // one product in one warehouse, each entry with the document that caused
 // it, and the searches that ask for them.
 
-#include "wire/catalogue/stock_log_schemas.h"
-#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/model_support.h"
+#include "data/support/enums/catalogue_client_enums.h"
+#include "wire/catalogue/stock_log_schemas.h"
 
 #include <QDateTime>
 #include <QList>
@@ -121,7 +121,7 @@ enum class StockLogReferenceResponseTypeENUM {
     receivement,
     noReference,
 };
-MODEL_ENUM_NAMES(StockLogReferenceResponseTypeENUM, "unknown", "salesOrder", "rmaOrder",
+ZADU_ENUM_NAMES(StockLogReferenceResponseTypeENUM, "unknown", "salesOrder", "rmaOrder",
     "stocktaking", "internalPurchaseOrder", "serviceOrder", "receivement", "noReference")
 QString label(StockLogReferenceResponseTypeENUM value);
 

@@ -3,7 +3,6 @@
 #include "data/models/stock/warehouse_model.h"
 
 using models::fromWire;
-using models::fromWireEnum;
 using models::fromZaduCoreList;
 
 Stock Stock::fromZaduCore(const wire::StockResponseSchema &wire)

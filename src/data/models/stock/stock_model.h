@@ -4,9 +4,9 @@
 // requests that ask for, set, adjust and move stock. Quantities are
 // hundredths of a unit; costs and prices hundredths of the currency.
 
-#include "wire/catalogue/stock_schemas.h"
-#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/model_support.h"
+#include "data/support/enums/catalogue_client_enums.h"
+#include "wire/catalogue/stock_schemas.h"
 
 #include <QDateTime>
 #include <QList>
@@ -144,7 +144,7 @@ enum class StockAdjustmentType {
     setCostPrice,
     moveBetweenWarehouses
 };
-MODEL_ENUM_NAMES(StockAdjustmentType, "setNewQuantity", "adjustQuantity", "setCostPrice",
+ZADU_ENUM_NAMES(StockAdjustmentType, "setNewQuantity", "adjustQuantity", "setCostPrice",
     "moveBetweenWarehouses")
 
 namespace StockAdjustmentTypes {

@@ -3,7 +3,6 @@
 #include "device/device_manager.h"
 
 using models::fromWire;
-using models::fromWireEnum;
 
 Warehouse Warehouse::fromZaduCore(const wire::WarehouseResponseSchema &wire)
 {

@@ -3,10 +3,10 @@
 // role, the warehouse chosen for an order line and a product's
 // serial-numbered units per warehouse.
 
-#include "wire/catalogue/stock_schemas.h"
-#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/model_support.h"
 #include "data/models/stock/stock_model.h"
+#include "data/support/enums/catalogue_client_enums.h"
+#include "wire/catalogue/stock_schemas.h"
 
 #include <QDateTime>
 #include <QList>
@@ -91,4 +91,4 @@ struct WarehouseSerialNumbers {
 
 // For which movement a serial number's availability is tested.
 enum class AvailabilityTypeENUM { deliver, receive };
-MODEL_ENUM_NAMES(AvailabilityTypeENUM, "deliver", "receive")
+ZADU_ENUM_NAMES(AvailabilityTypeENUM, "deliver", "receive")
