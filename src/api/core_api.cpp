@@ -1,9 +1,15 @@
 // The executor and the operations that depart from the common rules: raw
 // bytes up and down, built bodies, the paging loop and the terminal callback.
 
-#include "api/core_api.h"
+#include "api/core_api_base.h"
 
 #include "api/api_utils.h"
+#include "api/http/http_client_with_middleware.h"
+#include "device/api_config.h"
+#include "wire/catalogue/catalogue_reference_schemas.h"
+#include "wire/parties/notification_schemas.h"
+#include "wire/parties/report_schemas.h"
+#include "wire/sales/payex_callback_schemas.h"
 
 #include <QDebug>
 
@@ -24,7 +30,7 @@ QList<std::optional<QString>> noQuery()
 
 } // namespace
 
-QCoro::Task<HttpResponse> CoreApi::execute(
+QCoro::Task<HttpResponse> CoreApiBase::execute(
     Op op, QStringList pathIds, QList<std::optional<QString>> queryValues, HttpBody body)
 {
     const coreapi::Operation &row = coreapi::operation(op);
@@ -71,7 +77,7 @@ QCoro::Task<HttpResponse> CoreApi::execute(
     co_return response;
 }
 
-QCoro::Task<qint64> CoreApi::getLoyaltyProgramMemberBalanceForCustomerForOrder(
+QCoro::Task<qint64> CoreApiBase::getLoyaltyProgramMemberBalanceForCustomerForOrder(
     QString tenantUid, QString orderUid)
 {
     HttpBody none;
@@ -85,7 +91,7 @@ QCoro::Task<qint64> CoreApi::getLoyaltyProgramMemberBalanceForCustomerForOrder(
     co_return qint64(number);
 }
 
-QCoro::Task<wire::PayexCallbackResponse> CoreApi::callbackPayex(
+QCoro::Task<wire::PayexCallbackResponse> CoreApiBase::callbackPayex(
     wire::PayexCallbackSchema request, QString tenantUid)
 {
     const auto response = co_await execute(
@@ -113,7 +119,7 @@ template <class Record> HttpBody unstrippedBody(const Record &record)
 
 } // namespace
 
-QCoro::Task<wire::Base64EncodedFileContentSchema> CoreApi::getXZReportAsFile(
+QCoro::Task<wire::Base64EncodedFileContentSchema> CoreApiBase::getXZReportAsFile(
     wire::DateTime date, QString tenantUid, QString storeUid, QString tillUid)
 {
     wire::XZReportPDFRequestSchema request;
@@ -124,7 +130,7 @@ QCoro::Task<wire::Base64EncodedFileContentSchema> CoreApi::getXZReportAsFile(
 }
 
 QCoro::Task<wire::Base64EncodedFileContentSchema>
-CoreApi::getCashControlPerTillAndPaymentmethodAsFile(
+CoreApiBase::getCashControlPerTillAndPaymentmethodAsFile(
     wire::DateTime date, QString tenantUid, QString storeUid)
 {
     wire::CashControlReportPDFRequestSchema request;
@@ -148,7 +154,7 @@ wire::TurnoverRequestSchema turnoverBody(
 
 } // namespace
 
-QCoro::Task<wire::StoreTurnoverResponse> CoreApi::getTurnoverReportForStores(
+QCoro::Task<wire::StoreTurnoverResponse> CoreApiBase::getTurnoverReportForStores(
     wire::DateTime fromDateTime, wire::DateTime toDateTime, QString tenantUid,
     std::optional<QString> tenantUserUid)
 {
@@ -157,7 +163,7 @@ QCoro::Task<wire::StoreTurnoverResponse> CoreApi::getTurnoverReportForStores(
             coreapi::jsonBody(turnoverBody(fromDateTime, toDateTime, tenantUserUid))));
 }
 
-QCoro::Task<wire::TurnoverResponseProductGroup> CoreApi::getTurnoverReportForRootProductGroups(
+QCoro::Task<wire::TurnoverResponseProductGroup> CoreApiBase::getTurnoverReportForRootProductGroups(
     wire::DateTime fromDateTime, wire::DateTime toDateTime, QString tenantUid, QString storeUid,
     std::optional<QString> tenantUserUid)
 {
@@ -166,7 +172,7 @@ QCoro::Task<wire::TurnoverResponseProductGroup> CoreApi::getTurnoverReportForRoo
             noQuery(), coreapi::jsonBody(turnoverBody(fromDateTime, toDateTime, tenantUserUid))));
 }
 
-QCoro::Task<wire::TurnoverResponseProductGroup> CoreApi::getTurnoverReportForProductGroup(
+QCoro::Task<wire::TurnoverResponseProductGroup> CoreApiBase::getTurnoverReportForProductGroup(
     wire::DateTime fromDateTime, wire::DateTime toDateTime, QString tenantUid, QString storeUid,
     QString productGroupUid, std::optional<QString> tenantUserUid)
 {
@@ -181,7 +187,7 @@ QCoro::Task<wire::TurnoverResponseProductGroup> CoreApi::getTurnoverReportForPro
         noQuery(), QString::fromUtf8(wire::Json(std::move(body)).toText())));
 }
 
-QCoro::Task<wire::TurnoverResponse> CoreApi::getTurnoverReportForProducts(
+QCoro::Task<wire::TurnoverResponse> CoreApiBase::getTurnoverReportForProducts(
     wire::DateTime fromDateTime, wire::DateTime toDateTime, QString tenantUid, QString storeUid,
     QString productGroupUid, std::optional<QString> tenantUserUid)
 {
@@ -190,16 +196,16 @@ QCoro::Task<wire::TurnoverResponse> CoreApi::getTurnoverReportForProducts(
         coreapi::jsonBody(turnoverBody(fromDateTime, toDateTime, tenantUserUid))));
 }
 
-QCoro::Task<wire::TurnoverResponse> CoreApi::getTurnoverReportForOrders(wire::DateTime fromDateTime,
-    wire::DateTime toDateTime, QString tenantUid, QString storeUid, QString productGroupUid,
-    QString productUid, std::optional<QString> tenantUserUid)
+QCoro::Task<wire::TurnoverResponse> CoreApiBase::getTurnoverReportForOrders(
+    wire::DateTime fromDateTime, wire::DateTime toDateTime, QString tenantUid, QString storeUid,
+    QString productGroupUid, QString productUid, std::optional<QString> tenantUserUid)
 {
     co_return coreapi::decode<wire::TurnoverResponse>(co_await execute(
         Op::getTurnoverReportForOrders, idList(tenantUid, storeUid, productGroupUid, productUid),
         noQuery(), coreapi::jsonBody(turnoverBody(fromDateTime, toDateTime, tenantUserUid))));
 }
 
-QCoro::Task<wire::TenantUserReportTurnoverResponse> CoreApi::getTurnoverReportForUsers(
+QCoro::Task<wire::TenantUserReportTurnoverResponse> CoreApiBase::getTurnoverReportForUsers(
     wire::DateTime fromDateTime, wire::DateTime toDateTime, QString tenantUid, QString storeUid)
 {
     wire::TenantUserTurnoverRequestSchema body;
@@ -210,21 +216,21 @@ QCoro::Task<wire::TenantUserReportTurnoverResponse> CoreApi::getTurnoverReportFo
             coreapi::jsonBody(body)));
 }
 
-QCoro::Task<void> CoreApi::printCustomerMembershipCard(QString tenantUid, QString customerUid)
+QCoro::Task<void> CoreApiBase::printCustomerMembershipCard(QString tenantUid, QString customerUid)
 {
     // Its one key, "printerUid", is always null and so always stripped.
     co_await execute(Op::printCustomerMembershipCard, idList(tenantUid, customerUid), noQuery(),
         QStringLiteral("{}"));
 }
 
-QCoro::Task<wire::AssetResponseSchema> CoreApi::uploadAsset(
+QCoro::Task<wire::AssetResponseSchema> CoreApiBase::uploadAsset(
     QByteArray bytes, QString tenantUid, QString assetUid)
 {
     co_return coreapi::decode<wire::AssetResponseSchema>(
         co_await execute(Op::uploadAsset, idList(tenantUid, assetUid), noQuery(), bytes));
 }
 
-QCoro::Task<QByteArray> CoreApi::downloadAsset(QString tenantUid, QString assetUid)
+QCoro::Task<QByteArray> CoreApiBase::downloadAsset(QString tenantUid, QString assetUid)
 {
     HttpBody none;
     co_return (co_await execute(
@@ -232,7 +238,7 @@ QCoro::Task<QByteArray> CoreApi::downloadAsset(QString tenantUid, QString assetU
         .body;
 }
 
-QCoro::Task<QByteArray> CoreApi::finalizeRMAOrder(QString tenantUid, QString rmaOrderUid)
+QCoro::Task<QByteArray> CoreApiBase::finalizeRMAOrder(QString tenantUid, QString rmaOrderUid)
 {
     HttpBody none;
     co_return (co_await execute(Op::finalizeRMAOrder, idList(tenantUid, rmaOrderUid), noQuery(),
@@ -240,10 +246,14 @@ QCoro::Task<QByteArray> CoreApi::finalizeRMAOrder(QString tenantUid, QString rma
         .body;
 }
 
-QCoro::Task<QList<wire::ProductGroupResponseSchema>> CoreApi::listAllProductGroups(
+QCoro::Task<QList<wire::ProductGroupResponseSchema>> CoreApiBase::listAllProductGroups(
     QString tenantUid)
 {
-    auto fetch = [this, &tenantUid](int page) { return listProductGroups(tenantUid, page); };
+    auto fetch = [this, &tenantUid](int page) -> QCoro::Task<wire::ProductGroupListResponse> {
+        QList<std::optional<QString>> query { coreapi::queryText(page) };
+        co_return coreapi::decode<wire::ProductGroupListResponse>(
+            co_await execute(Op::listProductGroups, idList(tenantUid), std::move(query)));
+    };
     auto all = co_await coreapi::readAllPages<wire::ProductGroupListResponse>(std::move(fetch));
     co_return std::move(all.items);
 }

@@ -94,7 +94,9 @@ void writeOperation(
             const auto &key = row.query[size_t(i)];
             out << "        - name: " << quoted(key.key)
                 << "\n          in: query\n          required: "
-                << (key.mark == coreapi::Mark::optional ? "false" : "true")
+                << (key.mark == coreapi::Mark::optional || key.mark == coreapi::Mark::nonEmpty
+                           ? "false"
+                           : "true")
                 << "\n          schema:\n"
                 << "            type: string\n";
             if (key.mark == coreapi::Mark::constant)
@@ -161,26 +163,73 @@ int main(int argc, char **argv)
     }
     // The device and public endpoints live outside the table; the log names
     // their answers too.
-    using coreapi::AnswerKind, coreapi::BodyKind, coreapi::HeaderSet, coreapi::Verb;
+    // Their domain is a placeholder: it only splits CoreApi's generated front.
+    using coreapi::AnswerKind, coreapi::BodyKind, coreapi::Domain, coreapi::HeaderSet,
+        coreapi::Mark, coreapi::Value, coreapi::Verb;
     static const coreapi::Operation deviceRows[] = {
-        { "getDeviceInfo", Verb::GET, "/device", {}, 0, BodyKind::none, nullptr, AnswerKind::record,
-            "DeviceInfoResponseSchema", HeaderSet::json },
-        { "getHealth", Verb::GET, "/health", {}, 0, BodyKind::none, nullptr, AnswerKind::record,
-            "HealthStatusResponse", HeaderSet::json },
-        { "accountLogin", Verb::POST, "/account", {}, 0, BodyKind::object, nullptr,
-            AnswerKind::record, "AccountLoginResponse", HeaderSet::byVerb },
-        { "listDeviceUsers", Verb::GET, "/device/users",
-            { { { "sortBy", coreapi::Mark::constant, "displayName" },
-                { "sortDirection", coreapi::Mark::optional, nullptr },
-                { "accountType", coreapi::Mark::plain, nullptr } } },
-            3, BodyKind::none, nullptr, AnswerKind::record, "DeviceUserListResponse",
-            HeaderSet::byVerb },
-        { "linkPhysicalDevice", Verb::POST, "/device/{deviceCode}/link", {}, 0, BodyKind::record,
-            "DeviceLinkRequestSchema", AnswerKind::record, "DeviceLinkResponseSchema",
-            HeaderSet::byVerb },
-        { "requestDeviceToken", Verb::POST, "/device/token", {}, 0, BodyKind::record,
-            "DeviceTokenRequestSchema", AnswerKind::record, "DeviceAuthorizationTokenResponse",
-            HeaderSet::byVerb },
+        { .domain = Domain::setup,
+            .name = "getDeviceInfo",
+            .verb = Verb::GET,
+            .path = "/device",
+            .queryCount = 0,
+            .bodyKind = BodyKind::none,
+            .body = nullptr,
+            .answerKind = AnswerKind::record,
+            .answer = "DeviceInfoResponseSchema",
+            .headers = HeaderSet::json },
+        { .domain = Domain::setup,
+            .name = "getHealth",
+            .verb = Verb::GET,
+            .path = "/health",
+            .queryCount = 0,
+            .bodyKind = BodyKind::none,
+            .body = nullptr,
+            .answerKind = AnswerKind::record,
+            .answer = "HealthStatusResponse",
+            .headers = HeaderSet::json },
+        { .domain = Domain::setup,
+            .name = "accountLogin",
+            .verb = Verb::POST,
+            .path = "/account",
+            .queryCount = 0,
+            .bodyKind = BodyKind::object,
+            .body = nullptr,
+            .answerKind = AnswerKind::record,
+            .answer = "AccountLoginResponse",
+            .headers = HeaderSet::byVerb },
+        { .domain = Domain::setup,
+            .name = "listDeviceUsers",
+            .verb = Verb::GET,
+            .path = "/device/users",
+            .query = { { { "sortBy", Mark::constant, Value::text, "displayName" },
+                { "sortDirection", Mark::optional, Value::wireText },
+                { "accountType", Mark::plain, Value::wireText } } },
+            .queryCount = 3,
+            .bodyKind = BodyKind::none,
+            .body = nullptr,
+            .answerKind = AnswerKind::record,
+            .answer = "DeviceUserListResponse",
+            .headers = HeaderSet::byVerb },
+        { .domain = Domain::setup,
+            .name = "linkPhysicalDevice",
+            .verb = Verb::POST,
+            .path = "/device/{deviceCode}/link",
+            .queryCount = 0,
+            .bodyKind = BodyKind::record,
+            .body = "DeviceLinkRequestSchema",
+            .answerKind = AnswerKind::record,
+            .answer = "DeviceLinkResponseSchema",
+            .headers = HeaderSet::byVerb },
+        { .domain = Domain::setup,
+            .name = "requestDeviceToken",
+            .verb = Verb::POST,
+            .path = "/device/token",
+            .queryCount = 0,
+            .bodyKind = BodyKind::record,
+            .body = "DeviceTokenRequestSchema",
+            .answerKind = AnswerKind::record,
+            .answer = "DeviceAuthorizationTokenResponse",
+            .headers = HeaderSet::byVerb },
     };
     for (const auto &row : deviceRows)
         paths[row.path].push_back(&row);

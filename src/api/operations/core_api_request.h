@@ -6,7 +6,7 @@
 #include "wire/core/enums.h"
 #include "wire/core/json.h"
 #include "wire/core/record.h"
-#include "api/operations/core_api_table.h"
+#include "api/operations/core_api_op.h"
 #include "api/http/request_data.h"
 
 #include <QList>

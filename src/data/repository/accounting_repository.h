@@ -1,7 +1,7 @@
 #pragma once
 // A customer's ledger number in the store's accounting.
 
-#include "api/core_api.h"
+#include "api/core_api_checkout.h"
 #include "data/models/orders/order_consent_model.h"
 
 #include <QCoroTask>

@@ -2,7 +2,7 @@
 // Stored files (documents and images of service orders): announce, upload,
 // download and delete.
 
-#include "api/core_api.h"
+#include "api/core_api_catalogue.h"
 #include "data/models/products/catalogue_reference_model.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #pragma once
 // Brands page by page, for the brand search list and filters.
 
-#include "api/core_api.h"
+#include "api/core_api_catalogue.h"
 #include "data/models/products/catalogue_reference_model.h"
 
 #include <QCoroTask>

@@ -2,7 +2,7 @@
 // Campaigns: search, read, create, change (status, name, dates, stores and
 // discount rules all through one update), product selection and delete.
 
-#include "api/core_api.h"
+#include "api/core_api_prices.h"
 #include "data/models/campaigns/campaign_model.h"
 
 #include <QCoroTask>

@@ -2,7 +2,7 @@
 // The quick-sale categories of the touch till, with their products as the
 // given store sells them.
 
-#include "api/core_api.h"
+#include "api/core_api_catalogue.h"
 #include "data/models/products/catalogue_reference_model.h"
 
 #include <QCoroTask>

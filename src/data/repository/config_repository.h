@@ -1,7 +1,7 @@
 #pragma once
 // The tenant's currencies and the label templates the backend can print.
 
-#include "api/core_api.h"
+#include "api/core_api_setup.h"
 #include "data/models/device/printer_model.h"
 #include "data/models/reference/reference_list_model.h"
 

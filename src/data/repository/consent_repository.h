@@ -1,7 +1,7 @@
 #pragma once
 // The tenant's consent types and a customer's consent changes.
 
-#include "api/core_api.h"
+#include "api/core_api_checkout.h"
 #include "data/models/customers/customer_model.h"
 #include "data/models/orders/order_consent_model.h"
 

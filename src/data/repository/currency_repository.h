@@ -1,7 +1,7 @@
 #pragma once
 // The tenant's currencies with their exchange rates.
 
-#include "api/core_api.h"
+#include "api/core_api_setup.h"
 #include "data/models/reference/reference_list_model.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 // Customer groups and their members.
 
-#include "api/core_api.h"
+#include "api/core_api_customers.h"
 #include "data/support/enums/client_enums.h"
 #include "data/models/customers/customer_model.h"
 #include "data/models/customers/customer_request_model.h"

@@ -3,7 +3,7 @@
 // extensions and loyalty points; the external customer registry and the
 // company registry.
 
-#include "api/core_api.h"
+#include "api/core_api_customers.h"
 #include "data/models/customers/customer_model.h"
 #include "data/models/customers/customer_request_model.h"
 

@@ -2,7 +2,7 @@
 // The tenant's deliveries: the delivery search, the carriers with their
 // methods, one delivery of an order and the packing lists as PDF files.
 
-#include "api/core_api.h"
+#include "api/core_api_deliveries.h"
 #include "data/models/deliveries/delivery_provider_model.h"
 #include "data/models/deliveries/delivery_search_model.h"
 #include "data/models/deliveries/order_delivery_model.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A receipt sent as an EHF e-invoice, and its delivery status.
 
-#include "api/core_api.h"
+#include "api/core_api_receipts.h"
 #include "data/models/settlements/settlement_model.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 // The settings of one of the tenant's extensions.
 
-#include "api/core_api.h"
+#include "api/core_api_setup.h"
 #include "data/models/parties/tenant_extension_response_model.h"
 
 #include <QCoroTask>

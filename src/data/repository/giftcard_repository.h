@@ -1,7 +1,7 @@
 #pragma once
 // Gift cards and store-credit cards: look one up and change it.
 
-#include "api/core_api.h"
+#include "api/core_api_checkout.h"
 #include "data/models/sales/sales_enums.h"
 #include "data/models/settlements/settlement_model.h"
 #include "data/models/settlements/settlement_request_model.h"

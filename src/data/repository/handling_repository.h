@@ -1,7 +1,7 @@
 #pragma once
 // The handlings the tenant has defined (picking, preparation, ...).
 
-#include "api/core_api.h"
+#include "api/core_api_checkout.h"
 #include "data/models/orders/handling_model.h"
 
 #include <QCoroTask>

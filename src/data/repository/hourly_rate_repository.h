@@ -1,7 +1,7 @@
 #pragma once
 // The tenant's hourly rates for booking work hours on service orders.
 
-#include "api/core_api.h"
+#include "api/core_api_service.h"
 #include "data/models/service/service_order_model.h"
 
 #include <QCoroTask>

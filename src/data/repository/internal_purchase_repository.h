@@ -2,7 +2,7 @@
 // Internal purchase orders that move goods between two stores, under the
 // tenant and an organization. Line changes answer with the single line.
 
-#include "api/core_api.h"
+#include "api/core_api_purchasing.h"
 #include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/purchasing/internal_purchase_order_model.h"

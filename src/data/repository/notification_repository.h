@@ -1,7 +1,7 @@
 #pragma once
 // SMS and e-mail notifications to customers, and the log of those sent.
 
-#include "api/core_api.h"
+#include "api/core_api_checkout.h"
 #include "data/models/files/notification_model.h"
 #include "data/models/notification_requests/notification_request_model.h"
 

@@ -2,7 +2,7 @@
 // The handlings attached to an order: attaching one, moving it through its
 // states and removing it.
 
-#include "api/core_api.h"
+#include "api/core_api_checkout.h"
 #include "data/models/orders/handling_model.h"
 
 #include <QCoroTask>

@@ -5,7 +5,7 @@
 // the loyalty balance. Callers pass every id; only getOrderByOrderNumber takes
 // the tenant from the device information.
 
-#include "api/core_api.h"
+#include "api/core_api_orders.h"
 #include "data/support/enums/client_enums.h"
 #include "data/models/deliveries/delivery_option_model.h"
 #include "data/models/deliveries/delivery_service_model.h"

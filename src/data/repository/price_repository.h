@@ -1,7 +1,7 @@
 #pragma once
 // Price lists and their dated prices.
 
-#include "api/core_api.h"
+#include "api/core_api_prices.h"
 #include "data/models/pricelists/pricelist_model.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 // One of the tenant's printers with its settings.
 
-#include "api/core_api.h"
+#include "api/core_api_setup.h"
 #include "data/models/device/printer_model.h"
 
 #include <QCoroTask>

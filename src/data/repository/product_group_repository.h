@@ -1,7 +1,7 @@
 #pragma once
 // The tenant's product groups, for the group pickers and filters.
 
-#include "api/core_api.h"
+#include "api/core_api_catalogue.h"
 #include "data/models/products/catalogue_reference_model.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 // The slots of a package product and the components each slot offers.
 
-#include "api/core_api.h"
+#include "api/core_api_catalogue.h"
 #include "data/models/products/product_addon_model.h"
 
 #include <QCoroTask>

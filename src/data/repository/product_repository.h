@@ -2,7 +2,7 @@
 // The tenant's catalogue as the screens read it: tenant products, store
 // products, add-ons, media, brands, product groups and label printing.
 
-#include "api/core_api.h"
+#include "api/core_api_catalogue.h"
 #include "data/models/products/catalogue_reference_model.h"
 #include "data/models/products/product_addon_model.h"
 #include "data/models/products/product_model.h"

@@ -3,7 +3,7 @@
 // requests that sales orders raise. Line changes answer with the whole
 // order, which replaces the caller's copy.
 
-#include "api/core_api.h"
+#include "api/core_api_purchasing.h"
 #include "data/support/enums/client_enums.h"
 #include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/purchasing/purchase_order_model.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The tenant's reasons of one type (discount, return, RMA).
 
-#include "api/core_api.h"
+#include "api/core_api_checkout.h"
 #include "data/models/reference/reference_list_model.h"
 
 #include <QCoroTask>

@@ -2,7 +2,7 @@
 // Receipts of orders: create, read, search, print and delete them, and the
 // settlements paid on a receipt.
 
-#include "api/core_api.h"
+#include "api/core_api_receipts.h"
 #include "data/models/orders/order_request_model.h"
 #include "data/models/receipts/receipt_model.h"
 #include "data/models/settlements/settlement_model.h"

@@ -2,7 +2,7 @@
 // Goods receipts of a purchase order and their lines. Line changes answer
 // with the single line.
 
-#include "api/core_api.h"
+#include "api/core_api_purchasing.h"
 #include "data/support/enums/catalogue_client_enums.h"
 #include "data/support/enums/client_enums.h"
 #include "data/models/notification_requests/notification_request_model.h"

@@ -8,7 +8,7 @@
 // the period), so a seller's figures and the store-wide totals never stand
 // in for each other. Every request that reaches the backend replaces it.
 
-#include "api/core_api.h"
+#include "api/core_api_tills.h"
 #include "data/support/async/cached_data.h"
 #include "data/support/dates/date_range.h"
 #include "data/models/notification_requests/notification_request_model.h"

@@ -3,7 +3,7 @@
 // supplier, the PDF and the completion. Line changes answer with the whole
 // order.
 
-#include "api/core_api.h"
+#include "api/core_api_purchasing.h"
 #include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/rma/rma_order_model.h"
 

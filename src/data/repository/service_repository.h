@@ -3,7 +3,7 @@
 // products used, the report, the service types and the billing of a job as
 // a sales order. Line changes answer with the whole service order.
 
-#include "api/core_api.h"
+#include "api/core_api_service.h"
 #include "data/support/enums/client_enums.h"
 #include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/orders/order_model.h"

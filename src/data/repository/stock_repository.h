@@ -3,7 +3,7 @@
 // history, and the stock of every warehouse the user may use in a role,
 // ordered for the warehouse pickers.
 
-#include "api/core_api.h"
+#include "api/core_api_stock.h"
 #include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/stock/stock_log_model.h"
 #include "data/models/stock/stock_model.h"

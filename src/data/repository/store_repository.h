@@ -1,7 +1,7 @@
 #pragma once
 // The tenant's stores and a store's addresses.
 
-#include "api/core_api.h"
+#include "api/core_api_setup.h"
 #include "data/models/parties/store_model.h"
 
 #include <QCoroTask>

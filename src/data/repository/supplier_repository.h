@@ -1,7 +1,7 @@
 #pragma once
 // Suppliers of the tenant and what each supplier charges for a product.
 
-#include "api/core_api.h"
+#include "api/core_api_purchasing.h"
 #include "data/models/purchasing/supplier_model.h"
 
 #include <QCoroTask>

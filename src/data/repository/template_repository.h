@@ -1,7 +1,7 @@
 #pragma once
 // The tenant's transaction templates (message texts and the like).
 
-#include "api/core_api.h"
+#include "api/core_api_checkout.h"
 #include "data/models/orders/order_consent_model.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 // The tenant's users and the signed-in user's own account.
 
-#include "api/core_api.h"
+#include "api/core_api_setup.h"
 #include "data/models/parties/tenant_user_model.h"
 
 #include <QCoroTask>

@@ -3,7 +3,7 @@
 // device's till, the comment of a cash report, cash withdrawals and the cash
 // drawer.
 
-#include "api/core_api.h"
+#include "api/core_api_tills.h"
 #include "data/support/enums/client_enums.h"
 #include "data/models/device/device_info_model.h"
 #include "data/models/device/till_model.h"

@@ -2,7 +2,7 @@
 // The time windows of a carrier's delivery method: all of them, and those
 // still free day by day within a period.
 
-#include "api/core_api.h"
+#include "api/core_api_deliveries.h"
 #include "data/models/deliveries/delivery_provider_model.h"
 
 #include <QCoroTask>

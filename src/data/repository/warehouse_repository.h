@@ -3,7 +3,7 @@
 // serial-numbered units of a product in a warehouse, and whether a serial
 // number may move in or out.
 
-#include "api/core_api.h"
+#include "api/core_api_stock.h"
 #include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/stock/stock_model.h"
 #include "data/models/stock/warehouse_model.h"

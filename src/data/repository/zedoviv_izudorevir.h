@@ -2,7 +2,7 @@
 // The peripherals (cash drawers, printers) of the devices in this device's
 // store.
 
-#include "api/core_api.h"
+#include "api/core_api_setup.h"
 #include "data/models/device/printer_model.h"
 
 #include <QCoroTask>
