@@ -14,6 +14,7 @@
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QTimer>
@@ -38,7 +39,8 @@ QWidget *row(const QList<QWidget *> &widgets)
 void focusWhenShown(QWidget *widget)
 {
     QTimer::singleShot(0, widget, [widget] {
-        widget->window()->activateWindow();
+        // Activated at once, so a render made right after shows the ring.
+        QApplication::setActiveWindow(widget->window());
         widget->setFocus(Qt::OtherFocusReason);
     });
 }
