@@ -26,7 +26,6 @@ GlobalAnimatedCopyIconButton::GlobalAnimatedCopyIconButton(
     : KitIconButton(KitIcon::copy, kAnimatedIconSize, compact, {}, parent)
     , m_text(text)
 {
-    setAccessibleName(t().copy());
     setColor([this] { return m_showsCheck ? FixedColors::successGreen : themeColors().primary; });
     m_scale.setDuration(kSwapMs);
     m_scale.setStartValue(0.0);
@@ -61,7 +60,6 @@ GlobalCopyToClipboardButton::GlobalCopyToClipboardButton(const QString &text, QW
     : KitIconButton(KitIcon::copy, kPlainIconSize, true, {}, parent)
     , m_text(text)
 {
-    setAccessibleName(t().copy());
     setOnPressed([this] { GlobalClipboardCopyWithFeedbackWidget::copyWithFeedback(m_text); });
 }
 

@@ -206,7 +206,7 @@ private Q_SLOTS:
         else
             GlobalBanner::showWarningBanner(text);
         GlobalBannerWidget *banner = GlobalBanner::current();
-        auto *copy = findByAccessibleName<GlobalAnimatedCopyIconButton>(banner, "Copy");
+        auto *copy = banner->findChild<GlobalAnimatedCopyIconButton *>();
         QVERIFY(copy);
         QTest::mouseClick(copy, Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
@@ -217,9 +217,9 @@ private Q_SLOTS:
     void onlyErrorsAndWarningsCanBeCopied()
     {
         GlobalBanner::showSuccessBanner(QStringLiteral("Saved"));
-        QVERIFY(!findByAccessibleName(GlobalBanner::current(), "Copy"));
+        QVERIFY(!GlobalBanner::current()->findChild<GlobalAnimatedCopyIconButton *>());
         GlobalBanner::showInfoBanner(QStringLiteral("Note"));
-        QVERIFY(!findByAccessibleName(GlobalBanner::current(), "Copy"));
+        QVERIFY(!GlobalBanner::current()->findChild<GlobalAnimatedCopyIconButton *>());
     }
 
     void messageIsPlainSelectableText()

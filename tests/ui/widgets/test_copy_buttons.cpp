@@ -7,7 +7,6 @@
 #include "test_registry.h"
 #include "ui/banner/global_banner.h"
 #include "ui/widgets/copy_buttons.h"
-#include "ui/widgets/widget_lookup.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,7 +46,6 @@ private Q_SLOTS:
     {
         auto *button = new GlobalAnimatedCopyIconButton(QStringLiteral("ORD-1042"), false);
         show(button);
-        QVERIFY(findByAccessibleName(m_window.get(), "Copy") == button);
 
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ORD-1042"));
