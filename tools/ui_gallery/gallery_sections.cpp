@@ -11,6 +11,8 @@ QList<GallerySection> gallerySections()
 {
     QList<GallerySection> all;
     all += themeGallerySections();
+    all += buttonsGallerySections();
+    all += bannerGallerySections();
     return all;
 }
 

@@ -20,6 +20,8 @@ QList<GallerySection> gallerySections();
 
 // The sections, one function per family.
 QList<GallerySection> themeGallerySections();
+QList<GallerySection> buttonsGallerySections();
+QList<GallerySection> bannerGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

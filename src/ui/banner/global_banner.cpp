@@ -1,0 +1,288 @@
+#include "ui/banner/global_banner.h"
+
+#include "foundation/clock.h"
+#include "l10n/localizations.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/copy_buttons.h"
+#include "ui/widgets/kit_icon_button.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace {
+constexpr int kWidth = 340;
+constexpr int kBottom = 12;
+constexpr int kSideMargin = 12;
+constexpr double kRadius = 6;
+constexpr int kPaddingLeft = 20;
+constexpr int kPadding = 12;
+constexpr int kGap = 16;
+constexpr int kLineHeight = 4;
+constexpr int kIconSize = 24;
+constexpr int kCloseIconSize = 20;
+constexpr int kFrameMs = 33;
+constexpr std::chrono::milliseconds kCountdownExtra { 300 };
+
+struct Look {
+    KitIcon icon;
+    QColor color;
+    bool copyButton;
+};
+
+Look lookOf(BannerType type)
+{
+    switch (type) {
+    case BannerType::success:
+        return { KitIcon::checkCircle, FixedColors::darkGreen, false };
+    case BannerType::error:
+        return { KitIcon::errorOutline, FixedColors::errorRed, true };
+    case BannerType::warning:
+        return { KitIcon::infoOutline, FixedColors::amber, true };
+    case BannerType::info:
+        break;
+    }
+    return { KitIcon::infoOutline, FixedColors::infoBlue, false };
+}
+
+struct BannerState {
+    QPointer<QWidget> overlay;
+    QPointer<GlobalBannerWidget> current;
+    std::optional<QString> key;
+};
+
+BannerState &state()
+{
+    static BannerState s;
+    return s;
+}
+} // namespace
+
+void GlobalBanner::init(QWidget *context)
+{
+    if (!state().overlay && context)
+        state().overlay = context->window();
+}
+
+void GlobalBanner::showSuccessBanner(const QString &message)
+{
+    show(BannerType::success, message, std::nullopt, {}, std::nullopt);
+}
+
+void GlobalBanner::showErrorBanner(const QString &message)
+{
+    show(BannerType::error, message, std::nullopt, {}, std::nullopt);
+}
+
+void GlobalBanner::showInfoBanner(const QString &message, std::optional<int> overrideDuration)
+{
+    show(BannerType::info, message, std::nullopt, {}, overrideDuration);
+}
+
+void GlobalBanner::showWarningBanner(const QString &message, WarningBannerArgs args)
+{
+    show(BannerType::warning, message, std::move(args.key), std::move(args.onDismiss),
+        args.overrideDuration);
+}
+
+void GlobalBanner::show(BannerType type, const QString &message, std::optional<QString> key,
+    std::function<void()> onDismiss, std::optional<int> overrideDuration)
+{
+    clearBanner();
+    BannerState &s = state();
+    if (!s.overlay)
+        return;
+    s.key = std::move(key);
+    s.current = new GlobalBannerWidget(
+        type, message, countdownTime(type, overrideDuration), std::move(onDismiss), s.overlay);
+    s.current->show();
+    s.current->raise();
+}
+
+void GlobalBanner::clearBanner()
+{
+    BannerState &s = state();
+    s.key.reset();
+    if (GlobalBannerWidget *banner = s.current) {
+        s.current = nullptr;
+        // Removed at once: its countdown stops with it, so it is never dismissed.
+        banner->m_frames.stop();
+        banner->hide();
+        banner->deleteLater();
+    }
+}
+
+bool GlobalBanner::isShowingOverlayWithKey()
+{
+    const BannerState &s = state();
+    return s.current && s.key == QLatin1String(autoLogoutWarningKey);
+}
+
+std::chrono::milliseconds GlobalBanner::displayTime(BannerType type)
+{
+    using namespace std::chrono_literals;
+    switch (type) {
+    case BannerType::success:
+        return 3s;
+    case BannerType::error:
+    case BannerType::warning:
+        return 10s;
+    case BannerType::info:
+        break;
+    }
+    return 5s;
+}
+
+std::chrono::milliseconds GlobalBanner::countdownTime(
+    BannerType type, std::optional<int> overrideDuration)
+{
+    const std::chrono::milliseconds shown
+        = overrideDuration ? std::chrono::seconds(*overrideDuration) : displayTime(type);
+    return shown + kCountdownExtra;
+}
+
+GlobalBannerWidget *GlobalBanner::current()
+{
+    return state().current;
+}
+
+GlobalBannerWidget::GlobalBannerWidget(BannerType type, const QString &message,
+    std::chrono::milliseconds countdown, std::function<void()> onDismiss, QWidget *window)
+    : QFrame(window)
+    , m_type(type)
+    , m_message(message)
+    , m_countdown(countdown)
+    , m_onDismiss(std::move(onDismiss))
+    , m_shownAt(Clock::currentDateTime())
+{
+    setObjectName(QStringLiteral("globalBanner"));
+    setAccessibleName(message);
+    const Look look = lookOf(type);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(kPaddingLeft, kPadding, kPadding, kPadding + kLineHeight);
+    row->setSpacing(0);
+    row->addWidget(new KitIconWidget(look.icon, kIconSize, look.color), 0, Qt::AlignVCenter);
+    row->addSpacing(kGap);
+    if (look.copyButton) {
+        auto *copy = new GlobalAnimatedCopyIconButton(message, false);
+        // A banner comes and goes by itself: it never takes the focus away
+        // from the screen beneath it.
+        copy->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(copy, 0, Qt::AlignVCenter);
+        row->addSpacing(kGap);
+    }
+    m_text = new QLabel(message);
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setWordWrap(true);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_text->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(m_text, 1, Qt::AlignVCenter);
+    auto *close = new KitIconButton(KitIcon::close, kCloseIconSize, false, [this] { dismiss(); });
+    close->setAccessibleName(t().close());
+    close->setFocusPolicy(Qt::NoFocus);
+    close->setColor([] { return themeColors().muted; });
+    row->addWidget(close, 0, Qt::AlignVCenter);
+
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(30);
+    shadow->setOffset(0, 8);
+    shadow->setColor(QColor(0, 0, 0, 70));
+    setGraphicsEffect(shadow);
+
+    restyle();
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+        &GlobalBannerWidget::restyle);
+    window->installEventFilter(this);
+    m_frames.setInterval(kFrameMs);
+    connect(&m_frames, &QTimer::timeout, this, &GlobalBannerWidget::tick);
+    m_frames.start();
+}
+
+void GlobalBannerWidget::restyle()
+{
+    const TextStyle style
+        = themeText().bodyMedium.withWeight(500).withColor(themeColors().onSurface);
+    m_text->setFont(style.font());
+    QPalette palette = m_text->palette();
+    palette.setColor(QPalette::WindowText, style.color);
+    palette.setColor(QPalette::Text, style.color);
+    m_text->setPalette(palette);
+    place();
+    update();
+}
+
+QSize GlobalBannerWidget::sizeHint() const
+{
+    const int width = parentWidget()
+        ? std::clamp(parentWidget()->width() - 2 * kSideMargin, 0, kWidth)
+        : kWidth;
+    const int height = layout()->hasHeightForWidth() ? layout()->heightForWidth(width)
+                                                     : layout()->sizeHint().height();
+    return { width, height };
+}
+
+void GlobalBannerWidget::place()
+{
+    QWidget *window = parentWidget();
+    if (!window)
+        return;
+    const QSize size = sizeHint();
+    setGeometry((window->width() - size.width()) / 2, window->height() - kBottom - size.height(),
+        size.width(), size.height());
+}
+
+bool GlobalBannerWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        place();
+    return false;
+}
+
+double GlobalBannerWidget::remaining() const
+{
+    const qint64 elapsed = std::max<qint64>(0, m_shownAt.msecsTo(Clock::currentDateTime()));
+    const double total = double(m_countdown.count());
+    return total <= 0 ? 0.0 : std::clamp(1.0 - double(elapsed) / total, 0.0, 1.0);
+}
+
+void GlobalBannerWidget::tick()
+{
+    if (GlobalBanner::current() != this)
+        return;
+    if (remaining() <= 0) {
+        dismiss();
+        return;
+    }
+    update();
+}
+
+void GlobalBannerWidget::dismiss()
+{
+    // A banner already replaced or cleared has nothing left to dismiss.
+    if (GlobalBanner::current() != this)
+        return;
+    const std::function<void()> onDismiss = m_onDismiss;
+    GlobalBanner::clearBanner();
+    if (onDismiss)
+        onDismiss();
+}
+
+void GlobalBannerWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(rect());
+    QPainterPath shape;
+    shape.addRoundedRect(card, kRadius, kRadius);
+    painter.fillPath(shape, themeColors().primaryButtonForeground());
+    painter.setClipPath(shape);
+    const double width = card.width() * remaining();
+    painter.fillRect(
+        QRectF(card.left(), card.bottom() - kLineHeight, width, kLineHeight), lookOf(m_type).color);
+}

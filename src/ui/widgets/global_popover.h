@@ -1,0 +1,43 @@
+#pragma once
+// A small card beside a component, over its window: a child widget of the
+// window (no nested event loop, no window of its own). It closes on Escape,
+// on a press outside it, or when told; the focus stays inside it while it
+// is open and goes back to the component when it closes.
+//
+//   auto *popover = GlobalPopover::open(button, list, PopoverDirection::top);
+//   connect(popover, &GlobalPopover::closed, this, [] { ... });
+
+#include "ui/widgets/button_options_item.h"
+
+#include <QFrame>
+#include <QPointer>
+
+class GlobalPopover : public QFrame {
+    Q_OBJECT
+public:
+    // Places content, which the popover takes over, in a box at least 220 wide.
+    static GlobalPopover *open(
+        QWidget *anchor, QWidget *content, PopoverDirection direction = PopoverDirection::bottom);
+
+    QWidget *content() const { return m_content; }
+    // Hides the popover at once and deletes it later; closed() is emitted once.
+    void dismiss();
+
+Q_SIGNALS:
+    void closed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    GlobalPopover(QWidget *anchor, QWidget *content, PopoverDirection direction);
+    void place();
+
+    QPointer<QWidget> m_anchor;
+    QWidget *m_content;
+    PopoverDirection m_direction;
+    bool m_dismissed = false;
+};

@@ -1,0 +1,120 @@
+#include "ui/widgets/global_shortcut_hint_text_widget.h"
+
+#include "l10n/localizations.h"
+#include "ui/theme/app_theme.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+constexpr double kKeycapRadius = 4;
+constexpr double kKeycapPadding = 2;
+
+QFont hintFont()
+{
+    return themeText().bodyMedium.font();
+}
+QString prefix(const QString &description)
+{
+    return description.isEmpty() ? QString() : description + u' ';
+}
+} // namespace
+
+GlobalShortcutHintTextWidget::GlobalShortcutHintTextWidget(const QString &label,
+    const QString &description, std::optional<QColor> foregroundColor, QWidget *parent)
+    : QWidget(parent)
+    , m_label(label)
+    , m_description(description)
+    , m_foreground(foregroundColor)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(prefix(description) + label);
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this, [this] {
+        updateGeometry();
+        update();
+    });
+}
+
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::add(QWidget *parent)
+{
+    return custom(ShortcutsHelper::defined().add, t().add(), std::nullopt, parent);
+}
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::close(QWidget *parent)
+{
+    return custom(ShortcutsHelper::defined().close, t().close(), std::nullopt, parent);
+}
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::goBack(QWidget *parent)
+{
+    return custom(ShortcutsHelper::defined().close, t().goBack(), std::nullopt, parent);
+}
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::mark(QWidget *parent)
+{
+    return custom(ShortcutsHelper::defined().mark, t().mark(), std::nullopt, parent);
+}
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::markAll(QWidget *parent)
+{
+    return custom(ShortcutsHelper::defined().markAll, t().markAll(), std::nullopt, parent);
+}
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::showMore(QWidget *parent)
+{
+    return custom(ShortcutsHelper::defined().showDetails, t().showMore(), std::nullopt, parent);
+}
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::destructive(
+    const QString &description, QWidget *parent)
+{
+    return custom(ShortcutsHelper::defined().delete_, description, std::nullopt, parent);
+}
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::custom(const ShortcutConfig &config,
+    const QString &description, std::optional<QColor> foregroundColor, QWidget *parent)
+{
+    return new GlobalShortcutHintTextWidget(config.label(), description, foregroundColor, parent);
+}
+
+QColor GlobalShortcutHintTextWidget::textColor() const
+{
+    return m_foreground.value_or(themeColors().onSurfaceHigh2());
+}
+
+QColor GlobalShortcutHintTextWidget::keycapColor() const
+{
+    if (!m_foreground)
+        return themeColors().backgroundShortcuts();
+    QColor box = *m_foreground;
+    box.setAlphaF(box.alphaF() * 0.2);
+    return box;
+}
+
+QRectF GlobalShortcutHintTextWidget::keycapRect() const
+{
+    const QFontMetricsF metrics(hintFont());
+    const double x = std::ceil(metrics.horizontalAdvance(prefix(m_description)));
+    const double width = std::ceil(metrics.horizontalAdvance(m_label)) + 2 * kKeycapPadding;
+    return { x, 0, width, double(height()) };
+}
+
+QSize GlobalShortcutHintTextWidget::sizeHint() const
+{
+    const QFontMetricsF metrics(hintFont());
+    const double width = std::ceil(metrics.horizontalAdvance(prefix(m_description)))
+        + std::ceil(metrics.horizontalAdvance(m_label)) + 2 * kKeycapPadding;
+    return { int(std::ceil(width)) + 1, int(std::ceil(metrics.height())) };
+}
+
+void GlobalShortcutHintTextWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(hintFont());
+    const QRectF keycap = keycapRect();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(keycapColor());
+    painter.drawRoundedRect(keycap, kKeycapRadius, kKeycapRadius);
+    painter.setPen(textColor());
+    if (!m_description.isEmpty()) {
+        painter.drawText(
+            QRectF(0, 0, keycap.left(), height()), Qt::AlignLeft | Qt::AlignVCenter, m_description);
+    }
+    painter.drawText(keycap, Qt::AlignCenter, m_label);
+}
