@@ -11,6 +11,7 @@ QList<GallerySection> gallerySections()
 {
     QList<GallerySection> all;
     all += themeGallerySections();
+    all += iconsGallerySections();
     return all;
 }
 

@@ -20,6 +20,7 @@ QList<GallerySection> gallerySections();
 
 // The sections, one function per family.
 QList<GallerySection> themeGallerySections();
+QList<GallerySection> iconsGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {
