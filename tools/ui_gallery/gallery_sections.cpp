@@ -12,6 +12,8 @@ QList<GallerySection> gallerySections()
     QList<GallerySection> all;
     all += themeGallerySections();
     all += iconsGallerySections();
+    all += choicesGallerySections();
+    all += tilesGallerySections();
     return all;
 }
 

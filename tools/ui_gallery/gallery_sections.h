@@ -21,6 +21,8 @@ QList<GallerySection> gallerySections();
 // The sections, one function per family.
 QList<GallerySection> themeGallerySections();
 QList<GallerySection> iconsGallerySections();
+QList<GallerySection> choicesGallerySections();
+QList<GallerySection> tilesGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {
