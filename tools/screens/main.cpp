@@ -5,6 +5,7 @@
 #include "gallery_sections.h"
 
 #include "device/app_sizes_scaler.h"
+#include "ui/icons/kit_fonts.h"
 #include "ui/theme/app_theme.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
     QDir().mkpath(out);
+    loadKitFonts();
     ThemeController &theme = ThemeController::instance();
     theme.apply();
 

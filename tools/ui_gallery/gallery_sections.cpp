@@ -13,6 +13,9 @@ QList<GallerySection> gallerySections()
     all += themeGallerySections();
     all += buttonsGallerySections();
     all += bannerGallerySections();
+    all += iconsGallerySections();
+    all += choicesGallerySections();
+    all += tilesGallerySections();
     return all;
 }
 

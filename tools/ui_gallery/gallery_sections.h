@@ -22,6 +22,9 @@ QList<GallerySection> gallerySections();
 QList<GallerySection> themeGallerySections();
 QList<GallerySection> buttonsGallerySections();
 QList<GallerySection> bannerGallerySections();
+QList<GallerySection> iconsGallerySections();
+QList<GallerySection> choicesGallerySections();
+QList<GallerySection> tilesGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

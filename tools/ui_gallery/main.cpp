@@ -4,6 +4,7 @@
 #include "gallery_sections.h"
 
 #include "device/app_sizes_scaler.h"
+#include "ui/icons/kit_fonts.h"
 #include "ui/theme/app_theme.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ui-gallery"));
+    loadKitFonts();
     ThemeController &theme = ThemeController::instance();
     theme.apply();
 

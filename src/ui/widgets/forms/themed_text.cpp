@@ -1,0 +1,19 @@
+#include "ui/widgets/forms/themed_text.h"
+
+#include "ui/theme/app_theme.h"
+
+#include <QLabel>
+
+void setThemedTextColor(QLabel *label, std::function<QColor()> color)
+{
+    auto apply = [label, color = std::move(color)] {
+        const QColor c = color();
+        label->setStyleSheet(QStringLiteral("color: rgba(%1, %2, %3, %4);")
+                                 .arg(c.red())
+                                 .arg(c.green())
+                                 .arg(c.blue())
+                                 .arg(QString::number(c.alphaF(), 'f', 3)));
+    };
+    apply();
+    QObject::connect(&ThemeController::instance(), &ThemeController::themeChanged, label, apply);
+}
