@@ -1,5 +1,7 @@
 #include "ui/banner/global_banner.h"
 
+#include "ui/icons/kit_icons.h"
+
 #include "foundation/clock.h"
 #include "l10n/localizations.h"
 #include "ui/theme/app_theme.h"
@@ -16,6 +18,14 @@
 #include <algorithm>
 
 namespace {
+QWidget *kitIconWidget(KitIcon icon, int size, const QColor &color)
+{
+    auto *widget = new KitIconWidget(icon, size);
+    widget->setColor(color);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return widget;
+}
+
 constexpr int kWidth = 340;
 constexpr int kBottom = 12;
 constexpr int kSideMargin = 12;
@@ -167,7 +177,7 @@ GlobalBannerWidget::GlobalBannerWidget(BannerType type, const QString &message,
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(kPaddingLeft, kPadding, kPadding, kPadding + kLineHeight);
     row->setSpacing(0);
-    row->addWidget(new KitIconWidget(look.icon, kIconSize, look.color), 0, Qt::AlignVCenter);
+    row->addWidget(kitIconWidget(look.icon, kIconSize, look.color), 0, Qt::AlignVCenter);
     row->addSpacing(kGap);
     if (look.copyButton) {
         auto *copy = new GlobalAnimatedCopyIconButton(message, false);

@@ -2,7 +2,7 @@
 // The entries of an options menu: what a row-actions button or the options
 // corner of a secondary button offers.
 
-#include "ui/widgets/kit_icons.h"
+#include "ui/icons/kit_icons.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +17,7 @@ struct GlobalButtonOptionsItem {
     std::function<void()> onPressed;
     bool destructive = false;
     bool disabled = false;
-    KitIcon icon = KitIcon::none;
+    std::optional<KitIcon> icon;
 
     // Captions from the catalogue: "Delete" (red), "Scan", "Search".
     static GlobalButtonOptionsItem delete_(std::function<void()> onPressed, bool disabled = false);

@@ -23,7 +23,7 @@ void putOnClipboard(const QString &text)
 
 GlobalAnimatedCopyIconButton::GlobalAnimatedCopyIconButton(
     const QString &text, bool compact, QWidget *parent)
-    : KitIconButton(KitIcon::copy, kAnimatedIconSize, compact, {}, parent)
+    : KitIconButton(KitIcon::contentCopy, kAnimatedIconSize, compact, {}, parent)
     , m_text(text)
 {
     setColor([this] { return m_showsCheck ? FixedColors::successGreen : themeColors().primary; });
@@ -51,13 +51,13 @@ void GlobalAnimatedCopyIconButton::pressAccepted()
 void GlobalAnimatedCopyIconButton::showSymbol(bool copied)
 {
     m_showsCheck = copied;
-    setIcon(copied ? KitIcon::check : KitIcon::copy);
+    setIcon(copied ? KitIcon::check : KitIcon::contentCopy);
     m_scale.stop();
     m_scale.start();
 }
 
 GlobalCopyToClipboardButton::GlobalCopyToClipboardButton(const QString &text, QWidget *parent)
-    : KitIconButton(KitIcon::copy, kPlainIconSize, true, {}, parent)
+    : KitIconButton(KitIcon::contentCopy, kPlainIconSize, true, {}, parent)
     , m_text(text)
 {
     setOnPressed([this] { GlobalClipboardCopyWithFeedbackWidget::copyWithFeedback(m_text); });

@@ -212,7 +212,7 @@ namespace {
 Parts measure(const ButtonArgs &args, const QWidget *suffix, bool drawsCaption)
 {
     Parts parts;
-    if (args.icon != KitIcon::none)
+    if (args.icon)
         parts.icon = kIconSize;
     const QFontMetricsF caption(captionFont());
     parts.hasCaption = drawsCaption && !args.label.isEmpty();
@@ -366,7 +366,7 @@ void GlobalButtonBody::paintEvent(QPaintEvent *)
         return;
     }
     if (!g.icon.isEmpty())
-        paintKitIcon(painter, m_args.icon, g.icon, foreground);
+        paintKitIcon(painter, g.icon, *m_args.icon, foreground);
     if (!g.caption.isEmpty()) {
         painter.setFont(captionFont());
         painter.setPen(foreground);

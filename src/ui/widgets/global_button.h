@@ -30,7 +30,7 @@ class KitIconButton;
 // comment names (P primary, S secondary, O outline, I icon, T text).
 struct ButtonArgs {
     QString label; // caption (P S O T); an icon button's accessible name
-    KitIcon icon = KitIcon::none; // before the caption, size 20 (all)
+    std::optional<KitIcon> icon; // before the caption, size 20 (all)
     bool touch = false; // height 64 instead of 48 (P S T)
     bool leftAligned = false; // content from the left edge (P S O T)
     QString shortcutLabel; // keycap at the trailing edge (P S T); set by the factories

@@ -59,18 +59,18 @@ private:
 GlobalButtonOptionsItem GlobalButtonOptionsItem::delete_(
     std::function<void()> onPressed, bool disabled)
 {
-    return { t().delete_(), std::move(onPressed), true, disabled, KitIcon::deleteOutline };
+    return { t().delete_(), std::move(onPressed), true, disabled, KitIcon::delete_ };
 }
 
 GlobalButtonOptionsItem GlobalButtonOptionsItem::edit(
     const QString &label, std::function<void()> onPressed, bool disabled)
 {
-    return { label, std::move(onPressed), false, disabled, KitIcon::editOutline };
+    return { label, std::move(onPressed), false, disabled, KitIcon::edit };
 }
 
 GlobalButtonOptionsItem GlobalButtonOptionsItem::scan(std::function<void()> onPressed)
 {
-    return { t().scan(), std::move(onPressed), false, false, KitIcon::scan };
+    return { t().scan(), std::move(onPressed), false, false, KitIcon::qrCodeScanner };
 }
 
 GlobalButtonOptionsItem GlobalButtonOptionsItem::search(std::function<void()> onPressed)

@@ -18,30 +18,6 @@ QColor withOpacity(QColor color, double opacity)
 }
 } // namespace
 
-KitIconWidget::KitIconWidget(KitIcon icon, int size, QColor color, QWidget *parent)
-    : QWidget(parent)
-    , m_icon(icon)
-    , m_size(size)
-    , m_color(color)
-{
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void KitIconWidget::setIcon(KitIcon icon, QColor color)
-{
-    m_icon = icon;
-    m_color = color;
-    update();
-}
-
-void KitIconWidget::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    paintKitIcon(painter, m_icon,
-        QRectF((width() - m_size) / 2.0, (height() - m_size) / 2.0, m_size, m_size), m_color);
-}
-
 KitIconButton::KitIconButton(
     KitIcon icon, int iconSize, bool compact, Action onPressed, QWidget *parent)
     : KitPressable(std::move(onPressed), parent)
@@ -119,6 +95,6 @@ void KitIconButton::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(area, radius, radius);
     }
     const double side = m_iconSize * m_scale;
-    paintKitIcon(painter, m_icon,
-        QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side), foreground);
+    paintKitIcon(painter, QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side),
+        m_icon, foreground);
 }

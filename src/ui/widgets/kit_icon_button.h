@@ -1,32 +1,14 @@
 #pragma once
-// A symbol on its own (KitIconWidget) and a borderless icon button
-// (KitIconButton): the small parts of banners, copy buttons and the options
-// corner.
+// A borderless icon button (KitIconButton): the small parts of banners, copy buttons and the
+// options corner.
 
-#include "ui/widgets/kit_icons.h"
+#include "ui/icons/kit_icons.h"
 #include "ui/widgets/kit_pressable.h"
 
 #include <QColor>
 #include <QWidget>
 
 #include <functional>
-
-class KitIconWidget : public QWidget {
-    Q_OBJECT
-public:
-    KitIconWidget(KitIcon icon, int size, QColor color, QWidget *parent = nullptr);
-    void setIcon(KitIcon icon, QColor color);
-    KitIcon icon() const { return m_icon; }
-    QSize sizeHint() const override { return { m_size, m_size }; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    KitIcon m_icon;
-    int m_size;
-    QColor m_color;
-};
 
 class KitIconButton : public KitPressable {
     Q_OBJECT

@@ -231,7 +231,7 @@ private Q_SLOTS:
         }) << red << lightRed;
         QTest::newRow("destructive icon is red on light red") << ButtonFactory([](auto run) {
             return new GlobalButtonIcon({ .label = QStringLiteral("Remove"),
-                                            .icon = KitIcon::deleteOutline,
+                                            .icon = KitIcon::delete_,
                                             .destructive = true },
                 run);
         }) << red << lightRed;

@@ -134,14 +134,14 @@ QWidget *otherButtons()
         row({ new GlobalButtonOutline({ .label = t().close() }, [] {}), focused,
             new GlobalButtonOutline({ .label = t().close(), .disabled = true }, [] {}),
             new GlobalButtonOutline(
-                { .label = t().delete_(), .icon = KitIcon::deleteOutline, .destructive = true },
+                { .label = t().delete_(), .icon = KitIcon::delete_, .destructive = true },
                 [] {}) }));
     page.add(QStringLiteral("icon: enabled, disabled, destructive, own background"),
         row({ new GlobalButtonIcon({ .label = t().add(), .icon = KitIcon::add }, [] {}),
             new GlobalButtonIcon(
                 { .label = t().add(), .icon = KitIcon::add, .disabled = true }, [] {}),
             new GlobalButtonIcon(
-                { .label = t().delete_(), .icon = KitIcon::deleteOutline, .destructive = true },
+                { .label = t().delete_(), .icon = KitIcon::delete_, .destructive = true },
                 [] {}),
             new GlobalButtonIcon({ .label = t().search(),
                                      .icon = KitIcon::search,
