@@ -12,6 +12,9 @@
 #include "shell/startup/app_startup.h"
 #include "test_registry.h"
 #include "ui/files/host_file_save_dialog.h"
+#include "ui/theme/app_theme.h"
+
+#include <QApplication>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -62,6 +65,9 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<HostReachabilityChecker *>(NetworkManager::instance().checker()));
         QVERIFY(NetworkManager::instance().currentState().hasInternetConnection);
         QVERIFY(TokenRefreshNotifier::instance().isInitialized());
+        QVERIFY(!qApp->styleSheet().isEmpty());
+        QCOMPARE(QApplication::palette().color(QPalette::Window),
+            ThemeController::instance().colors().background);
         QVERIFY(dynamic_cast<SessionTokenBridge *>(&TokenSession::instance()));
         QVERIFY(dynamic_cast<HostFileSaveDialog *>(&FileSaveDialog::instance()));
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());

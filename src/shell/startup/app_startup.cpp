@@ -12,6 +12,8 @@
 #include "shell/error_reporting/http_error_reporter.h"
 #include "ui/files/host_file_save_dialog.h"
 #include "ui/focus/focus_tracker.h"
+#include "ui/icons/kit_fonts.h"
+#include "ui/theme/app_theme.h"
 
 #include <QDebug>
 
@@ -32,6 +34,9 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     NetworkManager::instance().init();
     TokenRefreshNotifier::instance().init();
     FocusTracker::instance().init();
+    // The look: the kit's fonts, then the theme's palette and style sheet.
+    loadKitFonts();
+    ThemeController::instance().apply();
     SessionTokenBridge::install();
     FileSaveDialog::setInstance(std::make_unique<HostFileSaveDialog>());
 
