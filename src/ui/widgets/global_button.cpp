@@ -517,39 +517,36 @@ GlobalButtonSecondary *GlobalButtonSecondary::desctructive(
         label, std::move(onPressed), ShortcutsHelper::defined().delete_, std::move(named), parent);
 }
 
+namespace {
+// What the outline and icon buttons take of the shared parameters: no touch
+// size, keycap, busy state, fixed width, suffix, options or compact layout.
+ButtonArgs outlineArgs(ButtonArgs args)
+{
+    args.touch = false;
+    args.shortcutLabel.clear();
+    args.working = false;
+    args.fixedWidth.reset();
+    args.suffixWidget = nullptr;
+    args.moreOptions.reset();
+    args.compact = false;
+    return args;
+}
+
+ButtonArgs iconArgs(ButtonArgs args)
+{
+    // The label only names the button; the body draws the icon alone.
+    args.leftAligned = false;
+    return outlineArgs(std::move(args));
+}
+} // namespace
+
 GlobalButtonOutline::GlobalButtonOutline(ButtonArgs args, Action onPressed, QWidget *parent)
-    : GlobalButtonBody(
-        Kind::outline,
-        [&] {
-            args.touch = false;
-            args.shortcutLabel.clear();
-            args.working = false;
-            args.fixedWidth.reset();
-            args.suffixWidget = nullptr;
-            args.moreOptions.reset();
-            args.compact = false;
-            return std::move(args);
-        }(),
-        std::move(onPressed), parent)
+    : GlobalButtonBody(Kind::outline, outlineArgs(std::move(args)), std::move(onPressed), parent)
 {
 }
 
 GlobalButtonIcon::GlobalButtonIcon(ButtonArgs args, Action onPressed, QWidget *parent)
-    : GlobalButtonBody(
-        Kind::icon,
-        [&] {
-            // The label only names the button; the body draws the icon alone.
-            args.touch = false;
-            args.leftAligned = false;
-            args.shortcutLabel.clear();
-            args.working = false;
-            args.fixedWidth.reset();
-            args.suffixWidget = nullptr;
-            args.moreOptions.reset();
-            args.compact = false;
-            return std::move(args);
-        }(),
-        std::move(onPressed), parent)
+    : GlobalButtonBody(Kind::icon, iconArgs(std::move(args)), std::move(onPressed), parent)
 {
 }
 
