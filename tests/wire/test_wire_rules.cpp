@@ -1,6 +1,7 @@
 // The coding rules every wire record follows, proven on a small record of
 // every field kind declared here with the same machinery as the real ones.
 
+#include "json_fixtures.h"
 #include "test_registry.h"
 #include "time_zone.h"
 #include "wire/core/fields.h"
@@ -450,6 +451,30 @@ private Q_SLOTS:
             QStringLiteral("list"), Json(JsonArray { Json(), Json(1), Json(JsonObject()) }));
         outer.insert(QStringLiteral("gone"), Json());
         QCOMPARE(omitNullValues(Json(outer)).toText(), QByteArray(R"({"inner":{},"list":[1,{}]})"));
+    }
+
+    // Only null goes: the other values a careless filter takes for "empty"
+    // (false, 0, "") are data, and so are containers that only held nulls.
+    void nullOmissionKeepsEveryOtherValue_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("false") << QByteArray("false") << QByteArray("false");
+        QTest::newRow("zero") << QByteArray("0") << QByteArray("0");
+        QTest::newRow("empty text") << QByteArray(R"("")") << QByteArray(R"("")");
+        QTest::newRow("null in a nested list") << QByteArray("[[null]]") << QByteArray("[[]]");
+        QTest::newRow("null member in a list element")
+            << QByteArray(R"([{"e":null}])") << QByteArray("[{}]");
+        QTest::newRow("falsy list elements")
+            << QByteArray(R"([false,0,"",null])") << QByteArray(R"([false,0,""])");
+    }
+
+    void nullOmissionKeepsEveryOtherValue()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, sent);
+        const Json body = Json::fromQJsonValue(testing::jsonObject("{\"v\":" + value + "}"));
+        QCOMPARE(omitNullValues(body).toText(), "{\"v\":" + sent + "}");
     }
 
     void equalityIsDeepAndTyped()

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 
-#include <qcoro/qcorosignal.h>
+#include <QCoroSignal>
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QNetworkReply>
 #include <QTcpServer>
 
-#include <qcoro/qcoronetworkreply.h>
+#include <QCoroNetworkReply>
 
 namespace {
 

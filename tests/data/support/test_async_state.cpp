@@ -12,7 +12,7 @@
 #include "recording_error_reporter.h"
 #include "test_registry.h"
 
-#include <qcoro/qcorotimer.h>
+#include <QCoroTimer>
 
 #include <chrono>
 

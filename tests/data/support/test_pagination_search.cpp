@@ -7,7 +7,7 @@
 #include "l10n/formatting.h"
 #include "test_registry.h"
 
-#include <qcoro/qcorotimer.h>
+#include <QCoroTimer>
 
 #include <chrono>
 

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include <qcoro/qcorotask.h>
+#include <QCoroTask>
 
 #include <memory>
 #include <optional>

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include <qcoro/qcorotask.h>
+#include <QCoroTask>
 
 #include <optional>
 #include <variant>
