@@ -3,6 +3,8 @@
 
 #include "foundation/clock.h"
 
+#include <memory>
+
 // A clock that stands still until told otherwise.
 class FixedClock final : public Clock {
 public:
@@ -15,4 +17,24 @@ public:
 
 private:
     QDateTime m_now;
+};
+
+// The application's clock standing still for one scope; the real clock comes
+// back when the scope ends, so one test's "now" never leaks into the next.
+class ScopedFixedClock {
+public:
+    explicit ScopedFixedClock(const QDateTime &now)
+    {
+        auto clock = std::make_unique<FixedClock>(now);
+        m_clock = clock.get();
+        Clock::setInstance(std::move(clock));
+    }
+    ~ScopedFixedClock() { Clock::setInstance(nullptr); }
+    ScopedFixedClock(const ScopedFixedClock &) = delete;
+    ScopedFixedClock &operator=(const ScopedFixedClock &) = delete;
+
+    void set(const QDateTime &now) { m_clock->set(now); }
+
+private:
+    FixedClock *m_clock = nullptr;
 };

@@ -139,7 +139,7 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<QDateTime>, reserveAfter);
         QFETCH(bool, available);
-        ClockOverride clock(QDateTime(QDate(2025, 3, 12), QTime(10, 30)));
+        ScopedFixedClock clock(QDateTime(QDate(2025, 3, 12), QTime(10, 30)));
         PurchaseOrder order = fixtureOrder();
         order.reserveAfter = reserveAfter;
         QCOMPARE(order.isAvailableForReservation(), available);

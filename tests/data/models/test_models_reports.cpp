@@ -120,7 +120,7 @@ private Q_SLOTS:
 
         // A day that does not read is the current time: the cache is never
         // reused for it.
-        ClockOverride clock(QDateTime(QDate(2025, 4, 2), QTime(9, 0)));
+        ScopedFixedClock clock(QDateTime(QDate(2025, 4, 2), QTime(9, 0)));
         const StoreTurnoverResponse garbled
             = storeAnswer({ u"first of March"_qs, u"2025-03-31"_qs });
         QCOMPARE(garbled.fromDate(), QDateTime(QDate(2025, 4, 2), QTime(9, 0)));

@@ -51,16 +51,4 @@ inline QStringList sortedKeys(const QJsonObject &object)
     return keys;
 }
 
-// Replaces the clock for one test.
-class ClockOverride {
-public:
-    explicit ClockOverride(const QDateTime &now)
-    {
-        Clock::setInstance(std::make_unique<FixedClock>(now));
-    }
-    ~ClockOverride() { Clock::setInstance(nullptr); }
-    ClockOverride(const ClockOverride &) = delete;
-    ClockOverride &operator=(const ClockOverride &) = delete;
-};
-
 } // namespace modelstest

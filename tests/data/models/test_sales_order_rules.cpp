@@ -288,7 +288,7 @@ private Q_SLOTS:
 
     void deliveryAllowedFromADate()
     {
-        const FixedNow now(utc(10, 12));
+        const ScopedFixedClock now(utc(10, 12));
         OrderItem item = line(u"i1"_qs);
         item.allowDelivery = AllowDeliveryENUM::notBeforeDate;
         QVERIFY(!item.allowDeliveryIsNoOrInFuture());

@@ -57,18 +57,6 @@ template <class Request> QByteArray bodyText(const Request &request)
     return wire::requestBody(request.toZaduCore()).toText();
 }
 
-// Replaces the clock for one test.
-class FixedNow {
-public:
-    explicit FixedNow(const QDateTime &now)
-    {
-        Clock::setInstance(std::make_unique<FixedClock>(now));
-    }
-    ~FixedNow() { Clock::setInstance(nullptr); }
-    FixedNow(const FixedNow &) = delete;
-    FixedNow &operator=(const FixedNow &) = delete;
-};
-
 // Shows the catalogue of one language for one test.
 class Language {
 public:
