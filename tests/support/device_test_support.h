@@ -6,6 +6,7 @@
 
 #include "api/http/http_client_with_middleware.h"
 #include "api/http/token_session.h"
+#include "await_task.h"
 #include "basic_token_session.h"
 #include "device/device_manager.h"
 #include "device/network_manager.h"
@@ -23,38 +24,6 @@
 #include <memory>
 
 namespace testing {
-
-// Runs the task to its end in a nested event loop and hands back its value
-// or rethrows its error. (QCoro's own waitFor never returns when the task
-// throws.)
-template <class T> T await(QCoro::Task<T> task)
-{
-    QEventLoop loop;
-    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
-    std::exception_ptr error;
-    bool done = false;
-    auto run = [&]() -> QCoro::Task<> {
-        try {
-            if constexpr (std::is_void_v<T>) {
-                co_await std::move(task);
-                result = true;
-            } else {
-                result = co_await std::move(task);
-            }
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    };
-    auto runner = run();
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    if constexpr (!std::is_void_v<T>)
-        return std::move(*result);
-}
 
 // A keychain service of its own for every test, so parallel test processes
 // never see each other's items.
