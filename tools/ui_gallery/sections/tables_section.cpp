@@ -1,18 +1,23 @@
 // Tables: the widget table with its cell kinds (text, copyable, editable
 // amount, delete, edit and print in their states), an editable cell
-// holding an invalid text, and the long-list table with marks.
+// holding an invalid text, the long-list table with marks, and the PDF
+// viewer on a document written here.
 
 #include "gallery_sections.h"
 #include "sections/gallery_focus.h"
 
 #include "l10n/localizations.h"
+#include "ui/pdf/global_pdf_viewer_dialog.h"
 #include "ui/tables/global_editable_table_cell.h"
 #include "ui/tables/global_table.h"
 #include "ui/tables/global_table_cells.h"
 #include "ui/tables/global_table_view.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -188,6 +193,46 @@ QWidget *tableView()
     return result;
 }
 
+// A two-page document written here, so the gallery needs no file.
+Base64EncodedFile samplePdf(const QString &filename)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(18);
+        painter.setFont(font);
+        for (int page = 1; page <= 2; ++page) {
+            if (page > 1)
+                writer.newPage();
+            painter.drawText(
+                QPoint(60, 80), QStringLiteral("Z report, till 1 (page %1 of 2)").arg(page));
+            for (int line = 0; line < 20; ++line)
+                painter.drawText(QPoint(60, 130 + line * 28),
+                    QStringLiteral("Payment method %1        %2,00")
+                        .arg(line + 1)
+                        .arg((line + 3) * 117));
+        }
+    }
+    return { QString::fromLatin1(buffer.data().toBase64()), QStringLiteral("application/pdf"),
+        filename };
+}
+
+QWidget *pdfViewer()
+{
+    auto *dialog = GlobalPdfViewerDialog::createLoaded(nullptr,
+        samplePdf(
+            QStringLiteral("z-report-demo-till-1-2024-03-09 with a long name that does not fit "
+                           "into the header of the dialog at all.pdf")));
+    if (dialog)
+        dialog->setMinimumSize(900, 640);
+    return dialog;
+}
+
 } // namespace
 
 QList<GallerySection> tablesGallerySections()
@@ -197,5 +242,6 @@ QList<GallerySection> tablesGallerySections()
         { QStringLiteral("tables-editable-cells"), QStringLiteral("Editable cells"),
             editableCells },
         { QStringLiteral("tables-long-list"), QStringLiteral("Long-list table"), tableView },
+        { QStringLiteral("pdf-viewer"), QStringLiteral("PDF viewer"), pdfViewer },
     };
 }
