@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTextStream>
+#include <QThread>
 #include <QWidget>
 
 #include <memory>
@@ -65,6 +66,12 @@ int main(int argc, char **argv)
             widget->show();
             widget->resize(widget->sizeHint().expandedTo(QSize(480, 200)));
             QApplication::processEvents();
+            // Some content draws a moment later (the PDF viewer renders its
+            // pages on a worker thread): give it a few turns of the loop.
+            for (int turn = 0; turn < 5; ++turn) {
+                QThread::msleep(10);
+                QApplication::processEvents();
+            }
             const QImage image = widget->grab().toImage();
             const QString file = QStringLiteral("%1/%2-%3.png")
                                      .arg(out, section.name, QLatin1String(variant.suffix));

@@ -1,0 +1,209 @@
+#include "ui/pdf/global_pdf_viewer_dialog.h"
+
+#include "data/support/files/file_download.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/keys/key_events.h"
+#include "ui/keys/key_router.h"
+#include "ui/pdf/pdf_content.h"
+#include "ui/pdf/pdf_printing.h"
+#include "ui/tables/global_table.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/kit_icon_button.h"
+
+#include <QBuffer>
+#include <QHBoxLayout>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <qcoro/qcorosignal.h>
+
+namespace {
+
+// The room kept free between the viewer and its window's edges.
+constexpr int kWindowInset = 24;
+
+struct LoadingPdf {
+    QByteArray bytes;
+    std::unique_ptr<QBuffer> buffer;
+    std::unique_ptr<QPdfDocument> document;
+};
+
+// Decodes and starts loading; the problem when the content is refused
+// before any PDF code sees it.
+PdfContentProblem startLoading(const Base64EncodedFile &file, LoadingPdf &into)
+{
+    DecodedPdfContent decoded = decodePdfContent(file.content);
+    if (!decoded.ok())
+        return decoded.problem;
+    into.bytes = std::move(decoded.bytes);
+    into.buffer = std::make_unique<QBuffer>();
+    into.buffer->setData(into.bytes);
+    into.buffer->open(QIODevice::ReadOnly);
+    into.document = std::make_unique<QPdfDocument>();
+    into.document->load(into.buffer.get());
+    return PdfContentProblem::none;
+}
+
+bool isReadable(const QPdfDocument *document)
+{
+    return document && document->status() == QPdfDocument::Status::Ready
+        && document->pageCount() > 0;
+}
+
+KitIconButton *headerButton(KitIcon icon, const QString &name, KitPressable::Action action)
+{
+    auto *button = new KitIconButton(icon, 24, false, std::move(action));
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+    button->setColor([] { return themeColors().primary; });
+    return button;
+}
+
+} // namespace
+
+GlobalPdfViewerDialog::GlobalPdfViewerDialog(QWidget *context, Base64EncodedFile file,
+    QByteArray bytes, std::unique_ptr<QBuffer> buffer, QPdfDocument *document)
+    : QDialog(context ? context->window() : nullptr)
+    , m_file(std::move(file))
+    , m_bytes(std::move(bytes))
+    , m_buffer(std::move(buffer))
+    , m_document(document)
+{
+    setWindowTitle(m_file.filename);
+    setAccessibleName(m_file.filename);
+    setWindowModality(Qt::WindowModal);
+    m_document->setParent(this);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *header = new QWidget;
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(20, 12, 8, 12);
+    row->setSpacing(0);
+    // One line, ending in an ellipsis when the name is too long.
+    auto *title = new GlobalCellTextWidget(m_file.filename, 1, themeText().titleLarge);
+    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(title, 1);
+    row->addWidget(headerButton(KitIcon::print, t().printPdf(), [this] { (void)print(); }));
+    row->addSpacing(4);
+    row->addWidget(
+        headerButton(KitIcon::download, t().downloadPdf(), [this] { (void)download(); }));
+    row->addSpacing(16);
+    auto *close = new KitIconButton(KitIcon::close, 24, false, [this] { reject(); });
+    close->setAccessibleName(t().close());
+    close->setToolTip(t().close());
+    close->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(close);
+    column->addWidget(header);
+
+    m_view = new QPdfView;
+    m_view->setAccessibleName(m_file.filename);
+    m_view->setDocument(m_document);
+    m_view->setPageMode(QPdfView::PageMode::MultiPage);
+    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    m_view->setFocusPolicy(Qt::StrongFocus);
+    column->addWidget(m_view, 1);
+
+    // Keys of the whole dialog, wherever the focus is inside it.
+    addKeyHandler(this,
+        shortcutsHandler(ShortcutsHelper::createBindings({
+            ShortcutsHelper::custom(Qt::Key_P, true).bind([this] { (void)print(); }),
+            ShortcutsHelper::custom(Qt::Key_D, true).bind([this] { (void)download(); }),
+        })));
+    addKeyHandler(this, [this](const QKeyEvent &event) {
+        if (keyEventKind(event) != KeyEventKind::down || event.modifiers() != Qt::NoModifier
+            || !(isEscape(event) || isF1(event)))
+            return KeyResult::ignored;
+        reject();
+        return KeyResult::handled;
+    });
+}
+
+GlobalPdfViewerDialog::~GlobalPdfViewerDialog()
+{
+    // The document reads from the buffer until it is closed.
+    m_view->setDocument(nullptr);
+    delete m_document;
+}
+
+void GlobalPdfViewerDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (QWidget *host = parentWidget()) {
+        const QRect area
+            = host->geometry().adjusted(kWindowInset, kWindowInset, -kWindowInset, -kWindowInset);
+        setGeometry(area);
+    }
+    m_view->setFocus(Qt::OtherFocusReason);
+}
+
+GlobalPdfViewerDialog *GlobalPdfViewerDialog::createLoaded(QWidget *context, Base64EncodedFile file)
+{
+    LoadingPdf loading;
+    if (startLoading(file, loading) != PdfContentProblem::none
+        || !isReadable(loading.document.get()))
+        return nullptr;
+    return new GlobalPdfViewerDialog(context, std::move(file), std::move(loading.bytes),
+        std::move(loading.buffer), loading.document.release());
+}
+
+QCoro::Task<> GlobalPdfViewerDialog::open(QWidget *context, Base64EncodedFile file)
+{
+    LoadingPdf loading;
+    if (const PdfContentProblem problem = startLoading(file, loading);
+        problem != PdfContentProblem::none) {
+        GlobalBanner::showErrorBanner(pdfContentProblemMessage(problem));
+        co_return;
+    }
+    // A buffer in memory loads at once; a document that still reports
+    // loading is awaited until it is ready or has failed.
+    QPointer<QPdfDocument> document = loading.document.get();
+    while (document && document->status() == QPdfDocument::Status::Loading)
+        co_await qCoro(document.data(), &QPdfDocument::statusChanged);
+    if (!isReadable(document)) {
+        GlobalBanner::showErrorBanner(pdfContentProblemMessage(PdfContentProblem::notPdf));
+        co_return;
+    }
+    QPointer<GlobalPdfViewerDialog> dialog = new GlobalPdfViewerDialog(context, std::move(file),
+        std::move(loading.bytes), std::move(loading.buffer), loading.document.release());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->QDialog::open();
+    co_await qCoro(dialog.data(), &QDialog::finished);
+}
+
+QCoro::Task<> GlobalPdfViewerDialog::print()
+{
+    QPointer<GlobalPdfViewerDialog> alive(this);
+    const QString name = m_file.filename;
+    try {
+        const bool printed = co_await printPdf(*m_document, name, this);
+        if (printed && alive)
+            GlobalBanner::showSuccessBanner(t().fileWasPrinted(name));
+    } catch (...) {
+        if (alive)
+            GlobalBanner::showErrorBanner(t().somethingWentWrong());
+    }
+}
+
+QCoro::Task<> GlobalPdfViewerDialog::download()
+{
+    QPointer<GlobalPdfViewerDialog> alive(this);
+    const QString name = m_file.filename;
+    try {
+        // downloadBytes offers the name through the save-name rule: no
+        // folder, separator or control character of the backend's text
+        // survives into the path.
+        const std::optional<QString> saved = co_await downloadBytes(m_bytes, name);
+        // Said only once the file is written; a cancelled dialog says nothing.
+        if (saved && alive)
+            GlobalBanner::showSuccessBanner(t().fileWasDownloaded(name));
+    } catch (...) {
+        if (alive)
+            GlobalBanner::showErrorBanner(t().somethingWentWrong());
+    }
+}

@@ -1,0 +1,87 @@
+#include "ui/pdf/pdf_printing.h"
+
+#include "foundation/exceptions.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <qcoro/qcorosignal.h>
+
+#include <cmath>
+
+namespace {
+std::unique_ptr<PrintDialog> &current()
+{
+    static std::unique_ptr<PrintDialog> dialog = std::make_unique<HostPrintDialog>();
+    return dialog;
+}
+} // namespace
+
+PrintDialog &PrintDialog::instance()
+{
+    return *current();
+}
+
+void PrintDialog::setInstance(std::unique_ptr<PrintDialog> dialog)
+{
+    current() = dialog ? std::move(dialog) : std::make_unique<HostPrintDialog>();
+}
+
+QCoro::Task<bool> HostPrintDialog::choose(QPrinter &printer, QWidget *parent)
+{
+    QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
+    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    co_return result == QDialog::Accepted;
+}
+
+bool printPdfDocument(QPdfDocument &document, QPrinter &printer)
+{
+    if (document.status() != QPdfDocument::Status::Ready || document.pageCount() == 0)
+        return false;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const int pages = document.pageCount();
+    const double dpi = printer.resolution();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !printer.newPage())
+            return false;
+        const QRect target = painter.viewport();
+        // The page at the printer's resolution, scaled to fit and centred.
+        const QSizeF points = document.pagePointSize(page);
+        QSizeF pixels(points.width() * dpi / 72.0, points.height() * dpi / 72.0);
+        pixels.scale(target.size(), Qt::KeepAspectRatio);
+        const QSize size(std::max(1, int(std::lround(pixels.width()))),
+            std::max(1, int(std::lround(pixels.height()))));
+        const QImage image = document.render(page, size);
+        if (image.isNull())
+            return false;
+        const QPoint at(target.left() + (target.width() - size.width()) / 2,
+            target.top() + (target.height() - size.height()) / 2);
+        painter.drawImage(at, image);
+    }
+    return painter.end();
+}
+
+QCoro::Task<bool> printPdf(QPdfDocument &document, const QString &jobName, QWidget *parent)
+{
+    QPointer<QPdfDocument> alive(&document);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(jobName);
+    const bool chosen = co_await PrintDialog::instance().choose(*printer, parent);
+    if (!chosen)
+        co_return false;
+    if (!alive)
+        throw AppException(QStringLiteral("The document was closed before it was printed"));
+    if (!printPdfDocument(document, *printer))
+        throw AppException(QStringLiteral("The document could not be printed"));
+    co_return true;
+}

@@ -1,0 +1,526 @@
+#include "ui/tables/global_table.h"
+
+#include "device/app_sizes_scaler.h"
+#include "ui/focus/focus_watch.h"
+#include "ui/keys/key_router.h"
+#include "ui/theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QTextLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+void layoutTableCells(QHBoxLayout *run, const QList<GlobalTableCell> &cells, bool header)
+{
+    for (const GlobalTableCell &cell : cells) {
+        QWidget *child = cell.child;
+        if (!child)
+            continue;
+        QSizePolicy policy = child->sizePolicy();
+        policy.setVerticalPolicy(QSizePolicy::Expanding);
+        const bool byFlex = cell.flex && (header || !cell.width);
+        const bool byWidth = cell.width && !byFlex;
+        if (byFlex) {
+            // Ignored: the share of the free width alone decides, not the
+            // child's own wish.
+            policy.setHorizontalPolicy(QSizePolicy::Ignored);
+            child->setSizePolicy(policy);
+            run->addWidget(child, *cell.flex);
+        } else if (byWidth) {
+            child->setFixedWidth(int(std::lround(*cell.width)));
+            child->setSizePolicy(policy);
+            run->addWidget(child, 0);
+        } else {
+            policy.setHorizontalPolicy(QSizePolicy::Fixed);
+            child->setSizePolicy(policy);
+            run->addWidget(child, 0);
+        }
+    }
+}
+
+void paintTableCellFrame(QPainter &painter, const QRect &rect, const TableCellFrame &frame)
+{
+    const ColorTheme &colors = themeColors();
+    if (frame.color)
+        painter.fillRect(rect, *frame.color);
+    const int w = std::max(1, int(std::lround(frame.borderWidth)));
+    const QColor horizontal = frame.horizontalBorderColor.value_or(colors.borderDisabled);
+    const QColor vertical = frame.verticalBorderColor.value_or(colors.tint);
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), w), horizontal);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), horizontal);
+    painter.fillRect(QRect(rect.left(), rect.top(), w, rect.height()), vertical);
+    painter.fillRect(QRect(rect.right() - w + 1, rect.top(), w, rect.height()), vertical);
+}
+
+QStringList elidedCellLines(const QString &text, const QFont &font, int width, int maxLines)
+{
+    QStringList lines;
+    if (text.isEmpty() || width <= 0 || maxLines <= 0)
+        return lines;
+    const QFontMetricsF metrics(font);
+    QString flat = text;
+    flat.replace(u'\n', u' ');
+    if (maxLines == 1 || metrics.horizontalAdvance(flat) <= width) {
+        lines << metrics.elidedText(flat, Qt::ElideRight, width);
+        return lines;
+    }
+    QTextLayout layout(flat, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    while (lines.size() < maxLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (lines.size() == maxLines - 1) {
+            // The last line shown takes the rest of the text, elided.
+            lines << metrics.elidedText(flat.mid(line.textStart()), Qt::ElideRight, width);
+            break;
+        }
+        lines << flat.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// --- GlobalTableCellWidget
+
+GlobalTableCellWidget::GlobalTableCellWidget(QWidget *child, Args args, QWidget *parent)
+    : QWidget(parent)
+    , m_child(child)
+    , m_args(args)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(m_args.insets);
+    layout->setSpacing(0);
+    if (!m_child)
+        return;
+    // A cell text takes the whole height and centres its lines itself, so
+    // a second line is not cut off at the height of one.
+    const bool text = qobject_cast<GlobalCellTextWidget *>(m_child) != nullptr;
+    layout->addWidget(m_child, text ? 1 : 0,
+        text ? (m_args.alignment & Qt::AlignHorizontal_Mask) : m_args.alignment);
+}
+
+void GlobalTableCellWidget::setFrame(const TableCellFrame &frame)
+{
+    m_args.frame = frame;
+    update();
+}
+
+void GlobalTableCellWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintTableCellFrame(painter, rect(), m_args.frame);
+}
+
+// --- GlobalCellTextWidget
+
+GlobalCellTextWidget::GlobalCellTextWidget(
+    const QString &text, int maxLines, std::optional<TextStyle> style, QWidget *parent)
+    : QWidget(parent)
+    , m_text(text)
+    , m_maxLines(std::max(1, maxLines))
+    , m_style(std::move(style))
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setAccessibleName(text);
+}
+
+void GlobalCellTextWidget::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+TextStyle GlobalCellTextWidget::effectiveStyle() const
+{
+    if (m_style)
+        return *m_style;
+    // Read from the row itself: font and palette inheritance do not
+    // survive the application's style sheet everywhere.
+    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto *row = qobject_cast<GlobalTableRowWidget *>(up))
+            return row->effectiveTextStyle();
+    }
+    TextStyle ambient;
+    ambient.family = font().family();
+    ambient.size = font().pixelSize() > 0 ? font().pixelSize() : font().pointSizeF();
+    ambient.weight = font().weight();
+    ambient.color = palette().color(QPalette::WindowText);
+    return ambient;
+}
+
+QFont GlobalCellTextWidget::effectiveFont() const
+{
+    if (m_style)
+        return m_style->font();
+    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto *row = qobject_cast<GlobalTableRowWidget *>(up))
+            return row->effectiveTextStyle().font();
+    }
+    return font();
+}
+
+QStringList GlobalCellTextWidget::shownLines() const
+{
+    return elidedCellLines(m_text, effectiveFont(), width(), m_maxLines);
+}
+
+QSize GlobalCellTextWidget::sizeHint() const
+{
+    const QFontMetrics metrics(effectiveFont());
+    return { metrics.horizontalAdvance(m_text) + 1, metrics.height() };
+}
+
+QSize GlobalCellTextWidget::minimumSizeHint() const
+{
+    const QFontMetrics metrics(effectiveFont());
+    return { 0, metrics.height() };
+}
+
+void GlobalCellTextWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(effectiveFont());
+    painter.setPen(effectiveStyle().color);
+    const QStringList lines = shownLines();
+    const QFontMetrics metrics(effectiveFont());
+    const int total = int(lines.size()) * metrics.height();
+    int y = std::max(0, (height() - total) / 2);
+    for (const QString &line : lines) {
+        painter.drawText(QRect(0, y, width(), metrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
+        y += metrics.height();
+    }
+}
+
+void GlobalCellTextWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        updateGeometry();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+// --- header
+
+namespace {
+void applyHeaderStyle(QWidget *widget)
+{
+    const TextStyle style = themeText().tableHeader(themeColors());
+    widget->setFont(style.font());
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, style.color);
+    palette.setColor(QPalette::Text, style.color);
+    widget->setPalette(palette);
+}
+} // namespace
+
+GlobalTableHeaderCellWidget::GlobalTableHeaderCellWidget(
+    QWidget *child, Qt::Alignment alignment, bool filled, QWidget *parent)
+    : QWidget(parent)
+    , m_filled(filled)
+{
+    setFixedHeight(36);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 0, 8, 0);
+    layout->setSpacing(0);
+    if (child)
+        layout->addWidget(child, 1, alignment);
+}
+
+GlobalTableHeaderCellWidget *GlobalTableHeaderCellWidget::empty()
+{
+    auto *nothing = new QWidget;
+    nothing->setFixedSize(0, 0);
+    return new GlobalTableHeaderCellWidget(nothing, Qt::AlignCenter, true);
+}
+
+GlobalTableHeaderCellWidget *GlobalTableHeaderCellWidget::text(
+    const QString &text, Qt::Alignment alignment)
+{
+    auto *label = new GlobalTableHeaderTextWidget(text, alignment);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return new GlobalTableHeaderCellWidget(label, Qt::AlignVCenter);
+}
+
+GlobalTableHeaderTextWidget::GlobalTableHeaderTextWidget(
+    const QString &text, Qt::Alignment alignment, QWidget *parent)
+    : QWidget(parent)
+    , m_text(text)
+    , m_alignment(alignment)
+{
+    setAccessibleName(text);
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this, [this] {
+        updateGeometry();
+        update();
+    });
+}
+
+QSize GlobalTableHeaderTextWidget::sizeHint() const
+{
+    const QFontMetrics metrics(themeText().tableHeader(themeColors()).font());
+    return { metrics.horizontalAdvance(m_text) + 1, metrics.height() };
+}
+
+QSize GlobalTableHeaderTextWidget::minimumSizeHint() const
+{
+    return { 0, sizeHint().height() };
+}
+
+void GlobalTableHeaderTextWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const TextStyle style = themeText().tableHeader(themeColors());
+    painter.setFont(style.font());
+    painter.setPen(style.color);
+    painter.drawText(rect(), int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
+        painter.fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
+}
+
+void GlobalTableHeaderCellWidget::paintEvent(QPaintEvent *)
+{
+    if (!m_filled)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), themeColors().onBackgroundMedium);
+}
+
+GlobalTableHeaderWidget::GlobalTableHeaderWidget(
+    const QList<GlobalTableCell> &cells, std::function<void()> onTap, QWidget *parent)
+    : QWidget(parent)
+    , m_onTap(std::move(onTap))
+{
+    auto *run = new QHBoxLayout(this);
+    run->setContentsMargins(0, 0, 0, 0);
+    run->setSpacing(0);
+    layoutTableCells(run, cells, true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    if (m_onTap)
+        setCursor(Qt::PointingHandCursor);
+    restyle();
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+        &GlobalTableHeaderWidget::restyle);
+}
+
+void GlobalTableHeaderWidget::restyle()
+{
+    applyHeaderStyle(this);
+    update();
+}
+
+void GlobalTableHeaderWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = rect();
+    const double radius = 6;
+    QPainterPath band;
+    band.moveTo(r.left(), r.bottom() + 1);
+    band.lineTo(r.left(), r.top() + radius);
+    band.arcTo(QRectF(r.left(), r.top(), 2 * radius, 2 * radius), 180, -90);
+    band.lineTo(r.right() + 1 - radius, r.top());
+    band.arcTo(QRectF(r.right() + 1 - 2 * radius, r.top(), 2 * radius, 2 * radius), 90, -90);
+    band.lineTo(r.right() + 1, r.bottom() + 1);
+    band.closeSubpath();
+    painter.fillPath(band, themeColors().tableHeaderBackgroundColor());
+}
+
+void GlobalTableHeaderWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_onTap && event->button() == Qt::LeftButton && rect().contains(event->pos())) {
+        m_onTap();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+// --- GlobalTableRowWidget
+
+GlobalTableRowWidget::GlobalTableRowWidget(Args args, QWidget *parent)
+    : QWidget(parent)
+    , m_args(std::move(args))
+{
+    setFocusPolicy(m_args.canRequestFocus ? Qt::StrongFocus : Qt::NoFocus);
+    setAttribute(Qt::WA_StyledBackground, false);
+    auto *run = new QHBoxLayout(this);
+    run->setContentsMargins(0, 0, 0, 0);
+    run->setSpacing(0);
+    layoutTableCells(run, m_args.cells, false);
+    applyHeight();
+    m_shown = background();
+
+    m_watch = new FocusWatch(this, FocusWatch::Reach::within, [this](bool focused) {
+        if (focused == m_hasFocus)
+            return;
+        m_hasFocus = focused;
+        restyle();
+        if (m_args.onFocusChange)
+            m_args.onFocusChange(focused);
+    });
+    if (m_args.keypressArgs) {
+        addKeyHandler(this,
+            [args = *m_args.keypressArgs](const QKeyEvent &event) { return args.onKey(event); });
+    }
+    m_autofocusPending = m_args.autofocus && m_args.canRequestFocus;
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+        &GlobalTableRowWidget::restyle);
+    if (!m_args.height) {
+        connect(&AppSizesScaler::instance(), &AppSizesScaler::factorChanged, this,
+            &GlobalTableRowWidget::applyHeight);
+    }
+    restyle();
+}
+
+bool GlobalTableRowWidget::hasFocusWithin() const
+{
+    return m_hasFocus;
+}
+
+TextStyle GlobalTableRowWidget::effectiveTextStyle() const
+{
+    if (m_args.textStyle)
+        return *m_args.textStyle;
+    return themeText().tableCell(themeColors(), std::nullopt, false, m_hasFocus);
+}
+
+QColor GlobalTableRowWidget::background() const
+{
+    return m_args.color.value_or(themeColors().backgroundLight);
+}
+
+void GlobalTableRowWidget::setColor(std::optional<QColor> color)
+{
+    if (color == m_args.color)
+        return;
+    const QColor from = m_shown;
+    m_args.color = color;
+    const QColor to = background();
+    auto *animation = new QVariantAnimation(this);
+    animation->setDuration(200);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_shown = value.value<QColor>();
+        update();
+    });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void GlobalTableRowWidget::applyHeight()
+{
+    setFixedHeight(int(std::lround(m_args.height.value_or(AppSizes::tableItemHeight()))));
+}
+
+void GlobalTableRowWidget::restyle()
+{
+    const TextStyle style = effectiveTextStyle();
+    setFont(style.font());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, style.color);
+    palette.setColor(QPalette::Text, style.color);
+    setPalette(palette);
+    if (!m_args.color)
+        m_shown = background();
+    update();
+}
+
+void GlobalTableRowWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_shown);
+    if (m_hasFocus) {
+        QColor highlight = themeColors().primary;
+        highlight.setAlphaF(0.2);
+        painter.fillRect(rect(), highlight);
+    }
+}
+
+void GlobalTableRowWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos())) {
+        if (m_args.canRequestFocus)
+            setFocus(Qt::MouseFocusReason);
+        if (m_args.onTap)
+            m_args.onTap();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void GlobalTableRowWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_autofocusPending) {
+        m_autofocusPending = false;
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// --- GlobalTableWidget
+
+GlobalTableWidget::GlobalTableWidget(
+    GlobalTableHeaderWidget *header, const QList<QWidget *> &rows, QWidget *footer, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (header)
+        column->addWidget(header);
+    m_scroll = new QScrollArea;
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    auto *body = new QWidget;
+    body->setAutoFillBackground(false);
+    m_rows = new QVBoxLayout(body);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(0);
+    m_rows->addStretch(1);
+    m_scroll->setWidget(body);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    column->addWidget(m_scroll, 1);
+    if (footer)
+        column->addWidget(footer);
+    setRows(rows);
+}
+
+void GlobalTableWidget::setRows(const QList<QWidget *> &rows)
+{
+    const QList<QWidget *> old = this->rows();
+    for (QWidget *row : old) {
+        m_rows->removeWidget(row);
+        row->hide();
+        row->deleteLater();
+    }
+    for (QWidget *row : rows)
+        m_rows->insertWidget(m_rows->count() - 1, row);
+}
+
+QList<QWidget *> GlobalTableWidget::rows() const
+{
+    QList<QWidget *> all;
+    for (int i = 0; i < m_rows->count(); ++i) {
+        if (QWidget *w = m_rows->itemAt(i)->widget())
+            all << w;
+    }
+    return all;
+}

@@ -1,0 +1,346 @@
+// The table kit: the column sizing rule shared by header and rows, row
+// heights and focus, the header's click, and the focusable, copyable and
+// icon cells with their disabled and busy states.
+
+#include "device/app_sizes_scaler.h"
+#include "l10n/localizations.h"
+#include "test_registry.h"
+#include "ui/banner/global_banner.h"
+#include "ui/keys/key_presses.h"
+#include "ui/tables/global_table.h"
+#include "ui/tables/global_table_cells.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/widget_lookup.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// A child with a width of its own: what a cell without flex or width keeps.
+class OwnWidth : public QWidget {
+public:
+    explicit OwnWidth(int width)
+        : m_width(width)
+    {
+    }
+    QSize sizeHint() const override { return { m_width, 10 }; }
+
+private:
+    int m_width;
+};
+
+struct Window {
+    std::unique_ptr<QWidget> widget = std::make_unique<QWidget>();
+    QVBoxLayout *column = new QVBoxLayout(widget.get());
+
+    Window()
+    {
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        widget->resize(600, 400);
+    }
+    bool show()
+    {
+        GlobalBanner::init(widget.get());
+        return keys::showActive(*widget);
+    }
+};
+
+} // namespace
+
+class TestTables : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+    void cleanup()
+    {
+        GlobalBanner::clearBanner();
+        AppSizesScaler::instance().setFactor(1.0);
+    }
+
+    // A descriptor sizes its child the same way in header and row, but
+    // for the one that sets both: flex in the header, width in the row.
+    void cellsAreSizedByTheSharedRule_data()
+    {
+        QTest::addColumn<std::optional<int>>("flex");
+        QTest::addColumn<std::optional<double>>("width");
+        QTest::addColumn<int>("headerWidth");
+        QTest::addColumn<int>("rowWidth");
+        // 600 wide; a second slot of 100 fixed leaves 500 for the flex one.
+        QTest::newRow("flex") << std::optional<int>(1) << std::optional<double>() << 500 << 500;
+        QTest::newRow("width") << std::optional<int>() << std::optional<double>(120) << 120 << 120;
+        QTest::newRow("both") << std::optional<int>(1) << std::optional<double>(120) << 500 << 120;
+        QTest::newRow("neither") << std::optional<int>() << std::optional<double>() << 77 << 77;
+    }
+    void cellsAreSizedByTheSharedRule()
+    {
+        QFETCH(std::optional<int>, flex);
+        QFETCH(std::optional<double>, width);
+        QFETCH(int, headerWidth);
+        QFETCH(int, rowWidth);
+        Window window;
+        auto *headerChild = new OwnWidth(77);
+        auto *rowChild = new OwnWidth(77);
+        window.column->addWidget(new GlobalTableHeaderWidget({
+            { .flex = flex, .width = width, .child = headerChild },
+            { .width = 100, .child = new OwnWidth(100) },
+        }));
+        window.column->addWidget(
+            new GlobalTableRowWidget({ .cells = {
+                                           { .flex = flex, .width = width, .child = rowChild },
+                                           { .width = 100, .child = new OwnWidth(100) },
+                                       } }));
+        window.column->addStretch();
+        QVERIFY(window.show());
+        QCOMPARE(headerChild->width(), headerWidth);
+        QCOMPARE(rowChild->width(), rowWidth);
+    }
+
+    void rowHeightFollowsTouchMode_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<std::optional<double>>("height");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("default") << 1.0 << std::optional<double>() << 48;
+        QTest::newRow("touch") << AppSizesScaler::kTouchFactor << std::optional<double>() << 62;
+        QTest::newRow("given, touch")
+            << AppSizesScaler::kTouchFactor << std::optional<double>(30) << 30;
+    }
+    void rowHeightFollowsTouchMode()
+    {
+        QFETCH(double, factor);
+        QFETCH(std::optional<double>, height);
+        QFETCH(int, expected);
+        GlobalTableRowWidget row({ .height = height, .cells = {} });
+        AppSizesScaler::instance().setFactor(factor);
+        QCOMPARE(row.height(), expected);
+    }
+
+    void rowTextTurnsWeightedWhileTheFocusIsInside()
+    {
+        Window window;
+        auto *text = new GlobalCellTextWidget(QStringLiteral("Bike helmet"));
+        auto *inner = new GlobalFocusableTableCellWidget(new QLabel(QStringLiteral("x")), {});
+        inner->setAccessibleName(QStringLiteral("inner"));
+        QList<bool> changes;
+        auto *row = new GlobalTableRowWidget(
+            { .cells = { { .flex = 1, .child = text }, { .width = 60, .child = inner } },
+                .onFocusChange = [&changes](bool focused) { changes << focused; } });
+        auto *other = new GlobalTableRowWidget({ .cells = {} });
+        window.column->addWidget(row);
+        window.column->addWidget(other);
+        QVERIFY(window.show());
+        other->setFocus();
+        changes.clear();
+        QCOMPARE(row->background(), themeColors().backgroundLight);
+        QCOMPARE(text->effectiveStyle().weight, 400);
+
+        inner->setFocus();
+        QVERIFY(row->hasFocusWithin());
+        QCOMPARE(text->effectiveStyle().weight, 500);
+        row->setFocus(); // a move inside the row is no change
+        other->setFocus();
+        QCOMPARE(text->effectiveStyle().weight, 400);
+        QCOMPARE(changes, QList<bool>({ true, false }));
+    }
+
+    void rowArrowsAndEnterGoToItsCallbacks()
+    {
+        Window window;
+        QStringList calls;
+        auto *row = new GlobalTableRowWidget({ .cells = {},
+            .keypressArgs = KeypressArgs {
+                .onArrowDown =
+                    [&calls] {
+                        calls << QStringLiteral("down");
+                        return KeyResult::handled;
+                    },
+                .onEnter =
+                    [&calls] {
+                        calls << QStringLiteral("enter");
+                        return KeyResult::handled;
+                    },
+            } });
+        window.column->addWidget(row);
+        QVERIFY(window.show());
+        row->setFocus();
+        keys::click(Qt::Key_Down);
+        keys::click(Qt::Key_Return);
+        keys::click(Qt::Key_Return, Qt::ControlModifier); // left to the shortcuts
+        QCOMPARE(calls, QStringList({ QStringLiteral("down"), QStringLiteral("enter") }));
+    }
+
+    void headerReactsToClicksOnlyWithOnTap()
+    {
+        Window window;
+        int taps = 0;
+        auto *passive = new GlobalTableHeaderWidget(
+            { { .flex = 1, .child = GlobalTableHeaderCellWidget::text(QStringLiteral("Name")) } });
+        auto *sorting = new GlobalTableHeaderWidget(
+            { { .flex = 1, .child = GlobalTableHeaderCellWidget::text(QStringLiteral("Price")) } },
+            [&taps] { ++taps; });
+        window.column->addWidget(passive);
+        window.column->addWidget(sorting);
+        QVERIFY(window.show());
+        QCOMPARE(passive->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(sorting->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(sorting, Qt::LeftButton, {}, QPoint(sorting->width() - 5, 5));
+        QTest::mouseClick(passive, Qt::LeftButton);
+        QCOMPARE(taps, 1);
+        QCOMPARE(sorting->height(), 36);
+    }
+
+    void emptyTableStillShowsItsFooter()
+    {
+        Window window;
+        auto *footer = new QLabel(QStringLiteral("Total 0,00"));
+        auto *table = new GlobalTableWidget(new GlobalTableHeaderWidget({ { .flex = 1,
+                                                .child = GlobalTableHeaderCellWidget::empty() } }),
+            {}, footer);
+        window.column->addWidget(table);
+        QVERIFY(window.show());
+        QVERIFY(footer->isVisible());
+        QVERIFY(table->rows().isEmpty());
+        // Rows replaced by the owner's rebuild leave no old row behind.
+        table->setRows({ new GlobalTableRowWidget({}), new GlobalTableRowWidget({}) });
+        table->setRows({ new GlobalTableRowWidget({}) });
+        QCOMPARE(table->rows().size(), 1);
+    }
+
+    void longCellTextEndsInAnEllipsisOnItsLastLine()
+    {
+        GlobalCellTextWidget text(
+            QStringLiteral("A very long product name that cannot possibly fit "
+                           "into two lines of a narrow cell at all"),
+            2);
+        text.resize(120, 40);
+        const QStringList lines = text.shownLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.last().endsWith(QChar(0x2026)));
+        GlobalCellTextWidget one(QStringLiteral("Short"), 2);
+        one.resize(120, 40);
+        QCOMPARE(one.shownLines(), QStringList({ QStringLiteral("Short") }));
+    }
+
+    void focusableCellShowsItsFocusAndActivates()
+    {
+        Window window;
+        int taps = 0;
+        auto *cell = new GlobalFocusableTableCellWidget(
+            new QLabel(QStringLiteral("12")), { .onTap = [&taps] { ++taps; } });
+        auto *quiet = new GlobalFocusableTableCellWidget(new QLabel(QStringLiteral("13")), {});
+        int rowEnters = 0;
+        window.column->addWidget(new GlobalTableRowWidget(
+            { .cells = { { .width = 80, .child = cell }, { .width = 80, .child = quiet } },
+                .keypressArgs = KeypressArgs { .onEnter = [&rowEnters] {
+                    ++rowEnters;
+                    return KeyResult::handled;
+                } } }));
+        QVERIFY(window.show());
+        QCOMPARE(cell->currentFrame().borderWidth, 1.0);
+        QTest::mouseClick(cell, Qt::LeftButton);
+        QVERIFY(cell->hasFocus());
+        QCOMPARE(cell->currentFrame().borderWidth, 2.0);
+        keys::click(Qt::Key_Return);
+        keys::click(Qt::Key_Space);
+        QCOMPARE(taps, 3);
+        QCOMPARE(rowEnters, 0);
+        // Without onTap the key is the row's.
+        quiet->setFocus();
+        keys::click(Qt::Key_Return);
+        QCOMPARE(rowEnters, 1);
+    }
+
+    void copyableCellCopiesItsTextNotWhatItShows()
+    {
+        Window window;
+        QGuiApplication::clipboard()->clear();
+        auto *cell = new GlobalFocusableCopyableTableCellWidget(
+            QStringLiteral("7038010001234"), new QLabel(QStringLiteral("EAN")));
+        window.column->addWidget(cell);
+        QVERIFY(window.show());
+        cell->setFocus();
+        keys::click(Qt::Key_Return);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7038010001234"));
+        QVERIFY(GlobalBanner::current());
+        QCOMPARE(GlobalBanner::current()->message(), QStringLiteral("Copied"));
+    }
+
+    void disabledDeleteCellTakesNothing()
+    {
+        Window window;
+        int deletes = 0;
+        int rowEnters = 0;
+        auto *cell = new GlobalDeleteButtonCellWidget([&deletes] { ++deletes; });
+        auto *row = new GlobalTableRowWidget({ .cells = { { .width = 48, .child = cell } },
+            .keypressArgs = KeypressArgs { .onEnter = [&rowEnters] {
+                ++rowEnters;
+                return KeyResult::handled;
+            } } });
+        window.column->addWidget(row);
+        QVERIFY(window.show());
+        cell->setFocus();
+        QVERIFY(cell->isHighlighted());
+        const QPoint centre = cell->rect().center();
+        QCOMPARE(pixelAt(cell, QPoint(3, 3)), FixedColors::destructiveRed);
+
+        cell->setDisabled(true);
+        QVERIFY(!cell->hasFocus());
+        QVERIFY(cell->focusPolicy() == Qt::NoFocus);
+        QTest::mouseClick(cell, Qt::LeftButton, {}, centre);
+        row->setFocus();
+        keys::click(Qt::Key_Return);
+        QCOMPARE(deletes, 0);
+        QCOMPARE(rowEnters, 1);
+
+        cell->setDisabled(false);
+        cell->setFocus();
+        keys::click(Qt::Key_Return);
+        QCOMPARE(deletes, 1);
+        QCOMPARE(cell->accessibleName(), QStringLiteral("Delete"));
+    }
+
+    void busyPrintCellLeavesEnterToOthers()
+    {
+        Window window;
+        int prints = 0;
+        int rowEnters = 0;
+        auto *cell = new GlobalPrintButtonCellWidget([&prints] { ++prints; }, true);
+        window.column->addWidget(
+            new GlobalTableRowWidget({ .cells = { { .width = 48, .child = cell } },
+                .keypressArgs = KeypressArgs { .onEnter = [&rowEnters] {
+                    ++rowEnters;
+                    return KeyResult::handled;
+                } } }));
+        QVERIFY(window.show());
+        cell->setFocus();
+        keys::click(Qt::Key_Return);
+        QTest::mouseClick(cell, Qt::LeftButton);
+        QCOMPARE(prints, 0);
+        QCOMPARE(rowEnters, 1);
+        cell->setBusy(false);
+        keys::click(Qt::Key_Return);
+        QCOMPARE(prints, 1);
+        QCOMPARE(rowEnters, 1);
+    }
+
+    void printCellStartsHighlightedWhenAutofocused()
+    {
+        GlobalPrintButtonCellWidget autofocused([] {}, false, true);
+        GlobalPrintButtonCellWidget plain([] {});
+        GlobalEditButtonCellWidget edit([] {});
+        QVERIFY(autofocused.isHighlighted());
+        QVERIFY(!plain.isHighlighted());
+        QVERIFY(!edit.isHighlighted());
+    }
+};
+
+ZADU_TEST(TestTables)
+#include "test_tables.moc"
