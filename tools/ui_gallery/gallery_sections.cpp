@@ -16,6 +16,9 @@ QList<GallerySection> gallerySections()
     all += iconsGallerySections();
     all += choicesGallerySections();
     all += tilesGallerySections();
+    all += touchGallerySections();
+    all += displayGallerySections();
+    all += listsGallerySections();
     return all;
 }
 

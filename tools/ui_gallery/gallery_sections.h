@@ -25,6 +25,9 @@ QList<GallerySection> bannerGallerySections();
 QList<GallerySection> iconsGallerySections();
 QList<GallerySection> choicesGallerySections();
 QList<GallerySection> tilesGallerySections();
+QList<GallerySection> touchGallerySections();
+QList<GallerySection> displayGallerySections();
+QList<GallerySection> listsGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

@@ -1,0 +1,154 @@
+// The list bodies and the order ticket: orders with and without customer,
+// pre-payment and reservations, a compact order line, a notification, the
+// ticket with a discounted and a package line, and the order action buttons.
+
+#include "gallery_sections.h"
+#include "sections/gallery_focus.h"
+
+#include "data/models/files/notification_model.h"
+#include "data/models/orders/order_model.h"
+#include "data/support/enums/client_enums.h"
+#include "ui/lists/order_list_bodies.h"
+#include "ui/lists/order_ticket_widgets.h"
+
+#include <QVBoxLayout>
+
+namespace {
+OrderItem line(const QString &uid, const QString &name, qint64 price, qint64 quantity = 100)
+{
+    OrderItem i;
+    i.orderItemUid = uid;
+    i.name = name;
+    i.sku = QStringLiteral("SKU-") + uid;
+    i.itemPrice = price;
+    i.quantityOrdered = quantity;
+    i.totalPrice = price * quantity / 100;
+    return i;
+}
+
+Order sampleOrder()
+{
+    Order o;
+    o.type = OrderTypeENUM::order;
+    o.orderNumber = QStringLiteral("10231");
+    o.voucherNumber = QStringLiteral("K-5521");
+    o.orderState = OrderOrderStateENUM::confirmed;
+    o.deliveryState = OrderDeliveryStateENUM::inProgress;
+    o.tenantUserDisplayName = QStringLiteral("Kari Nordmann");
+    o.storeName = QStringLiteral("Oslo City");
+    o.customerUid = QStringLiteral("c1");
+    o.customerAddress.displayName = QStringLiteral("Sykkelverksted AS");
+    o.customerAddress.companyName = QStringLiteral("Sykkelverksted AS");
+    o.customerContact.customerContactUid = QStringLiteral("k1");
+    o.customerContact.displayName = QStringLiteral("Dag Hansen");
+    o.createdAtRaw = QDateTime(QDate(2027, 1, 12), QTime(10, 24));
+    o.orderTotals.grandTotal = 1249900;
+    OrderItem bike = line(QStringLiteral("1"), QStringLiteral("City bike 28\""), 899900);
+    bike.quantityReserved = 100;
+    bike.reservationType = SalesReservationTypeENUM::warehouse;
+    bike.warehouseName = QStringLiteral("Main warehouse");
+    OrderItem helmet = line(QStringLiteral("2"), QStringLiteral("Helmet, size M"), 79900, 200);
+    helmet.itemDiscountPercentage = 1250;
+    helmet.totalDiscountAmount = 19975;
+    OrderItem wheel = line(QStringLiteral("3"), QStringLiteral("Spare wheel (in package)"), 0);
+    OrderLinkType link;
+    link.type = OrderLinkTypeResponseENUM::package;
+    wheel.orderLinks = { link };
+    o.items = { bike, helmet, wheel };
+    return o;
+}
+
+QWidget *orderBodies()
+{
+    GalleryPage page(QStringLiteral("Order list bodies"));
+    const Order order = sampleOrder();
+    const OrderBodyFlags all { .showOrderState = true,
+        .showOrderType = true,
+        .showStoreName = true,
+        .showTotal = true,
+        .showDeliveryState = true,
+        .showCustomer = true,
+        .showReservationInfo = true };
+    page.add(QStringLiteral("order search row"), new GlobalListItemBodyOrderWidget(order, all));
+    Order guest = order;
+    guest.customerUid.clear();
+    guest.customerAddress.companyName.clear();
+    guest.customerAddress.displayName = QStringLiteral("Ola Nordmann");
+    guest.customerContact = {};
+    guest.type = OrderTypeENUM::offer;
+    guest.orderState = OrderOrderStateENUM::open;
+    guest.validUntil = QDateTime(QDate(2027, 2, 1), QTime(0, 0));
+    page.add(QStringLiteral("guest customer, offer, dense"),
+        new GlobalListItemBodyOrderWidget(guest,
+            { .showOrderState = true,
+                .showOrderType = true,
+                .showTotal = true,
+                .showDeliveryState = true,
+                .showCustomer = true,
+                .dense = true }));
+    Order nobody = order;
+    nobody.customerUid.clear();
+    nobody.customerAddress = {};
+    nobody.customerContact = {};
+    nobody.settlementTotals.remainingPrePayment = 100;
+    nobody.settlementTotals.remaining = 1249900;
+    Settlement prePaid;
+    prePaid.amount = 300000;
+    prePaid.settlementCode = SettlementCodeENUM::prePayment;
+    prePaid.state = SettlementStateENUM::complete;
+    nobody.settlements = { prePaid };
+    page.add(QStringLiteral("no customer, pre-paid"),
+        new GlobalListItemBodyOrderWidget(nobody, { .showTotal = true, .showCustomer = true }));
+    page.add(QStringLiteral("compact order line"),
+        new GlobalListItemBodyOrderItemBasic(order.items.first()));
+    Notification sms;
+    sms.messageType = MessageTypeENUM::sms;
+    sms.recipient = QStringLiteral("+47 998 87 766");
+    sms.message = QStringLiteral("<p>Your order 10231</p>\nis <b>ready</b> for pick-up");
+    sms.state = NotificationStateENUM::complete;
+    sms.createdAt = QDateTime(QDate(2027, 1, 12), QTime(11, 2));
+    page.add(QStringLiteral("notification"), new GlobalListItemBodyNotificationWidget(sms, true));
+    return page.take();
+}
+
+QWidget *ticketAndActions()
+{
+    GalleryPage page(QStringLiteral("Order ticket and actions"));
+    Order order = sampleOrder();
+    OrderDiscount campaign;
+    campaign.name = QStringLiteral("Summer campaign");
+    campaign.origin = DiscountOriginENUM::campaign;
+    campaign.orderItemUids = { QStringLiteral("2") };
+    order.discounts = { campaign };
+    auto *ticket = new GlobalOrderTicketWidget(OrderTicketType::start, order);
+    ticket->setFixedWidth(420);
+    page.add(QStringLiteral("ticket"), ticket);
+    auto *actions = new QWidget;
+    auto *column = new QVBoxLayout(actions);
+    column->setContentsMargins(0, 0, 0, 0);
+    OrderActionButtonWidget *first = nullptr;
+    for (OrderActionENUM action : { OrderActionENUM::pay, OrderActionENUM::park,
+             OrderActionENUM::parkUntil, OrderActionENUM::setAsConfirmed,
+             OrderActionENUM::changeToOffer, OrderActionENUM::delete_ }) {
+        auto *button
+            = new OrderActionButtonWidget(action, {}, false, action == OrderActionENUM::parkUntil);
+        if (!first)
+            first = button;
+        column->addWidget(button);
+    }
+    actions->setFixedWidth(420);
+    page.add(QStringLiteral("order actions (first focused, one disabled)"), actions);
+    QWidget *result = page.take();
+    GalleryFocus::when(result, first);
+    return result;
+}
+} // namespace
+
+QList<GallerySection> listsGallerySections()
+{
+    return {
+        { QStringLiteral("lists-order-bodies"), QStringLiteral("Order list bodies"), orderBodies },
+        { QStringLiteral("lists-ticket"), QStringLiteral("Order ticket and actions"),
+            ticketAndActions },
+    };
+}
