@@ -26,8 +26,15 @@ GlobalChipWidget::GlobalChipWidget(QWidget *child, Args args, QWidget *parent)
     row->addWidget(child);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     if (auto *paragraph = qobject_cast<RichTextParagraph *>(child)) {
-        if (m_args.textColor)
+        if (m_args.disabled) {
+            // The muted fill is white under the partner look: the label turns dark on it.
+            paragraph->setBaseColor([] {
+                const ColorTheme &c = themeColors();
+                return c.isPartnerLook() ? c.onPrimary : c.onSurface;
+            });
+        } else if (m_args.textColor) {
             paragraph->setBaseColor(m_args.textColor);
+        }
         setAccessibleName(paragraph->text());
     }
     connect(&ThemeController::instance(), &ThemeController::themeChanged, this,

@@ -68,11 +68,14 @@ GlobalListTileWidget::GlobalListTileWidget(Args args, QWidget *parent)
             SpanStyle { .weight = 500, .color = color }, 2, true);
     }
     passClicksThrough(m_title);
+    // The texts sit in the middle of the tile's height, however tall it is.
+    texts->addStretch();
     texts->addWidget(m_title);
     if (m_args.subtitle) {
         passClicksThrough(m_args.subtitle);
         texts->addWidget(m_args.subtitle);
     }
+    texts->addStretch();
     row->addLayout(texts, 1);
     row->addSpacing(12);
     if (m_args.icon && m_args.iconTrailing) {

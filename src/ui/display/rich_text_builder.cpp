@@ -377,12 +377,23 @@ void RichTextParagraph::paintEvent(QPaintEvent *)
         top = std::max<qreal>(0, (height() - laid.height) / 2);
     const QFont baseFont = fontOf(m_base.over);
     const qreal ellipsisWidth = QFontMetricsF(baseFont).horizontalAdvance(u'…');
-    for (qsizetype i = 0; i < laid.lines.size(); ++i) {
+    // A paragraph given less height than it asked for shows the lines that
+    // fit, the last of them cut with the ellipsis.
+    qsizetype shown = laid.lines.size();
+    while (shown > 1) {
+        const Laid::Line &last = laid.lines[shown - 1];
+        const QTextLine line = last.layout->lineAt(last.index);
+        if (top + line.y() + line.height() <= height() + 0.5)
+            break;
+        --shown;
+    }
+    const bool cut = laid.cut || shown < laid.lines.size();
+    for (qsizetype i = 0; i < shown; ++i) {
         const Laid::Line &entry = laid.lines[i];
         const QTextLine line = entry.layout->lineAt(entry.index);
-        const bool lastShown = i == laid.lines.size() - 1;
+        const bool lastShown = i == shown - 1;
         const bool overflow = line.naturalTextWidth() > width() + 0.5;
-        const bool elide = m_ellipsis && ((lastShown && laid.cut) || overflow);
+        const bool elide = m_ellipsis && ((lastShown && cut) || overflow);
         // An elided line is cut at the width less the ellipsis, which follows
         // the last character drawn.
         const qreal limit = elide ? width() - ellipsisWidth : width();

@@ -62,14 +62,26 @@ ListBodyColumns::ListBodyColumns(QWidget *parent)
 
 void ListBodyColumns::add(QWidget *content, ListColumnConfig config)
 {
+    // The column is a cell of its own width; the content sits in it by the
+    // column's alignment and keeps its own size (a chip stays a chip).
+    auto *cell = new QWidget;
+    auto *cellLayout = new QHBoxLayout(cell);
+    cellLayout->setContentsMargins(0, 0, 0, 0);
+    cellLayout->setSpacing(0);
+    const Qt::Alignment horizontal = config.alignment & Qt::AlignHorizontal_Mask;
+    if (horizontal & (Qt::AlignRight | Qt::AlignHCenter))
+        cellLayout->addStretch();
+    cellLayout->addWidget(content, horizontal & Qt::AlignLeft ? 1 : 0);
+    if (horizontal & (Qt::AlignLeft | Qt::AlignHCenter))
+        cellLayout->addStretch(horizontal & Qt::AlignLeft ? 0 : 1);
     auto *row = static_cast<QHBoxLayout *>(layout());
     if (config.width) {
-        content->setFixedWidth(*config.width);
-        row->addWidget(content, 0, config.alignment);
+        cell->setFixedWidth(*config.width);
+        row->addWidget(cell, 0, config.alignment & Qt::AlignVertical_Mask);
     } else {
-        content->setMinimumWidth(0);
-        content->setSizePolicy(QSizePolicy::Ignored, content->sizePolicy().verticalPolicy());
-        row->addWidget(content, config.flex.value_or(1), config.alignment);
+        cell->setMinimumWidth(80);
+        cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        row->addWidget(cell, config.flex.value_or(1), config.alignment & Qt::AlignVertical_Mask);
     }
 }
 

@@ -147,6 +147,7 @@ GlobalOrderTicketOrderItemWidget::GlobalOrderTicketOrderItemWidget(const OrderIt
     auto *quantity = selectable(quantityText(item));
     quantity->setMinimumWidth(16);
     quantity->setMaximumWidth(32);
+    quantity->setContentsMargins(0, 12, 0, 12);
     row->addWidget(quantity, 0, Qt::AlignTop);
     auto *content = new QVBoxLayout;
     content->setContentsMargins(0, 12, 16, 12);

@@ -10,6 +10,9 @@
 #include "data/support/enums/client_enums.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/lists/order_ticket_widgets.h"
+#include "ui/lists/product_list_body.h"
+
+#include "data/models/products/store_product_model.h"
 
 #include <QVBoxLayout>
 
@@ -58,6 +61,13 @@ Order sampleOrder()
     return o;
 }
 
+// A list row is as wide as its list: the flexible columns need the room.
+QWidget *wide(QWidget *body)
+{
+    body->setFixedWidth(1240);
+    return body;
+}
+
 QWidget *orderBodies()
 {
     GalleryPage page(QStringLiteral("Order list bodies"));
@@ -69,7 +79,8 @@ QWidget *orderBodies()
         .showDeliveryState = true,
         .showCustomer = true,
         .showReservationInfo = true };
-    page.add(QStringLiteral("order search row"), new GlobalListItemBodyOrderWidget(order, all));
+    page.add(
+        QStringLiteral("order search row"), wide(new GlobalListItemBodyOrderWidget(order, all)));
     Order guest = order;
     guest.customerUid.clear();
     guest.customerAddress.companyName.clear();
@@ -79,13 +90,13 @@ QWidget *orderBodies()
     guest.orderState = OrderOrderStateENUM::open;
     guest.validUntil = QDateTime(QDate(2027, 2, 1), QTime(0, 0));
     page.add(QStringLiteral("guest customer, offer, dense"),
-        new GlobalListItemBodyOrderWidget(guest,
+        wide(new GlobalListItemBodyOrderWidget(guest,
             { .showOrderState = true,
                 .showOrderType = true,
                 .showTotal = true,
                 .showDeliveryState = true,
                 .showCustomer = true,
-                .dense = true }));
+                .dense = true })));
     Order nobody = order;
     nobody.customerUid.clear();
     nobody.customerAddress = {};
@@ -98,7 +109,8 @@ QWidget *orderBodies()
     prePaid.state = SettlementStateENUM::complete;
     nobody.settlements = { prePaid };
     page.add(QStringLiteral("no customer, pre-paid"),
-        new GlobalListItemBodyOrderWidget(nobody, { .showTotal = true, .showCustomer = true }));
+        wide(new GlobalListItemBodyOrderWidget(
+            nobody, { .showTotal = true, .showCustomer = true })));
     page.add(QStringLiteral("compact order line"),
         new GlobalListItemBodyOrderItemBasic(order.items.first()));
     Notification sms;
@@ -107,7 +119,59 @@ QWidget *orderBodies()
     sms.message = QStringLiteral("<p>Your order 10231</p>\nis <b>ready</b> for pick-up");
     sms.state = NotificationStateENUM::complete;
     sms.createdAt = QDateTime(QDate(2027, 1, 12), QTime(11, 2));
-    page.add(QStringLiteral("notification"), new GlobalListItemBodyNotificationWidget(sms, true));
+    page.add(
+        QStringLiteral("notification"), wide(new GlobalListItemBodyNotificationWidget(sms, true)));
+    return page.take();
+}
+
+StoreProductWarehouseStockDetailsSchema stockLine(
+    const QString &name, qint64 stock, qint64 reserved, const QString &location = {})
+{
+    StoreProductWarehouseStockDetailsSchema line;
+    line.warehouseUid = name;
+    line.warehouseName = name;
+    line.quantityStock = stock;
+    line.quantityReserved = reserved;
+    line.locationLabel = location;
+    return line;
+}
+
+QWidget *productBodies()
+{
+    GalleryPage page(QStringLiteral("Product list body"));
+    StoreProduct helmet;
+    helmet.name = QStringLiteral("Helmet, size M, matt black");
+    helmet.sku = QStringLiteral("HLM-200-M");
+    helmet.productType = ProductTypeENUM::stock;
+    helmet.stockInfoAvailable = true;
+    helmet.storeProductDetails.price = 79900;
+    helmet.storeProductDetails.grossProfitAmount = 31900;
+    helmet.storeProductDetails.grossProfitPercentage = 3992;
+    helmet.storeProductDetails.quantityOrdered = 1000;
+    helmet.storeProductDetails.quantityReserved = 200;
+    helmet.storeProductDetails.campaignName = QStringLiteral("Summer");
+    helmet.storeProductDetails.campaignPrice = 69900;
+    helmet.storeProductDetails.warehouseStockDetails = { stockLine(QStringLiteral("Oslo City"), 500,
+                                                             200, QStringLiteral("A-12")),
+        stockLine(QStringLiteral("Bergen"), 250, 0), stockLine(QStringLiteral("Outlet"), 0, 0) };
+    ProductGtin gtin;
+    gtin.gtin = QStringLiteral("7040001234567");
+    helmet.gtins = { gtin };
+    ProductProperty size;
+    size.propertyOptionName = QStringLiteral("M");
+    ProductProperty colour;
+    colour.propertyOptionName = QStringLiteral("Black");
+    auto *withMargin = new GlobalListItemBodyProduct(helmet, { size, colour }, true);
+    withMargin->setFixedWidth(900);
+    page.add(QStringLiteral("stock, properties, campaign and margin"), withMargin);
+    StoreProduct package;
+    package.name = QStringLiteral("Winter package");
+    package.sku = QStringLiteral("PKG-1");
+    package.productType = ProductTypeENUM::packageDynamic;
+    package.recommendedDizevaPrice = 149900;
+    auto *plain = new GlobalListItemBodyProduct(package, {}, true);
+    plain->setFixedWidth(900);
+    page.add(QStringLiteral("package from a plain product"), plain);
     return page.take();
 }
 
@@ -148,6 +212,7 @@ QList<GallerySection> listsGallerySections()
 {
     return {
         { QStringLiteral("lists-order-bodies"), QStringLiteral("Order list bodies"), orderBodies },
+        { QStringLiteral("lists-products"), QStringLiteral("Product list body"), productBodies },
         { QStringLiteral("lists-ticket"), QStringLiteral("Order ticket and actions"),
             ticketAndActions },
     };
