@@ -8,10 +8,12 @@
 #include "data/models/files/notification_model.h"
 #include "data/models/orders/order_model.h"
 #include "data/support/enums/client_enums.h"
+#include "ui/lists/delivery_option_bodies.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/lists/order_ticket_widgets.h"
 #include "ui/lists/product_list_body.h"
 
+#include "data/models/deliveries/delivery_option_model.h"
 #include "data/models/products/store_product_model.h"
 
 #include <QVBoxLayout>
@@ -175,6 +177,48 @@ QWidget *productBodies()
     return page.take();
 }
 
+QWidget *deliveryOptions()
+{
+    GalleryPage page(QStringLiteral("Delivery options"));
+    DeliveryOptionParcel parcel;
+    parcel.price = 4900;
+    parcel.deliveryDate = QDateTime(QDate(2027, 1, 14), QTime(12, 0));
+    DeliveryOptionPickupPoint pickup;
+    pickup.name = QStringLiteral("Kiosk Grünerløkka");
+    pickup.address = QStringLiteral("Thorvald Meyers gate 30");
+    pickup.postalCode = QStringLiteral("0555");
+    pickup.city = QStringLiteral("Oslo");
+    pickup.price = 7900;
+    pickup.deliveryDate = QDateTime(QDate(2027, 1, 13), QTime(12, 0));
+    DeliveryOptionAddress home;
+    home.price = 14900;
+    home.startTime = QStringLiteral("08:00");
+    home.endTime = QStringLiteral("16:00");
+    home.deliveryDate = QDateTime(QDate(2027, 1, 15), QTime(12, 0));
+    OrderDeliveryOption option;
+    option.freightProductUid = QStringLiteral("f1");
+    option.freightProductName = QStringLiteral("Parcel to a pickup point");
+    option.pickupDelivery = { pickup };
+    option.parcelDelivery = { parcel };
+    const auto sized = [](QWidget *w) {
+        w->setFixedWidth(520);
+        return w;
+    };
+    page.add(QStringLiteral("freight product, chosen"),
+        sized(new GlobalListItemBodyOrderDeliveryOption(option, QStringLiteral("f1"), [] {})));
+    OrderDeliveryOption bare;
+    bare.freightProductName = QStringLiteral("Collect in store");
+    page.add(QStringLiteral("freight product without offers"),
+        sized(new GlobalListItemBodyOrderDeliveryOption(bare, std::nullopt, [] {})));
+    page.add(QStringLiteral("parcel"),
+        sized(new GlobalListItemBodyOrderDeliveryOptionParcel(parcel, parcel)));
+    page.add(QStringLiteral("pickup point"),
+        sized(new GlobalListItemBodyOrderDeliveryOptionPickupPoint(pickup, std::nullopt)));
+    page.add(QStringLiteral("home address with a time window"),
+        sized(new GlobalListItemBodyOrderDeliveryOptionAddress(home, std::nullopt)));
+    return page.take();
+}
+
 QWidget *ticketAndActions()
 {
     GalleryPage page(QStringLiteral("Order ticket and actions"));
@@ -213,6 +257,8 @@ QList<GallerySection> listsGallerySections()
     return {
         { QStringLiteral("lists-order-bodies"), QStringLiteral("Order list bodies"), orderBodies },
         { QStringLiteral("lists-products"), QStringLiteral("Product list body"), productBodies },
+        { QStringLiteral("lists-delivery-options"), QStringLiteral("Delivery options"),
+            deliveryOptions },
         { QStringLiteral("lists-ticket"), QStringLiteral("Order ticket and actions"),
             ticketAndActions },
     };
