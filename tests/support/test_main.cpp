@@ -1,5 +1,7 @@
 #include "test_registry.h"
 
+#include "ui/display/animations.h"
+
 #include <QApplication>
 #include <QMap>
 
@@ -26,6 +28,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zadu-dizeva-tests"));
+    // Every test sees animations at their end: what a test grabs or reads
+    // never depends on how far a fade or count got.
+    KitAnimations::setEnabled(false);
 
     QStringList args = app.arguments();
     QByteArray only;

@@ -5,6 +5,7 @@
 #include "gallery_sections.h"
 
 #include "device/app_sizes_scaler.h"
+#include "ui/display/animations.h"
 #include "ui/icons/kit_fonts.h"
 #include "ui/theme/app_theme.h"
 
@@ -41,6 +42,8 @@ int main(int argc, char **argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
     QDir().mkpath(out);
     loadKitFonts();
+    // The same picture on every run: animations stand at their end.
+    KitAnimations::setEnabled(false);
     ThemeController &theme = ThemeController::instance();
     theme.apply();
 

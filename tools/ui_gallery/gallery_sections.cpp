@@ -17,6 +17,9 @@ QList<GallerySection> gallerySections()
     all += choicesGallerySections();
     all += tilesGallerySections();
     all += tablesGallerySections();
+    all += touchGallerySections();
+    all += displayGallerySections();
+    all += listsGallerySections();
     return all;
 }
 

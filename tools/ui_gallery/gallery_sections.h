@@ -26,6 +26,9 @@ QList<GallerySection> iconsGallerySections();
 QList<GallerySection> choicesGallerySections();
 QList<GallerySection> tilesGallerySections();
 QList<GallerySection> tablesGallerySections();
+QList<GallerySection> touchGallerySections();
+QList<GallerySection> displayGallerySections();
+QList<GallerySection> listsGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

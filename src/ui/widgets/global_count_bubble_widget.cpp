@@ -10,7 +10,7 @@
 
 namespace {
 constexpr int kHeight = 20;
-constexpr int kWidePadding = 6;
+constexpr int kWidePadding = 5;
 
 QFont bubbleFont()
 {
@@ -50,7 +50,8 @@ void GlobalCountBubbleWidget::setCount(int count)
 
 QSize GlobalCountBubbleWidget::sizeHint() const
 {
-    if (m_count <= 99)
+    // Wide for three digits either way: -100 needs the room as much as 100.
+    if (std::abs(m_count) <= 99)
         return { kHeight, kHeight };
     const int text = QFontMetrics(bubbleFont()).horizontalAdvance(countText(m_count));
     return { std::max(kHeight, text + 2 * kWidePadding), kHeight };

@@ -1,0 +1,287 @@
+#include "ui/display/animations.h"
+
+#include "ui/display/rich_text_builder.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QInputMethod>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace {
+bool g_enabled = true;
+} // namespace
+
+namespace KitAnimations {
+bool enabled()
+{
+    return g_enabled;
+}
+void setEnabled(bool enabled)
+{
+    g_enabled = enabled;
+}
+void run(QVariantAnimation *animation)
+{
+    animation->stop();
+    if (g_enabled) {
+        animation->start();
+        return;
+    }
+    // Straight to the last frame: the end value, as a finished run leaves it.
+    animation->setCurrentTime(animation->totalDuration() < 0 ? 0 : animation->totalDuration());
+}
+} // namespace KitAnimations
+
+GlobalAnimatedCountUpTextWidget::GlobalAnimatedCountUpTextWidget(Args args, QWidget *parent)
+    : QWidget(parent)
+    , m_args(std::move(args))
+    , m_animation(new QVariantAnimation(this))
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_text = kitText(
+        format(0, m_args.decimals, m_args.thousandsSeparator, m_args.prefix, m_args.suffix),
+        m_args.role, {}, 1, false);
+    row->addWidget(m_text);
+    m_animation->setDuration(300);
+    m_animation->setEasingCurve(QEasingCurve::Linear);
+    m_animation->setStartValue(0.0);
+    m_animation->setEndValue(m_args.value);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        m_text->setRuns(
+            { RichTextRun { format(v.toDouble(), m_args.decimals, m_args.thousandsSeparator,
+                                m_args.prefix, m_args.suffix),
+                {}, {} } });
+        setAccessibleName(m_text->text());
+    });
+    KitAnimations::run(m_animation);
+}
+
+void GlobalAnimatedCountUpTextWidget::setValue(double value)
+{
+    if (value == m_args.value)
+        return;
+    m_args.value = value;
+    m_animation->setEndValue(value);
+    KitAnimations::run(m_animation);
+}
+
+QString GlobalAnimatedCountUpTextWidget::text() const
+{
+    return m_text->text();
+}
+
+QString GlobalAnimatedCountUpTextWidget::format(double value, int decimals,
+    const std::optional<QString> &separator, const QString &prefix, const QString &suffix)
+{
+    QString number = QString::number(value, 'f', decimals);
+    if (separator) {
+        const bool negative = number.startsWith(u'-');
+        if (negative)
+            number.remove(0, 1);
+        const qsizetype point = number.indexOf(u'.');
+        QString whole = point < 0 ? number : number.left(point);
+        const QString rest = point < 0 ? QString() : number.mid(point);
+        for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+            whole.insert(at, *separator);
+        number = (negative ? QStringLiteral("-") : QString()) + whole + rest;
+    }
+    return prefix + number + suffix;
+}
+
+GlobalSlideInTransitionWidget::GlobalSlideInTransitionWidget(
+    bool fromRight, QWidget *child, QWidget *parent)
+    : QWidget(parent)
+    , m_child(child)
+    , m_animation(new QVariantAnimation(this))
+    , m_offset(fromRight ? 1.0 : -1.0)
+{
+    child->setParent(this);
+    m_animation->setDuration(200);
+    m_animation->setEasingCurve(QEasingCurve::Linear);
+    m_animation->setStartValue(m_offset);
+    m_animation->setEndValue(0.0);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        m_offset = v.toDouble();
+        place();
+    });
+    setSizePolicy(child->sizePolicy());
+}
+
+QSize GlobalSlideInTransitionWidget::sizeHint() const
+{
+    return m_child->sizeHint();
+}
+
+QSize GlobalSlideInTransitionWidget::minimumSizeHint() const
+{
+    return m_child->minimumSizeHint();
+}
+
+void GlobalSlideInTransitionWidget::place()
+{
+    m_child->setGeometry(int(std::lround(m_offset * width())), 0, width(), height());
+}
+
+void GlobalSlideInTransitionWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void GlobalSlideInTransitionWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    KitAnimations::run(m_animation);
+}
+
+GlobalColorPulseAnimation::GlobalColorPulseAnimation(QColor from, QColor to, QWidget *child,
+    std::function<void(QWidget *, const QColor &)> apply, QWidget *parent)
+    : QWidget(parent)
+    , m_from(from)
+    , m_to(to)
+    , m_color(from)
+    , m_animation(new QVariantAnimation(this))
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(child);
+    // One period: there (750 ms) and back (750 ms).
+    m_animation->setDuration(1500);
+    m_animation->setStartValue(0.0);
+    m_animation->setEndValue(1.0);
+    m_animation->setLoopCount(-1);
+    connect(m_animation, &QVariantAnimation::valueChanged, this,
+        [this, child, apply](const QVariant &v) {
+            m_color = colorAt(m_from, m_to, v.toDouble());
+            if (apply)
+                apply(child, m_color);
+        });
+    if (apply)
+        apply(child, m_color);
+    // A repeating animation stands still at its start while animations are off.
+    if (KitAnimations::enabled())
+        m_animation->start();
+}
+
+QColor GlobalColorPulseAnimation::colorAt(const QColor &from, const QColor &to, double progress)
+{
+    const double half = progress < 0.5 ? progress * 2 : 2 - progress * 2;
+    const double t = QEasingCurve(QEasingCurve::InOutCubic).valueForProgress(half);
+    const auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+        mix(from.blue(), to.blue()), mix(from.alpha(), to.alpha()));
+}
+
+GlobalAnimatedSkyBackgroundWidget::GlobalAnimatedSkyBackgroundWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_animation(new QVariantAnimation(this))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_animation->setDuration(20000);
+    m_animation->setStartValue(0.0);
+    m_animation->setEndValue(1.0);
+    m_animation->setLoopCount(-1);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        m_phase = v.toDouble();
+        update();
+    });
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+        qOverload<>(&QWidget::update));
+    if (KitAnimations::enabled())
+        m_animation->start();
+}
+
+QList<QColor> GlobalAnimatedSkyBackgroundWidget::colors(const QColor &primary)
+{
+    const QColor warm = FixedColors::ivory;
+    const auto blend = [&](double t, double alpha) {
+        QColor c(int(std::lround(primary.red() + (warm.red() - primary.red()) * t)),
+            int(std::lround(primary.green() + (warm.green() - primary.green()) * t)),
+            int(std::lround(primary.blue() + (warm.blue() - primary.blue()) * t)));
+        c.setAlphaF(alpha);
+        return c;
+    };
+    return { blend(0, 0.8), blend(0.3, 0.6), blend(0.7, 0.5), blend(1, 0.4) };
+}
+
+void GlobalAnimatedSkyBackgroundWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), FixedColors::ivory);
+    const QList<QColor> palette = colors(themeColors().primary);
+    // Four wide, soft blobs circling slowly: the blur is in their gradients.
+    const double w = width();
+    const double h = height();
+    const double radius = std::max(w, h) * 0.75;
+    for (int i = 0; i < palette.size(); ++i) {
+        const double angle = 2 * M_PI * (m_phase + i / 4.0);
+        const QPointF centre(w * (0.5 + 0.35 * std::cos(angle + i)),
+            h * (0.5 + 0.35 * std::sin(angle * (i % 2 ? 1 : -1))));
+        QRadialGradient gradient(centre, radius);
+        gradient.setColorAt(0, palette[i]);
+        QColor clear = palette[i];
+        clear.setAlpha(0);
+        gradient.setColorAt(1, clear);
+        painter.fillRect(rect(), gradient);
+    }
+}
+
+GlobalBottomInsetSlideWidget::GlobalBottomInsetSlideWidget(
+    QWidget *child, QPointF offset, QWidget *parent)
+    : QWidget(parent)
+    , m_child(child)
+    , m_offset(offset)
+    , m_animation(new QVariantAnimation(this))
+{
+    child->setParent(this);
+    m_animation->setDuration(250);
+    m_animation->setEasingCurve(QEasingCurve::InOutCubic);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        m_current = v.toPointF();
+        place();
+    });
+    if (QInputMethod *input = QGuiApplication::inputMethod()) {
+        connect(input, &QInputMethod::keyboardRectangleChanged, this, [this, input] {
+            setBottomInset(input->isVisible() ? input->keyboardRectangle().height() : 0);
+        });
+    }
+}
+
+void GlobalBottomInsetSlideWidget::setBottomInset(double inset)
+{
+    const QPointF target = inset > 100 ? m_offset : QPointF(0, 0);
+    if (target == m_animation->endValue().toPointF() && m_animation->endValue().isValid())
+        return;
+    m_animation->setStartValue(m_current);
+    m_animation->setEndValue(target);
+    KitAnimations::run(m_animation);
+}
+
+QSize GlobalBottomInsetSlideWidget::sizeHint() const
+{
+    return m_child->sizeHint();
+}
+
+void GlobalBottomInsetSlideWidget::place()
+{
+    const QSize size = m_child->sizeHint().boundedTo(this->size());
+    const QPoint centre((width() - size.width()) / 2, (height() - size.height()) / 2);
+    m_child->setGeometry(QRect(centre
+            + QPoint(int(std::lround(m_current.x() * size.width())),
+                int(std::lround(m_current.y() * size.height()))),
+        size));
+}
+
+void GlobalBottomInsetSlideWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}

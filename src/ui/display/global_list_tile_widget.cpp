@@ -1,0 +1,188 @@
+#include "ui/display/global_list_tile_widget.h"
+
+#include "device/app_sizes_scaler.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+void passClicksThrough(QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setFocusPolicy(Qt::NoFocus);
+}
+} // namespace
+
+void paintListTileFrame(
+    QPainter &painter, const QRectF &rect, const QColor &background, bool focused)
+{
+    const ColorTheme &c = themeColors();
+    const qreal width = focused ? 2 : 1;
+    const QRectF r = rect.adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(background);
+    painter.setPen(QPen(focused ? c.focusedBorder() : c.muted, width));
+    painter.drawRoundedRect(r, 6, 6);
+}
+
+GlobalListTileWidget::GlobalListTileWidget(Args args, QWidget *parent)
+    : KitPressable(args.onTap, parent)
+    , m_args(std::move(args))
+{
+    const bool touch = isTouch();
+    const bool hasSubtitle = m_args.subtitle != nullptr;
+    auto *row = new QHBoxLayout(this);
+    const int top = touch ? 8 : 0;
+    const int bottom = touch ? (hasSubtitle ? 12 : 8) : (hasSubtitle ? 4 : 0);
+    row->setContentsMargins(16, top, 16, bottom);
+    row->setSpacing(0);
+    const QColor color = contentColor();
+
+    if (m_args.leading || (m_args.icon && !m_args.iconTrailing)) {
+        if (m_args.leading) {
+            passClicksThrough(m_args.leading);
+            row->addWidget(m_args.leading);
+            row->addSpacing(12);
+        }
+        if (m_args.icon && !m_args.iconTrailing) {
+            auto *icon = new KitIconWidget(*m_args.icon, 24);
+            icon->setColor(iconColor());
+            passClicksThrough(icon);
+            row->addWidget(icon);
+            row->addSpacing(16);
+        }
+    }
+    auto *texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(2);
+    if (m_args.titleWidget) {
+        m_title = m_args.titleWidget;
+    } else {
+        m_title = kitText(m_args.title, TextStyleRole::titleMedium,
+            SpanStyle { .weight = 500, .color = color }, 2, true);
+    }
+    passClicksThrough(m_title);
+    // The texts sit in the middle of the tile's height, however tall it is.
+    texts->addStretch();
+    texts->addWidget(m_title);
+    if (m_args.subtitle) {
+        passClicksThrough(m_args.subtitle);
+        texts->addWidget(m_args.subtitle);
+    }
+    texts->addStretch();
+    row->addLayout(texts, 1);
+    row->addSpacing(12);
+    if (m_args.icon && m_args.iconTrailing) {
+        auto *icon = new KitIconWidget(*m_args.icon, 24);
+        icon->setColor(iconColor());
+        passClicksThrough(icon);
+        row->addWidget(icon);
+    } else if (m_args.trailing) {
+        passClicksThrough(m_args.trailing);
+        row->addWidget(m_args.trailing);
+    }
+    setMinimumHeight(int(48 * AppSizesScaler::instance().factor()));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(m_args.titleWidget ? m_args.titleWidget->accessibleName() : m_args.title);
+    if (m_args.disabled && !m_args.disabledReason.isEmpty()) {
+        m_reasonChip
+            = new GlobalChipWidget(kitText(m_args.disabledReason, TextStyleRole::bodyMedium,
+                                       SpanStyle { .color = FixedColors::infoBlue }, 1, true),
+                { .fill = [] { return FixedColors::lavender; } }, this);
+        passClicksThrough(m_reasonChip);
+        setAccessibleDescription(m_args.disabledReason);
+    }
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+        qOverload<>(&QWidget::update));
+}
+
+bool GlobalListTileWidget::isTouch() const
+{
+    return m_args.touchMode.value_or(AppSizesScaler::instance().factor() > 1.0);
+}
+
+QMargins GlobalListTileWidget::contentPadding() const
+{
+    return layout()->contentsMargins();
+}
+
+QColor GlobalListTileWidget::contentColor() const
+{
+    if (m_args.disabled)
+        return themeColors().muted;
+    return m_args.color.value_or(themeColors().onSurface);
+}
+
+QColor GlobalListTileWidget::iconColor() const
+{
+    if (m_args.disabled)
+        return themeColors().muted;
+    return m_args.iconColor.value_or(contentColor());
+}
+
+void GlobalListTileWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintListTileFrame(painter, rect(), themeColors().surface, hasFocus());
+    if (isDown() && acceptsPresses())
+        painter.fillRect(rect().adjusted(2, 2, -2, -2), QColor(0, 0, 0, 20));
+}
+
+void GlobalListTileWidget::placeReason()
+{
+    if (!m_reasonChip)
+        return;
+    const QSize size = m_reasonChip->sizeHint();
+    m_reasonChip->setGeometry(
+        width() - 54 - size.width(), (height() - size.height()) / 2, size.width(), size.height());
+    m_reasonChip->raise();
+}
+
+void GlobalListTileWidget::resizeEvent(QResizeEvent *event)
+{
+    KitPressable::resizeEvent(event);
+    placeReason();
+}
+
+void GlobalListTileWidget::showEvent(QShowEvent *event)
+{
+    KitPressable::showEvent(event);
+    placeReason();
+    if (!m_shownOnce && m_args.autofocus)
+        setFocus(Qt::OtherFocusReason);
+    m_shownOnce = true;
+}
+
+GlobalCustomListTileWidget::GlobalCustomListTileWidget(
+    QWidget *child, std::function<void()> onTap, bool autofocus, QWidget *parent)
+    : KitPressable(std::move(onTap), parent)
+    , m_autofocus(autofocus)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->addWidget(child);
+    passClicksThrough(child);
+    setAccessibleName(child->accessibleName());
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+        qOverload<>(&QWidget::update));
+}
+
+void GlobalCustomListTileWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintListTileFrame(painter, rect(), themeColors().surface, hasFocus());
+}
+
+void GlobalCustomListTileWidget::showEvent(QShowEvent *event)
+{
+    KitPressable::showEvent(event);
+    if (!m_shownOnce && m_autofocus)
+        setFocus(Qt::OtherFocusReason);
+    m_shownOnce = true;
+}

@@ -1,0 +1,524 @@
+#include "ui/display/rich_text_builder.h"
+
+#include "l10n/localizations.h"
+#include "ui/widgets/copy_buttons.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+SpanStyle SpanStyle::merged(const SpanStyle &over) const
+{
+    SpanStyle s = *this;
+    if (over.weight)
+        s.weight = over.weight;
+    if (over.color)
+        s.color = over.color;
+    if (over.size)
+        s.size = over.size;
+    if (over.strikeThrough)
+        s.strikeThrough = true;
+    if (over.strikeColor)
+        s.strikeColor = over.strikeColor;
+    if (over.role)
+        s.role = over.role;
+    return s;
+}
+
+SimpleTextSpanItem SimpleTextSpanItem::color(const QColor &value) const
+{
+    SpanStyle s = style.value_or(SpanStyle {});
+    s.color = value;
+    return { text, s, {} };
+}
+
+namespace SimpleRichText {
+namespace {
+SimpleTextSpanItem weighted(const QString &text, int weight)
+{
+    return { text, SpanStyle { .weight = weight }, {} };
+}
+std::function<void()> copying(const QString &text, const std::optional<QString> &feedback)
+{
+    return [text, feedback] {
+        GlobalClipboardCopyWithFeedbackWidget::copyWithFeedback(
+            text, feedback.value_or(t().copied()));
+    };
+}
+} // namespace
+
+SimpleTextSpanItem normal(const QString &text)
+{
+    return { text, std::nullopt, {} };
+}
+SimpleTextSpanItem slim(const QString &text)
+{
+    return weighted(text, 300);
+}
+SimpleTextSpanItem medium(const QString &text)
+{
+    return weighted(text, 500);
+}
+SimpleTextSpanItem semiBold(const QString &text)
+{
+    return weighted(text, 600);
+}
+SimpleTextSpanItem bold(const QString &text)
+{
+    return weighted(text, 700);
+}
+SimpleTextSpanItem normalWithStyle(const QString &text, const SpanStyle &style)
+{
+    return { text, style, {} };
+}
+SimpleTextSpanItem semiBoldWithStyle(const QString &text, const SpanStyle &style)
+{
+    return { text, SpanStyle { .weight = 600 }.merged(style), {} };
+}
+SimpleTextSpanItem normalCopyable(const QString &text, const std::optional<QString> &feedback)
+{
+    return { text, std::nullopt, copying(text, feedback) };
+}
+SimpleTextSpanItem semiBoldCopyable(const QString &text, const std::optional<QString> &feedback)
+{
+    return { text, SpanStyle { .weight = 600 }, copying(text, feedback) };
+}
+SimpleTextSpanItem boldCopyable(const QString &text, const std::optional<QString> &feedback)
+{
+    return { text, SpanStyle { .weight = 700 }, copying(text, feedback) };
+}
+SimpleTextSpanItem semiBoldLink(const QString &text, std::function<void()> onTap)
+{
+    return { text, SpanStyle { .weight = 600, .color = themeColors().primary }, std::move(onTap) };
+}
+} // namespace SimpleRichText
+
+QList<RichTextRun> RichTextBuilder::runs() const
+{
+    const SpanStyle base = baseStyle ? baseStyle->over : SpanStyle {};
+    QList<RichTextRun> result;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const SimpleTextSpanItem &part = parts[i];
+        result.append({ part.text, part.style ? base.merged(*part.style) : base, part.onTap });
+        const bool last = i == parts.size() - 1;
+        if (spacing && !last && !part.text.endsWith(u'\n'))
+            result.append({ QStringLiteral(" "), base, {} });
+    }
+    return result;
+}
+
+QString RichTextBuilder::plainText() const
+{
+    QString text;
+    for (const RichTextRun &run : runs())
+        text += run.text;
+    return text;
+}
+
+namespace {
+QString cssColor(const QColor &c)
+{
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(c.red())
+        .arg(c.green())
+        .arg(c.blue())
+        .arg(QString::number(c.alphaF(), 'f', 3));
+}
+
+// Escaped text of the runs, each in a span of its own style.
+QString runsAsMarkup(const QList<RichTextRun> &runs)
+{
+    QString html;
+    for (const RichTextRun &run : runs) {
+        QStringList css;
+        if (run.style.weight)
+            css << QStringLiteral("font-weight:%1").arg(*run.style.weight);
+        if (run.style.color)
+            css << QStringLiteral("color:%1").arg(cssColor(*run.style.color));
+        if (run.style.size)
+            css << QStringLiteral("font-size:%1px").arg(std::lround(*run.style.size));
+        if (run.style.strikeThrough)
+            css << QStringLiteral("text-decoration:line-through");
+        QString text = run.text.toHtmlEscaped();
+        text.replace(u'\n', QStringLiteral("<br>"));
+        html += QStringLiteral("<span style=\"%1\">%2</span>").arg(css.join(u';'), text);
+    }
+    return html;
+}
+} // namespace
+
+QWidget *RichTextBuilder::build(QWidget *parent) const
+{
+    const BaseTextStyle base = baseStyle.value_or(BaseTextStyle {});
+    if (!selectable)
+        return new RichTextParagraph(base, runs(), maxLines, ellipsis, alignment, parent);
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::RichText);
+    label->setText(runsAsMarkup(runs()));
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setOpenExternalLinks(false);
+    label->setAccessibleName(plainText());
+    const auto restyle = [label, base] {
+        TextStyle style = textStyle(themeText(), base.over.role.value_or(base.role));
+        if (base.over.weight)
+            style = style.withWeight(*base.over.weight);
+        if (base.over.size)
+            style = style.withSize(*base.over.size);
+        label->setFont(style.font());
+        const QColor color = base.over.color.value_or(style.color);
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(color)));
+    };
+    restyle();
+    QObject::connect(&ThemeController::instance(), &ThemeController::themeChanged, label, restyle);
+    return label;
+}
+
+struct RichTextParagraph::Laid {
+    // A run's share of one hard line, in that line's positions.
+    struct Piece {
+        int start;
+        int length;
+        int run;
+    };
+    struct Line {
+        QTextLayout *layout;
+        int layoutIndex;
+        int index;
+    };
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    std::vector<QList<Piece>> pieces; // per layout
+    QList<Line> lines;
+    qreal height = 0;
+    qreal width = 0;
+    bool cut = false;
+};
+
+RichTextParagraph::RichTextParagraph(BaseTextStyle base, QList<RichTextRun> runs,
+    std::optional<int> maxLines, bool ellipsis, Qt::Alignment alignment, QWidget *parent)
+    : QWidget(parent)
+    , m_base(base)
+    , m_runs(std::move(runs))
+    , m_maxLines(maxLines)
+    , m_ellipsis(ellipsis)
+    , m_alignment(alignment)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setAccessibleName(text());
+    setMouseTracking(std::any_of(
+        m_runs.cbegin(), m_runs.cend(), [](const RichTextRun &r) { return bool(r.onTap); }));
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this, [this] {
+        updateGeometry();
+        update();
+    });
+}
+
+QString RichTextParagraph::text() const
+{
+    QString t;
+    for (const RichTextRun &run : m_runs)
+        t += run.text;
+    return t;
+}
+
+void RichTextParagraph::setBaseColor(std::function<QColor()> color)
+{
+    m_baseColor = std::move(color);
+    update();
+}
+
+void RichTextParagraph::setRuns(QList<RichTextRun> runs)
+{
+    m_runs = std::move(runs);
+    setAccessibleName(text());
+    updateGeometry();
+    update();
+}
+
+QFont RichTextParagraph::fontOf(const SpanStyle &style) const
+{
+    TextStyle s = textStyle(themeText(), style.role.value_or(m_base.role));
+    if (m_base.over.role && !style.role)
+        s = textStyle(themeText(), *m_base.over.role);
+    if (style.weight)
+        s = s.withWeight(*style.weight);
+    if (style.size)
+        s = s.withSize(*style.size);
+    QFont font = s.font();
+    font.setStrikeOut(false); // drawn by hand, with its own thickness and colour
+    return font;
+}
+
+QColor RichTextParagraph::colorOf(const SpanStyle &style) const
+{
+    if (style.color)
+        return *style.color;
+    if (m_baseColor)
+        return m_baseColor();
+    return textStyle(themeText(), m_base.role).color;
+}
+
+RichTextParagraph::Laid RichTextParagraph::layOut(int width) const
+{
+    Laid laid;
+    const QFont baseFont = fontOf(m_base.over);
+    QString all;
+    for (const RichTextRun &run : m_runs)
+        all += run.text;
+    // One layout per hard line; the runs become format ranges of it.
+    const QStringList hardLines = all.split(u'\n');
+    int offset = 0;
+    const int limit = m_maxLines.value_or(std::numeric_limits<int>::max());
+    const qreal available = std::max(1, width);
+    for (qsizetype h = 0; h < hardLines.size(); ++h) {
+        const QString &lineText = hardLines[h];
+        if (laid.lines.size() >= limit) {
+            laid.cut = true;
+            break;
+        }
+        auto layout = std::make_unique<QTextLayout>(lineText, baseFont);
+        QList<QTextLayout::FormatRange> formats;
+        QList<Laid::Piece> pieces;
+        int runStart = 0;
+        for (qsizetype r = 0; r < m_runs.size(); ++r) {
+            const int runEnd = runStart + int(m_runs[r].text.size());
+            const int start = std::max(runStart, offset);
+            const int end = std::min(runEnd, offset + int(lineText.size()));
+            if (end > start) {
+                QTextLayout::FormatRange range;
+                range.start = start - offset;
+                range.length = end - start;
+                range.format.setFont(fontOf(m_runs[r].style));
+                formats.append(range);
+                pieces.append({ start - offset, end - start, int(r) });
+            }
+            runStart = runEnd;
+        }
+        layout->setFormats(formats);
+        QTextOption option(m_alignment & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        while (true) {
+            QTextLine line = layout->createLine();
+            if (!line.isValid())
+                break;
+            if (laid.lines.size() >= limit) {
+                laid.cut = true;
+                break;
+            }
+            line.setLineWidth(available);
+            line.setPosition(QPointF(0, laid.height));
+            laid.height += line.height();
+            laid.width = std::max(laid.width, line.naturalTextWidth());
+            laid.lines.append({ layout.get(), int(laid.layouts.size()), line.lineNumber() });
+        }
+        layout->endLayout();
+        laid.layouts.push_back(std::move(layout));
+        laid.pieces.push_back(pieces);
+        offset += int(lineText.size()) + 1;
+    }
+    if (laid.lines.isEmpty())
+        laid.height = QFontMetricsF(baseFont).height();
+    return laid;
+}
+
+int RichTextParagraph::lineCount() const
+{
+    return int(layOut(width()).lines.size());
+}
+
+bool RichTextParagraph::isCut() const
+{
+    const Laid laid = layOut(width());
+    if (laid.cut)
+        return true;
+    for (const Laid::Line &line : laid.lines) {
+        if (line.layout->lineAt(line.index).naturalTextWidth() > width() + 0.5)
+            return true;
+    }
+    return false;
+}
+
+QSize RichTextParagraph::sizeHint() const
+{
+    const Laid laid = layOut(QWIDGETSIZE_MAX / 4);
+    return { int(std::ceil(laid.width)) + 1, int(std::ceil(laid.height)) };
+}
+
+QSize RichTextParagraph::minimumSizeHint() const
+{
+    const QFontMetrics metrics(fontOf(m_base.over));
+    return { std::min(sizeHint().width(), metrics.horizontalAdvance(QStringLiteral("W…"))),
+        heightForWidth(sizeHint().width()) };
+}
+
+int RichTextParagraph::heightForWidth(int width) const
+{
+    return int(std::ceil(layOut(width).height));
+}
+
+void RichTextParagraph::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const Laid laid = layOut(width());
+    qreal top = 0;
+    if (m_alignment & Qt::AlignVCenter)
+        top = std::max<qreal>(0, (height() - laid.height) / 2);
+    const QFont baseFont = fontOf(m_base.over);
+    const qreal ellipsisWidth = QFontMetricsF(baseFont).horizontalAdvance(u'…');
+    // A paragraph given less height than it asked for shows the lines that
+    // fit, the last of them cut with the ellipsis.
+    qsizetype shown = laid.lines.size();
+    while (shown > 1) {
+        const Laid::Line &last = laid.lines[shown - 1];
+        const QTextLine line = last.layout->lineAt(last.index);
+        if (top + line.y() + line.height() <= height() + 0.5)
+            break;
+        --shown;
+    }
+    const bool cut = laid.cut || shown < laid.lines.size();
+    for (qsizetype i = 0; i < shown; ++i) {
+        const Laid::Line &entry = laid.lines[i];
+        const QTextLine line = entry.layout->lineAt(entry.index);
+        const bool lastShown = i == shown - 1;
+        const bool overflow = line.naturalTextWidth() > width() + 0.5;
+        const bool elide = m_ellipsis && ((lastShown && cut) || overflow);
+        // An elided line is cut at the width less the ellipsis, which follows
+        // the last character drawn.
+        const qreal limit = elide ? width() - ellipsisWidth : width();
+        qreal drawnEnd = 0;
+        painter.save();
+        painter.setClipRect(QRectF(0, top + line.y(), std::max<qreal>(0, limit), line.height()));
+        const QString &text = entry.layout->text();
+        for (const Laid::Piece &piece : laid.pieces[entry.layoutIndex]) {
+            const int start = std::max(piece.start, line.textStart());
+            const int end
+                = std::min(piece.start + piece.length, line.textStart() + line.textLength());
+            if (end <= start)
+                continue;
+            const RichTextRun &run = m_runs[piece.run];
+            const QColor color = colorOf(run.style);
+            const QFont font = fontOf(run.style);
+            const qreal x1 = line.x() + line.cursorToX(start);
+            const qreal x2 = line.x() + line.cursorToX(end);
+            const qreal baseline = top + line.y() + line.ascent();
+            painter.setPen(color);
+            painter.setFont(font);
+            painter.drawText(QPointF(x1, baseline), text.mid(start, end - start));
+            if (run.style.strikeThrough) {
+                const qreal y = baseline - QFontMetricsF(font).xHeight() / 2;
+                painter.setPen(QPen(run.style.strikeColor.value_or(color), 2));
+                painter.drawLine(QPointF(x1, y), QPointF(std::min(x2, limit), y));
+            }
+            drawnEnd = std::max(drawnEnd, std::min(x2, limit));
+        }
+        painter.restore();
+        if (elide) {
+            painter.setFont(baseFont);
+            painter.setPen(colorOf(m_base.over));
+            painter.drawText(QPointF(std::min(drawnEnd, limit), top + line.y() + line.ascent()),
+                QStringLiteral("…"));
+        }
+    }
+}
+
+int RichTextParagraph::runAt(QPoint position) const
+{
+    const Laid laid = layOut(width());
+    for (const Laid::Line &entry : laid.lines) {
+        const QTextLine line = entry.layout->lineAt(entry.index);
+        if (position.y() < line.y() || position.y() >= line.y() + line.height())
+            continue;
+        if (position.x() > line.x() + line.naturalTextWidth())
+            return -1;
+        const int cursor = line.xToCursor(position.x(), QTextLine::CursorOnCharacter);
+        for (const Laid::Piece &piece : laid.pieces[entry.layoutIndex]) {
+            if (cursor >= piece.start && cursor < piece.start + piece.length)
+                return piece.run;
+        }
+    }
+    return -1;
+}
+
+void RichTextParagraph::mouseMoveEvent(QMouseEvent *event)
+{
+    const int run = runAt(event->position().toPoint());
+    setCursor(run >= 0 && m_runs[run].onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QWidget::mouseMoveEvent(event);
+}
+
+void RichTextParagraph::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedRun = event->button() == Qt::LeftButton ? runAt(event->position().toPoint()) : -1;
+    if (m_pressedRun >= 0 && m_runs[m_pressedRun].onTap)
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void RichTextParagraph::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int run = runAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && run >= 0 && run == m_pressedRun && m_runs[run].onTap) {
+        m_pressedRun = -1;
+        const auto tap = m_runs[run].onTap;
+        tap();
+        return;
+    }
+    m_pressedRun = -1;
+    QWidget::mouseReleaseEvent(event);
+}
+
+RichTextParagraph *kitText(const QString &text, TextStyleRole role, SpanStyle over,
+    std::optional<int> maxLines, bool ellipsis, QWidget *parent)
+{
+    return new RichTextParagraph(BaseTextStyle { role, over }, { RichTextRun { text, over, {} } },
+        maxLines, ellipsis, Qt::AlignLeft, parent);
+}
+
+QString sanitizedBackendRichText(const QString &text)
+{
+    static const QRegularExpression token(QStringLiteral(
+        "<\\s*(/?)\\s*([a-zA-Z][a-zA-Z0-9]*)((?:\\s[^<>]*)?)(/?)\\s*>|&(?:[a-zA-Z][a-zA-Z0-9]{1,31}"
+        "|#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6});"));
+    static const QStringList kept { QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("u"),
+        QStringLiteral("br"), QStringLiteral("p") };
+    QString out;
+    qsizetype at = 0;
+    auto it = token.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(at, m.capturedStart() - at).toHtmlEscaped();
+        at = m.capturedEnd();
+        if (m.captured(0).startsWith(u'&')) {
+            out += m.captured(0);
+            continue;
+        }
+        const QString name = m.captured(2).toLower();
+        const bool closing = !m.captured(1).isEmpty();
+        if (name == QLatin1String("a"))
+            continue; // a link's tags go, its text stays
+        if (kept.contains(name)) {
+            if (name == QLatin1String("br"))
+                out += QStringLiteral("<br>");
+            else
+                out += closing ? QStringLiteral("</%1>").arg(name)
+                               : QStringLiteral("<%1>").arg(name);
+            continue;
+        }
+        out += m.captured(0).toHtmlEscaped();
+    }
+    out += text.mid(at).toHtmlEscaped();
+    return out;
+}

@@ -1,0 +1,365 @@
+#include "ui/lists/order_list_bodies.h"
+
+#include "data/models/files/notification_model.h"
+#include "data/models/orders/order_model.h"
+#include "data/support/dates/date_utils.h"
+#include "data/support/enums/client_enums.h"
+#include "data/support/money/price.h"
+#include "data/support/text/text_extensions.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/display/images_and_logos.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/display/small_displays.h"
+#include "ui/display/state_colors.h"
+#include "ui/icons/kit_icons.h"
+#include "ui/theme/app_theme.h"
+#include "ui/touch/global_touch_state_chips.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kGap = 16;
+
+QWidget *column(const QList<QWidget *> &parts, int spacing = 2)
+{
+    auto *holder = new QWidget;
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (QWidget *part : parts)
+        layout->addWidget(part);
+    return holder;
+}
+
+QWidget *text(const QString &value, SpanStyle style = {}, int lines = 2,
+    TextStyleRole role = TextStyleRole::bodyMedium)
+{
+    return kitText(value, role, style, lines, true);
+}
+
+QWidget *alignedRight(const QList<QWidget *> &parts)
+{
+    auto *holder = new QWidget;
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    for (QWidget *part : parts)
+        layout->addWidget(part, 0, Qt::AlignRight);
+    return holder;
+}
+} // namespace
+
+ListBodyColumns::ListBodyColumns(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(kGap);
+}
+
+void ListBodyColumns::add(QWidget *content, ListColumnConfig config)
+{
+    // The column is a cell of its own width; the content sits in it by the
+    // column's alignment and keeps its own size (a chip stays a chip).
+    auto *cell = new QWidget;
+    auto *cellLayout = new QHBoxLayout(cell);
+    cellLayout->setContentsMargins(0, 0, 0, 0);
+    cellLayout->setSpacing(0);
+    const Qt::Alignment horizontal = config.alignment & Qt::AlignHorizontal_Mask;
+    if (horizontal & (Qt::AlignRight | Qt::AlignHCenter))
+        cellLayout->addStretch();
+    cellLayout->addWidget(content, horizontal & Qt::AlignLeft ? 1 : 0);
+    if (horizontal & (Qt::AlignLeft | Qt::AlignHCenter))
+        cellLayout->addStretch(horizontal & Qt::AlignLeft ? 0 : 1);
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    if (config.width) {
+        cell->setFixedWidth(*config.width);
+        row->addWidget(cell, 0, config.alignment & Qt::AlignVertical_Mask);
+    } else {
+        cell->setMinimumWidth(80);
+        cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        row->addWidget(cell, config.flex.value_or(1), config.alignment & Qt::AlignVertical_Mask);
+    }
+}
+
+GlobalListItemBodyCustomerTypeIcon::GlobalListItemBodyCustomerTypeIcon(
+    CustomerTypeENUM type, QWidget *parent)
+    : QWidget(parent)
+    , m_person(type == CustomerTypeENUM::person)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *icon = new KitIconWidget(m_person ? KitIcon::person : KitIcon::business, 28);
+    icon->setColor(themeColors().muted);
+    row->addWidget(icon);
+    setAccessibleName(label(type));
+}
+
+qint64 GlobalListItemBodyOrderWidget::shownTotal(const Order &order)
+{
+    return order.type == OrderTypeENUM::payment ? order.settlementTotals.totals
+                                                : order.orderTotals.grandTotal;
+}
+
+QList<OrderItem> GlobalListItemBodyOrderWidget::reservedItems(const Order &order)
+{
+    QList<OrderItem> items;
+    for (const OrderItem &item : order.items) {
+        if (item.quantityReserved >= 1 && isAny(item.reservationType))
+            items << item;
+    }
+    return items;
+}
+
+std::optional<qint64> GlobalListItemBodyOrderWidget::remainingAfterPrePayment(const Order &order)
+{
+    if (order.settlementTotals.remainingPrePayment <= 0)
+        return std::nullopt;
+    return order.settlementTotals.remaining - order.totalPrePaidAmount();
+}
+
+QWidget *orderListDeliveryStateChip(OrderDeliveryStateENUM state, bool dense)
+{
+    switch (state) {
+    case OrderDeliveryStateENUM::notStarted:
+        return GlobalChipWidget::text(
+            t().orderDeliveryStateNotStarted(), StatePair::error, dense, TextStyleRole::bodySmall);
+    case OrderDeliveryStateENUM::inProgress:
+        return GlobalChipWidget::text(t().orderDeliveryStateInProgress(), StatePair::warning, dense,
+            TextStyleRole::bodySmall);
+    case OrderDeliveryStateENUM::complete:
+        return GlobalChipWidget::text(
+            t().orderDeliveryStateComplete(), StatePair::success, dense, TextStyleRole::bodySmall);
+    case OrderDeliveryStateENUM::unknown:
+        break;
+    }
+    return GlobalChipWidget::text(
+        t().orderDeliveryStateNotStarted(), StatePair::neutral, dense, TextStyleRole::bodySmall);
+}
+
+namespace {
+// The reservation of one line in list view: where it is reserved.
+QList<SimpleTextSpanItem> reservationParts(const OrderItem &item)
+{
+    using namespace SimpleRichText;
+    const SalesReservationDetails &details = item.reservationDetails;
+    if (details.purchaseOrder) {
+        QList<SimpleTextSpanItem> parts { normal(t().purchaseOrder()),
+            semiBold(details.purchaseOrder->purchaseOrderNumber) };
+        if (details.purchaseOrder->expectedDeliveryDate) {
+            parts << normal(QStringLiteral("-"))
+                  << normal(formatDate(*details.purchaseOrder->expectedDeliveryDate));
+        }
+        return parts;
+    }
+    if (item.reservationType == SalesReservationTypeENUM::requestPurchaseorder)
+        return { normal(t().purchaseOrderRequest()) };
+    if (details.warehouse && !details.warehouse->warehouseName.isEmpty())
+        return { normal(details.warehouse->warehouseName) };
+    if (!item.warehouseName.isEmpty())
+        return { normal(item.warehouseName) };
+    return {};
+}
+} // namespace
+
+GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(
+    const Order &order, OrderBodyFlags flags, QWidget *parent)
+    : QWidget(parent)
+{
+    using namespace SimpleRichText;
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *columns = new ListBodyColumns;
+    row->addWidget(columns);
+    const TextStyleRole small = TextStyleRole::bodySmall;
+
+    if (flags.showOrderType) {
+        const StatePair pair
+            = order.type == OrderTypeENUM::order ? StatePair::information : StatePair::success;
+        QList<QWidget *> parts { GlobalChipWidget::text(
+            label(order.type), pair, flags.dense, small) };
+        if (order.validUntil)
+            parts << text(formatDate(*order.validUntil), {}, 1, small);
+        columns->add(column(parts), OrderColumns::orderType);
+    }
+    if (flags.showOrderState) {
+        columns->add(
+            globalTouchOrderStateChip(order.orderState, order.orderNumber, false, flags.dense),
+            OrderColumns::orderState);
+    }
+    QString number = order.orderNumber;
+    if (!order.voucherNumber.isEmpty())
+        number += u'\n' + order.voucherNumber;
+    columns->add(text(number), OrderColumns::orderNumber);
+
+    const QString seller = order.tenantUserDisplayName;
+    auto *sellerChip = GlobalChipWidget::colorByNameHash(
+        text(seller, flags.dense ? SpanStyle { .color = QColor(Qt::white) } : SpanStyle {}, 2,
+            flags.dense ? small : TextStyleRole::bodyMedium),
+        StringX::getInitials(seller), flags.dense);
+    columns->add(
+        column({ sellerChip,
+            text(toUserFacedTime(order.createdAt(), { .includeDate = true }), {}, 1, small) }),
+        OrderColumns::createdBy);
+    if (flags.showSettledAt) {
+        columns->add(
+            text(order.settledAt ? toUserFacedTime(*order.settledAt, { .includeDate = true })
+                                 : QString()),
+            OrderColumns::settledDate);
+    }
+    if (flags.showValidUntil) {
+        columns->add(text(order.validUntil ? formatDate(*order.validUntil) : QString()),
+            OrderColumns::validUntilDate);
+    }
+    if (flags.showCustomer) {
+        auto *customer = new QWidget;
+        auto *customerRow = new QHBoxLayout(customer);
+        customerRow->setContentsMargins(0, 0, 0, 0);
+        customerRow->setSpacing(8);
+        if (order.hasCustomer() || order.hasGuestCustomer()) {
+            const bool company = !order.customerAddress.companyName.isEmpty();
+            customerRow->addWidget(new GlobalListItemBodyCustomerTypeIcon(
+                company ? CustomerTypeENUM::company : CustomerTypeENUM::person));
+            QList<SimpleTextSpanItem> parts { normal(order.customerAddress.displayName) };
+            if (order.hasCustomerContact()) {
+                parts << slim(QStringLiteral("-")) << normal(order.customerContact.displayName);
+            }
+            const RichTextBuilder name { .ellipsis = true, .maxLines = 2, .parts = parts };
+            m_customerText = name.plainText();
+            customerRow->addWidget(name.build(), 1);
+            if (order.hasGuestCustomer()) {
+                customerRow->addWidget(GlobalChipWidget::text(
+                    t().guestCustomer(), StatePair::warning, flags.dense, small));
+                m_guestChip = true;
+            }
+        } else {
+            m_customerText = t().orderListItemNoCustomerPlaceholderText();
+            customerRow->addWidget(
+                text(m_customerText, SpanStyle { .color = themeColors().muted }), 1);
+        }
+        columns->add(customer, OrderColumns::customer);
+    }
+    if (flags.showStoreName)
+        columns->add(text(order.storeName), OrderColumns::store);
+    if (flags.showReservationInfo) {
+        QList<QWidget *> lines;
+        for (const OrderItem &item : reservedItems(order)) {
+            const QList<SimpleTextSpanItem> parts = reservationParts(item);
+            if (parts.isEmpty())
+                continue;
+            lines << RichTextBuilder { .baseStyle
+                = BaseTextStyle { small,
+                    SpanStyle { .color = stateColors(StatePair::neutral).text } },
+                .ellipsis = true,
+                .maxLines = 2,
+                .parts = parts }
+                         .build();
+        }
+        columns->add(column(lines), OrderColumns::reservationInfo);
+    }
+    if (flags.showDeliveryState) {
+        m_deliveryChip = order.hasValidDeliveryState();
+        columns->add(m_deliveryChip ? orderListDeliveryStateChip(order.deliveryState, flags.dense)
+                                    : new QWidget,
+            OrderColumns::deliveryState);
+    }
+    if (flags.showTotal) {
+        QList<QWidget *> parts { new GlobalAmountTextWidget(shownTotal(order)) };
+        if (const auto remaining = remainingAfterPrePayment(order)) {
+            parts << RichTextBuilder {
+                .parts = { normal(StringX::appendColonIf(t().prePaid(), true)),
+                    semiBold(toPrice(order.totalPrePaidAmount()).displayable()) }
+            }.build();
+            parts << RichTextBuilder {
+                .baseStyle = BaseTextStyle { TextStyleRole::bodyMedium,
+                    SpanStyle { .color = StateColors::lossRed() } },
+                .parts = { normal(StringX::appendColonIf(t().remaining(), true)),
+                    semiBold(toPrice(*remaining).displayable()) }
+            }.build();
+        }
+        columns->add(alignedRight(parts), OrderColumns::total);
+    }
+    setAccessibleName(order.orderNumber);
+}
+
+GlobalListItemBodyOrderItemBasic::GlobalListItemBodyOrderItemBasic(
+    const OrderItem &item, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(new GlobalImageWidget(item.coverImage.thumbnailUrl, 64));
+    row->addWidget(column({ text(item.name), text(item.sku, SpanStyle { .weight = 700 }, 1) }), 1);
+    setAccessibleName(item.name);
+}
+
+QWidget *orderItemSettlementInfo(const Settlement &settlement, QWidget *parent)
+{
+    using namespace SimpleRichText;
+    auto *holder = new QWidget(parent);
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    QString what;
+    if (settlement.settlementCode == SettlementCodeENUM::invoice) {
+        what = t().invoice() + u' ' + t().created().toLower();
+    } else if (settlement.amount < 0) {
+        what = t().paymentRefunded();
+    } else {
+        auto *check = new KitIconWidget(KitIcon::checkCircle, 16);
+        check->setColor(StateColors::gainGreen());
+        row->addWidget(check);
+        what = t().paid();
+    }
+    const QString when = settlement.settledAt
+        ? toUserFacedTime(*settlement.settledAt, { .includeDate = true })
+        : QString();
+    row->addWidget(RichTextBuilder { .baseStyle = BaseTextStyle { TextStyleRole::bodySmall },
+        .parts = { semiBold(what), normal(when) } }
+                       .build());
+    row->addStretch();
+    holder->setAccessibleName(what + u' ' + when);
+    return holder;
+}
+
+QString GlobalListItemBodyNotificationWidget::flatMessage(const QString &message)
+{
+    QString flat = StringX::removeHtmlTags(message);
+    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    flat.replace(u'\n', u' ');
+    flat.replace(u'\r', u' ');
+    return flat;
+}
+
+GlobalListItemBodyNotificationWidget::GlobalListItemBodyNotificationWidget(
+    const Notification &notification, bool showType, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *columns = new ListBodyColumns;
+    row->addWidget(columns);
+    if (showType) {
+        const bool sms = notification.messageType == MessageTypeENUM::sms;
+        const ColorPair colors = sms
+            ? ColorPair { QColor::fromRgba(0xFF003C66), FixedColors::powderBlue }
+            : ColorPair { FixedColors::teal, FixedColors::mint };
+        columns->add(GlobalChipWidget::text(label(notification.messageType), colors),
+            columnWidth(90).centered());
+    }
+    columns->add(text(notification.recipient), columnWidth(300));
+    QList<QWidget *> content;
+    if (!notification.subject.isEmpty())
+        content << text(
+            StringX::removeHtmlTags(notification.subject), SpanStyle { .weight = 700 }, 2);
+    content << text(flatMessage(notification.message), {}, 1);
+    columns->add(column(content), columnFlex(4));
+    columns->add(globalNotificationStateChip(notification.state), columnWidth(120).centered());
+    columns->add(
+        text(toUserFacedTime(notification.createdAt, { .includeDate = true })), columnWidth(130));
+    setAccessibleName(notification.recipient);
+}

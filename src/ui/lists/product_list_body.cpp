@@ -1,0 +1,199 @@
+#include "ui/lists/product_list_body.h"
+
+#include "api/api_helper.h"
+#include "data/models/products/store_product_model.h"
+#include "data/support/money/price.h"
+#include "data/support/text/text_extensions.h"
+#include "device/device_manager.h"
+#include "l10n/localizations.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/display/images_and_logos.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/display/state_colors.h"
+#include "ui/theme/app_theme.h"
+#include "ui/touch/global_wrap_item.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+QList<StoreProductWarehouseStockDetailsSchema> sortedWarehouseStock(
+    QList<StoreProductWarehouseStockDetailsSchema> lines, const QString &storeWarehouseUid,
+    const std::optional<QString> &centralWarehouseUid)
+{
+    const auto rank = [&](const StoreProductWarehouseStockDetailsSchema &line) {
+        if (line.warehouseUid == storeWarehouseUid)
+            return 0;
+        if (centralWarehouseUid && line.warehouseUid == *centralWarehouseUid)
+            return 1;
+        return 2;
+    };
+    std::stable_sort(lines.begin(), lines.end(), [&](const auto &a, const auto &b) {
+        if (rank(a) != rank(b))
+            return rank(a) < rank(b);
+        return a.warehouseName < b.warehouseName;
+    });
+    return lines;
+}
+
+qint64 GlobalListItemBodyProduct::shownPrice(const StoreProduct &product)
+{
+    return product.stockInfoAvailable ? product.storeProductDetails.price
+                                      : product.recommendedDizevaPrice;
+}
+
+namespace {
+QString quantity(qint64 hundredths)
+{
+    return intFromApiDecimalValueToString(hundredths);
+}
+
+// One warehouse's line: name, available / reserved / in stock.
+QWidget *stockChip(const StoreProductWarehouseStockDetailsSchema &line, bool keepLocationLine)
+{
+    using namespace SimpleRichText;
+    const qint64 available = line.quantityStock - line.quantityReserved;
+    auto *chip = new QWidget;
+    auto *column = new QVBoxLayout(chip);
+    column->setContentsMargins(8, 4, 8, 4);
+    column->setSpacing(0);
+    const SpanStyle slash { .weight = 300 };
+    column->addWidget(RichTextBuilder { .baseStyle = BaseTextStyle { TextStyleRole::bodySmall },
+        .parts = { normal(StringX::appendColonIf(line.warehouseName, true)),
+            semiBoldWithStyle(quantity(available),
+                SpanStyle {
+                    .color = available > 0 ? StateColors::gainGreen() : StateColors::lossRed() }),
+            normalWithStyle(QStringLiteral("/"), slash),
+            semiBoldWithStyle(quantity(line.quantityReserved),
+                SpanStyle { .color = StateColors::reservedBrown() }),
+            normalWithStyle(QStringLiteral("/"), slash), semiBold(quantity(line.quantityStock)) } }
+                          .build());
+    if (line.hasLocationLabel())
+        column->addWidget(kitText(line.locationLabel, TextStyleRole::bodySmall,
+            SpanStyle { .color = themeColors().onSurface }, 1));
+    else if (keepLocationLine)
+        column->addWidget(kitText(QStringLiteral(" "), TextStyleRole::bodySmall, {}, 1));
+    chip->setAccessibleName(line.warehouseName);
+    return chip;
+}
+} // namespace
+
+GlobalListItemBodyProduct::GlobalListItemBodyProduct(const StoreProduct &product,
+    const QList<ProductProperty> &properties, bool showGrossProfit, QWidget *parent)
+    : QWidget(parent)
+{
+    using namespace SimpleRichText;
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(new GlobalImageWidget(product.coverImage.thumbnailUrl, 72), 0, Qt::AlignTop);
+    row->addSpacing(8);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(2);
+    column->addWidget(kitText(product.name, TextStyleRole::bodyMedium, {}, 2));
+    if (product.isConfigurable())
+        column->addWidget(
+            GlobalChipWidget::text(t().configurable(), StatePair::neutral, true), 0, Qt::AlignLeft);
+    column->addWidget(
+        kitText(product.sku, TextStyleRole::bodyMedium, SpanStyle { .weight = 700 }, 1));
+    if (product.isPackageProduct())
+        column->addWidget(GlobalChipWidget::text(t().packageProduct(),
+                              ColorPair { FixedColors::lavender, FixedColors::infoBlue }, true),
+            0, Qt::AlignLeft);
+    if (!properties.isEmpty()) {
+        auto *chips = new QHBoxLayout;
+        chips->setSpacing(4);
+        for (const ProductProperty &property : properties) {
+            chips->addWidget(
+                GlobalChipWidget::text(property.propertyOptionName, StatePair::notice, true));
+        }
+        chips->addStretch();
+        column->addLayout(chips);
+    }
+    m_stock = product.hasStockInfo();
+    if (m_stock) {
+        const DeviceManager &manager = DeviceManager::instance();
+        const QString storeWarehouse = manager.hasDeviceInfo()
+            ? manager.deviceInfo().storeInfo.defaultWarehouseUid
+            : QString();
+        const QList<StoreProductWarehouseStockDetailsSchema> lines
+            = sortedWarehouseStock(product.storeProductDetails.warehouseStockDetails,
+                storeWarehouse, manager.centralWarehouseUid());
+        const bool anyLocation = std::any_of(
+            lines.cbegin(), lines.cend(), [](const auto &line) { return line.hasLocationLabel(); });
+        auto *strip = new QHBoxLayout;
+        strip->setSpacing(0);
+        const StoreProductDetails &details = product.storeProductDetails;
+        if (details.quantityOrdered > 0) {
+            QList<SimpleTextSpanItem> parts { normal(t().inOrder() + QStringLiteral(":")),
+                semiBold(quantity(details.quantityOrdered)) };
+            if (details.quantityReserved > 0)
+                parts << normal(QStringLiteral("(")) << semiBold(quantity(details.quantityReserved))
+                      << normal(t().reserved().toLower() + QStringLiteral(")"));
+            strip->addWidget(new GlobalChipWidget(RichTextBuilder { .parts = parts }.build(),
+                { .fill = [] { return themeColors().primaryBright(); } }));
+            strip->addSpacing(8);
+        }
+        for (const auto &line : lines) {
+            strip->addWidget(stockChip(line, anyLocation));
+            m_warehouses << line.warehouseName;
+        }
+        strip->addStretch();
+        auto *stripHolder = new QWidget;
+        stripHolder->setLayout(strip);
+        stripHolder->setToolTip(t().available() + QStringLiteral(" / ") + t().reserved()
+            + QStringLiteral(" / ") + t().inTotal() + u' ' + t().inStock().toLower());
+        column->addSpacing(4);
+        column->addWidget(stripHolder);
+    }
+    QStringList gtins;
+    for (const ProductGtin &gtin : product.gtins) {
+        if (gtin.gtin)
+            gtins << *gtin.gtin;
+    }
+    if (!gtins.isEmpty()) {
+        column->addSpacing(4);
+        column->addWidget(kitText(gtins.join(QStringLiteral(", ")), TextStyleRole::bodySmall,
+            SpanStyle { .color = themeColors().muted }, 1));
+    }
+    row->addLayout(column, 1);
+    row->addSpacing(16);
+    auto *right = new QVBoxLayout;
+    right->setSpacing(4);
+    if (product.stockInfoAvailable && !product.storeProductDetails.campaignName.isEmpty())
+        right->addWidget(storeProductCampaignInfoChip(product), 0, Qt::AlignRight);
+    m_margin = showGrossProfit && product.stockInfoAvailable;
+    auto *price = new QHBoxLayout;
+    price->setSpacing(12);
+    if (m_margin) {
+        const StoreProductDetails &details = product.storeProductDetails;
+        const auto colour
+            = [](qint64 v) { return v < 0 ? StateColors::lossRed() : StateColors::gainGreen(); };
+        auto *margin = new QVBoxLayout;
+        margin->addWidget(
+            kitText(toPrice(details.grossProfitPercentage).displayableRaw() + u'%',
+                TextStyleRole::bodyMedium,
+                SpanStyle { .weight = 700, .color = colour(details.grossProfitPercentage) }, 1),
+            0, Qt::AlignRight);
+        margin->addWidget(
+            kitText(toPrice(details.grossProfitAmount).displayable(), TextStyleRole::bodyMedium,
+                SpanStyle { .weight = 700, .color = colour(details.grossProfitAmount) }, 1),
+            0, Qt::AlignRight);
+        price->addLayout(margin);
+    }
+    price->addWidget(kitText(toPrice(shownPrice(product)).displayable(), TextStyleRole::bodyMedium,
+                         SpanStyle { .weight = 700 }, 1),
+        0, Qt::AlignRight | Qt::AlignTop);
+    right->addLayout(price);
+    if (product.hasSubsidies()) {
+        right->addWidget(
+            GlobalChipWidget::text(
+                product.storeProductDetails.soaAmounts.first().soaName, StatePair::success, true),
+            0, Qt::AlignRight);
+        right->addSpacing(4);
+    }
+    right->addStretch();
+    row->addLayout(right);
+    setAccessibleName(product.name);
+}

@@ -1,0 +1,101 @@
+#include "ui/touch/global_touch_switch_widget.h"
+
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/kit_pressable.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+// The track and thumb of a switch, drawn in the theme's colours.
+class SwitchToggle : public KitPressable {
+public:
+    SwitchToggle(Action onPressed)
+        : KitPressable(std::move(onPressed))
+    {
+        setCheckable(false);
+        setFixedSize(44, 28);
+        connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
+            qOverload<>(&QWidget::update));
+    }
+    void setOn(bool on)
+    {
+        m_on = on;
+        setAccessibleDescription(on ? QStringLiteral("on") : QStringLiteral("off"));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const ColorTheme &c = themeColors();
+        const QRectF track = QRectF(rect()).adjusted(2, 5, -2, -5);
+        if (hasFocus()) {
+            painter.setPen(QPen(c.focusedBorder(), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 13, 13);
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_on ? c.primaryBright() : c.border);
+        painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+        const qreal d = 20;
+        const qreal x = m_on ? track.right() - d + 2 : track.left() - 2;
+        painter.setBrush(m_on ? c.primary : c.onBackgroundMedium);
+        painter.drawEllipse(QRectF(x, (height() - d) / 2, d, d));
+    }
+
+private:
+    bool m_on = false;
+};
+} // namespace
+
+GlobalTouchSwitchWidget::GlobalTouchSwitchWidget(std::function<void(bool)> onChanged, bool value,
+    bool switchFirst, QWidget *label, QWidget *parent)
+    : QWidget(parent)
+    , m_onChanged(std::move(onChanged))
+    , m_value(value)
+{
+    auto *toggle = new SwitchToggle([this] {
+        if (m_onChanged)
+            m_onChanged(!m_value);
+    });
+    m_switch = toggle;
+    toggle->setAccessibleName(label->accessibleName());
+    toggle->setOn(value);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    if (switchFirst) {
+        row->addWidget(toggle);
+        row->addSpacing(4);
+        row->addWidget(label);
+        row->addStretch();
+    } else {
+        row->addStretch();
+        row->addWidget(label);
+        row->addSpacing(4);
+        row->addWidget(toggle);
+        row->addSpacing(2);
+    }
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void GlobalTouchSwitchWidget::setValue(bool value)
+{
+    m_value = value;
+    static_cast<SwitchToggle *>(m_switch)->setOn(value);
+}
+
+void GlobalTouchSwitchWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        if (m_onChanged)
+            m_onChanged(!m_value);
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}

@@ -1,0 +1,218 @@
+// The animations by their rules (with the test-wide switch off they jump to
+// their end; where the start matters the switch is turned on for that test
+// and nothing waits on a clock), the edge shadows of scroll areas, size
+// reporting and the fading page stack.
+
+#include "test_registry.h"
+#include "ui/display/animations.h"
+#include "ui/display/scroll_areas.h"
+#include "ui/theme/app_theme.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+// Turns animations on for one test and off again after it.
+struct AnimationsOn {
+    AnimationsOn() { KitAnimations::setEnabled(true); }
+    ~AnimationsOn() { KitAnimations::setEnabled(false); }
+};
+
+QWidget *tallColumn(int rows)
+{
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    for (int i = 0; i < rows; ++i) {
+        auto *row = new QLabel(QStringLiteral("Row %1").arg(i));
+        row->setFixedHeight(30);
+        layout->addWidget(row);
+    }
+    return column;
+}
+} // namespace
+
+class TestAnimationsAndScrolling : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void countUpTextGroupsItsDigits_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<std::optional<QString>>("separator");
+        QTest::addColumn<QString>("text");
+        const std::optional<QString> blank = QStringLiteral(" ");
+        QTest::newRow("2500 with a blank") << 2500.0 << blank << "2 500";
+        QTest::newRow("2500 without a separator") << 2500.0 << std::optional<QString>() << "2500";
+        QTest::newRow("1234567") << 1234567.0 << blank << "1 234 567";
+        QTest::newRow("999 needs no group") << 999.0 << blank << "999";
+        QTest::newRow("rounded to whole") << 1499.6 << blank << "1 500";
+        QTest::newRow("negative") << -1234.0 << blank << "-1 234";
+    }
+    void countUpTextGroupsItsDigits()
+    {
+        QFETCH(double, value);
+        QFETCH(std::optional<QString>, separator);
+        QFETCH(QString, text);
+        QCOMPARE(GlobalAnimatedCountUpTextWidget::format(value, 0, separator, {}, {}), text);
+        GlobalAnimatedCountUpTextWidget widget({ .value = value, .thousandsSeparator = separator });
+        QCOMPARE(widget.text(), text); // animations off: at its end at once
+    }
+
+    void countUpStartsAgainFromZeroOnlyForANewValue()
+    {
+        GlobalAnimatedCountUpTextWidget widget(
+            { .value = 2500, .thousandsSeparator = QStringLiteral(" ") });
+        QCOMPARE(widget.text(), QStringLiteral("2 500"));
+        AnimationsOn on;
+        widget.setValue(2500);
+        QVERIFY(!widget.isRunning());
+        QCOMPARE(widget.text(), QStringLiteral("2 500"));
+        widget.setValue(3000);
+        QVERIFY(widget.isRunning());
+        QCOMPARE(widget.text(), QStringLiteral("0"));
+    }
+
+    void aSlideInStartsBeyondItsEdge_data()
+    {
+        QTest::addColumn<bool>("fromRight");
+        QTest::addColumn<double>("start");
+        QTest::newRow("from the right") << true << 1.0;
+        QTest::newRow("from the left") << false << -1.0;
+    }
+    void aSlideInStartsBeyondItsEdge()
+    {
+        QFETCH(bool, fromRight);
+        QFETCH(double, start);
+        {
+            AnimationsOn on;
+            GlobalSlideInTransitionWidget panel(fromRight, new QLabel(QStringLiteral("Filter")));
+            panel.resize(300, 200);
+            panel.show();
+            QCOMPARE(panel.offset(), start);
+            QCOMPARE(panel.findChild<QLabel *>()->x(), int(start * 300));
+        }
+        GlobalSlideInTransitionWidget settled(fromRight, new QLabel(QStringLiteral("Filter")));
+        settled.resize(300, 200);
+        settled.show();
+        QCOMPARE(settled.offset(), 0.0);
+    }
+
+    void aColourPulseGoesThereAndBack()
+    {
+        const QColor from(Qt::white);
+        const QColor to(0, 0, 0);
+        QCOMPARE(GlobalColorPulseAnimation::colorAt(from, to, 0), from);
+        QCOMPARE(GlobalColorPulseAnimation::colorAt(from, to, 0.5), to);
+        QCOMPARE(GlobalColorPulseAnimation::colorAt(from, to, 1), from);
+        QColor seen;
+        GlobalColorPulseAnimation pulse(from, to, new QLabel(QStringLiteral("3 in stock")),
+            [&seen](QWidget *, const QColor &color) { seen = color; });
+        QCOMPARE(seen, from); // standing still while animations are off
+    }
+
+    void theSkyTakesItsColoursFromThePrimary()
+    {
+        const QColor primary = QColor::fromRgba(0xFF1A73E8);
+        const QList<QColor> colors = GlobalAnimatedSkyBackgroundWidget::colors(primary);
+        QCOMPARE(colors.size(), 4);
+        QCOMPARE(colors[0].rgb(), primary.rgb());
+        QVERIFY(qAbs(colors[0].alphaF() - 0.8) < 0.01);
+        QCOMPARE(colors[3].rgb(), QColor::fromRgba(0xFFFDFAF5).rgb());
+        QVERIFY(qAbs(colors[3].alphaF() - 0.4) < 0.01);
+        // 30 % of the way from the primary's red 0x1A towards 0xFD.
+        QCOMPARE(colors[1].red(), qRound(0x1A + (0xFD - 0x1A) * 0.3));
+    }
+
+    void theFormRisesOnlyAboveAnInsetOfAHundred_data()
+    {
+        QTest::addColumn<double>("inset");
+        QTest::addColumn<QPointF>("offset");
+        QTest::newRow("no keyboard") << 0.0 << QPointF(0, 0);
+        QTest::newRow("exactly 100") << 100.0 << QPointF(0, 0);
+        QTest::newRow("101") << 101.0 << QPointF(0, -0.25);
+    }
+    void theFormRisesOnlyAboveAnInsetOfAHundred()
+    {
+        QFETCH(double, inset);
+        QFETCH(QPointF, offset);
+        GlobalBottomInsetSlideWidget slide(new QLabel(QStringLiteral("PIN")), QPointF(0, -0.25));
+        slide.setBottomInset(inset);
+        QCOMPARE(slide.currentOffset(), offset);
+    }
+
+    void scrollShadowsShowWhereContentIsHidden()
+    {
+        GlobalSingleChildScrollViewWidget area(tallColumn(40), {});
+        area.resize(300, 200);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        GlobalScrollShadowWidget *shadow = area.shadow();
+        QVERIFY(shadow);
+        QVERIFY(shadow->metricsKnown());
+        QScrollBar *bar = area.verticalScrollBar();
+        QCOMPARE(shadow->startOpacity(), 0.0);
+        QCOMPARE(shadow->endOpacity(), 1.0);
+        bar->setValue(bar->maximum() / 2);
+        QCOMPARE(shadow->startOpacity(), 1.0);
+        QCOMPARE(shadow->endOpacity(), 1.0);
+        bar->setValue(bar->maximum());
+        QCOMPARE(shadow->startOpacity(), 1.0);
+        QCOMPARE(shadow->endOpacity(), 0.0);
+    }
+
+    void contentThatFitsShowsNoShadow()
+    {
+        GlobalSingleChildScrollViewWidget area(tallColumn(2), {});
+        area.resize(300, 400);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QVERIFY(area.shadow()->reachedStart());
+        QVERIFY(area.shadow()->reachedEnd());
+        QCOMPARE(area.shadow()->startOpacity(), 0.0);
+        QCOMPARE(area.shadow()->endOpacity(), 0.0);
+        // The shadow layer never takes the mouse.
+        QVERIFY(area.shadow()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void aSizeIsReportedOncePerChange()
+    {
+        QList<QSize> reported;
+        auto *child = new QLabel(QStringLiteral("Value"));
+        GlobalWidgetSizeCallback callback(child, [&reported](QSize s) { reported << s; });
+        callback.resize(200, 40);
+        callback.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&callback));
+        const qsizetype first = reported.size();
+        QVERIFY(first >= 1);
+        callback.resize(200, 40);
+        child->update();
+        QCoreApplication::processEvents();
+        QCOMPARE(reported.size(), first);
+        callback.resize(260, 40);
+        QCoreApplication::processEvents();
+        QCOMPARE(reported.size(), first + 1);
+        QCOMPARE(reported.last(), child->size());
+    }
+
+    void theFadeStackKeepsCoveredPages()
+    {
+        GlobalFadeTransitionStack stack;
+        auto *first = new QLabel(QStringLiteral("Step 1"));
+        stack.push(first);
+        first->setText(QStringLiteral("Step 1, typed into"));
+        auto *second = new QLabel(QStringLiteral("Step 2"));
+        stack.push(second);
+        QCOMPARE(stack.currentWidget(), second);
+        stack.pop();
+        QCOMPARE(stack.currentWidget(), first);
+        QCOMPARE(first->text(), QStringLiteral("Step 1, typed into"));
+        stack.pop(); // the first page stays
+        QCOMPARE(stack.count(), 1);
+    }
+};
+
+ZADU_TEST(TestAnimationsAndScrolling)
+#include "test_animations_and_scrolling.moc"

@@ -1,0 +1,176 @@
+// Paragraphs of parts: the blanks between parts, styles over the base
+// style, text from the backend never read as markup, the allow-list for
+// backend text that may carry simple markup, and copyable parts.
+
+#include "l10n/localizations.h"
+#include "test_registry.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/theme/app_theme.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+using Parts = QList<SimpleTextSpanItem>;
+Q_DECLARE_METATYPE(Parts)
+
+class TestRichText : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+
+    void partsAreJoinedByOneBlankUnlessALineEnds_data()
+    {
+        using namespace SimpleRichText;
+        QTest::addColumn<Parts>("parts");
+        QTest::addColumn<bool>("spacing");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one part, no blank") << Parts { normal("Oslo") } << true << "Oslo";
+        QTest::newRow("two parts, one blank")
+            << Parts { normal("Reserved from"), semiBold("Main") } << true << "Reserved from Main";
+        QTest::newRow("a part ending a line is followed directly")
+            << Parts { normal("Line\n"), bold("next"), normal("end") } << true << "Line\nnext end";
+        QTest::newRow("spacing off joins without blanks")
+            << Parts { normal("12"), normal(","), normal("50") } << false << "12,50";
+        QTest::newRow("no parts") << Parts {} << true << "";
+    }
+    void partsAreJoinedByOneBlankUnlessALineEnds()
+    {
+        QFETCH(Parts, parts);
+        QFETCH(bool, spacing);
+        QFETCH(QString, text);
+        const RichTextBuilder builder { .parts = parts, .spacing = spacing };
+        QCOMPARE(builder.plainText(), text);
+        std::unique_ptr<QWidget> built(builder.build());
+        QCOMPARE(built->accessibleName(), text);
+    }
+
+    void partsInheritTheBaseStyle()
+    {
+        using namespace SimpleRichText;
+        const RichTextBuilder builder { .baseStyle = BaseTextStyle { TextStyleRole::bodyMedium,
+                                            SpanStyle { .weight = 700, .color = QColor(Qt::red) } },
+            .parts = { normal("plain"), semiBold("semi") } };
+        const QList<RichTextRun> runs = builder.runs();
+        QCOMPARE(runs.size(), 3);
+        // A part without style is the bold base; semiBold keeps the base's colour.
+        QCOMPARE(runs[0].style.weight, std::optional<int>(700));
+        QCOMPARE(runs[2].style.weight, std::optional<int>(600));
+        QCOMPARE(runs[2].style.color, std::optional<QColor>(QColor(Qt::red)));
+        // The blank between them is in the base style.
+        QCOMPARE(runs[1].text, QStringLiteral(" "));
+        QCOMPARE(runs[1].style.weight, std::optional<int>(700));
+    }
+
+    void colorReplacesTheColourAndDropsTheTap()
+    {
+        const SimpleTextSpanItem copyable = SimpleRichText::semiBoldCopyable(QStringLiteral("42"));
+        QVERIFY(bool(copyable.onTap));
+        const SimpleTextSpanItem red = copyable.color(Qt::red);
+        QVERIFY(!red.onTap);
+        QCOMPARE(red.style->weight, std::optional<int>(600));
+        QCOMPARE(red.style->color, std::optional<QColor>(QColor(Qt::red)));
+        QCOMPARE(SimpleRichText::normal("x").color(Qt::blue).style->weight, std::optional<int>());
+    }
+
+    void markupInAPartIsShownAsItsCharacters_data()
+    {
+        QTest::addColumn<bool>("selectable");
+        QTest::newRow("plain paragraph") << false;
+        QTest::newRow("selectable paragraph") << true;
+    }
+    void markupInAPartIsShownAsItsCharacters()
+    {
+        QFETCH(bool, selectable);
+        const QString note = QStringLiteral("<b>Call</b> <a href=\"https://x.example\">me</a>");
+        std::unique_ptr<QWidget> built(
+            RichTextBuilder { .parts = { SimpleRichText::normal(note) }, .selectable = selectable }
+                .build());
+        QCOMPARE(built->accessibleName(), note);
+        if (auto *label = qobject_cast<QLabel *>(built.get())) {
+            QVERIFY(!label->openExternalLinks());
+            QVERIFY(!label->text().contains(QStringLiteral("<b>")));
+            QVERIFY(!label->text().contains(QStringLiteral("<a ")));
+            QVERIFY(label->text().contains(QStringLiteral("&lt;b&gt;Call&lt;/b&gt;")));
+        }
+    }
+
+    void backendMarkupKeepsOnlyTheAllowedTags_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("markup");
+        QTest::newRow("plain text stays") << "Pick up at 12"
+                                          << "Pick up at 12";
+        QTest::newRow("bold, italic and underline stay") << "<b>Ready</b> <i>now</i> <U>here</U>"
+                                                         << "<b>Ready</b> <i>now</i> <u>here</u>";
+        QTest::newRow("line breaks in every form become one") << "a<br>b<BR/>c<br />d"
+                                                              << "a<br>b<br>c<br>d";
+        QTest::newRow("paragraphs stay") << "<p>one</p><p>two</p>"
+                                         << "<p>one</p><p>two</p>";
+        QTest::newRow("attributes of an allowed tag are dropped")
+            << "<b style=\"color:red\" onclick=\"x()\">Sale</b>"
+            << "<b>Sale</b>";
+        QTest::newRow("a link keeps its text and loses its tags")
+            << "Pay <a href=\"https://pay.example\">here</a>"
+            << "Pay here";
+        QTest::newRow("other tags are escaped") << "<script>alert(1)</script>"
+                                                << "&lt;script&gt;alert(1)&lt;/script&gt;";
+        QTest::newRow("an image tag is escaped") << "<img src=x onerror=y>"
+                                                 << "&lt;img src=x onerror=y&gt;";
+        QTest::newRow("stray angle brackets and ampersands are escaped")
+            << "2 < 3 & 5 > 4"
+            << "2 &lt; 3 &amp; 5 &gt; 4";
+        QTest::newRow("character references stay") << "Fish &amp; chips &#8364;5"
+                                                   << "Fish &amp; chips &#8364;5";
+        QTest::newRow("an unclosed tag is text") << "<b onmouseover=x"
+                                                 << "&lt;b onmouseover=x";
+        QTest::newRow("quotes are escaped") << "say \"hi\""
+                                            << "say &quot;hi&quot;";
+    }
+    void backendMarkupKeepsOnlyTheAllowedTags()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, markup);
+        QCOMPARE(sanitizedBackendRichText(text), markup);
+    }
+
+    void aCopyablePartCopiesItsTextOnAClick()
+    {
+        QGuiApplication::clipboard()->clear();
+        std::unique_ptr<QWidget> built(RichTextBuilder {
+            .parts = { SimpleRichText::normalCopyable(QStringLiteral(
+                "ABC-123")) } }.build());
+        built->resize(built->sizeHint() + QSize(40, 0));
+        built->show();
+        QVERIFY(QTest::qWaitForWindowExposed(built.get()));
+        // A click past the text copies nothing.
+        QTest::mouseClick(built.get(), Qt::LeftButton, {}, QPoint(built->width() - 2, 4));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+        QTest::mouseClick(built.get(), Qt::LeftButton, {}, QPoint(4, built->height() / 2));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ABC-123"));
+    }
+
+    void aLineLimitCutsTheParagraph()
+    {
+        auto *paragraph = new RichTextParagraph(BaseTextStyle {},
+            { RichTextRun {
+                QStringLiteral("one two three four five six seven eight nine ten"), {}, {} } },
+            2, true, Qt::AlignLeft);
+        std::unique_ptr<QWidget> owner(paragraph);
+        const int oneLine = paragraph->heightForWidth(10000);
+        paragraph->resize(60, paragraph->heightForWidth(60));
+        QCOMPARE(paragraph->lineCount(), 2);
+        QVERIFY(paragraph->isCut());
+        QCOMPARE(paragraph->height(), 2 * oneLine);
+        paragraph->resize(10000, oneLine);
+        QCOMPARE(paragraph->lineCount(), 1);
+        QVERIFY(!paragraph->isCut());
+    }
+};
+
+ZADU_TEST(TestRichText)
+#include "test_rich_text.moc"

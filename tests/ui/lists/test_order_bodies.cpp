@@ -1,0 +1,290 @@
+// The order list bodies and the ticket on real records: which total shows,
+// what is still due after pre-payments, the customer column, reservations,
+// the ticket's lines and discount labels, the holes and the action buttons.
+
+#include "data/models/files/notification_model.h"
+#include "data/models/orders/order_model.h"
+#include "data/models/receipts/receipt_model.h"
+#include "data/support/enums/client_enums.h"
+#include "l10n/localizations.h"
+#include "test_registry.h"
+#include "ui/display/state_colors.h"
+#include "ui/lists/order_list_bodies.h"
+#include "ui/lists/order_ticket_widgets.h"
+
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TicketHolesLayout)
+
+namespace {
+OrderItem item(const QString &uid, const QString &name, qint64 price, qint64 quantity = 100)
+{
+    OrderItem i;
+    i.orderItemUid = uid;
+    i.name = name;
+    i.itemPrice = price;
+    i.quantityOrdered = quantity;
+    i.totalPrice = price * quantity / 100;
+    return i;
+}
+
+Order order(OrderTypeENUM type)
+{
+    Order o;
+    o.type = type;
+    o.orderNumber = QStringLiteral("10231");
+    o.orderTotals.grandTotal = 129900;
+    o.settlementTotals.totals = 50000;
+    return o;
+}
+} // namespace
+
+class TestOrderBodies : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+
+    void aPaymentOrderShowsItsSettlementTotal_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<bool>("deliveryChip");
+        QTest::newRow("order") << int(OrderTypeENUM::order) << qint64(129900) << true;
+        QTest::newRow("offer") << int(OrderTypeENUM::offer) << qint64(129900) << false;
+        QTest::newRow("payment") << int(OrderTypeENUM::payment) << qint64(50000) << false;
+    }
+    void aPaymentOrderShowsItsSettlementTotal()
+    {
+        QFETCH(int, type);
+        QFETCH(qint64, total);
+        QFETCH(bool, deliveryChip);
+        const Order o = order(OrderTypeENUM(type));
+        QCOMPARE(GlobalListItemBodyOrderWidget::shownTotal(o), total);
+        GlobalListItemBodyOrderWidget body(o, { .showTotal = true, .showDeliveryState = true });
+        QCOMPARE(body.showsDeliveryChip(), deliveryChip);
+    }
+
+    void theRemainingLineSubtractsThePrePaidSum()
+    {
+        Order o = order(OrderTypeENUM::order);
+        QCOMPARE(
+            GlobalListItemBodyOrderWidget::remainingAfterPrePayment(o), std::optional<qint64>());
+        Settlement prePaid;
+        prePaid.amount = 80000;
+        prePaid.settlementCode = SettlementCodeENUM::prePayment;
+        prePaid.state = SettlementStateENUM::complete;
+        o.settlements << prePaid;
+        o.settlementTotals.remainingPrePayment = 100;
+        o.settlementTotals.remaining = 50000;
+        // Even when the difference is negative, it is what shows.
+        QCOMPARE(GlobalListItemBodyOrderWidget::remainingAfterPrePayment(o),
+            std::optional<qint64>(50000 - o.totalPrePaidAmount()));
+    }
+
+    void theCustomerColumnNamesTheCustomerOrSaysThereIsNone_data()
+    {
+        QTest::addColumn<QString>("customerUid");
+        QTest::addColumn<QString>("addressName");
+        QTest::addColumn<QString>("contactUid");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("guest");
+        QTest::newRow("registered with a contact") << "c1"
+                                                   << "Sykkel AS"
+                                                   << "k1"
+                                                   << "Sykkel AS - Kari" << false;
+        QTest::newRow("a contact without uid shows no dash") << "c1"
+                                                             << "Sykkel AS"
+                                                             << ""
+                                                             << "Sykkel AS" << false;
+        QTest::newRow("a typed guest") << ""
+                                       << "Ola Nordmann"
+                                       << ""
+                                       << "Ola Nordmann" << true;
+        QTest::newRow("nobody") << ""
+                                << ""
+                                << ""
+                                << "No customer" << false;
+    }
+    void theCustomerColumnNamesTheCustomerOrSaysThereIsNone()
+    {
+        QFETCH(QString, customerUid);
+        QFETCH(QString, addressName);
+        QFETCH(QString, contactUid);
+        QFETCH(QString, text);
+        QFETCH(bool, guest);
+        Order o = order(OrderTypeENUM::order);
+        o.customerUid = customerUid;
+        o.customerAddress.displayName = addressName;
+        o.customerAddress.firstname = addressName;
+        o.customerContact.customerContactUid = contactUid;
+        o.customerContact.displayName = QStringLiteral("Kari");
+        GlobalListItemBodyOrderWidget body(o, { .showCustomer = true });
+        QCOMPARE(body.customerText(), text);
+        QCOMPARE(body.showsGuestChip(), guest);
+    }
+
+    void onlyReservedItemsAreListed()
+    {
+        Order o = order(OrderTypeENUM::order);
+        OrderItem reserved = item("1", "Bike", 100);
+        reserved.quantityReserved = 1; // 0.01 counts
+        reserved.reservationType = SalesReservationTypeENUM::warehouse;
+        OrderItem zero = item("2", "Helmet", 100);
+        zero.reservationType = SalesReservationTypeENUM::warehouse;
+        OrderItem none = item("3", "Lock", 100);
+        none.quantityReserved = 100;
+        none.reservationType = SalesReservationTypeENUM::none;
+        o.items = { reserved, zero, none };
+        const QList<OrderItem> listed = GlobalListItemBodyOrderWidget::reservedItems(o);
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.first().name, QStringLiteral("Bike"));
+    }
+
+    void theTicketShowsTheReceiptsLinesAndTheRightTotal_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("withReceipt");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("order") << int(OrderTypeENUM::order) << false << qint64(129900) << 2;
+        QTest::newRow("order with a receipt")
+            << int(OrderTypeENUM::order) << true << qint64(9900) << 1;
+        QTest::newRow("payment with a receipt: the settlement total")
+            << int(OrderTypeENUM::payment) << true << qint64(50000) << 1;
+    }
+    void theTicketShowsTheReceiptsLinesAndTheRightTotal()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, withReceipt);
+        QFETCH(qint64, total);
+        QFETCH(int, lines);
+        Order o = order(OrderTypeENUM(type));
+        o.items = { item("1", "Bike", 120000), item("2", "Helmet", 9900) };
+        std::optional<ReceiptResponse> receipt;
+        if (withReceipt) {
+            receipt = ReceiptResponse {};
+            receipt->grandTotal = 9900;
+            receipt->items = { item("2", "Helmet", 9900) };
+        }
+        QCOMPARE(GlobalOrderTicketWidget::grandTotal(o, receipt), total);
+        GlobalOrderTicketWidget ticket(OrderTicketType::start, o, receipt);
+        QCOMPARE(ticket.lines().size(), lines);
+    }
+
+    void aTicketLinesDiscountIsLabelledWithTheWholePercent_data()
+    {
+        QTest::addColumn<qint64>("percentage");
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("campaignChip");
+        QTest::newRow("12.5 % reads 12 %")
+            << qint64(1250) << int(DiscountOriginENUM::manual) << "Discount (12%)" << false;
+        QTest::newRow("an amount discount")
+            << qint64(0) << int(DiscountOriginENUM::manual) << "Discount amount" << false;
+        QTest::newRow("a campaign discount shows its chip first")
+            << qint64(1000) << int(DiscountOriginENUM::campaign) << "Discount (10%)" << true;
+    }
+    void aTicketLinesDiscountIsLabelledWithTheWholePercent()
+    {
+        QFETCH(qint64, percentage);
+        QFETCH(int, origin);
+        QFETCH(QString, label);
+        QFETCH(bool, campaignChip);
+        OrderItem line = item("1", "Bike", 100000);
+        line.itemDiscountPercentage = percentage;
+        line.totalDiscountAmount = 12500;
+        OrderDiscount discount;
+        discount.name = QStringLiteral("Summer");
+        discount.origin = DiscountOriginENUM(origin);
+        GlobalOrderTicketOrderItemWidget widget(line, discount, std::nullopt);
+        QCOMPARE(widget.discountLabel(), label);
+        QCOMPARE(widget.showsCampaignChip(), campaignChip);
+    }
+
+    void aPackageComponentStartsWithTheReturnArrow()
+    {
+        OrderItem component = item("2", "Wheel", 0);
+        OrderLinkType link;
+        link.type = OrderLinkTypeResponseENUM::package;
+        component.orderLinks = { link };
+        QCOMPARE(GlobalOrderTicketOrderItemWidget(component, std::nullopt, std::nullopt)
+                     .isPackageComponent(),
+            component.isPackageComponent());
+        QVERIFY(!GlobalOrderTicketOrderItemWidget(item("1", "Bike", 1), std::nullopt, std::nullopt)
+                     .isPackageComponent());
+    }
+
+    void holesFitTheWidth_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<int>("holes");
+        QTest::newRow("300 wide: 11") << 300.0 << 11;
+        QTest::newRow("25 wide: none") << 25.0 << 0;
+        QTest::newRow("26 wide: one") << 26.0 << 1;
+    }
+    void holesFitTheWidth()
+    {
+        QFETCH(qreal, width);
+        QFETCH(int, holes);
+        QCOMPARE(ticketHoleCount(width, 16), holes);
+    }
+
+    void holesLayOutByPosition_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("isTop");
+        QTest::addColumn<TicketHolesLayout>("layout");
+        QTest::newRow("start, top") << int(OrderTicketType::start) << true
+                                    << TicketHolesLayout { 16, 16, false, 1.0, true };
+        QTest::newRow("start, bottom") << int(OrderTicketType::start) << false
+                                       << TicketHolesLayout { 16, 16, false, 1.0, true };
+        QTest::newRow("middle, bottom: the upper half") << int(
+            OrderTicketType::middle) << false << TicketHolesLayout { 16, 0, false, 0.5, false };
+        QTest::newRow("end, top: turned")
+            << int(OrderTicketType::end) << true << TicketHolesLayout { 0, 16, true, 0.5, false };
+    }
+    void holesLayOutByPosition()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, isTop);
+        QFETCH(TicketHolesLayout, layout);
+        QCOMPARE(ticketHolesLayout(OrderTicketType(type), isTop), layout);
+        GlobalTicketHolesWidget holes(OrderTicketType(type), isTop);
+        QCOMPARE(holes.sizeHint().height(),
+            layout.paddingTop + int(16 * layout.shownFraction) + layout.paddingBottom);
+    }
+
+    void deleteIsRedAndADisabledActionDoesNotReact()
+    {
+        QList<OrderActionENUM> pressed;
+        OrderActionButtonWidget remove(
+            OrderActionENUM::delete_, [&](OrderActionENUM a) { pressed << a; });
+        OrderActionButtonWidget park(
+            OrderActionENUM::park, [&](OrderActionENUM a) { pressed << a; });
+        OrderActionButtonWidget pay(
+            OrderActionENUM::pay, [&](OrderActionENUM a) { pressed << a; }, false, true);
+        QCOMPARE(remove.iconColor(), StateColors::lossRed());
+        QVERIFY(park.iconColor() != StateColors::lossRed());
+        QCOMPARE(park.accessibleName(), QStringLiteral("Park for later"));
+        for (OrderActionButtonWidget *button : { &remove, &park, &pay }) {
+            button->show();
+            QVERIFY(QTest::qWaitForWindowExposed(button));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(
+            pressed, QList<OrderActionENUM>({ OrderActionENUM::delete_, OrderActionENUM::park }));
+    }
+
+    void aNotificationsMessageIsOneFlatLine()
+    {
+        QCOMPARE(GlobalListItemBodyNotificationWidget::flatMessage(QStringLiteral(
+                     "<p>Your order</p>\nis <b>ready</b>\r\nfor pick-up &amp; more")),
+            QStringLiteral("Your order is ready for pick-up & more"));
+    }
+};
+
+ZADU_TEST(TestOrderBodies)
+#include "test_order_bodies.moc"

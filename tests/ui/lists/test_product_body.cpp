@@ -1,0 +1,97 @@
+// The product list body: the warehouses of the stock strip in their order,
+// which price shows, and when stock and margin show at all.
+
+#include "data/models/products/store_product_model.h"
+#include "l10n/localizations.h"
+#include "test_registry.h"
+#include "ui/lists/product_list_body.h"
+
+#include <QTest>
+
+namespace {
+StoreProductWarehouseStockDetailsSchema warehouse(const QString &uid, const QString &name)
+{
+    StoreProductWarehouseStockDetailsSchema line;
+    line.warehouseUid = uid;
+    line.warehouseName = name;
+    line.quantityStock = 500;
+    return line;
+}
+
+QStringList names(const QList<StoreProductWarehouseStockDetailsSchema> &lines)
+{
+    QStringList result;
+    for (const auto &line : lines)
+        result << line.warehouseName;
+    return result;
+}
+
+StoreProduct stocked(ProductTypeENUM type, bool fromStore)
+{
+    StoreProduct product;
+    product.name = QStringLiteral("Helmet");
+    product.productType = type;
+    product.stockInfoAvailable = fromStore;
+    product.recommendedDizevaPrice = 89900;
+    product.storeProductDetails.price = 79900;
+    product.storeProductDetails.warehouseStockDetails = { warehouse("w1", "Main") };
+    return product;
+}
+} // namespace
+
+class TestProductBody : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+
+    void theOwnWarehouseComesFirstThenTheCentralThenByName()
+    {
+        const QList<StoreProductWarehouseStockDetailsSchema> lines { warehouse("c", "C"),
+            warehouse("central", "A"), warehouse("own", "B"), warehouse("ab", "Ab") };
+        QCOMPARE(
+            names(sortedWarehouseStock(lines, QStringLiteral("own"), QStringLiteral("central"))),
+            QStringList({ "B", "A", "Ab", "C" }));
+        // Without a central warehouse, A is just a name.
+        QCOMPARE(names(sortedWarehouseStock(lines, QStringLiteral("own"), std::nullopt)),
+            QStringList({ "B", "A", "Ab", "C" }));
+        QCOMPARE(names(sortedWarehouseStock(lines, QStringLiteral("none"), QStringLiteral("c"))),
+            QStringList({ "C", "A", "Ab", "B" }));
+    }
+
+    void stockShowsForStoreProductsOfStockKinds_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("fromStore");
+        QTest::addColumn<bool>("stock");
+        QTest::newRow("stock, from the store") << int(ProductTypeENUM::stock) << true << true;
+        QTest::newRow("fixed package") << int(ProductTypeENUM::packageFixed) << true << true;
+        QTest::newRow("dynamic package") << int(ProductTypeENUM::packageDynamic) << true << false;
+        QTest::newRow("no stock") << int(ProductTypeENUM::noStock) << true << false;
+        QTest::newRow("configurable") << int(ProductTypeENUM::configurable) << true << false;
+        QTest::newRow("from a plain product") << int(ProductTypeENUM::stock) << false << false;
+    }
+    void stockShowsForStoreProductsOfStockKinds()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, fromStore);
+        QFETCH(bool, stock);
+        GlobalListItemBodyProduct body(stocked(ProductTypeENUM(type), fromStore), {}, true);
+        QCOMPARE(body.showsStock(), stock);
+        QCOMPARE(body.stockWarehouses().isEmpty(), !stock);
+    }
+
+    void aPlainProductShowsItsRecommendedPriceAndNoMargin()
+    {
+        const StoreProduct plain = stocked(ProductTypeENUM::stock, false);
+        QCOMPARE(GlobalListItemBodyProduct::shownPrice(plain), qint64(89900));
+        QVERIFY(!GlobalListItemBodyProduct(plain, {}, true).showsMargin());
+        const StoreProduct store = stocked(ProductTypeENUM::stock, true);
+        QCOMPARE(GlobalListItemBodyProduct::shownPrice(store), qint64(79900));
+        QVERIFY(GlobalListItemBodyProduct(store, {}, true).showsMargin());
+        QVERIFY(!GlobalListItemBodyProduct(store, {}, false).showsMargin());
+    }
+};
+
+ZADU_TEST(TestProductBody)
+#include "test_product_body.moc"
