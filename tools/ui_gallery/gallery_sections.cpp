@@ -17,6 +17,7 @@ QList<GallerySection> gallerySections()
     all += choicesGallerySections();
     all += tilesGallerySections();
     all += fieldsGallerySections();
+    all += datesGallerySections();
     return all;
 }
 

@@ -26,6 +26,7 @@ QList<GallerySection> iconsGallerySections();
 QList<GallerySection> choicesGallerySections();
 QList<GallerySection> tilesGallerySections();
 QList<GallerySection> fieldsGallerySections();
+QList<GallerySection> datesGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

@@ -36,7 +36,7 @@ GlobalTextFieldSearchWidget::GlobalTextFieldSearchWidget(Args args, QWidget *par
         label = *m_args.labelText + (m_args.isRequired ? QStringLiteral(" *") : QString());
     m_label = new QLabel(label, this);
     m_label->setTextFormat(Qt::PlainText);
-    setTextStyle(m_label, TextStyleRole::labelMedium);
+    m_label->setProperty("role", QStringLiteral("fieldLabel"));
     m_label->setVisible(m_args.labelText.has_value());
     column->addWidget(m_label);
 

@@ -90,7 +90,7 @@ GlobalTextFieldWidget::GlobalTextFieldWidget(Args args, QWidget *parent)
 
     m_label = new QLabel(m_args.labelText, this);
     m_label->setTextFormat(Qt::PlainText);
-    setTextStyle(m_label, TextStyleRole::labelMedium);
+    m_label->setProperty("role", QStringLiteral("fieldLabel"));
     m_label->setVisible(!m_args.labelText.isEmpty());
     column->addWidget(m_label);
 
@@ -377,8 +377,9 @@ void GlobalTextFieldWidget::applyFill()
         sheet += QStringLiteral("QFrame[role=\"fieldBox\"] { background: %1; }\n")
                      .arg(m_args.fillColor->name(QColor::HexArgb));
     if (m_args.focusedBorder)
-        sheet += QStringLiteral("QFrame[role=\"fieldBox\"][focused=\"true\"] { border-color: %1; }\n")
-                     .arg(m_args.focusedBorder->name(QColor::HexArgb));
+        sheet
+            += QStringLiteral("QFrame[role=\"fieldBox\"][focused=\"true\"] { border-color: %1; }\n")
+                   .arg(m_args.focusedBorder->name(QColor::HexArgb));
     m_box->setStyleSheet(sheet);
 }
 

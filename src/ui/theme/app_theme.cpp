@@ -141,6 +141,8 @@ QString fieldBoxRules(const ColorTheme &c, const TextTheme &t)
              .arg(css(FixedColors::destructiveRed));
     s += QStringLiteral("QLabel[role=\"fieldError\"] { %1 }\n")
              .arg(fontRules(t.bodySmall.withColor(FixedColors::destructiveRed)));
+    s += QStringLiteral("QLabel[role=\"fieldLabel\"] { %1 }\n")
+             .arg(fontRules(t.labelMedium.withColor(c.onBackgroundMedium)));
     s += QStringLiteral("QLabel[role=\"fieldHelper\"] { %1 }\n")
              .arg(fontRules(t.bodySmall.withColor(c.hint)));
     s += QStringLiteral(
