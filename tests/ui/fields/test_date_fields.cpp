@@ -6,6 +6,7 @@
 #include "test_registry.h"
 #include "ui/fields/global_calendar_widget.h"
 #include "ui/fields/global_date_field_widget.h"
+#include "ui/fields/global_date_form_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/kit_icon_button.h"
 
@@ -254,5 +255,69 @@ private Q_SLOTS:
     }
 };
 ZADU_TEST(TestCalendar)
+
+class TestDateFormField : public QObject {
+    Q_OBJECT
+    EnglishCatalogue english;
+
+private Q_SLOTS:
+    void init() { Clock::setInstance(std::make_unique<FixedClock>(kNow)); }
+    void cleanup() { Clock::setInstance(nullptr); }
+
+    void submitTakesDatesUpToTheLastOnly()
+    {
+        Harness harness;
+        QList<QDate> submitted;
+        auto *field = harness.add(
+            new GlobalDateFormFieldWidget({ .invalidFormatText = QStringLiteral("Bad"),
+                .outOfRangeText = QStringLiteral("Out"),
+                .labelText = QStringLiteral("Due"),
+                .firstDate = QDate(2026, 3, 1),
+                .lastDate = QDate(2026, 3, 31),
+                .onDateSubmitted = [&](QDate d) { submitted << d; } }));
+        QVERIFY(harness.show());
+        auto *edit = field->field()->lineEdit();
+        edit->setFocus();
+        const auto write = [&](QDate d) {
+            edit->selectAll();
+            QTest::keyClicks(edit,
+                QLocale(QStringLiteral("en")).toString(d, GlobalDateFormFieldWidget::dateFormat()));
+        };
+        write(QDate(2026, 3, 31));
+        QCOMPARE(field->daysLabelText(), QStringLiteral("+13 days"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(submitted, QList<QDate> { QDate(2026, 3, 31) });
+        write(QDate(2026, 4, 1));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(submitted.size(), 1);
+        QCOMPARE(field->validate().value_or(QString()), QStringLiteral("Out"));
+        write(QDate(2026, 3, 16));
+        QCOMPARE(field->daysLabelText(), QStringLiteral("-2 days"));
+    }
+
+    void clearedTextHasNoDaysAndFailsTheFormat()
+    {
+        Harness harness;
+        QList<std::optional<QDate>> changes;
+        auto *field = harness.add(
+            new GlobalDateFormFieldWidget({ .invalidFormatText = QStringLiteral("Bad"),
+                .outOfRangeText = QStringLiteral("Out"),
+                .labelText = QStringLiteral("Due"),
+                .firstDate = QDate(2026, 1, 1),
+                .initialDate = QDate(2026, 3, 18),
+                .lastDate = QDate(2026, 12, 31),
+                .onChanged = [&](std::optional<QDate> d) { changes << d; } }));
+        QVERIFY(harness.show());
+        QCOMPARE(field->daysLabelText(), QStringLiteral("+0 days"));
+        auto *edit = field->field()->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(changes, (QList<std::optional<QDate>> { std::nullopt }));
+        QCOMPARE(field->daysLabelText(), QString());
+        QCOMPARE(field->validate().value_or(QString()), QStringLiteral("Bad"));
+    }
+};
+ZADU_TEST(TestDateFormField)
 
 #include "test_date_fields.moc"
