@@ -20,6 +20,8 @@ QList<GallerySection> gallerySections()
     all += touchGallerySections();
     all += displayGallerySections();
     all += listsGallerySections();
+    all += fieldsGallerySections();
+    all += datesGallerySections();
     return all;
 }
 

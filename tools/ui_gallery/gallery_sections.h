@@ -29,6 +29,8 @@ QList<GallerySection> tablesGallerySections();
 QList<GallerySection> touchGallerySections();
 QList<GallerySection> displayGallerySections();
 QList<GallerySection> listsGallerySections();
+QList<GallerySection> fieldsGallerySections();
+QList<GallerySection> datesGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

@@ -141,8 +141,7 @@ QWidget *otherButtons()
             new GlobalButtonIcon(
                 { .label = t().add(), .icon = KitIcon::add, .disabled = true }, [] {}),
             new GlobalButtonIcon(
-                { .label = t().delete_(), .icon = KitIcon::delete_, .destructive = true },
-                [] {}),
+                { .label = t().delete_(), .icon = KitIcon::delete_, .destructive = true }, [] {}),
             new GlobalButtonIcon({ .label = t().search(),
                                      .icon = KitIcon::search,
                                      .backgroundColor = themeColors().backgroundShortcuts() },

@@ -1,0 +1,126 @@
+#include "ui/fields/global_list_item_number_field_widget.h"
+
+#include "api/api_helper.h"
+#include "ui/keys/keyboard_handler.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+GlobalListItemNumberFieldWidget::GlobalListItemNumberFieldWidget(Args args, QWidget *parent)
+    : QWidget(parent)
+    , m_args(std::move(args))
+{
+    m_amount = new GlobalAmountTextFieldWidget({
+        .initialValue = startText(m_args.value),
+        .labelText = QString(),
+        .onChanged =
+            [this](const QString &text) {
+                if (m_amount->check(text) || !m_args.onChanged)
+                    return;
+                m_args.onChanged(parseStringToApiDecimalValueOrNull(text).value_or(0));
+            },
+        .onValidated = [this](const ValidationResult &error) { showError(error); },
+        .textAlign = Qt::AlignHCenter,
+        .decoration = FieldDecoration::cell,
+        .autovalidateMode = AutovalidateMode::onUserInteraction,
+        .isRequired = true,
+        .readOnly = m_args.readOnly,
+        .moveFocusOnArrowLeft = true,
+        .moveFocusOnArrowRight = true,
+        .allowDecimals = m_args.allowDecimals,
+        .allowNegative = m_args.allowNegative,
+        .forceNegative = m_args.forceNegative,
+        .allowZero = true,
+        .maxAmount = m_args.maxAmount,
+        .textInputAction = FieldInputAction::next,
+        .fillColor = m_args.fillColor.value_or(themeColors().inputFieldBackground()),
+        .accessibleName = m_args.accessibleName,
+    });
+    KeyboardHandlerCallbacks keys;
+    keys.onEnter = [this] {
+        if (m_args.onSubmitted)
+            m_args.onSubmitted();
+        return KeyResult::handled;
+    };
+    // Space travels on: a row may bind it to marking the row.
+    keys.onSpace = [] { return KeyResult::ignored; };
+    keys.onSpaceReleased = [] {};
+    KeyboardHandlerOptions options;
+    options.canRequestFocus = false;
+    auto *handler = new GlobalKeyboardHandlerWidget(m_amount, std::move(keys), std::move(options));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(handler);
+    setFocusProxy(m_amount);
+    m_amount->field()->box()->installEventFilter(this);
+}
+
+GlobalListItemNumberFieldWidget::~GlobalListItemNumberFieldWidget()
+{
+    // The overlay lives in the window, not in the cell.
+    delete m_overlay.data();
+}
+
+QString GlobalListItemNumberFieldWidget::startText(qint64 hundredths)
+{
+    return intFromApiDecimalValueToString(hundredths);
+}
+
+void GlobalListItemNumberFieldWidget::setValue(qint64 hundredths)
+{
+    m_args.value = hundredths;
+    const qint64 current = parseStringToApiDecimalValueOrNull(m_amount->text()).value_or(0);
+    if (current == hundredths)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const qint64 now = parseStringToApiDecimalValueOrNull(m_amount->text()).value_or(0);
+            if (now != m_args.value)
+                m_amount->setText(startText(m_args.value));
+        },
+        Qt::QueuedConnection);
+}
+
+void GlobalListItemNumberFieldWidget::showError(const ValidationResult &error)
+{
+    m_error = error;
+    // After the current event, as the field has finished its own update.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_error) {
+                delete m_overlay.data();
+                return;
+            }
+            if (!m_overlay) {
+                m_overlay = new QLabel(window());
+                m_overlay->setProperty("role", QStringLiteral("fieldErrorOverlay"));
+                m_overlay->setTextFormat(Qt::PlainText);
+                m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+            }
+            m_overlay->setText(*m_error);
+            m_overlay->adjustSize();
+            placeOverlay();
+            m_overlay->show();
+            m_overlay->raise();
+        },
+        Qt::QueuedConnection);
+}
+
+void GlobalListItemNumberFieldWidget::placeOverlay()
+{
+    if (!m_overlay)
+        return;
+    QWidget *cell = m_amount->field()->box();
+    const QPoint topRight = cell->mapTo(window(), QPoint(cell->width() + 4, 0));
+    m_overlay->move(topRight.x(), topRight.y() + (cell->height() - m_overlay->height()) / 2);
+}
+
+bool GlobalListItemNumberFieldWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        placeOverlay();
+    return QWidget::eventFilter(watched, event);
+}

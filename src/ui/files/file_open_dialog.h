@@ -1,0 +1,33 @@
+#pragma once
+// Seam to the host's open dialog: the user chooses files of the given
+// extensions. The host dialog serves unless a test installs its own.
+
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+struct FileOpenRequest {
+    QStringList extensions = {}; // lower case, without the "."
+    bool allowMultiple = true;
+};
+
+class FileOpenDialog {
+public:
+    virtual ~FileOpenDialog() = default;
+    // The chosen paths; none when the user cancels. Fails when the host
+    // dialog cannot be shown.
+    virtual QCoro::Task<std::optional<QStringList>> pick(FileOpenRequest request) = 0;
+
+    static FileOpenDialog &instance();
+    // nullptr puts the host dialog back.
+    static void setInstance(std::unique_ptr<FileOpenDialog> dialog);
+};
+
+class HostFileOpenDialog final : public FileOpenDialog {
+public:
+    QCoro::Task<std::optional<QStringList>> pick(FileOpenRequest request) override;
+};
