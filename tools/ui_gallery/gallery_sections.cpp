@@ -16,6 +16,7 @@ QList<GallerySection> gallerySections()
     all += iconsGallerySections();
     all += choicesGallerySections();
     all += tilesGallerySections();
+    all += fieldsGallerySections();
     all += dropdownsGallerySections();
     return all;
 }

@@ -25,6 +25,7 @@ QList<GallerySection> bannerGallerySections();
 QList<GallerySection> iconsGallerySections();
 QList<GallerySection> choicesGallerySections();
 QList<GallerySection> tilesGallerySections();
+QList<GallerySection> fieldsGallerySections();
 QList<GallerySection> dropdownsGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.

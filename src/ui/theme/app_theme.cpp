@@ -116,6 +116,49 @@ QPalette makePalette(const ColorTheme &c)
     return p;
 }
 
+// The kit's fields draw their box themselves (a frame around the prefix,
+// the editor and the trailing parts); the editor inside is bare.
+QString fieldBoxRules(const ColorTheme &c, const TextTheme &t)
+{
+    QString s;
+    s += QStringLiteral("QLineEdit[bare=\"true\"], QPlainTextEdit[bare=\"true\"] { border: none; "
+                        "background: transparent; padding: 0px; }\n");
+    s += QStringLiteral("QFrame[role=\"fieldBox\"] { background: %1; border: 2px solid %2; "
+                        "border-radius: 10px; }\n")
+             .arg(css(c.surface), css(c.border));
+    s += QStringLiteral("QFrame[role=\"fieldBox\"][focused=\"true\"] { border: 2px solid %1; }\n")
+             .arg(css(c.focusedBorder()));
+    s += QStringLiteral("QFrame[role=\"fieldBox\"][decoration=\"borderless\"] { border: none; "
+                        "background: transparent; }\n");
+    s += QStringLiteral("QFrame[role=\"fieldBox\"][decoration=\"cell\"] { background: %1; border: "
+                        "2px solid transparent; }\n"
+                        "QFrame[role=\"fieldBox\"][decoration=\"cell\"][focused=\"true\"] { "
+                        "border: 2px solid %2; }\n")
+             .arg(css(c.inputFieldBackground()), css(c.focusedBorder()));
+    s += QStringLiteral("QFrame[role=\"fieldBox\"][error=\"true\"] { border: 2px solid %1; }\n"
+                        "QFrame[role=\"fieldBox\"][decoration=\"borderless\"][error=\"true\"] "
+                        "{ border: none; }\n")
+             .arg(css(FixedColors::destructiveRed));
+    s += QStringLiteral("QLabel[role=\"fieldError\"] { %1 }\n")
+             .arg(fontRules(t.bodySmall.withColor(FixedColors::destructiveRed)));
+    s += QStringLiteral("QLabel[role=\"fieldHelper\"] { %1 }\n")
+             .arg(fontRules(t.bodySmall.withColor(c.hint)));
+    s += QStringLiteral(
+        "QLabel[role=\"fieldErrorOverlay\"] { background: %1; border: 1px solid %2; "
+        "border-radius: 6px; padding: 4px 8px; %3 }\n")
+             .arg(css(FixedColors::lightRed), css(FixedColors::destructiveRed),
+                 fontRules(t.bodySmall.withColor(FixedColors::destructiveRed)));
+    s += QStringLiteral("QLabel[role=\"daysPast\"] { %1 }\nQLabel[role=\"daysAhead\"] { %2 }\n")
+             .arg(fontRules(t.bodyMedium.withColor(FixedColors::destructiveRed)),
+                 fontRules(t.bodyMedium.withColor(FixedColors::successGreen)));
+    s += QStringLiteral("QFrame[role=\"popupPanel\"] { background: %1; border: 1px solid %2; "
+                        "border-radius: 8px; }\n")
+             .arg(css(c.surface), css(c.border));
+    s += QStringLiteral("QLabel[role=\"fieldAffix\"] { %1 }\n")
+             .arg(fontRules(t.titleMedium.withColor(c.onSurfaceHigh2())));
+    return s;
+}
+
 QString fieldRules(const ColorTheme &c, const TextTheme &t, double f)
 {
     const QString fields
@@ -142,6 +185,7 @@ QString fieldRules(const ColorTheme &c, const TextTheme &t, double f)
              .arg(css(FixedColors::destructiveRed));
     s += QStringLiteral("*[error=\"true\"]:focus { border: 3px solid %1; }\n")
              .arg(css(FixedColors::destructiveRed));
+    s += fieldBoxRules(c, t);
     return s;
 }
 } // namespace
@@ -237,7 +281,6 @@ QtTheme createThemeFromTextAndColorTheme(const ColorTheme &c, const TextTheme &t
 
 QString themeForTouchStyleSheet(const ColorTheme &c, const TextTheme &t)
 {
-    Q_UNUSED(t);
     const QString fields
         = QStringLiteral("QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox");
     QString s;
@@ -255,6 +298,9 @@ QString themeForTouchStyleSheet(const ColorTheme &c, const TextTheme &t)
     s += QStringLiteral("*[error=\"true\"] { border: 1px solid %1; }\n*[error=\"true\"]:focus { "
                         "border: 2px solid %1; }\n")
              .arg(css(FixedColors::destructiveRed));
+    s += fieldBoxRules(c, t);
+    s += QStringLiteral("QFrame[role=\"fieldBox\"] { background: %1; border: 1px solid %2; }\n")
+             .arg(css(c.primaryButtonForeground()), css(c.muted));
     return s;
 }
 
