@@ -18,6 +18,7 @@ QList<GallerySection> gallerySections()
     all += tilesGallerySections();
     all += fieldsGallerySections();
     all += dropdownsGallerySections();
+    all += typeaheadGallerySections();
     return all;
 }
 

@@ -27,6 +27,7 @@ QList<GallerySection> choicesGallerySections();
 QList<GallerySection> tilesGallerySections();
 QList<GallerySection> fieldsGallerySections();
 QList<GallerySection> dropdownsGallerySections();
+QList<GallerySection> typeaheadGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {
