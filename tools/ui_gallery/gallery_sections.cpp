@@ -22,6 +22,8 @@ QList<GallerySection> gallerySections()
     all += listsGallerySections();
     all += fieldsGallerySections();
     all += datesGallerySections();
+    all += dropdownsGallerySections();
+    all += typeaheadGallerySections();
     return all;
 }
 

@@ -31,6 +31,8 @@ QList<GallerySection> displayGallerySections();
 QList<GallerySection> listsGallerySections();
 QList<GallerySection> fieldsGallerySections();
 QList<GallerySection> datesGallerySections();
+QList<GallerySection> dropdownsGallerySections();
+QList<GallerySection> typeaheadGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {
