@@ -16,6 +16,8 @@ QList<GallerySection> gallerySections()
     all += iconsGallerySections();
     all += choicesGallerySections();
     all += tilesGallerySections();
+    all += dialogsGallerySections();
+    all += overlayGallerySections();
     return all;
 }
 

@@ -25,6 +25,8 @@ QList<GallerySection> bannerGallerySections();
 QList<GallerySection> iconsGallerySections();
 QList<GallerySection> choicesGallerySections();
 QList<GallerySection> tilesGallerySections();
+QList<GallerySection> dialogsGallerySections();
+QList<GallerySection> overlayGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

@@ -34,6 +34,7 @@ constexpr std::array kTable {
     KitIconEntry { KitIcon::clear, "clear", 0xe14c },
     KitIconEntry { KitIcon::close, "close", 0xe5cd },
     KitIconEntry { KitIcon::cloud, "cloud", 0xe2bd },
+    KitIconEntry { KitIcon::cloudOff, "cloud_off", 0xe2c1 },
     KitIconEntry { KitIcon::contentCopy, "content_copy", 0xe14d },
     KitIconEntry { KitIcon::creditCard, "credit_card", 0xe870 },
     KitIconEntry { KitIcon::delete_, "delete", 0xe872 },

@@ -42,6 +42,7 @@ enum class KitIcon {
     clear,
     close,
     cloud,
+    cloudOff,
     contentCopy,
     creditCard,
     delete_,
