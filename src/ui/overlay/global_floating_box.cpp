@@ -94,7 +94,11 @@ void GlobalOverlayEntry::follow()
 {
     if (!m_component)
         return;
-    const QPoint at = m_component->mapTo(window(), QPoint(kSide, m_offset));
+    // The parent holds the component (its window when the box was made).
+    QWidget *holder = parentWidget();
+    if (!holder || !holder->isAncestorOf(m_component))
+        return;
+    const QPoint at = m_component->mapTo(holder, QPoint(kSide, m_offset));
     adjustSize();
     move(at);
     raise();

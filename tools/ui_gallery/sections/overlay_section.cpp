@@ -47,9 +47,6 @@ QWidget *overlays()
     field->setProperty("error", true);
     auto *error = globalFieldErrorOverlayEntry(
         field, lookupAppLocalizations(QStringLiteral("de"))->fieldIsRequired());
-    // In the gallery page the box sits in the holder, not over the window.
-    error->setParent(fieldHolder);
-    error->move(2, 44);
     error->show();
     page.add(QStringLiteral("field error box"), fieldHolder);
     return page.take();
