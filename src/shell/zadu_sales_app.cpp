@@ -1,6 +1,8 @@
 #include "shell/zadu_sales_app.h"
 
 #include "l10n/formatting.h"
+#include "shell/connection/network_connection_listener.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -47,11 +49,13 @@ void StartupPage::retranslate()
 
 ZaduSalesApp::ZaduSalesApp(QWidget *parent)
     : QMainWindow(parent)
-    , m_pages(new QStackedWidget(this))
+    , m_pages(new QStackedWidget)
     , m_startupPage(new StartupPage(m_pages))
 {
     setObjectName(QStringLiteral("zaduSalesApp"));
     setWindowTitle(QStringLiteral("Zadu Dizeva"));
     m_pages->addWidget(m_startupPage);
-    setCentralWidget(m_pages);
+    // The one loading overlay over everything, dialogs included, and the
+    // connectivity watch around every page.
+    setCentralWidget(new GlobalLoadingOverlayWidget(new NetworkConnectionListener(m_pages)));
 }

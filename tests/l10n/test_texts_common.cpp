@@ -220,6 +220,16 @@ void commonQuotedTexts()
         QTest::addRow("common: en %s", row.key)
             << "en" << QByteArray(row.key) << QString::fromUtf8(row.text);
 
+    // The back text of confirm dialogs and menu levels, in every language.
+    const struct {
+        const char *language;
+        const char *text;
+    } back[] = { { "da", "Tilbage" }, { "de", "Zurück" }, { "en", "Back" }, { "fi", "Takaisin" },
+        { "nb", "Tilbake" }, { "nn", "Tilbake" }, { "sv", "Tillbaka" } };
+    for (const auto &row : back)
+        QTest::addRow("common: %s back", row.language) << QString::fromLatin1(
+            row.language) << QByteArray("back") << QString::fromUtf8(row.text);
+
     // Codes and abbreviations that no language translates.
     for (const char *language : allLanguages) {
         const QString code = QString::fromLatin1(language);
@@ -292,7 +302,7 @@ const TextDomain &commonTexts()
         208,
         2,
         {},
-        { "invalidPathIdExceptionMessage" },
+        { "invalidPathIdExceptionMessage", "back" },
         commonQuotedTexts,
         commonMessages,
         keysOf(germanOwnKeys),

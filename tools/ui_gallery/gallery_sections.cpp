@@ -24,6 +24,8 @@ QList<GallerySection> gallerySections()
     all += datesGallerySections();
     all += dropdownsGallerySections();
     all += typeaheadGallerySections();
+    all += dialogsGallerySections();
+    all += overlayGallerySections();
     return all;
 }
 

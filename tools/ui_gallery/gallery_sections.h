@@ -33,6 +33,8 @@ QList<GallerySection> fieldsGallerySections();
 QList<GallerySection> datesGallerySections();
 QList<GallerySection> dropdownsGallerySections();
 QList<GallerySection> typeaheadGallerySections();
+QList<GallerySection> dialogsGallerySections();
+QList<GallerySection> overlayGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

@@ -28,9 +28,11 @@ private:
     bool m_disableBorder;
 };
 
-// A tab of the kit's tab bars.
+// A tab of the kit's tab bars, with the number its count bubble shows
+// (no bubble without one).
 struct GlobalTab {
-    QString label;
+    QString label = {};
+    std::optional<int> count = {};
     bool operator==(const GlobalTab &) const = default;
 };
 

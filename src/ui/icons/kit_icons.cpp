@@ -38,6 +38,7 @@ constexpr std::array kTable {
     KitIconEntry { KitIcon::clear, "clear", 0xe14c },
     KitIconEntry { KitIcon::close, "close", 0xe5cd },
     KitIconEntry { KitIcon::cloud, "cloud", 0xe2bd },
+    KitIconEntry { KitIcon::cloudOff, "cloud_off", 0xe2c1 },
     KitIconEntry { KitIcon::code, "code", 0xe86f },
     KitIconEntry { KitIcon::contentCopy, "content_copy", 0xe14d },
     KitIconEntry { KitIcon::creditCard, "credit_card", 0xe870 },

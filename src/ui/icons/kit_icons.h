@@ -46,6 +46,7 @@ enum class KitIcon {
     clear,
     close,
     cloud,
+    cloudOff,
     code,
     contentCopy,
     creditCard,

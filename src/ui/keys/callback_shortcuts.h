@@ -26,10 +26,10 @@ public:
 
 // The standard form keys, each bound only when its action is given.
 struct FormShortcutActions {
-    std::function<void()> onSubmit; // the activator with Enter or with the keypad's Enter
-    std::function<void()> onDelete; // the activator with X
-    std::function<void()> onCancel; // Escape
-    std::function<void()> onMarkAll; // the activator with A
+    std::function<void()> onSubmit = {}; // the activator with Enter or with the keypad's Enter
+    std::function<void()> onDelete = {}; // the activator with X
+    std::function<void()> onCancel = {}; // Escape
+    std::function<void()> onMarkAll = {}; // the activator with A
 };
 
 class GlobalFormShortcuts : public GlobalCallbackShortcuts {

@@ -18,19 +18,19 @@
 struct KeypressArgs;
 
 struct KeyboardHandlerCallbacks {
-    std::function<KeyResult()> onArrowLeft;
-    std::function<KeyResult()> onArrowRight;
-    std::function<KeyResult()> onArrowUp;
-    std::function<KeyResult()> onArrowDown;
-    std::function<KeyResult()> onEnter; // Enter or the keypad's Enter
-    std::function<KeyResult()> onTab;
-    std::function<KeyResult()> onEscape;
-    std::function<KeyResult()> onSpace;
-    std::function<KeyResult()> onBackspace;
+    std::function<KeyResult()> onArrowLeft = {};
+    std::function<KeyResult()> onArrowRight = {};
+    std::function<KeyResult()> onArrowUp = {};
+    std::function<KeyResult()> onArrowDown = {};
+    std::function<KeyResult()> onEnter = {}; // Enter or the keypad's Enter
+    std::function<KeyResult()> onTab = {};
+    std::function<KeyResult()> onEscape = {};
+    std::function<KeyResult()> onSpace = {};
+    std::function<KeyResult()> onBackspace = {};
     // Releases: the up arrow's then skips the remaining handlers, Space's
     // then lets the key travel on.
-    std::function<void()> onArrowUpReleased;
-    std::function<void()> onSpaceReleased;
+    std::function<void()> onArrowUpReleased = {};
+    std::function<void()> onSpaceReleased = {};
 
     // The routing rule: a KeyHandler.
     KeyResult operator()(const QKeyEvent &event) const;
@@ -43,7 +43,7 @@ struct KeyboardHandlerOptions {
     // sees only keys from focused widgets inside it.
     bool canRequestFocus = true;
     // The focus entered (true) or left (false) the subtree.
-    std::function<void(bool)> onFocusChange;
+    std::function<void(bool)> onFocusChange = {};
 };
 
 class GlobalKeyboardHandlerWidget : public SingleChildWidget {

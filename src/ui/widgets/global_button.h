@@ -29,21 +29,21 @@ class KitIconButton;
 // Construction parameters, all optional; each class reads those the
 // comment names (P primary, S secondary, O outline, I icon, T text).
 struct ButtonArgs {
-    QString label; // caption (P S O T); an icon button's accessible name
-    std::optional<KitIcon> icon; // before the caption, size 20 (all)
+    QString label = {}; // caption (P S O T); an icon button's accessible name
+    std::optional<KitIcon> icon = {}; // before the caption, size 20 (all)
     bool touch = false; // height 64 instead of 48 (P S T)
     bool leftAligned = false; // content from the left edge (P S O T)
-    QString shortcutLabel; // keycap at the trailing edge (P S T); set by the factories
+    QString shortcutLabel = {}; // keycap at the trailing edge (P S T); set by the factories
     bool destructive = false; // red variant (all)
     bool autofocus = false; // takes the focus when first shown (all)
     bool working = false; // spinner in place of the content, presses ignored (P S)
     bool expandWidth = false; // fills the width it is given (P S O I)
-    std::optional<int> fixedWidth; // (P S)
+    std::optional<int> fixedWidth = {}; // (P S)
     bool disabled = false; // cannot be pressed (P S O I)
     QWidget *suffixWidget = nullptr; // after the caption, gap 8; the button takes it over (S)
-    std::optional<MoreOptions> moreOptions; // options corner (S)
-    std::optional<QColor> backgroundColor; // (I)
-    std::optional<QColor> color; // caption and icon colour (T)
+    std::optional<MoreOptions> moreOptions = {}; // options corner (S)
+    std::optional<QColor> backgroundColor = {}; // (I)
+    std::optional<QColor> color = {}; // caption and icon colour (T)
     bool compact = false; // no padding, densest layout (T)
 };
 
@@ -58,7 +58,7 @@ struct ButtonContentGeometry {
     QRectF suffix;
     QRectF hint;
     QRectF hiddenHint; // the invisible keycap that keeps a caption centred
-    QString shownCaption; // the caption, elided when the body is too narrow for it
+    QString shownCaption = {}; // the caption, elided when the body is too narrow for it
 };
 
 class GlobalButtonBody : public KitPressable {
@@ -67,9 +67,9 @@ public:
     enum class Kind { primary, secondary, outline, icon, text, optionsFilled, optionsTinted };
 
     struct Colors {
-        QColor foreground;
-        QColor background; // invalid: none
-        QColor outline; // invalid: none
+        QColor foreground = {};
+        QColor background = {}; // invalid: none
+        QColor outline = {}; // invalid: none
     };
 
     ~GlobalButtonBody() override;

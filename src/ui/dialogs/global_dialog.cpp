@@ -1,0 +1,482 @@
+#include "ui/dialogs/global_dialog.h"
+
+#include "device/app_sizes_scaler.h"
+#include "l10n/formatting.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/keys/key_events.h"
+#include "ui/status/max_lines_label.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/global_button.h"
+
+#include <QCloseEvent>
+#include <QCoroSignal>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QInputMethod>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kInset = 24;
+constexpr int kLargeInset = 48;
+constexpr double kRadius = 6;
+
+double scaled(double size)
+{
+    return AppSizesScaler::instance().scaled(size);
+}
+
+QColor dialogSurface(const ColorTheme &c)
+{
+    return c.surface;
+}
+
+QColor dividerColor(const ColorTheme &c)
+{
+    return c.border;
+}
+
+// Ends when the dialog has finished, or when it is destroyed before that
+// (its parent window went away): an awaiting caller is never left hanging.
+class DialogEnd : public QObject {
+    Q_OBJECT
+public:
+    explicit DialogEnd(QDialog *dialog)
+    {
+        connect(dialog, &QDialog::finished, this, &DialogEnd::ended);
+        connect(dialog, &QObject::destroyed, this, &DialogEnd::ended);
+    }
+Q_SIGNALS:
+    void ended();
+};
+} // namespace
+
+namespace GlobalDialogTypeX {
+QColor headerBackgroundColor(GlobalDialogType type, const ColorTheme &colors)
+{
+    if (type == GlobalDialogType::warning)
+        return FixedColors::sand;
+    return colors.themeColor(colors.primary, colors.background);
+}
+
+QColor headerForegroundColor(GlobalDialogType type, const ColorTheme &colors)
+{
+    switch (type) {
+    case GlobalDialogType::regular:
+        return colors.headerForegroundHigh();
+    case GlobalDialogType::info:
+        return colors.headerForegroundMedium();
+    case GlobalDialogType::warning:
+        return FixedColors::amber;
+    }
+    return colors.headerForegroundHigh();
+}
+} // namespace GlobalDialogTypeX
+
+// ---- the frame ----------------------------------------------------------
+
+GlobalDialog::GlobalDialog(GlobalDialogArgs args, QWidget *parent)
+    : QDialog(parent ? parent->window() : nullptr)
+    , m_args(std::move(args))
+{
+    setObjectName(QStringLiteral("globalDialog"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(m_args.title.value_or(QString()));
+    build();
+    // The frame's keys sit on the window, the outermost handler: a dialog's
+    // own Esc (a confirm dialog's cancel) is asked first. Both are silent
+    // while the loading overlay shows.
+    addKeyHandler(this, [this](const QKeyEvent &event) {
+        return m_dialogKeys ? m_dialogKeys(event) : KeyResult::ignored;
+    });
+    addKeyHandler(this,
+        shortcutsHandler(ShortcutsHelper::createBindings({
+            ShortcutsHelper::custom(Qt::Key_Escape, false).bind([this] { requestClose(); }),
+            ShortcutsHelper::custom(Qt::Key_F1, false).bind([this] { requestClose(); }),
+        })));
+}
+
+GlobalDialog::~GlobalDialog() = default;
+
+void GlobalDialog::build()
+{
+    const ColorTheme &colors = themeColors();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    const QColor background = GlobalDialogTypeX::headerBackgroundColor(m_args.type, colors);
+    const QColor foreground = GlobalDialogTypeX::headerForegroundColor(m_args.type, colors);
+    const bool fill = !(m_args.intrinsicWidth && !m_args.width && !m_args.fullWidth);
+    if (m_args.title) {
+        m_header
+            = new GlobalModalHeaderWidget({ .title = *m_args.title,
+                                              .subtitle = m_args.subtitle,
+                                              .titleFlex = m_args.titleFlex,
+                                              .subtitleFlex = m_args.subtitleFlex,
+                                              .hasIcon = m_args.type != GlobalDialogType::regular,
+                                              .onClose = m_args.onClose,
+                                              .closable = m_args.closable,
+                                              .fillWidth = fill,
+                                              .background = background,
+                                              .foreground = foreground },
+                this);
+    } else {
+        Q_ASSERT_X(m_args.header, "GlobalDialog", "a dialog needs a title or a header");
+        m_header = new GlobalModalHeaderContainerWidget(
+            m_args.onClose, true, fill, background, foreground, m_args.header, this);
+    }
+    column->addWidget(m_header);
+
+    m_contentArea = new QFrame(this);
+    m_contentArea->setObjectName(QStringLiteral("globalDialogContent"));
+    m_contentArea->setAutoFillBackground(true);
+    QPalette palette = m_contentArea->palette();
+    palette.setColor(QPalette::Window,
+        m_args.backgroundColor.value_or(
+            m_args.fullHeight ? colors.background : dialogSurface(colors)));
+    m_contentArea->setPalette(palette);
+    auto *inner = new QVBoxLayout(m_contentArea);
+    inner->setContentsMargins(m_args.contentPadding);
+    inner->setSpacing(0);
+    QWidget *content = m_args.content;
+    if (!content && m_args.contentBuilder) {
+        if (m_args.intrinsicWidth && !m_args.width && !m_args.fullWidth) {
+            // An intrinsic width cannot measure a size-dependent builder.
+            content = m_args.contentBuilder(QSize());
+        } else {
+            const int width = effectiveWidth(m_args, 0, 0) - m_args.contentPadding.left()
+                - m_args.contentPadding.right();
+            content = m_args.contentBuilder(QSize(width, m_args.height.value_or(QWIDGETSIZE_MAX)));
+        }
+    }
+    if (content)
+        inner->addWidget(content);
+    if (m_args.height && !m_args.fullHeight)
+        m_contentArea->setFixedHeight(*m_args.height);
+    column->addWidget(m_contentArea, m_args.fullHeight ? 1 : 0);
+    if (!m_args.fullHeight)
+        column->setSizeConstraint(QLayout::SetMinimumSize);
+}
+
+QMargins GlobalDialog::effectiveInset(const GlobalDialogArgs &args, bool keyboardUp)
+{
+    QMargins inset = args.insetPadding.value_or(args.largeInset
+            ? QMargins(kLargeInset, kLargeInset, kLargeInset, kLargeInset)
+            : QMargins(kInset, kInset, kInset, kInset));
+    if (keyboardUp)
+        inset.setBottom(0);
+    return inset;
+}
+
+int GlobalDialog::effectiveWidth(const GlobalDialogArgs &args, int room, int contentWidth)
+{
+    if (args.intrinsicWidth && !args.width && !args.fullWidth)
+        return std::max(int(scaled(kDefaultWidth)), contentWidth);
+    if (args.fullWidth)
+        return room > 0 ? room : int(scaled(kDefaultWidth));
+    return int(scaled(args.width.value_or(kDefaultWidth)));
+}
+
+QWidget *GlobalDialog::contentArea() const
+{
+    return m_contentArea;
+}
+
+void GlobalDialog::setContent(QWidget *content)
+{
+    content->setParent(m_contentArea);
+    m_contentArea->layout()->addWidget(content);
+}
+
+void GlobalDialog::place()
+{
+    const QInputMethod *input = QGuiApplication::inputMethod();
+    const QMargins inset = effectiveInset(m_args, input && input->isVisible());
+    QRect area;
+    if (QWidget *owner = parentWidget())
+        area = owner->window()->geometry();
+    else if (QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    const QRect room = area.marginsRemoved(inset);
+
+    const int width
+        = std::min(effectiveWidth(m_args, room.width(), sizeHint().width()), room.width());
+    setFixedWidth(width);
+    int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
+    if (m_args.fullHeight)
+        height = room.height();
+    height = std::min(height, room.height());
+    if (m_args.fullHeight)
+        setFixedHeight(height);
+    else
+        resize(width, height);
+
+    const Qt::Alignment align = m_args.alignment.value_or(Qt::AlignCenter);
+    int x = room.left() + (room.width() - width) / 2;
+    if (align & Qt::AlignLeft)
+        x = room.left();
+    else if (align & Qt::AlignRight)
+        x = room.right() - width + 1;
+    int y = room.top() + (room.height() - height) / 2;
+    if (align & Qt::AlignTop)
+        y = room.top();
+    else if (align & Qt::AlignBottom)
+        y = room.bottom() - height + 1;
+    move(x, y);
+}
+
+void GlobalDialog::showEvent(QShowEvent *event)
+{
+    // Embedded as a widget (the gallery), the dialog is laid out by its parent.
+    if (isWindow())
+        place();
+    QDialog::showEvent(event);
+}
+
+void GlobalDialog::requestClose()
+{
+    if (!m_args.closable)
+        return;
+    if (m_args.onClose) {
+        m_args.onClose();
+        return;
+    }
+    closeWithoutResult();
+}
+
+void GlobalDialog::closeEvent(QCloseEvent *event)
+{
+    // The window's own close button: closes directly only when nothing
+    // else has a say; otherwise it is a close request like Esc.
+    if (!m_args.barrierDismissible) {
+        event->ignore();
+        return;
+    }
+    if (m_args.closable && !m_args.onClose) {
+        event->accept();
+        closeWithoutResult();
+        return;
+    }
+    event->ignore();
+    requestClose();
+}
+
+void GlobalDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Esc is the frame's binding (silent under the loading overlay); QDialog
+    // would reject behind its back.
+    if (isEscape(*event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QCoro::Task<> GlobalDialog::showAndWait(QDialog *dialog)
+{
+    const QPointer<QDialog> guard(dialog);
+    DialogEnd end(dialog);
+    dialog->open();
+    if (guard)
+        dialog->activateWindow();
+    if (guard && dialog->isVisible())
+        co_await qCoro(&end, &DialogEnd::ended);
+    if (guard)
+        guard->deleteLater();
+}
+
+// ---- header pieces ------------------------------------------------------
+
+GlobalDialogCloseButtonWidget::GlobalDialogCloseButtonWidget(
+    std::optional<QColor> color, std::function<void()> onPressed, QWidget *parent)
+    : KitIconButton(KitIcon::close, 20, true, {}, parent)
+{
+    setObjectName(QStringLiteral("globalDialogCloseButton"));
+    setAccessibleName(t().close());
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSide(32);
+    const QColor tint = color.value_or(QColor::fromRgba(0xFF212121));
+    setColor([tint] { return tint; });
+    setBackground([] { return themeColors().secondaryButtonBackground(); });
+    setOnPressed([this, onPressed = std::move(onPressed)] {
+        if (onPressed) {
+            onPressed();
+            return;
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(window()))
+            dialog->reject();
+    });
+}
+
+GlobalModalHeaderContainerWidget::GlobalModalHeaderContainerWidget(std::function<void()> onClose,
+    bool showCloseButton, bool fillWidth, QColor background, QColor foreground, QWidget *child,
+    QWidget *parent)
+    : QWidget(parent)
+    , m_background(background)
+    , m_foreground(foreground)
+{
+    setObjectName(QStringLiteral("globalModalHeader"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(20, 8, 8, 8);
+    row->setSpacing(0);
+    if (child) {
+        child->setParent(this);
+        QPalette p = child->palette();
+        p.setColor(QPalette::WindowText, foreground);
+        child->setPalette(p);
+        row->addWidget(child, 1);
+    }
+    if (showCloseButton) {
+        m_close = new GlobalDialogCloseButtonWidget(foreground, std::move(onClose), this);
+        row->addWidget(m_close, 0, Qt::AlignVCenter);
+    }
+    setSizePolicy(fillWidth ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void GlobalModalHeaderContainerWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+}
+
+GlobalModalHeaderWidget::GlobalModalHeaderWidget(GlobalModalHeaderArgs args, QWidget *parent)
+    : GlobalModalHeaderWidget(args, new QWidget, parent)
+{
+}
+
+GlobalModalHeaderWidget::GlobalModalHeaderWidget(
+    GlobalModalHeaderArgs args, QWidget *row, QWidget *parent)
+    : GlobalModalHeaderContainerWidget(
+        args.onClose, args.closable, args.fillWidth, args.background, args.foreground, row, parent)
+{
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (args.hasIcon) {
+        auto *icon = new KitIconWidget(KitIcon::infoOutline, 24, row);
+        icon->setColor(args.foreground);
+        m_icon = icon;
+        layout->addWidget(icon);
+        layout->addSpacing(16);
+    }
+    m_title = new QLabel(args.title, row);
+    m_title->setObjectName(QStringLiteral("globalDialogTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setWordWrap(false);
+    m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_title->setMinimumHeight(32);
+    setTextStyle(m_title, TextStyleRole::titleLarge);
+    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(args.foreground.name(QColor::HexArgb)));
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_title->setMinimumWidth(m_title->fontMetrics().averageCharWidth() * 8);
+    layout->addWidget(m_title, args.titleFlex);
+    if (args.subtitle) {
+        layout->addSpacing(16);
+        auto *subtitle = new MaxLinesLabel(*args.subtitle, 2, row);
+        m_subtitle = subtitle;
+        m_subtitle->setObjectName(QStringLiteral("globalDialogSubtitle"));
+        m_subtitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setTextStyle(m_subtitle, TextStyleRole::bodySmall);
+        m_subtitle->setStyleSheet(
+            QStringLiteral("color: %1;").arg(args.foreground.name(QColor::HexArgb)));
+        m_subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        layout->addWidget(m_subtitle, args.subtitleFlex);
+        layout->addSpacing(4);
+    }
+}
+
+// ---- footer and header box ---------------------------------------------
+
+GlobalDialogFooterWidget::GlobalDialogFooterWidget(GlobalDialogFooterButtonArgs primaryButton,
+    std::optional<GlobalDialogFooterButtonArgs> secondaryButton, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("globalDialogFooter"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(20, 21, 20, 20);
+    row->setSpacing(0);
+    row->addStretch();
+    if (secondaryButton) {
+        auto *text = new GlobalButtonText(
+            { .label = secondaryButton->label, .autofocus = secondaryButton->autofocus },
+            secondaryButton->onPressed, this);
+        m_secondary = text;
+        row->addWidget(text);
+        row->addSpacing(20);
+    }
+    auto *primary = GlobalButtonPrimary::submit(primaryButton.onPressed,
+        { .label = primaryButton.label,
+            .autofocus = primaryButton.autofocus,
+            .expandWidth = true,
+            .fixedWidth = 280,
+            .disabled = primaryButton.disabled },
+        this);
+    m_primary = primary;
+    row->addWidget(primary);
+    row->addStretch();
+}
+
+void GlobalDialogFooterWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(QRect(0, 0, width(), 1), dividerColor(themeColors()));
+}
+
+GlobalDialogHeaderBox::GlobalDialogHeaderBox(
+    QList<GlobalDialogInfoRowItem> items, std::function<void()> onContinue, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("globalDialogHeaderBox"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_box = new QWidget(this);
+    auto *cells = new QHBoxLayout(m_box);
+    cells->setContentsMargins(16, 12, 16, 12);
+    cells->setSpacing(0);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i].child)
+            cells->addWidget(items[i].child, items[i].flex);
+        if (i + 1 < items.size()) {
+            cells->addSpacing(16);
+            auto *divider = new QFrame(m_box);
+            divider->setFrameShape(QFrame::NoFrame);
+            divider->setFixedWidth(1);
+            divider->setAutoFillBackground(true);
+            QPalette p = divider->palette();
+            p.setColor(QPalette::Window, dividerColor(themeColors()));
+            divider->setPalette(p);
+            m_dividers << divider;
+            cells->addWidget(divider);
+            cells->addSpacing(16);
+        }
+    }
+    row->addWidget(m_box, 1);
+    if (onContinue) {
+        row->addSpacing(20);
+        auto *button = GlobalButtonPrimary::withShortcutHint(
+            t().continue_(), std::move(onContinue), ShortcutsHelper::defined().close, {}, this);
+        m_continue = button;
+        row->addWidget(button, 0, Qt::AlignVCenter);
+    }
+}
+
+void GlobalDialogHeaderBox::paintEvent(QPaintEvent *)
+{
+    const ColorTheme &colors = themeColors();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(m_box->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(dividerColor(colors), 1));
+    painter.setBrush(colors.surface);
+    painter.drawRoundedRect(box, kRadius, kRadius);
+}
+
+#include "global_dialog.moc"

@@ -1,0 +1,316 @@
+// The dialog frame on real windows: which close attempts close it without a
+// result, which run the dialog's own close action, which are refused; the
+// widths it takes; the header of each kind; and that an awaited dialog
+// whose window goes away still completes.
+
+#include "dialog_driver.h"
+#include "l10n/localizations.h"
+#include "test_registry.h"
+#include "ui/dialogs/global_dialog.h"
+#include "ui/keys/loading_overlay_notifier.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/widget_lookup.h"
+
+#include <QLabel>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+using namespace dialogs;
+
+enum class CloseAttempt { escape, f1, closeButton, windowClose };
+Q_DECLARE_METATYPE(CloseAttempt)
+Q_DECLARE_METATYPE(GlobalDialogArgs)
+Q_DECLARE_METATYPE(GlobalDialogType)
+
+namespace {
+QWidget *text(const QString &content)
+{
+    auto *label = new QLabel(content);
+    label->setAccessibleName(content);
+    return label;
+}
+
+void attempt(CloseAttempt how, GlobalDialog *dialog)
+{
+    switch (how) {
+    case CloseAttempt::escape:
+        press(Qt::Key_Escape);
+        break;
+    case CloseAttempt::f1:
+        press(Qt::Key_F1);
+        break;
+    case CloseAttempt::closeButton: {
+        auto *button = findByAccessibleName<QWidget>(dialog, t().close());
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        break;
+    }
+    case CloseAttempt::windowClose:
+        closeWindow(dialog);
+        break;
+    }
+}
+
+// A plain frame whose open() answers an int when its content says so.
+QCoro::Task<std::optional<int>> openFrame(QWidget *context, GlobalDialogArgs args)
+{
+    auto *dialog = new GlobalDialog(std::move(args), context);
+    co_return co_await GlobalDialog::awaitResult<int>(dialog);
+}
+} // namespace
+
+class TestDialogFrame : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+    void init()
+    {
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(1000, 800);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    void cleanup()
+    {
+        LoadingOverlayNotifier::instance().setLoading(false);
+        m_window.reset();
+    }
+
+    void closeAttemptsFollowTheClosingRules_data()
+    {
+        QTest::addColumn<CloseAttempt>("how");
+        QTest::addColumn<bool>("closable");
+        QTest::addColumn<bool>("withOnClose");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("onCloseRuns");
+        const struct {
+            const char *name;
+            CloseAttempt how;
+        } attempts[] = { { "Esc", CloseAttempt::escape }, { "F1", CloseAttempt::f1 },
+            { "close button", CloseAttempt::closeButton },
+            { "window close", CloseAttempt::windowClose } };
+        for (const auto &a : attempts) {
+            QTest::addRow("%s closes a closable dialog without a result", a.name)
+                << a.how << true << false << true << 0;
+            QTest::addRow("%s runs onClose and leaves the dialog open", a.name)
+                << a.how << true << true << false << 1;
+        }
+        // A dialog that is not closable has no close button to click.
+        QTest::addRow("Esc is ignored when not closable")
+            << CloseAttempt::escape << false << false << false << 0;
+        QTest::addRow("F1 is ignored when not closable")
+            << CloseAttempt::f1 << false << false << false << 0;
+        QTest::addRow("window close is ignored when not closable")
+            << CloseAttempt::windowClose << false << true << false << 0;
+    }
+    void closeAttemptsFollowTheClosingRules()
+    {
+        QFETCH(CloseAttempt, how);
+        QFETCH(bool, closable);
+        QFETCH(bool, withOnClose);
+        QFETCH(bool, closes);
+        QFETCH(int, onCloseRuns);
+
+        int runs = 0;
+        GlobalDialogArgs args;
+        args.title = QStringLiteral("Frame");
+        args.closable = closable;
+        if (withOnClose)
+            args.onClose = [&runs] { ++runs; };
+        args.content = text(QStringLiteral("Body"));
+        auto answer = start<int>(openFrame(m_window.get(), std::move(args)));
+        const QPointer<GlobalDialog> dialog = shownDialog<GlobalDialog>();
+        QVERIFY(dialog);
+
+        attempt(how, dialog);
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, onCloseRuns);
+        if (closes) {
+            QTRY_VERIFY(answer->done);
+            QCOMPARE(answer->value, std::nullopt);
+        } else {
+            QVERIFY(!answer->done);
+            QVERIFY(dialog && dialog->isVisible());
+            dialog->closeWith(7);
+            QTRY_VERIFY(answer->done);
+            QCOMPARE(answer->value, std::optional<int>(7));
+        }
+    }
+
+    void notClosableShowsNoCloseButton()
+    {
+        GlobalDialogArgs args;
+        args.title = QStringLiteral("Frame");
+        args.closable = false;
+        args.content = text(QStringLiteral("Body"));
+        GlobalDialog dialog(std::move(args), m_window.get());
+        QVERIFY(!findByAccessibleName<QWidget>(&dialog, t().close()));
+    }
+
+    void escapeDoesNothingUnderTheLoadingOverlay()
+    {
+        GlobalDialogArgs args;
+        args.title = QStringLiteral("Frame");
+        args.content = text(QStringLiteral("Body"));
+        auto answer = start<int>(openFrame(m_window.get(), std::move(args)));
+        const QPointer<GlobalDialog> dialog = shownDialog<GlobalDialog>();
+        QVERIFY(dialog);
+        LoadingOverlayNotifier::instance().setLoading(true);
+        press(Qt::Key_Escape);
+        press(Qt::Key_F1);
+        QCoreApplication::processEvents();
+        QVERIFY(!answer->done);
+        LoadingOverlayNotifier::instance().setLoading(false);
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(answer->done);
+        QCOMPARE(answer->value, std::nullopt);
+    }
+
+    void awaitingEndsWhenTheCallersWindowGoesAway()
+    {
+        GlobalDialogArgs args;
+        args.title = QStringLiteral("Frame");
+        args.content = text(QStringLiteral("Body"));
+        auto answer = start<int>(openFrame(m_window.get(), std::move(args)));
+        QVERIFY(shownDialog<GlobalDialog>());
+        m_window.reset();
+        QTRY_VERIFY(answer->done);
+        QCOMPARE(answer->value, std::nullopt);
+    }
+
+    void widthFollowsTheSizeRules_data()
+    {
+        QTest::addColumn<GlobalDialogArgs>("args");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("contentWidth");
+        QTest::addColumn<int>("width");
+        QTest::newRow("neither width nor flags: 500") << GlobalDialogArgs {} << 952 << 120 << 500;
+        QTest::newRow("a fixed width") << GlobalDialogArgs { .width = 640 } << 952 << 120 << 640;
+        QTest::newRow("full width: all the room")
+            << GlobalDialogArgs { .fullWidth = true } << 952 << 120 << 952;
+        QTest::newRow("intrinsic, narrow content: 500")
+            << GlobalDialogArgs { .intrinsicWidth = true } << 952 << 120 << 500;
+        QTest::newRow("intrinsic, wide content widens it")
+            << GlobalDialogArgs { .intrinsicWidth = true } << 952 << 730 << 730;
+        QTest::newRow("intrinsic gives way to a width")
+            << GlobalDialogArgs { .width = 420, .intrinsicWidth = true } << 952 << 730 << 420;
+    }
+    void widthFollowsTheSizeRules()
+    {
+        QFETCH(GlobalDialogArgs, args);
+        QFETCH(int, room);
+        QFETCH(int, contentWidth);
+        QFETCH(int, width);
+        QCOMPARE(GlobalDialog::effectiveWidth(args, room, contentWidth), width);
+    }
+
+    void insetKeepsNoBottomMarginWhileTheKeyboardIsUp_data()
+    {
+        QTest::addColumn<GlobalDialogArgs>("args");
+        QTest::addColumn<bool>("keyboardUp");
+        QTest::addColumn<QMargins>("inset");
+        QTest::newRow("default") << GlobalDialogArgs {} << false << QMargins(24, 24, 24, 24);
+        QTest::newRow("default, keyboard up")
+            << GlobalDialogArgs {} << true << QMargins(24, 24, 24, 0);
+        QTest::newRow("large") << GlobalDialogArgs { .largeInset = true } << false
+                               << QMargins(48, 48, 48, 48);
+        QTest::newRow("given, keyboard up") << GlobalDialogArgs { .insetPadding
+            = QMargins(5, 6, 7, 8) } << true << QMargins(5, 6, 7, 0);
+    }
+    void insetKeepsNoBottomMarginWhileTheKeyboardIsUp()
+    {
+        QFETCH(GlobalDialogArgs, args);
+        QFETCH(bool, keyboardUp);
+        QFETCH(QMargins, inset);
+        QCOMPARE(GlobalDialog::effectiveInset(args, keyboardUp), inset);
+    }
+
+    void shownDialogTakesItsWidthOverTheWindow()
+    {
+        GlobalDialogArgs args;
+        args.title = QStringLiteral("Frame");
+        args.fullWidth = true;
+        args.content = text(QStringLiteral("Body"));
+        auto answer = start<int>(openFrame(m_window.get(), std::move(args)));
+        const QPointer<GlobalDialog> dialog = shownDialog<GlobalDialog>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->width(), m_window->width() - 48);
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+    void headerOfEachKind_data()
+    {
+        QTest::addColumn<GlobalDialogType>("type");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("foreground");
+        QTest::addColumn<bool>("icon");
+        const ColorTheme &c = themeColors();
+        QTest::newRow("regular") << GlobalDialogType::regular
+                                 << GlobalDialogTypeX::headerBackgroundColor(
+                                        GlobalDialogType::regular, c)
+                                 << c.headerForegroundHigh() << false;
+        QTest::newRow("info") << GlobalDialogType::info
+                              << GlobalDialogTypeX::headerBackgroundColor(GlobalDialogType::info, c)
+                              << c.headerForegroundMedium() << true;
+        QTest::newRow("warning: light amber, dark amber")
+            << GlobalDialogType::warning << QColor::fromRgba(0xFFF7E8D3)
+            << QColor::fromRgba(0xFF8F6600) << true;
+    }
+    void headerOfEachKind()
+    {
+        QFETCH(GlobalDialogType, type);
+        QFETCH(QColor, background);
+        QFETCH(QColor, foreground);
+        QFETCH(bool, icon);
+        GlobalDialog dialog({ .title = QStringLiteral("Frame"),
+                                .type = type,
+                                .content = text(QStringLiteral("Body")) },
+            m_window.get());
+        dialog.resize(500, 200);
+        auto *header = qobject_cast<GlobalModalHeaderWidget *>(dialog.headerWidget());
+        QVERIFY(header);
+        QCOMPARE(header->foreground(), foreground);
+        QCOMPARE(pixelAt(header, QPointF(2, 2)), background);
+        QCOMPARE(header->icon() != nullptr, icon);
+        QVERIFY(!header->titleLabel()->wordWrap());
+    }
+
+    void longSubtitleIsCutAfterTwoLines()
+    {
+        const QString subtitle = QStringLiteral("A subtitle that goes on ").repeated(12);
+        GlobalDialog dialog({ .title = QStringLiteral("Frame"),
+                                .subtitle = subtitle,
+                                .content = text(QStringLiteral("Body")) },
+            m_window.get());
+        dialog.setAttribute(Qt::WA_DontShowOnScreen);
+        dialog.show();
+        auto *header = qobject_cast<GlobalModalHeaderWidget *>(dialog.headerWidget());
+        QVERIFY(header && header->subtitleLabel());
+        const QString shown = header->subtitleLabel()->text();
+        QCOMPARE(shown.count(u'\n'), 1);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QCOMPARE(header->subtitleLabel()->accessibleName(), subtitle);
+    }
+
+    void headerBoxHasNoDividerAfterItsLastCell()
+    {
+        GlobalDialogHeaderBox box({ { 1, text(QStringLiteral("A")) },
+            { 2, text(QStringLiteral("B")) }, { 1, text(QStringLiteral("C")) } });
+        QCOMPARE(box.dividers().size(), 2);
+        box.resize(600, 60);
+        box.show();
+        QVERIFY(box.dividers().last()->geometry().right()
+            < findByAccessibleName<QWidget>(&box, QStringLiteral("C"))->geometry().left());
+        QVERIFY(!box.continueButton());
+    }
+
+private:
+    std::unique_ptr<QWidget> m_window;
+};
+
+ZADU_TEST(TestDialogFrame)
+#include "test_dialog_frame.moc"
