@@ -153,7 +153,8 @@ private Q_SLOTS:
         auto second = sale.cubit->onOrderItemQuantityChanged(item, 500);
         // Proving that something does not happen needs a bound: a second
         // request sent at once arrives within it on loopback.
-        QTest::qWaitFor([&] { return sale.count("PUT", tail) == 2; }, 1000);
+        [[maybe_unused]] const bool sentAtOnce
+            = QTest::qWaitFor([&] { return sale.count("PUT", tail) == 2; }, 1000);
         QCOMPARE(sale.count("PUT", tail), 1);
         sale.backend().releaseHeld();
         await(std::move(first));
