@@ -18,6 +18,7 @@ void registerOrderDemo(Backend &backend); // orders, lines, discounts, settlemen
 void registerTillDemo(Backend &backend); // tills, cash and reports
 void registerCatalogueDemo(Backend &backend); // products, store products, stock
 void registerCustomerDemo(Backend &backend); // customers and their contacts
+void registerOrderDeliveryDemo(Backend &backend); // the deliveries of orders
 
 // A wire record as the answer, in the record's own key order.
 template <class Record> Reply recordReply(const Record &record, int status = 200)

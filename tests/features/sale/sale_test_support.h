@@ -1,0 +1,139 @@
+#pragma once
+// The sale state holder over the real repositories against the demo tenant:
+// a device whose information the test can shape (the till's last order, the
+// tenant's parking lifespan), and helpers that drive the stand-in backend.
+
+#include "data/repository/customer_repository.h"
+#include "data/repository/delivery_repository.h"
+#include "data/repository/handling_repository.h"
+#include "data/repository/order_handling_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/product_repository.h"
+#include "data/repository/purchase_repository.h"
+#include "data/repository/receipt_repository.h"
+#include "data/repository/repository_test_support.h"
+#include "fake_order_pdf_printer.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace testing {
+
+// The repositories the sale state holder is made with, over one API.
+struct SaleRepositories {
+    explicit SaleRepositories(CoreApi &api)
+        : products(api)
+        , orders(api)
+        , purchases(api)
+        , receipts(api)
+        , customers(api)
+        , deliveries(api)
+        , handlings(api)
+        , orderHandlings(api)
+    {
+    }
+    ProductRepository products;
+    OrderRepository orders;
+    PurchaseRepository purchases;
+    ReceiptRepository receipts;
+    CustomerRepository customers;
+    DeliveryRepository deliveries;
+    HandlingRepository handlings;
+    OrderHandlingRepository orderHandlings;
+
+    std::unique_ptr<SaleCubit> makeCubit(OrderPdfPrinter &printer)
+    {
+        return std::make_unique<SaleCubit>(products, orders, purchases, receipts, customers,
+            deliveries, handlings, orderHandlings, printer);
+    }
+};
+
+struct SaleHarness {
+    DemoTenant demo;
+    SaleRepositories repos { demo.api() };
+    FakeOrderPdfPrinter printer;
+    std::unique_ptr<SaleCubit> cubit;
+
+    // The device information of the demo device, changed by `shape` first.
+    explicit SaleHarness(std::function<void(QJsonObject &)> shape = {})
+    {
+        setDeviceInfo(std::move(shape));
+        cubit = repos.makeCubit(printer);
+    }
+
+    static void setDeviceInfo(std::function<void(QJsonObject &)> shape)
+    {
+        QJsonObject info
+            = QJsonDocument::fromJson(standin::Backend::fixture(QStringLiteral("device_info")))
+                  .object();
+        if (shape)
+            shape(info);
+        await(DeviceManager::instance().setDeviceInfo(
+            wire::DeviceInfoResponseSchema::fromJson(info)));
+    }
+
+    const SaleState &state() const { return cubit->state(); }
+    standin::Backend &backend() { return demo.backend(); }
+    OrderRepository &orders() { return repos.orders; }
+
+    // The requests of a method whose path below the tenant ends with `tail`.
+    QList<standin::Request> sent(const QByteArray &method, const QString &tail) const
+    {
+        QList<standin::Request> out;
+        for (const auto &r : demo.d.backend.requests()) {
+            if (r.method == method && r.path.endsWith(tail))
+                out << r;
+        }
+        return out;
+    }
+    int count(const QByteArray &method, const QString &tail) const
+    {
+        return int(sent(method, tail).size());
+    }
+
+    // An open order at the till with one line per product uid.
+    Order openOrderWith(const QStringList &productUids)
+    {
+        await(cubit->onCreateNewOrder(false, false));
+        for (const auto &uid : productUids) {
+            StoreProduct product;
+            product.productUid = uid;
+            await(cubit->onProductAdded(product, {}, 1));
+        }
+        return *state().openOrder();
+    }
+
+    // The backend refuses requests of this method at the pattern below the
+    // demo tenant ("/stores/demo-store/orders/{orderUid}/status") and carries
+    // out nothing of them, as the real one refuses.
+    void refuse(const QByteArray &method, const QString &pattern,
+        const QString &message = QStringLiteral("Ikke tillatt nå"))
+    {
+        backend().route(method, demo.path(QStringLiteral("/tenants/demo-tenant") + pattern),
+            [message](const standin::Request &, const standin::PathParams &) {
+                return standin::Reply::error(400, QStringLiteral("ErrNotAllowed"), message);
+            });
+    }
+    void hold(const QByteArray &method, const QString &pattern, int times = 1)
+    {
+        backend().setOverride(method, demo.path(QStringLiteral("/tenants/demo-tenant") + pattern),
+            heldUntilReleased(times));
+    }
+};
+
+inline StoreProduct productNamed(const QString &uid)
+{
+    StoreProduct product;
+    product.productUid = uid;
+    return product;
+}
+
+inline const QString kKaffe = QStringLiteral("demo-order-product-kaffe");
+inline const QString kKopp = QStringLiteral("demo-order-product-kopp");
+
+} // namespace testing

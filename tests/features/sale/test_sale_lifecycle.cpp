@@ -1,0 +1,336 @@
+// The sale's order lifecycle against the demo tenant: restoring the till's
+// last order, the parking date rule, opening a parked order, the VAT-free
+// flag, the e-mail banner, printing, and replacing the open order.
+
+#include "fixed_clock.h"
+#include "sale_test_support.h"
+#include "test_registry.h"
+
+#include "l10n/localizations.h"
+#include "time_zone.h"
+
+#include "foundation/clock.h"
+
+#include <QJsonArray>
+
+using namespace testing;
+
+class TestSaleLifecycle : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pinTimeZone("Europe/Oslo");
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+    }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+    void cleanup() { Clock::setInstance(nullptr); }
+
+    void startWithoutALastOrder_data()
+    {
+        QTest::addColumn<bool>("lastOrderParked");
+        QTest::newRow("no last order") << false;
+        QTest::newRow("last order no longer open") << true;
+    }
+    // A till whose last order is gone from the till starts with no order.
+    void startWithoutALastOrder()
+    {
+        QFETCH(bool, lastOrderParked);
+        QString lastOrderUid;
+        if (lastOrderParked) {
+            SaleHarness earlier;
+            earlier.openOrderWith({ kKaffe });
+            lastOrderUid = earlier.state().openOrder()->orderUid;
+            await(earlier.cubit->onOrderParked());
+            // The same backend keeps the parked order for the next start.
+            SaleHarness::setDeviceInfo(
+                [&](QJsonObject &info) { setLastOrder(info, lastOrderUid); });
+            auto cubit = makeCubit(earlier);
+            await(cubit->onInit());
+            await(cubit->onFetchCustomerLoyaltyPoints()); // runs after the restore
+            QVERIFY(cubit->state().initState.isComplete());
+            QVERIFY(cubit->state().deviceInfo.isComplete());
+            QVERIFY(!cubit->state().hasOpenOrder());
+            return;
+        }
+        SaleHarness sale;
+        await(sale.cubit->onInit());
+        QVERIFY(sale.state().initState.isComplete());
+        QVERIFY(sale.state().deviceInfo.isComplete());
+        QVERIFY(sale.state().order.isIdle());
+        QVERIFY(sale.state().deliveryProviders.isComplete());
+    }
+
+    void startRestoresTheOpenLastOrder()
+    {
+        SaleHarness sale;
+        const Order order = sale.openOrderWith({ kKaffe, kKopp });
+        SaleHarness::setDeviceInfo([&](QJsonObject &info) { setLastOrder(info, order.orderUid); });
+        auto cubit = makeCubit(sale);
+        await(cubit->onInit());
+        await(cubit->onFetchCustomerLoyaltyPoints());
+        const SaleState &s = cubit->state();
+        QVERIFY(s.initState.isComplete());
+        QCOMPARE(s.order.data->orderUid, order.orderUid);
+        QCOMPARE(s.order.data->items.size(), 2);
+        QVERIFY(s.paymentMethods.isComplete());
+        QVERIFY(!s.receiptWithSettlementsInProgress);
+        // An order without receipts asks for none.
+        QCOMPARE(sale.count("POST", QStringLiteral("/receipts/search")), 0);
+    }
+
+    void parkingDate_data()
+    {
+        QTest::addColumn<int>("lifespanDays");
+        QTest::addColumn<QString>("orderDate"); // the order's validUntil before parking, "" none
+        QTest::addColumn<QString>("explicitDate"); // the date chosen in the dialog, "" none
+        QTest::addColumn<QString>("sentValidUntil"); // "" when no date change is sent
+        QTest::newRow("lifespan 0") << 0 << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("negative lifespan") << -2 << ""
+                                           << ""
+                                           << "";
+        // Monday 14 December 10:00 in Oslo plus 3 days: Thursday 23:59:59 CET.
+        QTest::newRow("3 days from Monday 10:00") << 3 << ""
+                                                  << ""
+                                                  << "2026-12-17T22:59:59.000Z";
+        QTest::newRow("order with a date") << 3 << "2026-12-20T22:59:59.000Z"
+                                           << ""
+                                           << "";
+        QTest::newRow("explicit date equal to the order's") << 3 << "2026-12-20T22:59:59.000Z"
+                                                            << "2026-12-20"
+                                                            << "";
+        QTest::newRow("explicit date other than the order's") << 0 << ""
+                                                              << "2026-12-24"
+                                                              << "2026-12-24T22:59:59.000Z";
+    }
+    void parkingDate()
+    {
+        QFETCH(int, lifespanDays);
+        QFETCH(QString, orderDate);
+        QFETCH(QString, explicitDate);
+        QFETCH(QString, sentValidUntil);
+        Clock::setInstance(std::make_unique<FixedClock>(
+            QDateTime(QDate(2026, 12, 14), QTime(10, 0), Qt::LocalTime)));
+        SaleHarness sale([&](QJsonObject &info) { setLifespan(info, lifespanDays); });
+        const Order order = sale.openOrderWith({ kKaffe });
+        if (!orderDate.isEmpty()) {
+            OrderCreate change;
+            change.validUntil = QDateTime::fromString(orderDate, Qt::ISODateWithMs);
+            await(sale.orders().updateOrder(change, order.orderUid, order.storeUid, tenant()));
+            await(sale.cubit->onRefreshOrder());
+            QVERIFY(sale.state().openOrder()->validUntil);
+        }
+        sale.backend().clearRequests();
+        if (explicitDate.isEmpty())
+            await(sale.cubit->onOrderParked());
+        else
+            await(sale.cubit->onOrderParked(QDate::fromString(explicitDate, Qt::ISODate)));
+
+        QVERIFY(sale.state().orderParkState.isComplete());
+        QVERIFY(!sale.state().hasOpenOrder());
+        const auto changes = sale.sent("PUT", QStringLiteral("/orders/") + order.orderUid);
+        if (sentValidUntil.isEmpty()) {
+            QCOMPARE(changes.size(), 0);
+        } else {
+            QCOMPARE(changes.size(), 1);
+            QCOMPARE(compact(changes.first().body),
+                compact(QStringLiteral(R"({"validUntil":"%1"})").arg(sentValidUntil).toUtf8()));
+        }
+        QCOMPARE(sale.count("PUT",
+                     QStringLiteral("/orders/") + order.orderUid + QStringLiteral("/status")),
+            1);
+    }
+
+    void openingAParkedOrderKeepsWhereItCameFrom()
+    {
+        SaleHarness sale;
+        const Order order = sale.openOrderWith({ kKaffe });
+        await(sale.cubit->onOrderParked());
+        await(sale.cubit->onOpenOrder(order.orderUid, order.storeUid));
+        QCOMPARE(sale.state().order.data->orderState, OrderOrderStateENUM::open);
+        QCOMPARE(sale.state().originalOrderState, OrderOrderStateENUM::parked);
+        await(sale.cubit->onRefreshOrder());
+        QCOMPARE(sale.state().originalOrderState, OrderOrderStateENUM::parked);
+        const Order onBackend
+            = await(sale.orders().getOrder(order.orderUid, order.storeUid, tenant()));
+        QCOMPARE(onBackend.orderState, OrderOrderStateENUM::open);
+    }
+
+    // A settled order is never opened at the till.
+    void openingASettledOrderLeavesNoOrder()
+    {
+        SaleHarness sale;
+        Order settled = sale.openOrderWith({ kKaffe });
+        settled.settleState = OrderSettleStateENUM::complete;
+        sale.backend().clearRequests();
+        await(sale.cubit->onOpenOrder(settled.orderUid, settled.storeUid, settled));
+        QVERIFY(!sale.state().hasOpenOrder());
+        QVERIFY(sale.state().initState.isComplete());
+        QCOMPARE(sale.count("PUT", QStringLiteral("/status")), 0);
+    }
+
+    void returnModeAfterLeaving_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("returnModeAfter");
+        QTest::newRow("confirm keeps it") << "confirm" << true;
+        QTest::newRow("park turns it off") << "park" << false;
+        QTest::newRow("delete turns it off") << "delete" << false;
+    }
+    void returnModeAfterLeaving()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, returnModeAfter);
+        SaleHarness sale;
+        await(sale.cubit->onCreateNewOrder(true, false));
+        QVERIFY(sale.state().returnMode);
+        if (action == u"confirm")
+            await(sale.cubit->onOrderConfirmed());
+        else if (action == u"park")
+            await(sale.cubit->onOrderParked());
+        else
+            await(sale.cubit->onOrderDeleted());
+        QVERIFY(!sale.state().hasOpenOrder());
+        QCOMPARE(sale.state().returnMode, returnModeAfter);
+    }
+
+    void vatFreeIsUsedOnce_data()
+    {
+        QTest::addColumn<bool>("creationFails");
+        QTest::newRow("created") << false;
+        QTest::newRow("creation refused") << true;
+    }
+    void vatFreeIsUsedOnce()
+    {
+        QFETCH(bool, creationFails);
+        SaleHarness sale;
+        if (creationFails)
+            sale.refuse("POST", QStringLiteral("/stores/demo-store/orders"));
+        await(sale.cubit->onCreateNewOrder(false, true));
+        const auto created = sale.sent("POST", QStringLiteral("/stores/demo-store/orders"));
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(created.first().json().toObject().value(u"vatFree"_qs).toBool(), true);
+        QVERIFY(!sale.state().createNextAsVatFree);
+        QCOMPARE(sale.state().order.isError(), creationFails);
+        if (!creationFails)
+            QVERIFY(sale.state().order.data->vatFree);
+    }
+
+    void emailBannerNamesTheOrderType_data()
+    {
+        QTest::addColumn<bool>("offer");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("order") << false << "Order ";
+        QTest::newRow("offer") << true << "Offer ";
+    }
+    void emailBannerNamesTheOrderType()
+    {
+        QFETCH(bool, offer);
+        QFETCH(QString, start);
+        SaleHarness sale;
+        const Order order = sale.openOrderWith({ kKaffe });
+        if (offer)
+            await(sale.cubit->onOfferValidUntilDateUpdated(QDate(2027, 1, 15)));
+        await(sale.cubit->onSendReceiptToEmail(QStringLiteral("kari@example.no")));
+        QVERIFY(sale.state().orderSendToEmailState.isComplete());
+        QCOMPARE(*sale.state().orderSendToEmailState.data,
+            start + order.orderNumber + QStringLiteral(" was sent to kari@example.no"));
+    }
+
+    void cancelledPrintIsNoFailure_data()
+    {
+        QTest::addColumn<bool>("cancels");
+        QTest::newRow("printed") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void cancelledPrintIsNoFailure()
+    {
+        QFETCH(bool, cancels);
+        SaleHarness sale;
+        const Order order = sale.openOrderWith({ kKaffe });
+        sale.printer.cancels = cancels;
+        await(sale.cubit->onPrintOrderAsPdf());
+        QCOMPARE(sale.printer.printed.size(), 1);
+        QCOMPARE(sale.printer.printed.first().documentName,
+            QStringLiteral("Order ") + order.orderNumber);
+        QVERIFY(sale.state().printOrderAsPdfState.status
+            == (cancels ? AsyncStatus::idle : AsyncStatus::complete));
+        // The print status outlives later operations.
+        sale.cubit->onSetDisplayGrossProfit(true);
+        QVERIFY(sale.state().printOrderAsPdfState.status
+            == (cancels ? AsyncStatus::idle : AsyncStatus::complete));
+    }
+
+    void replacingKeepsTheOldOrderWhenItCannotLeave_data()
+    {
+        QTest::addColumn<OrderActionENUM>("action");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("park refused") << OrderActionENUM::park << QByteArray("PUT") << "/status";
+        QTest::newRow("confirm refused")
+            << OrderActionENUM::closeAsConfirm << QByteArray("PUT") << "/status";
+        QTest::newRow("delete refused") << OrderActionENUM::delete_ << QByteArray("DELETE") << "";
+    }
+    // Opening another order while the open one cannot be parked, confirmed
+    // or deleted would leave that one behind without a trace at the till.
+    void replacingKeepsTheOldOrderWhenItCannotLeave()
+    {
+        QFETCH(OrderActionENUM, action);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, tail);
+        SaleHarness sale;
+        const Order other = sale.openOrderWith({ kKopp });
+        await(sale.cubit->onOrderParked());
+        const Order open = sale.openOrderWith({ kKaffe });
+        sale.refuse(method, QStringLiteral("/stores/demo-store/orders/") + open.orderUid + tail);
+        sale.backend().clearRequests();
+
+        await(sale.cubit->onOrderReplaced(action, other, false));
+
+        QCOMPARE(sale.state().order.data->orderUid, open.orderUid);
+        const bool failed = action == OrderActionENUM::park ? sale.state().orderParkState.isError()
+            : action == OrderActionENUM::delete_ ? sale.state().orderDeleteState.isError()
+                                                 : sale.state().orderConfirmState.isError();
+        QVERIFY(failed);
+        QCOMPARE(sale.count("GET", QStringLiteral("/orders/") + other.orderUid), 0);
+    }
+
+    void replacingOpensTheOtherOrder()
+    {
+        SaleHarness sale;
+        const Order other = sale.openOrderWith({ kKopp });
+        await(sale.cubit->onOrderParked());
+        const Order open = sale.openOrderWith({ kKaffe });
+        await(sale.cubit->onOrderReplaced(OrderActionENUM::park, other, true));
+        QCOMPARE(sale.state().order.data->orderUid, other.orderUid);
+        QVERIFY(sale.state().returnMode);
+        const Order parked = await(sale.orders().getOrder(open.orderUid, open.storeUid, tenant()));
+        QCOMPARE(parked.orderState, OrderOrderStateENUM::parked);
+    }
+
+private:
+    static void setLastOrder(QJsonObject &info, const QString &orderUid)
+    {
+        QJsonObject till = info.value(u"tillInfo"_qs).toObject();
+        till.insert(u"lastOrderUid"_qs, orderUid);
+        info.insert(u"tillInfo"_qs, till);
+    }
+    static void setLifespan(QJsonObject &info, int days)
+    {
+        QJsonObject tenantInfo = info.value(u"tenantInfo"_qs).toObject();
+        QJsonObject settings = tenantInfo.value(u"appSettings"_qs).toObject();
+        settings.insert(u"defaultParkedOrderLifespanDays"_qs, days);
+        tenantInfo.insert(u"appSettings"_qs, settings);
+        info.insert(u"tenantInfo"_qs, tenantInfo);
+    }
+    static std::unique_ptr<SaleCubit> makeCubit(SaleHarness &h)
+    {
+        return h.repos.makeCubit(h.printer);
+    }
+};
+
+ZADU_TEST(TestSaleLifecycle)
+#include "test_sale_lifecycle.moc"
