@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-#include <qcoro/qcorosignal.h>
+#include <QCoroSignal>
 
 class FakeFileOpenDialog final : public QObject, public FileOpenDialog {
     Q_OBJECT

@@ -13,7 +13,7 @@
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
-#include <qcoro/qcorosignal.h>
+#include <QCoroSignal>
 
 GlobalCalendarWidget::GlobalCalendarWidget(Args args, QWidget *parent)
     : QWidget(parent)

@@ -14,7 +14,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include <qcoro/qcorosignal.h>
+#include <QCoroSignal>
 
 NoteTextDialog::NoteTextDialog(QWidget *parent, const QString &title, const QString &text)
     : QDialog(parent)

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 
-#include <qcoro/qcorosignal.h>
+#include <QCoroSignal>
 
 namespace {
 std::unique_ptr<FileOpenDialog> &current()

@@ -19,7 +19,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include <qcoro/qcorosignal.h>
+#include <QCoroSignal>
 
 namespace {
 

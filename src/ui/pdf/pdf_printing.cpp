@@ -10,7 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include <qcoro/qcorosignal.h>
+#include <QCoroSignal>
 
 #include <cmath>
 

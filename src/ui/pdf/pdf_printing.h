@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include <qcoro/qcorotask.h>
+#include <QCoroTask>
 
 #include <memory>
 
