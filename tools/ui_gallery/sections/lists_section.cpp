@@ -6,9 +6,11 @@
 #include "sections/gallery_focus.h"
 
 #include "data/models/files/notification_model.h"
+#include "data/models/orders/order_line_model.h"
 #include "data/models/orders/order_model.h"
 #include "data/support/enums/client_enums.h"
 #include "ui/lists/delivery_option_bodies.h"
+#include "ui/lists/order_line_body.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/lists/order_ticket_widgets.h"
 #include "ui/lists/product_list_body.h"
@@ -113,6 +115,26 @@ QWidget *orderBodies()
     page.add(QStringLiteral("no customer, pre-paid"),
         wide(new GlobalListItemBodyOrderWidget(
             nobody, { .showTotal = true, .showCustomer = true })));
+    OrderLine discounted;
+    discounted.orderItem = order.items[1];
+    discounted.orderItem.note = QStringLiteral("Gift wrap, please");
+    discounted.orderItem.serialnumber = QStringLiteral("SN-4471");
+    OrderDiscount summer;
+    summer.name = QStringLiteral("Summer campaign");
+    summer.origin = DiscountOriginENUM::campaign;
+    discounted.discount = summer;
+    page.add(QStringLiteral("touch sale line: discount, note, serial number"),
+        wide(new GlobalListItemBodyOrderItem(discounted, std::nullopt,
+            { .canEditQuantity = true,
+                .canIncreaseQuantity = true,
+                .canDecreaseQuantity = false })));
+    OrderLine margin;
+    margin.orderItem = order.items[0];
+    margin.orderItem.itemGrossProfitAmount = 289900;
+    margin.orderItem.itemGrossProfitPercentage = 3222;
+    page.add(QStringLiteral("touch sale line with margins"),
+        wide(
+            new GlobalListItemBodyOrderItem(margin, std::nullopt, { .displayGrossProfit = true })));
     page.add(QStringLiteral("compact order line"),
         new GlobalListItemBodyOrderItemBasic(order.items.first()));
     Notification sms;
