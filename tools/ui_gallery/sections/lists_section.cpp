@@ -5,6 +5,8 @@
 #include "gallery_sections.h"
 #include "sections/gallery_focus.h"
 
+#include "data/models/deliveries/delivery_service_model.h"
+#include "data/models/deliveries/service_product_model.h"
 #include "data/models/files/notification_model.h"
 #include "data/models/orders/order_line_model.h"
 #include "data/models/orders/order_model.h"
@@ -14,6 +16,7 @@
 #include "ui/lists/order_list_bodies.h"
 #include "ui/lists/order_ticket_widgets.h"
 #include "ui/lists/product_list_body.h"
+#include "ui/lists/product_services_body.h"
 
 #include "data/models/deliveries/delivery_option_model.h"
 #include "data/models/products/store_product_model.h"
@@ -241,6 +244,43 @@ QWidget *deliveryOptions()
     return page.take();
 }
 
+QWidget *productServices()
+{
+    GalleryPage page(QStringLiteral("Services of an order line"));
+    OrderItem bike;
+    bike.orderItemUid = QStringLiteral("line-1");
+    bike.productUid = QStringLiteral("bike");
+    bike.name = QStringLiteral("City bike Oslo 28\" 7 gears");
+    bike.sku = QStringLiteral("CB-2807");
+    bike.quantityOrdered = 100;
+    const auto service = [](const QString &uid, const QString &name, qint64 price) {
+        StoreProduct p;
+        p.productUid = uid;
+        p.name = name;
+        p.stockInfoAvailable = true;
+        p.storeProductDetails.price = price;
+        return p;
+    };
+    OrderDeliveryServiceProduct offered;
+    offered.productUid = bike.productUid;
+    offered.serviceProducts = { service(
+                                    QStringLiteral("assembly"), QStringLiteral("Assembly"), 39900),
+        service(QStringLiteral("insurance"), QStringLiteral("Theft insurance, 3 years"), 59900) };
+    offered.freightServiceProducts
+        = { service(QStringLiteral("carry"), QStringLiteral("Carry in"), 19900) };
+    const ServiceProduct assembly { .orderItemUid = bike.orderItemUid,
+        .productUid = bike.productUid,
+        .quantity = 1,
+        .serviceProductUid = QStringLiteral("assembly"),
+        .name = QStringLiteral("Assembly"),
+        .type = ServiceTypeENUM::value };
+    auto *body = new GlobalListItemBodyOrderDeliveryProductServices(
+        offered, bike, [](const ServiceProduct &) {}, { assembly }, [](const QString &) {});
+    body->setFixedWidth(640);
+    page.add(QStringLiteral("value services, then freight services; assembly chosen"), body);
+    return page.take();
+}
+
 QWidget *ticketAndActions()
 {
     GalleryPage page(QStringLiteral("Order ticket and actions"));
@@ -281,6 +321,8 @@ QList<GallerySection> listsGallerySections()
         { QStringLiteral("lists-products"), QStringLiteral("Product list body"), productBodies },
         { QStringLiteral("lists-delivery-options"), QStringLiteral("Delivery options"),
             deliveryOptions },
+        { QStringLiteral("lists-product-services"), QStringLiteral("Services of an order line"),
+            productServices },
         { QStringLiteral("lists-ticket"), QStringLiteral("Order ticket and actions"),
             ticketAndActions },
     };
