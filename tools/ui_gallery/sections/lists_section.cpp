@@ -191,6 +191,14 @@ QWidget *productBodies()
     auto *withMargin = new GlobalListItemBodyProduct(helmet, { size, colour }, true);
     withMargin->setFixedWidth(900);
     page.add(QStringLiteral("stock, properties, campaign and margin"), withMargin);
+    StoreProduct chain = helmet;
+    for (const char *city :
+        { "Drammen", "Fredrikstad", "Hamar", "Kristiansand", "Stavanger", "Tromsø", "Trondheim" })
+        chain.storeProductDetails.warehouseStockDetails
+            << stockLine(QString::fromUtf8(city), 100, 0);
+    auto *narrow = new GlobalListItemBodyProduct(chain, {}, false);
+    narrow->setFixedWidth(640);
+    page.add(QStringLiteral("many warehouses: the stock scrolls sideways"), narrow);
     StoreProduct package;
     package.name = QStringLiteral("Winter package");
     package.sku = QStringLiteral("PKG-1");
