@@ -9,10 +9,12 @@
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/images_and_logos.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/display/scroll_areas.h"
 #include "ui/display/state_colors.h"
 #include "ui/theme/app_theme.h"
 #include "ui/touch/global_wrap_item.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -48,6 +50,38 @@ QString quantity(qint64 hundredths)
 {
     return intFromApiDecimalValueToString(hundredths);
 }
+
+// The warehouse chips in one line as tall as they are, asking no width of
+// the row: what does not fit scrolls.
+class StockStrip : public GlobalSingleChildScrollViewWidget {
+public:
+    explicit StockStrip(QWidget *chips)
+        : GlobalSingleChildScrollViewWidget(chips, { .direction = Qt::Horizontal })
+    {
+        // The content keeps its own size, so chips never squeeze into the
+        // view's width; it follows each new layout (fonts, touch sizes).
+        setWidgetResizable(false);
+        widget()->installEventFilter(this);
+    }
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+    QSize minimumSizeHint() const override { return { 0, widget()->sizeHint().height() }; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+            widget()->resize(widget()->sizeHint());
+            updateGeometry();
+        }
+        return GlobalSingleChildScrollViewWidget::eventFilter(watched, event);
+    }
+    void showEvent(QShowEvent *event) override
+    {
+        widget()->resize(widget()->sizeHint());
+        updateGeometry();
+        GlobalSingleChildScrollViewWidget::showEvent(event);
+    }
+};
 
 // One warehouse's line: name, available / reserved / in stock.
 QWidget *stockChip(const StoreProductWarehouseStockDetailsSchema &line, bool keepLocationLine)
@@ -122,8 +156,9 @@ GlobalListItemBodyProduct::GlobalListItemBodyProduct(const StoreProduct &product
                 storeWarehouse, manager.centralWarehouseUid());
         const bool anyLocation = std::any_of(
             lines.cbegin(), lines.cend(), [](const auto &line) { return line.hasLocationLabel(); });
-        auto *strip = new QHBoxLayout;
-        strip->setSpacing(0);
+        // The order chip stays in place; only the warehouse chips scroll.
+        auto *stockRow = new QHBoxLayout;
+        stockRow->setSpacing(0);
         const StoreProductDetails &details = product.storeProductDetails;
         if (details.quantityOrdered > 0) {
             QList<SimpleTextSpanItem> parts { normal(t().inOrder() + QStringLiteral(":")),
@@ -131,21 +166,33 @@ GlobalListItemBodyProduct::GlobalListItemBodyProduct(const StoreProduct &product
             if (details.quantityReserved > 0)
                 parts << normal(QStringLiteral("(")) << semiBold(quantity(details.quantityReserved))
                       << normal(t().reserved().toLower() + QStringLiteral(")"));
-            strip->addWidget(new GlobalChipWidget(RichTextBuilder { .parts = parts }.build(),
-                { .fill = [] { return themeColors().primaryBright(); } }));
-            strip->addSpacing(8);
+            stockRow->addWidget(new GlobalChipWidget(RichTextBuilder { .parts = parts }.build(),
+                                    { .fill = [] { return themeColors().primaryBright(); } }),
+                0, Qt::AlignVCenter);
+            stockRow->addSpacing(8);
         }
+        auto *chips = new QWidget;
+        auto *strip = new QHBoxLayout(chips);
+        strip->setContentsMargins(0, 0, 0, 0);
+        strip->setSpacing(0);
         for (const auto &line : lines) {
             strip->addWidget(stockChip(line, anyLocation));
             m_warehouses << line.warehouseName;
         }
         strip->addStretch();
-        auto *stripHolder = new QWidget;
-        stripHolder->setLayout(strip);
-        stripHolder->setToolTip(t().available() + QStringLiteral(" / ") + t().reserved()
+        // Many warehouses would widen the row past its list: the chips scroll
+        // sideways (wheel or mouse drag) in one line instead.
+        auto *scroll = new StockStrip(chips);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setFocusPolicy(Qt::NoFocus);
+        scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        enableMouseDragScrolling(scroll);
+        scroll->setToolTip(t().available() + QStringLiteral(" / ") + t().reserved()
             + QStringLiteral(" / ") + t().inTotal() + u' ' + t().inStock().toLower());
+        m_stockStrip = scroll;
+        stockRow->addWidget(scroll, 1);
         column->addSpacing(4);
-        column->addWidget(stripHolder);
+        column->addLayout(stockRow);
     }
     QStringList gtins;
     for (const ProductGtin &gtin : product.gtins) {

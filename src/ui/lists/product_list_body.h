@@ -13,6 +13,7 @@
 struct ProductProperty;
 struct StoreProduct;
 struct StoreProductWarehouseStockDetailsSchema;
+class QAbstractScrollArea;
 
 // The store's own warehouse first, then the central warehouse, then the rest
 // by name.
@@ -33,9 +34,12 @@ public:
     bool showsMargin() const { return m_margin; }
     // The warehouse names of the stock strip, in order.
     QStringList stockWarehouses() const { return m_warehouses; }
+    // The warehouse chips' sideways-scrolling strip, when stock shows.
+    QAbstractScrollArea *stockStrip() const { return m_stockStrip; }
 
 private:
     bool m_stock = false;
     bool m_margin = false;
     QStringList m_warehouses;
+    QAbstractScrollArea *m_stockStrip = nullptr;
 };

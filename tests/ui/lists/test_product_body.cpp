@@ -6,7 +6,11 @@
 #include "test_registry.h"
 #include "ui/lists/product_list_body.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 StoreProductWarehouseStockDetailsSchema warehouse(const QString &uid, const QString &name)
@@ -79,6 +83,32 @@ private Q_SLOTS:
         GlobalListItemBodyProduct body(stocked(ProductTypeENUM(type), fromStore), {}, true);
         QCOMPARE(body.showsStock(), stock);
         QCOMPARE(body.stockWarehouses().isEmpty(), !stock);
+    }
+
+    void manyWarehousesScrollSidewaysInsteadOfWideningTheRow()
+    {
+        StoreProduct product = stocked(ProductTypeENUM::stock, true);
+        for (int i = 0; i < 12; ++i)
+            product.storeProductDetails.warehouseStockDetails << warehouse(
+                QStringLiteral("w%1").arg(i + 2), QStringLiteral("Warehouse %1").arg(i));
+        product.storeProductDetails.quantityOrdered = 500;
+        GlobalListItemBodyProduct body(product, {}, false);
+        QAbstractScrollArea *strip = body.stockStrip();
+        QVERIFY(strip);
+        QVERIFY(body.minimumSizeHint().width() < 600);
+        body.resize(600, body.heightForWidth(600) > 0 ? body.heightForWidth(600) : 120);
+        body.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&body));
+        QScrollBar *bar = strip->horizontalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(strip->focusPolicy(), Qt::NoFocus); // nothing in it to work
+        const QPoint at = strip->viewport()->rect().center();
+        QWheelEvent sideways(at, strip->viewport()->mapToGlobal(at), QPoint(), QPoint(-120, 0),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(strip->viewport(), &sideways);
+        QVERIFY(bar->value() > 0);
+        // One line, shown whole: nothing of the chips is cut off below.
+        QCOMPARE(strip->verticalScrollBar()->maximum(), 0);
     }
 
     void aPlainProductShowsItsRecommendedPriceAndNoMargin()

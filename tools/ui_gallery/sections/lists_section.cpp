@@ -5,13 +5,18 @@
 #include "gallery_sections.h"
 #include "sections/gallery_focus.h"
 
+#include "data/models/deliveries/delivery_service_model.h"
+#include "data/models/deliveries/service_product_model.h"
 #include "data/models/files/notification_model.h"
+#include "data/models/orders/order_line_model.h"
 #include "data/models/orders/order_model.h"
 #include "data/support/enums/client_enums.h"
 #include "ui/lists/delivery_option_bodies.h"
+#include "ui/lists/order_line_body.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/lists/order_ticket_widgets.h"
 #include "ui/lists/product_list_body.h"
+#include "ui/lists/product_services_body.h"
 
 #include "data/models/deliveries/delivery_option_model.h"
 #include "data/models/products/store_product_model.h"
@@ -113,6 +118,26 @@ QWidget *orderBodies()
     page.add(QStringLiteral("no customer, pre-paid"),
         wide(new GlobalListItemBodyOrderWidget(
             nobody, { .showTotal = true, .showCustomer = true })));
+    OrderLine discounted;
+    discounted.orderItem = order.items[1];
+    discounted.orderItem.note = QStringLiteral("Gift wrap, please");
+    discounted.orderItem.serialnumber = QStringLiteral("SN-4471");
+    OrderDiscount summer;
+    summer.name = QStringLiteral("Summer campaign");
+    summer.origin = DiscountOriginENUM::campaign;
+    discounted.discount = summer;
+    page.add(QStringLiteral("touch sale line: discount, note, serial number"),
+        wide(new GlobalListItemBodyOrderItem(discounted, std::nullopt,
+            { .canEditQuantity = true,
+                .canIncreaseQuantity = true,
+                .canDecreaseQuantity = false })));
+    OrderLine margin;
+    margin.orderItem = order.items[0];
+    margin.orderItem.itemGrossProfitAmount = 289900;
+    margin.orderItem.itemGrossProfitPercentage = 3222;
+    page.add(QStringLiteral("touch sale line with margins"),
+        wide(
+            new GlobalListItemBodyOrderItem(margin, std::nullopt, { .displayGrossProfit = true })));
     page.add(QStringLiteral("compact order line"),
         new GlobalListItemBodyOrderItemBasic(order.items.first()));
     Notification sms;
@@ -166,6 +191,14 @@ QWidget *productBodies()
     auto *withMargin = new GlobalListItemBodyProduct(helmet, { size, colour }, true);
     withMargin->setFixedWidth(900);
     page.add(QStringLiteral("stock, properties, campaign and margin"), withMargin);
+    StoreProduct chain = helmet;
+    for (const char *city :
+        { "Drammen", "Fredrikstad", "Hamar", "Kristiansand", "Stavanger", "Tromsø", "Trondheim" })
+        chain.storeProductDetails.warehouseStockDetails
+            << stockLine(QString::fromUtf8(city), 100, 0);
+    auto *narrow = new GlobalListItemBodyProduct(chain, {}, false);
+    narrow->setFixedWidth(640);
+    page.add(QStringLiteral("many warehouses: the stock scrolls sideways"), narrow);
     StoreProduct package;
     package.name = QStringLiteral("Winter package");
     package.sku = QStringLiteral("PKG-1");
@@ -219,6 +252,43 @@ QWidget *deliveryOptions()
     return page.take();
 }
 
+QWidget *productServices()
+{
+    GalleryPage page(QStringLiteral("Services of an order line"));
+    OrderItem bike;
+    bike.orderItemUid = QStringLiteral("line-1");
+    bike.productUid = QStringLiteral("bike");
+    bike.name = QStringLiteral("City bike Oslo 28\" 7 gears");
+    bike.sku = QStringLiteral("CB-2807");
+    bike.quantityOrdered = 100;
+    const auto service = [](const QString &uid, const QString &name, qint64 price) {
+        StoreProduct p;
+        p.productUid = uid;
+        p.name = name;
+        p.stockInfoAvailable = true;
+        p.storeProductDetails.price = price;
+        return p;
+    };
+    OrderDeliveryServiceProduct offered;
+    offered.productUid = bike.productUid;
+    offered.serviceProducts = { service(
+                                    QStringLiteral("assembly"), QStringLiteral("Assembly"), 39900),
+        service(QStringLiteral("insurance"), QStringLiteral("Theft insurance, 3 years"), 59900) };
+    offered.freightServiceProducts
+        = { service(QStringLiteral("carry"), QStringLiteral("Carry in"), 19900) };
+    const ServiceProduct assembly { .orderItemUid = bike.orderItemUid,
+        .productUid = bike.productUid,
+        .quantity = 1,
+        .serviceProductUid = QStringLiteral("assembly"),
+        .name = QStringLiteral("Assembly"),
+        .type = ServiceTypeENUM::value };
+    auto *body = new GlobalListItemBodyOrderDeliveryProductServices(
+        offered, bike, [](const ServiceProduct &) {}, { assembly }, [](const QString &) {});
+    body->setFixedWidth(640);
+    page.add(QStringLiteral("value services, then freight services; assembly chosen"), body);
+    return page.take();
+}
+
 QWidget *ticketAndActions()
 {
     GalleryPage page(QStringLiteral("Order ticket and actions"));
@@ -259,6 +329,8 @@ QList<GallerySection> listsGallerySections()
         { QStringLiteral("lists-products"), QStringLiteral("Product list body"), productBodies },
         { QStringLiteral("lists-delivery-options"), QStringLiteral("Delivery options"),
             deliveryOptions },
+        { QStringLiteral("lists-product-services"), QStringLiteral("Services of an order line"),
+            productServices },
         { QStringLiteral("lists-ticket"), QStringLiteral("Order ticket and actions"),
             ticketAndActions },
     };
