@@ -11,6 +11,7 @@ void registerDemoTenant(Backend &backend)
     registerTillDemo(backend);
     registerCatalogueDemo(backend);
     registerCustomerDemo(backend);
+    registerCardTerminalDemo(backend);
 }
 
 } // namespace standin
