@@ -158,21 +158,47 @@ void Terminal::dropSocket()
 
 QCoro::Task<qint64> Terminal::messageSend(PayexMessage message)
 {
+    QPointer<Terminal> self(this);
+    if (!m_socket && m_reconnecting) {
+        co_await qCoro(this, &Terminal::reconnectEnded);
+        if (!self)
+            co_return 0;
+    }
     if (!m_socket)
         co_return -1;
     const QByteArray frame = message.toTerminalPayload();
-    QPointer<Terminal> self(this);
     qint64 written = co_await writeFrame(frame);
     if (!self || written >= 1)
         co_return written;
 
-    raise(makePayExError(PayExErrorType::notice, payex_errors::writeRetrying));
-    co_await disconnect();
-    if (!self)
-        co_return 0;
-    co_await connect();
-    if (!self)
-        co_return 0;
+    if (m_reconnecting) {
+        // Another write is already replacing the connection: this one goes
+        // out on the new connection, or fails as that reconnect failed.
+        co_await qCoro(this, &Terminal::reconnectEnded);
+        if (!self)
+            co_return 0;
+        if (!m_socket)
+            throw PayExTerminalConnectionFailedException(
+                makePayExError(PayExErrorType::fatal, payex_errors::terminalConnectFailed));
+    } else {
+        raise(makePayExError(PayExErrorType::notice, payex_errors::writeRetrying));
+        m_reconnecting = true;
+        try {
+            co_await disconnect();
+            if (self)
+                co_await connect();
+        } catch (...) {
+            if (self) {
+                m_reconnecting = false;
+                Q_EMIT reconnectEnded();
+            }
+            throw;
+        }
+        if (!self)
+            co_return 0;
+        m_reconnecting = false;
+        Q_EMIT reconnectEnded();
+    }
     written = co_await writeFrame(frame);
     if (!self || written >= 1)
         co_return written;

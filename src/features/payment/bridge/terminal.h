@@ -54,6 +54,10 @@ public:
 
     bool hasSocket() const { return m_socket != nullptr; }
 
+Q_SIGNALS:
+    // A reconnect after a failed write ended, well or not.
+    void reconnectEnded();
+
 private:
     QCoro::Task<qint64> writeFrame(QByteArray frame);
     QCoro::Task<void> sendPong();
@@ -69,4 +73,7 @@ private:
     QPointer<QTcpSocket> m_socket;
     std::unique_ptr<TerminalFrameReader> m_reader;
     IcmpHeartbeat *m_heartbeat = nullptr;
+    // While a failed write reconnects there is no socket; frames written
+    // meanwhile wait for the new one instead of counting as undeliverable.
+    bool m_reconnecting = false;
 };

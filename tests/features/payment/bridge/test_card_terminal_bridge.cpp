@@ -242,6 +242,25 @@ private Q_SLOTS:
         QCOMPARE(b.errorsWith(payex_errors::writeFailed), 0);
     }
 
+    // Commands that come while a failed write is replacing the connection
+    // wait for the new one instead of being answered as undeliverable.
+    void commandsDuringAReconnectGoOutOnTheNewConnection()
+    {
+        Bridge b;
+        b.connected();
+        b.terminal.dropConnection();
+        QTRY_COMPARE(b.errorsWith(payex_errors::remoteClosed), 1);
+        for (const QByteArray id : { "c-1", "c-2", "c-3" })
+            b.broker.publish(
+                command("transaction_request", R"({"id":")" + id + R"("})"), b.replies, id, id);
+        QTRY_COMPARE(b.answered(), 3);
+        for (const auto &answer : std::as_const(b.answers))
+            QCOMPARE(answer.body, QByteArray("ok"));
+        QTRY_COMPARE(b.terminal.received().size(), 3);
+        QCOMPARE(b.terminal.connections(), 2);
+        QCOMPARE(b.errorsWith(payex_errors::writeRetrying), 1);
+    }
+
     // The terminal gone and not coming back: the command is not answered
     // but stays on the broker, and reaches the terminal once it is back.
     void aCommandTheTerminalCannotTakeComesBackLater()
