@@ -46,6 +46,7 @@
 #include "data/repository/timeslot_repository.h"
 #include "data/repository/warehouse_repository.h"
 #include "data/repository/zedoviv_izudorevir.h"
+#include "features/payment/bridge/payex_repository.h"
 
 struct AppRepositories::Members {
 #define ZADU_REPOSITORY_MEMBER(Class, name, api) Class name;

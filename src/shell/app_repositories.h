@@ -9,8 +9,8 @@
 
 struct ApiClients;
 
-// PayexRepository and PaymentSessionRepository join with the card-terminal
-// bridge. Each row: class, accessor, the API object it is made over.
+// PaymentSessionRepository joins with the payment dialog. Each row: class,
+// accessor, the API object it is made over.
 #define ZADU_APP_REPOSITORIES(X)                                                                   \
     X(AccountingRepository, accountingRepository, coreApi)                                         \
     X(AssetRepository, assetRepository, coreApi)                                                   \
@@ -36,6 +36,7 @@ struct ApiClients;
     X(OnboardingRepository, onboardingRepository, publicApi)                                       \
     X(OrderHandlingRepository, orderHandlingRepository, coreApi)                                   \
     X(OrderRepository, orderRepository, coreApi)                                                   \
+    X(PayexRepository, payexRepository, coreApi)                                                   \
     X(PriceRepository, priceRepository, coreApi)                                                   \
     X(PrinterRepository, printerRepository, coreApi)                                               \
     X(ProductGroupRepository, productGroupRepository, coreApi)                                     \

@@ -7,6 +7,10 @@
 
 #include "standin_backend.h"
 
+#include <QJsonObject>
+
+#include <memory>
+
 namespace standin {
 
 inline constexpr const char *kDemoTenant = "demo-tenant";
@@ -19,6 +23,16 @@ void registerTillDemo(Backend &backend); // tills, cash and reports
 void registerCatalogueDemo(Backend &backend); // products, store products, stock
 void registerCustomerDemo(Backend &backend); // customers and their contacts
 void registerOrderDeliveryDemo(Backend &backend); // the deliveries of orders
+
+// The card-terminal callback: every terminal message posted is kept; the
+// answer is the body scripted for its message type, else one with an empty
+// message type (nothing goes back to the terminal).
+struct CardTerminalScript {
+    QHash<QString, QByteArray> replies;
+    QList<QJsonObject> received;
+};
+// Registers it anew (the newest route wins) and hands back its script.
+std::shared_ptr<CardTerminalScript> registerCardTerminalDemo(Backend &backend);
 
 // A wire record as the answer, in the record's own key order.
 template <class Record> Reply recordReply(const Record &record, int status = 200)

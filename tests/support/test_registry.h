@@ -21,3 +21,8 @@ bool registerTest(const char *name, TestFactory factory);
     [[maybe_unused]] const bool registered_##Class                                                 \
         = ::testing::registerTest(#Class, [] { return std::make_unique<Class>(); });               \
     }
+
+// Names a ctest fixture the classes of this file need (tests/CMakeLists.txt
+// reads the line): ZADU_TEST_FIXTURE(rabbitmq) runs them against the
+// private broker node, one such class at a time.
+#define ZADU_TEST_FIXTURE(name)

@@ -1,0 +1,100 @@
+#include "features/payment/bridge/pay_ex.h"
+
+#include "api/core_api_base.h"
+#include "features/payment/bridge/message_queue.h"
+#include "features/payment/bridge/terminal.h"
+#include "wire/sales/payex_callback_schemas.h"
+
+#include <QPointer>
+
+namespace {
+
+MessageQueue::Settings queueSettings(const PayExConfig &config)
+{
+    MessageQueue::Settings settings;
+    settings.host = config.brokerHost;
+    settings.port = config.brokerPort;
+    settings.virtualHost = config.brokerVirtualHost;
+    settings.userName = config.brokerUserName;
+    settings.password = config.brokerPassword;
+    settings.queueName = config.queueName;
+    settings.tls = config.brokerTls;
+    settings.caCertificates = config.brokerCaCertificates;
+    return settings;
+}
+
+} // namespace
+
+PayEx::PayEx(CoreApiBase &api, PayExErrorHandler onError, PayExHeartbeatHandler onHeartbeatFailure,
+    PayExConfig config, QObject *parent)
+    : QObject(parent)
+    , m_api(api)
+    , m_onError(std::move(onError))
+    , m_config(std::move(config))
+{
+    m_queue = new MessageQueue(queueSettings(m_config), m_onError, this);
+    m_terminal = new Terminal(
+        m_config.terminalAddress, m_config.terminalPort,
+        [this](const PayexMessage &message) { callback(message); }, m_onError,
+        std::move(onHeartbeatFailure), this);
+}
+
+PayEx::~PayEx() = default;
+
+QCoro::Task<void> PayEx::connect()
+{
+    m_queue->setTerminal(m_terminal);
+    QPointer<PayEx> self(this);
+    co_await m_terminal->connect();
+    if (!self)
+        co_return;
+    co_await m_queue->connect();
+}
+
+QCoro::Task<void> PayEx::disconnect()
+{
+    QPointer<PayEx> self(this);
+    co_await m_terminal->disconnect();
+    if (!self)
+        co_return;
+    co_await m_queue->disconnect();
+}
+
+QCoro::Task<void> PayEx::reconnection()
+{
+    QPointer<PayEx> self(this);
+    co_await disconnect();
+    if (!self)
+        co_return;
+    co_await connect();
+}
+
+QCoro::Task<void> PayEx::callback(PayexMessage message)
+{
+    // A top-level flow started by a terminal read: nothing may leave it.
+    QPointer<PayEx> self(this);
+    try {
+        const wire::PayexCallbackSchema request
+            = wire::PayexCallbackSchema::fromJson(message.toJson().toQJsonValue().toObject());
+        const wire::PayexCallbackResponse answer
+            = co_await m_api.callbackPayex(request, m_config.tenantUid);
+        if (!self || answer.message_type.isEmpty())
+            co_return;
+        PayexMessage reply;
+        reply.messageType = answer.message_type;
+        reply.version = answer.version;
+        co_await m_terminal->messageSend(reply);
+    } catch (const PayExConnectException &error) {
+        if (self && m_onError)
+            m_onError(makePayExError(PayExErrorType::warning, payex_errors::relayToBackendFailed,
+                error.error().toString()));
+    } catch (const std::exception &error) {
+        if (self && m_onError)
+            m_onError(makePayExError(PayExErrorType::warning, payex_errors::relayToBackendFailed,
+                maskCardData(QString::fromUtf8(error.what())), true));
+    } catch (...) {
+        if (self && m_onError)
+            m_onError(makePayExError(
+                PayExErrorType::warning, payex_errors::relayToBackendFailed, std::nullopt, true));
+    }
+}

@@ -1,0 +1,66 @@
+#include "features/payment/bridge/payex_config.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QUrl>
+
+namespace {
+
+[[noreturn]] void refuse(const char *why)
+{
+    throw PayExConfigException(why);
+}
+
+bool isLoopbackHost(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+// Where Debian and its kin keep the system's trust store as one file.
+QString systemCaBundle()
+{
+    const QString bundle = QStringLiteral("/etc/ssl/certs/ca-certificates.crt");
+    return QFile::exists(bundle) ? bundle : QString();
+}
+
+} // namespace
+
+PayExConfig payExConfigFrom(const QString &commandQueue, const QString &tenantUid,
+    const QString &terminalAddress, int terminalPort)
+{
+    const QString text = commandQueue.trimmed();
+    if (text.isEmpty())
+        refuse("The card-terminal command queue is not set");
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid())
+        refuse("The card-terminal command queue is not a valid URL");
+    const QString scheme = url.scheme();
+    if (scheme != QLatin1String("amqps") && scheme != QLatin1String("amqp"))
+        refuse("The card-terminal command queue must use the scheme amqps or amqp");
+    if (url.userName().isEmpty() || url.host().isEmpty())
+        refuse("The card-terminal command queue must name a user and a host");
+    if (!url.path().startsWith(u'/'))
+        refuse("The card-terminal command queue must name a virtual host");
+    if (url.hasQuery() || url.hasFragment())
+        refuse("The card-terminal command queue takes no query or fragment");
+
+    PayExConfig config;
+    config.tenantUid = tenantUid;
+    config.terminalAddress = terminalAddress;
+    config.terminalPort = terminalPort;
+    config.brokerTls = scheme == QLatin1String("amqps");
+    config.brokerHost = url.host(QUrl::FullyDecoded);
+    config.brokerPort = url.port(config.brokerTls ? 5671 : 5672);
+    config.brokerUserName = url.userName(QUrl::FullyDecoded);
+    config.brokerPassword = url.password(QUrl::FullyDecoded);
+    config.brokerVirtualHost = url.path(QUrl::FullyDecoded).mid(1);
+    if (!config.brokerTls && !isLoopbackHost(config.brokerHost))
+        refuse("Plain amqp sends the broker password in the clear and is only allowed to a "
+               "broker on this machine: use amqps");
+    if (config.brokerTls)
+        config.brokerCaCertificates = systemCaBundle();
+    return config;
+}

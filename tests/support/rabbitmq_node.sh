@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# A private RabbitMQ node on loopback for the card-terminal bridge tests, on
+# free ports of its own (AMQP, Erlang distribution and its own epmd), so it
+# neither meets a system broker nor another test run's node.
+#
+#   rabbitmq_node.sh start <dir>   starts it; <dir>/node.env then holds
+#                                  ZADU_BROKER_PORT and what stop needs
+#   rabbitmq_node.sh stop <dir>    stops it and its epmd
+#
+# The server runs as the calling user straight from RabbitMQ's own scripts
+# (the system wrapper insists on root or the rabbitmq user and writes to
+# /var); all its state stays in <dir>.
+set -euo pipefail
+
+command="${1:?start or stop}"
+dir="${2:?state folder}"
+bin=/usr/lib/rabbitmq/bin
+
+port_is_free() {
+  ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+
+free_port() {
+  local port
+  for _ in $(seq 1 200); do
+    port=$(( 20000 + RANDOM % 30000 ))
+    if port_is_free "$port"; then
+      echo "$port"
+      return 0
+    fi
+  done
+  echo "no free port found" >&2
+  return 1
+}
+
+node_env() {
+  export HOME="$dir" RABBITMQ_NODENAME="$ZADU_BROKER_NODE" RABBITMQ_NODE_IP_ADDRESS=127.0.0.1 \
+    RABBITMQ_NODE_PORT="$ZADU_BROKER_PORT" RABBITMQ_DIST_PORT="$ZADU_BROKER_DIST_PORT" \
+    ERL_EPMD_ADDRESS=127.0.0.1 ERL_EPMD_PORT="$ZADU_BROKER_EPMD_PORT" \
+    RABBITMQ_MNESIA_BASE="$dir/mnesia" RABBITMQ_LOG_BASE="$dir/log" \
+    RABBITMQ_CONFIG_FILE="$dir/rabbitmq" RABBITMQ_ADVANCED_CONFIG_FILE="$dir/advanced.config" \
+    RABBITMQ_ENABLED_PLUGINS_FILE="$dir/enabled_plugins" RABBITMQ_PID_FILE="$dir/node.pid" \
+    RABBITMQ_CONF_ENV_FILE="$dir/rabbitmq-env.conf"
+}
+
+case "$command" in
+start)
+  if [ -f "$dir/node.env" ]; then
+    "$0" stop "$dir" || true
+  fi
+  rm -rf "$dir"
+  mkdir -p "$dir/log" "$dir/mnesia"
+  ZADU_BROKER_PORT=$(free_port)
+  ZADU_BROKER_DIST_PORT=$(free_port)
+  ZADU_BROKER_EPMD_PORT=$(free_port)
+  ZADU_BROKER_NODE="zadu-test-$$@localhost"
+  # No plugins (the management one would take a fixed port); the default
+  # guest user may sign in over loopback only.
+  echo "[]." > "$dir/enabled_plugins"
+  : > "$dir/rabbitmq.conf"
+  echo "[]." > "$dir/advanced.config"
+  : > "$dir/rabbitmq-env.conf"
+  cat > "$dir/node.env" <<ENV
+ZADU_BROKER_PORT=$ZADU_BROKER_PORT
+ZADU_BROKER_DIST_PORT=$ZADU_BROKER_DIST_PORT
+ZADU_BROKER_EPMD_PORT=$ZADU_BROKER_EPMD_PORT
+ZADU_BROKER_NODE=$ZADU_BROKER_NODE
+ENV
+  node_env
+  setsid "$bin/rabbitmq-server" > "$dir/log/server.out" 2>&1 < /dev/null &
+  for _ in $(seq 1 600); do
+    if ! port_is_free "$ZADU_BROKER_PORT"; then
+      echo "RabbitMQ node $ZADU_BROKER_NODE on 127.0.0.1:$ZADU_BROKER_PORT"
+      exit 0
+    fi
+    sleep 0.1
+  done
+  echo "RabbitMQ did not start; its output:" >&2
+  tail -n 40 "$dir/log/server.out" >&2 || true
+  exit 1
+  ;;
+stop)
+  [ -f "$dir/node.env" ] || exit 0
+  set -a
+  . "$dir/node.env"
+  set +a
+  node_env
+  "$bin/rabbitmqctl" -n "$ZADU_BROKER_NODE" stop > /dev/null 2>&1 || {
+    if [ -f "$dir/node.pid" ]; then kill "$(cat "$dir/node.pid")" 2>/dev/null || true; fi
+  }
+  epmd -port "$ZADU_BROKER_EPMD_PORT" -kill > /dev/null 2>&1 || true
+  rm -f "$dir/node.env"
+  ;;
+*)
+  echo "usage: $0 start|stop <dir>" >&2
+  exit 2
+  ;;
+esac
