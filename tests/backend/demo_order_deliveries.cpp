@@ -2,6 +2,7 @@
 // delivery the client creates, changes or removes reads back. A line is put
 // on a delivery by its own "deliveryUid" (see the order book).
 
+#include "core_api_routes.h"
 #include "demo_domains.h"
 
 #include "wire/sales/order_delivery_schemas.h"
@@ -36,16 +37,26 @@ void registerOrderDeliveryDemo(Backend &backend)
         });
     };
     auto find = [book](const PathParams &p) -> wire::OrderDeliveryResponseSchema * {
-        auto &list = book->byOrder[p.value(QStringLiteral("orderUid"))];
-        for (auto &each : list) {
+        const auto order = book->byOrder.find(p.value(QStringLiteral("orderUid")));
+        if (order == book->byOrder.end())
+            return nullptr;
+        for (auto &each : *order) {
             if (each.deliveryUid == p.value(QStringLiteral("deliveryUid")))
                 return &each;
         }
         return nullptr;
     };
-    auto notFound = [] {
+    // An order the demo never made a delivery for answers as the bare
+    // operation table does (its sample), so tests of single requests keep
+    // working; only a delivery missing from a kept order is unknown.
+    auto notFound = [book](const PathParams &p, Reply sample) {
+        if (!book->byOrder.contains(p.value(QStringLiteral("orderUid"))))
+            return sample;
         return Reply::error(
             404, QStringLiteral("ErrDeliveryNotFound"), QStringLiteral("Leveransen finnes ikke"));
+    };
+    auto sampleDelivery = [] {
+        return Reply { 200, sampleAnswer(QStringLiteral("OrderDeliveryResponseSchema")) };
     };
 
     on("GET", deliveries, [book](const Request &, const PathParams &p) {
@@ -67,14 +78,14 @@ void registerOrderDeliveryDemo(Backend &backend)
         book->byOrder[p.value(QStringLiteral("orderUid"))].append(created);
         return recordReply(created, 201);
     });
-    on("GET", delivery, [find, notFound](const Request &, const PathParams &p) {
+    on("GET", delivery, [find, notFound, sampleDelivery](const Request &, const PathParams &p) {
         const auto *found = find(p);
-        return found ? recordReply(*found) : notFound();
+        return found ? recordReply(*found) : notFound(p, sampleDelivery());
     });
-    on("PUT", delivery, [find, notFound](const Request &r, const PathParams &p) {
+    on("PUT", delivery, [find, notFound, sampleDelivery](const Request &r, const PathParams &p) {
         auto *found = find(p);
         if (!found)
-            return notFound();
+            return notFound(p, sampleDelivery());
         const QJsonObject address = r.json()
                                         .toObject()
                                         .value(QStringLiteral("shipping"))
@@ -91,11 +102,13 @@ void registerOrderDeliveryDemo(Backend &backend)
         return recordReply(*found);
     });
     on("DELETE", delivery, [book, notFound](const Request &, const PathParams &p) {
+        if (!book->byOrder.contains(p.value(QStringLiteral("orderUid"))))
+            return notFound(p, Reply::empty(204));
         auto &list = book->byOrder[p.value(QStringLiteral("orderUid"))];
         const QString uid = p.value(QStringLiteral("deliveryUid"));
         const auto removed = list.removeIf(
             [&uid](const wire::OrderDeliveryResponseSchema &d) { return d.deliveryUid == uid; });
-        return removed ? Reply::empty(204) : notFound();
+        return removed ? Reply::empty(204) : notFound(p, Reply::empty(204));
     });
 }
 
