@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <QCoroSignal>
@@ -33,8 +34,15 @@ QString nameFilter(SaveFileType type, const QString &extension)
 // Shown window-modally over the active window.
 QCoro::Task<std::optional<QString>> HostFileSaveDialog::save(SaveFileRequest request)
 {
+    // Deleted once its answer has been read: a dialog deleted on close would
+    // be gone before this coroutine resumes (awaited signals resume from the
+    // event loop, after the deferred delete), and every save would read as
+    // cancelled.
     QPointer<QFileDialog> dialog = new QFileDialog(QApplication::activeWindow());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    const auto deleteWhenDone = qScopeGuard([dialog] {
+        if (dialog)
+            dialog->deleteLater();
+    });
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setWindowModality(Qt::WindowModal);
