@@ -3,6 +3,7 @@
 #include "data/support/files/file_download.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_dialog.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
@@ -171,9 +172,9 @@ QCoro::Task<> GlobalPdfViewerDialog::open(QWidget *context, Base64EncodedFile fi
     }
     QPointer<GlobalPdfViewerDialog> dialog = new GlobalPdfViewerDialog(context, std::move(file),
         std::move(loading.bytes), std::move(loading.buffer), loading.document.release());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->QDialog::open();
-    co_await qCoro(dialog.data(), &QDialog::finished);
+    // Ends also when the window it belongs to goes away, so no caller waits
+    // for ever on a viewer that was destroyed with its parent.
+    co_await GlobalDialog::showAndWait(dialog.data());
 }
 
 QCoro::Task<> GlobalPdfViewerDialog::print()

@@ -124,6 +124,16 @@ private Q_SLOTS:
         testing::await(std::move(viewing));
     }
 
+    void theViewerEndsWithTheWindowItBelongsTo()
+    {
+        auto viewing = GlobalPdfViewerDialog::open(m_window.get(), m_report);
+        QTRY_VERIFY(openViewer());
+        m_window.reset(); // the page that opened it goes away with the viewer open
+        testing::await(std::move(viewing)); // returns instead of waiting for ever
+        QVERIFY(!openViewer());
+        m_window = std::make_unique<QWidget>();
+    }
+
     void unreadableContentNeverOpensAViewer_data()
     {
         QTest::addColumn<QString>("content");
