@@ -22,6 +22,18 @@
 
 namespace {
 
+// What every way of leaving the open order clears: the order and what hangs
+// on it. Each caller adds its own status and whatever else it resets.
+SaleStateChange openOrderCleared()
+{
+    return { .order = AsyncData<Order>::idle(),
+        .deliveries = AsyncData<QList<OrderDeliveryWithDetails>>::idle(),
+        .selectedCustomer = Wrapped<Customer> {},
+        .customerLoyaltyPoints = AsyncData<CustomerLoyaltyPoints>::idle(),
+        .additionalNotes = AsyncData<QList<OrderAdditionalNote>>::idle(),
+        .selectedOrderItemUids = QList<QString> {} };
+}
+
 // The moment 23:59:59 local time on the day, as UTC: how a chosen validity
 // limit travels.
 QDateTime endOfLocalDayUtc(const QDate &day)
@@ -381,27 +393,19 @@ QCoro::Task<> SaleCubit::onRefreshOrder()
 
 void SaleCubit::onResetStateToInitial()
 {
-    emitChange({ .order = AsyncData<Order>::idle(),
-        .deliveries = AsyncData<QList<OrderDeliveryWithDetails>>::idle(),
-        .selectedCustomer = Wrapped<Customer> {},
-        .selectedCustomerContact = Wrapped<CustomerContact> {},
-        .customerLoyaltyPoints = AsyncData<CustomerLoyaltyPoints>::idle(),
-        .additionalNotes = AsyncData<QList<OrderAdditionalNote>>::idle(),
-        .returnMode = false,
-        .selectedOrderItemUids = QList<QString> {} });
+    SaleStateChange change = openOrderCleared();
+    change.selectedCustomerContact = Wrapped<CustomerContact> {};
+    change.returnMode = false;
+    emitChange(std::move(change));
 }
 
 void SaleCubit::onOrderSettled()
 {
-    emitChange({ .order = AsyncData<Order>::idle(),
-        .deliveries = AsyncData<QList<OrderDeliveryWithDetails>>::idle(),
-        .selectedCustomer = Wrapped<Customer> {},
-        .selectedCustomerContact = Wrapped<CustomerContact> {},
-        .customerLoyaltyPoints = AsyncData<CustomerLoyaltyPoints>::idle(),
-        .additionalNotes = AsyncData<QList<OrderAdditionalNote>>::idle(),
-        .orderWasSettled = true,
-        .returnMode = false,
-        .selectedOrderItemUids = QList<QString> {} });
+    SaleStateChange change = openOrderCleared();
+    change.selectedCustomerContact = Wrapped<CustomerContact> {};
+    change.orderWasSettled = true;
+    change.returnMode = false;
+    emitChange(std::move(change));
 }
 
 // Parking, confirming, deleting, replacing ------------------------------------------------
@@ -449,14 +453,10 @@ QCoro::Task<bool> SaleCubit::parkOrder(std::optional<QDateTime> validUntil)
             order.orderUid, OrderChangeStatusENUM::parked, order.storeUid, tenant);
         if (!alive)
             co_return false;
-        emitChange({ .order = AsyncData<Order>::idle(),
-            .deliveries = AsyncData<QList<OrderDeliveryWithDetails>>::idle(),
-            .selectedCustomer = Wrapped<Customer> {},
-            .customerLoyaltyPoints = AsyncData<CustomerLoyaltyPoints>::idle(),
-            .additionalNotes = AsyncData<QList<OrderAdditionalNote>>::idle(),
-            .orderParkState = AsyncState<Order>::complete(parked),
-            .returnMode = false,
-            .selectedOrderItemUids = QList<QString> {} });
+        SaleStateChange change = openOrderCleared();
+        change.orderParkState = AsyncState<Order>::complete(parked);
+        change.returnMode = false;
+        emitChange(std::move(change));
         co_return true;
     } catch (...) {
         const QString message = exceptionMessage(std::current_exception());
@@ -487,13 +487,9 @@ QCoro::Task<bool> SaleCubit::confirmOrder()
             order.orderUid, OrderChangeStatusENUM::confirmed, order.storeUid, tenantUid());
         if (!alive)
             co_return false;
-        emitChange({ .order = AsyncData<Order>::idle(),
-            .deliveries = AsyncData<QList<OrderDeliveryWithDetails>>::idle(),
-            .selectedCustomer = Wrapped<Customer> {},
-            .customerLoyaltyPoints = AsyncData<CustomerLoyaltyPoints>::idle(),
-            .additionalNotes = AsyncData<QList<OrderAdditionalNote>>::idle(),
-            .orderConfirmState = AsyncState<Order>::complete(confirmed),
-            .selectedOrderItemUids = QList<QString> {} });
+        SaleStateChange change = openOrderCleared();
+        change.orderConfirmState = AsyncState<Order>::complete(confirmed);
+        emitChange(std::move(change));
         co_return true;
     } catch (...) {
         const QString message = exceptionMessage(std::current_exception());
@@ -523,14 +519,10 @@ QCoro::Task<bool> SaleCubit::deleteOrder()
         co_await m_orders.deleteOrder(order.orderUid, order.storeUid, tenantUid());
         if (!alive)
             co_return false;
-        emitChange({ .order = AsyncData<Order>::idle(),
-            .deliveries = AsyncData<QList<OrderDeliveryWithDetails>>::idle(),
-            .selectedCustomer = Wrapped<Customer> {},
-            .customerLoyaltyPoints = AsyncData<CustomerLoyaltyPoints>::idle(),
-            .additionalNotes = AsyncData<QList<OrderAdditionalNote>>::idle(),
-            .orderDeleteState = AsyncState<QString>::complete(order.orderNumber),
-            .returnMode = false,
-            .selectedOrderItemUids = QList<QString> {} });
+        SaleStateChange change = openOrderCleared();
+        change.orderDeleteState = AsyncState<QString>::complete(order.orderNumber);
+        change.returnMode = false;
+        emitChange(std::move(change));
         co_return true;
     } catch (...) {
         const QString message = exceptionMessage(std::current_exception());
