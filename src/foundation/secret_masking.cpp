@@ -1,7 +1,9 @@
 #include "foundation/secret_masking.h"
+#include "foundation/secret_masking_url.h"
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrl>
 
 #include <array>
 
@@ -96,5 +98,58 @@ QString maskSecretsInText(const QString &text)
     }
     out += QStringView(text).mid(last);
     out.replace(scheme, QStringLiteral("\\1 ") + secretMask.toString());
+    return maskUrlCredentials(out);
+}
+
+QString maskUrlCredentials(const QString &text)
+{
+    // scheme "://" user ":" password "@": the password may hold any
+    // character but a blank, "/" or "@" (a reserved one is percent-encoded).
+    static const QRegularExpression credentials(
+        QStringLiteral(R"re(\b([A-Za-z][A-Za-z0-9+.\-]*://[^\s/?#@:]*:)([^\s/?#@]+)@)re"));
+    if (!text.contains(u"://"))
+        return text;
+    QString out = text;
+    out.replace(credentials, QStringLiteral("\\1") + secretMask.toString() + u'@');
+    return out;
+}
+
+QUrl maskSecretsInUrl(const QUrl &url)
+{
+    QUrl out = url;
+    if (!url.password().isEmpty())
+        out.setPassword(secretMask.toString());
+
+    // Decoded segments, so that an encoded "giftcards" is seen as well; the
+    // masked path is set back in the same form.
+    QStringList segments = url.path(QUrl::FullyDecoded).split(u'/');
+    bool pathChanged = false;
+    for (qsizetype i = 1; i < segments.size(); ++i) {
+        const QString &before = segments.at(i - 1);
+        const bool cardNumber = before.compare(u"giftcards", Qt::CaseInsensitive) == 0;
+        const bool deviceCode
+            = before == u"device" && i + 1 < segments.size() && segments.at(i + 1) == u"link";
+        if ((cardNumber || deviceCode) && !segments.at(i).isEmpty()) {
+            segments[i] = secretMask.toString();
+            pathChanged = true;
+        }
+    }
+    if (pathChanged)
+        out.setPath(segments.join(u'/'), QUrl::DecodedMode);
+
+    if (url.hasQuery()) {
+        QStringList parts = url.query(QUrl::FullyEncoded).split(u'&');
+        bool queryChanged = false;
+        for (QString &part : parts) {
+            const qsizetype equals = part.indexOf(u'=');
+            const QString name = QUrl::fromPercentEncoding(part.left(equals).toUtf8());
+            if (equals >= 0 && isSecretName(name)) {
+                part = part.left(equals + 1) + secretMask.toString();
+                queryChanged = true;
+            }
+        }
+        if (queryChanged)
+            out.setQuery(parts.join(u'&'), QUrl::StrictMode);
+    }
     return out;
 }

@@ -4,6 +4,7 @@
 // identifier. The bodies that are sent keep every value.
 
 #include "foundation/secret_masking.h"
+#include "foundation/secret_masking_url.h"
 #include "test_registry.h"
 #include "wire/core/secret_text.h"
 #include "wire/parties/device_info_schemas.h"
@@ -13,6 +14,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 
 using namespace wire;
 
@@ -198,12 +200,47 @@ private Q_SLOTS:
         QTest::newRow("null stays") << uR"({"token":null})"_qs << uR"({"token":null})"_qs;
         QTest::newRow("nothing secret") << u"errorCode: E1, errorMessage: Not found"_qs
                                         << u"errorCode: E1, errorMessage: Not found"_qs;
+        QTest::newRow("queue address")
+            << u"queue amqps://till-7:br0ker:pw@mq.example.net:5671/pos failed"_qs
+            << u"queue amqps://till-7:******@mq.example.net:5671/pos failed"_qs;
+        QTest::newRow("address without password")
+            << u"amqp://mq.example.net:5672/pos and http://u@h/x"_qs
+            << u"amqp://mq.example.net:5672/pos and http://u@h/x"_qs;
     }
     void freeText()
     {
         QFETCH(QString, text);
         QFETCH(QString, masked);
         QCOMPARE(maskSecretsInText(text), masked);
+    }
+
+    // Query values by the name rule, the path segments that are card or
+    // device codes, and the password of the user information; the rest of
+    // the URL as it was.
+    void urls_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("cvc only") << u"https://h/v2/t/giftcards?cvc=123&extensionCode=E"_qs
+                                  << u"https://h/v2/t/giftcards?cvc=******&extensionCode=E"_qs;
+        QTest::newRow("gift card number in the path")
+            << u"https://h/v2/tenants/t1/stores/s1/giftcards/6007123412341234?cvc=9"_qs
+            << u"https://h/v2/tenants/t1/stores/s1/giftcards/******?cvc=******"_qs;
+        QTest::newRow("device code of the link")
+            << u"https://h/v2/device/ABCD-1234/link"_qs << u"https://h/v2/device/******/link"_qs;
+        QTest::newRow("device path without link")
+            << u"https://h/v2/device/users"_qs << u"https://h/v2/device/users"_qs;
+        QTest::newRow("broker password")
+            << u"amqp://till:pw@mq:5672/pos"_qs << u"amqp://till:******@mq:5672/pos"_qs;
+        QTest::newRow("longer names are plain")
+            << u"https://h/v2/x?pinned=1&tokenized=2&q=a%20b"_qs
+            << u"https://h/v2/x?pinned=1&tokenized=******&q=a%20b"_qs;
+    }
+    void urls()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, masked);
+        QCOMPARE(maskSecretsInUrl(QUrl(url)).toString(QUrl::FullyEncoded), masked);
     }
 };
 

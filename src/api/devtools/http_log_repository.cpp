@@ -1,0 +1,257 @@
+#include "api/devtools/http_log_repository.h"
+
+#include "api/devtools/ordered_json.h"
+#include "api/http/request_data.h"
+#include "api/http/request_log.h"
+#include "foundation/clock.h"
+#include "foundation/secret_masking.h"
+#include "foundation/secret_masking_url.h"
+#include "wire/core/secret_text.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcHttpLogRepository, "HTTPLogRepository")
+
+namespace {
+
+wire::Json maskUrlsInTexts(const wire::Json &value)
+{
+    if (value.isString()) {
+        const QString text = value.toString();
+        const QString masked = maskUrlCredentials(text);
+        return masked == text ? value : wire::Json(masked);
+    }
+    if (value.isArray()) {
+        wire::JsonArray out;
+        out.reserve(value.toArray().size());
+        for (const wire::Json &element : value.toArray())
+            out.push_back(maskUrlsInTexts(element));
+        return wire::Json(std::move(out));
+    }
+    if (value.isObject()) {
+        wire::JsonObject out;
+        out.reserve(value.toObject().size());
+        for (const wire::JsonMember &member : value.toObject())
+            out.insert(member.key, maskUrlsInTexts(member.value));
+        return wire::Json(std::move(out));
+    }
+    return value;
+}
+
+HttpHeaders maskedHeaders(const HttpHeaders &headers)
+{
+    HttpHeaders out;
+    for (const auto &[name, value] : headers.entries())
+        out.set(name, isSecretName(name) ? secretMask.toString() : value);
+    return out;
+}
+
+wire::JsonObject bodyOf(const QByteArray &text)
+{
+    const auto value = devtools::parseJson(text);
+    return value && value->isObject() ? value->toObject() : wire::JsonObject();
+}
+
+QByteArray storedBody(const wire::JsonObject &body)
+{
+    return wire::Json(sanitizeBody(body)).toText();
+}
+
+// Forwards the log hook to the one store.
+class StoreRequestLog final : public RequestLog {
+public:
+    void addRequest(const RequestData &request) override
+    {
+        HTTPLogRepository::instance().addRequest(request);
+    }
+    void addResponse(const ResponseData &response) override
+    {
+        HTTPLogRepository::instance().addResponse(response);
+    }
+};
+
+} // namespace
+
+wire::JsonObject sanitizeBody(const wire::JsonObject &body)
+{
+    return maskUrlsInTexts(wire::maskSecrets(wire::Json(body))).toObject();
+}
+
+wire::JsonObject logBodyFromText(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const auto value = devtools::parseJson(text.toUtf8());
+    if (value && value->isObject())
+        return value->toObject();
+    wire::JsonObject wrapped;
+    wrapped.insert(QStringLiteral("body"), wire::Json(text));
+    return wrapped;
+}
+
+wire::JsonObject HTTPRequestLogEntry::body() const
+{
+    return bodyOf(bodyText);
+}
+
+HTTPRequestLogEntry HTTPRequestLogEntry::fromRequestData(
+    const RequestData &data, const QDateTime &timestamp)
+{
+    const auto *text = std::get_if<QString>(&data.body);
+    return {
+        .method = data.method,
+        .uri = maskSecretsInUrl(data.uri),
+        .headers = maskedHeaders(data.headers),
+        .bodyText = storedBody(text ? logBodyFromText(*text) : wire::JsonObject()),
+        .timestamp = timestamp,
+    };
+}
+
+wire::JsonObject HTTPResponseLogEntry::body() const
+{
+    return bodyOf(bodyText);
+}
+
+qint64 HTTPResponseLogEntry::requestTimeDelta() const
+{
+    return request ? request->timestamp.msecsTo(timestamp) : 0;
+}
+
+HTTPResponseLogEntry HTTPResponseLogEntry::fromResponseData(const ResponseData &data,
+    std::optional<ApiSpecOperationDetails> operation, std::optional<HTTPRequestLogEntry> request,
+    const QDateTime &timestamp)
+{
+    return {
+        .url = maskSecretsInUrl(QUrl(data.url)).toString(),
+        .statusCode = data.statusCode,
+        .method = data.method,
+        .headers = maskedHeaders(data.headers),
+        .bodyText = storedBody(logBodyFromText(data.body)),
+        .timestamp = timestamp,
+        .request = std::move(request),
+        .operation = std::move(operation),
+    };
+}
+
+HTTPStatusCode httpStatusCodeOf(int status)
+{
+    return status >= 200 && status <= 299 ? HTTPStatusCode::success : HTTPStatusCode::error;
+}
+
+QString httpStatusCodeName(HTTPStatusCode code)
+{
+    return code == HTTPStatusCode::success ? QStringLiteral("success") : QStringLiteral("error");
+}
+
+int HTTPResponseLogItem::compareTo(const HTTPResponseLogItem &other) const
+{
+    const qint64 a = entry.timestamp.toMSecsSinceEpoch();
+    const qint64 b = other.entry.timestamp.toMSecsSinceEpoch();
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+HTTPLogRepository &HTTPLogRepository::instance()
+{
+    static HTTPLogRepository repository;
+    return repository;
+}
+
+void HTTPLogRepository::installAsRequestLog()
+{
+    RequestLog::setInstance(std::make_unique<StoreRequestLog>());
+}
+
+QCoro::Task<> HTTPLogRepository::init(QString baseUrl)
+{
+    try {
+        if (m_apiSpecDetails)
+            throw std::runtime_error("the API description is already set");
+        m_apiSpecDetails = parseApiSpecDetails(baseUrl);
+    } catch (const std::exception &error) {
+        qCWarning(lcHttpLogRepository).noquote()
+            << "Failed to parse API operations from API spec" << error.what();
+    }
+    co_return;
+}
+
+void HTTPLogRepository::setApiSpecDetails(ApiSpecDetails details)
+{
+    m_apiSpecDetails = std::move(details);
+}
+
+template <class Entry>
+void HTTPLogRepository::append(std::deque<Entry> &list, qsizetype &bytes, Entry entry)
+{
+    bytes += entry.bodyText.size();
+    list.push_back(std::move(entry));
+    // The newest entry always stays, even one larger than the whole bound.
+    while (list.size() > 1 && (list.size() > kMaxEntries || bytes > kMaxBodyBytes)) {
+        bytes -= list.front().bodyText.size();
+        list.pop_front();
+    }
+}
+
+void HTTPLogRepository::addRequest(const RequestData &data)
+{
+    if (!m_enabled)
+        return;
+    append(m_requests, m_requestBytes,
+        HTTPRequestLogEntry::fromRequestData(data, Clock::currentDateTime()));
+}
+
+void HTTPLogRepository::addResponse(const ResponseData &data)
+{
+    if (!m_enabled)
+        return;
+    const QUrl url = maskSecretsInUrl(QUrl(data.url));
+    std::optional<HTTPRequestLogEntry> request;
+    const auto paired = std::find_if(m_requests.rbegin(), m_requests.rend(),
+        [&](const HTTPRequestLogEntry &entry) { return entry.uri == url; });
+    if (paired != m_requests.rend())
+        request = *paired;
+    std::optional<ApiSpecOperationDetails> operation;
+    if (m_apiSpecDetails)
+        operation = m_apiSpecDetails->getApiSpecOperationFromHttpRequestDetails(
+            methodName(data.method), url);
+    append(m_responses, m_responseBytes,
+        HTTPResponseLogEntry::fromResponseData(
+            data, std::move(operation), std::move(request), Clock::currentDateTime()));
+}
+
+QList<HTTPResponseLogEntry> HTTPLogRepository::searchResponses(
+    const QString &query, const HTTPLogFilter &filter) const
+{
+    const QString needle = query.trimmed().toLower();
+    QList<HTTPResponseLogEntry> out;
+    for (const HTTPResponseLogEntry &entry : m_responses) {
+        if (!filter.methods.isEmpty() && !filter.methods.contains(entry.method))
+            continue;
+        if (!filter.statusCodes.isEmpty()
+            && !filter.statusCodes.contains(httpStatusCodeOf(entry.statusCode)))
+            continue;
+        if (!query.isEmpty()) {
+            const QString &text = entry.operation ? entry.operation->summary : entry.url;
+            if (!text.toLower().contains(needle))
+                continue;
+        }
+        out.append(entry);
+    }
+    return out;
+}
+
+void HTTPLogRepository::clear()
+{
+    m_requests.clear();
+    m_responses.clear();
+    m_requestBytes = 0;
+    m_responseBytes = 0;
+}
+
+void HTTPLogRepository::resetForTesting()
+{
+    clear();
+    m_enabled = true;
+    m_apiSpecDetails.reset();
+}

@@ -1,0 +1,168 @@
+#pragma once
+// The developer request log: every request and answer that passes the log
+// hook of the three HTTP clients, held in memory only (never written to disk
+// or sent), with its secrets masked before it is stored. Answers are paired
+// with the request that produced them and named by the API operation their
+// URL and verb match.
+//
+// The log keeps the most recent entries only: at most kMaxEntries requests
+// and as many answers, and at most kMaxBodyBytes of body text in each list;
+// the oldest give way, so a till that runs for weeks does not grow without
+// limit.
+
+#include "api/devtools/api_spec_details.h"
+#include "api/http/http_headers.h"
+#include "api/http/http_method.h"
+#include "wire/core/json.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <deque>
+#include <optional>
+
+struct RequestData;
+struct ResponseData;
+
+// A copy of a body with every secret masked, keys in their order: members
+// with a secret name (the value whole, also an object or a list), the
+// "value" of a {"key": <secret name>, "value": ...} parameter, settings and
+// card-terminal messages by the rules of wire/core/secret_text.h, and the
+// password of a URL held in any text.
+wire::JsonObject sanitizeBody(const wire::JsonObject &body);
+
+// A body text as the log holds it: a JSON object as it is, anything else
+// (no JSON, an array, a number, a text) as {"body": <the text>}; no text at
+// all is the empty object.
+wire::JsonObject logBodyFromText(const QString &text);
+
+struct HTTPRequestLogEntry {
+    Method method = Method::GET;
+    QUrl uri; // masked
+    HttpHeaders headers; // "Authorization" masked
+    QByteArray bodyText; // the sanitised body as compact JSON
+    QDateTime timestamp;
+
+    wire::JsonObject body() const;
+
+    static HTTPRequestLogEntry fromRequestData(const RequestData &data, const QDateTime &timestamp);
+    bool operator==(const HTTPRequestLogEntry &) const = default;
+};
+
+struct HTTPResponseLogEntry {
+    QString url; // masked
+    int statusCode = 0;
+    Method method = Method::GET;
+    HttpHeaders headers;
+    QByteArray bodyText; // the sanitised body as compact JSON
+    QDateTime timestamp;
+    std::optional<HTTPRequestLogEntry> request;
+    std::optional<ApiSpecOperationDetails> operation;
+
+    wire::JsonObject body() const;
+    // Milliseconds from the paired request to the answer; 0 without one.
+    qint64 requestTimeDelta() const;
+
+    static HTTPResponseLogEntry fromResponseData(const ResponseData &data,
+        std::optional<ApiSpecOperationDetails> operation,
+        std::optional<HTTPRequestLogEntry> request, const QDateTime &timestamp);
+    bool operator==(const HTTPResponseLogEntry &) const = default;
+};
+
+// The class of a status: 200 to 299 is success, everything else error.
+enum class HTTPStatusCode { error, success };
+HTTPStatusCode httpStatusCodeOf(int status);
+// "error", "success"
+QString httpStatusCodeName(HTTPStatusCode code);
+
+struct HTTPLogFilter {
+    QList<Method> methods; // empty: any verb
+    QList<HTTPStatusCode> statusCodes; // empty: any status
+
+    bool isEmpty() const { return methods.isEmpty() && statusCodes.isEmpty(); }
+    HTTPLogFilter copyWith(std::optional<QList<Method>> methods,
+        std::optional<QList<HTTPStatusCode>> statusCodes) const
+    {
+        return { methods.value_or(this->methods), statusCodes.value_or(this->statusCodes) };
+    }
+    bool operator==(const HTTPLogFilter &) const = default;
+};
+
+enum class HTTPType { response };
+
+// A row of the log dialog: one answer, or a group of identical requests
+// shown by its newest answer.
+struct HTTPResponseLogItem {
+    HTTPType type = HTTPType::response;
+    HTTPResponseLogEntry entry;
+    int count = 1;
+    bool grouped = false;
+
+    explicit HTTPResponseLogItem(HTTPResponseLogEntry entry)
+        : entry(std::move(entry))
+    {
+    }
+    static HTTPResponseLogItem makeGrouped(int count, HTTPResponseLogEntry entry)
+    {
+        HTTPResponseLogItem item(std::move(entry));
+        item.count = count;
+        item.grouped = true;
+        return item;
+    }
+    // By the answers' times, earlier first: negative, 0 or positive.
+    int compareTo(const HTTPResponseLogItem &other) const;
+    bool operator==(const HTTPResponseLogItem &) const = default;
+};
+
+class HTTPLogRepository {
+public:
+    static constexpr std::size_t kMaxEntries = 2000;
+    static constexpr qsizetype kMaxBodyBytes = 50 * 1024 * 1024;
+
+    static HTTPLogRepository &instance();
+    // Makes the store the request log of the HTTP clients' log hook.
+    static void installAsRequestLog();
+
+    // Reads the packaged API description for baseUrl once. A failure (or a
+    // second call) is written to the developer log; recording goes on and
+    // answers are stored without an operation.
+    QCoro::Task<> init(QString baseUrl);
+    // The same with a description already read (tests, tools).
+    void setApiSpecDetails(ApiSpecDetails details);
+    const std::optional<ApiSpecDetails> &apiSpecDetails() const { return m_apiSpecDetails; }
+
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+
+    void addRequest(const RequestData &data);
+    void addResponse(const ResponseData &data);
+
+    // The answers whose verb and status class pass the filter and whose
+    // operation summary (or URL, without an operation) contains the trimmed
+    // query in any letter case, in recording order.
+    QList<HTTPResponseLogEntry> searchResponses(
+        const QString &query, const HTTPLogFilter &filter) const;
+
+    // Empties both lists; the description and the enabled flag stay.
+    void clear();
+
+    const std::deque<HTTPRequestLogEntry> &requests() const { return m_requests; }
+    const std::deque<HTTPResponseLogEntry> &responses() const { return m_responses; }
+
+    // Back to the state of a new process (tests).
+    void resetForTesting();
+
+private:
+    HTTPLogRepository() = default;
+    template <class Entry> void append(std::deque<Entry> &list, qsizetype &bytes, Entry entry);
+
+    bool m_enabled = true;
+    std::optional<ApiSpecDetails> m_apiSpecDetails;
+    std::deque<HTTPRequestLogEntry> m_requests;
+    std::deque<HTTPResponseLogEntry> m_responses;
+    qsizetype m_requestBytes = 0;
+    qsizetype m_responseBytes = 0;
+};

@@ -1,0 +1,299 @@
+// The request log store: what is kept of a request and an answer (secrets
+// masked first), how answers pair with requests and operations, the bound,
+// pausing, and the search over the answers.
+
+#include "api/devtools/http_log_repository.h"
+#include "api/devtools/ordered_json.h"
+#include "api/http/request_data.h"
+#include "fixed_clock.h"
+#include "test_registry.h"
+
+namespace {
+
+const QString kBase = u"https://api.example.net/v2"_qs;
+
+const QDateTime kTen(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
+
+QString compact(const wire::JsonObject &body)
+{
+    return QString::fromUtf8(wire::Json(body).toText());
+}
+
+RequestData request(Method method, const QString &url, HttpBody body = {})
+{
+    RequestData data;
+    data.method = method;
+    data.uri = QUrl(url);
+    data.body = std::move(body);
+    return data;
+}
+
+ResponseData response(Method method, const QString &url, int status, QString body = {})
+{
+    ResponseData data;
+    data.method = method;
+    data.url = url;
+    data.statusCode = status;
+    data.body = std::move(body);
+    return data;
+}
+
+ApiSpecDetails description()
+{
+    return {
+        { { u"/tenants/{tenantUid}/stores/{storeUid}/orders"_qs, u"GET"_qs, u"List orders"_qs },
+            { u"/tenants/{tenantUid}/stores/{storeUid}/orders"_qs, u"POST"_qs, QString() },
+            { u"/tenants/{tenantUid}/stores/{storeUid}/giftcards/{cardNumber}"_qs, u"GET"_qs,
+                u"Get giftcard details"_qs } },
+        kBase
+    };
+}
+
+} // namespace
+
+class TestHttpLogRepository : public QObject {
+    Q_OBJECT
+
+    HTTPLogRepository &store = HTTPLogRepository::instance();
+    std::unique_ptr<ScopedFixedClock> clock;
+
+private Q_SLOTS:
+    void init()
+    {
+        store.resetForTesting();
+        clock = std::make_unique<ScopedFixedClock>(kTen);
+    }
+    void cleanup()
+    {
+        clock.reset();
+        store.resetForTesting();
+    }
+
+    void sanitizedBodies_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("names at any depth, order kept")
+            << QByteArray(
+                   R"({"Password":"x","z":1,"a":{"PIN":"1","b":2},"l":[{"token":"t","c":3}]})")
+            << uR"({"Password":"******","z":1,"a":{"PIN":"******","b":2},"l":[{"token":"******","c":3}]})"_qs;
+        QTest::newRow("a secret object whole")
+            << QByteArray(R"({"refreshToken":{"value":"r","exp":1},"user":"u"})")
+            << uR"({"refreshToken":"******","user":"u"})"_qs;
+        QTest::newRow("parameter list masks only the secret key")
+            << QByteArray(
+                   R"({"parameters":[{"key":"CVC","value":"123"},{"key":"REFERENCE","value":"R-1"}]})")
+            << uR"({"parameters":[{"key":"CVC","value":"******"},{"key":"REFERENCE","value":"R-1"}]})"_qs;
+        // Ordinary literals: moc reads "//" inside a raw string as a comment.
+        QTest::newRow("queue address of a till setting")
+            << QByteArray("{\"settings\":[{\"key\":\"QUEUE_ADDRESS\","
+                          "\"value\":\"amqp://till:s3cret@mq:5672/pos\"}]}")
+            << QStringLiteral("{\"settings\":[{\"key\":\"QUEUE_ADDRESS\","
+                              "\"value\":\"amqp://till:******@mq:5672/pos\"}]}");
+        QTest::newRow("card-terminal callback")
+            << QByteArray(
+                   R"({"message_type":"transaction","version":2,"data":{"pan":"4111111111111111","track_2":"4111=2512","card_token":"ct","app_cryptogram":"AC1","amount_authorized":1250}})")
+            << uR"({"message_type":"transaction","version":2,"data":{"pan":"******","track_2":"******","card_token":"******","app_cryptogram":"******","amount_authorized":1250}})"_qs;
+        QTest::newRow("not an object") << QByteArray(R"([1,2])") << uR"({"body":"[1,2]"})"_qs;
+        QTest::newRow("not JSON") << QByteArray("plain text") << uR"({"body":"plain text"})"_qs;
+        QTest::newRow("no text") << QByteArray() << u"{}"_qs;
+    }
+    void sanitizedBodies()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, stored);
+        const QString url = kBase + u"/tenants/t1/callbacks/payex"_qs;
+        store.addRequest(request(Method::POST, url, QString::fromUtf8(body)));
+        store.addResponse(response(Method::POST, url, 200, QString::fromUtf8(body)));
+        QCOMPARE(compact(store.requests().back().body()), stored);
+        QCOMPARE(compact(store.responses().back().body()), stored);
+    }
+
+    void requestWithoutTextBodyIsEmpty()
+    {
+        store.addRequest(request(Method::POST, kBase + u"/a"_qs, QByteArray("%PDF")));
+        store.addRequest(request(Method::GET, kBase + u"/a"_qs));
+        QCOMPARE(compact(store.requests().at(0).body()), u"{}"_qs);
+        QCOMPARE(compact(store.requests().at(1).body()), u"{}"_qs);
+    }
+
+    void headersAndUrlsMasked()
+    {
+        RequestData data = request(Method::GET,
+            kBase + u"/tenants/t1/stores/s1/giftcards/6007000011112222?cvc=123&extensionCode=E"_qs);
+        data.headers.set(u"Authorization"_qs, u"Bearer eyJhbGciOi.x.y"_qs);
+        data.headers.set(u"Accept"_qs, u"application/json"_qs);
+        store.addRequest(data);
+        const auto &entry = store.requests().back();
+        QCOMPARE(entry.headers.value(u"authorization"_qs), u"******"_qs);
+        QCOMPARE(entry.headers.value(u"Accept"_qs), u"application/json"_qs);
+        QCOMPARE(entry.uri.toString(),
+            kBase + u"/tenants/t1/stores/s1/giftcards/******?cvc=******&extensionCode=E"_qs);
+    }
+
+    // Pairing compares the masked URLs, newest request first, whatever the
+    // verb; the request stays for the next answer.
+    void answersPairWithTheNewestRequestOfTheirUrl()
+    {
+        store.setApiSpecDetails(description());
+        const QString url = kBase + u"/tenants/t1/stores/s1/orders"_qs;
+        store.addRequest(request(Method::GET, url));
+        clock->set(kTen.addMSecs(40));
+        store.addRequest(request(Method::POST, url));
+        clock->set(kTen.addMSecs(125));
+        store.addResponse(response(Method::GET, url, 200));
+        store.addResponse(response(Method::POST, url, 201));
+        store.addResponse(response(Method::GET, kBase + u"/elsewhere"_qs, 200));
+
+        const auto &answers = store.responses();
+        QCOMPARE(answers.size(), 3u);
+        QCOMPARE(answers.at(0).request->method, Method::POST);
+        QCOMPARE(answers.at(1).request->method, Method::POST);
+        QCOMPARE(answers.at(0).requestTimeDelta(), 85);
+        QCOMPARE(answers.at(0).operation->summary, u"List orders"_qs);
+        QCOMPARE(answers.at(1).operation->method, u"POST"_qs);
+        QVERIFY(!answers.at(2).request.has_value());
+        QVERIFY(!answers.at(2).operation.has_value());
+        QCOMPARE(answers.at(2).requestTimeDelta(), 0);
+        QCOMPARE(store.requests().size(), 2u);
+    }
+
+    void maskedCardNumberStillNamesItsOperation()
+    {
+        store.setApiSpecDetails(description());
+        const QString url = kBase + u"/tenants/t1/stores/s1/giftcards/6007000011112222?cvc=1"_qs;
+        store.addRequest(request(Method::GET, url));
+        store.addResponse(response(Method::GET, url, 200));
+        const auto &answer = store.responses().back();
+        QVERIFY(answer.request.has_value());
+        QCOMPARE(answer.operation->summary, u"Get giftcard details"_qs);
+        QVERIFY(!answer.url.contains(u"6007"));
+    }
+
+    void pausedStoreRecordsNothing()
+    {
+        store.setEnabled(false);
+        store.addRequest(request(Method::GET, kBase + u"/a"_qs));
+        store.addResponse(response(Method::GET, kBase + u"/a"_qs, 200));
+        QVERIFY(store.requests().empty());
+        QVERIFY(store.responses().empty());
+        store.setEnabled(true);
+        store.addResponse(response(Method::GET, kBase + u"/a"_qs, 200));
+        QVERIFY(!store.responses().back().request.has_value());
+    }
+
+    void clearKeepsDescriptionAndFlag()
+    {
+        store.setApiSpecDetails(description());
+        store.setEnabled(false);
+        store.setEnabled(true);
+        store.addRequest(request(Method::GET, kBase + u"/a"_qs));
+        store.addResponse(response(Method::GET, kBase + u"/a"_qs, 200));
+        store.clear();
+        QVERIFY(store.requests().empty());
+        QVERIFY(store.responses().empty());
+        QVERIFY(store.apiSpecDetails().has_value());
+        QVERIFY(store.isEnabled());
+    }
+
+    void oldestEntriesGiveWay()
+    {
+        for (std::size_t i = 0; i <= HTTPLogRepository::kMaxEntries; ++i) {
+            const QString url = kBase + u"/n/"_qs + QString::number(i);
+            store.addRequest(request(Method::GET, url));
+            store.addResponse(response(Method::GET, url, 200));
+        }
+        QCOMPARE(store.requests().size(), HTTPLogRepository::kMaxEntries);
+        QCOMPARE(store.responses().size(), HTTPLogRepository::kMaxEntries);
+        QCOMPARE(store.requests().front().uri.path(), u"/v2/n/1"_qs);
+        QCOMPARE(store.responses().front().url, kBase + u"/n/1"_qs);
+    }
+
+    void bodyBytesBoundTheLog()
+    {
+        // Three bodies of 20 MB: the first gives way to the third.
+        const QString big = u"{\"d\":\""_qs + QString(20 * 1024 * 1024, u'x') + u"\"}"_qs;
+        for (int i = 0; i < 3; ++i)
+            store.addResponse(
+                response(Method::GET, kBase + u"/b/"_qs + QString::number(i), 200, big));
+        QCOMPARE(store.responses().size(), 2u);
+        QCOMPARE(store.responses().front().url, kBase + u"/b/1"_qs);
+    }
+
+    void searchResponses_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QList<Method>>("methods");
+        QTest::addColumn<QList<HTTPStatusCode>>("classes");
+        QTest::addColumn<QStringList>("found"); // "VERB status"
+        const QList<Method> any;
+        const QList<HTTPStatusCode> all;
+        QTest::newRow("everything")
+            << QString() << any << all
+            << QStringList { "GET 200", "POST 201", "GET 304", "GET 101", "DELETE 404", "GET 299" };
+        QTest::newRow("GET and success") << QString() << QList<Method> { Method::GET }
+                                         << QList<HTTPStatusCode> { HTTPStatusCode::success }
+                                         << QStringList { "GET 200", "GET 299" };
+        QTest::newRow("304 and 101 are errors") << QString() << QList<Method> { Method::GET }
+                                                << QList<HTTPStatusCode> { HTTPStatusCode::error }
+                                                << QStringList { "GET 304", "GET 101" };
+        QTest::newRow("summary, any case, trimmed")
+            << u"  list ORDERS "_qs << any << all << QStringList { "GET 200", "GET 304" };
+        QTest::newRow("URL without operation")
+            << u"/Misc"_qs << any << all << QStringList { "GET 101", "DELETE 404", "GET 299" };
+        QTest::newRow("blanks find all, also an empty summary")
+            << u"   "_qs << QList<Method> { Method::POST } << all << QStringList { "POST 201" };
+        QTest::newRow("no summary is not found by its URL")
+            << u"orders"_qs << QList<Method> { Method::POST } << all << QStringList {};
+    }
+    void searchResponses()
+    {
+        QFETCH(QString, query);
+        QFETCH(QList<Method>, methods);
+        QFETCH(QList<HTTPStatusCode>, classes);
+        QFETCH(QStringList, found);
+        store.setApiSpecDetails(description());
+        const QString orders = kBase + u"/tenants/t1/stores/s1/orders"_qs;
+        store.addResponse(response(Method::GET, orders, 200));
+        store.addResponse(response(Method::POST, orders, 201));
+        store.addResponse(response(Method::GET, orders, 304));
+        store.addResponse(response(Method::GET, kBase + u"/misc/a"_qs, 101));
+        store.addResponse(response(Method::DELETE, kBase + u"/misc/b"_qs, 404));
+        store.addResponse(response(Method::GET, kBase + u"/misc/c"_qs, 299));
+        QStringList seen;
+        for (const auto &entry : store.searchResponses(query, { methods, classes }))
+            seen << methodName(entry.method) + u' ' + QString::number(entry.statusCode);
+        QCOMPARE(seen, found);
+    }
+
+    void failedInitIsLoggedAndRecordingGoesOn()
+    {
+        // A second init is refused: the description is set once.
+        store.setApiSpecDetails(description());
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(u"^Failed to parse API operations from API spec"_qs));
+        auto task = store.init(kBase);
+        QVERIFY(task.isReady());
+        QCOMPARE(store.apiSpecDetails()->operations.size(), 3);
+    }
+
+    void orderedJsonRoundTrip()
+    {
+        // An ordinary literal: moc misreads an escaped quote inside a raw string.
+        const QByteArray text
+            = "{\"b\":1,\"a\":[true,null,-2.5,\"x\\\"\\u00e6\\ud83d\\ude00\"],\"c\":{}}";
+        const auto value = devtools::parseJson(text);
+        QVERIFY(value.has_value());
+        QCOMPARE(
+            value->toText(), QByteArray("{\"b\":1,\"a\":[true,null,-2.5,\"x\\\"æ😀\"],\"c\":{}}"));
+        QCOMPARE(devtools::jsonText(*value, 1),
+            QByteArray("{\n \"b\": 1,\n \"a\": [\n  true,\n  null,\n  -2.5,\n  \"x\\\"æ😀\"\n ],\n "
+                       "\"c\": {}\n}"));
+        for (const char *bad : { "{", "{\"a\":}", "[1,]", "01x", "\"\\q\"", "{} x" })
+            QVERIFY2(!devtools::parseJson(QByteArray(bad)).has_value(), bad);
+        QVERIFY(!devtools::parseJson(QByteArray(600, '[') + QByteArray(600, ']')).has_value());
+    }
+};
+
+ZADU_TEST(TestHttpLogRepository)
+#include "test_http_log_repository.moc"

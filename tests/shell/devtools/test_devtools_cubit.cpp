@@ -1,0 +1,160 @@
+// The request log dialog's state: search and filter chips over the store,
+// newest first, identical requests folded into one row, and the store's
+// pause, resume and clear.
+
+#include "api/http/request_data.h"
+#include "fixed_clock.h"
+#include "shell/devtools/devtools_cubit.h"
+#include "test_registry.h"
+
+namespace {
+
+const QString kBase = u"https://api.example.net/v2"_qs;
+const QDateTime kTen(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
+
+ResponseData answer(Method method, const QString &path, int status = 200)
+{
+    ResponseData data;
+    data.method = method;
+    data.url = kBase + path;
+    data.statusCode = status;
+    return data;
+}
+
+QStringList rows(const DevtoolsState &state)
+{
+    QStringList out;
+    for (const auto &item : state.logItems)
+        out << item.entry.timestamp.toString(u"HH:mm"_qs) + u' ' + QUrl(item.entry.url).path()
+                + (item.grouped ? u" x"_qs + QString::number(item.count) : QString());
+    return out;
+}
+
+} // namespace
+
+class TestDevtoolsCubit : public QObject {
+    Q_OBJECT
+
+    HTTPLogRepository &store = HTTPLogRepository::instance();
+    std::unique_ptr<ScopedFixedClock> clock;
+
+    void record(int minute, Method method, const QString &path, int status = 200)
+    {
+        clock->set(kTen.addSecs(minute * 60));
+        store.addResponse(answer(method, path, status));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        store.resetForTesting();
+        clock = std::make_unique<ScopedFixedClock>(kTen);
+    }
+    void cleanup()
+    {
+        clock.reset();
+        store.resetForTesting();
+    }
+
+    void newestFirstWithoutGrouping()
+    {
+        record(0, Method::GET, u"/a"_qs);
+        record(5, Method::GET, u"/b"_qs);
+        record(2, Method::GET, u"/c"_qs);
+        DevtoolsCubit cubit(store);
+        cubit.onInit();
+        QCOMPARE(rows(cubit.state()), QStringList({ "10:05 /v2/b", "10:02 /v2/c", "10:00 /v2/a" }));
+        QCOMPARE(cubit.state().totalLogsCount(), 3);
+    }
+
+    // One row per path and query, shown by its newest answer and placed by
+    // it; verb, scheme and host are not part of the key.
+    void groupingFoldsIdenticalRequests()
+    {
+        record(0, Method::GET, u"/orders?page=1"_qs);
+        record(1, Method::GET, u"/other"_qs);
+        record(5, Method::DELETE, u"/orders?page=1"_qs);
+        record(2, Method::GET, u"/orders?page=1"_qs);
+        record(3, Method::GET, u"/orders?page=2"_qs);
+        record(4, Method::GET, u"/plain"_qs);
+        record(6, Method::GET, u"/plain?"_qs);
+        DevtoolsCubit cubit(store);
+        cubit.onInit();
+        cubit.onToggleGroupIdenticalRequests();
+        QCOMPARE(rows(cubit.state()),
+            QStringList({ "10:06 /v2/plain x2", "10:05 /v2/orders x3", "10:03 /v2/orders x1",
+                "10:01 /v2/other x1" }));
+        QCOMPARE(cubit.state().logItems.at(1).entry.method, Method::DELETE);
+        QCOMPARE(cubit.state().totalLogsCount(), 7);
+    }
+
+    void filtersToggle()
+    {
+        record(0, Method::GET, u"/a"_qs, 200);
+        record(1, Method::POST, u"/b"_qs, 201);
+        record(2, Method::GET, u"/c"_qs, 500);
+        DevtoolsCubit cubit(store);
+        cubit.onInit();
+        cubit.onMethodFilterToggled(Method::POST);
+        cubit.onMethodFilterToggled(Method::GET);
+        QCOMPARE(cubit.state().filter.methods, QList<Method>({ Method::POST, Method::GET }));
+        cubit.onMethodFilterToggled(Method::GET);
+        QCOMPARE(cubit.state().filter.methods, QList<Method>({ Method::POST }));
+        QCOMPARE(rows(cubit.state()), QStringList({ "10:01 /v2/b" }));
+        cubit.onMethodFilterToggled(Method::POST);
+        cubit.onStatusCodeFilterToggled(HTTPStatusCode::error);
+        QCOMPARE(rows(cubit.state()), QStringList({ "10:02 /v2/c" }));
+        cubit.onSearchChanged(u"/V2/B"_qs);
+        QCOMPARE(cubit.state().query, u"/V2/B"_qs);
+        QVERIFY(cubit.state().logItems.isEmpty());
+    }
+
+    void groupingWithNothingRecorded()
+    {
+        DevtoolsCubit cubit(store);
+        cubit.onInit();
+        cubit.onToggleGroupIdenticalRequests();
+        QVERIFY(cubit.state().logItems.isEmpty());
+        QCOMPARE(cubit.state().totalLogsCount(), 0);
+    }
+
+    // The rows are a snapshot: a clear empties them at once and later
+    // answers show at the next recomputation, under the same search and filter.
+    void clearKeepsSearchAndFilter()
+    {
+        record(0, Method::GET, u"/a"_qs);
+        DevtoolsCubit cubit(store);
+        cubit.onInit();
+        cubit.onSearchChanged(u"/v2"_qs);
+        cubit.onMethodFilterToggled(Method::GET);
+        cubit.onClearLogs();
+        QVERIFY(cubit.state().logItems.isEmpty());
+        QVERIFY(store.responses().empty());
+        record(1, Method::GET, u"/b"_qs);
+        record(2, Method::POST, u"/c"_qs);
+        QVERIFY(cubit.state().logItems.isEmpty());
+        cubit.onStatusCodeFilterToggled(HTTPStatusCode::success);
+        QCOMPARE(cubit.state().query, u"/v2"_qs);
+        QCOMPARE(rows(cubit.state()), QStringList({ "10:01 /v2/b" }));
+    }
+
+    void pauseHoldsForTheProcess()
+    {
+        {
+            DevtoolsCubit cubit(store);
+            cubit.onInit();
+            cubit.onLoggingPaused();
+            QVERIFY(!cubit.state().isLoggingEnabled);
+            record(0, Method::GET, u"/a"_qs);
+            QVERIFY(store.responses().empty());
+        }
+        DevtoolsCubit later(store);
+        later.onInit();
+        QVERIFY(!later.state().isLoggingEnabled);
+        later.onLoggingResumed();
+        QVERIFY(store.isEnabled());
+    }
+};
+
+ZADU_TEST(TestDevtoolsCubit)
+#include "test_devtools_cubit.moc"
