@@ -453,7 +453,7 @@ QWidget *DevtoolsDialog::buildContent()
 
     auto *filters = new QHBoxLayout;
     filters->setSpacing(8);
-    filters->addWidget(plainLabel(QStringLiteral("Response"), TextStyleRole::labelLarge));
+    filters->addWidget(plainLabel(QStringLiteral("Response"), TextStyleRole::titleSmall));
     for (const HTTPStatusCode code : { HTTPStatusCode::error, HTTPStatusCode::success }) {
         auto *chip = new DevtoolsFilterChip(httpStatusCodeName(code).toUpper(),
             [this, code] { m_cubit->onStatusCodeFilterToggled(code); });
@@ -461,7 +461,7 @@ QWidget *DevtoolsDialog::buildContent()
         filters->addWidget(chip);
     }
     filters->addSpacing(16);
-    filters->addWidget(plainLabel(QStringLiteral("Methods"), TextStyleRole::labelLarge));
+    filters->addWidget(plainLabel(QStringLiteral("Methods"), TextStyleRole::titleSmall));
     for (const Method method :
         { Method::HEAD, Method::GET, Method::POST, Method::PUT, Method::PATCH, Method::DELETE }) {
         auto *chip = new DevtoolsFilterChip(
@@ -479,13 +479,24 @@ QWidget *DevtoolsDialog::buildContent()
              else
                  m_cubit->onLoggingResumed();
          } });
-    filters->addWidget(m_group);
-    filters->addWidget(m_pause);
+    // The switches close the chip row while it has room for them, else
+    // they open the line of the clear button, so no caption is cut.
+    auto *switches = new QHBoxLayout;
+    switches->setSpacing(16);
+    switches->addWidget(m_group);
+    switches->addWidget(m_pause);
+    m_filterRow = filters;
+    m_switches = switches;
     column->addLayout(filters);
 
     m_clear = new GlobalButtonText(
         { .label = QStringLiteral("Clear logs (0)") }, [this] { m_cubit->onClearLogs(); });
-    column->addWidget(m_clear, 0, Qt::AlignRight);
+    auto *clearRow = new QHBoxLayout;
+    m_clearRow = clearRow;
+    clearRow->addStretch(1);
+    clearRow->addWidget(m_clear);
+    column->addLayout(clearRow);
+    placeSwitches();
 
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("devtoolsList"));
@@ -500,6 +511,30 @@ QWidget *DevtoolsDialog::buildContent()
     new GlobalScrollShadowWidget(scroll, Qt::Vertical);
     column->addWidget(scroll, 1);
     return content;
+}
+
+void DevtoolsDialog::placeSwitches()
+{
+    const bool holds = m_switchesInRow && m_switches->parent();
+    const int chips = m_filterRow->sizeHint().width()
+        - (holds ? m_switches->sizeHint().width() + m_filterRow->spacing() : 0);
+    const int wanted = chips + m_switches->sizeHint().width() + 16;
+    const bool inRow = contentArea() && contentArea()->width() >= wanted;
+    if (m_switchesInRow == inRow && m_switches->parent())
+        return;
+    m_switchesInRow = inRow;
+    if (m_switches->parent())
+        static_cast<QLayout *>(m_switches->parent())->removeItem(m_switches);
+    if (inRow)
+        m_filterRow->addLayout(m_switches);
+    else
+        m_clearRow->insertLayout(0, m_switches);
+}
+
+void DevtoolsDialog::resizeEvent(QResizeEvent *event)
+{
+    GlobalDialog::resizeEvent(event);
+    placeSwitches();
 }
 
 QList<HTTPLogItemDetailsWidget *> DevtoolsDialog::cards() const

@@ -22,6 +22,7 @@ class DevtoolsCubit;
 class GlobalCheckboxWidget;
 class GlobalTextFieldWidget;
 class QLabel;
+class QHBoxLayout;
 class QVBoxLayout;
 class GlobalButtonText;
 class KitPressable;
@@ -97,9 +98,13 @@ public:
     DevtoolsCubit &cubit() const { return *m_cubit; }
     QList<HTTPLogItemDetailsWidget *> cards() const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QWidget *buildContent();
     void render();
+    void placeSwitches();
 
     DevtoolsCubit *m_cubit = nullptr;
     GlobalTextFieldWidget *m_search = nullptr;
@@ -112,6 +117,10 @@ private:
     QVBoxLayout *m_listLayout = nullptr;
     QList<HTTPResponseLogItem> m_shownItems;
     bool m_rendered = false;
+    QHBoxLayout *m_filterRow = nullptr;
+    QHBoxLayout *m_switches = nullptr;
+    QHBoxLayout *m_clearRow = nullptr;
+    bool m_switchesInRow = false;
 };
 
 class HTTPLogItemOpenDialog : public GlobalDialog {

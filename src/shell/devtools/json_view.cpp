@@ -348,9 +348,12 @@ JsonView::JsonView(wire::JsonObject body, QWidget *parent)
         { .label = QStringLiteral("Collapse all") }, [this] { collapseAll(); }));
     toolbar->addStretch(1);
     m_search = new GlobalTextFieldWidget({ .hintText = QStringLiteral("Search") });
-    m_search->setFixedWidth(220);
+    // 220 wide where there is room; narrower before the toolbar is cut.
+    m_search->setMaximumWidth(220);
+    m_search->setMinimumWidth(120);
+    m_search->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_search->lineEdit()->setAccessibleName(QStringLiteral("Search"));
-    toolbar->addWidget(m_search);
+    toolbar->addWidget(m_search, 1);
     m_counter = new QLabel;
     m_counter->setTextFormat(Qt::PlainText);
     setTextStyle(m_counter, TextStyleRole::bodyMedium);
