@@ -21,11 +21,12 @@ QCoro::Task<> AppCubit::onToggleLabFeatures()
 {
     const auto alive = lifeGuard();
     const bool enabled = !DeviceStorage::instance().data().labFeaturesEnabled;
-    co_await DeviceStorage::instance().updateData([enabled](const DeviceData &data) {
+    const auto change = [enabled](const DeviceData &data) {
         DeviceData next = data;
         next.labFeaturesEnabled = enabled;
         return next;
-    });
+    };
+    co_await DeviceStorage::instance().updateData(change);
     if (!alive)
         co_return;
     AppState next = state();

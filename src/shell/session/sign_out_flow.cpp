@@ -70,8 +70,10 @@ QCoro::Task<> onLogoutUser(
         bool deleting = false;
         const auto askDelete = [&]() -> QCoro::Task<> {
             const QString body = t().delete_() + u' ' + t().order().toLower() + u' ' + orderNumber;
+            GlobalConfirmDialogOptions question;
+            question.bodyText = body;
             const auto sure = co_await GlobalConfirmDialog::open(
-                context, GlobalConfirmDialogType::delete_, { .bodyText = body });
+                context, GlobalConfirmDialogType::delete_, std::move(question));
             if (!sure.value_or(false) || !logOut)
                 co_return;
             deleting = true;
