@@ -315,6 +315,12 @@ void DeviceManager::setCentralWarehouse(wire::TenantExtensionResponseSchema exte
     m_centralWarehouse = std::move(extension);
 }
 
+void DeviceManager::forgetLinkSession()
+{
+    m_deviceInfo.reset();
+    m_centralWarehouse.reset();
+}
+
 std::optional<QString> DeviceManager::centralWarehouseUid() const
 {
     if (!m_centralWarehouse)

@@ -96,6 +96,10 @@ public:
     QCoro::Task<> setTouchModeDefault();
 
     void setCentralWarehouse(wire::TenantExtensionResponseSchema extension);
+    // Forgets what was read for the current link (device information and
+    // central warehouse), when another link becomes current or the device
+    // is reset: none of it may be used against another tenant or till.
+    void forgetLinkSession();
     // The first "CENTRAL_WAREHOUSE_WAREHOUSE_UID" parameter of that answer.
     std::optional<QString> centralWarehouseUid() const;
 

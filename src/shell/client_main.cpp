@@ -59,7 +59,11 @@ int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExpos
     // The API objects and the repositories over them live as long as the
     // process; the screens reach the backend only through them.
     AppStartup startup;
-    const QCoro::Task<> starting = startApplication(startup);
+    const auto start = [&window, &startup]() -> QCoro::Task<> {
+        co_await startApplication(startup);
+        window.start(startup);
+    };
+    const QCoro::Task<> starting = start();
     const int code = app.exec();
     stopApplication();
     return code;

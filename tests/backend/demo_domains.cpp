@@ -13,6 +13,7 @@ void registerDemoTenant(Backend &backend)
     registerCustomerDemo(backend);
     registerOrderDeliveryDemo(backend);
     registerCardTerminalDemo(backend);
+    registerShellServicesDemo(backend);
 }
 
 } // namespace standin

@@ -34,6 +34,20 @@ struct CardTerminalScript {
 // Registers it anew (the newest route wins) and hands back its script.
 std::shared_ptr<CardTerminalScript> registerCardTerminalDemo(Backend &backend);
 
+// The services beside the backend that the shell talks to: the update feed
+// ("/dist/vexadizeva/<stage>/appcast.xml", serving `feed` for every stage,
+// an empty channel until a test sets it), the error-report endpoint
+// ("/error-reports") and the feedback endpoint ("/feedback"); what was
+// posted is kept.
+struct ShellServicesScript {
+    QByteArray feed;
+    QStringList feedStagesAsked;
+    QList<QJsonObject> errorReports;
+    QList<QJsonObject> feedback;
+    QList<QByteArray> feedbackSecrets; // the secret header of each
+};
+std::shared_ptr<ShellServicesScript> registerShellServicesDemo(Backend &backend);
+
 // A wire record as the answer, in the record's own key order.
 template <class Record> Reply recordReply(const Record &record, int status = 200)
 {

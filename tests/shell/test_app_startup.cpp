@@ -82,22 +82,52 @@ private Q_SLOTS:
         QCOMPARE(backend.requests("GET", QStringLiteral("/v2/health")).size(), 1);
     }
 
-    void reportsCarryTheSessionTags()
+    void reportsCarryTheSessionTagsAndNoSecret()
     {
         AppStartup startup;
         startAgainstTheStandIn(startup);
 
         ErrorReporter::instance().captureException(
-            QStringLiteral("boom"), QStringLiteral("frame 1"));
+            QStringLiteral("boom password=hunter2 Bearer abc.def.ghi"), QStringLiteral("frame 1"));
         QTRY_COMPARE(backend.requests("POST", QStringLiteral("/v2/error-reports")).size(), 1);
-        const auto body = QJsonDocument::fromJson(
-            backend.requests("POST", QStringLiteral("/v2/error-reports")).constFirst().body)
-                              .object();
-        QCOMPARE(body.value(u"message").toString(), QStringLiteral("boom"));
+        const QByteArray sent
+            = backend.requests("POST", QStringLiteral("/v2/error-reports")).constFirst().body;
+        QVERIFY(!sent.contains("hunter2"));
+        QVERIFY(!sent.contains("abc.def.ghi"));
+        const auto body = QJsonDocument::fromJson(sent).object();
+        QVERIFY(body.value(u"message").toString().startsWith(u"boom"));
         QCOMPARE(body.value(u"stackTrace").toString(), QStringLiteral("frame 1"));
+        QCOMPARE(
+            body.value(u"environment").toString(), DeviceManager::instance().environmentName());
         const auto tags = body.value(u"tags").toObject();
-        for (const char *key : { "environment", "tenant", "store", "till", "user" })
-            QVERIFY2(tags.contains(QLatin1StringView(key)), key);
+        QCOMPARE(
+            tags.value(u"environmentUrl").toString(), DeviceManager::instance().environmentUrl());
+        QCOMPARE(tags.value(u"environmentVersion").toString(), QStringLiteral("v2"));
+        // Before the device information is read, its facts are absent.
+        for (const char *key :
+            { "deviceIdentifier", "tenantName", "tenantUid", "storeName", "storeUid", "tillName",
+                "tillUid", "tillNumber", "tenantUserUid", "tenantUserName", "tenantUserEmail" })
+            QCOMPARE(tags.value(QLatin1StringView(key)).toString(), QStringLiteral("null"));
+    }
+
+    void aFailedDeviceSessionEndsStartUpBeforeAnyRequest()
+    {
+        AppStartup startup;
+        AppStartupOptions options;
+        options.storage = sandbox.options();
+        options.storage.openPreferences = []() -> std::unique_ptr<QSettings> {
+            throw std::runtime_error("The preference store cannot be opened");
+        };
+        DeviceManager::reset();
+        backend.clearRequests();
+        await(startApplication(startup, options));
+        QVERIFY(startup.finished);
+        QVERIFY(startup.deviceFailure);
+        QVERIFY(!startup.clients);
+        QVERIFY(!startup.updates);
+        QVERIFY(!dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance()));
+        QCoreApplication::processEvents();
+        QVERIFY(backend.requests().isEmpty());
     }
 
     void reportsNeverTravelInTheClear_data()

@@ -27,6 +27,7 @@ QList<GallerySection> gallerySections()
     all += dialogsGallerySections();
     all += overlayGallerySections();
     all += devtoolsGallerySections();
+    all += shellPagesGallerySections();
     return all;
 }
 

@@ -36,6 +36,7 @@ QList<GallerySection> typeaheadGallerySections();
 QList<GallerySection> dialogsGallerySections();
 QList<GallerySection> overlayGallerySections();
 QList<GallerySection> devtoolsGallerySections();
+QList<GallerySection> shellPagesGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

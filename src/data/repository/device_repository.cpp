@@ -9,6 +9,11 @@ QCoro::Task<DeviceInfo> DeviceRepository::getDeviceInformation()
     co_return DeviceInfo::fromZaduCore(answer);
 }
 
+QCoro::Task<wire::DeviceInfoResponseSchema> DeviceRepository::getDeviceInformationRecord()
+{
+    co_return co_await mapFailures(m_api.getDeviceInfo());
+}
+
 QCoro::Task<DeviceHealthStatusResponse> DeviceRepository::getHealth()
 {
     auto answer = co_await mapFailures(m_api.getHealth());

@@ -3,9 +3,9 @@
 // backend's health and the users who may sign in on it.
 
 #include "api/core_device_api.h"
-#include "data/support/enums/client_enums.h"
 #include "data/models/device/device_info_model.h"
 #include "data/models/device/device_link_model.h"
+#include "data/support/enums/client_enums.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -18,6 +18,8 @@ public:
     }
 
     QCoro::Task<DeviceInfo> getDeviceInformation();
+    // The same answer as the backend's record, which DeviceManager keeps.
+    QCoro::Task<wire::DeviceInfoResponseSchema> getDeviceInformationRecord();
     QCoro::Task<DeviceHealthStatusResponse> getHealth();
     // Sorted by display name, ascending.
     QCoro::Task<DeviceUserListResponse> listDeviceUsers(QList<TenantAccountTypeENUM> accountTypes);

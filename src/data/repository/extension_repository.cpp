@@ -9,3 +9,9 @@ QCoro::Task<TenantExtensionResponse> ExtensionRepository::getTenantExtensionDeta
         = co_await mapFailures(m_api.getTenantExtensionDetails(tenantUid, tenantExtensionUid));
     co_return TenantExtensionResponse::fromZaduCore(answer);
 }
+
+QCoro::Task<wire::TenantExtensionResponseSchema>
+ExtensionRepository::getTenantExtensionDetailsRecord(QString tenantExtensionUid, QString tenantUid)
+{
+    co_return co_await mapFailures(m_api.getTenantExtensionDetails(tenantUid, tenantExtensionUid));
+}

@@ -16,6 +16,9 @@ public:
 
     QCoro::Task<TenantExtensionResponse> getTenantExtensionDetails(
         QString tenantExtensionUid, QString tenantUid);
+    // The same answer as the backend's record, which DeviceManager keeps.
+    QCoro::Task<wire::TenantExtensionResponseSchema> getTenantExtensionDetailsRecord(
+        QString tenantExtensionUid, QString tenantUid);
 
 private:
     CoreApi &m_api;

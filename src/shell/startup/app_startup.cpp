@@ -10,6 +10,7 @@
 #include "shell/app_repositories.h"
 #include "shell/connection/session_token_bridge.h"
 #include "shell/error_reporting/http_error_reporter.h"
+#include "shell/update/update_checker.h"
 #include "ui/files/host_file_save_dialog.h"
 #include "ui/focus/focus_tracker.h"
 #include "ui/icons/kit_fonts.h"
@@ -27,11 +28,20 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
         co_await DeviceManager::instance().init(std::move(options.storage));
     } catch (...) {
         into.deviceFailure = std::current_exception();
+        into.deviceFailureTrace = currentStackTrace();
         qWarning() << "The device data could not be loaded";
+    }
+    if (into.deviceFailure) {
+        into.finished = true;
+        co_return;
     }
 
     // Watchers, and what the lower layers read of the signed-in session.
     NetworkManager::instance().init();
+    UpdateChecker::Options updates;
+    updates.feedHost = options.updateFeedHost.value_or(UpdateChecker::configuredFeedHost());
+    into.updates = std::make_unique<UpdateChecker>(std::move(updates));
+    into.updates->start();
     TokenRefreshNotifier::instance().init();
     FocusTracker::instance().init();
     // The look: the kit's fonts, then the theme's palette and style sheet.

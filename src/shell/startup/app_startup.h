@@ -2,12 +2,14 @@
 // The start-up of the process, in the order the product runs it: the device
 // session is loaded, the watchers and the session seams are installed, the
 // API objects and the repositories over them are made, and error reporting
-// is set up. A failure to load the device data does not stop start-up: it is
-// kept, and the root shows the start-up failure instead of the application.
+// is set up. A failure to load the device data ends start-up there: it is
+// kept with its stack, none of the later steps runs (no request is ever
+// sent), and the root shows the start-up failure instead of the application.
 
 #include "device/device_storage.h"
 
 #include <QCoroTask>
+#include <QString>
 #include <QUrl>
 
 #include <exception>
@@ -16,11 +18,14 @@
 
 struct ApiClients;
 class AppRepositories;
+class UpdateChecker;
 
 struct AppStartupOptions {
     DeviceStorageOptions storage;
     // The setting's endpoint when unset.
     std::optional<QUrl> errorReportEndpoint;
+    // The setting's feed host when unset.
+    std::optional<QUrl> updateFeedHost;
 };
 
 struct AppStartup {
@@ -28,7 +33,9 @@ struct AppStartup {
     ~AppStartup();
     std::unique_ptr<ApiClients> clients;
     std::unique_ptr<AppRepositories> repositories;
+    std::unique_ptr<UpdateChecker> updates;
     std::exception_ptr deviceFailure;
+    QString deviceFailureTrace;
     bool finished = false;
 };
 

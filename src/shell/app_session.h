@@ -1,0 +1,21 @@
+#pragma once
+// The application-wide state holders the root makes once and keeps until
+// the process ends, and the repositories they were made with. Pages reach
+// the session through their RouteContext.
+
+class AppCubit;
+class AppRepositories;
+class AuthCubit;
+class AutoLogoutCubit;
+class LogOutCubit;
+class SaleCubit;
+
+struct AppSession {
+    AppRepositories *repositories = nullptr;
+    AuthCubit *auth = nullptr;
+    AutoLogoutCubit *autoLogout = nullptr;
+    AppCubit *app = nullptr;
+    LogOutCubit *logOut = nullptr;
+    // Made with the signed-in frame's printer; none until then.
+    SaleCubit *sale = nullptr;
+};

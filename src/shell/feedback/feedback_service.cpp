@@ -1,0 +1,118 @@
+#include "shell/feedback/feedback_service.h"
+
+#include "data/support/session/user_manager.h"
+#include "device/api_config.h"
+#include "device/device_manager.h"
+#include "foundation/secret_masking.h"
+
+#include <QCoroNetworkReply>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSettings>
+
+#include <stdexcept>
+
+namespace {
+
+std::unique_ptr<FeedbackService> &current()
+{
+    static std::unique_ptr<FeedbackService> service;
+    return service;
+}
+
+} // namespace
+
+FeedbackSettings FeedbackSettings::configured()
+{
+    QSettings settings;
+    return { QUrl(settings.value(QStringLiteral("feedback/endpoint")).toString(), QUrl::StrictMode),
+        settings.value(QStringLiteral("feedback/projectId")).toString(),
+        settings.value(QStringLiteral("feedback/apiSecret")).toString() };
+}
+
+bool FeedbackSettings::isComplete() const
+{
+    return !endpoint.isEmpty() && !projectId.isEmpty() && !apiSecret.isEmpty();
+}
+
+FeedbackService &FeedbackService::instance()
+{
+    if (!current())
+        current() = std::make_unique<HttpFeedbackService>();
+    return *current();
+}
+
+void FeedbackService::setInstance(std::unique_ptr<FeedbackService> service)
+{
+    current() = std::move(service);
+}
+
+QHash<QString, QString> FeedbackService::sessionMetadata()
+{
+    QHash<QString, QString> metadata;
+    auto &device = DeviceManager::instance();
+    if (device.isInitialized() && device.hasDeviceInfo()) {
+        const auto &info = device.deviceInfo();
+        metadata.insert(QStringLiteral("tenant"), info.tenantInfo.name);
+        metadata.insert(QStringLiteral("store"), info.storeInfo.name);
+        metadata.insert(QStringLiteral("till"), info.tillInfo.name);
+        metadata.insert(QStringLiteral("device"), info.name);
+    }
+    metadata.insert(QStringLiteral("user"), UserManager::instance().user().username);
+    return metadata;
+}
+
+HttpFeedbackService::HttpFeedbackService(FeedbackSettings settings)
+    : m_settings(std::move(settings))
+    , m_available(m_settings.isComplete()
+          && ApiConfig::isSecureEnvironmentUrl(m_settings.endpoint.toString()))
+{
+    if (!m_settings.isComplete())
+        qInfo().noquote() << "Feedback is off: its endpoint, project id or secret is not set";
+    else if (!m_available)
+        qWarning().noquote() << "Feedback is off: its endpoint is not https";
+    if (m_available)
+        m_network = new QNetworkAccessManager;
+}
+
+HttpFeedbackService::~HttpFeedbackService()
+{
+    if (m_network)
+        m_network->deleteLater();
+}
+
+QCoro::Task<> HttpFeedbackService::send(FeedbackReport report)
+{
+    if (!m_available)
+        throw std::runtime_error("Feedback is off");
+    QJsonObject metadata;
+    for (auto it = report.metadata.constBegin(); it != report.metadata.constEnd(); ++it)
+        metadata.insert(it.key(), maskSecretsInText(it.value()));
+    QJsonObject body { { QStringLiteral("projectId"), m_settings.projectId },
+        { QStringLiteral("text"), maskSecretsInText(report.text) },
+        { QStringLiteral("metadata"), metadata } };
+    if (!report.screenshotPng.isEmpty())
+        body.insert(
+            QStringLiteral("screenshot"), QString::fromLatin1(report.screenshotPng.toBase64()));
+    QNetworkRequest request(m_settings.endpoint);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("X-Api-Secret", m_settings.apiSecret.toUtf8());
+    // The secret goes to the configured host and nowhere else.
+    request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QPointer<QNetworkReply> reply
+        = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    co_await qCoro(reply.get()).waitForFinished();
+    if (!reply)
+        throw std::runtime_error("The feedback was not sent");
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300)
+        throw std::runtime_error(
+            "The feedback was not delivered: " + reply->errorString().toStdString());
+}

@@ -1,0 +1,205 @@
+#include "await_task.h"
+#include "demo_domains.h"
+#include "shell/feedback/feedback_service.h"
+#include "shell/update/update_checker.h"
+#include "standin_backend.h"
+#include "test_registry.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace testing;
+
+namespace {
+
+QByteArray fixtureFile(const char *name)
+{
+    QFile file(QStringLiteral(TEST_SOURCE_DIR "/fixtures/") + QLatin1StringView(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return file.readAll();
+}
+
+QUrl hostOf(const standin::Backend &backend)
+{
+    QUrl host = backend.baseUrl();
+    host.setPath(QString());
+    return host;
+}
+
+} // namespace
+
+// Self-update announces and never installs: the feed is read over HTTPS
+// (or from this machine), its items are checked before they are offered,
+// and builds and devices that must not check never contact it.
+class TestUpdateChecker : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void versionsCompareByNumber_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("order");
+        QTest::newRow("10 after 9") << u"2.10.0"_qs << u"2.9.1"_qs << 1;
+        QTest::newRow("missing part counts 0") << u"2.1"_qs << u"2.1.0"_qs << 0;
+        QTest::newRow("older") << u"1.9.9"_qs << u"2.0.0"_qs << -1;
+        QTest::newRow("pre-release before release") << u"2.0.0-beta"_qs << u"2.0.0"_qs << -1;
+    }
+    void versionsCompareByNumber()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, order);
+        QCOMPARE(compareVersions(a, b), order);
+        QCOMPARE(compareVersions(b, a), -order);
+    }
+
+    void theNewestOfferedVersionIsChosen()
+    {
+        const auto items = parseAppcast(fixtureFile("appcast_two_versions.xml"));
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.constFirst().displayVersion(), QStringLiteral("2.1"));
+        QCOMPARE(items.constFirst().notes, QStringLiteral("Faster sign-in."));
+        const auto update = newestUpdate(items, QStringLiteral("2.0.0"));
+        QVERIFY(update);
+        QCOMPARE(update->version, QStringLiteral("2.10.0"));
+        QCOMPARE(update->downloadUrl,
+            QUrl(QStringLiteral("https://downloads.example.com/zadu-dizeva-2.10.0.dmg")));
+        QVERIFY(!newestUpdate(items, QStringLiteral("2.10.0")));
+    }
+
+    void itemsWithoutSignatureOrHttpsAreNeverOffered()
+    {
+        const auto items = parseAppcast(fixtureFile("appcast_unsafe_items.xml"));
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.constFirst().title, QStringLiteral("Kept"));
+    }
+
+    void aMalformedFeedIsAnError()
+    {
+        QVERIFY_THROWS_EXCEPTION(
+            AppcastFormatException, parseAppcast(fixtureFile("appcast_malformed.xml")));
+        QVERIFY_THROWS_EXCEPTION(AppcastFormatException, parseAppcast("<html></html>"));
+    }
+
+    void theFeedOfTheStageIsAddressed()
+    {
+        QCOMPARE(updateFeedUrl(
+                     QUrl(QStringLiteral("https://updates.example.com/")), BuildStageENUM::beta),
+            QUrl(QStringLiteral("https://updates.example.com/dist/vexadizeva/beta/appcast.xml")));
+    }
+
+    void anUpdateIsReadFromTheFeedAndAnnouncedOnce()
+    {
+        standin::Backend backend;
+        backend.start();
+        auto services = standin::registerShellServicesDemo(backend);
+        services->feed = fixtureFile("appcast_two_versions.xml");
+        UpdateChecker checker(options(hostOf(backend), BuildStageENUM::beta));
+        QList<AppcastItem> announced;
+        checker.setAnnouncer([&](const AppcastItem &item) { announced.append(item); });
+
+        checker.start();
+        QVERIFY(checker.isScheduled());
+        QTRY_COMPARE(announced.size(), 1);
+        QCOMPARE(announced.constFirst().version, QStringLiteral("2.10.0"));
+        QCOMPARE(services->feedStagesAsked, QStringList { QStringLiteral("beta") });
+
+        // The hourly check finds the same version: said once only.
+        const auto again = await(checker.checkNow());
+        QVERIFY(again);
+        QCOMPARE(announced.size(), 1);
+    }
+
+    void buildsAndDevicesThatMustNotCheckNeverContactTheFeed_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<bool>("marker");
+        QTest::newRow("developer build") << int(BuildStageENUM::developer) << false;
+        QTest::newRow("marker file") << int(BuildStageENUM::production) << true;
+    }
+    void buildsAndDevicesThatMustNotCheckNeverContactTheFeed()
+    {
+        QFETCH(int, stage);
+        QFETCH(bool, marker);
+        standin::Backend backend;
+        backend.start();
+        standin::registerShellServicesDemo(backend);
+        auto o = options(hostOf(backend), BuildStageENUM(stage));
+        o.isDisabledOnDevice = [marker] { return marker; };
+        UpdateChecker checker(o);
+        checker.start();
+        QVERIFY(!checker.isEnabled());
+        QVERIFY(!checker.isScheduled());
+        QVERIFY(!await(checker.checkNow()));
+        QCoreApplication::processEvents();
+        QVERIFY(backend.requests().isEmpty());
+    }
+
+    void aFeedInTheClearIsRefused()
+    {
+        UpdateChecker checker(
+            options(QUrl(QStringLiteral("http://updates.example.com")), BuildStageENUM::beta));
+        QVERIFY_THROWS_EXCEPTION(AppcastFormatException, await(checker.checkNow()));
+    }
+
+    void withoutAFeedHostTheCheckIsOff()
+    {
+        UpdateChecker checker(options(QUrl(), BuildStageENUM::production));
+        QVERIFY(!checker.isEnabled());
+    }
+
+    // Feedback: the project id and secret are settings and reach the
+    // service, the secret in its header only.
+    void feedbackCarriesTheProjectAndTheSecretInItsHeader()
+    {
+        standin::Backend backend;
+        backend.start();
+        auto services = standin::registerShellServicesDemo(backend);
+        QUrl endpoint = hostOf(backend);
+        endpoint.setPath(QStringLiteral("/feedback"));
+        HttpFeedbackService service(
+            { endpoint, QStringLiteral("project-7"), QStringLiteral("s3cret-value") });
+        QVERIFY(service.isAvailable());
+        await(service.send({ QStringLiteral("The printer is slow"), QByteArray("PNG"),
+            { { QStringLiteral("till"), QStringLiteral("Kasse 1") } } }));
+        QCOMPARE(services->feedback.size(), 1);
+        const auto body = services->feedback.constFirst();
+        QCOMPARE(body.value(u"projectId").toString(), QStringLiteral("project-7"));
+        QCOMPARE(body.value(u"text").toString(), QStringLiteral("The printer is slow"));
+        QCOMPARE(body.value(u"metadata").toObject().value(u"till").toString(),
+            QStringLiteral("Kasse 1"));
+        QVERIFY(!QJsonDocument(body).toJson().contains("s3cret-value"));
+        QCOMPARE(services->feedbackSecrets.constFirst(), QByteArray("s3cret-value"));
+    }
+
+    void feedbackIsOffWithoutItsSettings_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("no secret") << u"https://feedback.example.com/api"_qs << QString();
+        QTest::newRow("no endpoint") << QString() << u"s"_qs;
+        QTest::newRow("in the clear") << u"http://feedback.example.com/api"_qs << u"s"_qs;
+    }
+    void feedbackIsOffWithoutItsSettings()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(QString, secret);
+        HttpFeedbackService service({ QUrl(endpoint), QStringLiteral("project-7"), secret });
+        QVERIFY(!service.isAvailable());
+    }
+
+private:
+    static UpdateChecker::Options options(const QUrl &host, BuildStageENUM stage)
+    {
+        UpdateChecker::Options o;
+        o.feedHost = host;
+        o.stage = stage;
+        o.currentVersion = QStringLiteral("2.0.0");
+        o.isDisabledOnDevice = [] { return false; };
+        return o;
+    }
+};
+
+ZADU_TEST(TestUpdateChecker)
+#include "test_update_checker.moc"
