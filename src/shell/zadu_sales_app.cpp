@@ -13,6 +13,7 @@
 #include "shell/auth/app_cubit.h"
 #include "shell/auth/auth_cubit.h"
 #include "shell/connection/network_connection_listener.h"
+#include "shell/devtools/devtools_dialog.h"
 #include "shell/inactivity/auto_logout_cubit.h"
 #include "shell/inactivity/auto_logout_listener.h"
 #include "shell/session/log_out_cubit.h"
@@ -178,6 +179,12 @@ void ZaduSalesApp::start(AppStartup &startup)
         { .isAppVisible = [app = m_session.app] { return app->state().isAppVisible; },
             .onFinished = [auth = m_session.auth] { signOutFlow(auth); } });
 
+    setRequestLogOpener([app = m_session.app, auth = m_session.auth](QWidget *window) {
+        const DevtoolsAccess access { .signedIn = auth->state().status == AuthStatus::authenticated,
+            .labFeatures = app->state().isLabFeaturesEnabled };
+        auto running = openDevtoolsDialog(window, access);
+        Q_UNUSED(running);
+    });
     addKeyHandler(this, appShortcutsHandler(this, { .onLogout = [this] { logoutUser(); } }));
     replaceRoute(QStringLiteral("/"));
 }

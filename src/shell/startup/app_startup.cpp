@@ -1,9 +1,12 @@
 #include "shell/startup/app_startup.h"
 
 #include "api/api_clients.h"
+#include "api/devtools/http_log_repository.h"
+#include "api/http/request_log.h"
 #include "api/http/token_session.h"
 #include "data/support/files/file_save_dialog.h"
 #include "data/support/session/token_refresh_notifier.h"
+#include "device/api_config.h"
 #include "device/device_manager.h"
 #include "device/network_manager.h"
 #include "foundation/error_reporter.h"
@@ -50,6 +53,11 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     SessionTokenBridge::install();
     FileSaveDialog::setInstance(std::make_unique<HostFileSaveDialog>());
 
+    // The request log hooks in before the first client is made, so it sees
+    // every request of the session.
+    if (!HTTPLogRepository::instance().apiSpecDetails())
+        co_await HTTPLogRepository::instance().init(ApiConfig::instance().getBaseUrl());
+    HTTPLogRepository::installAsRequestLog();
     into.clients = ApiClients::build();
     into.repositories = std::make_unique<AppRepositories>(*into.clients);
 
@@ -61,6 +69,7 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
 void stopApplication()
 {
     ErrorReporter::setInstance(nullptr);
+    RequestLog::setInstance(nullptr);
     FileSaveDialog::setInstance(nullptr);
     TokenSession::setInstance(nullptr);
     FocusTracker::instance().dispose();
