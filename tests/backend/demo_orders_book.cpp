@@ -143,7 +143,7 @@ wire::DateTime OrderBook::now()
 
 QString OrderBook::nextUid(const QString &prefix)
 {
-    return QStringLiteral("demo-%1-%2").arg(prefix).arg(++m_serial);
+    return QStringLiteral("%1-%2-%3").arg(m_uidSpace, prefix).arg(++m_serial);
 }
 
 const OrderBook::PaymentMethod &OrderBook::paymentMethod(const QString &uid) const
@@ -910,6 +910,14 @@ void OrderBook::seed(const QJsonObject &fixture)
     }
     for (const QJsonValue &value : fixture.value(QStringLiteral("orders")).toArray()) {
         const QJsonObject object = value.toObject();
+        // An order seeded with receipts came after tests that name the uids
+        // and numbers of new orders: it takes its uids from a space of its
+        // own and leaves the running numbers as they were.
+        const bool apart = object.contains(QStringLiteral("receipts"));
+        const qint64 serialBefore = m_serial;
+        const qint64 numberBefore = m_nextOrderNumber;
+        if (apart)
+            m_uidSpace = QStringLiteral("demo-seeded");
         auto &order = createOrder(
             textOf(object, QStringLiteral("storeUid")).value_or(QStringLiteral("demo-store")),
             object);
@@ -953,6 +961,11 @@ void OrderBook::seed(const QJsonObject &fixture)
             settlement.lastModifiedAt = stamp;
             if (settlement.settledAt)
                 settlement.settledAt = stamp;
+        }
+        if (apart) {
+            m_uidSpace = QStringLiteral("demo");
+            m_serial = serialBefore;
+            m_nextOrderNumber = numberBefore;
         }
     }
 }

@@ -132,6 +132,7 @@ private:
     qint64 m_nextOrderNumber = 100100;
     qint64 m_nextVoucher = 5000;
     qint64 m_serial = 0;
+    QString m_uidSpace = QStringLiteral("demo"); // the uids' first part
     QDateTime m_lastNow;
 };
 
