@@ -12,6 +12,7 @@ void registerDemoTenant(Backend &backend)
     registerCatalogueDemo(backend);
     registerCustomerDemo(backend);
     registerOrderDeliveryDemo(backend);
+    registerPurchaseOrderDemo(backend);
     registerCardTerminalDemo(backend);
     registerShellServicesDemo(backend);
 }

@@ -18,11 +18,12 @@ inline constexpr const char *kDemoStore = "demo-store";
 inline constexpr const char *kDemoTill = "demo-till-1";
 inline constexpr const char *kDemoWarehouse = "demo-warehouse";
 
-void registerOrderDemo(Backend &backend); // orders, lines, discounts, settlements
+void registerOrderDemo(Backend &backend); // orders, lines, receipts, handlings, settlements
 void registerTillDemo(Backend &backend); // tills, cash and reports
 void registerCatalogueDemo(Backend &backend); // products, store products, stock
 void registerCustomerDemo(Backend &backend); // customers and their contacts
 void registerOrderDeliveryDemo(Backend &backend); // the deliveries of orders
+void registerPurchaseOrderDemo(Backend &backend); // purchase orders and their lines
 
 // The card-terminal callback: every terminal message posted is kept; the
 // answer is the body scripted for its message type, else one with an empty

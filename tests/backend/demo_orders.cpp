@@ -1,7 +1,9 @@
 // The demo tenant's sales orders: orders, their lines, discounts,
-// settlements and the payments on invoice settlements, kept in one
-// OrderBook per backend so that what the client creates reads back.
+// settlements, the payments on invoice settlements, receipts, handlings and
+// line reservations, kept in one OrderBook per backend so that what the
+// client creates reads back.
 
+#include "core_api_routes.h"
 #include "demo_domains.h"
 #include "demo_orders_book.h"
 
@@ -36,6 +38,31 @@ Handler guarded(Backend &backend, std::shared_ptr<OrderBook> book, BookHandler h
 QJsonObject bodyOf(const Request &request)
 {
     return request.json().toObject();
+}
+
+// Receipts, handlings and reservations came to the demo after single-request
+// tests were written against the bare operation table: an order, line or
+// receipt the demo never made answers with the table's sample, as it did.
+BookHandler orSample(BookHandler handler, Reply sample)
+{
+    return [handler, sample](OrderBook &b, const Request &r, const PathParams &p) {
+        try {
+            return handler(b, r, p);
+        } catch (const OrderBookError &error) {
+            static const QStringList unknown = { QStringLiteral("ErrOrderNotFound"),
+                QStringLiteral("ErrReceiptNotFound"), QStringLiteral("ErrOrderItemNotFound") };
+            if (error.status == 404 && unknown.contains(error.code))
+                return sample;
+            throw;
+        }
+    };
+}
+
+Reply sampleOf(const char *record)
+{
+    Reply reply;
+    reply.body = sampleAnswer(QString::fromLatin1(record));
+    return reply;
 }
 
 } // namespace
@@ -91,6 +118,62 @@ void registerOrderDemo(Backend &backend)
             // The demo's orders have no problems to report.
             return recordReply(wire::OrderStatusResponseSchema {});
         });
+
+    // Receipts.
+    const QString receipt = store + QStringLiteral("/receipts/{receiptUid}");
+    on("POST", store + QStringLiteral("/receipts"),
+        orSample(
+            [](OrderBook &b, const Request &r, const PathParams &p) {
+                return recordReply(b.createReceipt(p.value(QStringLiteral("storeUid")), bodyOf(r)));
+            },
+            sampleOf("ReceiptResponseSchema")));
+    on("GET", receipt,
+        orSample(
+            [](OrderBook &b, const Request &, const PathParams &p) {
+                return recordReply(b.receipt(
+                    p.value(QStringLiteral("receiptUid")), p.value(QStringLiteral("storeUid"))));
+            },
+            sampleOf("ReceiptResponseSchema")));
+    on("DELETE", receipt,
+        orSample(
+            [](OrderBook &b, const Request &, const PathParams &p) {
+                b.deleteReceipt(
+                    p.value(QStringLiteral("receiptUid")), p.value(QStringLiteral("storeUid")));
+                return Reply::empty(204);
+            },
+            Reply::empty(204)));
+    on("POST", tenant + QStringLiteral("/receipts/search"),
+        [](OrderBook &b, const Request &r, const PathParams &) {
+            return recordReply(b.searchReceipts(bodyOf(r)));
+        });
+
+    // Reservations of order lines on purchase-order lines.
+    on("POST", tenant + QStringLiteral("/orders/reservations"),
+        orSample(
+            [](OrderBook &b, const Request &r, const PathParams &) {
+                b.reserve(bodyOf(r));
+                return Reply::empty(204);
+            },
+            Reply::empty(204)));
+
+    // Handlings.
+    on("GET", tenant + QStringLiteral("/handlings"),
+        [](OrderBook &, const Request &r, const PathParams &) {
+            return recordReply(pageOf<wire::HandlingListResponse>(OrderBook::handlings(), r, 100));
+        });
+    on("POST", order + QStringLiteral("/handlings"),
+        orSample(
+            [theOrder](OrderBook &b, const Request &r, const PathParams &p) {
+                return recordReply(b.addHandling(theOrder(b, p), bodyOf(r)), 201);
+            },
+            sampleOf("OrderHandlingResponseSchema")));
+    on("DELETE", order + QStringLiteral("/handlings/{handlingUid}"),
+        orSample(
+            [theOrder](OrderBook &b, const Request &, const PathParams &p) {
+                b.deleteHandling(theOrder(b, p), p.value(QStringLiteral("handlingUid")));
+                return Reply::empty(204);
+            },
+            Reply::empty(204)));
 
     // Lines.
     on("POST", order + QStringLiteral("/items"),

@@ -143,7 +143,7 @@ wire::DateTime OrderBook::now()
 
 QString OrderBook::nextUid(const QString &prefix)
 {
-    return QStringLiteral("demo-%1-%2").arg(prefix).arg(++m_serial);
+    return QStringLiteral("%1-%2-%3").arg(m_uidSpace, prefix).arg(++m_serial);
 }
 
 const OrderBook::PaymentMethod &OrderBook::paymentMethod(const QString &uid) const
@@ -391,6 +391,9 @@ void OrderBook::addItem(wire::OrderResponseSchema &order, const QJsonObject &bod
     item.deliveryUid = textOf(body, QStringLiteral("deliveryUid")).value_or(QString());
     item.warehouseUid = textOf(body, QStringLiteral("warehouseUid")).value_or(kWarehouseUid);
     item.warehouseName = item.warehouseUid == kWarehouseUid ? kWarehouseName : item.warehouseUid;
+    item.reservationType
+        = enumOf<wire::SalesReservationTypeENUM>(body, QStringLiteral("reservationType"))
+              .value_or(wire::SalesReservationTypeENUM::none);
     for (const QJsonValue &value : body.value(QStringLiteral("properties")).toArray()) {
         const QJsonObject property = value.toObject();
         item.properties << wire::OrderProductLinePropertyResponseSchema { nextUid(QStringLiteral(
@@ -436,6 +439,21 @@ void OrderBook::updateItem(
             item.deliveryUid = *delivery;
         if (const auto name = textOf(body, QStringLiteral("productName")))
             item.name = *name;
+        if (const auto type
+            = enumOf<wire::SalesReservationTypeENUM>(body, QStringLiteral("reservationType")))
+            item.reservationType = *type;
+        if (const auto line = textOf(body, QStringLiteral("purchaseOrderItemUid"))) {
+            const bool onPurchaseOrder
+                = item.reservationType == wire::SalesReservationTypeENUM::purchaseorder
+                || item.reservationType == wire::SalesReservationTypeENUM::purchaseorderConfirmed;
+            if (line->isEmpty() || !onPurchaseOrder)
+                item.reservationDetails.purchaseOrder.reset();
+            else {
+                wire::SalesReservationPurchaseOrderSchema reserved;
+                reserved.purchaseOrderItemUid = *line;
+                item.reservationDetails.purchaseOrder = reserved;
+            }
+        }
         item.lastModifiedAt = now();
         recompute(order);
         return;
@@ -850,6 +868,9 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
     if (!anyCompleted && order.orderState != wire::OrderOrderStateENUM::complete)
         order.allowedActions << wire::AllowedOrderActionENUM::delete_
                              << wire::AllowedOrderActionENUM::offer;
+    // The demo's loyalty programme takes every customer.
+    if (!order.customerUid.isEmpty())
+        order.allowedActions << wire::AllowedOrderActionENUM::loyaltyPoints;
     order.lastModifiedAt = now();
     order.lastModifiedBy = kTenantUserUid;
 }
@@ -889,6 +910,14 @@ void OrderBook::seed(const QJsonObject &fixture)
     }
     for (const QJsonValue &value : fixture.value(QStringLiteral("orders")).toArray()) {
         const QJsonObject object = value.toObject();
+        // An order seeded with receipts came after tests that name the uids
+        // and numbers of new orders: it takes its uids from a space of its
+        // own and leaves the running numbers as they were.
+        const bool apart = object.contains(QStringLiteral("receipts"));
+        const qint64 serialBefore = m_serial;
+        const qint64 numberBefore = m_nextOrderNumber;
+        if (apart)
+            m_uidSpace = QStringLiteral("demo-seeded");
         auto &order = createOrder(
             textOf(object, QStringLiteral("storeUid")).value_or(QStringLiteral("demo-store")),
             object);
@@ -897,6 +926,17 @@ void OrderBook::seed(const QJsonObject &fixture)
         order.storeName = textOf(object, QStringLiteral("storeName")).value_or(order.storeName);
         for (const QJsonValue &item : object.value(QStringLiteral("items")).toArray())
             addItem(order, item.toObject());
+        for (const QJsonValue &value : object.value(QStringLiteral("receipts")).toArray()) {
+            const QJsonObject seeded = value.toObject();
+            QJsonArray lines;
+            for (const QJsonValue &index : seeded.value(QStringLiteral("lines")).toArray())
+                lines << order.items.value(index.toInt()).orderItemUid;
+            const auto made = createReceipt(
+                order.storeUid, QJsonObject { { QStringLiteral("orderItemUids"), lines } });
+            m_receipts[made.orderReceiptUid].settleState
+                = enumOf<wire::ReceiptStateENUM>(seeded, QStringLiteral("settleState"))
+                      .value_or(wire::ReceiptStateENUM::notStarted);
+        }
         if (object.contains(QStringLiteral("status")))
             changeStatus(order, object);
         if (const auto method = textOf(object, QStringLiteral("payWith"))) {
@@ -922,7 +962,165 @@ void OrderBook::seed(const QJsonObject &fixture)
             if (settlement.settledAt)
                 settlement.settledAt = stamp;
         }
+        if (apart) {
+            m_uidSpace = QStringLiteral("demo");
+            m_serial = serialBefore;
+            m_nextOrderNumber = numberBefore;
+        }
     }
+}
+
+// Receipts --------------------------------------------------------------------
+
+wire::ReceiptResponseSchema OrderBook::createReceipt(
+    const QString &storeUid, const QJsonObject &body)
+{
+    QStringList lines;
+    for (const QJsonValue &value : body.value(QStringLiteral("orderItemUids")).toArray())
+        lines << value.toString();
+    if (lines.isEmpty())
+        throw OrderBookError { 400, QStringLiteral("ErrValidation"),
+            QStringLiteral("Kvitteringen må ha minst én ordrelinje") };
+    for (auto &order : m_orders) {
+        if (order.storeUid != storeUid)
+            continue;
+        const bool owns = std::any_of(order.items.cbegin(), order.items.cend(),
+            [&lines](const auto &item) { return item.orderItemUid == lines.first(); });
+        if (!owns)
+            continue;
+        wire::ReceiptResponseSchema receipt;
+        receipt.orderReceiptUid = nextUid(QStringLiteral("receipt"));
+        receipt.orderUid = order.orderUid;
+        receipt.storeUid = order.storeUid;
+        receipt.settleState = wire::ReceiptStateENUM::notStarted;
+        receipt.customerUid = order.customerUid;
+        for (auto &item : order.items) {
+            if (!lines.contains(item.orderItemUid))
+                continue;
+            if (!item.orderReceiptUid.isEmpty())
+                throw OrderBookError { 409, QStringLiteral("ErrOrderItemOnReceipt"),
+                    QStringLiteral("Ordrelinjen er allerede på en kvittering") };
+            item.orderReceiptUid = receipt.orderReceiptUid;
+            receipt.items << item;
+            receipt.grandTotal += item.itemPrice * item.quantityOrdered / 100;
+        }
+        m_receipts.insert(receipt.orderReceiptUid, receipt);
+        return receipt;
+    }
+    throw OrderBookError { 404, QStringLiteral("ErrOrderItemNotFound"),
+        QStringLiteral("Ordrelinjen finnes ikke") };
+}
+
+wire::ReceiptResponseSchema OrderBook::receipt(
+    const QString &receiptUid, const QString &storeUid) const
+{
+    const auto it = m_receipts.find(receiptUid);
+    if (it == m_receipts.end() || it->storeUid != storeUid)
+        throw OrderBookError { 404, QStringLiteral("ErrReceiptNotFound"),
+            QStringLiteral("Kvitteringen finnes ikke") };
+    return *it;
+}
+
+void OrderBook::deleteReceipt(const QString &receiptUid, const QString &storeUid)
+{
+    const auto found = receipt(receiptUid, storeUid);
+    if (found.settleState != wire::ReceiptStateENUM::notStarted)
+        throw OrderBookError { 409, QStringLiteral("ErrReceiptSettlementStarted"),
+            QStringLiteral("Kvitteringen har en betaling og kan ikke slettes") };
+    auto &order = this->order(found.orderUid);
+    for (auto &item : order.items) {
+        if (item.orderReceiptUid == receiptUid)
+            item.orderReceiptUid.clear();
+    }
+    m_receipts.remove(receiptUid);
+}
+
+wire::ReceiptListResponse OrderBook::searchReceipts(const QJsonObject &body) const
+{
+    const auto number = textOf(body, QStringLiteral("orderNumber"));
+    QStringList stores;
+    for (const QJsonValue &value : body.value(QStringLiteral("storeUids")).toArray())
+        stores << value.toString();
+    wire::ReceiptListResponse list;
+    for (const auto &receipt : m_receipts) {
+        const auto order = m_orders.constFind(receipt.orderUid);
+        if (order == m_orders.cend() || (number && order->orderNumber != *number))
+            continue;
+        if (!stores.isEmpty() && !stores.contains(receipt.storeUid))
+            continue;
+        list.items << receipt;
+    }
+    list.paging.pageNumber = 1;
+    list.paging.pageSize = int(list.items.size());
+    list.paging.totalCount = int(list.items.size());
+    return list;
+}
+
+// Reservations ----------------------------------------------------------------
+
+void OrderBook::reserve(const QJsonObject &body)
+{
+    const QString uid = textOf(body, QStringLiteral("uid")).value_or(QString());
+    const QString type = textOf(body, QStringLiteral("reservationType")).value_or(QString());
+    for (const QJsonValue &value : body.value(QStringLiteral("orders")).toArray()) {
+        const QJsonObject line = value.toObject();
+        auto &found = order(textOf(line, QStringLiteral("orderUid")).value_or(QString()));
+        updateItem(found, textOf(line, QStringLiteral("orderItemUid")).value_or(QString()),
+            QJsonObject { { QStringLiteral("reservationType"), type },
+                { QStringLiteral("purchaseOrderItemUid"), uid } });
+    }
+}
+
+// Handlings -------------------------------------------------------------------
+
+QList<wire::HandlingResponseSchema> OrderBook::handlings()
+{
+    QList<wire::HandlingResponseSchema> all;
+    const QList<std::pair<QString, QString>> named = {
+        { QStringLiteral("demo-handling-pickup"), QStringLiteral("Hentes i butikk") },
+        { QStringLiteral("demo-handling-mount"), QStringLiteral("Montering") },
+    };
+    for (const auto &[uid, name] : named) {
+        wire::HandlingResponseSchema handling;
+        handling.handlingUid = uid;
+        handling.name = name;
+        handling.active = true;
+        all << handling;
+    }
+    return all;
+}
+
+wire::OrderHandlingResponseSchema OrderBook::addHandling(
+    wire::OrderResponseSchema &order, const QJsonObject &body)
+{
+    requireChangeable(order);
+    const QString handlingUid = textOf(body, QStringLiteral("handlingUid")).value_or(QString());
+    const auto all = handlings();
+    const auto known = std::find_if(all.cbegin(), all.cend(),
+        [&handlingUid](const auto &h) { return h.handlingUid == handlingUid; });
+    if (known == all.cend())
+        throw OrderBookError { 404, QStringLiteral("ErrHandlingNotFound"),
+            QStringLiteral("Håndteringen finnes ikke") };
+    wire::OrderHandlingResponseSchema chosen;
+    chosen.orderHandlingUid = nextUid(QStringLiteral("orderhandling"));
+    chosen.handlingUid = handlingUid;
+    chosen.name = known->name;
+    chosen.active = true;
+    chosen.state = wire::HandlingStateENUM::notStarted;
+    chosen.createdAt = now();
+    chosen.lastModifiedAt = chosen.createdAt;
+    order.orderhandlings << chosen;
+    return chosen;
+}
+
+void OrderBook::deleteHandling(wire::OrderResponseSchema &order, const QString &orderHandlingUid)
+{
+    requireChangeable(order);
+    const auto removed = order.orderhandlings.removeIf(
+        [&orderHandlingUid](const auto &h) { return h.orderHandlingUid == orderHandlingUid; });
+    if (removed == 0)
+        throw OrderBookError { 404, QStringLiteral("ErrOrderHandlingNotFound"),
+            QStringLiteral("Håndteringen finnes ikke på ordren") };
 }
 
 } // namespace standin

@@ -9,6 +9,7 @@
 #include "wire/sales/order_request_schemas.h"
 #include "wire/sales/order_schemas.h"
 #include "wire/sales/payment_schemas.h"
+#include "wire/sales/receipt_schemas.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -74,6 +75,25 @@ public:
     void payWithSettlement(
         wire::OrderResponseSchema &order, const QString &settlementUid, const QJsonObject &body);
 
+    // Receipts: lines of an order paid on their own. A line belongs to at
+    // most one receipt (its "orderReceiptUid"); deleting the receipt frees it.
+    // Seeded orders may carry receipts in a given settle state.
+    wire::ReceiptResponseSchema createReceipt(const QString &storeUid, const QJsonObject &body);
+    wire::ReceiptResponseSchema receipt(const QString &receiptUid, const QString &storeUid) const;
+    void deleteReceipt(const QString &receiptUid, const QString &storeUid);
+    // By "orderNumber" and "storeUids" of the body; every match, unpaged.
+    wire::ReceiptListResponse searchReceipts(const QJsonObject &body) const;
+
+    // Points the lines of "orders" (any store) at the reserving line "uid"
+    // with "reservationType", as the reservations endpoint does.
+    void reserve(const QJsonObject &body);
+
+    // The tenant's handlings, and an order's handlings chosen from them.
+    static QList<wire::HandlingResponseSchema> handlings();
+    wire::OrderHandlingResponseSchema addHandling(
+        wire::OrderResponseSchema &order, const QJsonObject &body);
+    void deleteHandling(wire::OrderResponseSchema &order, const QString &orderHandlingUid);
+
 private:
     struct Product {
         QString productUid;
@@ -104,6 +124,7 @@ private:
     void seed(const QJsonObject &fixture);
 
     QMap<QString, wire::OrderResponseSchema> m_orders; // by order uid
+    QMap<QString, wire::ReceiptResponseSchema> m_receipts; // by receipt uid
     QHash<QString, QList<wire::PaymentResponseSchema>> m_payments; // by settlement uid
     QHash<QString, qint64> m_vatRates; // by order line uid
     QHash<QString, Product> m_products;
@@ -111,6 +132,7 @@ private:
     qint64 m_nextOrderNumber = 100100;
     qint64 m_nextVoucher = 5000;
     qint64 m_serial = 0;
+    QString m_uidSpace = QStringLiteral("demo"); // the uids' first part
     QDateTime m_lastNow;
 };
 

@@ -4,7 +4,10 @@
 # neither meets a system broker nor another test run's node.
 #
 #   rabbitmq_node.sh start <dir>   starts it; <dir>/node.env then holds
-#                                  ZADU_BROKER_PORT and what stop needs
+#                                  ZADU_BROKER_PORT (plain AMQP),
+#                                  ZADU_BROKER_TLS_PORT (AMQP over TLS, its
+#                                  certificate from ZADU_BROKER_CA for the
+#                                  name "localhost" only) and what stop needs
 #   rabbitmq_node.sh stop <dir>    stops it and its epmd
 #
 # The server runs as the calling user straight from RabbitMQ's own scripts
@@ -33,6 +36,23 @@ free_port() {
   return 1
 }
 
+# A certificate authority made for this run alone and the node's certificate
+# signed by it, for the host name "localhost" only (no address), so a client
+# that dials any other name must refuse it.
+make_certificates() {
+  local tls="$dir/tls"
+  mkdir -p "$tls"
+  openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 30 \
+    -subj "/CN=Zadu test broker CA" -keyout "$tls/ca.key" -out "$tls/ca.pem" 2>/dev/null
+  openssl req -new -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes \
+    -subj "/CN=localhost" -keyout "$tls/server.key" -out "$tls/server.csr" 2>/dev/null
+  printf 'subjectAltName=DNS:localhost\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' \
+    > "$tls/server.ext"
+  openssl x509 -req -in "$tls/server.csr" -CA "$tls/ca.pem" -CAkey "$tls/ca.key" \
+    -CAcreateserial -days 30 -extfile "$tls/server.ext" -out "$tls/server.pem" 2>/dev/null
+  rm -f "$tls/ca.key" "$tls/server.csr"
+}
+
 node_env() {
   export HOME="$dir" RABBITMQ_NODENAME="$ZADU_BROKER_NODE" RABBITMQ_NODE_IP_ADDRESS=127.0.0.1 \
     RABBITMQ_NODE_PORT="$ZADU_BROKER_PORT" RABBITMQ_DIST_PORT="$ZADU_BROKER_DIST_PORT" \
@@ -53,24 +73,37 @@ start)
   ZADU_BROKER_PORT=$(free_port)
   ZADU_BROKER_DIST_PORT=$(free_port)
   ZADU_BROKER_EPMD_PORT=$(free_port)
+  ZADU_BROKER_TLS_PORT=$(free_port)
   ZADU_BROKER_NODE="zadu-test-$$@localhost"
   # No plugins (the management one would take a fixed port); the default
   # guest user may sign in over loopback only.
   echo "[]." > "$dir/enabled_plugins"
-  : > "$dir/rabbitmq.conf"
+  make_certificates
+  # The TLS listener sits beside the plain one on the same node, so the TLS
+  # tests cost no second start. Clients are not asked for certificates.
+  cat > "$dir/rabbitmq.conf" <<CONF
+listeners.ssl.1 = 127.0.0.1:$ZADU_BROKER_TLS_PORT
+ssl_options.cacertfile = $dir/tls/ca.pem
+ssl_options.certfile = $dir/tls/server.pem
+ssl_options.keyfile = $dir/tls/server.key
+ssl_options.verify = verify_none
+ssl_options.fail_if_no_peer_cert = false
+CONF
   echo "[]." > "$dir/advanced.config"
   : > "$dir/rabbitmq-env.conf"
   cat > "$dir/node.env" <<ENV
 ZADU_BROKER_PORT=$ZADU_BROKER_PORT
 ZADU_BROKER_DIST_PORT=$ZADU_BROKER_DIST_PORT
 ZADU_BROKER_EPMD_PORT=$ZADU_BROKER_EPMD_PORT
+ZADU_BROKER_TLS_PORT=$ZADU_BROKER_TLS_PORT
+ZADU_BROKER_CA=$dir/tls/ca.pem
 ZADU_BROKER_NODE=$ZADU_BROKER_NODE
 ENV
   node_env
   setsid "$bin/rabbitmq-server" > "$dir/log/server.out" 2>&1 < /dev/null &
   for _ in $(seq 1 600); do
-    if ! port_is_free "$ZADU_BROKER_PORT"; then
-      echo "RabbitMQ node $ZADU_BROKER_NODE on 127.0.0.1:$ZADU_BROKER_PORT"
+    if ! port_is_free "$ZADU_BROKER_PORT" && ! port_is_free "$ZADU_BROKER_TLS_PORT"; then
+      echo "RabbitMQ node $ZADU_BROKER_NODE on 127.0.0.1:$ZADU_BROKER_PORT (TLS $ZADU_BROKER_TLS_PORT)"
       exit 0
     fi
     sleep 0.1

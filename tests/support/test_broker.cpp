@@ -20,26 +20,55 @@ QByteArray toQt(const amqp_bytes_t &data)
     return QByteArray(static_cast<const char *>(data.bytes), qsizetype(data.len));
 }
 
+// One value of the fixture's node.env; empty when the fixture did not run.
+QByteArray nodeValue(const QByteArray &name)
+{
+    QFile env(QStringLiteral(ZADU_BROKER_STATE_DIR "/node.env"));
+    if (!env.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray prefix = name + '=';
+    for (const QByteArray &line : env.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed();
+    }
+    return {};
+}
+
+std::optional<quint16> portValue(const QByteArray &name)
+{
+    bool ok = false;
+    const uint port = nodeValue(name).toUInt(&ok);
+    if (!ok || port == 0 || port > 65535)
+        return std::nullopt;
+    return quint16(port);
+}
+
 } // namespace
 
 std::optional<quint16> TestBroker::nodePort()
 {
-    QFile env(QStringLiteral(ZADU_BROKER_STATE_DIR "/node.env"));
-    if (!env.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    for (const QByteArray &line : env.readAll().split('\n')) {
-        if (line.startsWith("ZADU_BROKER_PORT="))
-            return quint16(line.mid(17).toUInt());
-    }
-    return std::nullopt;
+    return portValue("ZADU_BROKER_PORT");
+}
+
+std::optional<quint16> TestBroker::nodeTlsPort()
+{
+    return portValue("ZADU_BROKER_TLS_PORT");
+}
+
+QString TestBroker::nodeCaFile()
+{
+    return QString::fromLocal8Bit(nodeValue("ZADU_BROKER_CA"));
 }
 
 QString TestBroker::nodeUrl(const QString &user, const QString &password)
 {
-    return QStringLiteral("amqp://%1:%2@127.0.0.1:%3/%2F")
-        .arg(QString::fromUtf8(QUrl::toPercentEncoding(user)),
-            QString::fromUtf8(QUrl::toPercentEncoding(password)))
-        .arg(nodePort().value_or(0));
+    // The virtual host "/" is appended after the arguments: "%2F" inside the
+    // pattern would be taken for the second one.
+    return QStringLiteral("amqp://%1:%2@127.0.0.1:%3/")
+               .arg(QString::fromUtf8(QUrl::toPercentEncoding(user)),
+                   QString::fromUtf8(QUrl::toPercentEncoding(password)),
+                   QString::number(nodePort().value_or(0)))
+        + QStringLiteral("%2F");
 }
 
 TestBroker::~TestBroker()

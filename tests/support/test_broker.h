@@ -24,6 +24,11 @@ public:
     // The node's AMQP port, from the fixture's state folder; none when the
     // fixture did not run.
     static std::optional<quint16> nodePort();
+    // The node's AMQP-over-TLS port, and the file of the certificate
+    // authority made for this run that signed its certificate (for
+    // "localhost" only); none or empty when the fixture did not run.
+    static std::optional<quint16> nodeTlsPort();
+    static QString nodeCaFile();
     static QString nodeUrl(const QString &user = QStringLiteral("guest"),
         const QString &password = QStringLiteral("guest"));
 

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace testing {
 
@@ -78,6 +79,30 @@ struct SaleHarness {
     }
 
     const SaleState &state() const { return cubit->state(); }
+
+    // Operation statuses last one emitted state (a points read after an
+    // operation already sets its status back to idle), so tests read the
+    // outcome from the states recorded since record().
+    void record()
+    {
+        if (!recording)
+            recording = cubit->listen(&recorder,
+                [this](const SaleState &, const SaleState &now) { recorded.push_back(now); });
+        recorded.clear();
+    }
+    // The last value other than idle that the field took in the recorded
+    // states; idle when it took none.
+    template <class Field> Field outcome(Field SaleState::*field) const
+    {
+        for (auto it = recorded.crbegin(); it != recorded.crend(); ++it) {
+            if (!((*it).*field).isIdle())
+                return (*it).*field;
+        }
+        return Field {};
+    }
+    std::vector<SaleState> recorded;
+    QObject recorder;
+    QMetaObject::Connection recording;
     standin::Backend &backend() { return demo.backend(); }
     OrderRepository &orders() { return repos.orders; }
 
@@ -106,6 +131,32 @@ struct SaleHarness {
             await(cubit->onProductAdded(product, {}, 1));
         }
         return *state().openOrder();
+    }
+
+    struct OrderOnDelivery {
+        Order order;
+        QString deliveryUid;
+    };
+    // An open order whose lines (kaffe, then kopp, then kaffe again) all sit
+    // on one delivery, loaded into the sale; the requests so far forgotten.
+    OrderOnDelivery orderWithDelivery(int lines)
+    {
+        static const QStringList products = { QStringLiteral("demo-order-product-kaffe"),
+            QStringLiteral("demo-order-product-kopp") };
+        const Order created = openOrderWith({});
+        const QString tenant = QString::fromLatin1(standin::kDemoTenant);
+        const auto delivery = await(repos.orders.createOrderDelivery(
+            OrderDeliveryCreate {}, created.orderUid, created.storeUid, tenant));
+        for (int i = 0; i < lines; ++i) {
+            OrderItemCreate line;
+            line.productUid = products[i % 2];
+            line.quantityOrdered = 100;
+            line.deliveryUid = delivery.deliveryUid;
+            await(repos.orders.createOrderItem(line, created.orderUid, created.storeUid, tenant));
+        }
+        await(cubit->onRefreshOrder());
+        backend().clearRequests();
+        return { *state().openOrder(), delivery.deliveryUid };
     }
 
     // The backend refuses requests of this method at the pattern below the

@@ -68,6 +68,12 @@ private Q_SLOTS:
         const Order order = sale.openOrderWith({ kKaffe, kKopp });
         SaleHarness::setDeviceInfo([&](QJsonObject &info) { setLastOrder(info, order.orderUid); });
         auto cubit = makeCubit(sale);
+        // The receipt being paid rides on the one state the restore emits.
+        std::optional<ReceiptResponse> beingPaidShown;
+        cubit->listen(this, [&beingPaidShown](const SaleState &, const SaleState &now) {
+            if (now.receiptWithSettlementsInProgress)
+                beingPaidShown = now.receiptWithSettlementsInProgress;
+        });
         await(cubit->onInit());
         await(cubit->onFetchCustomerLoyaltyPoints());
         const SaleState &s = cubit->state();
@@ -78,6 +84,80 @@ private Q_SLOTS:
         QVERIFY(!s.receiptWithSettlementsInProgress);
         // An order without receipts asks for none.
         QCOMPARE(sale.count("POST", QStringLiteral("/receipts/search")), 0);
+    }
+
+    void restoringAnOrderWithReceipts_data()
+    {
+        QTest::addColumn<bool>("deletionRefused");
+        QTest::newRow("the receipt not started goes, the one being paid stays") << false;
+        QTest::newRow("the receipt cannot be deleted") << true;
+    }
+    // The demo's order 100043 (Bergen) is open with a receipt not started
+    // on its first line and one whose payment is under way on its second.
+    void restoringAnOrderWithReceipts()
+    {
+        QFETCH(bool, deletionRefused);
+        SaleHarness sale;
+        OrderTenantSearch search;
+        search.orderNumber = QStringLiteral("100043");
+        const Order seeded
+            = await(sale.orders().orderSearchInAllStores(search, 1, 1, tenant())).items.first();
+        const QString notStarted = seeded.items[0].orderReceiptUid;
+        const QString beingPaid = seeded.items[1].orderReceiptUid;
+        QVERIFY(!notStarted.isEmpty() && !beingPaid.isEmpty() && notStarted != beingPaid);
+        if (deletionRefused)
+            sale.refuse("DELETE", QStringLiteral("/stores/{storeUid}/receipts/{receiptUid}"),
+                QStringLiteral("Kvitteringen er låst"));
+        SaleHarness::setDeviceInfo([&](QJsonObject &info) { setLastOrder(info, seeded.orderUid); });
+        sale.backend().clearRequests();
+        auto cubit = makeCubit(sale);
+        // The receipt being paid rides on the one state the restore emits.
+        std::optional<ReceiptResponse> beingPaidShown;
+        cubit->listen(this, [&beingPaidShown](const SaleState &, const SaleState &now) {
+            if (now.receiptWithSettlementsInProgress)
+                beingPaidShown = now.receiptWithSettlementsInProgress;
+        });
+        await(cubit->onInit());
+        await(cubit->onFetchCustomerLoyaltyPoints());
+        const SaleState &s = cubit->state();
+
+        const auto searches = sale.sent("POST", QStringLiteral("/receipts/search"));
+        QCOMPARE(searches.size(), 1);
+        QCOMPARE(searches[0].json().toObject(),
+            (QJsonObject { { u"storeUids"_qs, QJsonArray { u"demo-store-bergen"_qs } },
+                { u"orderNumber"_qs, u"100043"_qs }, { u"deliveryStates"_qs, QJsonArray {} } }));
+        const auto deletions = sale.sent("DELETE", QStringLiteral("/receipts/") + notStarted);
+        QCOMPARE(deletions.size(), 1);
+        QVERIFY(deletions[0].path.contains(u"/stores/demo-store-bergen/"_qs));
+        QCOMPARE(sale.count("DELETE", QStringLiteral("/receipts/") + beingPaid), 0);
+        if (deletionRefused) {
+            QVERIFY(s.initState.isError());
+            QVERIFY(s.order.isError());
+            QCOMPARE(*s.order.error, QStringLiteral("Kvitteringen er låst"));
+            return;
+        }
+        QVERIFY(s.initState.isComplete());
+        // The order as fetched after the deletion: its first line is free.
+        QCOMPARE(s.order.data->orderUid, seeded.orderUid);
+        QVERIFY(s.order.data->items[0].orderReceiptUid.isEmpty());
+        QCOMPARE(s.order.data->items[1].orderReceiptUid, beingPaid);
+        QVERIFY(beingPaidShown);
+        QCOMPARE(beingPaidShown->orderReceiptUid, beingPaid);
+        QCOMPARE(beingPaidShown->settleState, ReceiptStateENUM::inProgress);
+        // A second start finds only the receipt being paid, and deletes nothing.
+        sale.backend().clearRequests();
+        beingPaidShown.reset();
+        auto again = makeCubit(sale);
+        again->listen(this, [&beingPaidShown](const SaleState &, const SaleState &now) {
+            if (now.receiptWithSettlementsInProgress)
+                beingPaidShown = now.receiptWithSettlementsInProgress;
+        });
+        await(again->onInit());
+        await(again->onFetchCustomerLoyaltyPoints());
+        for (const auto &request : sale.demo.d.backend.requests())
+            QVERIFY(request.method != "DELETE");
+        QVERIFY(beingPaidShown);
+        QCOMPARE(beingPaidShown->orderReceiptUid, beingPaid);
     }
 
     void parkingDate_data()

@@ -176,7 +176,7 @@ private Q_SLOTS:
         QFETCH(int, linesOnDelivery);
         QFETCH(bool, deliveryRemoved);
         SaleHarness sale;
-        const auto [order, deliveryUid] = orderWithDelivery(sale, linesOnDelivery);
+        const auto [order, deliveryUid] = sale.orderWithDelivery(linesOnDelivery);
         await(sale.cubit->onOrderItemDeleted(order.items.first()));
         QVERIFY(sale.state().orderItemRemoveState.isComplete());
         QCOMPARE(sale.state().openOrder()->items.size(), linesOnDelivery - 1);
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QFETCH(QString, refused);
         QFETCH(int, linesAfter);
         SaleHarness sale;
-        const auto [order, deliveryUid] = orderWithDelivery(sale, 1);
+        const auto [order, deliveryUid] = sale.orderWithDelivery(1);
         sale.refuse(method, QStringLiteral("/stores/demo-store/orders/{orderUid}") + refused);
         await(sale.cubit->onOrderItemDeleted(order.items.first()));
         QVERIFY(sale.state().orderItemRemoveState.isError());
@@ -261,28 +261,6 @@ private Q_SLOTS:
     }
 
 private:
-    struct OrderOnDelivery {
-        Order order;
-        QString deliveryUid;
-    };
-    // An open order whose lines all sit on one delivery, loaded into the sale.
-    static OrderOnDelivery orderWithDelivery(SaleHarness &sale, int lines)
-    {
-        const Order created = sale.openOrderWith({});
-        const auto delivery = await(sale.orders().createOrderDelivery(
-            OrderDeliveryCreate {}, created.orderUid, created.storeUid, tenant()));
-        for (int i = 0; i < lines; ++i) {
-            OrderItemCreate line;
-            line.productUid = i == 0 ? kKaffe : kKopp;
-            line.quantityOrdered = 100;
-            line.deliveryUid = delivery.deliveryUid;
-            await(
-                sale.orders().createOrderItem(line, created.orderUid, created.storeUid, tenant()));
-        }
-        await(sale.cubit->onRefreshOrder());
-        sale.backend().clearRequests();
-        return { *sale.state().openOrder(), delivery.deliveryUid };
-    }
     static QList<OrderDelivery> deliveriesOnBackend(SaleHarness &sale, const Order &order)
     {
         return await(

@@ -127,6 +127,20 @@ DeviceInfo SaleCubit::currentDeviceInfo()
     return DeviceInfo::fromZaduCore(DeviceManager::instance().deviceInfo());
 }
 
+QCoro::Task<bool> SaleCubit::attempt(QCoro::Task<> body, const FailureChange &failed)
+{
+    const auto alive = lifeGuard();
+    try {
+        co_await std::move(body);
+        co_return bool(alive);
+    } catch (...) {
+        const QString message = exceptionMessage(std::current_exception());
+        if (alive)
+            emitChange(failed(message));
+    }
+    co_return false;
+}
+
 // Set-up ------------------------------------------------------------------------------
 
 QCoro::Task<> SaleCubit::onInit()
@@ -145,22 +159,21 @@ QCoro::Task<> SaleCubit::onInit()
         .additionalNotes = AsyncData<QList<OrderAdditionalNote>>::idle(),
         .selectedOrderItemUids = QList<QString> {} });
     DeviceInfo info;
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         info = currentDeviceInfo();
         auto providers = co_await m_deliveries.listDeliveryMethodsWithProvider(tenantUid());
         if (!alive)
             co_return;
         emitChange({ .deliveryProviders
             = AsyncData<QList<DeliveryProviderWithMethod>>::complete(providers.items) });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (!alive)
-            co_return;
-        emitChange({ .initState = AsyncState<>::failed(message),
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .initState = AsyncState<>::failed(message),
             .order = AsyncData<Order>::failed(message),
-            .deliveries = AsyncData<QList<OrderDeliveryWithDetails>>::failed(message) });
+            .deliveries = AsyncData<QList<OrderDeliveryWithDetails>>::failed(message) };
+    };
+    if (!co_await attempt(body(), failed))
         co_return;
-    }
     const QString lastOrderUid = info.till.lastOrderUid;
     if (lastOrderUid.isEmpty()) {
         emitChange({ .initState = AsyncState<>::complete(),
@@ -182,7 +195,7 @@ QCoro::Task<> SaleCubit::restoreLastOrder(DeviceInfo info, QString lastOrderUid)
     if (!alive)
         co_return;
     emitChange({ .order = AsyncData<Order>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         const QString tenant = tenantUid();
         Order order = co_await m_orders.getOrderByOrderUid(lastOrderUid, tenant);
         if (!alive)
@@ -244,15 +257,14 @@ QCoro::Task<> SaleCubit::restoreLastOrder(DeviceInfo info, QString lastOrderUid)
             .additionalNotes = AsyncData<QList<OrderAdditionalNote>>::complete(notes.items),
             .receiptWithSettlementsInProgress = Wrapped<ReceiptResponse> { inProgress },
             .selectedOrderItemUids = QList<QString> {} });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (!alive)
-            co_return;
-        emitChange({ .initState = AsyncState<>::failed(message),
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .initState = AsyncState<>::failed(message),
             .order = AsyncData<Order>::failed(message),
             .deliveries = AsyncData<QList<OrderDeliveryWithDetails>>::failed(message),
-            .additionalNotes = AsyncData<QList<OrderAdditionalNote>>::failed(message) });
-    }
+            .additionalNotes = AsyncData<QList<OrderAdditionalNote>>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 // Creating and opening ------------------------------------------------------------------
@@ -279,17 +291,17 @@ QCoro::Task<> SaleCubit::onCreateNewOrder(bool returnMode, bool vatFree)
     emitChange({ .order = AsyncData<Order>::inProgress(),
         .returnMode = returnMode,
         .createNextAsVatFree = vatFree });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         Order order = co_await internalCreateOrder();
         if (!alive)
             co_return;
         emitChange({ .order = AsyncData<Order>::complete(order),
             .customerLoyaltyPoints = AsyncData<CustomerLoyaltyPoints>::idle() });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .order = AsyncData<Order>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .order = AsyncData<Order>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onOpenOrder(
@@ -316,7 +328,7 @@ QCoro::Task<> SaleCubit::openOrder(
         .returnMode = returnMode,
         .selectedOrderItemUids = QList<QString> {},
         .originalOrderState = Wrapped<OrderOrderStateENUM> {} });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         const QString tenant = tenantUid();
         Order order;
         if (updatedOrder)
@@ -355,17 +367,16 @@ QCoro::Task<> SaleCubit::openOrder(
             .additionalNotes = AsyncData<QList<OrderAdditionalNote>>::complete(notes.items),
             .originalOrderState = Wrapped<OrderOrderStateENUM> { original } });
         co_await fetchLoyaltyPoints();
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (!alive)
-            co_return;
-        emitChange({ .initState = AsyncState<>::failed(message),
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .initState = AsyncState<>::failed(message),
             .order = AsyncData<Order>::failed(message),
             .deliveries = AsyncData<QList<OrderDeliveryWithDetails>>::failed(message),
             .selectedCustomer = Wrapped<Customer> {},
             .selectedCustomerContact = Wrapped<CustomerContact> {},
-            .additionalNotes = AsyncData<QList<OrderAdditionalNote>>::failed(message) });
-    }
+            .additionalNotes = AsyncData<QList<OrderAdditionalNote>>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onRefreshOrder()
@@ -437,7 +448,7 @@ QCoro::Task<bool> SaleCubit::parkOrder(std::optional<QDateTime> validUntil)
 {
     const auto alive = lifeGuard();
     emitChange({ .orderParkState = AsyncState<Order>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order to park");
         const Order order = *state().openOrder();
@@ -452,18 +463,16 @@ QCoro::Task<bool> SaleCubit::parkOrder(std::optional<QDateTime> validUntil)
         Order parked = co_await m_orders.changeOrderStatus(
             order.orderUid, OrderChangeStatusENUM::parked, order.storeUid, tenant);
         if (!alive)
-            co_return false;
+            co_return;
         SaleStateChange change = openOrderCleared();
         change.orderParkState = AsyncState<Order>::complete(parked);
         change.returnMode = false;
         emitChange(std::move(change));
-        co_return true;
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .orderParkState = AsyncState<Order>::failed(message) });
-    }
-    co_return false;
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .orderParkState = AsyncState<Order>::failed(message) };
+    };
+    co_return co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onOrderConfirmed()
@@ -479,24 +488,22 @@ QCoro::Task<bool> SaleCubit::confirmOrder()
 {
     const auto alive = lifeGuard();
     emitChange({ .orderConfirmState = AsyncState<Order>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order to confirm");
         const Order order = *state().openOrder();
         Order confirmed = co_await m_orders.changeOrderStatus(
             order.orderUid, OrderChangeStatusENUM::confirmed, order.storeUid, tenantUid());
         if (!alive)
-            co_return false;
+            co_return;
         SaleStateChange change = openOrderCleared();
         change.orderConfirmState = AsyncState<Order>::complete(confirmed);
         emitChange(std::move(change));
-        co_return true;
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .orderConfirmState = AsyncState<Order>::failed(message) });
-    }
-    co_return false;
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .orderConfirmState = AsyncState<Order>::failed(message) };
+    };
+    co_return co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onOrderDeleted()
@@ -512,24 +519,22 @@ QCoro::Task<bool> SaleCubit::deleteOrder()
 {
     const auto alive = lifeGuard();
     emitChange({ .orderDeleteState = AsyncState<QString>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order to delete");
         const Order order = *state().openOrder();
         co_await m_orders.deleteOrder(order.orderUid, order.storeUid, tenantUid());
         if (!alive)
-            co_return false;
+            co_return;
         SaleStateChange change = openOrderCleared();
         change.orderDeleteState = AsyncState<QString>::complete(order.orderNumber);
         change.returnMode = false;
         emitChange(std::move(change));
-        co_return true;
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .orderDeleteState = AsyncState<QString>::failed(message) });
-    }
-    co_return false;
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .orderDeleteState = AsyncState<QString>::failed(message) };
+    };
+    co_return co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onOrderReplaced(OrderActionENUM action, Order orderToOpen, bool returnMode)
@@ -570,7 +575,7 @@ QCoro::Task<> SaleCubit::onChangeTypeToOrder()
     if (!alive)
         co_return;
     emitChange({ .orderChangeTypeToOrderState = AsyncState<QString>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order");
         const Order order = *state().openOrder();
@@ -584,11 +589,12 @@ QCoro::Task<> SaleCubit::onChangeTypeToOrder()
             .orderChangeTypeToOrderState
             = AsyncState<QString>::complete(t().changedFromOfferToOrder()) });
         co_await fetchLoyaltyPoints();
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .orderChangeTypeToOrderState = AsyncState<QString>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .orderChangeTypeToOrderState
+            = AsyncState<QString>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onUpdateOrder(Order changed, bool updateDeliveries)
@@ -638,7 +644,7 @@ QCoro::Task<> SaleCubit::onOfferValidUntilDateUpdated(QDate date)
     if (!alive)
         co_return;
     emitChange({ .offerValidUntilDateUpdateState = AsyncState<QString>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order");
         const Order order = *state().openOrder();
@@ -655,11 +661,12 @@ QCoro::Task<> SaleCubit::onOfferValidUntilDateUpdated(QDate date)
         emitChange({ .order = AsyncData<Order>::complete(changed),
             .offerValidUntilDateUpdateState
             = AsyncState<QString>::complete(t().offerValidUntilDateUpdatedBannerText(when)) });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .offerValidUntilDateUpdateState = AsyncState<QString>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .offerValidUntilDateUpdateState
+            = AsyncState<QString>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onOrderNoteUpdated(
@@ -672,7 +679,7 @@ QCoro::Task<> SaleCubit::onOrderNoteUpdated(
     if (!alive)
         co_return;
     emitChange({ .orderNoteUpdateState = AsyncState<>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order");
         const Order order = *state().openOrder();
@@ -685,11 +692,11 @@ QCoro::Task<> SaleCubit::onOrderNoteUpdated(
             co_return;
         emitChange({ .order = AsyncData<Order>::complete(changed),
             .orderNoteUpdateState = AsyncState<>::complete() });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .orderNoteUpdateState = AsyncState<>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .orderNoteUpdateState = AsyncState<>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onSendReceiptToEmail(QString email)
@@ -699,7 +706,7 @@ QCoro::Task<> SaleCubit::onSendReceiptToEmail(QString email)
     if (!alive)
         co_return;
     emitChange({ .orderSendToEmailState = AsyncState<QString>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order");
         const Order order = *state().openOrder();
@@ -711,11 +718,11 @@ QCoro::Task<> SaleCubit::onSendReceiptToEmail(QString email)
             ? t().orderSentToEmailSuccessBannerText(order.orderNumber, email)
             : t().offerSentToEmailSuccessBannerText(order.orderNumber, email);
         emitChange({ .orderSendToEmailState = AsyncState<QString>::complete(banner) });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .orderSendToEmailState = AsyncState<QString>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .orderSendToEmailState = AsyncState<QString>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onPrintOrderAsPdf()
@@ -756,17 +763,18 @@ QCoro::Task<> SaleCubit::onGetPaymentMethods()
         co_return;
     const Order order = *state().openOrder();
     emitChange({ .paymentMethods = AsyncData<QList<OrderPaymentMethod>>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         const auto methods = co_await m_orders.getAvailablePaymentMethodsForOrder(
             order.orderUid, order.storeUid, tenantUid());
         if (alive)
             emitChange({ .paymentMethods
                 = AsyncData<QList<OrderPaymentMethod>>::complete(methods.items) });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .paymentMethods = AsyncData<QList<OrderPaymentMethod>>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .paymentMethods
+            = AsyncData<QList<OrderPaymentMethod>>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onFetchCustomerLoyaltyPoints()
@@ -791,17 +799,17 @@ QCoro::Task<> SaleCubit::fetchLoyaltyPoints()
         co_return;
     const QString customerUid = s.selectedCustomer->customerUid;
     emitChange({ .customerLoyaltyPoints = AsyncData<CustomerLoyaltyPoints>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         auto points = co_await m_customers.getCustomerLoyaltyPoints(customerUid, tenantUid());
         if (alive)
             emitChange(
                 { .customerLoyaltyPoints = AsyncData<CustomerLoyaltyPoints>::complete(points) });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange(
-                { .customerLoyaltyPoints = AsyncData<CustomerLoyaltyPoints>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .customerLoyaltyPoints
+            = AsyncData<CustomerLoyaltyPoints>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 void SaleCubit::onReturnModeSet(bool value)
@@ -1006,18 +1014,20 @@ QCoro::Task<QList<OrderItemAddon>> SaleCubit::onFetchAddons(QString orderItemUid
         co_return QList<OrderItemAddon> {};
     const Order order = *state().openOrder();
     emitChange({ .orderItemAddonsFetchState = AsyncState<>::inProgress() });
-    try {
-        auto addons = co_await m_orders.listOrderItemAddOns(
+    QList<OrderItemAddon> addons;
+    auto body = [&]() -> QCoro::Task<> {
+        addons = co_await m_orders.listOrderItemAddOns(
             orderItemUid, order.orderUid, order.storeUid, tenantUid());
         if (alive)
             emitChange({ .orderItemAddonsFetchState = AsyncState<>::complete() });
-        co_return addons;
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .orderItemAddonsFetchState = AsyncState<>::failed(message) });
-    }
-    co_return QList<OrderItemAddon> {};
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .orderItemAddonsFetchState = AsyncState<>::failed(message) };
+    };
+    // None on a failure, which the status shows.
+    if (!co_await attempt(body(), failed))
+        co_return QList<OrderItemAddon> {};
+    co_return addons;
 }
 
 QCoro::Task<std::optional<OrderItemAddon>> SaleCubit::onFetchAddonByProductUid(
@@ -1046,7 +1056,7 @@ QCoro::Task<> SaleCubit::updateLine(OrderItem item, OrderItemUpdate update)
 {
     const auto alive = lifeGuard();
     emitChange({ .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order");
         const Order order = *state().openOrder();
@@ -1057,12 +1067,12 @@ QCoro::Task<> SaleCubit::updateLine(OrderItem item, OrderItemUpdate update)
         emitChange({ .order = AsyncData<Order>::complete(answer),
             .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::complete(
                 OrderLineUpdateResultData { .orderItem = item }) });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange(
-                { .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .orderItemUpdateState
+            = AsyncState<OrderLineUpdateResultData>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onOrderItemQuantityChanged(
@@ -1129,7 +1139,7 @@ QCoro::Task<> SaleCubit::onOrderItemPriceChanged(OrderItem item, qint64 price,
     if (!alive)
         co_return;
     emitChange({ .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order");
         const Order order = *state().openOrder();
@@ -1185,12 +1195,12 @@ QCoro::Task<> SaleCubit::onOrderItemPriceChanged(OrderItem item, qint64 price,
         emitChange({ .order = AsyncData<Order>::complete(answer),
             .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::complete(
                 OrderLineUpdateResultData { .orderItem = item }) });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange(
-                { .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .orderItemUpdateState
+            = AsyncState<OrderLineUpdateResultData>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onOrderItemSortOrderChanged(OrderItem item, qint64 sortOrder)
@@ -1227,7 +1237,7 @@ QCoro::Task<> SaleCubit::onOrderItemSortOrderChanged(OrderItem item, qint64 sort
     // The new line order shows at once; the backend confirms it after.
     emitChange({ .order = AsyncData<Order>::complete(before.copyWith(moved)) });
     emitChange({ .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         const QString tenant = tenantUid();
         OrderItemUpdate update;
         update.sortOrder = sortOrder;
@@ -1243,14 +1253,15 @@ QCoro::Task<> SaleCubit::onOrderItemSortOrderChanged(OrderItem item, qint64 sort
             co_return;
         emitChange({ .order = AsyncData<Order>::complete(answer),
             .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::complete() });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (!alive)
-            co_return;
+    };
+    // The lines go back to the order they had.
+    const FailureChange failed = [this, &before](const QString &message) {
         const Order current = state().openOrder() ? *state().openOrder() : before;
-        emitChange({ .order = AsyncData<Order>::complete(current.copyWith(before.items)),
-            .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::failed(message) });
-    }
+        return SaleStateChange { .order
+            = AsyncData<Order>::complete(current.copyWith(before.items)),
+            .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 void SaleCubit::onOrderItemSelected(const OrderLine &line)
@@ -1357,7 +1368,7 @@ QCoro::Task<> SaleCubit::onCustomerAdded(Customer customer)
     if (!alive)
         co_return;
     emitChange({ .customerAddState = AsyncState<>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         OrderCreate change;
         change.customerUid = customer.customerUid;
         change.customerContactUid = QString();
@@ -1370,12 +1381,14 @@ QCoro::Task<> SaleCubit::onCustomerAdded(Customer customer)
             .selectedCustomer = toWrapped(customer),
             .selectedCustomerContact = Wrapped<CustomerContact> {},
             .customerAddState = AsyncState<>::complete() });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (!alive)
-            co_return;
-        emitChange({ .customerAddState = AsyncState<>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .customerAddState = AsyncState<>::failed(message) };
+    };
+    // The points are read whatever the update's outcome.
+    co_await attempt(body(), failed);
+    if (!alive)
+        co_return;
     co_await fetchLoyaltyPoints();
 }
 
@@ -1404,7 +1417,7 @@ QCoro::Task<> SaleCubit::onCustomerRemoved()
     if (!alive)
         co_return;
     emitChange({ .customerRemoveState = AsyncState<>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order");
         const Order order = *state().openOrder();
@@ -1420,11 +1433,11 @@ QCoro::Task<> SaleCubit::onCustomerRemoved()
             .selectedCustomer = Wrapped<Customer> {},
             .customerLoyaltyPoints = AsyncData<CustomerLoyaltyPoints>::idle(),
             .customerRemoveState = AsyncState<>::complete() });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .customerRemoveState = AsyncState<>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .customerRemoveState = AsyncState<>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onCustomerContactAdded(CustomerContact contact)
@@ -1434,7 +1447,7 @@ QCoro::Task<> SaleCubit::onCustomerContactAdded(CustomerContact contact)
     if (!alive)
         co_return;
     emitChange({ .customerContactAddState = AsyncState<>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order");
         const Order order = *state().openOrder();
@@ -1450,12 +1463,12 @@ QCoro::Task<> SaleCubit::onCustomerContactAdded(CustomerContact contact)
             .selectedCustomer = toWrapped(customer),
             .selectedCustomerContact = toWrapped(contact),
             .customerContactAddState = AsyncState<>::complete() });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .customerContactAddState = AsyncState<>::failed(message) });
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .customerContactAddState = AsyncState<>::failed(message) };
+    };
+    if (!co_await attempt(body(), failed))
         co_return;
-    }
     co_await fetchLoyaltyPoints();
 }
 
@@ -1466,7 +1479,7 @@ QCoro::Task<> SaleCubit::onCustomerContactRemoved()
     if (!alive)
         co_return;
     emitChange({ .customerContactRemoveState = AsyncState<>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order");
         const Order order = *state().openOrder();
@@ -1479,12 +1492,12 @@ QCoro::Task<> SaleCubit::onCustomerContactRemoved()
         emitChange({ .order = AsyncData<Order>::complete(answer),
             .selectedCustomerContact = Wrapped<CustomerContact> {},
             .customerContactRemoveState = AsyncState<>::complete() });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .customerContactRemoveState = AsyncState<>::failed(message) });
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .customerContactRemoveState = AsyncState<>::failed(message) };
+    };
+    if (!co_await attempt(body(), failed))
         co_return;
-    }
     co_await fetchLoyaltyPoints();
 }
 
@@ -1512,7 +1525,7 @@ QCoro::Task<> SaleCubit::onOrderAddressesChanged(
     }
     emitChange({ .order = AsyncData<Order>::complete(*order),
         .orderAddressesUpdateState = AsyncState<>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         OrderCreate change;
         change.customerAddress = customerAddress;
         change.invoiceAddress = invoiceAddress;
@@ -1522,12 +1535,12 @@ QCoro::Task<> SaleCubit::onOrderAddressesChanged(
             co_return;
         emitChange({ .order = AsyncData<Order>::complete(answer),
             .orderAddressesUpdateState = AsyncState<>::complete() });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .orderAddressesUpdateState = AsyncState<>::failed(message) });
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .orderAddressesUpdateState = AsyncState<>::failed(message) };
+    };
+    if (!co_await attempt(body(), failed))
         co_return;
-    }
     co_await fetchLoyaltyPoints();
 }
 
@@ -1538,7 +1551,7 @@ QCoro::Task<> SaleCubit::onSetCustomerAddressAsDeliveryAddress(QList<QString> de
     if (!alive)
         co_return;
     emitChange({ .setCustomerAddressAsDeliveryAddressState = AsyncState<>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order");
         const Order order = *state().openOrder();
@@ -1555,12 +1568,12 @@ QCoro::Task<> SaleCubit::onSetCustomerAddressAsDeliveryAddress(QList<QString> de
             co_return;
         emitChange({ .deliveries = AsyncData<QList<OrderDeliveryWithDetails>>::complete(deliveries),
             .setCustomerAddressAsDeliveryAddressState = AsyncState<>::complete() });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange(
-                { .setCustomerAddressAsDeliveryAddressState = AsyncState<>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .setCustomerAddressAsDeliveryAddressState
+            = AsyncState<>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 // Deliveries, handlings and reservations --------------------------------------------------------
@@ -1573,7 +1586,7 @@ QCoro::Task<> SaleCubit::onOrderItemDeliverySetToNow(
     if (!alive)
         co_return;
     emitChange({ .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order");
         const Order order = *state().openOrder();
@@ -1599,12 +1612,12 @@ QCoro::Task<> SaleCubit::onOrderItemDeliverySetToNow(
         emitChange({ .order = AsyncData<Order>::complete(answer),
             .deliveries = AsyncData<QList<OrderDeliveryWithDetails>>::complete(deliveries),
             .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::complete() });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange(
-                { .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .orderItemUpdateState
+            = AsyncState<OrderLineUpdateResultData>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onDeleteDelivery(QString deliveryUid)
@@ -1616,7 +1629,7 @@ QCoro::Task<> SaleCubit::onDeleteDelivery(QString deliveryUid)
     if (!alive)
         co_return;
     emitChange({ .orderDeliveryDeleteState = AsyncState<QString>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order");
         const Order order = *state().openOrder();
@@ -1638,11 +1651,11 @@ QCoro::Task<> SaleCubit::onDeleteDelivery(QString deliveryUid)
         emitChange({ .order = AsyncData<Order>::complete(fresh),
             .deliveries = AsyncData<QList<OrderDeliveryWithDetails>>::complete(deliveries),
             .orderDeliveryDeleteState = AsyncState<QString>::complete() });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .orderDeliveryDeleteState = AsyncState<QString>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .orderDeliveryDeleteState = AsyncState<QString>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onFetchHandlings()
@@ -1654,15 +1667,15 @@ QCoro::Task<> SaleCubit::onFetchHandlings()
     if (!alive || state().handlings.data)
         co_return;
     emitChange({ .handlings = AsyncData<QList<Handling>>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         const auto handlings = co_await m_handlings.listHandlings(tenantUid());
         if (alive)
             emitChange({ .handlings = AsyncData<QList<Handling>>::complete(handlings.items) });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .handlings = AsyncData<QList<Handling>>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .handlings = AsyncData<QList<Handling>>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onUpdateHandlingOnOrder(std::optional<Handling> handling)
@@ -1672,7 +1685,7 @@ QCoro::Task<> SaleCubit::onUpdateHandlingOnOrder(std::optional<Handling> handlin
     if (!alive)
         co_return;
     emitChange({ .orderHandlingUpdateState = AsyncState<>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order");
         const Order order = *state().openOrder();
@@ -1697,12 +1710,12 @@ QCoro::Task<> SaleCubit::onUpdateHandlingOnOrder(std::optional<Handling> handlin
             co_return;
         emitChange({ .order = AsyncData<Order>::complete(fresh),
             .orderHandlingUpdateState = AsyncState<>::complete() });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange({ .orderHandlingUpdateState = AsyncState<>::failed(message) });
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .orderHandlingUpdateState = AsyncState<>::failed(message) };
+    };
+    if (!co_await attempt(body(), failed))
         co_return;
-    }
     co_await fetchLoyaltyPoints();
 }
 
@@ -1728,7 +1741,7 @@ QCoro::Task<> SaleCubit::changeReservation(OrderItem item, OrderItemUpdate updat
 {
     const auto alive = lifeGuard();
     emitChange({ .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::inProgress() });
-    try {
+    auto body = [&]() -> QCoro::Task<> {
         if (!state().hasOpenOrder())
             throw std::logic_error("no open order");
         const Order order = *state().openOrder();
@@ -1745,12 +1758,12 @@ QCoro::Task<> SaleCubit::changeReservation(OrderItem item, OrderItemUpdate updat
             = item.reservationType != R::purchaseorder && next == R::purchaseorder };
         emitChange({ .order = AsyncData<Order>::complete(answer),
             .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::complete(result) });
-    } catch (...) {
-        const QString message = exceptionMessage(std::current_exception());
-        if (alive)
-            emitChange(
-                { .orderItemUpdateState = AsyncState<OrderLineUpdateResultData>::failed(message) });
-    }
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .orderItemUpdateState
+            = AsyncState<OrderLineUpdateResultData>::failed(message) };
+    };
+    co_await attempt(body(), failed);
 }
 
 QCoro::Task<> SaleCubit::onBatchUpdateReservationTypeOnItemsToRequestPurchase()
@@ -1771,4 +1784,80 @@ QCoro::Task<> SaleCubit::onBatchUpdateReservationTypeOnItemsToRequestPurchase()
     }
     emitChange(
         { .batchUpdateReservationTypeOnItemsToRequestPurchaseState = AsyncState<>::complete() });
+}
+
+// Purchase orders from the marked lines ------------------------------------------------------
+
+QCoro::Task<> SaleCubit::onAddSelectedOrderItemsToExistingPurchaseOrder(
+    QList<OrderItem> items, PurchaseOrder purchaseOrder, QList<PurchaseOrderItemCreate> creates)
+{
+    const auto alive = lifeGuard();
+    const auto turn = co_await m_queue.enter();
+    if (!alive)
+        co_return;
+    co_await addSelectedToPurchaseOrder(
+        std::move(items), std::move(purchaseOrder), std::move(creates), true);
+}
+
+QCoro::Task<> SaleCubit::onLinkSelectedOrderItemsToPurchaseOrder(
+    QList<OrderItem> items, PurchaseOrder purchaseOrder, QList<PurchaseOrderItemCreate> creates)
+{
+    const auto alive = lifeGuard();
+    const auto turn = co_await m_queue.enter();
+    if (!alive)
+        co_return;
+    co_await addSelectedToPurchaseOrder(
+        std::move(items), std::move(purchaseOrder), std::move(creates), false);
+}
+
+QCoro::Task<> SaleCubit::addSelectedToPurchaseOrder(QList<OrderItem> items,
+    PurchaseOrder purchaseOrder, QList<PurchaseOrderItemCreate> creates,
+    bool readPurchaseOrderAgain)
+{
+    const auto alive = lifeGuard();
+    emitChange({ .purchaseOrderFromSelectedItemsState = AsyncState<PurchaseOrder>::inProgress(),
+        .purchaseOrderFromSelectedItemsFailedItemCount = 0 });
+    if (items.size() != creates.size()) {
+        emitChange({ .purchaseOrderFromSelectedItemsState
+            = AsyncState<PurchaseOrder>::failed(t().purchaseOrderItemsMismatchError()) });
+        co_return;
+    }
+    auto body = [&]() -> QCoro::Task<> {
+        if (!state().hasOpenOrder())
+            throw std::logic_error("no open order");
+        const Order order = *state().openOrder();
+        const QString tenant = tenantUid();
+        const auto result
+            = co_await addPurchaseOrderItemsAndLinkReservations(items, purchaseOrder, creates);
+        Order fresh = co_await m_orders.getOrder(order.orderUid, order.storeUid, tenant);
+        if (!alive)
+            co_return;
+        emitChange({ .order = AsyncData<Order>::complete(fresh) });
+        PurchaseOrder shown = result.purchaseOrder;
+        if (readPurchaseOrderAgain)
+            shown = co_await m_purchases.getPurchaseOrder(
+                purchaseOrder.purchaseOrderUid, purchaseOrder.storeUid, tenant);
+        if (!alive)
+            co_return;
+        emitChange(
+            { .purchaseOrderFromSelectedItemsState = AsyncState<PurchaseOrder>::complete(shown),
+                .purchaseOrderFromSelectedItemsFailedItemCount = result.failedItemCount,
+                .selectedOrderItemUids = QList<QString> {} });
+    };
+    const FailureChange failed = [](const QString &message) {
+        return SaleStateChange { .purchaseOrderFromSelectedItemsState
+            = AsyncState<PurchaseOrder>::failed(message) };
+    };
+    co_await attempt(body(), failed);
+}
+
+QCoro::Task<PurchaseOrderItemsAddResult> SaleCubit::addPurchaseOrderItemsAndLinkReservations(
+    QList<OrderItem> items, PurchaseOrder purchaseOrder, QList<PurchaseOrderItemCreate> creates)
+{
+    const QString orderUid = state().openOrder() ? state().openOrder()->orderUid : QString();
+    QList<PurchaseOrderItemWithReservation> entries;
+    for (qsizetype i = 0; i < items.size() && i < creates.size(); ++i)
+        entries.append({ creates[i], orderUid, items[i].orderItemUid });
+    co_return co_await addPurchaseOrderItemsWithReservations(
+        std::move(entries), m_orders, std::move(purchaseOrder), m_purchases, tenantUid());
 }

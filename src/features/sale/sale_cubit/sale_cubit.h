@@ -13,14 +13,17 @@
 
 #include "data/support/cubit/cubit.h"
 #include "features/sale/sale_cubit/operation_queue.h"
+#include "features/sale/sale_cubit/purchase_order_links.h"
 #include "features/sale/sale_cubit/sale_state.h"
 
 #include "data/models/orders/order_request_model.h"
+#include "data/models/purchasing/purchase_order_request_model.h"
 #include "data/support/enums/client_enums.h"
 
 #include <QCoroTask>
 #include <QDate>
 
+#include <functional>
 #include <optional>
 
 class CustomerRepository;
@@ -137,6 +140,15 @@ public:
         std::optional<QString> serialnumber = std::nullopt);
     QCoro::Task<> onBatchUpdateReservationTypeOnItemsToRequestPurchase();
 
+    // Purchase orders from the marked lines: `items` in sale-line order,
+    // `creates` the purchase-order line for each, in the same order. The
+    // first reads the purchase order chosen from the search again at the end;
+    // the second takes one just created as the adding last returned it.
+    QCoro::Task<> onAddSelectedOrderItemsToExistingPurchaseOrder(QList<OrderItem> items,
+        PurchaseOrder purchaseOrder, QList<PurchaseOrderItemCreate> creates);
+    QCoro::Task<> onLinkSelectedOrderItemsToPurchaseOrder(QList<OrderItem> items,
+        PurchaseOrder purchaseOrder, QList<PurchaseOrderItemCreate> creates);
+
     // The default valid-until date of parking: none when the tenant sets no
     // lifespan; the order's own date when it has one; else 23:59:59 local
     // time on the day the lifespan ends, as UTC.
@@ -144,6 +156,14 @@ public:
 
 private:
     void emitChange(SaleStateChange change) { emitState(state().copyWith(std::move(change))); }
+    // What an operation's failure changes, made from the localized message.
+    using FailureChange = std::function<SaleStateChange(const QString &message)>;
+    // Awaits an operation's body (started after its status went in
+    // progress); when it throws, emits what `failed` makes of the message,
+    // and nothing else changes. True when the body ran to its end and the
+    // holder still lives. The body is a lambda named in the caller, which
+    // outlives it: the caller awaits this.
+    QCoro::Task<bool> attempt(QCoro::Task<> body, const FailureChange &failed);
     static QString tenantUid();
     static QString myStoreUid();
     static DeviceInfo currentDeviceInfo();
@@ -160,6 +180,11 @@ private:
     QCoro::Task<> updateLine(OrderItem item, OrderItemUpdate update);
     QCoro::Task<> deleteLine(OrderItem item);
     QCoro::Task<> changeReservation(OrderItem item, OrderItemUpdate update);
+    QCoro::Task<> addSelectedToPurchaseOrder(QList<OrderItem> items, PurchaseOrder purchaseOrder,
+        QList<PurchaseOrderItemCreate> creates, bool readPurchaseOrderAgain);
+    QCoro::Task<PurchaseOrderItemsAddResult> addPurchaseOrderItemsAndLinkReservations(
+        QList<OrderItem> items, PurchaseOrder purchaseOrder,
+        QList<PurchaseOrderItemCreate> creates);
     QCoro::Task<Order> internalCreateOrder();
     QCoro::Task<QList<OrderDeliveryWithDetails>> internalGetDeliveries(
         QString orderUid, QString storeUid);

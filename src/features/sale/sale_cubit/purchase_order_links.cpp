@@ -1,0 +1,54 @@
+#include "features/sale/sale_cubit/purchase_order_links.h"
+
+#include "data/repository/order_repository.h"
+#include "data/repository/purchase_repository.h"
+
+#include <QSet>
+
+namespace {
+
+// The first line of `after` whose uid `before` did not hold.
+const PurchaseOrderItem *newLine(const QSet<QString> &before, const PurchaseOrder &after)
+{
+    for (const auto &item : after.items) {
+        if (!before.contains(item.purchaseOrderItemUid))
+            return &item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QCoro::Task<PurchaseOrderItemsAddResult> addPurchaseOrderItemsWithReservations(
+    QList<PurchaseOrderItemWithReservation> entries, OrderRepository &orders,
+    PurchaseOrder purchaseOrder, PurchaseRepository &purchases, QString tenantUid)
+{
+    PurchaseOrderItemsAddResult result { purchaseOrder, 0 };
+    for (const auto &entry : entries) {
+        QSet<QString> before;
+        for (const auto &item : result.purchaseOrder.items)
+            before.insert(item.purchaseOrderItemUid);
+        try {
+            PurchaseOrder added = co_await purchases.addPurchaseOrderItem(entry.item,
+                result.purchaseOrder.purchaseOrderUid, result.purchaseOrder.storeUid, tenantUid);
+            result.purchaseOrder = std::move(added);
+            const PurchaseOrderItem *line = newLine(before, result.purchaseOrder);
+            if (!line) {
+                ++result.failedItemCount;
+                continue;
+            }
+            OrderItemsReservationUpdate reservation;
+            reservation.uid = line->purchaseOrderItemUid;
+            reservation.reservationType
+                = OrderItemsReservationUpdateReservationTypeENUM::purchaseorder;
+            reservation.orders
+                = { OrderItemReservationUpdate { entry.orderUid, entry.orderItemUid } };
+            co_await orders.updateSalesOrderReservations(std::move(reservation), tenantUid);
+        } catch (...) {
+            // Counted; the caller reports the count, and the next line may
+            // still go through.
+            ++result.failedItemCount;
+        }
+    }
+    co_return result;
+}
