@@ -606,8 +606,13 @@ void registerWarehouses(Backend &backend, const std::shared_ptr<Catalogue> &c, c
                     list.items.append({ role, QString::fromLatin1(kDemoStore), kStoreName,
                         w.warehouseUid, w.name, w.warehouseUid + suffix });
                 }
-                // The user may also use warehouses of other stores.
+                // The user may also take goods from, put them into and
+                // reserve them in warehouses of other stores (not move or view).
+                const bool acrossStores = role != wire::WarehouseAccessRoleENUM::move
+                    && role != wire::WarehouseAccessRoleENUM::view;
                 for (const auto &w : otherStoreWarehouses()) {
+                    if (!acrossStores)
+                        break;
                     list.items.append({ role, w.storeUid, w.storeName, w.warehouseUid,
                         w.warehouseName, w.warehouseUid + suffix });
                 }

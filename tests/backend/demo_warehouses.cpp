@@ -1,7 +1,8 @@
 // Warehouses of other stores, serial-number availability and the tenant's
-// stores. A serial number may be delivered from a warehouse that holds it,
-// and received only when no warehouse holds it; the answer is what the
-// backend says either way: no content, or its refusal with a code.
+// stores. A serial number the demo holds may be delivered only from the
+// warehouse that holds it, and received only when no warehouse holds it; a
+// number it does not know passes both. The answer is what the backend says
+// either way: no content, or its refusal with a code.
 
 #include "demo_warehouses.h"
 
@@ -87,7 +88,10 @@ void registerWarehouseDemo(Backend &backend)
                         QStringLiteral("Serial number already in stock"));
                 return Reply::empty();
             }
-            if (!serialnumbersInStock().value(warehouse).contains(serialnumber))
+            // A number the demo holds elsewhere is not here; one it does not
+            // know of, it does not track (and lets go).
+            if (heldAnywhere(serialnumber)
+                && !serialnumbersInStock().value(warehouse).contains(serialnumber))
                 return Reply::error(404, QStringLiteral("ErrSerialnumberNotFound"),
                     QStringLiteral("Serial number not found in warehouse"));
             return Reply::empty();

@@ -45,8 +45,13 @@ struct SharedDialogsHarness {
     ~SharedDialogsHarness()
     {
         window.reset();
-        // Requests a closed dialog left under way end while their client lives.
-        QTest::qWait(100);
+        // Requests a closed dialog left under way end while their client
+        // lives: wait until the backend has heard nothing new for a while.
+        qsizetype seen = -1;
+        for (int i = 0; i < 40 && seen != demo.backend().requests().size(); ++i) {
+            seen = demo.backend().requests().size();
+            QTest::qWait(100);
+        }
         Localization::instance().setLanguageCode(QStringLiteral("nb"));
     }
 

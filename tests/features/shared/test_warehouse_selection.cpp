@@ -17,6 +17,8 @@
 
 using namespace testing;
 
+Q_DECLARE_METATYPE(std::optional<QString>)
+
 namespace {
 
 const QString kJacket = QStringLiteral("demo-product-bergans-letto-jakke");
@@ -264,6 +266,28 @@ private Q_SLOTS:
                                    : QStringLiteral("Select warehouse")));
         QCOMPARE(dropdown->currentIndex(), std::nullopt); // not among the entries
         QCOMPARE(dropdown->itemLabels().first(), QStringLiteral("Lager 0"));
+    }
+
+    void theProductDialogAnswersItsStartingWarehouseOrNone_data()
+    {
+        QTest::addColumn<std::optional<QString>>("initial");
+        QTest::newRow("with a starting warehouse")
+            << std::optional(QStringLiteral("demo-warehouse-backroom"));
+        QTest::newRow("without one") << std::optional<QString>();
+    }
+
+    void theProductDialogAnswersItsStartingWarehouseOrNone()
+    {
+        QFETCH(std::optional<QString>, initial);
+        auto answer = dialogs::start(openSelectWarehouseForProductDialog(
+            h->window.get(), h->repositories(), initial, kJacket, DemoTenant::store(), t().add()));
+        auto *dialog = dialogs::shownDialog<GlobalDialog>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("selectWarehouseForProductDialog"));
+        QTRY_VERIFY(!h->sent("POST", QStringLiteral("/products/stock")).isEmpty());
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(answer->done);
+        QCOMPARE(answer->value, initial);
     }
 
     void theAccessDropdownShowsItsPlaceholderUntilLoaded()

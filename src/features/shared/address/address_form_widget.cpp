@@ -95,6 +95,7 @@ AddressFormWidget::AddressFormWidget(CountryRepository &countries, Args args, QW
         .initialValue = m_formData.mobile.value_or(QString()),
         .countryCode = m_formData.countryCode.value_or(QString()),
         .onChanged = [this](const QString &text) { m_formData.mobile = text; },
+        .labelText = t().mobile(),
         .isRequired = m_formData.isFieldRequired(AddressField::mobile),
         .enabled = !m_args.readOnly,
         .readOnly = m_args.readOnly,

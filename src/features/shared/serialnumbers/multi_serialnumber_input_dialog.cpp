@@ -295,7 +295,7 @@ void MultiSerialnumberInputDialog::rebuildRows(const MultiSerialnumberInputState
         auto *remove = new GlobalDeleteButtonCellWidget(
             [this, index] { m_cubit->onSerialnumberDeleted(index); });
         remove->setAccessibleName(t().delete_() + u' ' + QString::number(index + 1));
-        line->addWidget(remove, 0, Qt::AlignTop);
+        line->addWidget(remove, 0, Qt::AlignBottom);
 
         auto *field = new GlobalTextFieldWidget({
             .initialValue = shown.at(position),

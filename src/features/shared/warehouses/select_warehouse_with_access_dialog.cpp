@@ -137,7 +137,7 @@ SelectWarehouseWithAccessDialog::SelectWarehouseWithAccessDialog(
         auto *scroll = new GlobalSingleChildScrollViewWidget(
             new GlobalKeyboardTraversalWidget(m_listBody, {}), {});
         scroll->setMaximumHeight(500 - 60);
-        scroll->setMinimumHeight(120);
+        scroll->setMinimumHeight(280);
         column->addWidget(scroll, 1);
         setContent(content);
     }
