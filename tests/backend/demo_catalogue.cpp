@@ -4,6 +4,7 @@
 // stock changes read back.
 
 #include "demo_domains.h"
+#include "demo_warehouses.h"
 
 #include "wire/catalogue/catalogue_reference_schemas.h"
 #include "wire/catalogue/stock_schemas.h"
@@ -466,6 +467,16 @@ void registerStock(Backend &backend, const std::shared_ptr<Catalogue> &c, const 
                     details.totalQuantityStock += line.quantity;
                     details.totalQuantityReserved += line.reserved;
                 }
+                // Other stores' warehouses answer only when asked for by name.
+                for (const auto &w : otherStoreWarehouses()) {
+                    if (!warehouseUids.contains(w.warehouseUid))
+                        continue;
+                    details.warehouseStockDetails.append(
+                        { QString(), 0, 0, w.quantityReserved, w.quantityStock, w.storeUid,
+                            w.storeName, w.warehouseUid, w.warehouseName });
+                    details.totalQuantityStock += w.quantityStock;
+                    details.totalQuantityReserved += w.quantityReserved;
+                }
                 list.items.append(details);
             }
             list.paging = { 1, qint64(list.items.size()), qint64(list.items.size()) };
@@ -590,10 +601,20 @@ void registerWarehouses(Backend &backend, const std::shared_ptr<Catalogue> &c, c
             }
             wire::MyWarehouseAccessListResponse list;
             for (const auto role : roles) {
+                const QString suffix = u'-' + wire::wireString(role).value_or(QString());
                 for (const auto &w : c->warehouses) {
-                    list.items.append(
-                        { role, QString::fromLatin1(kDemoStore), kStoreName, w.warehouseUid, w.name,
-                            w.warehouseUid + u'-' + wire::wireString(role).value_or(QString()) });
+                    list.items.append({ role, QString::fromLatin1(kDemoStore), kStoreName,
+                        w.warehouseUid, w.name, w.warehouseUid + suffix });
+                }
+                // The user may also take goods from, put them into and
+                // reserve them in warehouses of other stores (not move or view).
+                const bool acrossStores = role != wire::WarehouseAccessRoleENUM::move
+                    && role != wire::WarehouseAccessRoleENUM::view;
+                for (const auto &w : otherStoreWarehouses()) {
+                    if (!acrossStores)
+                        break;
+                    list.items.append({ role, w.storeUid, w.storeName, w.warehouseUid,
+                        w.warehouseName, w.warehouseUid + suffix });
                 }
             }
             list.paging = { 1, qint64(list.items.size()), qint64(list.items.size()) };

@@ -1,6 +1,7 @@
 #include "demo_domains.h"
 
 #include "core_api_routes.h"
+#include "demo_warehouses.h"
 
 namespace standin {
 
@@ -10,6 +11,7 @@ void registerDemoTenant(Backend &backend)
     registerOrderDemo(backend);
     registerTillDemo(backend);
     registerCatalogueDemo(backend);
+    registerWarehouseDemo(backend);
     registerCustomerDemo(backend);
     registerOrderDeliveryDemo(backend);
     registerPurchaseOrderDemo(backend);

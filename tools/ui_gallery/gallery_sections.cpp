@@ -28,6 +28,7 @@ QList<GallerySection> gallerySections()
     all += overlayGallerySections();
     all += devtoolsGallerySections();
     all += shellPagesGallerySections();
+    all += sharedDialogsGallerySections();
     return all;
 }
 

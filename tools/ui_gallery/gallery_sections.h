@@ -37,6 +37,7 @@ QList<GallerySection> dialogsGallerySections();
 QList<GallerySection> overlayGallerySections();
 QList<GallerySection> devtoolsGallerySections();
 QList<GallerySection> shellPagesGallerySections();
+QList<GallerySection> sharedDialogsGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

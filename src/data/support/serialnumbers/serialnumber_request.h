@@ -3,18 +3,14 @@
 // service that carries the question to the screen, and the serial-number
 // dialogs that answer it.
 
+#include "data/models/stock/warehouse_model.h"
+
 #include <QList>
 #include <QString>
 
 #include <optional>
 
 struct OrderItem;
-
-// Which stock availability a serial number is checked for.
-enum class AvailabilityTypeENUM {
-    deliver, // goods leave stock: the number must be in stock in the warehouse
-    receive, // goods enter stock: the number must not be in stock already
-};
 
 struct SingleSerialnumberInputArgs {
     QString productUid = {};
