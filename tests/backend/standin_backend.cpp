@@ -188,7 +188,12 @@ bool Backend::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *s
         if (active->body)
             reply.body = *active->body;
         else if (!active->passThrough)
-            reply.body.clear();
+            // A refusal carries the backend's error record, as a real one does.
+            reply.body = reply.status >= 400
+                ? Reply::error(reply.status, QStringLiteral("ErrOverridden"),
+                    QStringLiteral("Answer set by the test"))
+                      .body
+                : QByteArray();
     }
     const bool close = request.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
     QPointer<QTcpSocket> guard(socket);

@@ -152,7 +152,8 @@ private Q_SLOTS:
         if (withBody)
             QCOMPARE(e.body, QByteArray(R"({"code":"ErrForbidden","message":"no"})"));
         else if (!passThrough)
-            QVERIFY(e.body.isEmpty());
+            QCOMPARE(QJsonDocument::fromJson(e.body).object().value(QStringLiteral("code")),
+                QJsonValue(QStringLiteral("ErrOverridden")));
         QCOMPARE(m_backend->requests("DELETE", QStringLiteral("/v2/things/1")).size(), 1);
     }
 
