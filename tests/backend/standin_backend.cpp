@@ -40,8 +40,9 @@ Reply Reply::json(const QJsonValue &value, int status)
 
 Reply Reply::error(int status, const QString &code, const QString &message)
 {
-    return json(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}},
-                status);
+    return json(
+        QJsonObject { { QStringLiteral("code"), code }, { QStringLiteral("message"), message } },
+        status);
 }
 
 Reply Reply::empty(int status)
@@ -108,12 +109,12 @@ QUrl Backend::baseUrl() const
 void Backend::route(const QByteArray &method, const QString &pathPattern, Handler handler)
 {
     // Newer routes win, so a test can replace a demo route.
-    m_routes.prepend(Route{Pattern::make(method, pathPattern), std::move(handler)});
+    m_routes.prepend(Route { Pattern::make(method, pathPattern), std::move(handler) });
 }
 
 void Backend::setOverride(const QByteArray &method, const QString &pathPattern, Override override)
 {
-    m_overrides.prepend(OverrideRule{Pattern::make(method, pathPattern), std::move(override)});
+    m_overrides.prepend(OverrideRule { Pattern::make(method, pathPattern), std::move(override) });
 }
 
 void Backend::clearOverrides()
@@ -147,17 +148,16 @@ Reply Backend::dispatch(const Request &request)
             return route.handler(request, params);
     }
     return Reply::error(404, QStringLiteral("ErrNotFound"),
-                        QStringLiteral("No route for %1 %2")
-                            .arg(QString::fromLatin1(request.method), request.path));
+        QStringLiteral("No route for %1 %2")
+            .arg(QString::fromLatin1(request.method), request.path));
 }
 
 bool Backend::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *socket)
 {
     Request request;
-    request.method =
-        QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(
-                       int(httpRequest.method())))
-            .toUpper();
+    request.method = QByteArray(
+        QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(httpRequest.method())))
+                         .toUpper();
     request.path = httpRequest.url().path();
     request.query = httpRequest.query();
     request.headers = httpRequest.headers();
@@ -175,12 +175,25 @@ bool Backend::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *s
         break;
     }
 
-    Reply reply = dispatch(request);
-    if (active) {
+    const bool answers = active && (active->status || active->body);
+    Reply reply;
+    if (answers && !active->passThrough) {
+        reply.status = active->status.value_or(200);
+    } else {
+        reply = dispatch(request);
+    }
+    if (answers) {
         if (active->status)
             reply.status = *active->status;
         if (active->body)
             reply.body = *active->body;
+        else if (!active->passThrough)
+            // A refusal carries the backend's error record, as a real one does.
+            reply.body = reply.status >= 400
+                ? Reply::error(reply.status, QStringLiteral("ErrOverridden"),
+                    QStringLiteral("Answer set by the test"))
+                      .body
+                : QByteArray();
     }
     const bool close = request.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
     QPointer<QTcpSocket> guard(socket);
@@ -212,7 +225,7 @@ void Backend::releaseHeld()
 void Backend::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
 {
     send(socket, Reply::error(404, QStringLiteral("ErrNotFound"), QStringLiteral("Not found")),
-         false);
+        false);
 }
 
 void Backend::send(QTcpSocket *socket, const Reply &reply, bool close)

@@ -49,10 +49,17 @@ struct Reply {
 using PathParams = QHash<QString, QString>;
 using Handler = std::function<Reply(const Request &, const PathParams &)>;
 
-// What a test makes the server do instead of its normal answer.
+// What a test makes the server do instead of its normal answer. An
+// override with a status or a body is the whole answer: the route's
+// handler does not run, so a refused request changes nothing on the
+// server; a refusal without a body carries the backend's error record
+// (code "ErrOverridden"). passThrough runs the handler first and then replaces its status
+// and body, for tests that need the server's state changed under an
+// answer of their own.
 struct Override {
     std::optional<int> status;
     std::optional<QByteArray> body;
+    bool passThrough = false;
     int delayMs = 0;
     // The answer waits until the test calls releaseHeld(): for tests that act
     // while a request is under way, without depending on how fast they are.

@@ -283,6 +283,27 @@ void commonMessages()
             << catalogue->availableToReserve(0) << QString::fromUtf8(row.text);
     }
 
+    const struct {
+        const char *language;
+        const char *tooLarge;
+        const char *copy;
+    } clientAdded[] = {
+        { "da", "Dokumentet er større end 50 MB og kan ikke vises.", "Kopiér" },
+        { "de", "Das Dokument ist größer als 50 MB und kann nicht angezeigt werden.", "Kopieren" },
+        { "en", "The document is larger than 50 MB and cannot be shown.", "Copy" },
+        { "fi", "Asiakirja on suurempi kuin 50 Mt, eikä sitä voi näyttää.", "Kopioi" },
+        { "nb", "Dokumentet er større enn 50 MB og kan ikke vises.", "Kopier" },
+        { "nn", "Dokumentet er større enn 50 MB og kan ikkje visast.", "Kopier" },
+        { "sv", "Dokumentet är större än 50 MB och kan inte visas.", "Kopiera" },
+    };
+    for (const auto &row : clientAdded) {
+        const auto catalogue = catalogueFor(QString::fromLatin1(row.language));
+        QTest::addRow("common: %s document too large", row.language)
+            << catalogue->pdfDocumentTooLarge(50) << QString::fromUtf8(row.tooLarge);
+        QTest::addRow("common: %s copy", row.language)
+            << catalogue->copy() << QString::fromUtf8(row.copy);
+    }
+
     const AppLocalizationsEn en;
     QTest::newRow("common: en negative count keeps its sign")
         << en.availableToReserve(-3) << "Available to reserve (-3)";
@@ -302,7 +323,7 @@ const TextDomain &commonTexts()
         208,
         2,
         {},
-        { "invalidPathIdExceptionMessage", "back" },
+        { "invalidPathIdExceptionMessage", "back", "copy", "pdfDocumentTooLarge" },
         commonQuotedTexts,
         commonMessages,
         keysOf(germanOwnKeys),

@@ -116,6 +116,47 @@ private Q_SLOTS:
         QCOMPARE(send(nam, "GET", url).status, 200);
     }
 
+    // A refused request is refused: the route's handler does not run under
+    // an override that answers, unless the test asks for it to.
+    void anAnsweringOverrideLeavesTheHandlerUnrun_data()
+    {
+        QTest::addColumn<bool>("passThrough");
+        QTest::addColumn<bool>("withBody");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("status only") << false << false << 0;
+        QTest::newRow("status and body") << false << true << 0;
+        QTest::newRow("pass-through") << true << false << 1;
+    }
+    void anAnsweringOverrideLeavesTheHandlerUnrun()
+    {
+        QFETCH(bool, passThrough);
+        QFETCH(bool, withBody);
+        QFETCH(int, runs);
+        int deletes = 0;
+        m_backend->route("DELETE", QStringLiteral("/v2/things/{thing}"),
+            [&deletes](const standin::Request &, const standin::PathParams &) {
+                ++deletes;
+                return standin::Reply::json(QJsonObject { { QStringLiteral("deleted"), true } });
+            });
+        standin::Override refuse;
+        refuse.status = 403;
+        if (withBody)
+            refuse.body = R"({"code":"ErrForbidden","message":"no"})";
+        refuse.passThrough = passThrough;
+        m_backend->setOverride("DELETE", QStringLiteral("/v2/things/{thing}"), refuse);
+        QNetworkAccessManager nam;
+        const auto e = send(
+            nam, "DELETE", QUrl(m_backend->baseUrl().toString() + QStringLiteral("/things/1")));
+        QCOMPARE(e.status, 403);
+        QCOMPARE(deletes, runs);
+        if (withBody)
+            QCOMPARE(e.body, QByteArray(R"({"code":"ErrForbidden","message":"no"})"));
+        else if (!passThrough)
+            QCOMPARE(QJsonDocument::fromJson(e.body).object().value(QStringLiteral("code")),
+                QJsonValue(QStringLiteral("ErrOverridden")));
+        QCOMPARE(m_backend->requests("DELETE", QStringLiteral("/v2/things/1")).size(), 1);
+    }
+
     void overrideDelaysAndDrops()
     {
         QNetworkAccessManager nam;

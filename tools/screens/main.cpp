@@ -1,10 +1,12 @@
 // screens [output folder]: renders each gallery section offscreen in both
-// looks and touch mode, and fails when a render comes out empty (a single
+// looks and touch mode, and once more in Finnish (the longest texts, where
+// clipping shows first), and fails when a render comes out empty (a single
 // colour), naming it.
 
 #include "gallery_sections.h"
 
 #include "device/app_sizes_scaler.h"
+#include "l10n/localizations.h"
 #include "ui/display/animations.h"
 #include "ui/icons/kit_fonts.h"
 #include "ui/theme/app_theme.h"
@@ -53,14 +55,17 @@ int main(int argc, char **argv)
     struct Variant {
         DizevaThemeSetting look;
         bool touch;
+        const char *language;
         const char *suffix;
     };
     const Variant variants[] = {
-        { DizevaThemeSetting::zaduDefault, false, "default" },
-        { DizevaThemeSetting::vorozorAzovavi, false, "partner" },
-        { DizevaThemeSetting::zaduDefault, true, "default-touch" },
+        { DizevaThemeSetting::zaduDefault, false, "nb", "default" },
+        { DizevaThemeSetting::vorozorAzovavi, false, "nb", "partner" },
+        { DizevaThemeSetting::zaduDefault, true, "nb", "default-touch" },
+        { DizevaThemeSetting::zaduDefault, false, "fi", "fi" },
     };
     for (const Variant &variant : variants) {
+        Localization::instance().setLanguageCode(QString::fromLatin1(variant.language));
         theme.setSetting(variant.look);
         AppSizesScaler::instance().setFactor(variant.touch ? AppSizesScaler::kTouchFactor : 1.0);
         for (const GallerySection &section : gallerySections()) {

@@ -366,10 +366,10 @@ GlobalModalHeaderWidget::GlobalModalHeaderWidget(
         layout->addWidget(icon);
         layout->addSpacing(16);
     }
-    m_title = new QLabel(args.title, row);
+    // One line that ends in an ellipsis when the title is longer than the
+    // room (Finnish titles often are), never cut off mid-word.
+    m_title = new MaxLinesLabel(args.title, 1, row);
     m_title->setObjectName(QStringLiteral("globalDialogTitle"));
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setWordWrap(false);
     m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_title->setMinimumHeight(32);
     setTextStyle(m_title, TextStyleRole::titleLarge);

@@ -163,8 +163,7 @@ void DropdownMenuItem::paintEvent(QPaintEvent *)
 }
 
 DropdownMenu::DropdownMenu(QWidget *anchor, Args args)
-    : QFrame(anchor->window())
-    , m_anchor(anchor)
+    : WindowPopup(anchor, false)
     , m_args(std::move(args))
     , m_scroll(new QScrollArea(this))
 {
@@ -238,12 +237,6 @@ DropdownMenu::DropdownMenu(QWidget *anchor, Args args)
     shadow->setOffset(0, 4);
     shadow->setColor(QColor(0, 0, 0, 70));
     setGraphicsEffect(shadow);
-    qApp->installEventFilter(this);
-    connect(anchor, &QObject::destroyed, this, &DropdownMenu::dismiss);
-    connect(&ThemeController::instance(), &ThemeController::themeChanged, this, [this] {
-        place();
-        update();
-    });
     place();
 }
 
@@ -260,9 +253,9 @@ QList<DropdownMenuItem *> DropdownMenu::visibleItems() const
 void DropdownMenu::place()
 {
     QWidget *window = parentWidget();
-    if (!m_anchor || !window)
+    if (!anchor() || !window)
         return;
-    const QRect at(m_anchor->mapTo(window, QPoint(0, 0)), m_anchor->size());
+    const QRect at = anchorRect();
     const DropdownMenuSpan span = dropdownMenuSpan(at.width(), m_args.menuWidth);
     int content = 2 + (m_search ? m_search->height() : 0);
     for (DropdownMenuItem *item : visibleItems())
@@ -273,8 +266,7 @@ void DropdownMenu::place()
     int y = at.bottom() + 1 + 2;
     if (y + this->height() > window->height() - kWindowMargin && at.top() - this->height() - 2 > 0)
         y = at.top() - this->height() - 2; // no room below: above the button
-    x = std::clamp(
-        x, kWindowMargin, std::max(kWindowMargin, window->width() - width() - kWindowMargin));
+    x = keptInside(x, width(), window->width(), kWindowMargin);
     move(x, y);
 }
 
@@ -329,51 +321,14 @@ void DropdownMenu::focusFirst()
     m_scroll->ensureWidgetVisible(item, 0, 0);
 }
 
-void DropdownMenu::dismiss()
-{
-    if (m_dismissed)
-        return;
-    m_dismissed = true;
-    qApp->removeEventFilter(this);
-    hide();
-    Q_EMIT closed();
-    deleteLater();
-}
-
-bool DropdownMenu::eventFilter(QObject *watched, QEvent *event)
-{
-    if (m_dismissed)
-        return false;
-    if (watched == parentWidget() && event->type() == QEvent::Resize) {
-        place();
-        return false;
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto *target = qobject_cast<QWidget *>(watched);
-        if (target && target->window() == window() && target != this && !isAncestorOf(target)) {
-            // A press outside closes the menu and goes no further, so a
-            // press on the button does not open it again at once.
-            dismiss();
-            return true;
-        }
-    }
-    return false;
-}
-
-bool DropdownMenu::focusNextPrevChild(bool next)
+QList<QWidget *> DropdownMenu::focusChain() const
 {
     QList<QWidget *> chain;
     if (m_search)
         chain << m_search;
     for (DropdownMenuItem *item : visibleItems())
         chain << item;
-    if (chain.isEmpty())
-        return true;
-    const qsizetype at = chain.indexOf(QApplication::focusWidget());
-    const qsizetype count = chain.size();
-    const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
-    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    return chain;
 }
 
 void DropdownMenu::paintEvent(QPaintEvent *)

@@ -6,9 +6,9 @@
 // one, Escape or a press outside closes it; the owner decides what a
 // choice and a closing mean.
 
+#include "ui/widgets/window_popup.h"
+
 #include <QAbstractButton>
-#include <QFrame>
-#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -66,7 +66,7 @@ private:
     int m_reserved = 0; // right side kept for the check mark and trailing content
 };
 
-class DropdownMenu : public QFrame {
+class DropdownMenu : public WindowPopup {
     Q_OBJECT
 public:
     struct Args {
@@ -88,30 +88,25 @@ public:
     QLineEdit *searchRow() const { return m_search; }
     QList<DropdownMenuItem *> items() const { return m_items; }
     QList<DropdownMenuItem *> visibleItems() const;
-    // Hides the menu at once and deletes it later; closed() is emitted once.
-    void dismiss();
     // Gives the focus to the search row or the opening entry.
     void focusFirst();
 
 Q_SIGNALS:
     void chosen(int index);
     void searchSubmitted(const QString &text);
-    void closed();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
+    void place() override;
+    // The search row, then the entries left by its text.
+    QList<QWidget *> focusChain() const override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void place();
     void filter(const QString &text);
     bool moveFocus(int step);
 
-    QPointer<QWidget> m_anchor;
     Args m_args;
     QLineEdit *m_search = nullptr;
     QScrollArea *m_scroll;
     QList<DropdownMenuItem *> m_items;
-    bool m_dismissed = false;
 };

@@ -5,11 +5,9 @@
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/keys/callback_shortcuts.h"
-#include "ui/keys/key_events.h"
-#include "ui/keys/key_router.h"
 #include "ui/pdf/pdf_content.h"
 #include "ui/pdf/pdf_printing.h"
-#include "ui/tables/global_table.h"
+#include "ui/status/max_lines_label.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/kit_icon_button.h"
 
@@ -23,9 +21,6 @@
 #include <QCoroSignal>
 
 namespace {
-
-// The room kept free between the viewer and its window's edges.
-constexpr int kWindowInset = 24;
 
 struct LoadingPdf {
     QByteArray bytes;
@@ -66,9 +61,41 @@ KitIconButton *headerButton(KitIcon icon, const QString &name, KitPressable::Act
 
 } // namespace
 
+QWidget *GlobalPdfViewerDialog::buildHeader(GlobalPdfViewerDialog *dialog, const QString &filename)
+{
+    auto *header = new QWidget;
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 4, 0, 4);
+    row->setSpacing(0);
+    // One line, ending in an ellipsis when the name is too long.
+    auto *title = new MaxLinesLabel(filename, 1, header);
+    title->setObjectName(QStringLiteral("globalDialogTitle"));
+    setTextStyle(title, TextStyleRole::titleLarge);
+    title->setStyleSheet(
+        QStringLiteral("color: %1;")
+            .arg(GlobalDialogTypeX::headerForegroundColor(GlobalDialogType::regular, themeColors())
+                     .name(QColor::HexArgb)));
+    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(title, 1);
+    row->addWidget(
+        headerButton(KitIcon::print, t().printPdf(), [dialog] { (void)dialog->print(); }));
+    row->addSpacing(4);
+    row->addWidget(
+        headerButton(KitIcon::download, t().downloadPdf(), [dialog] { (void)dialog->download(); }));
+    row->addSpacing(16);
+    return header;
+}
+
 GlobalPdfViewerDialog::GlobalPdfViewerDialog(QWidget *context, Base64EncodedFile file,
     QByteArray bytes, std::unique_ptr<QBuffer> buffer, QPdfDocument *document)
-    : QDialog(context ? context->window() : nullptr)
+    : GlobalDialog(
+        {
+            .header = buildHeader(this, file.filename),
+            .contentPadding = QMargins(),
+            .fullHeight = true,
+            .fullWidth = true,
+        },
+        context)
     , m_file(std::move(file))
     , m_bytes(std::move(bytes))
     , m_buffer(std::move(buffer))
@@ -76,31 +103,7 @@ GlobalPdfViewerDialog::GlobalPdfViewerDialog(QWidget *context, Base64EncodedFile
 {
     setWindowTitle(m_file.filename);
     setAccessibleName(m_file.filename);
-    setWindowModality(Qt::WindowModal);
     m_document->setParent(this);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto *header = new QWidget;
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(20, 12, 8, 12);
-    row->setSpacing(0);
-    // One line, ending in an ellipsis when the name is too long.
-    auto *title = new GlobalCellTextWidget(m_file.filename, 1, themeText().titleLarge);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    row->addWidget(title, 1);
-    row->addWidget(headerButton(KitIcon::print, t().printPdf(), [this] { (void)print(); }));
-    row->addSpacing(4);
-    row->addWidget(
-        headerButton(KitIcon::download, t().downloadPdf(), [this] { (void)download(); }));
-    row->addSpacing(16);
-    auto *close = new KitIconButton(KitIcon::close, 24, false, [this] { reject(); });
-    close->setAccessibleName(t().close());
-    close->setToolTip(t().close());
-    close->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(close);
-    column->addWidget(header);
 
     m_view = new QPdfView;
     m_view->setAccessibleName(m_file.filename);
@@ -108,21 +111,14 @@ GlobalPdfViewerDialog::GlobalPdfViewerDialog(QWidget *context, Base64EncodedFile
     m_view->setPageMode(QPdfView::PageMode::MultiPage);
     m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     m_view->setFocusPolicy(Qt::StrongFocus);
-    column->addWidget(m_view, 1);
+    setContent(m_view);
 
-    // Keys of the whole dialog, wherever the focus is inside it.
-    addKeyHandler(this,
-        shortcutsHandler(ShortcutsHelper::createBindings({
-            ShortcutsHelper::custom(Qt::Key_P, true).bind([this] { (void)print(); }),
-            ShortcutsHelper::custom(Qt::Key_D, true).bind([this] { (void)download(); }),
-        })));
-    addKeyHandler(this, [this](const QKeyEvent &event) {
-        if (keyEventKind(event) != KeyEventKind::down || event.modifiers() != Qt::NoModifier
-            || !(isEscape(event) || isF1(event)))
-            return KeyResult::ignored;
-        reject();
-        return KeyResult::handled;
-    });
+    // Keys of the whole dialog, wherever the focus is inside it; Esc and
+    // F1 are the frame's.
+    setDialogKeys(shortcutsHandler(ShortcutsHelper::createBindings({
+        ShortcutsHelper::custom(Qt::Key_P, true).bind([this] { (void)print(); }),
+        ShortcutsHelper::custom(Qt::Key_D, true).bind([this] { (void)download(); }),
+    })));
 }
 
 GlobalPdfViewerDialog::~GlobalPdfViewerDialog()
@@ -134,12 +130,7 @@ GlobalPdfViewerDialog::~GlobalPdfViewerDialog()
 
 void GlobalPdfViewerDialog::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    if (QWidget *host = parentWidget()) {
-        const QRect area
-            = host->geometry().adjusted(kWindowInset, kWindowInset, -kWindowInset, -kWindowInset);
-        setGeometry(area);
-    }
+    GlobalDialog::showEvent(event);
     m_view->setFocus(Qt::OtherFocusReason);
 }
 

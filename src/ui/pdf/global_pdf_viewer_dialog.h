@@ -1,17 +1,17 @@
 #pragma once
-// The PDF viewer: a dialog filling the window that previews a document
-// from the backend and prints it (activator + P) or saves it (activator +
-// D); Esc closes it. The document is decoded and loaded before the dialog
-// opens: content that is no readable PDF, or larger than
+// The PDF viewer: a dialog frame filling the window that previews a
+// document from the backend and prints it (activator + P) or saves it
+// (activator + D); Esc and the frame's other closing rules close it. The document is decoded and
+// loaded before the dialog opens: content that is no readable PDF, or larger than
 // kMaxPdfDocumentBytes, never opens a viewer, and the error banner shows.
 //
 //   co_await GlobalPdfViewerDialog::open(this, report); // completes when it closes
 
 #include "data/models/notification_requests/notification_request_model.h"
+#include "ui/dialogs/global_dialog.h"
 
 #include <QByteArray>
 #include <QCoroTask>
-#include <QDialog>
 
 #include <memory>
 
@@ -19,7 +19,7 @@ class QBuffer;
 class QPdfDocument;
 class QPdfView;
 
-class GlobalPdfViewerDialog : public QDialog {
+class GlobalPdfViewerDialog : public GlobalDialog {
     Q_OBJECT
 public:
     // Shows the viewer window-modally over context's window and completes
@@ -47,6 +47,8 @@ protected:
 private:
     GlobalPdfViewerDialog(QWidget *context, Base64EncodedFile file, QByteArray bytes,
         std::unique_ptr<QBuffer> buffer, QPdfDocument *document);
+    // The frame's custom header: the name, then the print and save buttons.
+    static QWidget *buildHeader(GlobalPdfViewerDialog *dialog, const QString &filename);
 
     Base64EncodedFile m_file;
     QByteArray m_bytes;

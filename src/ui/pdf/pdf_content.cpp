@@ -35,6 +35,7 @@ QString pdfContentProblemMessage(PdfContentProblem problem)
     case PdfContentProblem::none:
         return {};
     case PdfContentProblem::tooLarge:
+        return t().pdfDocumentTooLarge(int(kMaxPdfDocumentBytes / (1024 * 1024)));
     case PdfContentProblem::notBase64:
     case PdfContentProblem::notPdf:
         break;

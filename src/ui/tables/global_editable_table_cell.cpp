@@ -7,23 +7,19 @@
 #include "ui/focus/focus_moves.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
+#include "ui/overlay/global_floating_box.h"
 #include "ui/tables/global_table.h"
 #include "ui/tables/global_table_cells.h"
 #include "ui/theme/app_theme.h"
 
 #include <QFocusEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QStackedLayout>
 #include <QTimer>
 
 #include <cmath>
 
 namespace {
-// How far from the screen's bottom a cell shows its message above itself.
-constexpr int kErrorBoxHeight = 40;
-
 bool isPlainPress(const QKeyEvent &event)
 {
     return keyEventKind(event) == KeyEventKind::down
@@ -217,50 +213,14 @@ void GlobalEditableTableCellWidget::setError(std::optional<QString> message)
     QWidget *host = window();
     if (!host || host == this)
         return;
-    auto *box = new QLabel(*m_error, host);
-    box->setTextFormat(Qt::PlainText);
-    box->setAlignment(Qt::AlignCenter);
-    box->setWordWrap(true);
+    // The kit's field-error box: it follows the cell, under it or above it
+    // when the cell is near the bottom of the screen.
+    GlobalOverlayEntry *box = globalFieldErrorOverlayEntry(this, *m_error);
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
     box->setFocusPolicy(Qt::NoFocus);
-    box->setAutoFillBackground(true);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, FixedColors::errorRed);
-    palette.setColor(QPalette::WindowText, themeColors().onPrimary);
-    box->setPalette(palette);
-    box->setFont(themeText().bodySmall.font());
-    box->setContentsMargins(4, 4, 4, 4);
     m_errorBox = box;
-    placeErrorBox();
     m_errorBox->show();
     m_errorBox->raise();
-}
-
-void GlobalEditableTableCellWidget::placeErrorBox()
-{
-    if (!m_errorBox)
-        return;
-    QWidget *host = m_errorBox->parentWidget();
-    const QPoint topLeft = mapTo(host, QPoint(0, 0));
-    const int boxHeight = std::max(kErrorBoxHeight, m_errorBox->heightForWidth(width()));
-    const QPoint globalBottom = mapToGlobal(QPoint(0, height()));
-    const QScreen *screen = this->screen();
-    const bool nearBottom
-        = screen && screen->geometry().bottom() - globalBottom.y() < kErrorBoxHeight;
-    const int y = nearBottom ? topLeft.y() - kErrorBoxHeight : topLeft.y() + height();
-    m_errorBox->setGeometry(topLeft.x(), y, width(), boxHeight);
-}
-
-void GlobalEditableTableCellWidget::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    placeErrorBox();
-}
-
-void GlobalEditableTableCellWidget::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeErrorBox();
 }
 
 void GlobalEditableTableCellWidget::commit()

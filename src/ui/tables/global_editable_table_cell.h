@@ -83,14 +83,11 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QString startText(const QString &value) const;
     std::optional<QString> validate(const QString &text);
     void setError(std::optional<QString> message);
-    void placeErrorBox();
     void setEditorText(const QString &text, bool selectAll = false);
     void onTextEdited(const QString &text);
     void commit();

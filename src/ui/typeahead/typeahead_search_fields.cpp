@@ -12,30 +12,68 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-void showFailure(const std::exception_ptr &error)
+// ---- what both share ----------------------------------------------------
+
+TypeaheadLookupField::TypeaheadLookupField(QWidget *parent)
+    : QWidget(parent)
+    , m_user(UserManager::instance().user())
+{
+}
+
+void TypeaheadLookupField::install(GlobalTypeAheadSearchFieldWidget::Args field)
+{
+    field.onSearch = [this](const QString &text) { search(text); };
+    field.onSubmitted = [this](const QString &text) { exactLookup(text); };
+    m_field = new GlobalTypeAheadSearchFieldWidget(std::move(field), this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_field);
+    setFocusProxy(m_field);
+}
+
+void TypeaheadLookupField::showFailure(const std::exception_ptr &error)
 {
     GlobalBanner::showErrorBanner(exceptionMessage(error));
 }
 
-QVBoxLayout *bareColumn(QWidget *owner)
+QCoro::Task<bool> TypeaheadLookupField::takenAsCustomerScan(QString text)
 {
-    auto *column = new QVBoxLayout(owner);
-    column->setContentsMargins(0, 0, 0, 0);
-    return column;
+    const QPointer<TypeaheadLookupField> self(this);
+    const bool scanned = co_await TypeaheadDialogs::instance().onHandleCustomerScan(this, text);
+    if (scanned && self)
+        m_field->setText(QString());
+    co_return scanned;
 }
-} // namespace
+
+// Started from a key: a top-level flow that catches everything and touches
+// the field only while it exists.
+QCoro::Task<> TypeaheadLookupField::exactLookup(QString text)
+{
+    const QPointer<TypeaheadLookupField> self(this);
+    try {
+        const bool scanned = co_await takenAsCustomerScan(text);
+        if (!self || scanned)
+            co_return;
+        const bool found = co_await lookUpExactly(text);
+        if (!self || found)
+            co_return;
+    } catch (...) {
+        if (self)
+            showFailure(std::current_exception());
+        co_return;
+    }
+    co_await search(text);
+}
+
+// ---- store products -----------------------------------------------------
 
 GlobalTypeAheadSearchFieldStoreProductWidget::GlobalTypeAheadSearchFieldStoreProductWidget(
     ProductRepository &repository, Args args, QWidget *parent)
-    : QWidget(parent)
+    : TypeaheadLookupField(parent)
     , m_repository(repository)
-    , m_user(UserManager::instance().user())
     , m_args(std::move(args))
 {
     GlobalTypeAheadSearchFieldWidget::Args field;
-    field.onSearch = [this](const QString &text) { search(text); };
-    field.onSubmitted = [this](const QString &text) { exactLookup(text); };
     if (m_args.openSearchOnEmptySubmit)
         field.onEmptySubmitted = [this] { search(QString()); };
     field.onQuantityShortcut = [this](const QuantityInputShortcutAction &action) {
@@ -46,62 +84,38 @@ GlobalTypeAheadSearchFieldStoreProductWidget::GlobalTypeAheadSearchFieldStorePro
     field.autofocus = true;
     field.shortcutHint = std::exchange(m_args.shortcutHint, nullptr);
     field.outlined = m_args.outlined;
-    m_field = new GlobalTypeAheadSearchFieldWidget(std::move(field), this);
-    bareColumn(this)->addWidget(m_field);
-    setFocusProxy(m_field);
+    install(std::move(field));
 }
 
-// Started from a key: a top-level flow that catches everything and touches
-// the field only while it exists.
-QCoro::Task<> GlobalTypeAheadSearchFieldStoreProductWidget::exactLookup(QString text)
+QCoro::Task<bool> GlobalTypeAheadSearchFieldStoreProductWidget::lookUpExactly(QString text)
 {
     const QPointer<GlobalTypeAheadSearchFieldStoreProductWidget> self(this);
-    try {
-        const bool scanned = co_await TypeaheadDialogs::instance().onHandleCustomerScan(this, text);
-        if (!self)
-            co_return;
-        if (scanned) {
-            m_field->setText(QString());
-            co_return;
-        }
-        StoreProductSearch criteria;
-        criteria.query = text;
-        criteria.exactMatch = true;
-        criteria.hideVariants = false;
-        const StoreProductListResponse answer = co_await m_repository.searchProductsForStore(
-            std::move(criteria), 1, 1, m_user.storeUid, m_user.tenantUid);
-        if (!self)
-            co_return;
-        if (!answer.items.isEmpty()) {
-            // The text stays: the caller clears it once it has used the product.
-            if (m_args.onProductSelected)
-                m_args.onProductSelected(answer.items.first(), std::nullopt);
-            co_return;
-        }
-    } catch (...) {
-        if (self)
-            showFailure(std::current_exception());
-        co_return;
-    }
-    co_await search(text);
+    StoreProductSearch criteria;
+    criteria.query = text;
+    criteria.exactMatch = true;
+    criteria.hideVariants = false;
+    const StoreProductListResponse answer = co_await m_repository.searchProductsForStore(
+        std::move(criteria), 1, 1, m_user.storeUid, m_user.tenantUid);
+    if (!self || answer.items.isEmpty())
+        co_return false;
+    // The text stays: the caller clears it once it has used the product.
+    if (m_args.onProductSelected)
+        m_args.onProductSelected(answer.items.first(), std::nullopt);
+    co_return true;
 }
 
 QCoro::Task<> GlobalTypeAheadSearchFieldStoreProductWidget::search(QString text)
 {
     const QPointer<GlobalTypeAheadSearchFieldStoreProductWidget> self(this);
     try {
-        const bool scanned = co_await TypeaheadDialogs::instance().onHandleCustomerScan(this, text);
-        if (!self)
+        const bool scanned = co_await takenAsCustomerScan(text);
+        if (!self || scanned)
             co_return;
-        if (scanned) {
-            m_field->setText(QString());
-            co_return;
-        }
         const std::optional<ChosenStoreProduct> chosen
             = co_await TypeaheadDialogs::instance().openStoreProductSearchDialog(this, text);
         if (!self)
             co_return;
-        m_field->setText(QString());
+        field()->setText(QString());
         if (chosen && m_args.onProductSelected)
             m_args.onProductSelected(chosen->product, chosen->filter);
     } catch (...) {
@@ -110,52 +124,33 @@ QCoro::Task<> GlobalTypeAheadSearchFieldStoreProductWidget::search(QString text)
     }
 }
 
+// ---- customers ----------------------------------------------------------
+
 GlobalTypeaheadSearchFieldCustomerWidget::GlobalTypeaheadSearchFieldCustomerWidget(
     CustomerRepository &repository, Args args, QWidget *parent)
-    : QWidget(parent)
+    : TypeaheadLookupField(parent)
     , m_repository(repository)
-    , m_user(UserManager::instance().user())
     , m_args(std::move(args))
 {
     GlobalTypeAheadSearchFieldWidget::Args field;
-    field.onSearch = [this](const QString &text) { search(text); };
-    field.onSubmitted = [this](const QString &text) { exactLookup(text); };
     field.onEmptySubmitted = m_args.onEmptySubmitted;
     field.hintText = t().customerSearchHintText();
     field.labelText = m_args.labelText;
     field.isRequired = m_args.isRequired;
     field.outlined = m_args.outlined;
-    m_field = new GlobalTypeAheadSearchFieldWidget(std::move(field), this);
-    bareColumn(this)->addWidget(m_field);
-    setFocusProxy(m_field);
+    install(std::move(field));
 }
 
-QCoro::Task<> GlobalTypeaheadSearchFieldCustomerWidget::exactLookup(QString text)
+QCoro::Task<bool> GlobalTypeaheadSearchFieldCustomerWidget::lookUpExactly(QString text)
 {
     const QPointer<GlobalTypeaheadSearchFieldCustomerWidget> self(this);
-    try {
-        const bool scanned = co_await TypeaheadDialogs::instance().onHandleCustomerScan(this, text);
-        if (!self)
-            co_return;
-        if (scanned) {
-            m_field->setText(QString());
-            co_return;
-        }
-        const CustomerListResponse answer
-            = co_await m_repository.searchCustomers(true, text, m_user.tenantUid, 1, 1);
-        if (!self)
-            co_return;
-        if (!answer.items.isEmpty()) {
-            if (m_args.onCustomerSelected)
-                m_args.onCustomerSelected(answer.items.first());
-            co_return;
-        }
-    } catch (...) {
-        if (self)
-            showFailure(std::current_exception());
-        co_return;
-    }
-    co_await search(text);
+    const CustomerListResponse answer
+        = co_await m_repository.searchCustomers(true, text, m_user.tenantUid, 1, 1);
+    if (!self || answer.items.isEmpty())
+        co_return false;
+    if (m_args.onCustomerSelected)
+        m_args.onCustomerSelected(answer.items.first());
+    co_return true;
 }
 
 // The pause's search: no customer-scan check on this road.
@@ -167,7 +162,7 @@ QCoro::Task<> GlobalTypeaheadSearchFieldCustomerWidget::search(QString text)
             = co_await TypeaheadDialogs::instance().onOpenSelectCustomerDialog(this, text);
         if (!self)
             co_return;
-        m_field->setText(QString());
+        field()->setText(QString());
         if (chosen && m_args.onCustomerSelected)
             m_args.onCustomerSelected(*chosen);
     } catch (...) {

@@ -14,19 +14,49 @@
 #include "data/models/customers/customer_model.h"
 #include "data/models/products/store_product_model.h"
 #include "data/support/session/vivo_dudu.h"
+#include "ui/typeahead/global_type_ahead_search_field_widget.h"
 
 #include <QCoroTask>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
 class CustomerRepository;
 class GlobalShortcutHintTextWidget;
-class GlobalTypeAheadSearchFieldWidget;
 class ProductRepository;
 
-class GlobalTypeAheadSearchFieldStoreProductWidget : public QWidget {
+// What both fields share: the type-ahead field in a bare column, and Enter's
+// road (the customer-scan check, the exact lookup, the search after a miss,
+// the banner on a failure). Each field says how it looks up and searches.
+class TypeaheadLookupField : public QWidget {
+    Q_OBJECT
+public:
+    GlobalTypeAheadSearchFieldWidget *field() const { return m_field; }
+
+protected:
+    explicit TypeaheadLookupField(QWidget *parent);
+    // Makes the field; its search and submission are this class's.
+    void install(GlobalTypeAheadSearchFieldWidget::Args field);
+    // One backend query for the text; true when its hit went to the owner.
+    virtual QCoro::Task<bool> lookUpExactly(QString text) = 0;
+    // The search dialog, after a pause or a lookup without a hit.
+    virtual QCoro::Task<> search(QString text) = 0;
+    // Offers the text to the sale's customer-scan handling; a scan it took
+    // empties the field.
+    QCoro::Task<bool> takenAsCustomerScan(QString text);
+    static void showFailure(const std::exception_ptr &error);
+
+    VivoDudu m_user;
+
+private:
+    QCoro::Task<> exactLookup(QString text);
+
+    GlobalTypeAheadSearchFieldWidget *m_field = nullptr;
+};
+
+class GlobalTypeAheadSearchFieldStoreProductWidget : public TypeaheadLookupField {
     Q_OBJECT
 public:
     struct Args {
@@ -42,20 +72,18 @@ public:
     GlobalTypeAheadSearchFieldStoreProductWidget(
         ProductRepository &repository, Args args, QWidget *parent = nullptr);
 
-    // The field's text: the caller clears it once it has used a product.
-    GlobalTypeAheadSearchFieldWidget *field() const { return m_field; }
+    // field(): the caller clears its text once it has used a product.
+
+protected:
+    QCoro::Task<bool> lookUpExactly(QString text) override;
+    QCoro::Task<> search(QString text) override;
 
 private:
-    QCoro::Task<> exactLookup(QString text);
-    QCoro::Task<> search(QString text);
-
     ProductRepository &m_repository;
-    VivoDudu m_user;
     Args m_args;
-    GlobalTypeAheadSearchFieldWidget *m_field;
 };
 
-class GlobalTypeaheadSearchFieldCustomerWidget : public QWidget {
+class GlobalTypeaheadSearchFieldCustomerWidget : public TypeaheadLookupField {
     Q_OBJECT
 public:
     struct Args {
@@ -68,14 +96,11 @@ public:
     GlobalTypeaheadSearchFieldCustomerWidget(
         CustomerRepository &repository, Args args, QWidget *parent = nullptr);
 
-    GlobalTypeAheadSearchFieldWidget *field() const { return m_field; }
+protected:
+    QCoro::Task<bool> lookUpExactly(QString text) override;
+    QCoro::Task<> search(QString text) override;
 
 private:
-    QCoro::Task<> exactLookup(QString text);
-    QCoro::Task<> search(QString text);
-
     CustomerRepository &m_repository;
-    VivoDudu m_user;
     Args m_args;
-    GlobalTypeAheadSearchFieldWidget *m_field;
 };

@@ -26,6 +26,7 @@ GlobalAnimatedCopyIconButton::GlobalAnimatedCopyIconButton(
     : KitIconButton(KitIcon::contentCopy, kAnimatedIconSize, compact, {}, parent)
     , m_text(text)
 {
+    setAccessibleName(t().copy());
     setColor([this] { return m_showsCheck ? FixedColors::successGreen : themeColors().primary; });
     m_scale.setDuration(kSwapMs);
     m_scale.setStartValue(0.0);
@@ -60,6 +61,7 @@ GlobalCopyToClipboardButton::GlobalCopyToClipboardButton(const QString &text, QW
     : KitIconButton(KitIcon::contentCopy, kPlainIconSize, true, {}, parent)
     , m_text(text)
 {
+    setAccessibleName(t().copy());
     setOnPressed([this] { GlobalClipboardCopyWithFeedbackWidget::copyWithFeedback(m_text); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Icons that put a text on the clipboard (plain text) and confirm it: with
-// a success banner, or with a check mark that stands for one second. The
-// catalogue has no text that names them yet, so they carry no accessible name.
+// a success banner, or with a check mark that stands for one second. Both
+// are named "Copy" for screen readers.
 
 #include "ui/widgets/kit_icon_button.h"
 

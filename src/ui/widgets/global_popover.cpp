@@ -2,10 +2,8 @@
 
 #include "ui/theme/app_theme.h"
 
-#include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -17,16 +15,6 @@ constexpr int kPadding = 12;
 constexpr int kGap = 4;
 constexpr double kRadius = 12; // the theme's dialog corner
 constexpr int kWindowMargin = 8;
-
-QList<QWidget *> focusableChildren(QWidget *root)
-{
-    QList<QWidget *> out;
-    for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (w->isVisibleTo(root) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-            out << w;
-    }
-    return out;
-}
 } // namespace
 
 GlobalPopover *GlobalPopover::open(QWidget *anchor, QWidget *content, PopoverDirection direction)
@@ -38,8 +26,7 @@ GlobalPopover *GlobalPopover::open(QWidget *anchor, QWidget *content, PopoverDir
 }
 
 GlobalPopover::GlobalPopover(QWidget *anchor, QWidget *content, PopoverDirection direction)
-    : QFrame(anchor->window())
-    , m_anchor(anchor)
+    : WindowPopup(anchor, true)
     , m_content(content)
     , m_direction(direction)
 {
@@ -53,13 +40,6 @@ GlobalPopover::GlobalPopover(QWidget *anchor, QWidget *content, PopoverDirection
     shadow->setOffset(0, 3);
     shadow->setColor(QColor(0, 0, 0, 60));
     setGraphicsEffect(shadow);
-    qApp->installEventFilter(this);
-    parentWidget()->installEventFilter(this);
-    connect(anchor, &QObject::destroyed, this, &GlobalPopover::dismiss);
-    connect(&ThemeController::instance(), &ThemeController::themeChanged, this, [this] {
-        place();
-        update();
-    });
     place();
 }
 
@@ -70,9 +50,9 @@ void GlobalPopover::place()
     QSize size = sizeHint().expandedTo(QSize(kMinWidth + 2 * kPadding, 0));
     size.setWidth(std::min(size.width(), std::max(kMinWidth, window->width() - 2 * kWindowMargin)));
     resize(size);
-    if (!m_anchor)
+    if (!anchor())
         return;
-    const QRect at(m_anchor->mapTo(window, QPoint(0, 0)), m_anchor->size());
+    const QRect at = anchorRect();
     QPoint pos;
     switch (m_direction) {
     case PopoverDirection::top:
@@ -89,44 +69,9 @@ void GlobalPopover::place()
         break;
     }
     // Kept inside the window, whatever room the chosen side has.
-    pos.setX(std::clamp(pos.x(), kWindowMargin,
-        std::max(kWindowMargin, window->width() - size.width() - kWindowMargin)));
-    pos.setY(std::clamp(pos.y(), kWindowMargin,
-        std::max(kWindowMargin, window->height() - size.height() - kWindowMargin)));
+    pos.setX(keptInside(pos.x(), size.width(), window->width(), kWindowMargin));
+    pos.setY(keptInside(pos.y(), size.height(), window->height(), kWindowMargin));
     move(pos);
-}
-
-void GlobalPopover::dismiss()
-{
-    if (m_dismissed)
-        return;
-    m_dismissed = true;
-    qApp->removeEventFilter(this);
-    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
-    hide();
-    if (hadFocus && m_anchor && m_anchor->isVisible() && m_anchor->isEnabled())
-        m_anchor->setFocus(Qt::PopupFocusReason);
-    Q_EMIT closed();
-    deleteLater();
-}
-
-bool GlobalPopover::eventFilter(QObject *watched, QEvent *event)
-{
-    if (m_dismissed)
-        return false;
-    if (watched == parentWidget() && event->type() == QEvent::Resize) {
-        place();
-        return false;
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto *target = qobject_cast<QWidget *>(watched);
-        if (target && target->window() == window() && target != this && !isAncestorOf(target)) {
-            // A press outside closes the popover; it does not reach what is under it.
-            dismiss();
-            return true;
-        }
-    }
-    return false;
 }
 
 void GlobalPopover::keyPressEvent(QKeyEvent *event)
@@ -137,18 +82,6 @@ void GlobalPopover::keyPressEvent(QKeyEvent *event)
         return;
     }
     QFrame::keyPressEvent(event);
-}
-
-bool GlobalPopover::focusNextPrevChild(bool next)
-{
-    const QList<QWidget *> chain = focusableChildren(this);
-    if (chain.isEmpty())
-        return true;
-    const qsizetype at = chain.indexOf(QApplication::focusWidget());
-    const qsizetype count = chain.size();
-    const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
-    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
 }
 
 void GlobalPopover::paintEvent(QPaintEvent *)

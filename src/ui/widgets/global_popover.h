@@ -8,11 +8,9 @@
 //   connect(popover, &GlobalPopover::closed, this, [] { ... });
 
 #include "ui/widgets/button_options_item.h"
+#include "ui/widgets/window_popup.h"
 
-#include <QFrame>
-#include <QPointer>
-
-class GlobalPopover : public QFrame {
+class GlobalPopover : public WindowPopup {
     Q_OBJECT
 public:
     // Places content, which the popover takes over, in a box at least 220 wide.
@@ -20,24 +18,15 @@ public:
         QWidget *anchor, QWidget *content, PopoverDirection direction = PopoverDirection::bottom);
 
     QWidget *content() const { return m_content; }
-    // Hides the popover at once and deletes it later; closed() is emitted once.
-    void dismiss();
-
-Q_SIGNALS:
-    void closed();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void place() override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     GlobalPopover(QWidget *anchor, QWidget *content, PopoverDirection direction);
-    void place();
 
-    QPointer<QWidget> m_anchor;
     QWidget *m_content;
     PopoverDirection m_direction;
-    bool m_dismissed = false;
 };

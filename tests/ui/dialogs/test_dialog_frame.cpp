@@ -296,6 +296,28 @@ private Q_SLOTS:
         QCOMPARE(header->subtitleLabel()->accessibleName(), subtitle);
     }
 
+    // A title longer than the header ends in an ellipsis on its one line
+    // instead of being cut off mid-word.
+    void longTitleEndsInAnEllipsis()
+    {
+        const QString title
+            = QStringLiteral("Jokin meni vikaan. Yritä myöhemmin uudelleen ").repeated(3);
+        GlobalDialog dialog({ .title = title,
+                                .type = GlobalDialogType::warning,
+                                .content = text(QStringLiteral("Body")) },
+            m_window.get());
+        dialog.setAttribute(Qt::WA_DontShowOnScreen);
+        dialog.show();
+        auto *header = qobject_cast<GlobalModalHeaderWidget *>(dialog.headerWidget());
+        QVERIFY(header);
+        const QString shown = header->titleLabel()->text();
+        QVERIFY(!shown.contains(u'\n'));
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QCOMPARE(header->titleLabel()->accessibleName(), title);
+        const QFontMetrics metrics(header->titleLabel()->font());
+        QVERIFY(metrics.horizontalAdvance(shown) <= header->titleLabel()->contentsRect().width());
+    }
+
     void headerBoxHasNoDividerAfterItsLastCell()
     {
         GlobalDialogHeaderBox box({ { 1, text(QStringLiteral("A")) },

@@ -124,6 +124,34 @@ private Q_SLOTS:
         testing::await(std::move(viewing));
     }
 
+    // The viewer is a dialog frame: its header carries the frame's close
+    // button, and F1 closes it as it closes every dialog.
+    void theFramesClosingRulesEndTheViewer_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("close button") << true;
+        QTest::newRow("F1") << false;
+    }
+    void theFramesClosingRulesEndTheViewer()
+    {
+        QFETCH(bool, byButton);
+        auto viewing = GlobalPdfViewerDialog::open(m_window.get(), m_report);
+        QTRY_VERIFY(openViewer());
+        GlobalPdfViewerDialog *dialog = openViewer();
+        QVERIFY(qobject_cast<GlobalDialog *>(dialog));
+        QVERIFY(dialog->headerWidget()->isAncestorOf(keys::byName(dialog, t().printPdf())));
+        QTRY_VERIFY(dialog->view()->hasFocus());
+        if (byButton) {
+            QWidget *close = keys::byName(dialog->headerWidget(), t().close());
+            QVERIFY(close);
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else {
+            keys::click(Qt::Key_F1);
+        }
+        QTRY_VERIFY(!openViewer());
+        testing::await(std::move(viewing));
+    }
+
     void theViewerEndsWithTheWindowItBelongsTo()
     {
         auto viewing = GlobalPdfViewerDialog::open(m_window.get(), m_report);
@@ -143,7 +171,7 @@ private Q_SLOTS:
                                 << t().somethingWentWrong();
         QTest::newRow("over 50 MB")
             << QString(QStringLiteral("A")).repeated(int(kMaxPdfDocumentBytes / 3 * 4 + 8))
-            << t().somethingWentWrong();
+            << QStringLiteral("The document is larger than 50 MB and cannot be shown.");
     }
     void unreadableContentNeverOpensAViewer()
     {

@@ -6,6 +6,7 @@
 #include "l10n/localizations.h"
 #include "test_registry.h"
 #include "ui/keys/key_presses.h"
+#include "ui/overlay/global_floating_box.h"
 #include "ui/tables/global_editable_table_cell.h"
 #include "ui/tables/global_table.h"
 #include "ui/tables/global_table_cells.h"
@@ -107,6 +108,15 @@ private Q_SLOTS:
         QCOMPARE(f.cell->errorMessage(), std::optional(QStringLiteral("Invalid number.")));
         QVERIFY(f.cell->errorBox() && f.cell->errorBox()->isVisible());
         QVERIFY(!calls.log.join(u'|').contains(QStringLiteral("submitted")));
+        // The kit's field-error box, the one the fields show, under the cell.
+        auto *box = qobject_cast<GlobalOverlayEntry *>(f.cell->errorBox());
+        QVERIFY(box);
+        QCOMPARE(box->component(), f.cell);
+        QVERIFY(box->findChild<QWidget *>(QStringLiteral("fieldErrorBox")));
+        auto *message = box->findChild<QLabel *>();
+        QVERIFY(message);
+        QCOMPARE(message->text(), QStringLiteral("Invalid number."));
+        QCOMPARE(box->offset(), f.cell->height());
 
         // The box goes as soon as the text is valid again.
         keys::click(Qt::Key_Backspace);

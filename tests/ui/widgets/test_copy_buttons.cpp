@@ -42,6 +42,25 @@ private Q_SLOTS:
         Clock::setInstance(nullptr);
     }
 
+    // A screen reader, and a test, finds each by its name.
+    void bothButtonsAreNamedCopy()
+    {
+        auto *holder = new QWidget;
+        auto *row = new QHBoxLayout(holder);
+        row->addWidget(new GlobalAnimatedCopyIconButton(QStringLiteral("ORD-1042"), false));
+        row->addWidget(new GlobalCopyToClipboardButton(QStringLiteral("NO123456789")));
+        show(holder);
+        QStringList named;
+        for (KitIconButton *button : holder->findChildren<KitIconButton *>()) {
+            if (button->accessibleName() == QStringLiteral("Copy"))
+                named << button->metaObject()->className();
+        }
+        named.sort();
+        QCOMPARE(named,
+            (QStringList { QStringLiteral("GlobalAnimatedCopyIconButton"),
+                QStringLiteral("GlobalCopyToClipboardButton") }));
+    }
+
     void animatedCopyRefusesPressesForOneSecond()
     {
         auto *button = new GlobalAnimatedCopyIconButton(QStringLiteral("ORD-1042"), false);

@@ -6,9 +6,13 @@
 #include "ui/fields/global_calendar_widget.h"
 #include "ui/fields/global_date_field_widget.h"
 #include "ui/fields/global_date_form_field_widget.h"
+#include "ui/fields/global_date_range_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 
+#include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 QWidget *dateFields()
@@ -64,6 +68,46 @@ QWidget *calendars()
             { .initialDate = QDate(2026, 3, 18), .mode = CalendarMode::view }));
     return page.take();
 }
+// A range field whose owner keeps the range and hands it back, as a
+// screen's state does.
+GlobalDateRangeFieldWidget *ownedRangeField(
+    std::optional<DateRange> value, QList<DateRangeIntervalTypeENUM> options, bool required = false)
+{
+    auto field = std::make_shared<QPointer<GlobalDateRangeFieldWidget>>();
+    *field = new GlobalDateRangeFieldWidget({ .isRequired = required,
+        .value = value,
+        .options = std::move(options),
+        .onChanged = [field](const std::optional<DateRange> &range) {
+            if (*field)
+                (*field)->setValue(range);
+        } });
+    (*field)->setMinimumWidth(460);
+    return *field;
+}
+
+QWidget *dateRanges()
+{
+    GalleryPage page(QStringLiteral("Date range fields"));
+    const QDateTime monday(QDate(2026, 3, 2), QTime(0, 0));
+    const QDateTime friday(QDate(2026, 3, 6), QTime(23, 59, 59));
+    page.add(QStringLiteral("no value: All"),
+        ownedRangeField(std::nullopt, DateRangeIntervalTypes::currentAndPastDates()));
+    page.add(QStringLiteral("an interval"),
+        ownedRangeField(toDateRange(DateRangeIntervalTypeENUM::thisWeek),
+            DateRangeIntervalTypes::currentAndFutureDates()));
+    auto *custom = ownedRangeField(DateRange { DateRangeIntervalTypeENUM::custom, monday, friday },
+        DateRangeIntervalTypes::currentAndPastDates());
+    page.add(QStringLiteral("custom"), custom);
+    auto *crossed = ownedRangeField(
+        DateRange { DateRangeIntervalTypeENUM::custom, monday.addDays(7), friday },
+        DateRangeIntervalTypes::deliveryOptionsLookupDates(), true);
+    crossed->fromDateField()->validate();
+    crossed->toDateField()->validate();
+    page.add(QStringLiteral("required, from after to"), crossed);
+    QWidget *result = page.take();
+    GalleryFocus::when(result, custom->fromDateField()->dayBox()->editor());
+    return result;
+}
 } // namespace
 
 QList<GallerySection> datesGallerySections()
@@ -71,5 +115,6 @@ QList<GallerySection> datesGallerySections()
     return {
         { QStringLiteral("dates-fields"), QStringLiteral("Date fields"), dateFields },
         { QStringLiteral("dates-calendar"), QStringLiteral("Calendar"), calendars },
+        { QStringLiteral("dates-range"), QStringLiteral("Date range fields"), dateRanges },
     };
 }

@@ -47,8 +47,7 @@ QWidget *frames()
         column->addWidget(dialog);
     }
     const QString longSubtitle
-        = lookupAppLocalizations(QStringLiteral("fi"))->noInternetConnectionDialogText() + u' '
-        + lookupAppLocalizations(QStringLiteral("fi"))->noInternetConnectionDialogText();
+        = t().noInternetConnectionDialogText() + u' ' + t().noInternetConnectionDialogText();
     column->addWidget(new GlobalDialog({ .title = t().products(),
         .subtitle = longSubtitle,
         .content
@@ -75,8 +74,7 @@ QWidget *confirmDialog()
     return new GlobalConfirmDialog(
         GlobalConfirmDialogType::saveAndClose,
         { .title = t().closeWithoutSaving(),
-            .bodyText
-            = lookupAppLocalizations(QStringLiteral("de"))->noInternetConnectionDialogText(),
+            .bodyText = t().noInternetConnectionDialogText(),
             .extraOption = GlobalConfirmDialogExtraOption::closeWithoutSaving,
             .onExtraOptionPressed = [] {} },
         [] {}, [] {});
@@ -90,8 +88,8 @@ QWidget *confirmDialogNone()
 
 QWidget *deleteDialog()
 {
-    return new GlobalConfirmDialog(GlobalConfirmDialogType::delete_,
-        { .title = lookupAppLocalizations(QStringLiteral("nn"))->delete_() }, {}, {});
+    return new GlobalConfirmDialog(
+        GlobalConfirmDialogType::delete_, { .title = t().delete_() }, {}, {});
 }
 
 QWidget *optionsDialog()

@@ -35,8 +35,7 @@ QWidget *overlays()
     coveredColumn->addWidget(body(t().noInternetConnectionDialogText()));
     coveredColumn->addWidget(new QLineEdit(t().reference()));
     auto *overlay = GlobalLoadingOverlayWidget::contained(covered);
-    overlay->state().show(lookupAppLocalizations(QStringLiteral("fi"))->loadingText() + u' '
-        + lookupAppLocalizations(QStringLiteral("fi"))->noInternetConnectionDialogText());
+    overlay->state().show(t().loadingText() + u' ' + t().noInternetConnectionDialogText());
     page.add(QStringLiteral("overlay showing"), overlay);
     page.add(QStringLiteral("working"), new GlobalWorkingWidget(t().loadingText()));
 
@@ -45,8 +44,7 @@ QWidget *overlays()
     auto *field = new QLineEdit(QStringLiteral("12,5x"), fieldHolder);
     field->setGeometry(0, 0, 300, 44);
     field->setProperty("error", true);
-    auto *error = globalFieldErrorOverlayEntry(
-        field, lookupAppLocalizations(QStringLiteral("de"))->fieldIsRequired());
+    auto *error = globalFieldErrorOverlayEntry(field, t().fieldIsRequired());
     error->show();
     page.add(QStringLiteral("field error box"), fieldHolder);
     return page.take();
@@ -56,9 +54,8 @@ QWidget *statusDisplays()
 {
     GalleryPage page(QStringLiteral("Status displays"));
     page.add(QStringLiteral("error, retry"),
-        GlobalErrorWidget::retry([] {}, t().somethingWentWrong(),
-            { .subtitle = lookupAppLocalizations(QStringLiteral("nb"))
-                              ->noInternetConnectionDialogText() }));
+        GlobalErrorWidget::retry(
+            [] {}, t().somethingWentWrong(), { .subtitle = t().noInternetConnectionDialogText() }));
     page.add(QStringLiteral("error, two actions, no icon"),
         new GlobalErrorWidget(t().somethingWentWrong(), std::nullopt,
             { { t().retry(), [] {}, false, true }, { t().delete_(), [] {}, true } }, false));

@@ -1,0 +1,88 @@
+#include "ui/widgets/window_popup.h"
+
+#include "ui/theme/app_theme.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include <algorithm>
+
+WindowPopup::WindowPopup(QWidget *anchor, bool returnFocus)
+    : QFrame(anchor->window())
+    , m_anchor(anchor)
+    , m_returnFocus(returnFocus)
+{
+    qApp->installEventFilter(this);
+    connect(anchor, &QObject::destroyed, this, &WindowPopup::dismiss);
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this, [this] {
+        place();
+        update();
+    });
+}
+
+void WindowPopup::dismiss()
+{
+    if (m_dismissed)
+        return;
+    m_dismissed = true;
+    qApp->removeEventFilter(this);
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+    hide();
+    if (m_returnFocus && hadFocus && m_anchor && m_anchor->isVisible() && m_anchor->isEnabled())
+        m_anchor->setFocus(Qt::PopupFocusReason);
+    Q_EMIT closed();
+    deleteLater();
+}
+
+QRect WindowPopup::anchorRect() const
+{
+    QWidget *window = parentWidget();
+    if (!m_anchor || !window)
+        return {};
+    return { m_anchor->mapTo(window, QPoint(0, 0)), m_anchor->size() };
+}
+
+int WindowPopup::keptInside(int position, int size, int room, int margin)
+{
+    return std::clamp(position, margin, std::max(margin, room - size - margin));
+}
+
+QList<QWidget *> WindowPopup::focusChain() const
+{
+    QList<QWidget *> out;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            out << w;
+    }
+    return out;
+}
+
+bool WindowPopup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_dismissed)
+        return false;
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        place();
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *target = qobject_cast<QWidget *>(watched);
+        if (target && target->window() == window() && target != this && !isAncestorOf(target)) {
+            dismiss();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WindowPopup::focusNextPrevChild(bool next)
+{
+    const QList<QWidget *> chain = focusChain();
+    if (chain.isEmpty())
+        return true;
+    const qsizetype at = chain.indexOf(QApplication::focusWidget());
+    const qsizetype count = chain.size();
+    const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
+    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
