@@ -26,6 +26,7 @@ QList<GallerySection> gallerySections()
     all += typeaheadGallerySections();
     all += dialogsGallerySections();
     all += overlayGallerySections();
+    all += pagingGallerySections();
     return all;
 }
 

@@ -35,6 +35,7 @@ QList<GallerySection> dropdownsGallerySections();
 QList<GallerySection> typeaheadGallerySections();
 QList<GallerySection> dialogsGallerySections();
 QList<GallerySection> overlayGallerySections();
+QList<GallerySection> pagingGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {
