@@ -54,15 +54,25 @@ int main(int argc, char **argv)
     view->resize(1280, 800);
     view->show();
     auto *list = view->body()->rows();
+    const auto focusList = [&view, list] {
+        if (list->hasFocus())
+            return;
+        view->activateWindow();
+        if (!QTest::qWaitForWindowActive(view.get()))
+            std::fprintf(stderr, "the list's window did not become active\n");
+        list->setFocus();
+        QCoreApplication::processEvents();
+    };
     auto *model = list->model();
     for (int waited = 0; model->rowCount() == 0 && waited < 10000; waited += 10)
         QTest::qWait(10);
-    list->setFocus();
+    focusList();
 
     QList<qint64> pageMs;
     QElapsedTimer page;
     while (model->rowCount() < rows) {
         QSignalSpy grew(model, &QAbstractItemModel::rowsInserted);
+        focusList();
         page.start();
         QTest::keyClick(list, Qt::Key_End);
         if (grew.isEmpty() && !grew.wait(10000))

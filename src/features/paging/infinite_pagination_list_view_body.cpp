@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -53,7 +54,14 @@ public:
         if (row->size() != target.size())
             row->resize(target.size());
         row->setFocusLook(m_view->hasFocus() && m_view->currentIndex() == index);
-        row->render(painter, target.topLeft(), QRegion(), QWidget::DrawChildren);
+        // Through an image of the row's own size: the stand-in's place
+        // among its siblings must not move the drawing.
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap image(target.size() * ratio);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        row->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        painter->drawPixmap(target.topLeft(), image);
         // The next page is wanted as soon as a row near the end is drawn.
         if (index.row() >= m_view->model()->rowCount() - kNearEnd)
             QMetaObject::invokeMethod(

@@ -337,7 +337,7 @@ private Q_SLOTS:
         QVERIFY(!f.state().onlyDisplaySelectedItems);
 
         f.cubit->onAllItemsSelectionToggled();
-        QCOMPARE(f.state().selectedItems, f.state().result.items);
+        QCOMPARE(f.state().selectedItems, f.state().result.items.toList());
         QVERIFY(f.state().isAllItemsSelected());
         f.cubit->onAllItemsSelectionToggled();
         QVERIFY(!f.state().hasSelectedItems());
@@ -362,6 +362,19 @@ private Q_SLOTS:
         QTRY_COMPARE(f.searches().size(), 3);
         QTRY_VERIFY(!f.cubit->isSearchRunInProgress());
         QCOMPARE(queryOf(f.searches().last()), QStringLiteral("customer 1"));
+    }
+
+    void olderStatesKeepTheirItemsWhenLaterPagesAppend()
+    {
+        const LoadedItems<int> first(QList<int> { 1, 2 });
+        const auto second = first.appended({ 3, 4 });
+        const auto branch = first.appended({ 9 }); // from the older state again
+        QCOMPARE(first.toList(), (QList<int> { 1, 2 }));
+        QCOMPARE(second.toList(), (QList<int> { 1, 2, 3, 4 }));
+        QCOMPARE(branch.toList(), (QList<int> { 1, 2, 9 }));
+        QVERIFY(second == LoadedItems<int>(QList<int> { 1, 2, 3, 4 }));
+        QVERIFY(!(branch == second));
+        QVERIFY(LoadedItems<int>() == LoadedItems<int>(QList<int> {}));
     }
 
     void sortStateFollowsTheChosenSortAndClearsWithTheSearch()

@@ -110,6 +110,7 @@ GlobalListItem *sampleRow(const QString &title, GlobalListItem::Args args)
 QWidget *rows()
 {
     auto *page = new QWidget;
+    page->setMinimumWidth(1100);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(8);

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -25,9 +27,62 @@ QString toString(PaginatedSearchStatus status); // "PaginatedSearchStatus.initia
 enum class HeaderSortStateENUM { none, ascending, descending };
 QString toString(HeaderSortStateENUM state); // "HeaderSortStateENUM.none"
 
+// The loaded items of a search. Later pages append to one store that the
+// states share, without copying the pages before: a state sees the first
+// size() items of the store, so an older state stays as it was when a newer
+// one appends. (A plain list would copy every loaded item on every page.)
+template <class T> class LoadedItems {
+public:
+    LoadedItems() = default;
+    LoadedItems(const QList<T> &items)
+        : m_store(std::make_shared<QList<T>>(items))
+        , m_size(items.size())
+    {
+    }
+
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    const T &at(qsizetype i) const { return std::as_const(*m_store).at(i); }
+    const T &operator[](qsizetype i) const { return at(i); }
+    const T &first() const { return at(0); }
+    typename QList<T>::const_iterator begin() const
+    {
+        return m_store ? std::as_const(*m_store).begin() : typename QList<T>::const_iterator();
+    }
+    typename QList<T>::const_iterator end() const { return begin() + m_size; }
+    QList<T> toList() const { return m_store ? m_store->mid(0, m_size) : QList<T>(); }
+    operator QList<T>() const { return toList(); }
+
+    LoadedItems appended(const QList<T> &more) const
+    {
+        if (!m_store)
+            return LoadedItems(more);
+        LoadedItems next = *this;
+        // Another state appended past this one: branch off with a copy.
+        if (m_store->size() != m_size)
+            next.m_store = std::make_shared<QList<T>>(m_store->mid(0, m_size));
+        next.m_store->append(more);
+        next.m_size = m_size + more.size();
+        return next;
+    }
+
+    bool operator==(const LoadedItems &other) const
+    {
+        if (m_size != other.m_size)
+            return false;
+        if (m_store == other.m_store || m_size == 0)
+            return true;
+        return std::equal(begin(), end(), other.begin());
+    }
+
+private:
+    std::shared_ptr<QList<T>> m_store;
+    qsizetype m_size = 0;
+};
+
 template <class T> struct PaginatedSearchResult {
     QList<T> lastPageItems = {};
-    QList<T> items = {}; // every loaded item, in page order
+    LoadedItems<T> items = {}; // every loaded item, in page order
     bool isLastPage = false; // the loaded count equals the total count
     int nextPageNumber = 1; // 1 once the last page is in
     int totalCount = 0;
@@ -131,7 +186,7 @@ template <class T, class F> struct PaginatedSearchState {
             s.result.items = newItems;
             s.hasResultChanged = true;
         } else {
-            s.result.items = result.items + newItems;
+            s.result.items = result.items.appended(newItems);
             s.hasResultChanged = !newItems.isEmpty();
         }
         // Equality, not at-least: a total that shrank under the list keeps
