@@ -174,6 +174,10 @@ GlobalListItem::GlobalListItem(Args args, QWidget *parent)
         row->addSpacing(m_args.checkboxGap);
     }
     if (m_args.body) {
+        // The body's text is the theme's text, not the button's caption colour.
+        // A greyed row is light in both looks, so its text is the ink.
+        const QColor text = m_args.greyed ? themeColors().ink : themeColors().onSurface;
+        rowWidget->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(text.name()));
         m_args.body->setParent(rowWidget);
         row->addWidget(m_args.body, 1);
     } else {

@@ -100,7 +100,7 @@ GlobalListItem *sampleRow(const QString &title, GlobalListItem::Args args)
     name->setTextFormat(Qt::PlainText);
     columns->add(name, columnFlex(2));
     auto *number = new QLabel(QStringLiteral("100231"));
-    columns->add(number, columnWidth(100));
+    columns->add(number, columnWidth(140));
     args.body = columns;
     if (!args.onTap)
         args.onTap = [] {};
@@ -120,7 +120,7 @@ QWidget *rows()
         columnFlex(2));
     headerColumns->add(new GlobalHeaderSortWidget(
                            t().orderNumber(), [] {}, HeaderSortStateENUM::none),
-        columnWidth(100));
+        columnWidth(140));
     const QList<GlobalListItemAction> actions
         = { GlobalListItemAction::add([] {}), GlobalListItemAction::delete_([] {}) };
     column->addWidget(new GlobalListHeaderWidget(
