@@ -141,6 +141,12 @@ InfinitePaginationListView *makeInfinitePaginationListView(std::unique_ptr<C> ow
     hooks.body.onlyDisplaySelectedItems
         = [cubit] { return cubit->state().onlyDisplaySelectedItems; };
     hooks.body.selectedCount = [cubit] { return cubit->state().selectedItemsCount(); };
+    hooks.body.marksSignature = [cubit] {
+        QStringList ids;
+        for (const auto &item : cubit->state().selectedItems)
+            ids << cubit->itemId(item);
+        return ids.join(QLatin1Char('\n'));
+    };
     hooks.body.buildRow
         = [cubit, paging, itemBuilder, refresh](int row, bool marked) -> GlobalListItem * {
         const auto &s = cubit->state();

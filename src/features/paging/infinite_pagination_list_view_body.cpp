@@ -362,7 +362,13 @@ void InfinitePaginationListViewBody::render()
         m_filterButton->setVisible(m_source.hasShownFilter());
         m_filterCount->setCount(m_source.activeFilterCount());
     }
-    m_rows->dropRowWidgets();
+    // New pages draw their own rows; the rows in memory go only when their
+    // marks may have changed.
+    const QString marks = m_source.marksSignature();
+    if (marks != m_marks) {
+        m_marks = marks;
+        m_rows->dropRowWidgets();
+    }
     m_rows->viewport()->update();
     m_stack->setCurrentWidget(m_listPage);
 }

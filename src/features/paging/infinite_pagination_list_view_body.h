@@ -33,6 +33,8 @@ struct PagedListBodySource {
     std::function<PaginatedSearchStatus()> status = {};
     std::function<bool()> onlyDisplaySelectedItems = {};
     std::function<int()> selectedCount = {};
+    // Changes whenever the marks do: the rows are made again only then.
+    std::function<QString()> marksSignature = [] { return QString(); };
     // A row of the paging model, or (marked) the n-th marked item.
     std::function<GlobalListItem *(int row, bool marked)> buildRow = {};
     std::function<bool()> resultHasItems = {};
@@ -111,4 +113,5 @@ private:
     GlobalCountBubbleWidget *m_filterCount = nullptr;
     QWidget *m_markedPage;
     QVBoxLayout *m_markedRows;
+    QString m_marks;
 };
