@@ -29,6 +29,7 @@ QList<GallerySection> gallerySections()
     all += devtoolsGallerySections();
     all += shellPagesGallerySections();
     all += sharedDialogsGallerySections();
+    all += pagingGallerySections();
     return all;
 }
 

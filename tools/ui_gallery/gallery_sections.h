@@ -38,6 +38,7 @@ QList<GallerySection> overlayGallerySections();
 QList<GallerySection> devtoolsGallerySections();
 QList<GallerySection> shellPagesGallerySections();
 QList<GallerySection> sharedDialogsGallerySections();
+QList<GallerySection> pagingGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

@@ -2,10 +2,10 @@
 // real holder whose operation outlives its screen.
 
 #include "data/support/async/async_data.h"
-#include "fixed_clock.h"
 #include "data/support/async/cached_data.h"
 #include "data/support/async/wrapped.h"
 #include "data/support/cubit/cubit.h"
+#include "fixed_clock.h"
 #include "foundation/clock.h"
 #include "foundation/exceptions.h"
 #include "l10n/formatting.h"

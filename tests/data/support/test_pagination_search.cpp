@@ -1,8 +1,8 @@
 // The page-numbered list holder with a fake page source, and the debouncers.
 
+#include "data/repository/base_list_response.h"
 #include "data/support/search/debouncer.h"
 #include "data/support/search/pagination_search_cubit.h"
-#include "data/repository/base_list_response.h"
 #include "foundation/exceptions.h"
 #include "l10n/formatting.h"
 #include "test_registry.h"

@@ -1,0 +1,99 @@
+// A search list of 100,000 orders paged in from the stand-in backend, as
+// the user pulls it to its end: the time each page takes from the request to
+// its rows, and the peak memory before and after, so that a regression that
+// keeps per-row widgets or copies the loaded pages per page shows up.
+//
+//   bench_paged_list [rows]     default 100000; run inside a D-Bus session
+//                               with an unlocked keychain (as the tests do);
+//                               fails when not every row arrived
+
+#include "data/repository/repository_test_support.h"
+#include "demo_order_search.h"
+#include "demo_paged_orders.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+long peakKiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zadu-dizeva-bench"));
+    const int rows = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
+
+    testing::DemoTenant tenant;
+    standin::registerPagedOrderDemo(tenant.backend(), rows);
+    DemoOrderRows rowBuilder;
+    auto owned = std::make_unique<DemoOrderSearchCubit>(tenant.api(), testing::tenant());
+    auto *cubit = owned.get();
+    const long before = peakKiB();
+    QElapsedTimer total;
+    total.start();
+    std::unique_ptr<InfinitePaginationListView> view(makeInfinitePaginationListView(
+        std::move(owned), { .itemsLabel = QStringLiteral("orders") }, rowBuilder.builder()));
+    view->resize(1280, 800);
+    view->show();
+    auto *list = view->body()->rows();
+    const auto focusList = [&view, list] {
+        if (list->hasFocus())
+            return;
+        view->activateWindow();
+        if (!QTest::qWaitForWindowActive(view.get()))
+            std::fprintf(stderr, "the list's window did not become active\n");
+        list->setFocus();
+        QCoreApplication::processEvents();
+    };
+    auto *model = list->model();
+    for (int waited = 0; model->rowCount() == 0 && waited < 10000; waited += 10)
+        QTest::qWait(10);
+    focusList();
+
+    QList<qint64> pageMs;
+    QElapsedTimer page;
+    while (model->rowCount() < rows) {
+        QSignalSpy grew(model, &QAbstractItemModel::rowsInserted);
+        focusList();
+        page.start();
+        QTest::keyClick(list, Qt::Key_End);
+        if (grew.isEmpty() && !grew.wait(10000))
+            break;
+        QCoreApplication::processEvents();
+        pageMs << page.elapsed();
+    }
+    const qint64 totalMs = total.elapsed();
+    const long after = peakKiB();
+    std::sort(pageMs.begin(), pageMs.end());
+    const auto at = [&pageMs](double share) {
+        return pageMs.isEmpty() ? 0 : pageMs[qsizetype(share * double(pageMs.size() - 1))];
+    };
+    std::printf("rows loaded:        %d of %d (%lld pages after the first)\n", model->rowCount(),
+        rows, qlonglong(pageMs.size()));
+    std::printf("time per page:      median %lld ms, p95 %lld ms, max %lld ms\n",
+        qlonglong(at(0.5)), qlonglong(at(0.95)), qlonglong(at(1.0)));
+    std::printf("time in all:        %lld ms\n", qlonglong(totalMs));
+    std::printf("peak memory:        %ld KiB before, %ld KiB after (+%ld KiB)\n", before, after,
+        after - before);
+    std::printf(
+        "engine state:       %lld items held\n", qlonglong(cubit->state().result.items.size()));
+    return model->rowCount() == rows ? 0 : 1;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The ready-made sections of the filter dialogs. A multiple-choice section
+// lists its choices as check boxes under an "All" box in one collapsible
+// panel whose header shows the title and the active count. The sections own
+// no filter value: the feature dialog passes the selection in and gets every
+// change through the actions, which update its search at once.
+//
+// The rules the backed sections apply to their loaded choices are plain
+// functions here, so each is proven on its own.
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class GlobalCheckboxWidget;
+class QVBoxLayout;
+
+struct FilterChoice {
+    QString key = {}; // uid
+    QString label = {};
+};
+
+class ExpansionListFilterItem final : public QWidget {
+    Q_OBJECT
+public:
+    struct Args {
+        bool autofocus = false;
+        QString title = {};
+        int count = 0;
+        QList<FilterChoice> choices = {};
+        std::function<bool(const FilterChoice &)> isSelected = {};
+        std::function<void(const FilterChoice &)> onToggle = {};
+        std::function<void(const QStringList &keys)> onAll = {}; // replaces the selection
+        std::optional<FilterChoice> defaultChoice = std::nullopt; // chosen when "All" is left
+        std::optional<bool> allOverride = std::nullopt; // decides whether "All" is ticked
+    };
+    explicit ExpansionListFilterItem(Args args, QWidget *parent = nullptr);
+
+    bool isExpanded() const { return m_expanded; }
+    bool isAllTicked() const;
+    GlobalCheckboxWidget *allBox() const { return m_all; }
+    QList<GlobalCheckboxWidget *> choiceBoxes() const { return m_boxes; }
+    QWidget *header() const { return m_header; }
+    // What activating "All" hands the all action.
+    QStringList keysForAll() const;
+
+private:
+    void rebuild();
+
+    Args m_args;
+    bool m_expanded = false;
+    QVBoxLayout *m_column;
+    QWidget *m_panel = nullptr;
+    QWidget *m_header = nullptr;
+    GlobalCheckboxWidget *m_all = nullptr;
+    QList<GlobalCheckboxWidget *> m_boxes = {};
+};
+
+namespace FilterSectionRules {
+
+struct NamedEntry {
+    QString uid = {};
+    QString name = {};
+};
+
+// The preferred entry first (when present), then by name, code unit by code
+// unit: the device's store in the store section, the signed-in user in the
+// seller section.
+QList<NamedEntry> preferredFirstByName(QList<NamedEntry> entries, const QString &preferredUid);
+
+// A warehouse of the device's store by its name; any other as the owning
+// store's name, " - " and the warehouse name without a leading copy of the
+// store name and a blank.
+QString warehouseLabel(bool isLocal, const QString &storeName, const QString &warehouseName);
+
+struct WarehouseEntry {
+    QString warehouseUid = {};
+    QString warehouseName = {};
+    QString storeName = {};
+    bool isLocal = false;
+};
+// The device store's warehouses first, its default warehouse first among
+// them, then by warehouse name.
+QList<WarehouseEntry> orderWarehouses(QList<WarehouseEntry> entries, const QString &defaultUid);
+
+} // namespace FilterSectionRules

@@ -1,0 +1,461 @@
+#include "features/paging/global_list_item.h"
+
+#include "data/support/search/paginated_search_state.h"
+#include "l10n/localizations.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/keys/key_events.h"
+#include "ui/keys/key_router.h"
+#include "ui/lists/order_list_bodies.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/choices/global_checkbox_widget.h"
+#include "ui/widgets/global_button.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+GlobalListItemAction keyed(QString label, KitIcon icon, const ShortcutConfig &key,
+    std::function<void()> onPressed, bool disabled = false, bool destructive = false)
+{
+    GlobalListItemAction a;
+    a.label = std::move(label);
+    a.icon = icon;
+    a.shortcut = key;
+    a.onPressed = std::move(onPressed);
+    a.disabled = disabled;
+    a.destructive = destructive;
+    return a;
+}
+
+const QColor kGrey100 = QColor::fromRgba(0xFFF5F5F5);
+
+// The action's button: the primary one tinted, the others outlined; each
+// shows its key but never listens for it (the row binds it).
+GlobalButtonBody *makeButton(const GlobalListItemAction &action, bool primary)
+{
+    ButtonArgs args;
+    args.label = action.label;
+    args.icon = action.icon;
+    args.destructive = action.destructive;
+    args.disabled = action.disabled;
+    args.autofocus = action.autofocus;
+    if (action.shortcut)
+        args.shortcutLabel = action.shortcut->label();
+    GlobalButtonBody *button = nullptr;
+    if (action.label.isEmpty() && action.icon)
+        button = new GlobalButtonIcon(args, action.onPressed);
+    else if (primary) {
+        if (action.options)
+            args.moreOptions = action.options;
+        button = new GlobalButtonSecondary(args, action.onPressed);
+    } else
+        button = new GlobalButtonOutline(args, action.onPressed);
+    if (!action.tooltip.isEmpty())
+        button->setToolTip(action.tooltip);
+    return button;
+}
+
+} // namespace
+
+GlobalListItemAction GlobalListItemAction::add(std::function<void()> onPressed, bool disabled)
+{
+    return keyed(
+        t().add(), KitIcon::add, ShortcutsHelper::defined().add, std::move(onPressed), disabled);
+}
+
+GlobalListItemAction GlobalListItemAction::select(std::function<void()> onPressed, bool disabled)
+{
+    return keyed(t().choose(), KitIcon::arrowForward, ShortcutsHelper::defined().choose,
+        std::move(onPressed), disabled);
+}
+
+GlobalListItemAction GlobalListItemAction::open(bool disabled, std::function<void()> onPressed)
+{
+    return keyed(t().openAsVerb(), KitIcon::shoppingCart, ShortcutsHelper::defined().choose,
+        std::move(onPressed), disabled);
+}
+
+GlobalListItemAction GlobalListItemAction::delete_(std::function<void()> onPressed)
+{
+    return keyed(t().delete_(), KitIcon::deleteOutline, ShortcutsHelper::defined().delete_,
+        std::move(onPressed), false, true);
+}
+
+GlobalListItemAction GlobalListItemAction::remove(std::function<void()> onPressed)
+{
+    return keyed(t().remove(), KitIcon::deleteOutline, ShortcutsHelper::defined().delete_,
+        std::move(onPressed), false, true);
+}
+
+GlobalListItemAction GlobalListItemAction::print(std::function<void()> onPressed, bool disabled)
+{
+    return keyed(t().print(), KitIcon::print, ShortcutsHelper::defined().print,
+        std::move(onPressed), disabled);
+}
+
+GlobalListItemAction GlobalListItemAction::show(std::function<void()> onPressed)
+{
+    return keyed(t().show(), KitIcon::infoOutline, ShortcutsHelper::defined().showDetails,
+        std::move(onPressed));
+}
+
+GlobalListItemAction GlobalListItemAction::edit(std::function<void()> onPressed, bool autofocus)
+{
+    GlobalListItemAction a;
+    a.label = t().edit();
+    a.icon = KitIcon::edit;
+    a.onPressed = std::move(onPressed);
+    a.autofocus = autofocus;
+    return a;
+}
+
+GlobalListItemAction GlobalListItemAction::more(MoreOptions options)
+{
+    GlobalListItemAction a;
+    a.icon = KitIcon::moreVert;
+    a.label = QString();
+    a.onPressed = [] {};
+    a.options = std::move(options);
+    return a;
+}
+
+ShortcutBindings toShortcutBindings(const QList<GlobalListItemAction> &actions)
+{
+    QList<ShortcutBinding> entries;
+    for (const auto &action : actions) {
+        if (!action.shortcut || action.disabled || !action.onPressed)
+            continue;
+        // Bound with the activator, whatever the entry says of bare keys.
+        entries << action.shortcut->copyWith(true).bind(action.onPressed);
+    }
+    return ShortcutsHelper::createBindings(std::move(entries));
+}
+
+QColor listItemSelectedColor()
+{
+    return themeColors().themeColor(FixedColors::successGreen, QColor::fromRgba(0xFFDAF1E2));
+}
+
+GlobalListItem::GlobalListItem(Args args, QWidget *parent)
+    : KitPressable(args.onTap, parent)
+    , m_args(std::move(args))
+    , m_bindings(toShortcutBindings(m_args.actions))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setEnabled(true);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *rowWidget = new QWidget;
+    rowWidget->setMinimumHeight(72);
+    auto *row = new QHBoxLayout(rowWidget);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(0);
+
+    if (m_args.selectable) {
+        m_checkbox = new GlobalCheckboxWidget({ .label = QString(),
+            .value = m_args.selection.value_or(Qt::Unchecked) != Qt::Unchecked,
+            .onChanged = [this](bool) {
+                if (m_args.onSelect)
+                    m_args.onSelect();
+            } });
+        m_checkbox->setFocusPolicy(Qt::NoFocus);
+        m_checkbox->setAccessibleName(t().mark());
+        auto policy = m_checkbox->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        m_checkbox->setSizePolicy(policy);
+        m_checkbox->setVisible(!m_args.selectionLocked);
+        row->addWidget(m_checkbox);
+        row->addSpacing(m_args.checkboxGap);
+    }
+    if (m_args.body) {
+        // The body's text is the theme's text, not the button's caption colour.
+        // A greyed row is light in both looks, so its text is the ink.
+        const QColor text = m_args.greyed ? themeColors().ink : themeColors().onSurface;
+        rowWidget->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(text.name()));
+        m_args.body->setParent(rowWidget);
+        row->addWidget(m_args.body, 1);
+    } else {
+        row->addStretch(1);
+    }
+    if (!m_args.actions.isEmpty()) {
+        row->addSpacing(m_args.actionSpacing);
+        for (int i = 0; i < m_args.actions.size(); ++i)
+            m_buttons << makeButton(m_args.actions[i], i == 0);
+        // The first action stands at the right end.
+        for (int i = int(m_buttons.size()) - 1; i >= 0; --i) {
+            row->addWidget(m_buttons[i]);
+            if (i > 0)
+                row->addSpacing(8);
+        }
+    }
+    if (m_args.expandable && m_args.onExpandToggle) {
+        row->addSpacing(20);
+        ButtonArgs arrow;
+        arrow.label = t().showMore();
+        arrow.icon = m_args.expanded ? KitIcon::expandLess : KitIcon::expandMore;
+        m_expandButton = new GlobalButtonIcon(arrow, m_args.onExpandToggle);
+        m_expandButton->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(m_expandButton);
+        row->addSpacing(16);
+    }
+    if (m_args.forwardArrow) {
+        auto *chevron = new KitIconWidget(KitIcon::chevronRight, 24);
+        row->addWidget(chevron);
+    }
+    column->addWidget(rowWidget);
+    if (m_args.expandedContent) {
+        m_expandedContent = m_args.expandedContent;
+        column->addWidget(m_args.expandedContent);
+        m_args.expandedContent->setVisible(m_args.expandable && m_args.expanded);
+    }
+    addKeyHandler(this, [this](const QKeyEvent &event) { return onKey(event); });
+}
+
+GlobalListItem::~GlobalListItem() = default;
+
+KeyResult GlobalListItem::onKey(const QKeyEvent &event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return KeyResult::ignored;
+    if (m_bindings.dispatch(event))
+        return KeyResult::handled;
+    if (event.key() == Qt::Key_Space && event.modifiers() == Qt::NoModifier) {
+        if (m_args.selectable && !m_args.selectionLocked) {
+            if (!event.isAutoRepeat() && m_args.onSelect)
+                m_args.onSelect();
+            return KeyResult::handled;
+        }
+    }
+    return KeyResult::ignored;
+}
+
+// Space is the mark key of rows, never a press: it goes on to the list.
+void GlobalListItem::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space) {
+        event->ignore();
+        return;
+    }
+    KitPressable::keyPressEvent(event);
+}
+
+void GlobalListItem::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space) {
+        event->ignore();
+        return;
+    }
+    KitPressable::keyReleaseEvent(event);
+}
+
+QColor GlobalListItem::background() const
+{
+    const auto &c = themeColors();
+    const bool markable = m_args.selectable && !m_args.selectionLocked;
+    if (m_args.warning)
+        return m_args.warningColor.value_or(c.surface);
+    if (markable && m_args.selection.value_or(Qt::Unchecked) != Qt::Unchecked && !m_args.alert)
+        return m_args.selectedColor.value_or(c.secondaryButtonBackground());
+    if (markable && m_args.alert)
+        return m_args.alertColor.value_or(c.surface);
+    if (m_args.greyed)
+        return kGrey100;
+    if (m_args.backgroundColor)
+        return *m_args.backgroundColor;
+    if (!m_args.onTap)
+        return c.backgroundAlt;
+    return c.surface;
+}
+
+GlobalButtonBody *GlobalListItem::primaryActionButton() const
+{
+    return m_buttons.isEmpty() ? nullptr : m_buttons.first();
+}
+
+void GlobalListItem::setSelection(std::optional<Qt::CheckState> selection)
+{
+    m_args.selection = selection;
+    if (m_checkbox)
+        m_checkbox->setValue(selection.value_or(Qt::Unchecked) != Qt::Unchecked);
+    update();
+}
+
+void GlobalListItem::setExpanded(bool expanded)
+{
+    m_args.expanded = expanded;
+    if (m_expandedContent)
+        m_expandedContent->setVisible(m_args.expandable && expanded);
+    if (m_expandButton)
+        m_expandButton->setLabel(t().showMore());
+    update();
+}
+
+void GlobalListItem::setFocusLook(bool focused)
+{
+    if (m_focusLook == focused)
+        return;
+    m_focusLook = focused;
+    update();
+}
+
+bool GlobalListItem::handleKey(const QKeyEvent &event)
+{
+    return onKey(event) == KeyResult::handled;
+}
+
+void GlobalListItem::pressAt(const QPoint &position)
+{
+    for (QWidget *hit = childAt(position); hit && hit != this; hit = hit->parentWidget()) {
+        if (auto *button = qobject_cast<GlobalButtonBody *>(hit)) {
+            if (!button->isEnabled())
+                return;
+            button->click();
+            return;
+        }
+        if (hit == m_checkbox) {
+            if (m_args.onSelect && !m_args.selectionLocked)
+                m_args.onSelect();
+            return;
+        }
+    }
+    if (m_args.onTap)
+        m_args.onTap();
+}
+
+QSize GlobalListItem::sizeHint() const
+{
+    return layout() ? layout()->sizeHint() : QSize(400, 72);
+}
+
+void GlobalListItem::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int rowHeight = layout()->itemAt(0)->geometry().height();
+    const QRectF frame = QRectF(1, 1, width() - 2, rowHeight - 2);
+    // A soft shadow under the row.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xBD, 0xBD, 0xBD, 120));
+    painter.drawRoundedRect(frame.translated(0, 1), 6, 6);
+    painter.setBrush(background());
+    const bool focused = hasFocus() || m_focusLook;
+    painter.setPen(focused ? QPen(themeColors().focusedBorder(), 2) : QPen(Qt::transparent, 2));
+    painter.drawRoundedRect(frame.adjusted(1, 1, -1, -1), 6, 6);
+}
+
+void GlobalListItem::focusInEvent(QFocusEvent *event)
+{
+    KitPressable::focusInEvent(event);
+    if (m_args.forwardFocus && primaryActionButton() && primaryActionButton()->isEnabled())
+        primaryActionButton()->setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+void GlobalListItem::focusOutEvent(QFocusEvent *event)
+{
+    KitPressable::focusOutEvent(event);
+    update();
+}
+
+void GlobalListItem::showEvent(QShowEvent *event)
+{
+    KitPressable::showEvent(event);
+    if (!m_shownOnce && m_args.autofocus)
+        setFocus(Qt::OtherFocusReason);
+    m_shownOnce = true;
+}
+
+GlobalListHeaderWidget::GlobalListHeaderWidget(Args args, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 0, 8, 0);
+    row->setSpacing(0);
+    if (args.checkbox) {
+        m_checkbox = new GlobalCheckboxWidget({ .label = QString(),
+            .value = args.selectAllValue,
+            .onChanged = [onSelectAll = args.onSelectAll](bool) {
+                if (onSelectAll)
+                    onSelectAll();
+            } });
+        m_checkbox->setFocusPolicy(Qt::NoFocus);
+        m_checkbox->setAccessibleName(t().markAll());
+        auto policy = m_checkbox->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        m_checkbox->setSizePolicy(policy);
+        m_checkbox->setVisible(!args.checkboxHidden);
+        row->addWidget(m_checkbox);
+        row->addSpacing(12);
+    }
+    if (args.columns) {
+        setTextStyle(args.columns, TextStyleRole::labelLarge);
+        row->addWidget(args.columns, 1);
+    } else {
+        row->addStretch(1);
+    }
+    if (!args.actions.isEmpty()) {
+        row->addSpacing(args.actionSpacing);
+        // Invisible twins of the rows' buttons keep the columns in line.
+        for (int i = int(args.actions.size()) - 1; i >= 0; --i) {
+            auto *twin = makeButton(args.actions[i], i == 0);
+            auto policy = twin->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            twin->setSizePolicy(policy);
+            twin->setFixedHeight(0);
+            twin->hide();
+            row->addWidget(twin);
+            if (i > 0)
+                row->addSpacing(8);
+        }
+    }
+}
+
+void GlobalListHeaderWidget::setSelectAllValue(bool value)
+{
+    if (m_checkbox)
+        m_checkbox->setValue(value);
+}
+
+GlobalHeaderSortWidget::GlobalHeaderSortWidget(const QString &label, std::function<void()> onTap,
+    HeaderSortStateENUM state, Qt::Alignment alignment, bool darkHeader, QWidget *parent)
+    : QWidget(parent)
+    , m_onTap(std::move(onTap))
+    , m_state(state)
+{
+    setCursor(Qt::PointingHandCursor);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    if (alignment & (Qt::AlignRight | Qt::AlignHCenter))
+        row->addStretch();
+    auto *text = new QLabel(label);
+    text->setTextFormat(Qt::PlainText);
+    row->addWidget(text);
+    const auto &c = themeColors();
+    const bool sorted = state != HeaderSortStateENUM::none;
+    auto *arrow = new KitIconWidget(
+        state == HeaderSortStateENUM::ascending ? KitIcon::arrowUpward : KitIcon::arrowDownward,
+        16);
+    QColor colour = darkHeader ? (sorted ? FixedColors::cyan : c.onPrimary)
+                               : (sorted ? c.accent : c.onSurface);
+    if (!sorted)
+        colour.setAlphaF(darkHeader ? 0.6 : 0.5);
+    arrow->setColor(colour);
+    row->addWidget(arrow);
+    if (alignment & (Qt::AlignLeft | Qt::AlignHCenter))
+        row->addStretch();
+    setAccessibleName(label);
+}
+
+void GlobalHeaderSortWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
+        && m_onTap)
+        m_onTap();
+}

@@ -1,0 +1,374 @@
+#include "features/paging/infinite_pagination_list_view_body.h"
+
+#include "features/paging/global_list_item.h"
+#include "features/paging/paging_controller.h"
+#include "l10n/localizations.h"
+#include "ui/display/scroll_areas.h"
+#include "ui/keys/key_events.h"
+#include "ui/keys/key_router.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/global_button.h"
+#include "ui/widgets/global_count_bubble_widget.h"
+#include "ui/widgets/global_working_indicator_widget.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace {
+// The stand-ins in memory at once: the rows in view and some around them.
+constexpr int kKeptRows = 48;
+// Rows from the end at which the next page is asked for.
+constexpr int kNearEnd = 5;
+constexpr int kRowGap = 6;
+} // namespace
+
+class PagedRowsView::Delegate final : public QStyledItemDelegate {
+public:
+    explicit Delegate(PagedRowsView *view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        auto *row = m_view->rowWidget(index.row());
+        const int height = row ? row->sizeHint().height() : 72;
+        return { option.rect.width(), height + kRowGap };
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override
+    {
+        auto *row = m_view->rowWidget(index.row());
+        if (!row)
+            return;
+        const QRect target = option.rect.adjusted(0, 0, 0, -kRowGap);
+        if (row->size() != target.size())
+            row->resize(target.size());
+        row->setFocusLook(m_view->hasFocus() && m_view->currentIndex() == index);
+        // Through an image of the row's own size: the stand-in's place
+        // among its siblings must not move the drawing.
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap image(target.size() * ratio);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        row->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        painter->drawPixmap(target.topLeft(), image);
+        // The next page is wanted as soon as a row near the end is drawn.
+        if (index.row() >= m_view->model()->rowCount() - kNearEnd)
+            QMetaObject::invokeMethod(
+                m_view, [view = m_view] { view->checkNearEnd(); }, Qt::QueuedConnection);
+    }
+
+private:
+    PagedRowsView *m_view;
+};
+
+PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
+    : QListView(parent)
+    , m_source(std::move(source))
+{
+    setModel(m_source.model);
+    setItemDelegate(new Delegate(this));
+    m_standIns = new QWidget(this);
+    m_standIns->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_standIns->setGeometry(-30000, 0, 4000, 4000);
+    setUniformItemSizes(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFrameShape(QFrame::NoFrame);
+    setSpacing(0);
+    viewport()->setAutoFillBackground(false);
+    setAccessibleName(t().search());
+    connect(m_source.model, &QAbstractItemModel::modelReset, this, [this] {
+        dropRowWidgets();
+        // An empty list without an error asks for its first rows at once.
+        QMetaObject::invokeMethod(
+            this, [this] { checkNearEnd(); }, Qt::QueuedConnection);
+    });
+    connect(m_source.model, &QAbstractItemModel::rowsInserted, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { checkNearEnd(); }, Qt::QueuedConnection);
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { checkNearEnd(); });
+    addKeyHandler(this, [this](const QKeyEvent &event) {
+        if (event.type() != QEvent::KeyPress)
+            return KeyResult::ignored;
+        const QModelIndex current = currentIndex();
+        if (!current.isValid())
+            return KeyResult::ignored;
+        if (event.key() == Qt::Key_Up && event.modifiers() == Qt::NoModifier && current.row() == 0
+            && m_onArrowUpFromFirstRow) {
+            m_onArrowUpFromFirstRow();
+            return KeyResult::handled;
+        }
+        auto *row = rowWidget(current.row());
+        if (!row)
+            return KeyResult::ignored;
+        if (row->handleKey(event)) {
+            viewport()->update();
+            return KeyResult::handled;
+        }
+        if ((event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+            && event.modifiers() == Qt::NoModifier && !event.isAutoRepeat()) {
+            if (row->args().onTap)
+                row->args().onTap();
+            return KeyResult::handled;
+        }
+        return KeyResult::ignored;
+    });
+}
+
+PagedRowsView::~PagedRowsView()
+{
+    dropRowWidgets();
+}
+
+GlobalListItem *PagedRowsView::rowWidget(int row)
+{
+    if (row < 0 || row >= model()->rowCount())
+        return nullptr;
+    if (auto *kept = m_rows.value(row))
+        return kept;
+    auto *made = m_source.buildRow(row, false);
+    if (!made)
+        return nullptr;
+    // Laid out as a shown widget, out of sight and out of the focus chain:
+    // the delegate draws it into the list, the keys reach it through the list.
+    made->setParent(m_standIns);
+    made->setFocusPolicy(Qt::NoFocus);
+    for (auto *child : made->findChildren<QWidget *>())
+        child->setFocusPolicy(Qt::NoFocus);
+    made->resize(viewport()->width(), made->sizeHint().height());
+    made->show();
+    m_rows.insert(row, made);
+    m_rowOrder << row;
+    while (m_rowOrder.size() > kKeptRows) {
+        const int oldest = m_rowOrder.takeFirst();
+        if (oldest == currentIndex().row()) {
+            m_rowOrder << oldest;
+            continue;
+        }
+        delete m_rows.take(oldest);
+    }
+    return made;
+}
+
+void PagedRowsView::dropRowWidgets()
+{
+    qDeleteAll(m_rows);
+    m_rows.clear();
+    m_rowOrder.clear();
+}
+
+void PagedRowsView::checkNearEnd()
+{
+    auto *paging = m_source.model;
+    if (!paging->canFetchMore({}))
+        return;
+    const int count = paging->rowCount();
+    int last = count - 1;
+    const QModelIndex bottom = indexAt(QPoint(4, viewport()->height() - 2));
+    if (bottom.isValid())
+        last = bottom.row();
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    if (count == 0 || std::max(last, current) >= count - kNearEnd)
+        paging->fetchMore({});
+}
+
+void PagedRowsView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    QListView::mouseReleaseEvent(event);
+    if (!index.isValid() || event->button() != Qt::LeftButton)
+        return;
+    setCurrentIndex(index);
+    if (auto *row = rowWidget(index.row()))
+        row->pressAt(event->position().toPoint() - visualRect(index).topLeft());
+    viewport()->update();
+}
+
+void PagedRowsView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QListView::currentChanged(current, previous);
+    viewport()->update();
+    checkNearEnd();
+}
+
+void PagedRowsView::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    if (!currentIndex().isValid() && model()->rowCount() > 0)
+        setCurrentIndex(model()->index(0, 0));
+    viewport()->update();
+}
+
+void PagedRowsView::focusOutEvent(QFocusEvent *event)
+{
+    QListView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void PagedRowsView::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    checkNearEnd();
+}
+
+InfinitePaginationListViewBody::InfinitePaginationListViewBody(
+    PagedListBodySource source, Args args, QWidget *parent)
+    : QWidget(parent)
+    , m_source(std::move(source))
+    , m_args(std::move(args))
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_stack = new QStackedWidget;
+    outer->addWidget(m_stack);
+
+    m_initial = new QLabel(m_args.initialText);
+    m_initial->setAlignment(Qt::AlignCenter);
+    m_initial->setTextFormat(Qt::PlainText);
+    m_stack->addWidget(m_initial);
+    m_working = new GlobalWorkingWidget(t().loadingText());
+    m_stack->addWidget(m_working);
+
+    m_listPage = new QWidget;
+    auto *listColumn = new QVBoxLayout(m_listPage);
+    listColumn->setContentsMargins(2, 2, 2, 2);
+    listColumn->setSpacing(8);
+    m_headerSlot = new QVBoxLayout;
+    m_headerSlot->setContentsMargins(0, 0, 0, 0);
+    listColumn->addLayout(m_headerSlot);
+    m_rows = new PagedRowsView(m_source);
+    m_rows->setOnArrowUpFromFirstRow(m_args.onArrowUpFromFirstRow);
+    listColumn->addWidget(m_rows, 1);
+
+    m_loadingMore = new QWidget;
+    auto *loadingRow = new QHBoxLayout(m_loadingMore);
+    loadingRow->addStretch();
+    loadingRow->addWidget(new GlobalWorkingIndicatorWidget(50));
+    loadingRow->addStretch();
+    listColumn->addWidget(m_loadingMore);
+
+    m_failure = new QWidget;
+    auto *failureRow = new QHBoxLayout(m_failure);
+    m_failureText = new QLabel;
+    m_failureText->setTextFormat(Qt::PlainText);
+    m_failureText->setWordWrap(true);
+    failureRow->addWidget(m_failureText, 1);
+    m_retry = new GlobalButtonSecondary({ .label = t().retry(), .icon = KitIcon::refresh }, [this] {
+        if (m_source.retry)
+            m_source.retry();
+    });
+    failureRow->addWidget(m_retry);
+    listColumn->addWidget(m_failure);
+
+    m_noResults = new QWidget;
+    auto *noResultsColumn = new QVBoxLayout(m_noResults);
+    noResultsColumn->setAlignment(Qt::AlignHCenter);
+    auto *noResultsText = new QLabel(
+        m_args.noResultsText.isEmpty() ? t().listNoMoreResultsTip() : m_args.noResultsText);
+    noResultsText->setTextFormat(Qt::PlainText);
+    noResultsText->setAlignment(Qt::AlignCenter);
+    noResultsColumn->addSpacing(16);
+    noResultsColumn->addWidget(noResultsText, 0, Qt::AlignHCenter);
+    if (m_args.onFilterPressed) {
+        m_filterCount = new GlobalCountBubbleWidget(0);
+        m_filterButton
+            = GlobalButtonSecondary::withShortcutHint(t().filter(), m_args.onFilterPressed,
+                ShortcutsHelper::defined().filter, { .suffixWidget = m_filterCount });
+        noResultsColumn->addSpacing(16);
+        noResultsColumn->addWidget(m_filterButton, 0, Qt::AlignHCenter);
+    }
+    listColumn->addWidget(m_noResults);
+    m_stack->addWidget(m_listPage);
+
+    auto *markedContent = new QWidget;
+    m_markedRows = new QVBoxLayout(markedContent);
+    m_markedRows->setContentsMargins(0, 0, 0, 0);
+    m_markedRows->setSpacing(kRowGap);
+    m_markedPage
+        = new GlobalSingleChildScrollViewWidget(markedContent, { .padding = QMargins(2, 2, 2, 2) });
+    m_stack->addWidget(m_markedPage);
+
+    connect(m_source.model, &PagingModelBase::statusChanged, this, [this] { render(); });
+    connect(m_source.model, &QAbstractItemModel::modelReset, this, [this] { render(); });
+    connect(m_source.model, &QAbstractItemModel::rowsInserted, this, [this] { render(); });
+    if (m_source.stateHolder)
+        connect(m_source.stateHolder, &CubitBase::stateChanged, this, [this] { render(); });
+    render();
+}
+
+QWidget *InfinitePaginationListViewBody::retryButton() const
+{
+    return m_retry;
+}
+
+void InfinitePaginationListViewBody::render()
+{
+    using Status = PaginatedSearchStatus;
+    const Status status = m_source.status();
+    if (status == Status::initial) {
+        m_stack->setCurrentWidget(m_initial);
+        return;
+    }
+    if (status == Status::firstPageSearching) {
+        m_stack->setCurrentWidget(m_working);
+        return;
+    }
+    if (status == Status::success && m_source.onlyDisplaySelectedItems()) {
+        while (auto *item = m_markedRows->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        for (int i = 0; i < m_source.selectedCount(); ++i) {
+            if (auto *row = m_source.buildRow(i, true))
+                m_markedRows->addWidget(row);
+        }
+        m_markedRows->addStretch();
+        m_stack->setCurrentWidget(m_markedPage);
+        return;
+    }
+    // The header only over rows.
+    const bool wantHeader = m_source.buildHeader && m_source.resultHasItems();
+    if (m_header) {
+        delete m_header;
+        m_header = nullptr;
+    }
+    if (wantHeader) {
+        m_header = m_source.buildHeader();
+        if (m_header)
+            m_headerSlot->addWidget(m_header);
+    }
+    const auto &paging = m_source.model->status();
+    const bool empty = m_source.model->rowCount() == 0;
+    m_loadingMore->setVisible(paging.isLoading);
+    m_failure->setVisible(!paging.error.isEmpty());
+    m_failureText->setText(paging.error);
+    m_noResults->setVisible(
+        empty && !paging.isLoading && paging.error.isEmpty() && m_source.model->hasPages());
+    if (m_filterButton) {
+        m_filterButton->setVisible(m_source.hasShownFilter());
+        m_filterCount->setCount(m_source.activeFilterCount());
+    }
+    // New pages draw their own rows; the rows in memory go only when their
+    // marks may have changed.
+    const QString marks = m_source.marksSignature();
+    if (marks != m_marks) {
+        m_marks = marks;
+        m_rows->dropRowWidgets();
+    }
+    m_rows->viewport()->update();
+    m_stack->setCurrentWidget(m_listPage);
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The results of a search screen: a text before the first search, a working
+// indicator while the first page loads, the optional column header, the
+// rows of the paging model, and at the list's end a working indicator, the
+// failure of a page with its retry, or the no-results block with the filter
+// button.
+//
+// The rows are drawn from stand-in row widgets made on demand for the rows
+// in view (a few dozen at most, whatever the list's length), so a list of
+// 100,000 loaded rows costs its items, not 100,000 widgets. The current row
+// takes the keys of its row widget (its actions, Space to mark).
+
+#include "data/support/cubit/cubit.h"
+#include "data/support/search/paginated_search_state.h"
+
+#include <QListView>
+#include <QWidget>
+
+#include <functional>
+
+class GlobalButtonBody;
+class GlobalCountBubbleWidget;
+class GlobalListItem;
+class PagingModelBase;
+class QLabel;
+class QStackedWidget;
+class QVBoxLayout;
+
+// What the body reads of its search, whatever the item type.
+struct PagedListBodySource {
+    PagingModelBase *model = nullptr;
+    CubitBase *stateHolder = nullptr; // its stateChanged() redraws the body
+    std::function<PaginatedSearchStatus()> status = {};
+    std::function<bool()> onlyDisplaySelectedItems = {};
+    std::function<int()> selectedCount = {};
+    // Changes whenever the marks do: the rows are made again only then.
+    std::function<QString()> marksSignature = [] { return QString(); };
+    // A row of the paging model, or (marked) the n-th marked item.
+    std::function<GlobalListItem *(int row, bool marked)> buildRow = {};
+    std::function<bool()> resultHasItems = {};
+    std::function<QWidget *()> buildHeader = {}; // none without a header
+    std::function<void()> retry = {};
+    std::function<int()> activeFilterCount = [] { return 0; };
+    std::function<bool()> hasShownFilter = [] { return false; };
+};
+
+class PagedRowsView final : public QListView {
+    Q_OBJECT
+public:
+    explicit PagedRowsView(PagedListBodySource source, QWidget *parent = nullptr);
+    ~PagedRowsView() override;
+
+    // The stand-in of a row, made when first drawn.
+    GlobalListItem *rowWidget(int row);
+    void dropRowWidgets();
+    void setOnArrowUpFromFirstRow(std::function<void()> callback)
+    {
+        m_onArrowUpFromFirstRow = std::move(callback);
+    }
+    // Asks for the next page when a row within 5 of the end is in view or
+    // current.
+    void checkNearEnd();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    class Delegate;
+    PagedListBodySource m_source;
+    QWidget *m_standIns; // the out-of-sight parent of the row widgets
+    QHash<int, GlobalListItem *> m_rows;
+    QList<int> m_rowOrder = {}; // oldest first, for dropping
+    std::function<void()> m_onArrowUpFromFirstRow = {};
+};
+
+class InfinitePaginationListViewBody final : public QWidget {
+    Q_OBJECT
+public:
+    struct Args {
+        QString initialText = {};
+        QString noResultsText = {}; // "No more results" when empty
+        std::function<void()> onFilterPressed = {};
+        std::function<void()> onArrowUpFromFirstRow = {};
+    };
+    InfinitePaginationListViewBody(
+        PagedListBodySource source, Args args, QWidget *parent = nullptr);
+
+    PagedRowsView *rows() const { return m_rows; }
+    QWidget *retryButton() const;
+    // Re-reads the search state.
+    void render();
+
+private:
+    PagedListBodySource m_source;
+    Args m_args;
+    QStackedWidget *m_stack;
+    QLabel *m_initial;
+    QWidget *m_working;
+    QWidget *m_listPage;
+    QVBoxLayout *m_headerSlot;
+    QWidget *m_header = nullptr;
+    PagedRowsView *m_rows;
+    QWidget *m_loadingMore;
+    QWidget *m_failure;
+    QLabel *m_failureText;
+    GlobalButtonBody *m_retry;
+    QWidget *m_noResults;
+    GlobalButtonBody *m_filterButton = nullptr;
+    GlobalCountBubbleWidget *m_filterCount = nullptr;
+    QWidget *m_markedPage;
+    QVBoxLayout *m_markedRows;
+    QString m_marks;
+};

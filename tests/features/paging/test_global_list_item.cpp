@@ -1,0 +1,151 @@
+// The list row on real widgets: which fill wins, where the actions stand and
+// which keys they answer, and when Space marks.
+
+#include "features/paging/global_list_item.h"
+#include "test_registry.h"
+
+#include "ui/widgets/global_button.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+const QColor kWarning = QColor::fromRgba(0xFFFFF9C4);
+const QColor kAlert = QColor::fromRgba(0xFFF8DDD7);
+const QColor kMarked = QColor::fromRgba(0xFFDAF1E2);
+const QColor kGiven = QColor::fromRgba(0xFF123456);
+
+GlobalListItem::Args rowArgs()
+{
+    GlobalListItem::Args a;
+    a.body = new QLabel(QStringLiteral("Body"));
+    a.onTap = [] {};
+    a.warningColor = kWarning;
+    a.alertColor = kAlert;
+    a.selectedColor = kMarked;
+    return a;
+}
+
+} // namespace
+
+class TestGlobalListItem : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theFirstMatchingFillWins_data()
+    {
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<bool>("alert");
+        QTest::addColumn<int>("selection"); // -1 none, else a Qt::CheckState
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("greyed");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("warning over a mark")
+            << true << false << int(Qt::Checked) << false << false << kWarning;
+        QTest::newRow("marked") << false << false << int(Qt::Checked) << false << false << kMarked;
+        QTest::newRow("partly marked")
+            << false << false << int(Qt::PartiallyChecked) << false << false << kMarked;
+        QTest::newRow("marked with an alert")
+            << false << true << int(Qt::Checked) << false << false << kAlert;
+        QTest::newRow("a locked mark is no mark")
+            << false << false << int(Qt::Checked) << true << true << QColor::fromRgba(0xFFF5F5F5);
+        QTest::newRow("given colour")
+            << false << false << int(Qt::Unchecked) << false << false << kGiven;
+    }
+    void theFirstMatchingFillWins()
+    {
+        QFETCH(bool, warning);
+        QFETCH(bool, alert);
+        QFETCH(int, selection);
+        QFETCH(bool, locked);
+        QFETCH(bool, greyed);
+        QFETCH(QColor, expected);
+        auto a = rowArgs();
+        a.warning = warning;
+        a.alert = alert;
+        a.selectable = true;
+        a.selectionLocked = locked;
+        a.greyed = greyed;
+        if (selection >= 0)
+            a.selection = Qt::CheckState(selection);
+        if (!greyed)
+            a.backgroundColor = kGiven;
+        GlobalListItem row(a);
+        QCOMPARE(row.background(), expected);
+    }
+
+    void thePrimaryActionStandsRightAndTakesTheForwardedFocus()
+    {
+        QStringList ran;
+        auto a = rowArgs();
+        a.forwardFocus = true;
+        a.actions = { GlobalListItemAction::add([&] { ran << QStringLiteral("add"); }),
+            GlobalListItemAction::delete_([&] { ran << QStringLiteral("delete"); }) };
+        GlobalListItem row(a);
+        row.resize(900, 80);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        auto buttons = row.actionButtons();
+        QCOMPARE(buttons.size(), 2);
+        QVERIFY(buttons[0]->x() > buttons[1]->x()); // add right of delete
+        QVERIFY(qobject_cast<GlobalButtonSecondary *>(buttons[0]));
+        QVERIFY(buttons[1]->isDestructive());
+
+        row.setFocus();
+        QTRY_VERIFY(buttons[0]->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(ran, (QStringList { "delete", "add" }));
+    }
+
+    void aDisabledActionIgnoresItsKey()
+    {
+        int printed = 0;
+        auto a = rowArgs();
+        a.actions = { GlobalListItemAction::print([&] { ++printed; }, true) };
+        GlobalListItem row(a);
+        row.show();
+        row.setFocus();
+        QTRY_VERIFY(row.hasFocus());
+        QVERIFY(!row.primaryActionButton()->isEnabled());
+        QTest::keyClick(&row, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(printed, 0);
+    }
+
+    void spaceMarksOnlyAMarkableRow_data()
+    {
+        QTest::addColumn<bool>("selectable");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("marks");
+        QTest::newRow("selectable") << true << false << 1;
+        QTest::newRow("locked") << true << true << 0;
+        QTest::newRow("not selectable") << false << false << 0;
+    }
+    void spaceMarksOnlyAMarkableRow()
+    {
+        QFETCH(bool, selectable);
+        QFETCH(bool, locked);
+        QFETCH(int, marks);
+        int marked = 0;
+        int tapped = 0;
+        auto a = rowArgs();
+        a.selectable = selectable;
+        a.selectionLocked = locked;
+        a.onSelect = [&] { ++marked; };
+        a.onTap = [&] { ++tapped; };
+        GlobalListItem row(a);
+        row.show();
+        row.setFocus();
+        QTRY_VERIFY(row.hasFocus());
+        QTest::keyClick(&row, Qt::Key_Space);
+        QCOMPARE(marked, marks);
+        QCOMPARE(tapped, 0); // Space never presses the row
+        QTest::keyClick(&row, Qt::Key_Return);
+        QCOMPARE(tapped, 1);
+    }
+};
+
+ZADU_TEST(TestGlobalListItem)
+#include "test_global_list_item.moc"

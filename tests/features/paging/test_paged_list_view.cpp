@@ -1,0 +1,220 @@
+// The infinite-scroll list over the stand-in's orders, worked with real key,
+// wheel and mouse events: every page is asked for once and in order however
+// the user scrolls, a failed page keeps the rows and offers a retry at the
+// end, and the rows' keys (mark, print, Arrow Up to the search field) act on
+// the current row.
+
+#include "data/repository/repository_test_support.h"
+#include "demo_order_search.h"
+#include "demo_paged_orders.h"
+#include "manual_search_debounce.h"
+#include "test_registry.h"
+
+#include "l10n/localizations.h"
+#include "ui/fields/global_text_field_search_widget.h"
+#include "ui/widgets/global_button.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <memory>
+
+namespace {
+
+struct ListFixture {
+    testing::DemoTenant tenant;
+    ManualSearchClock clock;
+    DemoOrderRows rows;
+    DemoOrderSearchCubit *cubit = nullptr;
+    std::unique_ptr<InfinitePaginationListView> view;
+
+    explicit ListFixture(int orders, InfinitePaginationListViewArgs args = {})
+    {
+        standin::registerPagedOrderDemo(tenant.backend(), orders);
+        auto owned = std::make_unique<DemoOrderSearchCubit>(tenant.api(), testing::tenant());
+        cubit = owned.get();
+        rows.onMark = [this](const Order &order) { cubit->onItemSelectionToggled(order); };
+        if (args.itemsLabel.isEmpty())
+            args.itemsLabel = QStringLiteral("orders");
+        args.selectionActions = [] {
+            return QList<QWidget *> { new GlobalButtonOutline(
+                { .label = QStringLiteral("Print marked") }, [] {}) };
+        };
+        view.reset(
+            makeInfinitePaginationListView(std::move(owned), std::move(args), rows.builder()));
+        view->resize(1200, 700);
+        view->show();
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    }
+    PagingModelBase *model() const
+    {
+        return view->body()->rows()->model()
+            ? static_cast<PagingModelBase *>(view->body()->rows()->model())
+            : nullptr;
+    }
+    QList<int> pagesAsked() const
+    {
+        QList<int> pages;
+        for (const auto &r : tenant.d.backend.requests(
+                 "POST", tenant.path(QStringLiteral("/tenants/demo-tenant/orders/search"))))
+            pages << r.query.queryItemValue(QStringLiteral("pageNumber")).toInt();
+        return pages;
+    }
+    QString searchPath() const { return tenant.path(QStringLiteral("/tenants/{t}/orders/search")); }
+    PagedRowsView *list() const { return view->body()->rows(); }
+    void focusList()
+    {
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        list()->setFocus();
+        QTRY_VERIFY(list()->hasFocus());
+    }
+    void waitForRows(int count) { QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), count, 10000); }
+};
+
+void wheelDown(QWidget *viewport)
+{
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+}
+
+} // namespace
+
+class TestPagedListView : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void scrollingTenThousandRowsAsksForEachPageOnceInOrder()
+    {
+        ListFixture f(10000);
+        f.waitForRows(20);
+        f.focusList();
+        // The wheel for the first pages, then the End key to the last row.
+        for (int pages = 1; pages < 500; ++pages) {
+            QSignalSpy grew(f.model(), &QAbstractItemModel::rowsInserted);
+            if (pages < 5) {
+                // Wheel down until the end is near.
+                for (int turn = 0; turn < 200 && grew.isEmpty(); ++turn) {
+                    wheelDown(f.list()->viewport());
+                    QCoreApplication::processEvents();
+                }
+            } else {
+                QTest::keyClick(f.list(), Qt::Key_End);
+            }
+            // Extra events while the page loads must not ask again.
+            QTest::keyClick(f.list(), Qt::Key_Down);
+            wheelDown(f.list()->viewport());
+            QVERIFY2(grew.count() > 0 || grew.wait(10000), qPrintable(QString::number(pages)));
+        }
+        f.waitForRows(10000);
+        QVERIFY(!f.model()->status().hasNextPage);
+        QTest::keyClick(f.list(), Qt::Key_End);
+        wheelDown(f.list()->viewport());
+        QCoreApplication::processEvents();
+
+        QList<int> expected;
+        for (int page = 1; page <= 500; ++page)
+            expected << page;
+        QCOMPARE(f.pagesAsked(), expected);
+        QCOMPARE(f.view->foundLine()->text(), t().found() + QStringLiteral(" <b>10000</b> orders"));
+    }
+
+    void aFailedPageKeepsTheRowsAndItsRetryFetchesItAgain()
+    {
+        ListFixture f(100);
+        f.waitForRows(20);
+        standin::Override failing;
+        failing.status = 500;
+        failing.times = 1;
+        f.tenant.backend().setOverride("POST", f.searchPath(), failing);
+        f.focusList();
+        QTest::keyClick(f.list(), Qt::Key_End);
+        QTRY_VERIFY(!f.model()->status().error.isEmpty());
+        QCOMPARE(f.model()->rowCount(), 20);
+        QVERIFY(f.view->body()->retryButton()->isVisible());
+        QVERIFY(f.view->foundLine()->text().contains(QStringLiteral("<b>100</b>")));
+        // Scrolling does not ask while the failure shows.
+        QTest::keyClick(f.list(), Qt::Key_Up);
+        QTest::keyClick(f.list(), Qt::Key_End);
+        QCOMPARE(f.pagesAsked(), (QList<int> { 1, 2 }));
+
+        QTest::mouseClick(f.view->body()->retryButton(), Qt::LeftButton);
+        f.waitForRows(40);
+        QVERIFY(!f.view->body()->retryButton()->isVisible());
+        QCOMPARE(f.pagesAsked(), (QList<int> { 1, 2, 2 }));
+    }
+
+    void theCurrentRowTakesItsKeys()
+    {
+        ListFixture f(45);
+        f.waitForRows(20);
+        f.focusList();
+        QTest::keyClick(f.list(), Qt::Key_Down);
+        QCOMPARE(f.list()->currentIndex().row(), 1);
+
+        QTest::keyClick(f.list(), Qt::Key_Space);
+        QCOMPARE(f.cubit->state().selectedItemsCount(), 1);
+        QCOMPARE(f.cubit->state().selectedItems.first().orderNumber, QStringLiteral("100001"));
+        QVERIFY(f.view->markedToolbar()->isVisible());
+
+        QTest::keyClick(f.list(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(f.rows.printed, QStringList { "100001" });
+        QTest::keyClick(f.list(), Qt::Key_Return);
+        QCOMPARE(f.rows.opened, QStringList { "100001" });
+
+        QTest::keyClick(f.list(), Qt::Key_Space);
+        QVERIFY(!f.cubit->state().hasSelectedItems());
+        QVERIFY(!f.view->markedToolbar()->isVisible());
+
+        QTest::keyClick(f.list(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f.cubit->state().selectedItemsCount(), 20);
+
+        QTest::keyClick(f.list(), Qt::Key_Up);
+        QCOMPARE(f.list()->currentIndex().row(), 0);
+        QVERIFY(f.view->hintsRow()->isVisible());
+    }
+
+    void arrowUpOnTheFirstRowGoesToTheSearchField()
+    {
+        ListFixture f(45);
+        f.waitForRows(20);
+        f.focusList();
+        QTest::keyClick(f.list(), Qt::Key_Up);
+        QTRY_VERIFY(f.view->searchField()->lineEdit()->hasFocus());
+        QVERIFY(!f.view->hintsRow()->isVisible());
+    }
+
+    void typingInTheSearchFieldSearchesOnceAfterThePause()
+    {
+        ListFixture f(300);
+        f.waitForRows(20);
+        QTest::keyClicks(f.view->searchField()->lineEdit(), QStringLiteral("Customer 12"));
+        QCOMPARE(f.pagesAsked().size(), 1);
+        f.clock.advance(200);
+        QTRY_COMPARE(f.model()->rowCount(), 11); // 12 and 120..129
+        QCOMPARE(f.pagesAsked(), (QList<int> { 1, 1 }));
+        QVERIFY(f.view->foundLine()->text().contains(QStringLiteral("<b>11</b>")));
+    }
+
+    void aSearchWithoutResultsSaysSo()
+    {
+        ListFixture f(0);
+        QTRY_COMPARE(toString(f.cubit->state().status), toString(PaginatedSearchStatus::success));
+        const auto labels = f.view->findChildren<QLabel *>();
+        const bool shown = std::any_of(labels.cbegin(), labels.cend(),
+            [](QLabel *l) { return l->isVisible() && l->text() == t().listNoMoreResultsTip(); });
+        QVERIFY(shown);
+        QCOMPARE(f.pagesAsked(), QList<int> { 1 });
+    }
+};
+
+ZADU_TEST(TestPagedListView)
+#include "test_paged_list_view.moc"

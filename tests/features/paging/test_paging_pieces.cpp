@@ -1,0 +1,263 @@
+// The smaller pieces of the search lists on real widgets: the page size of
+// the page-numbered list and its pager, the filter dialog's buttons and
+// keys, the gaps between filter sections, the "All" box of a choice
+// section and the order and labels of the backed sections' choices, and the
+// exclude-focus region that must change nothing.
+
+#include "features/paging/exclude_focus.h"
+#include "features/paging/filter_sections.h"
+#include "features/paging/global_filter_dialog.h"
+#include "features/paging/list_search_page_layout.h"
+#include "test_registry.h"
+
+#include "l10n/localizations.h"
+
+#include "ui/widgets/choices/global_checkbox_widget.h"
+#include "ui/widgets/global_button.h"
+#include "ui/widgets/global_count_bubble_widget.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using FilterSectionRules::NamedEntry;
+using FilterSectionRules::WarehouseEntry;
+
+class TestPagingPieces : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void thePageSizeIsTheRowsThatFitLessOne_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("rowHeight");
+        QTest::addColumn<int>("size");
+        QTest::newRow("600 at scale 1") << 600.0 << 48.0 << 11;
+        QTest::newRow("exactly ten rows") << 480.0 << 48.0 << 9;
+        QTest::newRow("touch rows") << 600.0 << 62.4 << 8;
+        QTest::newRow("under two rows still shows one") << 60.0 << 48.0 << 1;
+    }
+    void thePageSizeIsTheRowsThatFitLessOne()
+    {
+        QFETCH(double, height);
+        QFETCH(double, rowHeight);
+        QFETCH(int, size);
+        QCOMPARE(ListSearchPageLayoutWidget::pageSizeFor(height, rowHeight), size);
+    }
+
+    void thePagerShowsOnlyTheNeighboursThatExist()
+    {
+        int previous = 0;
+        int next = 0;
+        GlobalSearchResultsPagerWidget first(
+            1, 3, std::nullopt, 2, [&] { ++previous; }, [&] { ++next; });
+        first.show();
+        QVERIFY(!first.previousPart()->isVisible());
+        QVERIFY(first.nextPart()->isVisible());
+        QCOMPARE(first.centreText(), t().showingPageOf(1, 3));
+        QCOMPARE(first.tipText(), t().listFetchMoreTip());
+        QTest::mouseClick(first.nextPart(), Qt::LeftButton);
+        QCOMPARE(next, 1);
+
+        GlobalSearchResultsPagerWidget last(
+            3, 3, 2, std::nullopt, [&] { ++previous; }, [&] { ++next; });
+        last.show();
+        QVERIFY(!last.nextPart()->isVisible());
+        QCOMPARE(last.tipText(), t().listNoMoreResultsTip());
+        QTest::mouseClick(last.previousPart(), Qt::LeftButton);
+        QCOMPARE(previous, 1);
+    }
+
+    void theFilterDialogSubmitsResetsAndCounts()
+    {
+        int resets = 0;
+        int submits = 0;
+        auto *field = new QLineEdit;
+        auto *dialog = new GlobalFilterDialog({ .count = 0,
+            .onSubmit = [&] { ++submits; },
+            .onReset = [&] { ++resets; },
+            .content = field });
+        QCOMPARE(dialog->submitButton()->label(), t().show() + QStringLiteral(" (0)"));
+        dialog->setCount(128);
+        QCOMPARE(dialog->submitButton()->label(), t().show() + QStringLiteral(" (128)"));
+        QCOMPARE(
+            GlobalFilterDialog::submitText(3, QStringLiteral("Apply")), QStringLiteral("Apply"));
+
+        bool closed = false;
+        std::optional<bool> answer;
+        auto flow = [&]() -> QCoro::Task<> {
+            answer = co_await GlobalFilterDialog::open(dialog);
+            closed = true;
+        };
+        flow();
+        QTRY_VERIFY(dialog->isVisible());
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        // Ctrl X resets even from a text field; the dialog stays.
+        QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(resets, 1);
+        QVERIFY(!closed);
+        QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(closed);
+        QCOMPARE(submits, 1);
+        QCOMPARE(answer, std::optional<bool>(true));
+    }
+
+    void expandedPanelsHaveOneGapAndNoneAfterTheLast_data()
+    {
+        QTest::addColumn<QList<bool>>("expanded");
+        QTest::addColumn<QList<int>>("gapsAfter");
+        QTest::newRow("all collapsed") << QList<bool> { false, false, false } << QList<int> {};
+        QTest::newRow("middle expanded")
+            << QList<bool> { false, true, false } << QList<int> { 0, 1 };
+        QTest::newRow("two adjacent expanded") << QList<bool> { true, true } << QList<int> { 0 };
+        QTest::newRow("last expanded") << QList<bool> { false, true } << QList<int> { 0 };
+    }
+    void expandedPanelsHaveOneGapAndNoneAfterTheLast()
+    {
+        QFETCH(QList<bool>, expanded);
+        QFETCH(QList<int>, gapsAfter);
+        QList<GlobalExpansionPanel> panels;
+        for (bool e : expanded)
+            panels << GlobalExpansionPanel { {}, new QLabel(QStringLiteral("body")), e };
+        QList<QPair<int, bool>> reported;
+        GlobalExpansionPanelList list(panels, [&](int i, bool e) { reported << qMakePair(i, e); });
+        QCOMPARE(list.gapsAfter(), gapsAfter);
+    }
+
+    void aSectionHeaderShowsItsCountAndReportsTheToggle()
+    {
+        int toggled = 0;
+        GlobalFilterListItem none({ .title = QStringLiteral("Shops"), .count = 0 });
+        QVERIFY(!none.countBubble());
+        GlobalFilterListItem some(
+            { .title = QStringLiteral("Shops"), .count = 2, .onTap = [&] { ++toggled; } });
+        QCOMPARE(some.countBubble()->count(), 2);
+        some.show();
+        some.setFocus();
+        QTRY_VERIFY(some.hasFocus());
+        QTest::keyClick(&some, Qt::Key_Return);
+        QCOMPARE(toggled, 1);
+    }
+
+    void theAllBoxHandsOverTheDefaultOrNothing_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("withDefault");
+        QTest::addColumn<int>("allOverride"); // -1 none
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QStringList>("handed");
+        QTest::newRow("nothing chosen, a default store")
+            << 0 << true << -1 << true << QStringList { "s1" };
+        QTest::newRow("a store chosen") << 1 << true << -1 << false << QStringList {};
+        QTest::newRow("no default: stays all") << 0 << false << -1 << true << QStringList {};
+        QTest::newRow("override ticks it despite a count")
+            << 2 << true << 1 << true << QStringList { "s1" };
+    }
+    void theAllBoxHandsOverTheDefaultOrNothing()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, withDefault);
+        QFETCH(int, allOverride);
+        QFETCH(bool, ticked);
+        QFETCH(QStringList, handed);
+        QStringList got = { QStringLiteral("untouched") };
+        ExpansionListFilterItem::Args a;
+        a.title = QStringLiteral("Shops");
+        a.count = count;
+        a.choices = { { QStringLiteral("s1"), QStringLiteral("North") },
+            { QStringLiteral("s2"), QStringLiteral("South") } };
+        a.isSelected = [](const FilterChoice &c) { return c.key == u"s2"; };
+        a.onAll = [&](const QStringList &keys) { got = keys; };
+        if (withDefault)
+            a.defaultChoice = a.choices.first();
+        if (allOverride >= 0)
+            a.allOverride = allOverride == 1;
+        ExpansionListFilterItem section(a);
+        section.show();
+        section.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&section));
+        QVERIFY(!section.isExpanded()); // starts collapsed
+        section.header()->setFocus();
+        QTRY_VERIFY(section.header()->hasFocus());
+        QTest::keyClick(section.header(), Qt::Key_Return);
+        QTRY_VERIFY(section.isExpanded());
+        QCOMPARE(section.isAllTicked(), ticked);
+        QCOMPARE(section.allBox()->value(), ticked);
+        QTest::mouseClick(section.allBox(), Qt::LeftButton);
+        QCOMPARE(got, handed);
+    }
+
+    void preferredEntriesComeFirstThenNames()
+    {
+        const QList<NamedEntry> users = { { "u1", "Bjørn" }, { "u2", "Anne" }, { "u3", "Carl" } };
+        const auto ordered = FilterSectionRules::preferredFirstByName(users, QStringLiteral("u3"));
+        QStringList names;
+        for (const auto &e : ordered)
+            names << e.name;
+        QCOMPARE(names, (QStringList { "Carl", "Anne", "Bjørn" }));
+    }
+
+    void warehouseLabelsNameTheOtherStores_data()
+    {
+        QTest::addColumn<bool>("local");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("warehouse");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("own store") << true << "North"
+                                   << "Back room"
+                                   << "Back room";
+        QTest::newRow("store name stripped") << false << "North"
+                                             << "North Back room"
+                                             << "North - Back room";
+        QTest::newRow("unrelated name kept") << false << "North"
+                                             << "Main"
+                                             << "North - Main";
+        QTest::newRow("no blank after the name") << false << "North"
+                                                 << "Northside"
+                                                 << "North - Northside";
+    }
+    void warehouseLabelsNameTheOtherStores()
+    {
+        QFETCH(bool, local);
+        QFETCH(QString, store);
+        QFETCH(QString, warehouse);
+        QFETCH(QString, label);
+        QCOMPARE(FilterSectionRules::warehouseLabel(local, store, warehouse), label);
+    }
+
+    void theOwnStoresDefaultWarehouseComesFirst()
+    {
+        const QList<WarehouseEntry> all = { { "w1", "Annex", "South", false },
+            { "w2", "Back", "North", true }, { "w3", "Cellar", "North", true } };
+        const auto ordered = FilterSectionRules::orderWarehouses(all, QStringLiteral("w3"));
+        QCOMPARE(ordered[0].warehouseUid, QStringLiteral("w3"));
+        QCOMPARE(ordered[1].warehouseUid, QStringLiteral("w2"));
+        QCOMPARE(ordered[2].warehouseUid, QStringLiteral("w1"));
+    }
+
+    void anExcludeFocusRegionChangesNothing()
+    {
+        int calls = 0;
+        auto *inner = new QWidget;
+        auto *first = new QLineEdit(inner);
+        auto *second = new QLineEdit(inner);
+        first->move(0, 0);
+        second->move(0, 40);
+        auto *listener
+            = new ExcludeFocusListener(inner, [&](const ExcludeFocusState &) { ++calls; });
+        ExcludeFocusWidget region(listener);
+        region.show();
+        first->setFocus();
+        QCOMPARE(region.focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(region.focusWidget(), second);
+        QCOMPARE(ExcludeFocusWidget::of(listener), &region);
+        QCOMPARE(region.cubit()->state(), ExcludeFocusState {});
+        QCOMPARE(calls, 0);
+    }
+};
+
+ZADU_TEST(TestPagingPieces)
+#include "test_paging_pieces.moc"

@@ -1,0 +1,275 @@
+// The paged search lists: the infinite-scroll list over 10,000 made-up
+// orders (the stand-in's long order list, served here from memory so the
+// gallery needs no backend) with two rows marked; list rows in their fills
+// with the header and a sorted column; and the filter dialog with a
+// collapsed and an expanded section.
+
+#include "gallery_sections.h"
+
+#include "demo_order_search.h"
+#include "features/paging/filter_sections.h"
+#include "features/paging/global_filter_dialog.h"
+#include "features/paging/global_list_item.h"
+#include "features/paging/infinite_pagination_list_view.h"
+#include "features/paging/list_search_page_layout.h"
+#include "l10n/localizations.h"
+#include "ui/lists/order_list_bodies.h"
+#include "ui/tables/global_table.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/choices/global_checkbox_widget.h"
+#include "ui/widgets/global_button.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kOrders = 10000;
+
+Order madeUpOrder(int n)
+{
+    Order o;
+    o.orderUid = QStringLiteral("paged-order-%1").arg(n);
+    o.orderNumber = QString::number(100000 + n);
+    o.type = OrderTypeENUM::order;
+    o.orderState = n % 3 ? OrderOrderStateENUM::confirmed : OrderOrderStateENUM::parked;
+    o.storeName = QStringLiteral("Demo store");
+    o.customerUid = QStringLiteral("c%1").arg(n);
+    o.customerAddress.displayName = QStringLiteral("Customer %1").arg(n);
+    o.orderTotals.grandTotal = 10000 + (n % 97) * 1250;
+    o.createdAtRaw = QDateTime(QDate(2027, 1, 12), QTime(10, 24)).addSecs(-60 * n);
+    return o;
+}
+
+// The same list as the stand-in's, answered at once from memory.
+class GalleryOrderSearchCubit final
+    : public InfinitePaginationSearchCubit<Order, OrderListResponse, DemoOrderFilter> {
+public:
+    GalleryOrderSearchCubit()
+        : InfinitePaginationSearchCubit([](const Order &o) { return o.orderUid; }, {})
+    {
+    }
+
+protected:
+    QCoro::Task<OrderListResponse> fetchQuery(int pageNumber, std::optional<QString>) override
+    {
+        OrderListResponse page;
+        const int size = state().pageSize;
+        for (int n = (pageNumber - 1) * size; n < std::min(kOrders, pageNumber * size); ++n)
+            page.items << madeUpOrder(n);
+        page.paging = { kOrders, size, pageNumber };
+        co_return page;
+    }
+};
+
+QWidget *pagedList()
+{
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(24, 24, 24, 24);
+    auto *rows = new DemoOrderRows;
+    auto owned = std::make_unique<GalleryOrderSearchCubit>();
+    auto *cubit = owned.get();
+    rows->onMark = [cubit](const Order &order) { cubit->onItemSelectionToggled(order); };
+    auto *view = makeInfinitePaginationListView(std::move(owned),
+        { .onFilterPressed = [] {},
+            .itemsLabel = t().orders().toLower(),
+            .itemShortcutHints = { { ShortcutsHelper::defined().choose, t().openAsVerb() },
+                { ShortcutsHelper::defined().print, t().print() } },
+            .selectionActions =
+                [] {
+                    return QList<QWidget *> { GlobalButtonSecondary::withShortcutHint(
+                        t().print(), [] {}, ShortcutsHelper::defined().print) };
+                } },
+        rows->builder(), {}, page);
+    // The rows' builder lives as long as the page.
+    QObject::connect(page, &QObject::destroyed, [rows] { delete rows; });
+    cubit->onItemSelectionToggled(madeUpOrder(1));
+    cubit->onItemSelectionToggled(madeUpOrder(3));
+    view->setMinimumSize(1240, 640);
+    column->addWidget(view);
+    return page;
+}
+
+GlobalListItem *sampleRow(const QString &title, GlobalListItem::Args args)
+{
+    auto *columns = new ListBodyColumns;
+    auto *name = new QLabel(title);
+    name->setTextFormat(Qt::PlainText);
+    columns->add(name, columnFlex(2));
+    auto *number = new QLabel(QStringLiteral("100231"));
+    columns->add(number, columnWidth(140));
+    args.body = columns;
+    if (!args.onTap)
+        args.onTap = [] {};
+    return new GlobalListItem(std::move(args));
+}
+
+QWidget *rows()
+{
+    auto *page = new QWidget;
+    page->setMinimumWidth(1100);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(8);
+    auto *headerColumns = new ListBodyColumns;
+    headerColumns->add(new GlobalHeaderSortWidget(
+                           t().customer(), [] {}, HeaderSortStateENUM::ascending),
+        columnFlex(2));
+    headerColumns->add(new GlobalHeaderSortWidget(
+                           t().orderNumber(), [] {}, HeaderSortStateENUM::none),
+        columnWidth(140));
+    const QList<GlobalListItemAction> actions
+        = { GlobalListItemAction::add([] {}), GlobalListItemAction::delete_([] {}) };
+    column->addWidget(new GlobalListHeaderWidget(
+        { .checkbox = true, .columns = headerColumns, .actions = actions }));
+    column->addWidget(sampleRow(QStringLiteral("Plain row, two actions"),
+        { .actions = actions, .selection = Qt::Unchecked, .selectable = true }));
+    column->addWidget(sampleRow(QStringLiteral("Marked row"),
+        { .actions = actions,
+            .selection = Qt::Checked,
+            .selectable = true,
+            .selectedColor = listItemSelectedColor() }));
+    column->addWidget(sampleRow(QStringLiteral("Warning row"),
+        { .actions = actions, .warningColor = themeColors().backgroundLight, .warning = true }));
+    column->addWidget(sampleRow(QStringLiteral("Greyed row without a tap action, locked mark"),
+        { .onTap = {},
+            .actions = { GlobalListItemAction::print([] {}, true) },
+            .greyed = true,
+            .selection = Qt::Checked,
+            .selectable = true,
+            .selectionLocked = true }));
+    auto *details = new QLabel(QStringLiteral("Expanded content under the row"));
+    details->setContentsMargins(16, 8, 16, 8);
+    column->addWidget(sampleRow(QStringLiteral("Expandable row with a forward arrow"),
+        { .forwardArrow = true,
+            .expandable = true,
+            .expanded = true,
+            .onExpandToggle = [] {},
+            .expandedContent = details }));
+    column->addStretch();
+    return page;
+}
+
+QWidget *filterDialog()
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto header = [](const QString &title, int count) {
+        return [title, count](QWidget *icon, std::function<void()> toggle, bool) -> QWidget * {
+            return new GlobalFilterListItem(
+                { .title = title, .count = count, .trailing = icon, .onTap = toggle });
+        };
+    };
+    auto *choices = new GlobalFilterCheckboxColumnWidget(t().orderStatus(),
+        { new GlobalCheckboxWidget({ .label = t().all(), .value = false }),
+            new GlobalCheckboxWidget({ .label = t().orderStateConfirmed(), .value = true }),
+            new GlobalCheckboxWidget({ .label = t().orderStateCompleted(), .value = true }) },
+        4);
+    QList<GlobalExpansionPanel> panels;
+    panels << GlobalExpansionPanel { header(t().stores(), 0),
+        new QLabel(QStringLiteral("Demo store")), false };
+    panels << GlobalExpansionPanel { header(t().orderStatus(), 2), choices, true };
+    column->addWidget(new GlobalExpansionPanelList(panels, [](int, bool) {}));
+    column->addStretch();
+    auto *dialog = new GlobalFilterDialog({ .count = 128, .onReset = [] {}, .content = content });
+    dialog->setMinimumHeight(560);
+    return dialog;
+}
+
+// A page-numbered search over 95 made-up orders, answered from memory.
+class GalleryPageSearchCubit final : public PaginationSearchCubit<OrderListResponse> {
+public:
+    GalleryPageSearchCubit(QObject *parent)
+        : PaginationSearchCubit(std::nullopt, parent)
+    {
+    }
+
+protected:
+    QCoro::Task<OrderListResponse> fetchQuery(int pageNumber, std::optional<QString>) override
+    {
+        OrderListResponse page;
+        const int size = state().pageSize;
+        for (int n = (pageNumber - 1) * size; n < std::min(95, pageNumber * size); ++n)
+            page.items << madeUpOrder(n);
+        page.paging = { 95, size, pageNumber };
+        co_return page;
+    }
+};
+
+QWidget *pageList()
+{
+    auto *page = new QWidget;
+    page->setMinimumSize(900, 620);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *cubit = new GalleryPageSearchCubit(page);
+    auto *header = new GlobalTableHeaderWidget(
+        { { .flex = 2, .child = GlobalTableHeaderCellWidget::text(t().customer()) },
+            { .width = 140, .child = GlobalTableHeaderCellWidget::text(t().orderNumber()) } });
+    auto *layout = makeListSearchPageLayout(cubit,
+        { .header = header,
+            .create = [](QWidget *) -> QCoro::Task<std::optional<ListSearchPageLayoutModalResult>> {
+                co_return std::nullopt;
+            },
+            .search = { .enabled = true, .hintText = t().search() },
+            .insets = QMargins(20, 30, 20, 30) },
+        [](const Order &o) {
+            return QList<GlobalTableCell> {
+                { .flex = 2, .child = new GlobalCellTextWidget(o.customerAddress.displayName) },
+                { .width = 140, .child = new GlobalCellTextWidget(o.orderNumber) }
+            };
+        });
+    column->addWidget(layout);
+    return page;
+}
+
+QWidget *choiceSections()
+{
+    auto *page = new QWidget;
+    page->setMinimumWidth(400);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(24, 24, 24, 24);
+    const QList<FilterChoice> stores = { { QStringLiteral("s1"), QStringLiteral("Demo store") },
+        { QStringLiteral("s2"), QStringLiteral("Oslo City") },
+        { QStringLiteral("s3"), QStringLiteral("Bergen Storsenter") } };
+    auto *section = new ExpansionListFilterItem({ .title = t().stores(),
+        .count = 1,
+        .choices = stores,
+        .isSelected = [](const FilterChoice &c) { return c.key == u"s2"; } });
+    column->addWidget(section);
+    // Shown opened, as after a click on its header.
+    QMetaObject::invokeMethod(
+        section->header(),
+        [section] {
+            if (!section->isExpanded())
+                QMetaObject::invokeMethod(section, [section] {
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QCoreApplication::sendEvent(section->header(), &enter);
+                });
+        },
+        Qt::QueuedConnection);
+    column->addWidget(new ExpansionListFilterItem({ .title = t().sellers(),
+        .count = 0,
+        .choices = { { QStringLiteral("u1"), QStringLiteral("Kari Nordmann") } },
+        .isSelected = [](const FilterChoice &) { return false; } }));
+    column->addStretch();
+    return page;
+}
+
+} // namespace
+
+QList<GallerySection> pagingGallerySections()
+{
+    return {
+        { QStringLiteral("paged-list"), QStringLiteral("Paged search list"), pagedList },
+        { QStringLiteral("list-rows"), QStringLiteral("List rows and header"), rows },
+        { QStringLiteral("filter-dialog"), QStringLiteral("Filter dialog"), filterDialog },
+        { QStringLiteral("filter-sections"), QStringLiteral("Filter choice sections"),
+            choiceSections },
+        { QStringLiteral("page-list"), QStringLiteral("Page-numbered list"), pageList },
+    };
+}
