@@ -190,6 +190,10 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::head(QUrl url)
 QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     QString verb, QUrl url, HttpHeaders headers, HttpBody body, int repeatsLeft, QString deviceLink)
 {
+    // The exchange outlives a client dropped while it waits (sign-out, a
+    // link switch, the end of a test): the answer still runs through the
+    // middlewares, which must exist when it arrives.
+    const auto self = shared_from_this();
     // The outgoing request: the caller's headers first, then the body.
     HttpHeaders outgoing = headers;
     QByteArray bytes;

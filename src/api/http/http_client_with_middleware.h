@@ -19,7 +19,7 @@ class QNetworkAccessManager;
 
 using MiddlewareList = std::vector<std::shared_ptr<MiddlewareContract>>;
 
-class HttpClientWithMiddleware {
+class HttpClientWithMiddleware : public std::enable_shared_from_this<HttpClientWithMiddleware> {
 public:
     static std::shared_ptr<HttpClientWithMiddleware> build(MiddlewareList middlewares);
 

@@ -21,6 +21,21 @@
 
 #include <QDebug>
 
+namespace {
+
+// A fresh machine has no environment yet, and a refused address is the
+// linking page's to report: the log then names answers by path alone.
+QString requestLogBaseUrl()
+{
+    try {
+        return ApiConfig::instance().getBaseUrl();
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+} // namespace
+
 AppStartup::AppStartup() = default;
 AppStartup::~AppStartup() = default;
 
@@ -56,7 +71,7 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     // The request log hooks in before the first client is made, so it sees
     // every request of the session.
     if (!HTTPLogRepository::instance().apiSpecDetails())
-        co_await HTTPLogRepository::instance().init(ApiConfig::instance().getBaseUrl());
+        co_await HTTPLogRepository::instance().init(requestLogBaseUrl());
     HTTPLogRepository::installAsRequestLog();
     into.clients = ApiClients::build();
     into.repositories = std::make_unique<AppRepositories>(*into.clients);

@@ -163,6 +163,24 @@ private Q_SLOTS:
         }
     }
 
+    void clientDroppedWhileWaitingStillFinishesTheExchange()
+    {
+        // Sign-out or a link switch drops the clients while answers are on
+        // their way; the late answer must still pass its middlewares.
+        LinkedDevice d;
+        d.backend.setOverride("GET", QStringLiteral("/v2/health"), testing::heldUntilReleased());
+        auto counter = std::make_shared<ResponseCounter>();
+        auto client = HttpClientWithMiddleware::build({ counter });
+        auto call = client->get(d.url(QStringLiteral("/health")));
+        QTRY_COMPARE(d.backend.requests("GET", QStringLiteral("/v2/health")).size(), 1);
+        client.reset();
+        d.backend.releaseHeld();
+
+        const auto response = testing::await(std::move(call));
+        QCOMPARE(response.statusCode, 200);
+        QCOMPARE(counter->responses, 1);
+    }
+
     void unreachableBackendIsNoInternet()
     {
         QUrl closed;

@@ -228,8 +228,8 @@ private Q_SLOTS:
             await(sale.cubit->onCustomerContactRemoved());
             status = &SaleState::customerContactRemoveState;
         } else {
-            OrderAddressCreate moved
-                = OrderAddressCreate::fromOrderAddress(before.openOrder()->customerAddress);
+            AddressFormData moved
+                = AddressFormData::fromOrderAddress(before.openOrder()->customerAddress);
             moved.address = QStringLiteral("Kongens gate 2");
             await(sale.cubit->onOrderAddressesChanged(moved));
             status = &SaleState::orderAddressesUpdateState;
@@ -291,12 +291,12 @@ private Q_SLOTS:
         sale.openOrderWith({ kKaffe });
         await(sale.cubit->onCustomerAdded(customer(sale, kKari)));
         const Order order = *sale.state().openOrder();
-        OrderAddressCreate address = OrderAddressCreate::fromOrderAddress(order.customerAddress);
+        AddressFormData address = AddressFormData::fromOrderAddress(order.customerAddress);
         if (changeCustomerAddress)
             address.address = QStringLiteral("Kongens gate 2");
-        std::optional<OrderAddressCreate> invoice;
+        std::optional<AddressFormData> invoice;
         if (giveInvoiceAddress) {
-            invoice = OrderAddressCreate {};
+            invoice = AddressFormData {};
             invoice->companyName = QStringLiteral("Nordmann Regnskap");
             invoice->address = QStringLiteral("Postboks 12");
         }
@@ -312,10 +312,11 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(sent[0].value(u"customerAddress"_qs).toObject().value(u"address"_qs).toString(),
-            address.address);
+            address.address.value_or(QString()));
         QCOMPARE(sent[0].contains(u"invoiceAddress"_qs), giveInvoiceAddress);
         QVERIFY(sale.outcome(&SaleState::orderAddressesUpdateState).isComplete());
-        QCOMPARE(sale.state().openOrder()->customerAddress.address, address.address);
+        QCOMPARE(
+            sale.state().openOrder()->customerAddress.address, address.address.value_or(QString()));
     }
 
     // Three deliveries get the customer address in the given order, each

@@ -59,21 +59,6 @@ std::optional<OrderItem> lastItemOfProduct(const Order &order, const QString &pr
     return std::nullopt;
 }
 
-OrderAddressCreate invoiceAddressAsCreate(const InvoiceAddress &a)
-{
-    OrderAddressCreate out;
-    out.address = a.address;
-    out.city = a.city;
-    out.companyName = a.companyName;
-    out.countryCode = a.countryCode;
-    out.email = a.email;
-    out.firstname = a.firstname;
-    out.lastname = a.lastname;
-    out.mobile = a.mobile;
-    out.postalCode = a.postalCode;
-    return out;
-}
-
 } // namespace
 
 // ProductSearchInput ----------------------------------------------------------------
@@ -1502,7 +1487,7 @@ QCoro::Task<> SaleCubit::onCustomerContactRemoved()
 }
 
 QCoro::Task<> SaleCubit::onOrderAddressesChanged(
-    OrderAddressCreate customerAddress, std::optional<OrderAddressCreate> invoiceAddress)
+    AddressFormData customerAddress, std::optional<AddressFormData> invoiceAddress)
 {
     const auto alive = lifeGuard();
     const auto turn = co_await m_queue.enter();
@@ -1512,9 +1497,10 @@ QCoro::Task<> SaleCubit::onOrderAddressesChanged(
     if (state().hasOpenOrder()) {
         order = *state().openOrder();
         const bool sameCustomerAddress
-            = customerAddress == OrderAddressCreate::fromOrderAddress(order->customerAddress);
-        const bool sameInvoiceAddress
-            = !invoiceAddress || *invoiceAddress == invoiceAddressAsCreate(order->invoiceAddress);
+            = customerAddress.isEqualTo(AddressFormData::fromOrderAddress(order->customerAddress));
+        const bool sameInvoiceAddress = !invoiceAddress
+            || invoiceAddress->isEqualTo(
+                AddressFormData::fromInvoiceAddress(order->invoiceAddress));
         if (sameCustomerAddress && sameInvoiceAddress)
             co_return;
     } else {
@@ -1527,8 +1513,9 @@ QCoro::Task<> SaleCubit::onOrderAddressesChanged(
         .orderAddressesUpdateState = AsyncState<>::inProgress() });
     auto body = [&]() -> QCoro::Task<> {
         OrderCreate change;
-        change.customerAddress = customerAddress;
-        change.invoiceAddress = invoiceAddress;
+        change.customerAddress = customerAddress.toOrderAddressCreate();
+        if (invoiceAddress)
+            change.invoiceAddress = invoiceAddress->toOrderAddressCreate();
         Order answer
             = co_await m_orders.updateOrder(change, order->orderUid, order->storeUid, tenantUid());
         if (!alive)

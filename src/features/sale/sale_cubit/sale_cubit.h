@@ -15,6 +15,7 @@
 #include "features/sale/sale_cubit/operation_queue.h"
 #include "features/sale/sale_cubit/purchase_order_links.h"
 #include "features/sale/sale_cubit/sale_state.h"
+#include "features/shared/address/address_form_data.h"
 
 #include "data/models/orders/order_request_model.h"
 #include "data/models/purchasing/purchase_order_request_model.h"
@@ -124,7 +125,7 @@ public:
     QCoro::Task<> onCustomerContactAdded(CustomerContact contact);
     QCoro::Task<> onCustomerContactRemoved();
     QCoro::Task<> onOrderAddressesChanged(
-        OrderAddressCreate customerAddress, std::optional<OrderAddressCreate> invoiceAddress = {});
+        AddressFormData customerAddress, std::optional<AddressFormData> invoiceAddress = {});
     QCoro::Task<> onSetCustomerAddressAsDeliveryAddress(QList<QString> deliveryUids);
 
     // Deliveries, handlings and reservations.
