@@ -2,6 +2,7 @@
 
 #include "api/api_helper.h"
 #include "ui/keys/keyboard_handler.h"
+#include "ui/overlay/global_floating_box.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -53,7 +54,6 @@ GlobalListItemNumberFieldWidget::GlobalListItemNumberFieldWidget(Args args, QWid
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(handler);
     setFocusProxy(m_amount);
-    m_amount->field()->box()->installEventFilter(this);
 }
 
 GlobalListItemNumberFieldWidget::~GlobalListItemNumberFieldWidget()
@@ -83,6 +83,11 @@ void GlobalListItemNumberFieldWidget::setValue(qint64 hundredths)
         Qt::QueuedConnection);
 }
 
+GlobalOverlayEntry *GlobalListItemNumberFieldWidget::errorOverlay() const
+{
+    return m_overlay;
+}
+
 void GlobalListItemNumberFieldWidget::showError(const ValidationResult &error)
 {
     m_error = error;
@@ -94,33 +99,14 @@ void GlobalListItemNumberFieldWidget::showError(const ValidationResult &error)
                 delete m_overlay.data();
                 return;
             }
-            if (!m_overlay) {
-                m_overlay = new QLabel(window());
-                m_overlay->setProperty("role", QStringLiteral("fieldErrorOverlay"));
-                m_overlay->setTextFormat(Qt::PlainText);
-                m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
-            }
-            m_overlay->setText(*m_error);
-            m_overlay->adjustSize();
-            placeOverlay();
+            // A new box for each message: the box sizes itself to its text
+            // when it is made.
+            delete m_overlay.data();
+            m_overlay = globalFieldErrorOverlayEntry(m_amount->field()->box(), *m_error);
+            m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+            m_overlay->setFocusPolicy(Qt::NoFocus);
             m_overlay->show();
             m_overlay->raise();
         },
         Qt::QueuedConnection);
-}
-
-void GlobalListItemNumberFieldWidget::placeOverlay()
-{
-    if (!m_overlay)
-        return;
-    QWidget *cell = m_amount->field()->box();
-    const QPoint topRight = cell->mapTo(window(), QPoint(cell->width() + 4, 0));
-    m_overlay->move(topRight.x(), topRight.y() + (cell->height() - m_overlay->height()) / 2);
-}
-
-bool GlobalListItemNumberFieldWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        placeOverlay();
-    return QWidget::eventFilter(watched, event);
 }

@@ -13,8 +13,9 @@
 
 #include "ui/fields/global_amount_text_field_widget.h"
 
-#include <QLabel>
 #include <QPointer>
+
+class GlobalOverlayEntry;
 
 class GlobalListItemNumberFieldWidget : public QWidget {
     Q_OBJECT
@@ -41,21 +42,17 @@ public:
     // holds replaces the text after the current event; the value just
     // typed leaves the text and the caret alone.
     void setValue(qint64 hundredths);
-    // The error overlay beside the cell, while one shows.
-    QLabel *errorOverlay() const { return m_overlay; }
+    // The kit's field-error box on the cell, while one shows.
+    GlobalOverlayEntry *errorOverlay() const;
 
     // 150 gives "1,5", 100 gives "1", -250 gives "-2,5".
     static QString startText(qint64 hundredths);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void showError(const ValidationResult &error);
-    void placeOverlay();
 
     Args m_args;
     GlobalAmountTextFieldWidget *m_amount = nullptr;
-    QPointer<QLabel> m_overlay;
+    QPointer<GlobalOverlayEntry> m_overlay;
     ValidationResult m_error;
 };

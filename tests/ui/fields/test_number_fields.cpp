@@ -10,6 +10,7 @@
 #include "ui/fields/global_list_item_number_field_widget.h"
 #include "ui/fields/global_percentage_text_field_widget.h"
 #include "ui/fields/global_time_form_field_widget.h"
+#include "ui/overlay/global_floating_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -357,7 +358,8 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(changes.size(), before);
         QVERIFY(cell->errorOverlay() && cell->errorOverlay()->isVisible());
-        QCOMPARE(cell->errorOverlay()->text(), QStringLiteral("The field is required."));
+        QCOMPARE(cell->errorOverlay()->findChild<QLabel *>()->text(),
+            QStringLiteral("The field is required."));
 
         typeKeys(QStringLiteral("3"));
         QCoreApplication::processEvents();
@@ -377,7 +379,7 @@ private Q_SLOTS:
         qobject_cast<QLineEdit *>(focused())->selectAll();
         QTest::keyClick(focused(), Qt::Key_Backspace);
         QCoreApplication::processEvents();
-        QPointer<QLabel> overlay = cell->errorOverlay();
+        QPointer<QWidget> overlay = cell->errorOverlay();
         QVERIFY(overlay);
         delete cell;
         QVERIFY(!overlay);
