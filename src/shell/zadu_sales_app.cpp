@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -179,7 +180,11 @@ void ZaduSalesApp::start(AppStartup &startup)
         { .isAppVisible = [app = m_session.app] { return app->state().isAppVisible; },
             .onFinished = [auth = m_session.auth] { signOutFlow(auth); } });
 
-    setRequestLogOpener([app = m_session.app, auth = m_session.auth](QWidget *window) {
+    // The opener is process-wide and may outlive this window's state holders.
+    setRequestLogOpener([app = QPointer<AppCubit>(m_session.app),
+                            auth = QPointer<AuthCubit>(m_session.auth)](QWidget *window) {
+        if (!app || !auth)
+            return;
         const DevtoolsAccess access { .signedIn = auth->state().status == AuthStatus::authenticated,
             .labFeatures = app->state().isLabFeaturesEnabled };
         auto running = openDevtoolsDialog(window, access);
