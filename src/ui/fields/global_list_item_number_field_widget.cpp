@@ -95,13 +95,11 @@ void GlobalListItemNumberFieldWidget::showError(const ValidationResult &error)
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!m_error) {
-                delete m_overlay.data();
-                return;
-            }
             // A new box for each message: the box sizes itself to its text
             // when it is made.
             delete m_overlay.data();
+            if (!m_error)
+                return;
             m_overlay = globalFieldErrorOverlayEntry(m_amount->field()->box(), *m_error);
             m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
             m_overlay->setFocusPolicy(Qt::NoFocus);
