@@ -4,6 +4,7 @@
 // the session through their RouteContext.
 
 class AppCubit;
+class AppSettingsCubit;
 class AppRepositories;
 class AuthCubit;
 class AutoLogoutCubit;
@@ -16,6 +17,7 @@ struct AppSession {
     AutoLogoutCubit *autoLogout = nullptr;
     AppCubit *app = nullptr;
     LogOutCubit *logOut = nullptr;
+    AppSettingsCubit *settings = nullptr;
     // Made with the signed-in frame's printer; none until then.
     SaleCubit *sale = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "shell/inactivity/auto_logout_listener.h"
 #include "shell/session/log_out_cubit.h"
 #include "shell/session/sign_out_flow.h"
+#include "shell/settings/app_settings_cubit.h"
 #include "shell/startup/app_startup.h"
 #include "ui/banner/global_banner.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
@@ -167,6 +168,8 @@ void ZaduSalesApp::start(AppStartup &startup)
     auto &repositories = *startup.repositories;
     m_session.repositories = &repositories;
     m_session.app = new AppCubit(this);
+    m_session.settings = new AppSettingsCubit(this);
+    bindAppSettings(*m_session.settings);
     m_session.autoLogout = new AutoLogoutCubit(this);
     m_session.logOut = new LogOutCubit(repositories.orderRepository(), this);
     m_session.auth = new AuthCubit(repositories.deviceRepository(),
@@ -244,15 +247,14 @@ void ZaduSalesApp::onAuthChanged()
     switch (current.status) {
     case AuthStatus::authenticated:
         m_session.autoLogout->onResetTimer();
-        Localization::instance().setLanguageCode(UserManager::instance().user().languageCode);
+        m_session.settings->onInitSettingsFromUserLanguage(
+            UserManager::instance().user().languageCode);
         replaceRoute(appRouteName(AppRoute::authenticated));
         break;
     case AuthStatus::unauthenticated: {
         // No tick of the signed-out user's count reaches the next one.
         m_session.autoLogout->stop();
-        auto &device = DeviceManager::instance();
-        if (device.hasDeviceInfo() && device.currentOnboardingData().isValid())
-            Localization::instance().setLanguageCode(device.deviceInfo().tenantInfo.languageCode);
+        m_session.settings->onInitSettingsFromDevice();
         pushRouteRemovingAll(appRouteName(AppRoute::login));
         break;
     }
@@ -286,7 +288,7 @@ void ZaduSalesApp::logoutUser()
 {
     if (!m_session.auth)
         return;
-    onLogoutUser({ m_session.auth, m_session.logOut, m_session.sale }, this);
+    onLogoutUser({ m_session.auth, m_session.logOut, m_session.sale, m_session.settings }, this);
 }
 
 void ZaduSalesApp::closeEvent(QCloseEvent *event)

@@ -7,9 +7,11 @@
 #include "shell/app_shortcuts.h"
 #include "shell/auth/auth_cubit.h"
 #include "shell/error_reporting/http_error_reporter.h"
+#include "shell/settings/app_settings_cubit.h"
 #include "shell/startup/app_startup.h"
 #include "shell/zadu_sales_app.h"
 #include "test_registry.h"
+#include "ui/theme/app_theme.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -198,10 +200,16 @@ private Q_SLOTS:
             DeviceManager::instance().deviceInfo(), user));
         QCOMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::authenticated));
         QCOMPARE(Localization::instance().languageCode(), QStringLiteral("sv"));
+        window->session().settings->onChangeThemeToVeravoz();
+        QCOMPARE(ThemeController::instance().setting(), DizevaThemeSetting::vorozorAzovavi);
 
         window->logoutUser();
         QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
         QVERIFY(!UserManager::instance().hasUser());
+        // Signed out: the default look, and the tenant's language of the link.
+        QCOMPARE(ThemeController::instance().setting(), DizevaThemeSetting::zaduDefault);
+        QCOMPARE(Localization::instance().languageCode(),
+            DeviceManager::instance().deviceInfo().tenantInfo.languageCode);
         Localization::instance().setLanguageCode(QStringLiteral("nb"));
     }
 

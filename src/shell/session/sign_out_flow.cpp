@@ -5,10 +5,9 @@
 #include "l10n/localizations.h"
 #include "shell/auth/auth_cubit.h"
 #include "shell/session/log_out_cubit.h"
+#include "shell/settings/app_settings_cubit.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
-#include "ui/theme/app_theme.h"
-#include "ui/theme/color_theme.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -16,9 +15,10 @@
 
 namespace {
 
-void changeThemeToZaduDefault()
+void changeThemeToZaduDefault(AppSettingsCubit *settings)
 {
-    ThemeController::instance().setSetting(DizevaThemeSetting::zaduDefault);
+    if (settings)
+        settings->changeThemeToZaduDefault();
 }
 
 } // namespace
@@ -48,7 +48,7 @@ QCoro::Task<> onLogoutUser(
             ? session.sale->state().openOrder()
             : nullptr;
         if (!open || open->settleState == OrderSettleStateENUM::complete) {
-            changeThemeToZaduDefault();
+            changeThemeToZaduDefault(session.settings);
             co_await signOutFlow(auth, loginToOnboardingUid);
             co_return;
         }
@@ -58,7 +58,7 @@ QCoro::Task<> onLogoutUser(
             // it is, as on quitting.
             GlobalBanner::showInfoBanner(t().order() + u' ' + open->orderNumber
                 + QStringLiteral(": ") + t().paymentInProgress());
-            changeThemeToZaduDefault();
+            changeThemeToZaduDefault(session.settings);
             co_await signOutFlow(auth, loginToOnboardingUid);
             co_return;
         }
@@ -78,7 +78,7 @@ QCoro::Task<> onLogoutUser(
                 co_return;
             deleting = true;
             logOut->onDeleteOrder(orderUid, loginToOnboardingUid);
-            changeThemeToZaduDefault();
+            changeThemeToZaduDefault(session.settings);
             // Last: closing the first question resumes the flow, which then
             // ends and takes these captures with it.
             if (first)
@@ -96,7 +96,7 @@ QCoro::Task<> onLogoutUser(
         if (deleting || !parked.value_or(false) || !logOut)
             co_return;
         logOut->onParkOrConfirmOrder(loginToOnboardingUid, orderUid, confirm);
-        changeThemeToZaduDefault();
+        changeThemeToZaduDefault(session.settings);
     } catch (const std::exception &error) {
         qWarning().noquote() << "The sign-out failed:" << error.what();
     } catch (...) {

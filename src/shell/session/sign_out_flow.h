@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class AppSettingsCubit;
 class AuthCubit;
 class LogOutCubit;
 class QWidget;
@@ -20,6 +21,9 @@ struct SignOutSession {
     AuthCubit *auth = nullptr;
     LogOutCubit *logOut = nullptr;
     SaleCubit *sale = nullptr; // none before the signed-in frame made it
+    // Takes the look back to the default at sign-out; none in tests that
+    // do not look at it.
+    AppSettingsCubit *settings = nullptr;
 };
 
 // Acts only for a signed-in user or when a link to switch to is given.
