@@ -70,8 +70,10 @@ struct ListFixture {
     PagedRowsView *list() const { return view->body()->rows(); }
     void focusList()
     {
-        view->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        // Offscreen, the window can lose activation while rows arrive, and
+        // asking the platform again is not always answered: the application
+        // side is what the keys need.
+        QApplication::setActiveWindow(view.get());
         list()->setFocus();
         QTRY_VERIFY(list()->hasFocus());
     }
@@ -107,6 +109,7 @@ private Q_SLOTS:
                     QCoreApplication::processEvents();
                 }
             } else {
+                f.focusList();
                 QTest::keyClick(f.list(), Qt::Key_End);
             }
             // Extra events while the page loads must not ask again.
