@@ -96,13 +96,13 @@ BottomNavBarTabWidget::BottomNavBarTabWidget(Args args, Action onPressed, QWidge
     setAccessibleName(m_args.label);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(kTabWidth, kTabHeight);
+    // The tab paints its label itself, in the bar's text colour: a label
+    // inside a button would take the button's colours from the style sheet.
     m_label->setTextFormat(Qt::PlainText);
-    m_label->setAlignment(Qt::AlignCenter);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setTextStyle(m_label, TextStyleRole::labelLarge);
-    QFont bold = m_label->font();
-    bold.setWeight(QFont::Bold);
-    m_label->setFont(bold);
+    m_label->setFont(textStyle(themeText(), TextStyleRole::labelLarge).withWeight(700).font());
+    m_label->setFixedWidth(m_label->fontMetrics().horizontalAdvance(m_args.label) + 2);
+    m_label->setText(QString());
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(12);
@@ -130,7 +130,7 @@ BottomNavBarTabWidget::BottomNavBarTabWidget(Args args, Action onPressed, QWidge
 
 QString BottomNavBarTabWidget::label() const
 {
-    return m_label->text();
+    return m_args.label;
 }
 
 void BottomNavBarTabWidget::setAutofocus(bool autofocus)
@@ -191,10 +191,13 @@ void BottomNavBarTabWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const ColorTheme &colors = themeColors();
-    QColor fill = colors.backgroundAlt;
+    painter.fillRect(rect(), colors.primaryDarker);
     if (m_hasFocus) {
-        fill = palette().color(QPalette::Highlight);
-        fill.setAlphaF(0.5);
+        QColor highlight = palette().color(QPalette::Highlight);
+        highlight.setAlphaF(0.5);
+        painter.fillRect(rect(), highlight);
     }
-    painter.fillRect(rect(), fill);
+    painter.setPen(colors.onPrimary);
+    painter.setFont(m_label->font());
+    painter.drawText(m_label->geometry(), Qt::AlignCenter, m_args.label);
 }
