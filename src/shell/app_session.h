@@ -4,6 +4,7 @@
 // the session through their RouteContext.
 
 class AppCubit;
+class AppPageCubit;
 class AppSettingsCubit;
 class AppRepositories;
 class AuthCubit;
@@ -18,6 +19,8 @@ struct AppSession {
     AppCubit *app = nullptr;
     LogOutCubit *logOut = nullptr;
     AppSettingsCubit *settings = nullptr;
+    // The active page of the signed-in frame; reset at each sign-out.
+    AppPageCubit *pages = nullptr;
     // Made with the signed-in frame's printer; none until then.
     SaleCubit *sale = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "shell/client_main.h"
 
 #include "l10n/localizations.h"
+#include "shell/frame/authenticated_app.h"
 #include "shell/startup/app_startup.h"
 #include "shell/window_size.h"
 #include "shell/zadu_sales_app.h"
@@ -45,6 +46,7 @@ int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExpos
 
     // Bokmål until the device or the signed-in user chooses a language.
     Localization::instance().setLanguageCode(QStringLiteral("nb"));
+    installAuthenticatedFrame();
 
     ZaduSalesApp window;
     applyStartupWindowSize(window);

@@ -14,6 +14,7 @@
 #include "shell/auth/auth_cubit.h"
 #include "shell/connection/network_connection_listener.h"
 #include "shell/devtools/devtools_dialog.h"
+#include "shell/frame/app_page_cubit.h"
 #include "shell/inactivity/auto_logout_cubit.h"
 #include "shell/inactivity/auto_logout_listener.h"
 #include "shell/session/log_out_cubit.h"
@@ -171,6 +172,7 @@ void ZaduSalesApp::start(AppStartup &startup)
     m_session.settings = new AppSettingsCubit(this);
     bindAppSettings(*m_session.settings);
     m_session.autoLogout = new AutoLogoutCubit(this);
+    m_session.pages = new AppPageCubit(repositories.handlingRepository(), this);
     m_session.logOut = new LogOutCubit(repositories.orderRepository(), this);
     m_session.auth = new AuthCubit(repositories.deviceRepository(),
         repositories.extensionRepository(), repositories.payexRepository(), this);
@@ -254,6 +256,8 @@ void ZaduSalesApp::onAuthChanged()
     case AuthStatus::unauthenticated: {
         // No tick of the signed-out user's count reaches the next one.
         m_session.autoLogout->stop();
+        // The next sign-in starts with no page, never the one left behind.
+        m_session.pages->onReset();
         m_session.settings->onInitSettingsFromDevice();
         pushRouteRemovingAll(appRouteName(AppRoute::login));
         break;

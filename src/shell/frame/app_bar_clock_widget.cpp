@@ -1,0 +1,100 @@
+#include "shell/frame/app_bar_clock_widget.h"
+
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+#include "ui/fields/global_calendar_widget.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/global_popover.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+std::pair<QString, QString> formattedDate(const QDateTime &date)
+{
+    const QString datePart = t().week() + QLatin1Char(' ')
+        + QString::number(date.date().weekNumber()) + QStringLiteral(", ") + formatDateLong(date);
+    const QTime time = date.time();
+    const auto two
+        = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    const QString timePart = two(time.hour()) + QLatin1Char(':') + two(time.minute())
+        + QLatin1Char(':') + two(time.second());
+    return { datePart, timePart };
+}
+
+AppBarClockWidget::AppBarClockWidget(std::function<QDateTime()> now, QWidget *parent)
+    : KitPressable({}, parent)
+    , m_now(now ? std::move(now) : [] { return QDateTime::currentDateTime(); })
+    , m_datePart(new QLabel(this))
+    , m_timePart(new QLabel(this))
+    , m_timer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("appBarClock"));
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setOnPressed([this] { showCalendar(); });
+    for (QLabel *label : { m_datePart, m_timePart }) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        setTextStyle(label, TextStyleRole::bodyLarge);
+    }
+    m_datePart->setObjectName(QStringLiteral("appBarClockDate"));
+    m_timePart->setObjectName(QStringLiteral("appBarClockTime"));
+    QFont bold = m_timePart->font();
+    bold.setWeight(QFont::DemiBold);
+    m_timePart->setFont(bold);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addWidget(m_datePart);
+    row->addWidget(m_timePart);
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &AppBarClockWidget::tick);
+    m_timer->start();
+    tick();
+}
+
+QString AppBarClockWidget::text() const
+{
+    return m_datePart->text() + QLatin1Char(' ') + m_timePart->text();
+}
+
+bool AppBarClockWidget::isTicking() const
+{
+    return m_timer->isActive();
+}
+
+void AppBarClockWidget::tick()
+{
+    m_date = m_now();
+    render();
+}
+
+void AppBarClockWidget::render()
+{
+    const auto [datePart, timePart] = formattedDate(m_date);
+    m_datePart->setText(datePart + QLatin1Char(','));
+    m_timePart->setText(timePart);
+    setAccessibleName(datePart + QStringLiteral(", ") + timePart);
+}
+
+void AppBarClockWidget::paintEvent(QPaintEvent *)
+{
+    // The labels draw the text; the clock itself has no face.
+}
+
+void AppBarClockWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        render();
+    KitPressable::changeEvent(event);
+}
+
+void AppBarClockWidget::showCalendar()
+{
+    auto *calendar
+        = new GlobalCalendarWidget({ .initialDate = m_date.date(), .mode = CalendarMode::view });
+    GlobalPopover::open(this, calendar, PopoverDirection::bottom);
+}

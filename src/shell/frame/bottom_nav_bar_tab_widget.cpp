@@ -1,0 +1,203 @@
+#include "shell/frame/bottom_nav_bar_tab_widget.h"
+
+#include "ui/display/animations.h"
+#include "ui/focus/focus_moves.h"
+#include "ui/keys/key_events.h"
+#include "ui/keys/key_router.h"
+#include "ui/theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QVariantAnimation>
+
+namespace {
+constexpr int kTabWidth = 136;
+constexpr int kTabHeight = 50;
+constexpr int kIndicatorHeight = 6;
+constexpr int kPulseMs = 600;
+} // namespace
+
+// ---- FocusedAnimatedTabBarIndicator -------------------------------------------
+
+FocusedAnimatedTabBarIndicator::FocusedAnimatedTabBarIndicator(QWidget *parent)
+    : QWidget(parent)
+    , m_animation(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("focusedTabIndicator"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedHeight(kIndicatorHeight);
+    m_animation->setDuration(kPulseMs);
+    m_animation->setStartValue(1.0);
+    m_animation->setEndValue(0.0);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_opacity = value.toReal();
+        update();
+    });
+    // Forward to the end, back to the start, and forward again.
+    connect(m_animation, &QVariantAnimation::finished, this, [this] {
+        m_animation->setDirection(m_animation->direction() == QAbstractAnimation::Forward
+                ? QAbstractAnimation::Backward
+                : QAbstractAnimation::Forward);
+        if (isVisible())
+            m_animation->start();
+    });
+}
+
+FocusedAnimatedTabBarIndicator::~FocusedAnimatedTabBarIndicator() = default;
+
+bool FocusedAnimatedTabBarIndicator::isRunning() const
+{
+    return m_animation->state() == QAbstractAnimation::Running;
+}
+
+QColor FocusedAnimatedTabBarIndicator::color()
+{
+    const ColorTheme &colors = themeColors();
+    return colors.themeColor(colors.primaryDark, colors.focusedBorder());
+}
+
+void FocusedAnimatedTabBarIndicator::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_opacity = 1.0;
+    if (KitAnimations::enabled()) {
+        m_animation->setDirection(QAbstractAnimation::Forward);
+        m_animation->start();
+    }
+}
+
+void FocusedAnimatedTabBarIndicator::hideEvent(QHideEvent *event)
+{
+    m_animation->stop();
+    QWidget::hideEvent(event);
+}
+
+void FocusedAnimatedTabBarIndicator::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QColor fill = color();
+    fill.setAlphaF(fill.alphaF() * m_opacity);
+    painter.fillRect(rect(), fill);
+}
+
+// ---- BottomNavBarTabWidget ------------------------------------------------------
+
+BottomNavBarTabWidget::BottomNavBarTabWidget(Args args, Action onPressed, QWidget *parent)
+    : KitPressable(std::move(onPressed), parent)
+    , m_args(std::move(args))
+    , m_label(new QLabel(m_args.label, this))
+    , m_indicator(new FocusedAnimatedTabBarIndicator(this))
+    , m_hasFocus(m_args.autofocus)
+{
+    setObjectName(QStringLiteral("bottomNavBarTab"));
+    setAccessibleName(m_args.label);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(kTabWidth, kTabHeight);
+    // The tab paints its label itself, in the bar's text colour: a label
+    // inside a button would take the button's colours from the style sheet.
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_label->setFont(textStyle(themeText(), TextStyleRole::labelLarge).withWeight(700).font());
+    m_label->setFixedWidth(m_label->fontMetrics().horizontalAdvance(m_args.label) + 2);
+    m_label->setText(QString());
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(12);
+    row->addStretch();
+    row->addWidget(m_label);
+    if (m_args.trailing) {
+        m_args.trailing->setParent(this);
+        row->addWidget(m_args.trailing);
+    }
+    row->addStretch();
+    m_indicator->setGeometry(0, kTabHeight - kIndicatorHeight, kTabWidth, kIndicatorHeight);
+    m_indicator->setVisible(m_hasFocus);
+    addKeyHandler(this, [this](const QKeyEvent &event) {
+        if (wasArrowLeftPressedDown(event)) {
+            moveFocusInOrder(this, false);
+            return KeyResult::handled;
+        }
+        if (wasArrowRightPressedDown(event)) {
+            moveFocusInOrder(this, true);
+            return KeyResult::handled;
+        }
+        return KeyResult::ignored;
+    });
+}
+
+QString BottomNavBarTabWidget::label() const
+{
+    return m_args.label;
+}
+
+void BottomNavBarTabWidget::setAutofocus(bool autofocus)
+{
+    if (autofocus == m_args.autofocus)
+        return;
+    m_args.autofocus = autofocus;
+    if (autofocus) {
+        onFocusChange(true);
+        setFocus(Qt::OtherFocusReason);
+    } else {
+        onFocusChange(false);
+    }
+}
+
+void BottomNavBarTabWidget::showEvent(QShowEvent *event)
+{
+    KitPressable::showEvent(event);
+    if (m_args.autofocus && !m_autofocused) {
+        m_autofocused = true;
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void BottomNavBarTabWidget::keyPressEvent(QKeyEvent *event)
+{
+    // Only a key-down moves between tabs (the handler above); a held
+    // arrow's repeats must not move the focus through the toolkit's button.
+    if (isArrowLeft(*event) || isArrowRight(*event)) {
+        event->ignore();
+        return;
+    }
+    KitPressable::keyPressEvent(event);
+}
+
+void BottomNavBarTabWidget::focusInEvent(QFocusEvent *event)
+{
+    KitPressable::focusInEvent(event);
+    onFocusChange(true);
+}
+
+void BottomNavBarTabWidget::focusOutEvent(QFocusEvent *event)
+{
+    KitPressable::focusOutEvent(event);
+    onFocusChange(false);
+}
+
+void BottomNavBarTabWidget::onFocusChange(bool focused)
+{
+    m_hasFocus = focused;
+    m_indicator->setGeometry(0, height() - kIndicatorHeight, width(), kIndicatorHeight);
+    m_indicator->setVisible(focused);
+    m_indicator->raise();
+    update();
+}
+
+void BottomNavBarTabWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const ColorTheme &colors = themeColors();
+    painter.fillRect(rect(), colors.primaryDarker);
+    if (m_hasFocus) {
+        QColor highlight = palette().color(QPalette::Highlight);
+        highlight.setAlphaF(0.5);
+        painter.fillRect(rect(), highlight);
+    }
+    painter.setPen(colors.onPrimary);
+    painter.setFont(m_label->font());
+    painter.drawText(m_label->geometry(), Qt::AlignCenter, m_args.label);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// A tab of the keyboard sale screen's bottom bar: a 136 by 50 tile that the
+// arrow keys move between, that shows a pulsing bar along its bottom while
+// it has the focus, and that runs its action when pressed (click, Enter).
+
+#include "ui/widgets/kit_pressable.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QVariantAnimation;
+
+// A full-width bar whose opacity runs from 1 to 0 and back in 600 ms,
+// without end while it is shown (it stands at full opacity while the kit's
+// animations are off).
+class FocusedAnimatedTabBarIndicator : public QWidget {
+    Q_OBJECT
+public:
+    explicit FocusedAnimatedTabBarIndicator(QWidget *parent = nullptr);
+    ~FocusedAnimatedTabBarIndicator() override;
+
+    qreal opacity() const { return m_opacity; }
+    bool isRunning() const;
+    // The partner look's dark accent, the focus colour otherwise.
+    static QColor color();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QVariantAnimation *m_animation;
+    qreal m_opacity = 1.0;
+};
+
+class BottomNavBarTabWidget : public KitPressable {
+    Q_OBJECT
+public:
+    struct Args {
+        bool autofocus = false; // the first tab's
+        QString label;
+        QWidget *trailing = nullptr; // taken over; after the label, gap 12
+    };
+    BottomNavBarTabWidget(Args args, Action onPressed, QWidget *parent = nullptr);
+
+    QString label() const;
+    bool hasFocusShown() const { return m_hasFocus; }
+    FocusedAnimatedTabBarIndicator *indicator() const { return m_indicator; }
+    // A rebuild with a new autofocus flag: true takes the focus.
+    void setAutofocus(bool autofocus);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void onFocusChange(bool focused);
+
+    Args m_args;
+    QLabel *m_label;
+    FocusedAnimatedTabBarIndicator *m_indicator;
+    bool m_hasFocus;
+    bool m_autofocused = false;
+};

@@ -1,0 +1,499 @@
+#include "shell/menu/app_main_menu.h"
+
+#include "data/support/validators/form_validator.h"
+#include "l10n/localizations.h"
+#include "shell/app_session.h"
+#include "shell/frame/app_page_cubit.h"
+#include "shell/menu/app_menu_cubit.h"
+#include "shell/menu/customer_search_handover.h"
+#include "ui/fields/global_text_field_search_widget.h"
+#include "ui/focus/focus_moves.h"
+#include "ui/icons/kit_icons.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/keys/key_events.h"
+#include "ui/keys/key_router.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/global_shortcut_hint_text_widget.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <QCoroSignal>
+#include <QCoroTimer>
+
+namespace {
+
+constexpr ShortcutConfig kFocusSearch { Qt::Key_S, true };
+constexpr ShortcutConfig kBack { Qt::Key_Left, false };
+
+QPointer<AppMainMenuDialog> &openDialog()
+{
+    static QPointer<AppMainMenuDialog> dialog;
+    return dialog;
+}
+
+} // namespace
+
+// ---- MenuEntryRow ----------------------------------------------------------
+
+MenuEntryRow::MenuEntryRow(Args args, Action onTap, QWidget *parent)
+    : KitPressable(std::move(onTap), parent)
+    , m_args(std::move(args))
+{
+    setObjectName(QStringLiteral("menuEntryRow"));
+    setAccessibleName(m_args.label);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+    setFixedHeight(48);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 0, 12, 0);
+    row->setSpacing(16);
+    if (m_args.backArrow) {
+        auto *icon = new KitIconWidget(KitIcon::arrowBack, 20, this);
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(icon);
+    }
+    auto *label = new QLabel(m_args.label, this);
+    label->setObjectName(QStringLiteral("menuEntryLabel"));
+    label->setTextFormat(Qt::PlainText);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 6);
+    setTextStyle(label, TextStyleRole::bodyLarge);
+    row->addWidget(label, 1);
+    const bool hasTrailing = m_args.folderArrow || m_args.trailing;
+    if (m_args.folderArrow) {
+        auto *arrow = new KitIconWidget(KitIcon::arrowForward, 20, this);
+        arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(arrow);
+    }
+    if (m_args.trailing) {
+        m_args.trailing->setParent(this);
+        row->addWidget(m_args.trailing);
+    }
+    if (!hasTrailing && m_args.shortcut) {
+        auto *hint = GlobalShortcutHintTextWidget::custom(*m_args.shortcut, {}, {}, this);
+        hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(hint);
+    }
+}
+
+QSize MenuEntryRow::sizeHint() const
+{
+    return { 360, 48 };
+}
+
+void MenuEntryRow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const ColorTheme &colors = themeColors();
+    const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QColor fill = colors.background;
+    if (m_args.isSelected) {
+        fill = colors.primary;
+        fill.setAlphaF(0.2);
+    }
+    painter.setPen(QPen(hasFocus() ? colors.primary : colors.background, 2));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(box, 6, 6);
+}
+
+void MenuEntryRow::mouseMoveEvent(QMouseEvent *event)
+{
+    // A hover that moves takes the focus: the mouse and the keys share one
+    // highlighted row.
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    KitPressable::mouseMoveEvent(event);
+}
+
+void MenuEntryRow::keyPressEvent(QKeyEvent *event)
+{
+    // The menu's handlers own the arrows; the toolkit's button would move
+    // the focus along the focus chain behind their back.
+    if (isArrowLeft(*event) || isArrowRight(*event) || isArrowUp(*event) || isArrowDown(*event)) {
+        event->ignore();
+        return;
+    }
+    KitPressable::keyPressEvent(event);
+}
+
+// ---- AppMainMenu ------------------------------------------------------------
+
+AppMainMenu::AppMainMenu(AppSession &session, std::function<void()> onClose, QWidget *parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_onClose(std::move(onClose))
+    , m_cubit(new AppMenuCubit(this))
+{
+    setObjectName(QStringLiteral("appMainMenu"));
+    setFixedSize(400, 640);
+    markFocusScope(this);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(8);
+
+    auto *crumbBox = new QFrame(this);
+    crumbBox->setObjectName(QStringLiteral("menuBreadcrumbBar"));
+    crumbBox->setFrameShape(QFrame::StyledPanel);
+    auto *crumbRow = new QHBoxLayout(crumbBox);
+    crumbRow->setContentsMargins(12, 6, 12, 6);
+    m_breadcrumb = new QLabel(crumbBox);
+    m_breadcrumb->setObjectName(QStringLiteral("menuBreadcrumb"));
+    m_breadcrumb->setTextFormat(Qt::PlainText);
+    m_breadcrumb->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setTextStyle(m_breadcrumb, TextStyleRole::titleSmall);
+    crumbRow->addWidget(m_breadcrumb, 1);
+    crumbRow->addWidget(GlobalShortcutHintTextWidget::close(crumbBox));
+    column->addWidget(crumbBox);
+
+    m_search = new GlobalTextFieldSearchWidget(
+        {
+            .onCleared = [this] { m_cubit->onSearchChanged({}); },
+            .onChanged = [this](const QString &text) { onSearchChanged(text); },
+            .hintText = t().menuSearchHintText(),
+            .shortcutHint = GlobalShortcutHintTextWidget::custom(kFocusSearch),
+            .skipClearButtonInTraversal = true,
+        },
+        this);
+    m_search->setObjectName(QStringLiteral("menuSearch"));
+    column->addWidget(m_search);
+    addKeyHandler(m_search, [this](const QKeyEvent &event) {
+        if (!wasArrowDownPressedDown(event))
+            return KeyResult::ignored;
+        const auto entries = rows();
+        if (entries.isEmpty())
+            return KeyResult::ignored;
+        entries.constFirst()->setFocus(Qt::TabFocusReason);
+        return KeyResult::handled;
+    });
+
+    m_levelHolder = new QVBoxLayout;
+    m_levelHolder->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(m_levelHolder, 1);
+
+    addKeyHandler(this,
+        shortcutsHandler(ShortcutsHelper::createBindings({
+            kFocusSearch.bind([this] { focusSearch(); }),
+            ShortcutsHelper::defined().close.bind([this] { onEscape(); }),
+        })));
+
+    connect(m_cubit, &CubitBase::stateChanged, this, &AppMainMenu::render);
+    connect(&Localization::instance(), &Localization::languageChanged, this,
+        &AppMainMenu::onLocaleChanged);
+    m_cubit->onInit(m_session.pages ? m_session.pages->activePageEnum() : std::nullopt);
+    render();
+}
+
+AppMainMenu::~AppMainMenu() = default;
+
+QString AppMainMenu::breadcrumb() const
+{
+    return m_breadcrumb->text();
+}
+
+QList<MenuEntryRow *> AppMainMenu::rows() const
+{
+    if (!m_level)
+        return {};
+    return m_level->findChildren<MenuEntryRow *>(Qt::FindDirectChildrenOnly);
+}
+
+void AppMainMenu::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_focusedOnce)
+        return;
+    m_focusedOnce = true;
+    // After the first frame, when the window can take the focus.
+    QTimer::singleShot(0, this, [self = QPointer<AppMainMenu>(this)] {
+        if (self)
+            self->focusSearch();
+    });
+}
+
+void AppMainMenu::focusSearch()
+{
+    if (!m_customerSearchOpen)
+        m_search->lineEdit()->setFocus(Qt::ShortcutFocusReason);
+}
+
+void AppMainMenu::render()
+{
+    const AppMenuState &state = m_cubit->state();
+    m_breadcrumb->setText(state.breadcrumbPath());
+    const qsizetype length = state.navigationStack.size();
+    const bool grown = m_lastStackLength != -1 && length > m_lastStackLength;
+    m_lastStackLength = length;
+    rebuildLevel(grown);
+    if (!m_lastQuery.isEmpty() && state.query.isEmpty() && !m_customerSearchOpen) {
+        QTimer::singleShot(20, this, [self = QPointer<AppMainMenu>(this)] {
+            if (self)
+                self->focusSearch();
+        });
+    }
+    m_lastQuery = state.query;
+}
+
+void AppMainMenu::rebuildLevel(bool allowAutofocus)
+{
+    const AppMenuState &state = m_cubit->state();
+    const bool hadFocus = m_level && m_level->isAncestorOf(QApplication::focusWidget());
+    if (m_level) {
+        m_levelHolder->removeWidget(m_level);
+        m_level->hide();
+        m_level->deleteLater();
+    }
+    auto *level = new QWidget(this);
+    level->setObjectName(QStringLiteral("menuLevel"));
+    m_level = level;
+    auto *column = new QVBoxLayout(level);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    const bool searching = !state.query.isEmpty();
+    QList<AppMenuItemPtr> items;
+    if (searching) {
+        for (const AppMenuItemSearchResult &result : state.searchResults)
+            items << result.item;
+    } else {
+        items = state.navigationStack.isEmpty() ? AppMenuItems::definitions()
+                                                : state.navigationStack.constLast()->children;
+        if (!state.navigationStack.isEmpty()) {
+            column->addWidget(new MenuEntryRow(
+                { .label = t().back(), .shortcut = &kBack, .backArrow = true },
+                [this] { m_cubit->navigateBack(); }, level));
+        }
+    }
+
+    const std::optional<AppPageENUM> active
+        = m_session.pages ? m_session.pages->activePageEnum() : std::nullopt;
+    MenuEntryRow *autofocusRow = nullptr;
+    MenuEntryRow *firstRow = nullptr;
+    for (const AppMenuItemPtr &item : items) {
+        if (item->type == AppMenuItemType::spacer) {
+            column->addStretch(1);
+            continue;
+        }
+        if (item->type == AppMenuItemType::divider) {
+            auto *line = new QFrame(level);
+            line->setObjectName(QStringLiteral("menuDivider"));
+            line->setFrameShape(QFrame::HLine);
+            line->setFixedHeight(1);
+            column->addWidget(line);
+            continue;
+        }
+        auto *row = new MenuEntryRow(
+            { .label = item->title,
+                .isSelected = active && item->page == active,
+                .folderArrow = item->type == AppMenuItemType::folder,
+                .trailing
+                = item->menuItemTrailingBuilder ? item->menuItemTrailingBuilder(level) : nullptr },
+            {}, level);
+        row->setOnPressed([this, item, row] { activate(item, row); });
+        if (item->type == AppMenuItemType::folder) {
+            addKeyHandler(row, [this, item](const QKeyEvent &event) {
+                if (!wasArrowRightPressedDown(event) || event.modifiers() != Qt::NoModifier)
+                    return KeyResult::ignored;
+                m_cubit->navigateToFolder(item);
+                return KeyResult::handled;
+            });
+        }
+        column->addWidget(row);
+        if (!firstRow)
+            firstRow = row;
+        if (!autofocusRow && active && item->hasChildPage(active))
+            autofocusRow = row;
+    }
+    if (searching || !state.navigationStack.isEmpty())
+        column->addStretch(1);
+
+    addKeyHandler(level, [this, searching](const QKeyEvent &event) {
+        if (keyEventKind(event) != KeyEventKind::down || event.modifiers() != Qt::NoModifier)
+            return KeyResult::ignored;
+        QWidget *from = QApplication::focusWidget();
+        if (isArrowLeft(event) && !searching) {
+            m_cubit->navigateBack();
+            return KeyResult::handled;
+        }
+        if (isArrowUp(event) || isArrowDown(event)) {
+            const auto entries = rows();
+            const qsizetype at = entries.indexOf(qobject_cast<MenuEntryRow *>(from));
+            if (at < 0)
+                return KeyResult::ignored;
+            const qsizetype next = at + (isArrowUp(event) ? -1 : 1);
+            if (next < 0)
+                focusSearch();
+            else if (next < entries.size())
+                entries[next]->setFocus(Qt::TabFocusReason);
+            // Directional focus stops at the edges of the level.
+            return KeyResult::handled;
+        }
+        return KeyResult::ignored;
+    });
+
+    m_levelHolder->addWidget(level);
+    if (allowAutofocus) {
+        if (MenuEntryRow *target = autofocusRow ? autofocusRow : firstRow)
+            target->setFocus(Qt::OtherFocusReason);
+    } else if (hadFocus) {
+        focusSearch();
+    }
+}
+
+void AppMainMenu::activate(const AppMenuItemPtr &item, QWidget *row)
+{
+    switch (item->type) {
+    case AppMenuItemType::folder:
+        m_cubit->navigateToFolder(item);
+        return;
+    case AppMenuItemType::button:
+        // The menu stays open: the entry's dialog opens above it.
+        if (item->onPressed)
+            item->onPressed(row);
+        return;
+    case AppMenuItemType::page:
+        if (m_session.pages)
+            m_session.pages->onActivePageChanged(item->asPage());
+        if (m_onClose)
+            m_onClose();
+        return;
+    case AppMenuItemType::spacer:
+    case AppMenuItemType::divider:
+        return;
+    }
+}
+
+void AppMainMenu::onEscape()
+{
+    if (!m_cubit->state().navigationStack.isEmpty()) {
+        m_cubit->navigateBack();
+        return;
+    }
+    if (m_session.pages && m_session.pages->activePageEnum() != AppPageENUM::sale)
+        m_session.pages->onSetActivePage();
+    if (m_onClose)
+        m_onClose();
+}
+
+void AppMainMenu::onSearchChanged(const QString &text)
+{
+    if (m_customerSearchOpen)
+        return;
+    m_cubit->onSearchChanged(text);
+    const QString trimmed = text.trimmed();
+    if (!trimmed.isEmpty() && Validator::isPhoneNumberCandidate(trimmed)) {
+        auto handing = handOverToCustomerSearch(trimmed);
+        Q_UNUSED(handing);
+    }
+}
+
+QCoro::Task<> AppMainMenu::handOverToCustomerSearch(QString text)
+{
+    const QPointer<AppMainMenu> self(this);
+    m_customerSearchOpen = true;
+    m_search->setText({});
+    m_search->lineEdit()->clearFocus();
+    m_search->lineEdit()->setFocusPolicy(Qt::NoFocus);
+    m_search->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_cubit->onSearchChanged({});
+    co_await openCustomerSearchDialog(this, t().customers(), text);
+    if (!self)
+        co_return;
+    m_customerSearchOpen = false;
+    m_search->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_search->lineEdit()->setFocusPolicy(Qt::StrongFocus);
+    focusSearch();
+}
+
+void AppMainMenu::onLocaleChanged()
+{
+    AppMenuItems::setMenuItems();
+    m_cubit->onInit(m_session.pages ? m_session.pages->activePageEnum() : std::nullopt);
+    QTimer::singleShot(0, this, [self = QPointer<AppMainMenu>(this)] {
+        if (self)
+            self->render();
+    });
+}
+
+// ---- AppMainMenuDialog --------------------------------------------------------
+
+AppMainMenuDialog::AppMainMenuDialog(AppSession &session, QWidget *parent)
+    : QDialog(parent ? parent->window() : nullptr)
+    , m_menu(new AppMainMenu(
+          session, [this] { done(Accepted); }, this))
+{
+    setObjectName(QStringLiteral("appMainMenuDialog"));
+    setWindowTitle(t().menu());
+    setAccessibleName(t().menu());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_menu);
+    setFixedSize(m_menu->size());
+}
+
+QCoro::Task<> AppMainMenuDialog::open(QWidget *context, AppSession &session)
+{
+    const QPointer<QWidget> guard(context);
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    if (!guard || openDialog())
+        co_return;
+    auto *dialog = new AppMainMenuDialog(session, guard);
+    openDialog() = dialog;
+    const QPointer<AppMainMenuDialog> self(dialog);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->QDialog::open();
+    if (self && self->isVisible())
+        co_await qCoro(dialog, &QDialog::finished);
+    if (self)
+        self->deleteLater();
+}
+
+void AppMainMenuDialog::close()
+{
+    if (AppMainMenuDialog *dialog = openDialog())
+        dialog->done(Rejected);
+}
+
+AppMainMenuDialog *AppMainMenuDialog::current()
+{
+    return openDialog();
+}
+
+// ---- AppMainMenuPage ----------------------------------------------------------
+
+AppMainMenuPage::AppMainMenuPage(AppSession &session, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("appMainMenuPage"));
+    auto *card = new QFrame(this);
+    card->setObjectName(QStringLiteral("appMainMenuCard"));
+    auto *shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setColor(QColor(0, 0, 0, int(255 * 0.12)));
+    shadow->setBlurRadius(12);
+    shadow->setOffset(0, 2);
+    card->setGraphicsEffect(shadow);
+    card->setAutoFillBackground(true);
+    card->setBackgroundRole(QPalette::Base);
+    auto *cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    m_menu = new AppMainMenu(session, {}, card);
+    cardLayout->addWidget(m_menu);
+    auto *layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(card, 0, Qt::AlignHCenter);
+    layout->addStretch();
+}

@@ -1,0 +1,156 @@
+#include "shell/menu/menu_entry_actions.h"
+
+#include "data/models/device/device_info_model.h"
+#include "device/device_manager.h"
+#include "l10n/localizations.h"
+#include "shell/app_session.h"
+#include "shell/app_shortcuts.h"
+#include "shell/frame/app_page_cubit.h"
+#include "shell/frame/app_page_widget.h"
+#include "shell/menu/page_not_available_dialog.h"
+#include "shell/menu/touch_mode_switch_widget.h"
+#include "shell/session/sign_out_flow.h"
+#include "shell/settings/settings_openers.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/global_shortcut_hint_text_widget.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+bool currentTouchMode()
+{
+    auto &device = DeviceManager::instance();
+    return device.isInitialized() && device.currentOnboardingData().touchMode;
+}
+
+bool touchModeAlwaysSet()
+{
+    auto &device = DeviceManager::instance();
+    return device.isInitialized() && device.hasDeviceInfo()
+        && DeviceInfo::fromZaduCore(device.deviceInfo()).isTouchModeAlwaysSet();
+}
+
+QCoro::Task<> toggleTouchModeThenRefresh(QPointer<AppPageCubit> pages)
+{
+    try {
+        co_await DeviceManager::instance().toggleTouchMode();
+    } catch (const std::exception &failure) {
+        qWarning().noquote() << "The touch mode could not be switched:" << failure.what();
+        co_return;
+    }
+    if (pages)
+        pages->onActivePageChanged(nullptr);
+}
+
+QCoro::Task<> showNotice(QPointer<QWidget> context, QString title, std::optional<QString> text)
+{
+    if (!context)
+        co_return;
+    co_await PageNotAvailableDialog::open(context, std::move(title), std::move(text));
+}
+
+} // namespace
+
+namespace MenuEntryActions {
+
+AppPageBuilder salePage()
+{
+    return [](QWidget *parent) -> QWidget * {
+        auto *view = new PageNotInThisVersionView(t().sale());
+        if (!currentTouchMode())
+            return new AppPageWidget(AppMenuItems::session(), view, parent);
+        auto *touch = new ThemeForTouch;
+        auto *layout = new QVBoxLayout(touch);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+        return new AppPageWidget(AppMenuItems::session(), touch, parent);
+    };
+}
+
+AppMenuTrailingBuilder saleTrailing()
+{
+    return [](QWidget *context) -> QWidget * {
+        Q_UNUSED(context);
+        if (touchModeAlwaysSet())
+            return nullptr;
+        AppSession *session = AppMenuItems::session();
+        const QPointer<AppPageCubit> pages(session ? session->pages : nullptr);
+        // The value the switch passes is not used: the stored mode flips.
+        return new TouchModeSwitchWidget(session ? session->settings : nullptr, [pages](bool) {
+            auto toggling = toggleTouchModeThenRefresh(pages);
+            Q_UNUSED(toggling);
+        });
+    };
+}
+
+AppPageBuilder pageNotInThisVersion(const QString &title)
+{
+    return [title](QWidget *parent) -> QWidget * {
+        return new AppPageWidget(
+            AppMenuItems::session(), new PageNotInThisVersionView(title), parent);
+    };
+}
+
+AppMenuAction dialogNotInThisVersion(const QString &title)
+{
+    return [title](QWidget *context) {
+        auto showing = showNotice(context, title, t().pageNotInThisVersionText());
+        Q_UNUSED(showing);
+    };
+}
+
+AppMenuAction extensionNotActive(const QString &title)
+{
+    return [title](QWidget *context) {
+        auto showing = showNotice(context, title, std::nullopt);
+        Q_UNUSED(showing);
+    };
+}
+
+AppMenuTrailingBuilder extensionNotActiveTrailing()
+{
+    return [](QWidget *) -> QWidget * {
+        auto *label = new QLabel(t().mainMenuExtensionNotActiveText());
+        label->setObjectName(QStringLiteral("menuExtensionNotActive"));
+        setTextStyle(label, TextStyleRole::bodySmall);
+        label->setForegroundRole(QPalette::PlaceholderText);
+        return label;
+    };
+}
+
+AppMenuAction openSettings()
+{
+    return [](QWidget *context) {
+        AppSession *session = AppMenuItems::session();
+        if (!session || !context)
+            return;
+        auto opening = openAppSettingsDialog(context, *session);
+        Q_UNUSED(opening);
+    };
+}
+
+AppMenuAction logOut()
+{
+    return [](QWidget *context) {
+        AppSession *session = AppMenuItems::session();
+        if (!session || !session->auth)
+            return;
+        auto signingOut
+            = onLogoutUser({ session->auth, session->logOut, session->sale, session->settings },
+                context ? context->window() : nullptr);
+        Q_UNUSED(signingOut);
+    };
+}
+
+AppMenuTrailingBuilder logOutTrailing()
+{
+    return [](QWidget *) -> QWidget * {
+        return GlobalShortcutHintTextWidget::custom(AppShortcuts::logout);
+    };
+}
+
+} // namespace MenuEntryActions

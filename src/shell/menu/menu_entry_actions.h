@@ -1,0 +1,21 @@
+#pragma once
+// What the entries of the main menu do and show at their end, made when
+// the tree is built. The actions reach the session through AppMenuItems.
+
+#include "shell/menu/app_menu_items.h"
+
+namespace MenuEntryActions {
+// The sale page: the touch look in touch mode, decided each time it is built.
+AppPageBuilder salePage();
+// The touch-mode switch, unless the device information fixes the mode.
+AppMenuTrailingBuilder saleTrailing();
+// A page whose screen this version does not have: its title and a line saying so.
+AppPageBuilder pageNotInThisVersion(const QString &title);
+// The same for an entry that opens a dialog.
+AppMenuAction dialogNotInThisVersion(const QString &title);
+AppMenuAction extensionNotActive(const QString &title);
+AppMenuTrailingBuilder extensionNotActiveTrailing();
+AppMenuAction openSettings();
+AppMenuAction logOut();
+AppMenuTrailingBuilder logOutTrailing();
+} // namespace MenuEntryActions

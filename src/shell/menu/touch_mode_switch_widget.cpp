@@ -1,0 +1,63 @@
+#include "shell/menu/touch_mode_switch_widget.h"
+
+#include "device/device_manager.h"
+#include "l10n/localizations.h"
+#include "shell/settings/app_settings_cubit.h"
+#include "ui/theme/app_theme.h"
+#include "ui/touch/global_touch_switch_widget.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+bool currentTouchMode()
+{
+    auto &device = DeviceManager::instance();
+    return device.isInitialized() && device.currentOnboardingData().touchMode;
+}
+
+} // namespace
+
+TouchModeSwitchWidget::TouchModeSwitchWidget(
+    AppSettingsCubit *settings, std::function<void(bool)> onChanged, QWidget *parent)
+    : QWidget(parent)
+    , m_settings(settings)
+    , m_onChanged(std::move(onChanged))
+{
+    setObjectName(QStringLiteral("touchModeSwitch"));
+    auto *label = new QLabel(t().touchMode());
+    label->setObjectName(QStringLiteral("touchModeLabel"));
+    setTextStyle(label, TextStyleRole::titleMedium);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    m_switch = new GlobalTouchSwitchWidget(
+        [this](bool value) { onSwitched(value); }, currentTouchMode(), false, label, this);
+    m_switch->toggle()->setAccessibleName(t().touchMode());
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch();
+    row->addWidget(m_switch);
+}
+
+bool TouchModeSwitchWidget::value() const
+{
+    return m_switch->value();
+}
+
+void TouchModeSwitchWidget::refresh()
+{
+    m_switch->setValue(currentTouchMode());
+}
+
+void TouchModeSwitchWidget::onSwitched(bool value)
+{
+    const QPointer<TouchModeSwitchWidget> self(this);
+    if (m_onChanged)
+        m_onChanged(value);
+    if (value && m_settings)
+        m_settings->changeThemeToZaduDefault();
+    if (self)
+        m_switch->setValue(value);
+}

@@ -1,0 +1,176 @@
+#include "api/http/http_client_with_middleware.h"
+#include "data/support/session/token_refresh_notifier.h"
+#include "data/support/session/user_manager.h"
+#include "demo_domains.h"
+#include "device/network_manager.h"
+#include "device_test_support.h"
+#include "l10n/localizations.h"
+#include "shell/app_shortcuts.h"
+#include "shell/auth/auth_cubit.h"
+#include "shell/frame/app_bar_widget.h"
+#include "shell/frame/app_page_cubit.h"
+#include "shell/frame/app_page_widget.h"
+#include "shell/frame/authenticated_app.h"
+#include "shell/menu/app_main_menu.h"
+#include "shell/menu/app_menu_items.h"
+#include "shell/routing/route_pages.h"
+#include "shell/startup/app_startup.h"
+#include "shell/zadu_sales_app.h"
+#include "test_registry.h"
+#include "ui/status/global_status_widgets.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace testing;
+
+// The signed-in frame under the real root: what the page area shows while
+// the handlings load, when they fail and after a retry, and that a new
+// sign-in never starts on the page the last user left.
+class TestAuthenticatedFrame : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { installAuthenticatedFrame(); }
+    void cleanupTestCase() { setRoutePageFactory(AppRoute::authenticated, {}); }
+    void init()
+    {
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+        HttpClientWithMiddleware::resetNetwork();
+        NetworkManager::reset();
+        TokenRefreshNotifier::reset();
+        UserManager::reset();
+        AppMenuItems::reset();
+        backend = std::make_unique<standin::Backend>();
+        backend->start();
+        standin::registerDemoTenant(*backend);
+        DeviceManager::reset();
+    }
+    void cleanup()
+    {
+        window.reset();
+        stopApplication();
+        startup.reset();
+        setLinkChooser({});
+        wipeStorage();
+        backend.reset();
+        HttpClientWithMiddleware::resetNetwork();
+        AppMenuItems::reset();
+        Localization::instance().setLanguageCode(QStringLiteral("nb"));
+    }
+
+    void theFrameShowsTheMenuPageOnceTheHandlingsAreLoaded()
+    {
+        startSignedIn();
+        AuthenticatedApp *frame = this->frame();
+        QVERIFY(frame);
+        QVERIFY(frame->pageContent()->findChild<QWidget *>(u"pageAreaWorking"_qs));
+        QTRY_VERIFY(qobject_cast<AppMainMenuPage *>(frame->pageContent()));
+        QCOMPARE(backend->requests("GET", handlingsPath()).size(), 1);
+        QVERIFY(!frame->appBar()->menuButton()->showsButton());
+        QCOMPARE(frame->appBar()->userText()->text(), t().user() + u" Kari Nordmann"_qs);
+    }
+
+    void failingHandlingsShowTheErrorAndRetryLoadsTheMenu()
+    {
+        backend->setOverride("GET", handlingsPath(), answerWith(500, std::nullopt, 1));
+        startSignedIn();
+        AuthenticatedApp *frame = this->frame();
+        GlobalErrorWidget *error = nullptr;
+        QTRY_VERIFY((error = frame->pageContent()->findChild<GlobalErrorWidget *>()));
+        QVERIFY(!error->buttons().isEmpty());
+        QTest::mouseClick(error->buttons().first(), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<AppMainMenuPage *>(frame->pageContent()));
+        QCOMPARE(backend->requests("GET", handlingsPath()).size(), 2);
+    }
+
+    void aChosenPageReplacesTheMenuAndTheBarShowsItsTitle()
+    {
+        startSignedIn();
+        AuthenticatedApp *frame = this->frame();
+        QTRY_VERIFY(qobject_cast<AppMainMenuPage *>(frame->pageContent()));
+        pages()->onActivePageChanged(
+            AppMenuItems::pageEntry(AppPageENUM::productsProducts)->asPage());
+        QTRY_VERIFY(qobject_cast<AppPageWidget *>(frame->pageContent()));
+        auto *view = frame->pageContent()->findChild<PageNotInThisVersionView *>();
+        QVERIFY(view);
+        QCOMPARE(view->title(), t().products());
+        QVERIFY(frame->appBar()->menuButton()->showsButton());
+        // Escape on the page opens the menu over it.
+        QTRY_VERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
+        // Choosing another page closes it.
+        pages()->onSetActivePage();
+        QTRY_VERIFY(!AppMainMenuDialog::current());
+    }
+
+    void signingInAgainNeverStartsOnThePreviousPage()
+    {
+        startSignedIn();
+        QTRY_VERIFY(qobject_cast<AppMainMenuPage *>(frame()->pageContent()));
+        pages()->onActivePageChanged(
+            AppMenuItems::pageEntry(AppPageENUM::productsPricelists)->asPage());
+        window->logoutUser();
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+        QVERIFY(!pages()->state().activePage);
+        QVERIFY(pages()->state().initState.isIdle());
+        signIn();
+        QTRY_VERIFY(frame());
+        QVERIFY(frame()->pageContent()->findChild<QWidget *>(u"pageAreaWorking"_qs));
+        QTRY_VERIFY(qobject_cast<AppMainMenuPage *>(frame()->pageContent()));
+        QVERIFY(!pages()->state().activePage);
+    }
+
+private:
+    QString handlingsPath() const
+    {
+        return backend->baseUrl().path() + u"/tenants/"_qs
+            + QString::fromLatin1(standin::kDemoTenant) + u"/handlings"_qs;
+    }
+    AuthenticatedApp *frame() const
+    {
+        return qobject_cast<AuthenticatedApp *>(window->currentPage());
+    }
+    AppPageCubit *pages() const { return window->session().pages; }
+    void startSignedIn()
+    {
+        DeviceManager::reset();
+        await(DeviceManager::instance().init(sandbox.options()));
+        storeOnlyLink(linkingTo(
+            backend->baseUrl(), QStringLiteral("1700000000001"), backend->mintDeviceToken(3600)));
+        DeviceManager::reset();
+        startup = std::make_unique<AppStartup>();
+        AppStartupOptions options;
+        options.storage = sandbox.options();
+        options.errorReportEndpoint = QUrl();
+        options.updateFeedHost = QUrl();
+        await(startApplication(*startup, options));
+        window = std::make_unique<ZaduSalesApp>();
+        window->resize(1280, 900);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::setActiveWindow(window.get());
+        window->start(*startup);
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+        signIn();
+        QCOMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::authenticated));
+    }
+    void signIn()
+    {
+        VivoDudu user;
+        user.username = QStringLiteral("1001");
+        user.languageCode = QStringLiteral("en");
+        TenantUser tenantUser;
+        tenantUser.displayName = u"Kari Nordmann"_qs;
+        await(window->session().auth->onSignedIn(backend->mintAccessToken(user.username, 3600),
+            DeviceManager::instance().deviceInfo(), user, tenantUser));
+    }
+
+    std::unique_ptr<standin::Backend> backend;
+    StorageSandbox sandbox;
+    std::unique_ptr<AppStartup> startup;
+    std::unique_ptr<ZaduSalesApp> window;
+};
+
+ZADU_TEST(TestAuthenticatedFrame)
+#include "test_authenticated_frame.moc"

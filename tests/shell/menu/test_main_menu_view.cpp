@@ -1,0 +1,248 @@
+#include "data/models/orders/handling_model.h"
+#include "data/repository/handling_repository.h"
+#include "data/repository/repository_test_support.h"
+#include "fake_customer_search.h"
+#include "l10n/localizations.h"
+#include "shell/app_session.h"
+#include "shell/frame/app_page_cubit.h"
+#include "shell/menu/app_main_menu.h"
+#include "shell/menu/app_menu_cubit.h"
+#include "shell/menu/app_menu_items.h"
+#include "shell/menu/page_not_available_dialog.h"
+#include "test_registry.h"
+#include "ui/fields/global_text_field_search_widget.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace testing;
+
+// The menu box worked from the keyboard: search and its hand-over to the
+// customer search, the arrows in folders, Escape, and a change of language.
+class TestMainMenuView : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+        demo = std::make_unique<DemoTenant>();
+        handlings = std::make_unique<HandlingRepository>(demo->api());
+        pages = std::make_unique<AppPageCubit>(*handlings);
+        session = AppSession {};
+        session.pages = pages.get();
+        AppMenuItems::reset();
+        AppMenuItems::setSession(&session);
+        AppMenuItems::setMenuItems(QList<Handling> {});
+        host = std::make_unique<QWidget>();
+        host->resize(600, 700);
+        new QVBoxLayout(host.get());
+    }
+    void cleanup()
+    {
+        AppMainMenuDialog::close();
+        QCoreApplication::processEvents();
+        host.reset();
+        AppMenuItems::reset();
+        pages.reset();
+        handlings.reset();
+        demo.reset();
+        Localization::instance().setLanguageCode(QStringLiteral("nb"));
+    }
+
+    void typingDigitsHandsOverToTheCustomerSearch()
+    {
+        FakeCustomerSearch customers;
+        AppMainMenu *menu = showMenu();
+        QTest::keyClicks(QApplication::focusWidget(), u"4"_qs);
+        QCOMPARE(
+            customers.opened, (QList<QPair<QString, QString>> { { t().customers(), u"4"_qs } }));
+        QVERIFY(menu->isCustomerSearchOpen());
+        QCOMPARE(menu->searchField()->text(), QString());
+        QVERIFY(!menu->searchField()->lineEdit()->hasFocus());
+        // While it is open, the menu search takes nothing.
+        if (QWidget *focus = QApplication::focusWidget())
+            QTest::keyClicks(focus, u"5"_qs);
+        QCOMPARE(customers.opened.size(), 1);
+        QCOMPARE(menu->cubit()->state().query, QString());
+        customers.close();
+        QTRY_VERIFY(menu->searchField()->lineEdit()->hasFocus());
+        QVERIFY(!menu->isCustomerSearchOpen());
+        QVERIFY(menu->cubit()->state().searchResults.isEmpty());
+    }
+
+    void phoneLikeTextHandsOverAndOtherTextSearches_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("handedOver");
+        QTest::newRow("plus, digits, blank, digits") << u"+47 12"_qs << u"+47 12"_qs;
+        QTest::newRow("digits then a letter") << u"12a"_qs << QString();
+        QTest::newRow("a word") << u"sale"_qs << QString();
+    }
+    void phoneLikeTextHandsOverAndOtherTextSearches()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, handedOver);
+        FakeCustomerSearch customers;
+        AppMainMenu *menu = showMenu();
+        // Pasted at once: the whole text decides.
+        QGuiApplication::clipboard()->setText(typed);
+        menu->searchField()->lineEdit()->paste();
+        if (handedOver.isEmpty()) {
+            QVERIFY(customers.opened.isEmpty());
+            QCOMPARE(menu->cubit()->state().query, typed);
+        } else {
+            QCOMPARE(customers.opened,
+                (QList<QPair<QString, QString>> { { t().customers(), handedOver } }));
+            customers.close();
+        }
+    }
+
+    void arrowsWalkTheLevelsAndOpenFolders()
+    {
+        AppMainMenu *menu = showMenu();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(focusedRow(), t().sale());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(focusedRow(), t().orderHandling());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(menu->breadcrumb(), t().menu() + u" > "_qs + t().orderHandling());
+        QCOMPARE(menu->rows().first()->label(), t().back());
+        // A folder opened by the user gives its first entry the focus.
+        QCOMPARE(focusedRow(), t().soldNotDelivered());
+        // Arrow right on a page entry does nothing.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(menu->breadcrumb(), t().menu() + u" > "_qs + t().orderHandling());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(menu->breadcrumb(), t().menu());
+        // Enter on a folder opens it too; Escape goes back one folder.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(menu->breadcrumb(), t().menu() + u" > "_qs + t().orderHandling());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(menu->breadcrumb(), t().menu());
+        QVERIFY(!pages->state().activePage);
+        // Ctrl+S goes back to the search.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(menu->searchField()->lineEdit()->hasFocus());
+    }
+
+    void choosingAPageMakesItActive()
+    {
+        AppMainMenu *menu = showMenu();
+        QTest::keyClicks(menu->searchField()->lineEdit(), u"price"_qs);
+        QCOMPARE(menu->rows().size(), 1);
+        QTest::keyClick(menu->searchField()->lineEdit(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(pages->state().activePage);
+        QCOMPARE(pages->state().activePage->page, AppPageENUM::productsPricelists);
+        QCOMPARE(pages->state().activePage->title, t().pricelists());
+        // The same entry again is a new page.
+        const AppPagePtr first = pages->state().activePage;
+        pages->onActivePageChanged(
+            AppMenuItems::pageEntry(AppPageENUM::productsPricelists)->asPage());
+        QVERIFY(pages->state().activePage != first);
+    }
+
+    void theMenuOpensAtTheActivePagesFolder()
+    {
+        pages->onActivePageChanged(
+            AppMenuItems::pageEntry(AppPageENUM::productsPricelists)->asPage());
+        AppMainMenu *menu = showMenu();
+        QCOMPARE(menu->breadcrumb(), t().menu() + u" > "_qs + t().products());
+        MenuEntryRow *selected = nullptr;
+        for (MenuEntryRow *row : menu->rows())
+            if (row->isSelected())
+                selected = row;
+        QVERIFY(selected);
+        QCOMPARE(selected->label(), t().pricelists());
+        QVERIFY(menu->searchField()->lineEdit()->hasFocus());
+    }
+
+    void escapeAtTheTopMakesTheSalePageActive()
+    {
+        AppMainMenu *menu = showMenu();
+        QTest::keyClick(menu->searchField()->lineEdit(), Qt::Key_Escape);
+        QVERIFY(pages->state().activePage);
+        QCOMPARE(pages->state().activePage->page, AppPageENUM::sale);
+    }
+
+    void escapeInTheDialogWithTheSalePageActiveOnlyCloses()
+    {
+        pages->onSetActivePage();
+        const AppPagePtr sale = pages->state().activePage;
+        QVERIFY(sale);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        auto opening = AppMainMenuDialog::open(host.get(), session);
+        QTRY_VERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
+        AppMainMenu *menu = AppMainMenuDialog::current()->menu();
+        QTRY_VERIFY(menu->searchField()->lineEdit()->hasFocus());
+        QTest::keyClick(menu->searchField()->lineEdit(), Qt::Key_Escape);
+        QTRY_VERIFY(!AppMainMenuDialog::current());
+        QCOMPARE(pages->state().activePage, sale);
+        // Closing with none open does nothing.
+        AppMainMenuDialog::close();
+    }
+
+    void anInactiveSectionOpensTheNoticeAndTheMenuStays()
+    {
+        AppMainMenu *menu = showMenu();
+        QTest::keyClicks(menu->searchField()->lineEdit(), u"campaign"_qs);
+        QTest::keyClick(menu->searchField()->lineEdit(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        PageNotAvailableDialog *notice = nullptr;
+        QTRY_VERIFY((notice = host->findChild<PageNotAvailableDialog *>()) && notice->isVisible());
+        QCOMPARE(notice->windowTitle(), t().campaigns());
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), u"pageNotAvailableClose"_qs);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!host->findChild<PageNotAvailableDialog *>());
+        QVERIFY(!pages->state().activePage);
+        QVERIFY(menu->isVisible());
+    }
+
+    void aChangeOfLanguageRebuildsTheTitles()
+    {
+        pages->onActivePageChanged(
+            AppMenuItems::pageEntry(AppPageENUM::productsPricelists)->asPage());
+        AppMainMenu *menu = showMenu();
+        const QString englishRow = menu->rows().at(1)->label();
+        Localization::instance().setLanguageCode(QStringLiteral("sv"));
+        QTRY_COMPARE(menu->breadcrumb(), t().menu() + u" > "_qs + t().products());
+        QVERIFY(t().menu() != u"Menu"_qs || t().products() != u"Products"_qs);
+        QCOMPARE(menu->rows().at(1)->label(), t().products());
+        QVERIFY(englishRow == u"Products"_qs);
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+    }
+
+private:
+    AppMainMenu *showMenu()
+    {
+        auto *menu = new AppMainMenu(session, {}, host.get());
+        host->layout()->addWidget(menu);
+        host->show();
+        QApplication::setActiveWindow(host.get());
+        if (!QTest::qWaitForWindowExposed(host.get()))
+            qWarning("the menu's window was not exposed");
+        (void)QTest::qWaitFor([menu] { return menu->searchField()->lineEdit()->hasFocus(); }, 2000);
+        return menu;
+    }
+    static QString focusedRow()
+    {
+        auto *row = qobject_cast<MenuEntryRow *>(QApplication::focusWidget());
+        return row ? row->label() : QStringLiteral("(no row)");
+    }
+
+    std::unique_ptr<DemoTenant> demo;
+    std::unique_ptr<HandlingRepository> handlings;
+    std::unique_ptr<AppPageCubit> pages;
+    AppSession session;
+    std::unique_ptr<QWidget> host;
+};
+
+ZADU_TEST(TestMainMenuView)
+#include "test_main_menu_view.moc"
