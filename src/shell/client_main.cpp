@@ -2,6 +2,7 @@
 
 #include "l10n/localizations.h"
 #include "shell/startup/app_startup.h"
+#include "shell/startup/sign_in_screens.h"
 #include "shell/window_size.h"
 #include "shell/zadu_sales_app.h"
 
@@ -45,6 +46,8 @@ int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExpos
 
     // Bokmål until the device or the signed-in user chooses a language.
     Localization::instance().setLanguageCode(QStringLiteral("nb"));
+
+    installSignInScreens();
 
     ZaduSalesApp window;
     applyStartupWindowSize(window);
