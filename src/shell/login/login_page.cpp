@@ -38,6 +38,7 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -355,7 +356,7 @@ LoginDeviceUsersWidget::LoginDeviceUsersWidget(Args args, QWidget *parent)
     m_content = new QVBoxLayout(m_area);
     m_content->setContentsMargins(2, 2, 2, 2);
     m_content->setSpacing(kUserGap);
-    auto *scroll = new QScrollArea;
+    auto *scroll = m_scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(m_area);
@@ -386,12 +387,16 @@ void LoginDeviceUsersWidget::resizeEvent(QResizeEvent *event)
 void LoginDeviceUsersWidget::rebuild()
 {
     while (auto *item = m_content->takeAt(0)) {
-        if (item->widget())
-            item->widget()->deleteLater();
+        if (QWidget *old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
         if (item->layout()) {
             while (auto *inner = item->layout()->takeAt(0)) {
-                if (inner->widget())
-                    inner->widget()->deleteLater();
+                if (QWidget *old = inner->widget()) {
+                    old->hide();
+                    old->deleteLater();
+                }
                 delete inner;
             }
         }
@@ -409,6 +414,8 @@ void LoginDeviceUsersWidget::rebuild()
     m_columns = columnCount(int(users.size()), width() > 0 ? width() : 1000);
     const int listWidth = m_columns * kUserButtonWidth + (m_columns - 1) * kUserGap + 4;
     m_area->setFixedWidth(listWidth);
+    // Room for the list and its scroll bar, so no column is cut off.
+    m_scroll->setFixedWidth(listWidth + m_scroll->verticalScrollBar()->sizeHint().width());
 
     QList<QWidget *> cells;
     const auto grid = [this, &cells]() {
@@ -529,8 +536,10 @@ void LoginFormWidget::render(const LoginState &state)
     // The footer names the device read last.
     auto *footer = static_cast<QHBoxLayout *>(m_footerHolder->layout());
     while (auto *item = footer->takeAt(0)) {
-        if (item->widget())
-            item->widget()->deleteLater();
+        if (QWidget *old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
         delete item;
     }
     footer->addWidget(new AppInformationAndOnboardingWidget(state.deviceInfo), 0, Qt::AlignBottom);
@@ -546,8 +555,10 @@ void LoginFormWidget::render(const LoginState &state)
         return;
     m_shown = shown;
     while (auto *item = m_box->takeAt(0)) {
-        if (item->widget())
-            item->widget()->deleteLater();
+        if (QWidget *old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
         delete item;
     }
     m_userForm = nullptr;

@@ -30,6 +30,7 @@ class PincodeFormFieldWidget;
 class QGridLayout;
 class QLabel;
 class QNetworkReply;
+class QScrollArea;
 class QStackedLayout;
 class QVBoxLayout;
 struct AppSession;
@@ -154,6 +155,7 @@ private:
     AsyncData<QList<DeviceUser>> m_users;
     QVBoxLayout *m_content = nullptr;
     QWidget *m_area = nullptr;
+    QScrollArea *m_scroll = nullptr;
     QList<DeviceUserButtonWidget *> m_buttons;
     GlobalButtonText *m_other = nullptr;
     int m_columns = 0;

@@ -40,8 +40,9 @@ PinConfirmationHooks sessionPinConfirmationHooks()
                 if (!app)
                     return;
                 const AppSession &session = app->session();
-                auto running = onLogoutUser(
-                    { session.auth, session.logOut, session.sale, session.settings }, context ? context : app);
+                auto running
+                    = onLogoutUser({ session.auth, session.logOut, session.sale, session.settings },
+                        context ? context : app);
                 Q_UNUSED(running);
             },
     };

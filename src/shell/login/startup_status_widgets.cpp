@@ -1,5 +1,6 @@
 #include "shell/login/startup_status_widgets.h"
 
+#include "device/device_manager.h"
 #include "l10n/localizations.h"
 #include "shell/app_shortcuts.h"
 #include "shell/auth/auth_cubit.h"
@@ -98,6 +99,11 @@ GlobalSelectOrResetOnboardingWidget *linkControlFor(AuthCubit *auth, QWidget *pa
     const QPointer<QWidget> context(parent);
     return new GlobalSelectOrResetOnboardingWidget(
         {
+            .linkCount =
+                [] {
+                    const auto &device = DeviceManager::instance();
+                    return device.isInitialized() ? int(device.onboardingDataList().size()) : 0;
+                },
             .confirmReset = [context] { return askToResetDevice(context); },
             .resetDevice =
                 [session] {
@@ -106,8 +112,7 @@ GlobalSelectOrResetOnboardingWidget *linkControlFor(AuthCubit *auth, QWidget *pa
                         Q_UNUSED(running);
                     }
                 },
-            .selectLink =
-                [context] { openLinkChooser(context ? context->window() : nullptr); },
+            .selectLink = [context] { openLinkChooser(context ? context->window() : nullptr); },
         },
         parent);
 }
@@ -204,7 +209,10 @@ void AppAuthInitiatingWidget::render()
     }
     if (m_shownError != *error || m_errorHolder->layout()->count() == 0) {
         while (auto *item = m_errorHolder->layout()->takeAt(0)) {
-            delete item->widget();
+            if (QWidget *old = item->widget()) {
+                old->hide();
+                old->deleteLater();
+            }
             delete item;
         }
         m_shownError = *error;

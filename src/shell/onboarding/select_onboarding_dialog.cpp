@@ -122,6 +122,8 @@ SelectOnboardingDialog::SelectOnboardingDialog(AppSession &session, QWidget *par
 {
     setObjectName(QStringLiteral("selectOnboardingDialog"));
     auto *body = new QWidget;
+    // The dialog's 740 less its padding, wherever it is shown.
+    body->setMinimumWidth(700);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
@@ -137,11 +139,9 @@ SelectOnboardingDialog::SelectOnboardingDialog(AppSession &session, QWidget *par
     m_list = new QVBoxLayout(listBody);
     m_list->setContentsMargins(0, 0, 0, 0);
     m_list->setSpacing(2);
-    auto *scroll = new GlobalSingleChildScrollViewWidget(
+    m_scroll = new GlobalSingleChildScrollViewWidget(
         new GlobalKeyboardTraversalWidget(listBody, {}), {});
-    scroll->setMaximumHeight(500);
-    scroll->setMinimumHeight(160);
-    column->addWidget(scroll, 1);
+    column->addWidget(m_scroll, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -177,8 +177,10 @@ SelectOnboardingDialog::SelectOnboardingDialog(AppSession &session, QWidget *par
 
 void SelectOnboardingDialog::render()
 {
-    for (QWidget *old : std::as_const(m_rows))
+    for (QWidget *old : std::as_const(m_rows)) {
+        old->hide();
         old->deleteLater();
+    }
     m_rows.clear();
     const QString current = DeviceManager::instance().currentOnboardingUid();
     for (const auto &link : m_cubit->state().links) {
@@ -186,6 +188,11 @@ void SelectOnboardingDialog::render()
         m_list->addWidget(made);
         m_rows << made;
     }
+    // As tall as the rows, at most 500.
+    int height = 4;
+    for (const QWidget *made : std::as_const(m_rows))
+        height += made->sizeHint().height() + m_list->spacing();
+    m_scroll->setFixedHeight(std::clamp(height, 80, 500));
 }
 
 QWidget *SelectOnboardingDialog::row(const DeviceOnboardingData &link, bool current)
@@ -261,7 +268,8 @@ QCoro::Task<> SelectOnboardingDialog::logOn(QString uid)
 {
     // The dialog closes first and may be gone before the switch ends: the
     // flow keeps what it needs.
-    const SignOutSession session { m_session.auth, m_session.logOut, m_session.sale, m_session.settings };
+    const SignOutSession session { m_session.auth, m_session.logOut, m_session.sale,
+        m_session.settings };
     const QPointer<AuthCubit> auth(m_session.auth);
     const QPointer<QWidget> window = parentWidget() ? parentWidget()->window() : nullptr;
     if (!auth)

@@ -68,6 +68,7 @@ private:
     OnboardingSearchCubit *m_cubit = nullptr;
     GlobalTextFieldSearchWidget *m_search = nullptr;
     QVBoxLayout *m_list = nullptr;
+    QWidget *m_scroll = nullptr;
     QList<QWidget *> m_rows;
 };
 
