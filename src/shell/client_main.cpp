@@ -3,6 +3,7 @@
 #include "l10n/localizations.h"
 #include "shell/frame/authenticated_app.h"
 #include "shell/startup/app_startup.h"
+#include "shell/startup/sign_in_screens.h"
 #include "shell/window_size.h"
 #include "shell/zadu_sales_app.h"
 
@@ -47,6 +48,8 @@ int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExpos
     // Bokmål until the device or the signed-in user chooses a language.
     Localization::instance().setLanguageCode(QStringLiteral("nb"));
     installAuthenticatedFrame();
+
+    installSignInScreens();
 
     ZaduSalesApp window;
     applyStartupWindowSize(window);

@@ -2,6 +2,7 @@
 
 #include "data/repository/device_repository.h"
 #include "data/repository/extension_repository.h"
+#include "data/repository/reports_repository.h"
 #include "data/support/session/user_manager.h"
 #include "device/device_manager.h"
 #include "features/payment/bridge/payex_repository.h"
@@ -176,6 +177,7 @@ void ZaduSalesApp::start(AppStartup &startup)
     m_session.logOut = new LogOutCubit(repositories.orderRepository(), this);
     m_session.auth = new AuthCubit(repositories.deviceRepository(),
         repositories.extensionRepository(), repositories.payexRepository(), this);
+    m_session.auth->setReportsRepository(&repositories.reportsRepository());
     connect(m_session.auth, &CubitBase::stateChanged, this, &ZaduSalesApp::onAuthChanged);
     connect(m_session.logOut, &CubitBase::stateChanged, this, &ZaduSalesApp::onLogOutChanged);
     connect(

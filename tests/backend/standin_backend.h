@@ -99,7 +99,7 @@ public:
     // a demo user's code and PIN (see fixtures/users.json); its refresh
     // credential is its device identifier. Tokens are signed JWTs whose
     // expiry tests choose.
-    static constexpr const char *kDemoDeviceCode = "DEMO-1234";
+    static constexpr const char *kDemoDeviceCode = "DEMO1234";
     static constexpr const char *kDemoDeviceIdentifier = "demo-device-identifier-1";
     void setDeviceTokenLifetime(qint64 seconds) { m_deviceTokenLifetime = seconds; }
     void setAccessTokenLifetime(qint64 seconds) { m_accessTokenLifetime = seconds; }

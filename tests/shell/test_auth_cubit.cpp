@@ -1,5 +1,6 @@
 #include "data/repository/device_repository.h"
 #include "data/repository/extension_repository.h"
+#include "data/repository/reports_repository.h"
 #include "data/repository/repository_test_support.h"
 #include "data/support/session/token_refresh_notifier.h"
 #include "data/support/session/user_manager.h"
@@ -244,6 +245,16 @@ private Q_SLOTS:
         warehouse.tenantParameters.append(parameter);
         DeviceManager::instance().setCentralWarehouse(warehouse);
         QVERIFY(cubit->isTerminalPrepared());
+        // The turnover of this link's store, read once and then cached.
+        ReportsRepository reports(*demo->clients->coreApi);
+        cubit->setReportsRepository(&reports);
+        const QDateTime from(QDate(2024, 3, 4), QTime(0, 0));
+        const QDateTime to(QDate(2024, 3, 10), QTime(0, 0));
+        const QString turnover
+            = demo->path(QStringLiteral("/tenants/demo-tenant/reports/turnover/stores"));
+        await(reports.getTurnoverReportForStores(from, tenant(), to));
+        await(reports.getTurnoverReportForStores(from, tenant(), to));
+        QCOMPARE(demo->backend().requests("POST", turnover).size(), 1);
         statuses.clear();
 
         await(cubit->onAuthenticationSignOutRequested(other.onboardingUid));
@@ -254,6 +265,10 @@ private Q_SLOTS:
         QCOMPARE(terminal.ended, 1);
         // The new link's till gets a bridge of its own.
         QCOMPARE(terminal.started.size(), 2);
+        // Another store of the same tenant: its totals are read afresh.
+        await(reports.getTurnoverReportForStores(from, tenant(), to));
+        QCOMPARE(demo->backend().requests("POST", turnover).size(), 2);
+        cubit->setReportsRepository(nullptr);
     }
 
     void aResetIsReportedOnlyOnceTheStorageIsCleared()

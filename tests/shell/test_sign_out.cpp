@@ -123,6 +123,7 @@ private Q_SLOTS:
         signIn();
         if (order)
             settable->set(stateWithOrder(settle));
+        const QString orderNumber = order ? settable->state().openOrder()->orderNumber : QString();
         sale->backend().clearRequests();
         await(onLogoutUser({ auth.get(), logOut.get(), settable.get() }, &window));
         QCOMPARE(auth->state().status, AuthStatus::unauthenticated);
@@ -130,6 +131,9 @@ private Q_SLOTS:
         QCOMPARE(sale->count("DELETE", QStringLiteral("/orders/demo-order-1")), 0);
         QCOMPARE(sale->count("PUT", QStringLiteral("/status")), 0);
         QCOMPARE(GlobalBanner::current() != nullptr, told);
+        if (told)
+            QCOMPARE(
+                GlobalBanner::current()->message(), t().signOutPartlyPaidOrderKept(orderNumber));
     }
 
     void nothingHappensForASignedOutUserWithoutALink()

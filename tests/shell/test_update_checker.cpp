@@ -1,12 +1,15 @@
 #include "await_task.h"
 #include "demo_domains.h"
+#include "l10n/localizations.h"
 #include "shell/feedback/feedback_service.h"
 #include "shell/update/update_checker.h"
 #include "standin_backend.h"
 #include "test_registry.h"
+#include "ui/banner/global_banner.h"
 
 #include <QFile>
 #include <QTest>
+#include <QWidget>
 
 using namespace testing;
 
@@ -109,6 +112,26 @@ private Q_SLOTS:
         const auto again = await(checker.checkNow());
         QVERIFY(again);
         QCOMPARE(announced.size(), 1);
+    }
+
+    void theAnnouncementNamesTheVersionItsNotesAndTheDownload()
+    {
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        GlobalBanner::init(&window);
+        AppcastItem item;
+        item.version = QStringLiteral("2100");
+        item.shortVersion = QStringLiteral("2.10.0");
+        item.notes = QStringLiteral("Faster receipts.");
+        item.downloadUrl = QUrl(QStringLiteral("https://downloads.example.com/zadu-2.10.0.dmg"));
+        UpdateChecker::announceWithBanner(item);
+        QVERIFY(GlobalBanner::current());
+        QCOMPARE(GlobalBanner::current()->message(),
+            t().updateAvailableText(QStringLiteral("2.10.0"))
+                + QStringLiteral("\nFaster receipts.\n")
+                + t().updateDownloadLinkText(item.downloadUrl.toString()));
+        GlobalBanner::clearBanner();
     }
 
     void buildsAndDevicesThatMustNotCheckNeverContactTheFeed_data()

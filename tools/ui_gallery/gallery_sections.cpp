@@ -31,6 +31,7 @@ QList<GallerySection> gallerySections()
     all += sharedDialogsGallerySections();
     all += pagingGallerySections();
     all += frameGallerySections();
+    all += signInGallerySections();
     return all;
 }
 

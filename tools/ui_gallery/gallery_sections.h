@@ -40,6 +40,7 @@ QList<GallerySection> shellPagesGallerySections();
 QList<GallerySection> sharedDialogsGallerySections();
 QList<GallerySection> pagingGallerySections();
 QList<GallerySection> frameGallerySections();
+QList<GallerySection> signInGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

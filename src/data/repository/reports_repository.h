@@ -9,10 +9,10 @@
 // in for each other. Every request that reaches the backend replaces it.
 
 #include "api/core_api_tills.h"
-#include "data/support/async/cached_data.h"
-#include "data/support/dates/date_range.h"
 #include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/reports/turnover_model.h"
+#include "data/support/async/cached_data.h"
+#include "data/support/dates/date_range.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -57,6 +57,10 @@ public:
     // start and an end (std::invalid_argument otherwise, before any request).
     QCoro::Task<StatsCompareModel> getUserSalesStatsWithCompare(
         DateRange compareRange, DateRange currentRange, QString tenantUid, QString tenantUserUid);
+
+    // Forgets the cached store totals: another device link may be another
+    // store of the same tenant, whose totals the key would not tell apart.
+    void clearTurnoverCache() { m_storeTurnover.reset(); }
 
 private:
     struct StoreTurnoverKey {

@@ -1,5 +1,7 @@
 #include "shell/auth/auth_cubit.h"
 
+#include "data/repository/reports_repository.h"
+
 #include "data/repository/device_repository.h"
 #include "data/repository/extension_repository.h"
 #include "data/support/session/token_refresh_notifier.h"
@@ -279,6 +281,8 @@ QCoro::Task<> AuthCubit::endLinkSession()
 {
     const auto alive = lifeGuard();
     DeviceManager::instance().forgetLinkSession();
+    if (m_reports)
+        m_reports->clearTurnoverCache();
     const bool prepared = std::exchange(m_terminalPrepared, false);
     if (prepared)
         co_await m_cardTerminal.sessionEnded();

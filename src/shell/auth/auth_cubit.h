@@ -17,6 +17,7 @@
 class CardTerminalSession;
 class DeviceRepository;
 class ExtensionRepository;
+class ReportsRepository;
 namespace wire {
 struct DeviceInfoResponseSchema;
 }
@@ -52,6 +53,8 @@ public:
     QCoro::Task<> setCentralWarehouseIfPresent();
 
     bool isTerminalPrepared() const { return m_terminalPrepared; }
+    // The turnover cache is forgotten with the link whose store it holds.
+    void setReportsRepository(ReportsRepository *reports) { m_reports = reports; }
 
 Q_SIGNALS:
     void linkChoiceRequested();
@@ -66,6 +69,7 @@ private:
     DeviceRepository &m_devices;
     ExtensionRepository &m_extensions;
     CardTerminalSession &m_cardTerminal;
+    ReportsRepository *m_reports = nullptr;
     bool m_terminalPrepared = false;
     QMetaObject::Connection m_deviceFlag;
     QMetaObject::Connection m_accessFlag;

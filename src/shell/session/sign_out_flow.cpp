@@ -56,8 +56,7 @@ QCoro::Task<> onLogoutUser(
             // Payments were taken on this order: deleting it would lose them
             // and parking is refused by the backend. It stays at the till as
             // it is, as on quitting.
-            GlobalBanner::showInfoBanner(t().order() + u' ' + open->orderNumber
-                + QStringLiteral(": ") + t().paymentInProgress());
+            GlobalBanner::showInfoBanner(t().signOutPartlyPaidOrderKept(open->orderNumber));
             changeThemeToZaduDefault(session.settings);
             co_await signOutFlow(auth, loginToOnboardingUid);
             co_return;

@@ -238,10 +238,9 @@ QCoro::Task<> UpdateChecker::backgroundCheck()
 
 void UpdateChecker::announceWithBanner(const AppcastItem &item)
 {
-    QString text = QStringLiteral("Zadu Dizeva ") + item.displayVersion();
+    QString text = t().updateAvailableText(item.displayVersion());
     if (!item.notes.isEmpty())
         text += QStringLiteral("\n") + item.notes;
-    text += QStringLiteral("\n") + t().download() + QStringLiteral(": ")
-        + item.downloadUrl.toString();
+    text += QStringLiteral("\n") + t().updateDownloadLinkText(item.downloadUrl.toString());
     GlobalBanner::showInfoBanner(text, 30);
 }

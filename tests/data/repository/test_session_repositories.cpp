@@ -178,7 +178,7 @@ private Q_SLOTS:
         QVERIFY(!linked.token.isEmpty());
         QCOMPARE(linked.refreshToken, QString::fromLatin1(standin::Backend::kDemoDeviceIdentifier));
         const auto &request = m_device->backend.requests().last();
-        QCOMPARE(request.path, QStringLiteral("/v2/device/DEMO-1234/link"));
+        QCOMPARE(request.path, QStringLiteral("/v2/device/DEMO1234/link"));
         QVERIFY(request.header("Authorization").isEmpty());
         QCOMPARE(request.json().toObject().value(QStringLiteral("userCode")).toString(),
             QStringLiteral("1001"));

@@ -1,0 +1,61 @@
+#pragma once
+// The one gate before a sale is started and before goods are credited: when
+// the tenant's app settings ask for it, the signed-in user types the PIN
+// again. A PIN confirmed here counts as just typed for ten seconds, so a
+// second step of the same routine does not ask again.
+//
+//   if (!co_await onConfirmPassword(this, /*returnMode=*/false))
+//       co_return;   // no sale without the PIN
+//
+// The shell installs the two things this layer cannot know: the name shown
+// for the signed-in user and the sign-out behind "Change user".
+
+#include "ui/dialogs/global_dialog.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+
+#include <functional>
+#include <optional>
+
+class GlobalButtonPrimary;
+class GlobalButtonSecondary;
+class PincodeFormFieldWidget;
+class QLabel;
+
+struct PinConfirmationHooks {
+    std::function<QString()> userName = {};
+    std::function<void(QWidget *context)> changeUser = {};
+};
+void setPinConfirmationHooks(PinConfirmationHooks hooks);
+
+// The ten seconds after a confirmed PIN, on the application clock.
+namespace PinConfirmationWindow {
+inline constexpr qint64 kWindowMs = 10000;
+void restart();
+bool isOpen();
+void reset();
+} // namespace PinConfirmationWindow
+
+class ConfirmPasswordDialog : public GlobalDialog {
+    Q_OBJECT
+public:
+    explicit ConfirmPasswordDialog(QWidget *parent = nullptr);
+
+    // True when the PIN matched; nothing when closed.
+    static QCoro::Task<std::optional<bool>> open(QWidget *context);
+
+    PincodeFormFieldWidget *pinField() const { return m_pin; }
+    QLabel *errorLabel() const { return m_error; }
+    QLabel *userLabel() const { return m_user; }
+    void verify();
+
+private:
+    PincodeFormFieldWidget *m_pin = nullptr;
+    QLabel *m_error = nullptr;
+    QLabel *m_user = nullptr;
+};
+
+// The tenant's requirePinCodeForCredit (returnMode) or requirePinCodeForSale;
+// true at once when it is off or the window of a recent PIN is open.
+QCoro::Task<bool> onConfirmPassword(QWidget *context, bool returnMode);

@@ -1,0 +1,49 @@
+#include "shell/login/pin_confirmation_hooks.h"
+
+#include "data/support/session/user_manager.h"
+#include "features/shared/pin_confirmation/confirm_password_dialog.h"
+#include "shell/auth/auth_cubit.h"
+#include "shell/session/sign_out_flow.h"
+#include "shell/zadu_sales_app.h"
+
+#include <QApplication>
+
+namespace {
+
+ZaduSalesApp *applicationWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *app = qobject_cast<ZaduSalesApp *>(top))
+            return app;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+PinConfirmationHooks sessionPinConfirmationHooks()
+{
+    return {
+        .userName =
+            [] {
+                const ZaduSalesApp *app = applicationWindow();
+                if (app && app->session().auth) {
+                    const auto &tenantUser = app->session().auth->state().tenantUser;
+                    if (tenantUser && !tenantUser->displayName.isEmpty())
+                        return tenantUser->displayName;
+                }
+                return UserManager::instance().user().username;
+            },
+        .changeUser =
+            [](QWidget *context) {
+                ZaduSalesApp *app = applicationWindow();
+                if (!app)
+                    return;
+                const AppSession &session = app->session();
+                auto running
+                    = onLogoutUser({ session.auth, session.logOut, session.sale, session.settings },
+                        context ? context : app);
+                Q_UNUSED(running);
+            },
+    };
+}

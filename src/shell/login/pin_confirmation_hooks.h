@@ -1,0 +1,8 @@
+#pragma once
+// What the PIN confirmation of the sale screens takes from the session: the
+// signed-in user's name (the tenant user's display name, else the user
+// code) and "Change user", the user sign-out of the window.
+
+struct PinConfirmationHooks;
+
+PinConfirmationHooks sessionPinConfirmationHooks();

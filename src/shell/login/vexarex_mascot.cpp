@@ -1,0 +1,443 @@
+#include "shell/login/vexarex_mascot.h"
+
+#include "foundation/clock.h"
+#include "ui/display/animations.h"
+#include "ui/theme/app_theme.h"
+
+#include <QApplication>
+#include <QEasingCurve>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStackedLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr int kFrameMs = 16;
+constexpr double kPi = 3.14159265358979323846;
+} // namespace
+
+MascotTimeline::MascotTimeline(QObject *parent)
+    : QObject(parent)
+{
+    m_frame.setSingleShot(true);
+    connect(&m_frame, &QTimer::timeout, this, &MascotTimeline::tick);
+}
+
+qint64 MascotTimeline::now() const
+{
+    return Clock::currentDateTime().toMSecsSinceEpoch();
+}
+
+int MascotTimeline::after(qint64 delayMs, std::function<void()> callback)
+{
+    const int id = m_nextId++;
+    m_timers.emplace(id, Timer { now() + delayMs, std::move(callback) });
+    reschedule();
+    return id;
+}
+
+void MascotTimeline::cancel(int id)
+{
+    m_timers.erase(id);
+}
+
+void MascotTimeline::animationStarted()
+{
+    reschedule();
+}
+
+void MascotTimeline::tick()
+{
+    const qint64 at = now();
+    // Animations first, so a step due at the same moment sees them ended.
+    const auto controllers = findChildren<MascotController *>();
+    for (MascotController *controller : controllers)
+        controller->advance(at);
+    for (;;) {
+        auto due = std::min_element(m_timers.begin(), m_timers.end(),
+            [](const auto &a, const auto &b) { return a.second.due < b.second.due; });
+        if (due == m_timers.end() || due->second.due > at)
+            break;
+        auto callback = std::move(due->second.callback);
+        m_timers.erase(due);
+        callback();
+    }
+    Q_EMIT ticked();
+    reschedule();
+}
+
+void MascotTimeline::reschedule()
+{
+    if (!KitAnimations::enabled()) {
+        m_frame.stop();
+        return;
+    }
+    const auto controllers = findChildren<MascotController *>();
+    const bool animating = std::any_of(controllers.begin(), controllers.end(),
+        [](const MascotController *c) { return c->isAnimating(); });
+    if (animating) {
+        m_frame.start(kFrameMs);
+        return;
+    }
+    if (m_timers.empty()) {
+        m_frame.stop();
+        return;
+    }
+    qint64 next = std::numeric_limits<qint64>::max();
+    for (const auto &[id, timer] : m_timers)
+        next = std::min(next, timer.due);
+    m_frame.start(int(std::clamp<qint64>(next - now(), 0, 60000)));
+}
+
+MascotController::MascotController(MascotTimeline &timeline, qint64 durationMs, QObject *)
+    // The timeline advances the controllers it finds among its children.
+    : QObject(&timeline)
+    , m_timeline(timeline)
+    , m_duration(durationMs)
+{
+}
+
+void MascotController::setValue(double value)
+{
+    m_target.reset();
+    m_onDone = {};
+    if (m_value == value)
+        return;
+    m_value = value;
+    Q_EMIT valueChanged();
+}
+
+void MascotController::stop()
+{
+    m_target.reset();
+    m_onDone = {};
+}
+
+void MascotController::animateTo(
+    double target, std::optional<qint64> durationMs, std::function<void()> onDone)
+{
+    m_from = m_value;
+    m_target = target;
+    m_start = m_timeline.now();
+    m_length = durationMs.value_or(qint64(std::llround(m_duration * std::abs(target - m_value))));
+    m_onDone = std::move(onDone);
+    m_timeline.animationStarted();
+    if (m_length <= 0)
+        advance(m_start);
+}
+
+void MascotController::advance(qint64 now)
+{
+    if (!m_target)
+        return;
+    const double t = m_length <= 0 ? 1.0 : std::clamp(double(now - m_start) / m_length, 0.0, 1.0);
+    static const QEasingCurve curve(QEasingCurve::InOutCubic);
+    const double next
+        = t >= 1.0 ? *m_target : m_from + (*m_target - m_from) * curve.valueForProgress(t);
+    if (next != m_value) {
+        m_value = next;
+        Q_EMIT valueChanged();
+    }
+    if (t >= 1.0) {
+        m_target.reset();
+        auto done = std::exchange(m_onDone, {});
+        if (done)
+            done();
+    }
+}
+
+VexarexFigureWidget::VexarexFigureWidget(
+    VexarexPose pose, MascotController *controller, int size, QWidget *parent)
+    : QWidget(parent)
+    , m_pose(pose)
+    , m_controller(controller)
+{
+    setFixedSize(size, size);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (controller)
+        connect(controller, &MascotController::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+double VexarexFigureWidget::progress() const
+{
+    return m_controller ? m_controller->value() : 0.0;
+}
+
+void VexarexFigureWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintFigure(painter, QRectF(rect()), m_pose, progress());
+}
+
+void VexarexFigureWidget::paintFigure(
+    QPainter &painter, const QRectF &box, VexarexPose pose, double progress)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double s = std::min(box.width(), box.height()) / 100.0;
+    painter.translate(box.center().x() - 50 * s, box.center().y() - 50 * s);
+    painter.scale(s, s);
+
+    const QColor skin = themeColors().primary;
+    const QColor belly = ColorUtils::withLightOverlay(skin, Emphasis::high);
+    const QColor ink = QColor(0x1E, 0x1E, 0x2A);
+    painter.setPen(Qt::NoPen);
+
+    // Body and head: one rounded shape with a little crest on top.
+    QPainterPath body;
+    body.addRoundedRect(QRectF(22, 30, 56, 62), 26, 26);
+    painter.setBrush(skin);
+    painter.drawPath(body);
+    QPainterPath crest;
+    crest.moveTo(38, 32);
+    crest.lineTo(44, 20);
+    crest.lineTo(50, 30);
+    crest.lineTo(56, 19);
+    crest.lineTo(62, 32);
+    crest.closeSubpath();
+    painter.drawPath(crest);
+    painter.setBrush(belly);
+    painter.drawEllipse(QRectF(34, 60, 32, 28));
+
+    // Eyes: the pupils travel from the far left (progress 0) to the right
+    // (progress 1) while following the user code; look ahead otherwise.
+    double look = 0.5;
+    if (pose == VexarexPose::username)
+        look = progress;
+    else if (pose == VexarexPose::watch)
+        look = 0.5 - 0.35 * std::sin(progress * kPi);
+    const double pupilShift = (look - 0.5) * 6.0;
+    const double pupilDrop = pose == VexarexPose::username ? 2.0 + 2.0 * (1.0 - progress) : 0.0;
+    for (const double x : { 40.0, 60.0 }) {
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPointF(x, 46), 8, 8);
+        painter.setBrush(ink);
+        painter.drawEllipse(QPointF(x + pupilShift, 46 + pupilDrop), 3.4, 3.4);
+    }
+    // Smile.
+    painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(43, 52, 14, 8), 200 * 16, 140 * 16);
+    painter.setPen(Qt::NoPen);
+
+    // Arms, by pose.
+    painter.setBrush(skin.darker(115));
+    const auto hand
+        = [&painter](QPointF at, double radius = 6.5) { painter.drawEllipse(at, radius, radius); };
+    switch (pose) {
+    case VexarexPose::username:
+        hand({ 24, 74 });
+        hand({ 76, 74 });
+        break;
+    case VexarexPose::password: {
+        // Fully over the eyes at 0.3; in between the hands are on their way.
+        const double cover = std::clamp(progress / 0.3, 0.0, 1.0);
+        hand({ 24 + cover * 16, 74 - cover * 28 }, 8.5);
+        hand({ 76 - cover * 16, 74 - cover * 28 }, 8.5);
+        break;
+    }
+    case VexarexPose::knocking: {
+        // Three knocks on the glass over the run to 0.8.
+        const double knock = std::abs(std::sin(progress / 0.8 * 3 * kPi));
+        hand({ 24, 74 });
+        hand({ 80 - knock * 6, 40 + knock * 4 }, 7.5);
+        break;
+    }
+    case VexarexPose::watch: {
+        const double raise = std::sin(progress * kPi / 2);
+        hand({ 76, 74 });
+        const QPointF wrist(24 + raise * 12, 74 - raise * 16);
+        hand(wrist);
+        painter.setBrush(Qt::white);
+        painter.setPen(QPen(ink, 1.2));
+        painter.drawEllipse(wrist + QPointF(0, -1), 4, 4);
+        painter.drawLine(wrist + QPointF(0, -1), wrist + QPointF(0, -4));
+        painter.setPen(Qt::NoPen);
+        break;
+    }
+    }
+    painter.restore();
+}
+
+VexarexIdleAnimationWidget::VexarexIdleAnimationWidget(
+    MascotTimeline &timeline, QLineEdit *userCode, QWidget *parent)
+    : QWidget(parent)
+    , m_timeline(timeline)
+    , m_userCode(userCode)
+    , m_knock(new MascotController(timeline, 3000))
+    , m_watch(new MascotController(timeline, 1200))
+    , m_knockFigure(new VexarexFigureWidget(VexarexPose::knocking, m_knock, 150, this))
+    , m_watchFigure(new VexarexFigureWidget(VexarexPose::watch, m_watch, 150, this))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(155, 155);
+    m_knockFigure->move(2, 2);
+    m_watchFigure->move(2, 2);
+    if (userCode)
+        connect(userCode, &QLineEdit::textChanged, this, [this] { onUserActivity(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { onUserActivity(); });
+    restartIdleTimer();
+    render();
+}
+
+bool VexarexIdleAnimationWidget::isIdleTimerRunning() const
+{
+    return m_idleTimer && m_timeline.isPending(m_idleTimer);
+}
+
+void VexarexIdleAnimationWidget::onUserActivity()
+{
+    cancelAnimations();
+    restartIdleTimer();
+}
+
+void VexarexIdleAnimationWidget::restartIdleTimer()
+{
+    m_timeline.cancel(std::exchange(m_idleTimer, 0));
+    QWidget *focused = QApplication::focusWidget();
+    const bool userCodeFocused = m_userCode && focused == m_userCode;
+    const bool nothingFocused = !focused || focused->focusPolicy() == Qt::NoFocus;
+    // While another field (the PIN) has the focus no knock is due.
+    if (userCodeFocused || nothingFocused)
+        m_idleTimer = m_timeline.after(kIdleMs, [this] { startKnockSequence(); });
+}
+
+void VexarexIdleAnimationWidget::startKnockSequence()
+{
+    m_idleTimer = 0;
+    m_knocking = true;
+    m_watching = false;
+    render();
+    m_knock->setValue(0);
+    m_knock->animateTo(0.8, std::nullopt, [this] {
+        m_knock->setValue(0.15);
+        m_knock->animateTo(0.0);
+        m_watchTimer = m_timeline.after(kWatchDelayMs, [this] { startWatchSequence(); });
+    });
+}
+
+void VexarexIdleAnimationWidget::startWatchSequence()
+{
+    m_watchTimer = 0;
+    m_watching = true;
+    m_knocking = false;
+    render();
+    m_watch->setValue(0);
+    m_watch->forward([this] { m_watch->reverse([this] { restartIdleTimer(); }); });
+}
+
+void VexarexIdleAnimationWidget::cancelAnimations()
+{
+    m_timeline.cancel(std::exchange(m_idleTimer, 0));
+    m_timeline.cancel(std::exchange(m_watchTimer, 0));
+    m_knock->stop();
+    m_watch->stop();
+    m_knocking = false;
+    m_watching = false;
+    render();
+}
+
+void VexarexIdleAnimationWidget::render()
+{
+    m_knockFigure->setVisible(m_knocking);
+    m_watchFigure->setVisible(!m_knocking && m_watching);
+}
+
+double LoginVexarexFormUserWidget::usernameProgress(int length)
+{
+    return std::clamp(length / 30.0, 0.15, 0.64);
+}
+
+LoginVexarexFormUserWidget::LoginVexarexFormUserWidget(
+    QLineEdit *userCode, QWidget *pin, QWidget *parent)
+    : QWidget(parent)
+    , m_timeline(new MascotTimeline(this))
+    , m_userCode(userCode)
+    , m_pin(pin)
+    , m_username(new MascotController(*m_timeline, 1000))
+    , m_password(new MascotController(*m_timeline, 500))
+    , m_usernameFigure(new VexarexFigureWidget(VexarexPose::username, m_username, 150, this))
+    , m_passwordFigure(new VexarexFigureWidget(VexarexPose::password, m_password, 150, this))
+    , m_idle(new VexarexIdleAnimationWidget(*m_timeline, userCode, this))
+{
+    setObjectName(QStringLiteral("loginVexarex"));
+    setFixedSize(155, 155);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_usernameFigure->move(2, 2);
+    m_passwordFigure->move(2, 2);
+    m_idle->move(0, 0);
+    m_idle->raise();
+    if (userCode)
+        connect(userCode, &QLineEdit::textChanged, this, [this] { updateUsernameAnimation(); });
+    connect(qApp, &QApplication::focusChanged, this,
+        [this](QWidget *old, QWidget *now) { onFocusChanged(old, now); });
+    // The intro: a moment after the mascot appears it lifts its eyes to
+    // the field; until then focus changes do not move it.
+    m_showUsername = true;
+    m_timeline->after(200, [this] {
+        m_username->animateTo(0.15, 600, [this] {
+            m_introRunning = false;
+            m_showUsername = m_userCode && m_userCode->hasFocus();
+            render();
+        });
+    });
+    render();
+}
+
+void LoginVexarexFormUserWidget::onFocusChanged(QWidget *old, QWidget *now)
+{
+    if (m_introRunning)
+        return;
+    const bool userCodeGained = m_userCode && now == m_userCode;
+    const bool userCodeLost = m_userCode && old == m_userCode;
+    const bool pinGained = m_pin && now == m_pin;
+    const bool pinLost = m_pin && old == m_pin;
+    if (userCodeGained) {
+        m_showUsername = true;
+        if (!m_userCode->text().isEmpty())
+            updateUsernameAnimation();
+        else
+            m_username->animateTo(0.15, 400);
+    } else if (userCodeLost) {
+        m_username->animateTo(0.0, 200);
+        m_showUsername = false;
+    }
+    if (pinGained) {
+        m_showUsername = false;
+        m_password->animateTo(0.3, 400);
+    } else if (pinLost) {
+        m_password->animateTo(0.0, 200);
+    }
+    render();
+}
+
+void LoginVexarexFormUserWidget::updateUsernameAnimation()
+{
+    if (m_introRunning || !m_userCode)
+        return;
+    m_username->setValue(usernameProgress(int(m_userCode->text().size())));
+}
+
+void LoginVexarexFormUserWidget::render()
+{
+    m_usernameFigure->setVisible(m_showUsername);
+    m_passwordFigure->setVisible(!m_showUsername);
+}
+
+VexarexPasswordEyesClosedWidget::VexarexPasswordEyesClosedWidget(int size, QWidget *parent)
+    : QWidget(parent)
+    , m_timeline(new MascotTimeline(this))
+    , m_controller(new MascotController(*m_timeline, 1000))
+{
+    setObjectName(QStringLiteral("vexarexEyesClosed"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *figure = new VexarexFigureWidget(VexarexPose::password, m_controller, size, this);
+    auto *layout = new QStackedLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(figure);
+    m_timeline->after(400, [this] { m_controller->animateTo(0.3, 600); });
+}

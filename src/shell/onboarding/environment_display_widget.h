@@ -1,0 +1,33 @@
+#pragma once
+// The label of a device link's backend kind: "Production" in the theme's
+// primary colour, "Stage", "Developer" and "Unknown" in orange, so that a
+// device on a test backend stands out. It takes no room for an environment
+// its owner does not list (the application bar lists only stage and
+// developer).
+
+#include "device/device_data.h"
+
+#include <QList>
+#include <QWidget>
+
+class EnvironmentDisplayWidget : public QWidget {
+    Q_OBJECT
+public:
+    EnvironmentDisplayWidget(EnvironmentENUM environment, QList<EnvironmentENUM> shownEnvironments,
+        QWidget *parent = nullptr);
+
+    // The fixed English word; not from the catalogue.
+    static QString label(EnvironmentENUM environment);
+    static QColor color(EnvironmentENUM environment);
+    bool isShown() const { return m_shown; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    EnvironmentENUM m_environment;
+    bool m_shown;
+};

@@ -1,0 +1,77 @@
+#include "shell/onboarding/onboarding_cubit.h"
+
+#include "data/repository/device_repository.h"
+#include "data/repository/onboarding_repository.h"
+#include "device/build_info.h"
+#include "device/device_manager.h"
+#include "l10n/formatting.h"
+#include "shell/onboarding/environment_addresses.h"
+
+OnboardingCubit::OnboardingCubit(
+    OnboardingRepository &onboarding, DeviceRepository &devices, QObject *parent)
+    : Cubit(OnboardingState {}, parent)
+    , m_onboarding(onboarding)
+    , m_devices(devices)
+{
+}
+
+void OnboardingCubit::onDeviceCodeChanged(const QString &text)
+{
+    auto form = state().formData;
+    form.deviceCode = text;
+    emitState(state().copyWith(form));
+}
+
+void OnboardingCubit::onUserCodeChanged(const QString &text)
+{
+    auto form = state().formData;
+    form.userCode = text;
+    emitState(state().copyWith(form));
+}
+
+void OnboardingCubit::onUserPasswordChanged(const QString &text)
+{
+    auto form = state().formData;
+    form.userPassword = text;
+    emitState(state().copyWith(form));
+}
+
+QCoro::Task<> OnboardingCubit::onLinkDevice(std::optional<QString> customUrl)
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith(std::nullopt, AsyncState<>::inProgress()));
+    const LinkPhysicalDeviceFormData form = state().formData;
+    std::exception_ptr failure;
+    try {
+        auto &device = DeviceManager::instance();
+        OnboardingDataChange address;
+        address.environmentUrl = customUrl.value_or(productionBackendUrl());
+        address.environmentVersion = QStringLiteral("v2");
+        co_await device.saveCurrentOnboardingData(address);
+
+        DeviceLinkRequest request;
+        request.appId = applicationId();
+        request.userCode = form.userCode;
+        request.password = form.userPassword;
+        request.systemInformation = device.systemInfo().text;
+        const DeviceLinkResponse answer
+            = co_await m_onboarding.linkPhysicalDevice(std::move(request), form.deviceCode);
+
+        OnboardingDataChange tokens;
+        tokens.deviceToken = answer.token;
+        tokens.deviceRefreshToken = answer.refreshToken;
+        co_await device.saveCurrentOnboardingData(tokens);
+
+        auto info = co_await m_devices.getDeviceInformationRecord();
+        co_await device.setDeviceInfo(std::move(info));
+    } catch (const std::exception &) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return;
+    if (failure) {
+        emitState(state().copyWith(std::nullopt, AsyncState<>::failed(exceptionMessage(failure))));
+        co_return;
+    }
+    emitState(state().copyWith(std::nullopt, AsyncState<>::complete()));
+}

@@ -1,0 +1,329 @@
+#include "api/http/http_client_with_middleware.h"
+#include "data/support/session/token_refresh_notifier.h"
+#include "data/support/session/user_manager.h"
+#include "device/network_manager.h"
+#include "device_test_support.h"
+#include "features/shared/pin_confirmation/pincode_form_field_widget.h"
+#include "l10n/localizations.h"
+#include "shell/app_shortcuts.h"
+#include "shell/auth/auth_cubit.h"
+#include "shell/login/login_cubit.h"
+#include "shell/login/login_page.h"
+#include "shell/login/startup_status_widgets.h"
+#include "shell/onboarding/onboarding_page.h"
+#include "shell/startup/app_startup.h"
+#include "shell/startup/sign_in_screens.h"
+#include "shell/zadu_sales_app.h"
+#include "test_registry.h"
+#include "ui/banner/global_banner.h"
+#include "ui/fields/global_text_field_widget.h"
+#include "ui/widgets/global_button.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace testing;
+
+namespace {
+
+QByteArray touchModeDeviceInfo()
+{
+    auto info = QJsonDocument::fromJson(standin::Backend::fixture(QStringLiteral("device_info")))
+                    .object();
+    info.insert(QStringLiteral("deviceIdentifier"),
+        QString::fromLatin1(standin::Backend::kDemoDeviceIdentifier));
+    QJsonArray settings = info.value(u"settings").toArray();
+    for (int i = 0; i < settings.size(); ++i) {
+        auto setting = settings[i].toObject();
+        if (setting.value(u"key").toString() == u"TOUCH_MODE") {
+            setting.insert(QStringLiteral("value"), QStringLiteral("ALWAYS"));
+            settings[i] = setting;
+        }
+    }
+    info.insert(QStringLiteral("settings"), settings);
+    return QJsonDocument(info).toJson(QJsonDocument::Compact);
+}
+
+QString bannerText()
+{
+    return GlobalBanner::current() ? GlobalBanner::current()->message() : QString();
+}
+
+void typeInto(QWidget *editor, const QString &text)
+{
+    editor->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(editor, text);
+}
+
+} // namespace
+
+// The whole path a newcomer takes, driven by keys through the real root
+// against the stand-in backend: linking with the device code, the sign-in
+// form, the sign-in, and the touch user list.
+class TestSignInPath : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        HttpClientWithMiddleware::resetNetwork();
+        NetworkManager::reset();
+        TokenRefreshNotifier::reset();
+        UserManager::reset();
+        backend = std::make_unique<standin::Backend>();
+        backend->start();
+        DeviceManager::reset();
+        qputenv("ZADU_PRODUCTION_URL", backend->baseUrl().toString(QUrl::RemovePath).toUtf8());
+        installSignInScreens();
+    }
+    void cleanup()
+    {
+        GlobalBanner::clearBanner();
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog *>(widget))
+                widget->close();
+        }
+        window.reset();
+        stopApplication();
+        startup.reset();
+        removeSignInScreens();
+        setRequestLogOpener({});
+        qunsetenv("ZADU_PRODUCTION_URL");
+        wipeStorage();
+        backend.reset();
+        HttpClientWithMiddleware::resetNetwork();
+    }
+
+    void theDeviceCodeTakesEightLettersAndDigitsInUpperCase()
+    {
+        startRoot();
+        auto *page = onboardingPage();
+        auto *code = page->form()->deviceCodeField();
+        QTRY_VERIFY(code->editor()->hasFocus());
+        QTest::keyClicks(code->editor(), QStringLiteral("ab12cd3"));
+        QCOMPARE(code->text(), QStringLiteral("AB12CD3"));
+
+        // Seven characters never leave the device.
+        QTest::keyClick(page->form()->connectButton(), Qt::Key_Space);
+        QCOMPARE(code->shownError(),
+            std::optional<QString>(
+                t().onboardingLinkDeviceDeviceCodeValidationMustBe8CharactersErrorText()));
+        QVERIFY(backend->requests().isEmpty());
+
+        code->editor()->setFocus();
+        QTest::keyClicks(code->editor(), QStringLiteral("4"));
+        QCOMPARE(code->text(), QStringLiteral("AB12CD34"));
+        for (const QString refused :
+            { QStringLiteral("5"), QStringLiteral(" "), QStringLiteral("-") }) {
+            QTest::keyClicks(code->editor(), refused);
+            QCOMPARE(code->text(), QStringLiteral("AB12CD34"));
+        }
+        code->setText(QString());
+        code->editor()->setFocus();
+        QTest::keyClicks(code->editor(), QStringLiteral("ab-1"));
+        QCOMPARE(code->text(), QStringLiteral("AB1"));
+    }
+
+    void linkingStoresTheLinkAndLeadsToSignIn()
+    {
+        startRoot();
+        auto *page = onboardingPage();
+        QTRY_VERIFY(page->form()->deviceCodeField()->editor()->hasFocus());
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClicks(focused, QStringLiteral("demo1234"));
+        QTest::keyClick(focused, Qt::Key_Return); // moves on to the user code
+        QTRY_COMPARE(QApplication::focusWidget(), page->form()->userCodeField()->editor());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1001"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), page->form()->pinField()->editor());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // submits
+
+        QTRY_VERIFY(page->showsSuccess());
+        const auto links = backend->requests("POST", QStringLiteral("/v2/device/DEMO1234/link"));
+        QCOMPARE(links.size(), 1);
+        QCOMPARE(links.constFirst().json().toObject().value(u"userCode").toString(),
+            QStringLiteral("1001"));
+        const auto link = DeviceManager::instance().currentOnboardingData();
+        QVERIFY(link.isValid());
+        QCOMPARE(link.environmentVersion, QStringLiteral("v2"));
+        QVERIFY(!link.tenantName.isEmpty());
+        // The tokens are in the keychain, never in the preference file.
+        QVERIFY(!sandbox.preferenceFileText().contains(link.deviceToken.toUtf8()));
+        QVERIFY(!sandbox.preferenceFileText().contains(link.deviceRefreshToken.toUtf8()));
+        DeviceManager::reset();
+        await(DeviceManager::instance().init(sandbox.options()));
+        QCOMPARE(DeviceManager::instance().currentOnboardingData().deviceToken, link.deviceToken);
+
+        QTRY_VERIFY(page->success()->continueButton()->hasFocus());
+        QTest::keyClick(page->success()->continueButton(), Qt::Key_Return);
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+    }
+
+    void signingInSendsTrimmedValuesAndOpensTheSignedInRoute()
+    {
+        storeLinkToTheStandIn();
+        startRoot();
+        auto *form = userForm();
+        QTRY_VERIFY(form->userCodeField()->editor()->hasFocus());
+        QTest::keyClicks(form->userCodeField()->editor(), QStringLiteral(" 1001 "));
+        QTest::keyClick(form->userCodeField()->editor(), Qt::Key_Return);
+        QTRY_VERIFY(form->pinField()->editor()->hasFocus());
+        QTest::keyClicks(form->pinField()->editor(), QStringLiteral(" 1234 "));
+        QTest::keyClick(form->pinField()->editor(), Qt::Key_Return);
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::authenticated));
+        const auto sent = backend->requests("POST", QStringLiteral("/v2/account"));
+        QCOMPARE(sent.size(), 1);
+        const auto body = sent.constFirst().json().toObject();
+        QCOMPARE(body.value(u"userCode").toString(), QStringLiteral("1001"));
+        QCOMPARE(body.value(u"password").toString(), QStringLiteral("1234"));
+        QCOMPARE(UserManager::instance().user().username, QStringLiteral("1001"));
+    }
+
+    void capitalsInTheUserCodeAreTypedInLowerCase()
+    {
+        storeLinkToTheStandIn();
+        startRoot();
+        auto *form = userForm();
+
+        QTRY_VERIFY(form->userCodeField()->editor()->hasFocus());
+        QTest::keyClicks(form->userCodeField()->editor(), QStringLiteral("AnNa"));
+        QCOMPARE(form->userCodeField()->text(), QStringLiteral("anna"));
+    }
+
+    void aWrongPinShowsTheBackendsMessageAndKeepsNothing()
+    {
+        storeLinkToTheStandIn();
+        startRoot();
+        auto *form = userForm();
+        QTRY_VERIFY(form->userCodeField()->editor()->hasFocus());
+        QTest::keyClicks(form->userCodeField()->editor(), QStringLiteral("1001"));
+        typeInto(form->pinField()->editor(), QStringLiteral("9999"));
+        QTest::keyClick(form->pinField()->editor(), Qt::Key_Return);
+        QTRY_COMPARE(bannerText(), QStringLiteral("Wrong user code or password"));
+        QCOMPARE(form->pinField()->text(), QString());
+        QVERIFY(!UserManager::instance().hasUser());
+        QVERIFY(DeviceManager::instance().accessToken().isEmpty());
+        QCOMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+        // Never tried again by itself.
+        QTest::qWait(50);
+        QCOMPARE(backend->requests("POST", QStringLiteral("/v2/account")).size(), 1);
+    }
+
+    void anEmptyFormDoesNotSubmitAndFocusesThePin()
+    {
+        storeLinkToTheStandIn();
+        startRoot();
+        auto *form = userForm();
+        QTRY_VERIFY(form->userCodeField()->editor()->hasFocus());
+        QTest::keyClick(form->signInButton(), Qt::Key_Space);
+        QVERIFY(form->userCodeField()->shownError().has_value());
+        QVERIFY(form->pinField()->editor()->hasFocus());
+        QVERIFY(backend->requests("POST", QStringLiteral("/v2/account")).isEmpty());
+    }
+
+    void aTouchLinkListsTheUsersAndALetterSwitchesToTheForm()
+    {
+        backend->setOverride(
+            "GET", QStringLiteral("/v2/device"), { .body = touchModeDeviceInfo() });
+        storeLinkToTheStandIn();
+        startRoot();
+        auto *page = loginPage();
+        QTRY_VERIFY(page->form()->deviceUsers());
+        auto *users = page->form()->deviceUsers();
+        QTRY_COMPARE(users->userButtons().size(), 2);
+        QApplication::setActiveWindow(window.get());
+        QCOMPARE(
+            users->userButtons().constFirst()->accessibleName(), QStringLiteral("Demo Manager"));
+        const auto listed = backend->requests("GET", QStringLiteral("/v2/device/users"));
+        QCOMPARE(listed.size(), 1);
+        QVERIFY(listed.constFirst()
+                    .query.queryItemValue(QStringLiteral("accountType"))
+                    .contains(u"FULL"));
+
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key_A, Qt::ShiftModifier);
+        QVERIFY(page->form()->deviceUsers());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        QTRY_VERIFY(page->form()->userForm());
+        QCOMPARE(page->form()->userForm()->userCodeField()->text(), QStringLiteral("a"));
+        QCOMPARE(page->form()->userForm()->userCodeField()->lineEdit()->cursorPosition(), 1);
+    }
+
+    void aFailedDeviceReadFallsBackToTheStartUpError()
+    {
+        storeLinkToTheStandIn();
+        startRoot();
+        auto *page = loginPage();
+        QTRY_VERIFY(page->form()->userForm());
+        backend->setOverride("GET", QStringLiteral("/v2/device"), { .status = 500 });
+        backend->setOverride("GET", QStringLiteral("/v2/health"), { .status = 500 });
+        auto retry = window->session().auth->onInit();
+        Q_UNUSED(retry);
+        QTRY_VERIFY(page->frame()->showsError());
+        QCOMPARE(page->frame()->errorText(), t().authenticationInitializationError());
+    }
+
+private:
+    void storeLinkToTheStandIn()
+    {
+        if (!DeviceManager::instance().isInitialized()) {
+            DeviceManager::reset();
+            await(DeviceManager::instance().init(sandbox.options()));
+        }
+        storeOnlyLink(linkingTo(
+            backend->baseUrl(), QStringLiteral("1700000000001"), backend->mintDeviceToken(3600)));
+        DeviceManager::reset();
+        await(DeviceManager::instance().init(sandbox.options()));
+    }
+    void startRoot()
+    {
+        DeviceManager::reset();
+        startup = std::make_unique<AppStartup>();
+        AppStartupOptions options;
+        options.storage = sandbox.options();
+        options.errorReportEndpoint = QUrl();
+        options.updateFeedHost = QUrl();
+        await(startApplication(*startup, options));
+        QVERIFY(startup->repositories);
+        window = std::make_unique<ZaduSalesApp>();
+        window->resize(1280, 960);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::setActiveWindow(window.get());
+        window->start(*startup);
+    }
+    OnboardingPage *onboardingPage()
+    {
+        [&] {
+            QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::onboarding));
+        }();
+        return qobject_cast<OnboardingPage *>(window->currentPage());
+    }
+    LoginPage *loginPage()
+    {
+        [&] { QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login)); }();
+        return qobject_cast<LoginPage *>(window->currentPage());
+    }
+    LoginFormUserWidget *userForm()
+    {
+        LoginPage *page = loginPage();
+        if (!page)
+            return nullptr;
+        [&] { QTRY_VERIFY(page->form()->userForm()); }();
+        // The offscreen platform drops the activation while the pages
+        // change; the focus a page set comes back with it.
+        QApplication::setActiveWindow(window.get());
+        return page->form()->userForm();
+    }
+
+    std::unique_ptr<standin::Backend> backend;
+    StorageSandbox sandbox;
+    std::unique_ptr<AppStartup> startup;
+    std::unique_ptr<ZaduSalesApp> window;
+};
+
+ZADU_TEST(TestSignInPath)
+#include "test_sign_in_path.moc"
