@@ -17,6 +17,7 @@ void registerDemoTenant(Backend &backend)
     registerPurchaseOrderDemo(backend);
     registerCardTerminalDemo(backend);
     registerShellServicesDemo(backend);
+    registerAccountDemo(backend);
 }
 
 } // namespace standin

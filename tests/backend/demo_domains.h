@@ -49,6 +49,15 @@ struct ShellServicesScript {
 };
 std::shared_ptr<ShellServicesScript> registerShellServicesDemo(Backend &backend);
 
+// The signed-in user's own account (PUT "/tenants/<uid>/account"): which
+// users had their PIN changed (never the PIN itself) and the language each
+// one saved, which later answers carry.
+struct AccountScript {
+    QStringList changedPins;
+    QHash<QString, QString> languages;
+};
+std::shared_ptr<AccountScript> registerAccountDemo(Backend &backend);
+
 // A wire record as the answer, in the record's own key order.
 template <class Record> Reply recordReply(const Record &record, int status = 200)
 {

@@ -32,6 +32,7 @@ QList<GallerySection> gallerySections()
     all += pagingGallerySections();
     all += frameGallerySections();
     all += signInGallerySections();
+    all += settingsGallerySections();
     return all;
 }
 

@@ -41,6 +41,7 @@ QList<GallerySection> sharedDialogsGallerySections();
 QList<GallerySection> pagingGallerySections();
 QList<GallerySection> frameGallerySections();
 QList<GallerySection> signInGallerySections();
+QList<GallerySection> settingsGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

@@ -1,11 +1,34 @@
 #include "shell/settings/settings_openers.h"
 
-// Until the settings screens exist, both open nothing.
-QCoro::Task<> openAppSettingsDialog(QWidget *, AppSession &)
+#include "data/repository/tenant_repository.h"
+#include "shell/app_repositories.h"
+#include "shell/app_session.h"
+#include "shell/settings/app_settings_open_dialog.h"
+#include "shell/settings/change_pin_popover.h"
+#include "shell/settings/settings_update_check.h"
+
+#include <QDebug>
+
+QCoro::Task<> openAppSettingsDialog(QWidget *context, AppSession &session)
 {
-    co_return;
+    if (!session.repositories) {
+        qWarning() << "openAppSettingsDialog: the session has no repositories yet";
+        co_return;
+    }
+    AppSettingsDialogArgs args;
+    args.repository = &session.repositories->tenantRepository();
+    args.settings = session.settings;
+    args.app = session.app;
+    args.checkForUpdates = [] { (void)checkForUpdatesNow(); };
+    auto dialog = AppSettingsOpenDialog::open(context, std::move(args));
+    co_await std::move(dialog);
 }
 
-void showChangePinPopover(QWidget *, AppSession &)
+void showChangePinPopover(QWidget *anchor, AppSession &session)
 {
+    if (!session.repositories) {
+        qWarning() << "showChangePinPopover: the session has no repositories yet";
+        return;
+    }
+    ChangePinPopover::show(anchor, session.repositories->tenantRepository());
 }

@@ -43,6 +43,12 @@ QList<int> numericParts(const QString &version, QString *tail)
     return parts;
 }
 
+QPointer<UpdateChecker> &currentChecker()
+{
+    static QPointer<UpdateChecker> checker;
+    return checker;
+}
+
 } // namespace
 
 int compareVersions(const QString &a, const QString &b)
@@ -168,9 +174,15 @@ UpdateChecker::UpdateChecker(Options options, QObject *parent)
         m_feed = updateFeedUrl(m_options.feedHost, m_options.stage);
     m_timer.setInterval(kIntervalSeconds * 1000);
     connect(&m_timer, &QTimer::timeout, this, [this] { backgroundCheck(); });
+    currentChecker() = this;
 }
 
 UpdateChecker::~UpdateChecker() = default;
+
+UpdateChecker *UpdateChecker::current()
+{
+    return currentChecker();
+}
 
 bool UpdateChecker::isEnabled() const
 {

@@ -69,6 +69,9 @@ public:
 
     // The setting "update/feedHost", or none.
     static QUrl configuredFeedHost();
+    // The checker made last that still exists (start-up makes the one of
+    // the process), for the settings dialog's immediate check; none before.
+    static UpdateChecker *current();
 
     // Whether this build on this device checks at all.
     bool isEnabled() const;

@@ -1,0 +1,28 @@
+#include "shell/settings/settings_update_check.h"
+
+#include "l10n/localizations.h"
+#include "shell/update/update_checker.h"
+#include "ui/banner/global_banner.h"
+
+#include <QDebug>
+#include <QPointer>
+
+QCoro::Task<> checkForUpdatesNow(UpdateChecker *given)
+{
+    QPointer<UpdateChecker> checker = given ? given : UpdateChecker::current();
+    if (!checker || !checker->isEnabled()) {
+        GlobalBanner::showInfoBanner(t().appSettingsUpdateCheckOffText());
+        co_return;
+    }
+    try {
+        auto check = checker->checkNow();
+        const auto update = co_await std::move(check);
+        if (update)
+            UpdateChecker::announceWithBanner(*update);
+        else
+            GlobalBanner::showInfoBanner(t().appSettingsNoUpdateText());
+    } catch (const std::exception &error) {
+        qInfo().noquote() << "The update check asked for in the settings failed:" << error.what();
+        GlobalBanner::showErrorBanner(t().appSettingsUpdateCheckFailedText());
+    }
+}
