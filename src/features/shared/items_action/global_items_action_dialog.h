@@ -285,6 +285,7 @@ public:
 
     GlobalItemsActionDialogRows(typename Dialog::Context &context, Args args)
         : m_context(context)
+        , m_manager(context.focusManager)
         , m_args(std::move(args))
     {
         auto *column = new QVBoxLayout(this);
@@ -356,8 +357,14 @@ public:
     }
 
 private:
+    // False once the content this list belongs to has gone (a reload went
+    // back to loading): the list waits for its deletion and draws nothing.
+    bool isCurrent() const { return m_manager && m_context.focusManager == m_manager; }
+
     void renderRows()
     {
+        if (!isCurrent())
+            return;
         const QList<Row> visible = m_context.cubit->state().visibleItems();
         if (m_built && visible == m_shown)
             return;
@@ -402,9 +409,9 @@ private:
 
     void renderHints()
     {
-        auto *manager = m_context.focusManager;
-        if (!manager)
+        if (!isCurrent())
             return;
+        auto *manager = m_context.focusManager;
         const auto &focused = manager->focusedItem();
         std::optional<bool> allowed;
         QList<GlobalShortcutHintTextWidget *> additional;
@@ -443,6 +450,7 @@ private:
     }
 
     typename Dialog::Context &m_context;
+    QPointer<typename Dialog::FocusManager> m_manager;
     Args m_args;
     QScrollArea *m_scroll = nullptr;
     QVBoxLayout *m_rows = nullptr;

@@ -176,10 +176,16 @@ private Q_SLOTS:
         QTRY_COMPARE(quantities(cubit()->state()), (QList<qint64> { 100, 200, 0, 0, 300 }));
         waitForFocusOn(t().deliver());
         QWidget *target = focused();
-        if (rightSection)
+        if (rightSection) {
             QVERIFY(dialog->rightSectionSlot()->isAncestorOf(target));
-        else
+            // The rows take 5 of the 7 shares of the width, the panel 2.
+            const int left = dialog->leftPart()->width();
+            const int right = dialog->rightSectionSlot()->width();
+            QVERIFY2(qAbs(left * 2 - right * 5) <= 10,
+                qPrintable(QStringLiteral("%1 : %2").arg(left).arg(right)));
+        } else {
             QVERIFY(dialog->selectedActionsSlot()->isAncestorOf(target));
+        }
     }
 
     void markingTheLastRowAloneKeepsTheFocusInTheList()
@@ -325,6 +331,23 @@ private Q_SLOTS:
         press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);
         QVERIFY(!answer->value);
+    }
+
+    // Loading again takes the rows and their focus manager away; the next
+    // completion brings a new manager and the focus back to the first row.
+    void aReloadStartsTheFocusOverWithANewManager()
+    {
+        open(loaderOf(lines()));
+        waitForFocusOn(QStringLiteral("Sykkel Terreng 29"));
+        press(Qt::Key_Down);
+        waitForFocusOn(QStringLiteral("Hjelm Sport"));
+        const QPointer<GlobalItemsActionDialogFocusManagerBase> first = dialog->focusManager();
+        QVERIFY(first);
+        (void)DeliverDialog::runFlow(cubit()->onInit());
+        QTRY_COMPARE(dialog->phase(), GlobalItemsActionDialogFrame::Phase::content);
+        QVERIFY(dialog->focusManager() && dialog->focusManager() != first.data());
+        QTRY_VERIFY(!first);
+        waitForFocusOn(QStringLiteral("Sykkel Terreng 29"));
     }
 
     void aSerialnumberQuestionOpensOverTheDialog_data()
