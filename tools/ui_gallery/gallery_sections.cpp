@@ -33,6 +33,7 @@ QList<GallerySection> gallerySections()
     all += frameGallerySections();
     all += signInGallerySections();
     all += settingsGallerySections();
+    all += itemsActionGallerySections();
     return all;
 }
 

@@ -42,6 +42,7 @@ QList<GallerySection> pagingGallerySections();
 QList<GallerySection> frameGallerySections();
 QList<GallerySection> signInGallerySections();
 QList<GallerySection> settingsGallerySections();
+QList<GallerySection> itemsActionGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

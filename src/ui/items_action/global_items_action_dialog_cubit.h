@@ -157,6 +157,12 @@ template <ItemsActionRow Row> struct GlobalItemsActionDialogState {
 template <ItemsActionRow Row, class Update, class State>
 class GlobalItemsActionDialogCubit : public Cubit<State> {
 public:
+    // The view and its focus manager are generic over the state holder
+    // alone and read the other types from it.
+    using RowType = Row;
+    using UpdateType = Update;
+    using StateType = State;
+
     // Loads the dialog's data and builds the rows; initStatus tells the view
     // (progress, error with retry, content). The retry calls it again.
     virtual QCoro::Task<> onInit() = 0;

@@ -267,7 +267,10 @@ GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(
             OrderColumns::deliveryState);
     }
     if (flags.showTotal) {
-        QList<QWidget *> parts { new GlobalAmountTextWidget(shownTotal(order)) };
+        // The body's own text colour: the amount's default is dark in the
+        // partner look, which is made for light boxes, not the navy rows.
+        QList<QWidget *> parts { new GlobalAmountTextWidget(
+            shownTotal(order), textStyle(themeText(), TextStyleRole::bodyMedium).color) };
         if (const auto remaining = remainingAfterPrePayment(order)) {
             parts << RichTextBuilder {
                 .parts = { normal(StringX::appendColonIf(t().prePaid(), true)),

@@ -63,10 +63,32 @@ class TestWarehouseSelection : public QObject {
 
 private:
     std::unique_ptr<SharedDialogsHarness> h;
+    std::shared_ptr<dialogs::Answer<SelectWarehouseResult>> answer;
+
+    // Opens the dialog to deliver now from the demo store, for a product
+    // (the jacket unless given) of a type, with a warehouse in use or none,
+    // and answers it once it shows with the keyboard.
+    SelectWarehouseWithAccessDialog *openToDeliverNow(ProductTypeENUM productType,
+        std::optional<QString> productUid, std::optional<QString> selectedWarehouseUid = {})
+    {
+        answer = dialogs::start(
+            SelectWarehouseWithAccessDialog::open(h->window.get(), h->repositories(),
+                { .accessRole = WarehouseAccessRoleENUM::deliver,
+                    .isNow = true,
+                    .productType = productType,
+                    .productUid = std::move(productUid),
+                    .storeUid = DemoTenant::store(),
+                    .selectedWarehouseUid = std::move(selectedWarehouseUid) }));
+        return dialogs::shownDialog<SelectWarehouseWithAccessDialog>();
+    }
 
 private Q_SLOTS:
     void init() { h = std::make_unique<SharedDialogsHarness>(); }
-    void cleanup() { h.reset(); }
+    void cleanup()
+    {
+        answer.reset();
+        h.reset();
+    }
 
     void rowsAreGroupedByStoreWithTheDefaultWarehouseFirst_data()
     {
@@ -99,15 +121,8 @@ private Q_SLOTS:
 
     void ownWarehousesComeFirstAndOtherStoresFollowUnderTheirHeading()
     {
-        auto answer = dialogs::start(
-            SelectWarehouseWithAccessDialog::open(h->window.get(), h->repositories(),
-                { .accessRole = WarehouseAccessRoleENUM::deliver,
-                    .isNow = true,
-                    .productType = ProductTypeENUM::stock,
-                    .productUid = kJacket,
-                    .storeUid = DemoTenant::store(),
-                    .selectedWarehouseUid = QStringLiteral("demo-warehouse-backroom") }));
-        auto *dialog = dialogs::shownDialog<SelectWarehouseWithAccessDialog>();
+        auto *dialog = openToDeliverNow(
+            ProductTypeENUM::stock, kJacket, QStringLiteral("demo-warehouse-backroom"));
         QVERIFY(dialog);
         QTRY_COMPARE(tileTitles(dialog),
             (QStringList { QStringLiteral("Hovedlager"), QStringLiteral("Bakrom"),
@@ -157,15 +172,8 @@ private Q_SLOTS:
 
     void untickingDeliverNowReloadsForReservingAndHidesTheMark()
     {
-        auto answer = dialogs::start(
-            SelectWarehouseWithAccessDialog::open(h->window.get(), h->repositories(),
-                { .accessRole = WarehouseAccessRoleENUM::deliver,
-                    .isNow = true,
-                    .productType = ProductTypeENUM::stock,
-                    .productUid = kJacket,
-                    .storeUid = DemoTenant::store(),
-                    .selectedWarehouseUid = QStringLiteral("demo-warehouse") }));
-        auto *dialog = dialogs::shownDialog<SelectWarehouseWithAccessDialog>();
+        auto *dialog
+            = openToDeliverNow(ProductTypeENUM::stock, kJacket, QStringLiteral("demo-warehouse"));
         QVERIFY(dialog);
         QTRY_VERIFY(tileNamed(dialog, QStringLiteral("Hovedlager")));
         auto markOnMain = [dialog] {
@@ -196,13 +204,7 @@ private Q_SLOTS:
 
     void aProductWithoutStockNeedsNoWarehouse()
     {
-        auto answer = dialogs::start(
-            SelectWarehouseWithAccessDialog::open(h->window.get(), h->repositories(),
-                { .accessRole = WarehouseAccessRoleENUM::deliver,
-                    .isNow = true,
-                    .productType = ProductTypeENUM::noStock,
-                    .storeUid = DemoTenant::store() }));
-        auto *dialog = dialogs::shownDialog<SelectWarehouseWithAccessDialog>();
+        auto *dialog = openToDeliverNow(ProductTypeENUM::noStock, std::nullopt);
         QVERIFY(dialog);
         QVERIFY(tileTitles(dialog).isEmpty());
         auto *confirm = findByAccessibleName<QWidget>(dialog, t().confirm());
@@ -214,14 +216,7 @@ private Q_SLOTS:
 
     void aStockAnswerWithoutTheProductShowsTheErrorPanelWithRetry()
     {
-        auto answer = dialogs::start(
-            SelectWarehouseWithAccessDialog::open(h->window.get(), h->repositories(),
-                { .accessRole = WarehouseAccessRoleENUM::deliver,
-                    .isNow = true,
-                    .productType = ProductTypeENUM::stock,
-                    .productUid = QStringLiteral("no-such-product"),
-                    .storeUid = DemoTenant::store() }));
-        auto *dialog = dialogs::shownDialog<SelectWarehouseWithAccessDialog>();
+        auto *dialog = openToDeliverNow(ProductTypeENUM::stock, QStringLiteral("no-such-product"));
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->findChild<GlobalErrorWidget *>());
         QCOMPARE(dialog->cubit()->state().warehouseStockListDeviceStore.error,

@@ -8,9 +8,12 @@
 #include "data/support/enums/client_enums.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
+#include "ui/display/small_displays.h"
 #include "ui/display/state_colors.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/lists/order_ticket_widgets.h"
+#include "ui/theme/app_theme.h"
+#include "ui/theme/color_theme.h"
 
 #include <QTest>
 
@@ -46,6 +49,34 @@ class TestOrderBodies : public QObject {
 private Q_SLOTS:
     void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
     void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+
+    void theTotalTakesTheBodysTextColourInBothLooks_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<qint64>("total");
+        QTest::newRow("default") << int(DizevaThemeSetting::zaduDefault) << qint64(129900);
+        QTest::newRow("partner") << int(DizevaThemeSetting::vorozorAzovavi) << qint64(129900);
+        QTest::newRow("partner, a refund stays red")
+            << int(DizevaThemeSetting::vorozorAzovavi) << qint64(-5000);
+    }
+    void theTotalTakesTheBodysTextColourInBothLooks()
+    {
+        QFETCH(int, look);
+        QFETCH(qint64, total);
+        ThemeController &theme = ThemeController::instance();
+        const DizevaThemeSetting before = theme.setting();
+        theme.setSetting(DizevaThemeSetting(look));
+        Order o = order(OrderTypeENUM::order);
+        o.orderTotals.grandTotal = total;
+        GlobalListItemBodyOrderWidget body(o, { .showTotal = true });
+        auto *amount = body.findChild<GlobalAmountTextWidget *>();
+        QVERIFY(amount);
+        const QColor expected = total < 0 ? FixedColors::destructiveRed
+                                          : textStyle(themeText(), TextStyleRole::bodyMedium).color;
+        const QColor shown = amount->color();
+        theme.setSetting(before);
+        QCOMPARE(shown, expected);
+    }
 
     void aPaymentOrderShowsItsSettlementTotal_data()
     {

@@ -6,12 +6,13 @@
 
 #include "gallery_sections.h"
 
-#include "demo_order_search.h"
+#include "data/support/search/infinite_pagination_search_cubit.h"
 #include "features/paging/filter_sections.h"
 #include "features/paging/global_filter_dialog.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view.h"
 #include "features/paging/list_search_page_layout.h"
+#include "gallery_demo_orders.h"
 #include "l10n/localizations.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/tables/global_table.h"
@@ -28,24 +29,9 @@ namespace {
 
 constexpr int kOrders = 10000;
 
-Order madeUpOrder(int n)
-{
-    Order o;
-    o.orderUid = QStringLiteral("paged-order-%1").arg(n);
-    o.orderNumber = QString::number(100000 + n);
-    o.type = OrderTypeENUM::order;
-    o.orderState = n % 3 ? OrderOrderStateENUM::confirmed : OrderOrderStateENUM::parked;
-    o.storeName = QStringLiteral("Demo store");
-    o.customerUid = QStringLiteral("c%1").arg(n);
-    o.customerAddress.displayName = QStringLiteral("Customer %1").arg(n);
-    o.orderTotals.grandTotal = 10000 + (n % 97) * 1250;
-    o.createdAtRaw = QDateTime(QDate(2027, 1, 12), QTime(10, 24)).addSecs(-60 * n);
-    return o;
-}
-
 // The same list as the stand-in's, answered at once from memory.
 class GalleryOrderSearchCubit final
-    : public InfinitePaginationSearchCubit<Order, OrderListResponse, DemoOrderFilter> {
+    : public InfinitePaginationSearchCubit<Order, OrderListResponse, GalleryOrderFilter> {
 public:
     GalleryOrderSearchCubit()
         : InfinitePaginationSearchCubit([](const Order &o) { return o.orderUid; }, {})
@@ -58,7 +44,7 @@ protected:
         OrderListResponse page;
         const int size = state().pageSize;
         for (int n = (pageNumber - 1) * size; n < std::min(kOrders, pageNumber * size); ++n)
-            page.items << madeUpOrder(n);
+            page.items << galleryOrder(n);
         page.paging = { kOrders, size, pageNumber };
         co_return page;
     }
@@ -69,10 +55,8 @@ QWidget *pagedList()
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(24, 24, 24, 24);
-    auto *rows = new DemoOrderRows;
     auto owned = std::make_unique<GalleryOrderSearchCubit>();
     auto *cubit = owned.get();
-    rows->onMark = [cubit](const Order &order) { cubit->onItemSelectionToggled(order); };
     auto *view = makeInfinitePaginationListView(std::move(owned),
         { .onFilterPressed = [] {},
             .itemsLabel = t().orders().toLower(),
@@ -83,11 +67,10 @@ QWidget *pagedList()
                     return QList<QWidget *> { GlobalButtonSecondary::withShortcutHint(
                         t().print(), [] {}, ShortcutsHelper::defined().print) };
                 } },
-        rows->builder(), {}, page);
-    // The rows' builder lives as long as the page.
-    QObject::connect(page, &QObject::destroyed, [rows] { delete rows; });
-    cubit->onItemSelectionToggled(madeUpOrder(1));
-    cubit->onItemSelectionToggled(madeUpOrder(3));
+        galleryOrderRows([cubit](const Order &order) { cubit->onItemSelectionToggled(order); }), {},
+        page);
+    cubit->onItemSelectionToggled(galleryOrder(1));
+    cubit->onItemSelectionToggled(galleryOrder(3));
     view->setMinimumSize(1240, 640);
     column->addWidget(view);
     return page;
@@ -194,7 +177,7 @@ protected:
         OrderListResponse page;
         const int size = state().pageSize;
         for (int n = (pageNumber - 1) * size; n < std::min(95, pageNumber * size); ++n)
-            page.items << madeUpOrder(n);
+            page.items << galleryOrder(n);
         page.paging = { 95, size, pageNumber };
         co_return page;
     }

@@ -1,0 +1,348 @@
+#include "features/shared/items_action/global_items_action_dialog_widgets.h"
+
+#include "features/paging/global_list_item.h"
+#include "features/shared/items_action/global_items_action_focus_manager.h"
+#include "l10n/localizations.h"
+#include "ui/display/dividers.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/fields/global_note_widgets.h"
+#include "ui/focus/focus_moves.h"
+#include "ui/focus/focus_watch.h"
+#include "ui/focus/focus_widgets.h"
+#include "ui/keys/key_router.h"
+#include "ui/theme/app_theme.h"
+#include "ui/theme/color_theme.h"
+#include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
+#include "ui/widgets/global_shortcut_hint_text_widget.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+void GlobalItemsActionDialogFormState::addCheck(QWidget *owner, std::function<bool()> check)
+{
+    m_checks.push_back({ owner, std::move(check) });
+}
+
+bool GlobalItemsActionDialogFormState::validate()
+{
+    m_checks.removeIf([](const Check &check) { return !check.owner; });
+    bool valid = true;
+    // Every check runs, so that every failing field shows its message.
+    for (const Check &check : std::as_const(m_checks))
+        valid = check.check() && valid;
+    return valid;
+}
+
+GlobalItemsActionDialogActionItemWidget::GlobalItemsActionDialogActionItemWidget(
+    Args args, QWidget *parent)
+    : QWidget(parent)
+    , m_args(std::move(args))
+{
+    const ColorTheme &colors = themeColors();
+    GlobalListItem::Args row;
+    row.body = m_args.body;
+    row.onTap = m_args.onTap;
+    row.actionSpacing = 20;
+    row.autofocus = m_args.autofocus;
+    row.greyed = m_args.isFinished;
+    row.selection = m_args.isSelected ? Qt::Checked : Qt::Unchecked;
+    row.selectable = true;
+    row.selectionLocked = !m_args.isAllowed;
+    row.checkboxGap = 12;
+    row.selectedColor = listItemSelectedColor();
+    row.onSelect = [this] { select(); };
+    row.warning = m_args.isWarning;
+    row.warningColor = warningColor();
+    row.alert = m_args.isAlert;
+    row.alertColor = alertColor();
+    // A row without a tap action is still a working row, not a disabled one.
+    row.backgroundColor = m_args.isHighlighted ? highlightColor() : colors.surface;
+    m_args.body = nullptr;
+    m_item = new GlobalListItem(std::move(row));
+    if (!m_args.accessibleName.isEmpty())
+        m_item->setAccessibleName(m_args.accessibleName);
+    // Finished rows are out of the focus walk: the manager tracks open rows only.
+    if (!m_args.focusNode)
+        m_item->setFocusPolicy(Qt::NoFocus);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_item);
+    // Space on a row that may not be marked ends here: it does nothing.
+    if (!m_args.isAllowed) {
+        addKeyHandler(m_item, [](const QKeyEvent &event) {
+            return event.key() == Qt::Key_Space && event.modifiers() == Qt::NoModifier
+                ? KeyResult::handled
+                : KeyResult::ignored;
+        });
+    }
+    new FocusWatch(
+        m_item, FocusWatch::Reach::primary,
+        [this](bool focused) {
+            if (focused && !m_args.isFinished && m_args.onFocused)
+                m_args.onFocused();
+        },
+        this);
+}
+
+void GlobalItemsActionDialogActionItemWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Attached once drawn: a focus taken over from the row's previous
+    // widget needs a widget that can hold it.
+    if (m_args.focusNode)
+        m_args.focusNode->attach(m_item);
+}
+
+void GlobalItemsActionDialogActionItemWidget::select()
+{
+    if (!m_args.isAllowed)
+        return;
+    if (!m_args.isSelected && m_args.onFocusNext)
+        m_args.onFocusNext();
+    if (m_args.onSelect)
+        m_args.onSelect();
+}
+
+QColor GlobalItemsActionDialogActionItemWidget::alertColor()
+{
+    return FixedColors::lightRed;
+}
+
+QColor GlobalItemsActionDialogActionItemWidget::warningColor()
+{
+    return FixedColors::peach;
+}
+
+QColor GlobalItemsActionDialogActionItemWidget::highlightColor()
+{
+    return themeColors().focusedBackground();
+}
+
+GlobalItemsActionDialogSelectionShortcutHintsWidget::
+    GlobalItemsActionDialogSelectionShortcutHintsWidget(std::optional<bool> focusedRowAllowed,
+        QList<GlobalShortcutHintTextWidget *> additionalHints, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(20, 2, 20, 20);
+    row->setSpacing(16);
+    if (focusedRowAllowed.value_or(false)) {
+        m_hints << GlobalShortcutHintTextWidget::mark();
+        m_hints << additionalHints;
+    } else {
+        qDeleteAll(additionalHints);
+    }
+    m_hints << GlobalShortcutHintTextWidget::markAll();
+    for (GlobalShortcutHintTextWidget *hint : std::as_const(m_hints))
+        row->addWidget(hint);
+    row->addStretch(1);
+}
+
+GlobalItemsActionDialogSelectedActionsWidget::GlobalItemsActionDialogSelectedActionsWidget(
+    QList<QWidget *> actions, std::function<void()> onFocus, ItemsActionFocusNode *initialFocusNode,
+    QWidget *parent)
+    : QWidget(parent)
+    , m_actions(std::move(actions))
+{
+    setObjectName(QStringLiteral("itemsActionSelectedActions"));
+    auto *inner = new QWidget;
+    auto *row = new QHBoxLayout(inner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    row->addStretch(1);
+    for (QWidget *action : std::as_const(m_actions))
+        row->addWidget(action, 0, Qt::AlignTop);
+    row->addStretch(1);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(20, 0, 20, 0);
+    outer->addWidget(new GlobalFocusScopeArea(inner));
+
+    if (initialFocusNode) {
+        for (QWidget *action : std::as_const(m_actions)) {
+            QWidget *target
+                = action->focusPolicy() & Qt::TabFocus ? action : [action]() -> QWidget * {
+                const QList<QWidget *> inside = focusCandidates(action);
+                return inside.isEmpty() ? nullptr : inside.first();
+            }();
+            if (target) {
+                initialFocusNode->attach(target);
+                break;
+            }
+        }
+    }
+    new FocusWatch(
+        this, FocusWatch::Reach::within,
+        [onFocus = std::move(onFocus)](bool focused) {
+            if (focused && onFocus)
+                onFocus();
+        },
+        this);
+    // Back towards the rows: up out of the row of buttons, then to the left.
+    addKeyHandler(this, [this](const QKeyEvent &event) {
+        if (event.type() != QEvent::KeyPress || event.key() != Qt::Key_Up
+            || event.modifiers() != Qt::NoModifier)
+            return KeyResult::ignored;
+        if (moveFocusInDirection(this, FocusDirection::up)) {
+            if (QWidget *landed = QApplication::focusWidget())
+                moveFocusInDirection(landed, FocusDirection::left);
+        }
+        return KeyResult::handled;
+    });
+}
+
+namespace {
+
+// "Order 10042", in a box of the surface colour; the number copies itself.
+QWidget *labelledBox(const QString &label, const QString &value, bool copyable,
+    const QList<QWidget *> &suffixes = {})
+{
+    auto *content = new QWidget;
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    QWidget *text = RichTextBuilder {
+        .parts = { SimpleRichText::normal(label),
+            copyable ? SimpleRichText::semiBoldCopyable(value) : SimpleRichText::semiBold(value) }
+    }.build();
+    text->setAccessibleName(label + u' ' + value);
+    // A short label and number stay on one line; the row gives way elsewhere.
+    text->setMinimumWidth(text->sizeHint().width());
+    row->addWidget(text);
+    for (QWidget *suffix : suffixes)
+        row->addWidget(suffix);
+    return new GlobalContentBoxWidget(content, { .color = [] { return themeColors().surface; } });
+}
+
+bool nonEmpty(const std::optional<QString> &text)
+{
+    return text && !text->isEmpty();
+}
+
+} // namespace
+
+GlobalItemsActionDialogTopWidget::GlobalItemsActionDialogTopWidget(Args args, QWidget *parent)
+    : QWidget(parent)
+{
+    setTextStyle(this, TextStyleRole::bodyMedium);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (nonEmpty(args.note)) {
+        column->addWidget(new GlobalEditableNoteWidget(
+            { .note = *args.note, .isInternal = false, .title = t().visible() }));
+        column->addSpacing(8);
+    }
+    if (nonEmpty(args.internalNote)) {
+        column->addWidget(new GlobalEditableNoteWidget(
+            { .note = *args.internalNote, .isInternal = true, .title = t().internalNeuter() }));
+        column->addSpacing(8);
+    }
+    if (args.information) {
+        auto *text = new QLabel(*args.information);
+        text->setTextFormat(Qt::PlainText);
+        text->setWordWrap(true);
+        setTextStyle(text, TextStyleRole::bodyMedium);
+        text->setStyleSheet(QStringLiteral("color: %1;").arg(FixedColors::infoBlue.name()));
+        column->addWidget(
+            new GlobalContentBoxWidget(text, { .color = [] { return FixedColors::lavender; } }));
+        column->addSpacing(20);
+    }
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(
+        labelledBox(args.numberLabel, args.number, true, args.orderSuffixes), 0, Qt::AlignVCenter);
+    if (nonEmpty(args.partyName) && !args.partyLabel.isEmpty()) {
+        row->addSpacing(16);
+        row->addWidget(labelledBox(args.partyLabel, *args.partyName, false), 0, Qt::AlignVCenter);
+    }
+    if (nonEmpty(args.reference) && nonEmpty(args.referenceLabel)) {
+        row->addSpacing(16);
+        row->addWidget(
+            labelledBox(*args.referenceLabel, *args.reference, false), 0, Qt::AlignVCenter);
+    }
+    row->addStretch(1);
+    if (args.stateChip)
+        row->addWidget(args.stateChip, 0, Qt::AlignVCenter);
+    if (args.hideFinished && args.hideFinished->isVisible) {
+        const GlobalItemsActionDialogHideFinished hide = *args.hideFinished;
+        row->addSpacing(16);
+        m_toggle = new GlobalCheckboxListTileWidget({
+            .title = QStringLiteral("%1 %2 %3")
+                         .arg(t().hide(), QString::number(hide.count), hide.label.toLower()),
+            .value = hide.value,
+            .onChanged =
+                [hide](bool) {
+                    if (hide.onFocus)
+                        hide.onFocus();
+                    if (hide.onToggle)
+                        hide.onToggle();
+                },
+            .expandTitle = false,
+            .onFocusChange =
+                [onFocus = hide.onFocus](bool focused) {
+                    if (focused && onFocus)
+                        onFocus();
+                },
+        });
+        // The whole title: the tile's own hint leaves a few pixels short of it.
+        m_toggle->tile()->setMinimumWidth(m_toggle->tile()->sizeHint().width() + 16);
+        if (hide.focusNode)
+            hide.focusNode->attach(m_toggle->tile());
+        // Down from the toggle goes into the rows.
+        addKeyHandler(m_toggle->tile(), [tile = m_toggle->tile()](const QKeyEvent &event) {
+            if (event.type() != QEvent::KeyPress || event.key() != Qt::Key_Down
+                || event.modifiers() != Qt::NoModifier)
+                return KeyResult::ignored;
+            if (!moveFocusInDirection(tile, FocusDirection::down))
+                moveFocusInOrder(tile, true);
+            return KeyResult::handled;
+        });
+        row->addWidget(m_toggle, 0, Qt::AlignVCenter);
+        row->addSpacing(16);
+    }
+    column->addLayout(row);
+}
+
+GlobalItemsActionDialogTopWidget *GlobalItemsActionDialogTopWidget::saleOrder(
+    const std::optional<QString> &customerName, const QString &orderNumber,
+    GlobalItemsActionDialogSaleOrderTop options, QWidget *parent)
+{
+    return new GlobalItemsActionDialogTopWidget(
+        {
+            .numberLabel = t().order(),
+            .number = orderNumber,
+            .note = options.note,
+            .internalNote = options.internalNote,
+            .orderSuffixes = options.orderSuffixes,
+            .stateChip = options.stateChip,
+            .partyName = customerName,
+            .partyLabel = t().customer(),
+            .hideFinished = options.hideFinished,
+        },
+        parent);
+}
+
+GlobalItemsActionDialogTopWidget *GlobalItemsActionDialogTopWidget::purchaseOrder(
+    const std::optional<GlobalItemsActionDialogHideFinished> &hideFinished,
+    const QString &purchaseOrderNumber, const std::optional<QString> &supplierName,
+    GlobalItemsActionDialogPurchaseOrderTop options, QWidget *parent)
+{
+    return new GlobalItemsActionDialogTopWidget(
+        {
+            .numberLabel = t().purchase(),
+            .number = purchaseOrderNumber,
+            .reference = options.reference,
+            .referenceLabel = t().supplierOrderReference(),
+            .partyName = supplierName,
+            .partyLabel = t().supplier(),
+            .hideFinished = hideFinished,
+            .information = options.information,
+        },
+        parent);
+}
