@@ -12,7 +12,7 @@
 
 #include "l10n/localizations.h"
 
-#include "ui/widgets/choices/global_checkbox_widget.h"
+#include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_count_bubble_widget.h"
 
@@ -184,8 +184,8 @@ private Q_SLOTS:
         QTest::keyClick(section.header(), Qt::Key_Return);
         QTRY_VERIFY(section.isExpanded());
         QCOMPARE(section.isAllTicked(), ticked);
-        QCOMPARE(section.allBox()->value(), ticked);
-        QTest::mouseClick(section.allBox(), Qt::LeftButton);
+        QCOMPARE(section.allBox()->value(), std::optional<bool>(ticked));
+        QTest::mouseClick(section.allBox()->tile(), Qt::LeftButton);
         QCOMPARE(got, handed);
     }
 
