@@ -20,6 +20,15 @@ ExpansionListFilterItem::ExpansionListFilterItem(Args args, QWidget *parent)
     rebuild();
 }
 
+void ExpansionListFilterItem::setExpanded(bool expanded)
+{
+    if (expanded == m_expanded)
+        return;
+    m_expanded = expanded;
+    m_animateNext = true;
+    rebuild();
+}
+
 bool ExpansionListFilterItem::isAllTicked() const
 {
     return m_args.allOverride.value_or(m_args.count == 0);

@@ -40,6 +40,8 @@ public:
     explicit ExpansionListFilterItem(Args args, QWidget *parent = nullptr);
 
     bool isExpanded() const { return m_expanded; }
+    // Opens or closes the section as its header does.
+    void setExpanded(bool expanded);
     bool isAllTicked() const;
     GlobalCheckboxListTileWidget *allBox() const { return m_all; }
     QList<GlobalCheckboxListTileWidget *> choiceBoxes() const { return m_boxes; }

@@ -35,6 +35,8 @@ public:
         row->addWidget(leading);
         m_name = new QLabel;
         m_name->setTextFormat(Qt::PlainText);
+        // The theme's body text, not the button caption colour it would inherit.
+        setTextStyle(m_name, TextStyleRole::bodyMedium);
         m_name->setMinimumWidth(40);
         m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(m_name, 1);

@@ -23,8 +23,6 @@
 #include "ui/widgets/choices/global_checkbox_widget.h"
 #include "ui/widgets/global_button.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -245,17 +243,7 @@ QWidget *choiceSections()
         .choices = stores,
         .isSelected = [](const FilterChoice &c) { return c.key == u"s2"; } });
     column->addWidget(section);
-    // Shown opened, as after a click on its header.
-    QMetaObject::invokeMethod(
-        section->header(),
-        [section] {
-            if (!section->isExpanded())
-                QMetaObject::invokeMethod(section, [section] {
-                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                    QCoreApplication::sendEvent(section->header(), &enter);
-                });
-        },
-        Qt::QueuedConnection);
+    section->setExpanded(true); // as after a click on its header
     column->addWidget(new ExpansionListFilterItem({ .title = t().sellers(),
         .count = 0,
         .choices = { { QStringLiteral("u1"), QStringLiteral("Kari Nordmann") } },
@@ -280,20 +268,6 @@ QCoro::Task<LoadedFilterChoices> unreachableSuppliers()
     co_return {};
 }
 
-// Opened as after a click on its header.
-void openedLater(ExpansionListFilterItem *section)
-{
-    QMetaObject::invokeMethod(
-        section,
-        [section] {
-            if (section->isExpanded())
-                return;
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QCoreApplication::sendEvent(section->header(), &enter);
-        },
-        Qt::QueuedConnection);
-}
-
 // The period, a loaded store section with "All" ticked (its ticks faint),
 // a failed supplier section, one customer chosen and no product yet.
 QWidget *periodAndPickSections()
@@ -313,8 +287,10 @@ QWidget *periodAndPickSections()
             .isSelected = [](const FilterChoice &c) { return c.key == u"s2"; },
             .allOverride = true });
     column->addWidget(stores);
-    if (stores->section())
-        openedLater(stores->section());
+    QObject::connect(stores, &BackedFilterListItem::loaded, stores, [stores] {
+        if (stores->section())
+            stores->section()->setExpanded(true);
+    });
     column->addWidget(
         new BackedFilterListItem(unreachableSuppliers(), { .title = t().suppliers() }));
     Customer customer;
