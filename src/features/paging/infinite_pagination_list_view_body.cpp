@@ -12,6 +12,7 @@
 #include "ui/widgets/global_count_bubble_widget.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +21,10 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleHints>
 #include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -101,6 +105,12 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
             this, [this] { checkNearEnd(); }, Qt::QueuedConnection);
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { checkNearEnd(); });
+    m_hold = new QTimer(this);
+    m_hold->setSingleShot(true);
+    connect(m_hold, &QTimer::timeout, this, [this] {
+        auto *row = rowWidget(m_holdRow);
+        m_heldLong = row && row->copyOnLongPress();
+    });
     addKeyHandler(this, [this](const QKeyEvent &event) {
         if (event.type() != QEvent::KeyPress)
             return KeyResult::ignored;
@@ -186,16 +196,49 @@ void PagedRowsView::checkNearEnd()
         paging->fetchMore({});
 }
 
+void PagedRowsView::mousePressEvent(QMouseEvent *event)
+{
+    QListView::mousePressEvent(event);
+    m_heldLong = false;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && event->button() == Qt::LeftButton) {
+        m_holdRow = index.row();
+        m_hold->start(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+    }
+}
+
 void PagedRowsView::mouseReleaseEvent(QMouseEvent *event)
 {
+    m_hold->stop();
     const QModelIndex index = indexAt(event->position().toPoint());
     QListView::mouseReleaseEvent(event);
     if (!index.isValid() || event->button() != Qt::LeftButton)
         return;
+    if (m_heldLong) {
+        m_heldLong = false;
+        setCurrentIndex(index);
+        return;
+    }
     setCurrentIndex(index);
     if (auto *row = rowWidget(index.row()))
         row->pressAt(event->position().toPoint() - visualRect(index).topLeft());
     viewport()->update();
+}
+
+bool PagedRowsView::viewportEvent(QEvent *event)
+{
+    // The rows are pictures of their stand-ins: their tooltips come from here.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        auto *row = index.isValid() ? rowWidget(index.row()) : nullptr;
+        if (row && !row->toolTip().isEmpty())
+            QToolTip::showText(help->globalPos(), row->toolTip(), viewport(), visualRect(index));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QListView::viewportEvent(event);
 }
 
 void PagedRowsView::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -24,6 +24,7 @@ class GlobalListItem;
 class PagingModelBase;
 class QLabel;
 class QStackedWidget;
+class QTimer;
 class QVBoxLayout;
 
 // What the body reads of its search, whatever the item type.
@@ -62,7 +63,9 @@ public:
     void checkNearEnd();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -75,6 +78,10 @@ private:
     QHash<int, GlobalListItem *> m_rows;
     QList<int> m_rowOrder = {}; // oldest first, for dropping
     std::function<void()> m_onArrowUpFromFirstRow = {};
+    // A press held on a row copies its copy text instead of tapping it.
+    QTimer *m_hold;
+    int m_holdRow = -1;
+    bool m_heldLong = false;
 };
 
 class InfinitePaginationListViewBody final : public QWidget {
