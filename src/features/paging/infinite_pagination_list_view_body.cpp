@@ -3,6 +3,7 @@
 #include "features/paging/global_list_item.h"
 #include "features/paging/paging_controller.h"
 #include "l10n/localizations.h"
+#include "ui/display/images_and_logos.h"
 #include "ui/display/scroll_areas.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
@@ -42,11 +43,17 @@ public:
         , m_view(view)
     {
     }
+    // The rows are of one height (the list lays them out uniformly): it is
+    // measured once, not asked of a row widget at every layout.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        auto *row = m_view->rowWidget(index.row());
-        const int height = row ? row->sizeHint().height() : 72;
-        return { option.rect.width(), height + kRowGap };
+        if (m_view->m_rowHeight < 0) {
+            auto *row = m_view->rowWidget(index.row());
+            if (!row)
+                return { option.rect.width(), 72 + kRowGap };
+            m_view->m_rowHeight = row->sizeHint().height();
+        }
+        return { option.rect.width(), m_view->m_rowHeight + kRowGap };
     }
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
         const QModelIndex &index) const override
@@ -55,17 +62,26 @@ public:
         if (!row)
             return;
         const QRect target = option.rect.adjusted(0, 0, 0, -kRowGap);
-        if (row->size() != target.size())
-            row->resize(target.size());
-        row->setFocusLook(m_view->hasFocus() && m_view->currentIndex() == index);
-        // Through an image of the row's own size: the stand-in's place
-        // among its siblings must not move the drawing.
+        const bool focused = m_view->hasFocus() && m_view->currentIndex() == index;
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        QPixmap image(target.size() * ratio);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        row->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        painter->drawPixmap(target.topLeft(), image);
+        // A row's picture is made again only when the row may look
+        // different: its size, its focus, or what was done to it.
+        auto &picture = m_view->m_pictures[index.row()];
+        if (picture.focused != focused || picture.image.isNull()
+            || picture.image.deviceIndependentSize().toSize() != target.size()
+            || picture.image.devicePixelRatio() != ratio) {
+            if (row->size() != target.size())
+                row->resize(target.size());
+            row->setFocusLook(focused);
+            // Through an image of the row's own size: the stand-in's place
+            // among its siblings must not move the drawing.
+            QPixmap image(target.size() * ratio);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            row->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            picture = { std::move(image), focused };
+        }
+        painter->drawPixmap(target.topLeft(), picture.image);
         // The next page is wanted as soon as a row near the end is drawn.
         if (index.row() >= m_view->model()->rowCount() - kNearEnd)
             QMetaObject::invokeMethod(
@@ -126,6 +142,7 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
         if (!row)
             return KeyResult::ignored;
         if (row->handleKey(event)) {
+            m_pictures.remove(current.row());
             viewport()->update();
             return KeyResult::handled;
         }
@@ -159,8 +176,16 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
     made->setFocusPolicy(Qt::NoFocus);
     for (auto *child : made->findChildren<QWidget *>())
         child->setFocusPolicy(Qt::NoFocus);
-    made->resize(viewport()->width(), made->sizeHint().height());
+    // Every row has the height measured on the first one.
+    made->resize(viewport()->width(), m_rowHeight >= 0 ? m_rowHeight : made->sizeHint().height());
     made->show();
+    // Content that arrives later (a product image) draws the row again.
+    for (auto *image : made->findChildren<GlobalImageWidget *>()) {
+        connect(image, &GlobalImageWidget::statusChanged, this, [this, row] {
+            m_pictures.remove(row);
+            viewport()->update();
+        });
+    }
     m_rows.insert(row, made);
     m_rowOrder << row;
     while (m_rowOrder.size() > kKeptRows) {
@@ -170,6 +195,7 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
             continue;
         }
         delete m_rows.take(oldest);
+        m_pictures.remove(oldest);
     }
     return made;
 }
@@ -179,6 +205,8 @@ void PagedRowsView::dropRowWidgets()
     qDeleteAll(m_rows);
     m_rows.clear();
     m_rowOrder.clear();
+    m_pictures.clear();
+    m_rowHeight = -1;
 }
 
 void PagedRowsView::checkNearEnd()
@@ -222,6 +250,7 @@ void PagedRowsView::mouseReleaseEvent(QMouseEvent *event)
     setCurrentIndex(index);
     if (auto *row = rowWidget(index.row()))
         row->pressAt(event->position().toPoint() - visualRect(index).topLeft());
+    m_pictures.remove(index.row());
     viewport()->update();
 }
 
@@ -264,6 +293,8 @@ void PagedRowsView::focusOutEvent(QFocusEvent *event)
 
 void PagedRowsView::resizeEvent(QResizeEvent *event)
 {
+    // A new width may wrap the rows' texts anew.
+    m_rowHeight = -1;
     QListView::resizeEvent(event);
     checkNearEnd();
 }

@@ -13,7 +13,9 @@
 #include "data/support/cubit/cubit.h"
 #include "data/support/search/paginated_search_state.h"
 
+#include <QHash>
 #include <QListView>
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -73,10 +75,16 @@ protected:
 
 private:
     class Delegate;
+    struct Picture {
+        QPixmap image;
+        bool focused = false;
+    };
     PagedListBodySource m_source;
     QWidget *m_standIns; // the out-of-sight parent of the row widgets
     QHash<int, GlobalListItem *> m_rows;
     QList<int> m_rowOrder = {}; // oldest first, for dropping
+    QHash<int, Picture> m_pictures; // the drawn rows, by row
+    int m_rowHeight = -1; // of every row; -1 until measured
     std::function<void()> m_onArrowUpFromFirstRow = {};
     // A press held on a row copies its copy text instead of tapping it.
     QTimer *m_hold;
