@@ -1,6 +1,7 @@
 #include "demo_domains.h"
 
 #include "core_api_routes.h"
+#include "demo_notifications.h"
 #include "demo_warehouses.h"
 
 namespace standin {
@@ -17,6 +18,7 @@ void registerDemoTenant(Backend &backend)
     registerPurchaseOrderDemo(backend);
     registerCardTerminalDemo(backend);
     registerShellServicesDemo(backend);
+    registerNotificationDemo(backend);
 }
 
 } // namespace standin

@@ -30,6 +30,7 @@ QList<GallerySection> gallerySections()
     all += shellPagesGallerySections();
     all += sharedDialogsGallerySections();
     all += pagingGallerySections();
+    all += notificationsGallerySections();
     return all;
 }
 

@@ -39,6 +39,7 @@ QList<GallerySection> devtoolsGallerySections();
 QList<GallerySection> shellPagesGallerySections();
 QList<GallerySection> sharedDialogsGallerySections();
 QList<GallerySection> pagingGallerySections();
+QList<GallerySection> notificationsGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {
