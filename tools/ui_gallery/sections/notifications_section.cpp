@@ -167,7 +167,8 @@ QWidget *notificationRows()
     const auto heading = [](const QString &text) {
         auto *label = new QLabel(text);
         label->setTextFormat(Qt::PlainText);
-        setTextStyle(label, TextStyleRole::labelMedium);
+        setTextStyle(label, TextStyleRole::labelLarge);
+        label->setStyleSheet(QStringLiteral("font-weight: 600;"));
         return label;
     };
     headings->add(heading(t().type()), columnWidth(90).centered());

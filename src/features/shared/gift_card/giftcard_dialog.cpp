@@ -275,11 +275,25 @@ QLabel *plainLabel(const QString &text, TextStyleRole role, bool selectable = tr
     return label;
 }
 
-void setWeight(QLabel *label, QFont::Weight weight)
+// The application style sheet sets the fonts and colours of text styles;
+// the label's own sheet adds the weight and, where given, the colour of a
+// state, again at every change of the look.
+void setWeight(QLabel *label, QFont::Weight weight, std::function<QColor()> color = {})
 {
-    QFont font = label->font();
-    font.setWeight(weight);
-    label->setFont(font);
+    const auto restyle = [label, weight, color] {
+        QString sheet = QStringLiteral("font-weight: %1;").arg(int(weight));
+        if (color) {
+            const QColor c = color();
+            sheet += QStringLiteral(" color: rgba(%1, %2, %3, %4);")
+                         .arg(c.red())
+                         .arg(c.green())
+                         .arg(c.blue())
+                         .arg(c.alpha());
+        }
+        label->setStyleSheet(sheet);
+    };
+    restyle();
+    QObject::connect(&ThemeController::instance(), &ThemeController::themeChanged, label, restyle);
 }
 
 // A number with its copy button, centred; the number gives way with an
@@ -294,10 +308,8 @@ QWidget *numberRow(const QString &number, std::optional<QColor> color)
     auto *label = plainLabel(number, TextStyleRole::bodyMedium);
     label->setObjectName(QStringLiteral("giftcardNumber"));
     if (color) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, *color);
-        label->setPalette(palette);
-        label->setProperty("role", QStringLiteral("legacyNumber"));
+        const QColor c = *color;
+        setWeight(label, QFont::Normal, [c] { return c; });
     }
     label->setMinimumWidth(40);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -359,17 +371,21 @@ GiftcardDetailsCardWidget::GiftcardDetailsCardWidget(
     if (status) {
         m_status = plainLabel(status->text.toUpper(), TextStyleRole::labelLarge, false);
         m_status->setObjectName(QStringLiteral("giftcardStatus"));
-        setWeight(m_status, QFont::DemiBold);
         const StatePair pair = status->colors;
-        QPalette palette = m_status->palette();
-        palette.setColor(QPalette::WindowText, stateColors(pair).text);
-        m_status->setPalette(palette);
+        setWeight(m_status, QFont::DemiBold, [pair] { return stateColors(pair).text; });
         m_status->setAlignment(Qt::AlignHCenter);
         boxColumn->addWidget(m_status);
     }
     m_balance = plainLabel(balanceText(card.balance), TextStyleRole::titleLarge);
     m_balance->setObjectName(QStringLiteral("giftcardBalance"));
-    setWeight(m_balance, QFont::DemiBold);
+    // On a state's light fill the balance takes the state's text colour,
+    // readable in both looks.
+    if (status) {
+        const StatePair pair = status->colors;
+        setWeight(m_balance, QFont::DemiBold, [pair] { return stateColors(pair).text; });
+    } else {
+        setWeight(m_balance, QFont::DemiBold);
+    }
     m_balance->setAlignment(Qt::AlignHCenter);
     boxColumn->addWidget(m_balance);
     std::function<QColor()> fill;

@@ -159,11 +159,9 @@ CreateSmsRecipientFieldsWidget::CreateSmsRecipientFieldsWidget(Args args, QWidge
         m_list->addWidget(row.widget);
     }
     if (m_args.allowMultipleRecipients) {
-        auto *scroll = new GlobalSingleChildScrollViewWidget(rows, { .shadow = false });
-        scroll->setMaximumHeight(250);
-        scroll->setFocusPolicy(Qt::NoFocus);
-        scroll->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-        column->addWidget(scroll);
+        m_scroll = new GlobalSingleChildScrollViewWidget(rows, { .shadow = false });
+        m_scroll->setFocusPolicy(Qt::NoFocus);
+        column->addWidget(m_scroll);
         m_add = new GlobalButtonText(
             { .label = t().add() + u' ' + t().new_().toLower(), .icon = KitIcon::add },
             [this] { onAddRecipient(); });
@@ -173,6 +171,16 @@ CreateSmsRecipientFieldsWidget::CreateSmsRecipientFieldsWidget(Args args, QWidge
         column->addWidget(rows);
     }
     relabel();
+}
+
+void CreateSmsRecipientFieldsWidget::fitRows()
+{
+    // As high as the rows, scrolling beyond 250.
+    if (!m_scroll)
+        return;
+    m_list->activate();
+    const int rows = m_list->parentWidget()->sizeHint().height();
+    m_scroll->setFixedHeight(qMin(250, rows + 2 * m_scroll->frameWidth()));
 }
 
 CreateSmsRecipientFieldsWidget::Row CreateSmsRecipientFieldsWidget::makeRow(
@@ -252,6 +260,7 @@ int CreateSmsRecipientFieldsWidget::rowOf(const QWidget *widget) const
 
 void CreateSmsRecipientFieldsWidget::relabel()
 {
+    fitRows();
     const bool removable = m_rows.size() >= 2;
     for (int i = 0; i < m_rows.size(); ++i) {
         const Row &row = m_rows.at(i);

@@ -28,6 +28,7 @@ class GlobalButtonBody;
 class GlobalPhoneNumberInputWidget;
 class GlobalTextFieldWidget;
 class NotificationRepository;
+class QAbstractScrollArea;
 class QLabel;
 class QVBoxLayout;
 struct CustomerMessage;
@@ -129,6 +130,7 @@ private:
     };
     Row makeRow(int position, const QString &value);
     void relabel();
+    void fitRows();
     void report();
     void focusField(int row);
     int rowOf(const QWidget *widget) const;
@@ -137,6 +139,7 @@ private:
     QList<QString> m_recipients;
     QList<Row> m_rows;
     QVBoxLayout *m_list = nullptr;
+    QAbstractScrollArea *m_scroll = nullptr;
     GlobalButtonBody *m_add = nullptr;
 };
 

@@ -178,7 +178,8 @@ QWidget *header(bool showType)
     const auto heading = [](const QString &text) {
         auto *label = new QLabel(text);
         label->setTextFormat(Qt::PlainText);
-        setTextStyle(label, TextStyleRole::labelMedium);
+        setTextStyle(label, TextStyleRole::labelLarge);
+        label->setStyleSheet(QStringLiteral("font-weight: 600;"));
         return label;
     };
     if (showType)
@@ -251,9 +252,8 @@ QLabel *sectionHeading(const QString &text)
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     setTextStyle(label, TextStyleRole::titleSmall);
-    QFont font = label->font();
-    font.setWeight(QFont::Medium);
-    label->setFont(font);
+    // The style sheet sets the fonts; the weight goes the same way.
+    label->setStyleSheet(QStringLiteral("font-weight: 500;"));
     return label;
 }
 
@@ -348,9 +348,7 @@ QLabel *boldHeading(const QString &text)
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     setTextStyle(label, TextStyleRole::bodyMedium);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("font-weight: 700;"));
     return label;
 }
 
