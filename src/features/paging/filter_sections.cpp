@@ -4,8 +4,9 @@
 #include "l10n/localizations.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/theme/app_theme.h"
-#include "ui/widgets/choices/global_checkbox_widget.h"
+#include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -16,6 +17,15 @@ ExpansionListFilterItem::ExpansionListFilterItem(Args args, QWidget *parent)
 {
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
+    rebuild();
+}
+
+void ExpansionListFilterItem::setExpanded(bool expanded)
+{
+    if (expanded == m_expanded)
+        return;
+    m_expanded = expanded;
+    m_animateNext = true;
     rebuild();
 }
 
@@ -31,38 +41,98 @@ QStringList ExpansionListFilterItem::keysForAll() const
     return {};
 }
 
-void ExpansionListFilterItem::rebuild()
+QWidget *ExpansionListFilterItem::buildBody()
 {
-    delete m_panel;
     m_boxes.clear();
     auto *body = new QWidget;
     auto *bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(8, 0, 8, 8);
-    m_all = new GlobalCheckboxWidget(
-        { .label = t().all(), .value = isAllTicked(), .onChanged = [this](bool) {
-             if (m_args.onAll)
-                 m_args.onAll(keysForAll());
-         } });
+    bodyColumn->setSpacing(0);
+    const QColor transparent(Qt::transparent);
+    m_all = new GlobalCheckboxListTileWidget({ .title = t().all(),
+        .value = isAllTicked(),
+        .onChanged =
+            [this](bool) {
+                if (m_args.onAll)
+                    m_args.onAll(keysForAll());
+            },
+        .dense = true,
+        .tileColor = transparent });
     bodyColumn->addWidget(m_all);
+    // Under a ticked "All" the ticked choices are drawn faint: they do not
+    // narrow the search.
+    std::optional<QColor> fill;
+    if (isAllTicked()) {
+        QColor faint = themeColors().accent;
+        faint.setAlphaF(0.5);
+        fill = faint;
+    }
     for (const auto &choice : std::as_const(m_args.choices)) {
-        auto *box = new GlobalCheckboxWidget({ .label = choice.label,
+        auto *box = new GlobalCheckboxListTileWidget({ .title = choice.label,
             .value = m_args.isSelected && m_args.isSelected(choice),
-            .onChanged = [this, choice](bool) {
-                if (m_args.onToggle)
-                    m_args.onToggle(choice);
-            } });
-        // Under a ticked "All" the choices are drawn dimmed.
-        if (isAllTicked())
-            box->setProperty("dimmed", true);
+            .onChanged =
+                [this, choice](bool) {
+                    if (m_args.onToggle)
+                        m_args.onToggle(choice);
+                },
+            .dense = true,
+            .tileColor = transparent,
+            .fillColor = fill });
         m_boxes << box;
         bodyColumn->addWidget(box);
     }
+    return body;
+}
+
+void ExpansionListFilterItem::refresh(int count, std::optional<bool> allOverride)
+{
+    const bool wasAll = isAllTicked();
+    m_args.count = count;
+    m_args.allOverride = allOverride;
+    if (wasAll != isAllTicked()) {
+        // The faint fill of the ticks changes: the tiles are made again,
+        // the focus goes back to the tile that had it.
+        int focused = -2;
+        const QWidget *focus = QApplication::focusWidget();
+        if (m_header && m_header == focus)
+            focused = -1;
+        for (int i = 0; i < m_boxes.size(); ++i) {
+            if (m_boxes[i]->isAncestorOf(focus))
+                focused = i;
+        }
+        const bool allFocused = m_all && m_all->isAncestorOf(focus);
+        rebuild();
+        if (allFocused)
+            m_all->tile()->setFocus(Qt::OtherFocusReason);
+        else if (focused >= 0 && focused < m_boxes.size())
+            m_boxes[focused]->tile()->setFocus(Qt::OtherFocusReason);
+        else if (focused == -1 && m_header)
+            m_header->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (auto *bubbleOwner = qobject_cast<GlobalFilterListItem *>(m_header))
+        bubbleOwner->setCount(count);
+    m_all->setValue(isAllTicked());
+    for (int i = 0; i < m_boxes.size() && i < m_args.choices.size(); ++i)
+        m_boxes[i]->setValue(m_args.isSelected && m_args.isSelected(m_args.choices[i]));
+}
+
+void ExpansionListFilterItem::rebuild()
+{
+    // Deleted later: the tile or header whose click asked for this may be
+    // handling it still.
+    if (m_panel) {
+        m_panel->hide();
+        m_panel->deleteLater();
+    }
+    m_header = nullptr;
+    QWidget *body = buildBody();
     QList<GlobalExpansionPanel> panels;
     panels << GlobalExpansionPanel { [this](QWidget *icon, std::function<void()> toggle,
                                          bool) -> QWidget * {
                                         m_header = new GlobalFilterListItem({ .title = m_args.title,
                                             .count = m_args.count,
-                                            .autofocus = m_args.autofocus,
+                                            .autofocus = m_args.autofocus && !m_panel,
                                             .onNext =
                                                 [this] {
                                                     if (auto *next = m_header->nextInFocusChain())
@@ -73,20 +143,30 @@ void ExpansionListFilterItem::rebuild()
                                         return m_header;
                                     },
         body, m_expanded };
-    m_panel = new GlobalExpansionPanelList(panels, [this](int, bool expanded) {
-        m_expanded = !expanded;
-        // Rebuilt after the key or click that asked for it: the header
-        // handling it goes with the old panel.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                rebuild();
-                if (m_header)
-                    m_header->setFocus(Qt::OtherFocusReason);
-            },
-            Qt::QueuedConnection);
-    });
+    const int animated = m_animateNext ? 0 : -1;
+    m_animateNext = false;
+    m_panel = new GlobalExpansionPanelList(
+        panels,
+        [this](int, bool expanded) {
+            m_expanded = !expanded;
+            m_animateNext = true;
+            // Rebuilt after the key or click that asked for it: the header
+            // handling it goes with the old panel.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    rebuild();
+                    if (m_header)
+                        m_header->setFocus(Qt::OtherFocusReason);
+                },
+                Qt::QueuedConnection);
+        },
+        nullptr, animated);
     m_column->addWidget(m_panel);
+    // Shown now rather than by the layout later, so the focus can go back
+    // into it at once.
+    if (isVisible())
+        m_panel->show();
 }
 
 namespace FilterSectionRules {

@@ -15,7 +15,7 @@
 #include <functional>
 #include <optional>
 
-class GlobalCheckboxWidget;
+class GlobalCheckboxListTileWidget;
 class QVBoxLayout;
 
 struct FilterChoice {
@@ -40,23 +40,31 @@ public:
     explicit ExpansionListFilterItem(Args args, QWidget *parent = nullptr);
 
     bool isExpanded() const { return m_expanded; }
+    // Opens or closes the section as its header does.
+    void setExpanded(bool expanded);
     bool isAllTicked() const;
-    GlobalCheckboxWidget *allBox() const { return m_all; }
-    QList<GlobalCheckboxWidget *> choiceBoxes() const { return m_boxes; }
+    GlobalCheckboxListTileWidget *allBox() const { return m_all; }
+    QList<GlobalCheckboxListTileWidget *> choiceBoxes() const { return m_boxes; }
     QWidget *header() const { return m_header; }
     // What activating "All" hands the all action.
     QStringList keysForAll() const;
+    // The owner's new selection: the count, the override, and the ticks read
+    // again through isSelected. The section stays open where it was, and
+    // the focus stays on the same tile.
+    void refresh(int count, std::optional<bool> allOverride = std::nullopt);
 
 private:
     void rebuild();
+    QWidget *buildBody();
 
     Args m_args;
     bool m_expanded = false;
+    bool m_animateNext = false; // the next build opens or closes the body
     QVBoxLayout *m_column;
     QWidget *m_panel = nullptr;
     QWidget *m_header = nullptr;
-    GlobalCheckboxWidget *m_all = nullptr;
-    QList<GlobalCheckboxWidget *> m_boxes = {};
+    GlobalCheckboxListTileWidget *m_all = nullptr;
+    QList<GlobalCheckboxListTileWidget *> m_boxes = {};
 };
 
 namespace FilterSectionRules {

@@ -1,6 +1,8 @@
 #include "features/paging/global_filter_dialog.h"
 
+#include "features/paging/reveal_animation.h"
 #include "l10n/localizations.h"
+#include "ui/display/animations.h"
 #include "ui/display/dividers.h"
 #include "ui/display/scroll_areas.h"
 #include "ui/icons/kit_icons.h"
@@ -107,6 +109,7 @@ GlobalFilterListItem::GlobalFilterListItem(Args args, QWidget *parent)
     setMinimumHeight(48);
     setAccessibleName(m_args.title);
     auto *row = new QHBoxLayout(this);
+    m_row = row;
     row->setContentsMargins(12, 0, 8, 0);
     row->setSpacing(0);
     auto *title = new QLabel(m_args.title);
@@ -115,11 +118,8 @@ GlobalFilterListItem::GlobalFilterListItem(Args args, QWidget *parent)
     title->setMaximumHeight(title->fontMetrics().lineSpacing() * 2 + 2);
     row->addWidget(title);
     row->addSpacing(8);
-    if (m_args.count > 0) {
-        m_bubble = new GlobalCountBubbleWidget(m_args.count);
-        row->addWidget(m_bubble);
-    }
     row->addStretch(1);
+    setCount(m_args.count);
     if (m_args.trailing) {
         m_args.trailing->setFocusPolicy(Qt::NoFocus);
         row->addWidget(m_args.trailing);
@@ -148,6 +148,21 @@ GlobalFilterListItem::GlobalFilterListItem(Args args, QWidget *parent)
             return KeyResult::ignored;
         }
     });
+}
+
+void GlobalFilterListItem::setCount(int count)
+{
+    m_args.count = count;
+    if (count <= 0) {
+        delete m_bubble;
+        m_bubble = nullptr;
+        return;
+    }
+    if (!m_bubble) {
+        m_bubble = new GlobalCountBubbleWidget(count);
+        m_row->insertWidget(2, m_bubble); // after the title and its gap
+    }
+    m_bubble->setCount(count);
 }
 
 void GlobalFilterListItem::paintEvent(QPaintEvent *)
@@ -190,7 +205,7 @@ void GlobalFilterListItem::showEvent(QShowEvent *event)
 }
 
 GlobalExpansionPanelList::GlobalExpansionPanelList(QList<GlobalExpansionPanel> panels,
-    std::function<void(int index, bool expanded)> onExpansion, QWidget *parent)
+    std::function<void(int index, bool expanded)> onExpansion, QWidget *parent, int animatedIndex)
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
@@ -225,7 +240,18 @@ GlobalExpansionPanelList::GlobalExpansionPanelList(QList<GlobalExpansionPanel> p
         sliceColumn->addWidget(header);
         if (panel.body) {
             sliceColumn->addWidget(panel.body);
-            panel.body->setVisible(expanded);
+            if (i == animatedIndex) {
+                // Opens from nothing, or closes from its full height.
+                panel.body->setVisible(!expanded);
+                QWidget *body = panel.body;
+                QMetaObject::invokeMethod(
+                    body, [body, expanded] { RevealAnimation::run(body, expanded); },
+                    Qt::QueuedConnection);
+                if (!KitAnimations::enabled())
+                    panel.body->setVisible(expanded);
+            } else {
+                panel.body->setVisible(expanded);
+            }
         }
         column->addWidget(slice);
         if (panel.expanded && i < panels.size() - 1) {

@@ -19,6 +19,7 @@
 
 class GlobalButtonBody;
 class GlobalCountBubbleWidget;
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -66,7 +67,9 @@ public:
         std::function<void()> onTap = {};
     };
     explicit GlobalFilterListItem(Args args, QWidget *parent = nullptr);
+    // No bubble at 0.
     GlobalCountBubbleWidget *countBubble() const { return m_bubble; }
+    void setCount(int count);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -77,6 +80,7 @@ protected:
 
 private:
     Args m_args;
+    QHBoxLayout *m_row = nullptr;
     GlobalCountBubbleWidget *m_bubble = nullptr;
     bool m_shownOnce = false;
 };
@@ -96,8 +100,11 @@ struct GlobalExpansionPanel {
 class GlobalExpansionPanelList final : public QWidget {
     Q_OBJECT
 public:
+    // animatedIndex: the panel just toggled, whose body opens or closes
+    // over 200 ms (the others stand as they are).
     GlobalExpansionPanelList(QList<GlobalExpansionPanel> panels,
-        std::function<void(int index, bool expanded)> onExpansion, QWidget *parent = nullptr);
+        std::function<void(int index, bool expanded)> onExpansion, QWidget *parent = nullptr,
+        int animatedIndex = -1);
     // Gap positions in the column, for layout checks: after which panel index
     // a gap stands (-1 before the first).
     const QList<int> &gapsAfter() const { return m_gapsAfter; }

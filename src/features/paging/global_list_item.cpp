@@ -1,6 +1,7 @@
 #include "features/paging/global_list_item.h"
 
 #include "data/support/search/paginated_search_state.h"
+#include "features/paging/reveal_animation.h"
 #include "l10n/localizations.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_events.h"
@@ -10,11 +11,17 @@
 #include "ui/widgets/choices/global_checkbox_widget.h"
 #include "ui/widgets/global_button.h"
 
+#include "ui/banner/global_banner.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -215,9 +222,53 @@ GlobalListItem::GlobalListItem(Args args, QWidget *parent)
         m_args.expandedContent->setVisible(m_args.expandable && m_args.expanded);
     }
     addKeyHandler(this, [this](const QKeyEvent &event) { return onKey(event); });
+    if (!m_args.copyText.isEmpty()) {
+        setToolTip(ListItemCopy::tooltipText(m_args.copyText));
+        m_hold = new QTimer(this);
+        m_hold->setSingleShot(true);
+        connect(m_hold, &QTimer::timeout, this, [this] {
+            // Held long enough: the copy instead of the tap.
+            setDown(false);
+            copyOnLongPress();
+        });
+    }
 }
 
 GlobalListItem::~GlobalListItem() = default;
+
+namespace ListItemCopy {
+QString bannerText(const QString &copyLabel)
+{
+    return copyLabel + u' ' + t().copied().toLower();
+}
+QString tooltipText(const QString &copyText)
+{
+    return t().longPressToCopyTooltipMessage() + u' ' + copyText.toLower();
+}
+} // namespace ListItemCopy
+
+bool GlobalListItem::copyOnLongPress()
+{
+    if (m_args.copyText.isEmpty())
+        return false;
+    QGuiApplication::clipboard()->setText(m_args.copyText);
+    GlobalBanner::showSuccessBanner(ListItemCopy::bannerText(m_args.copyLabel));
+    return true;
+}
+
+void GlobalListItem::mousePressEvent(QMouseEvent *event)
+{
+    KitPressable::mousePressEvent(event);
+    if (m_hold && event->button() == Qt::LeftButton)
+        m_hold->start(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+}
+
+void GlobalListItem::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_hold)
+        m_hold->stop();
+    KitPressable::mouseReleaseEvent(event);
+}
 
 KeyResult GlobalListItem::onKey(const QKeyEvent &event)
 {
@@ -288,9 +339,12 @@ void GlobalListItem::setSelection(std::optional<Qt::CheckState> selection)
 
 void GlobalListItem::setExpanded(bool expanded)
 {
+    const bool wasOpen = m_args.expandable && m_args.expanded;
     m_args.expanded = expanded;
-    if (m_expandedContent)
-        m_expandedContent->setVisible(m_args.expandable && expanded);
+    const bool open = m_args.expandable && expanded;
+    if (m_expandedContent && open != wasOpen)
+        RevealAnimation::run(
+            m_expandedContent, open, RevealAnimation::kDurationMs, QEasingCurve::InOutQuad);
     if (m_expandButton)
         m_expandButton->setLabel(t().showMore());
     update();

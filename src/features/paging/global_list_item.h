@@ -32,6 +32,7 @@
 class GlobalButtonBody;
 class GlobalCheckboxWidget;
 class ListBodyColumns;
+class QTimer;
 class QVBoxLayout;
 enum class KeyResult;
 
@@ -69,6 +70,10 @@ public:
     struct Args {
         QWidget *body = nullptr; // taken over
         std::function<void()> onTap = {}; // without it the row is drawn disabled
+        // What a long press copies, and what the feedback calls it ("Order
+        // number" gives "Order number copied").
+        QString copyText = {};
+        QString copyLabel = {};
         QList<GlobalListItemAction> actions = {};
         int actionSpacing = 20;
         bool forwardFocus = false;
@@ -112,6 +117,9 @@ public:
     // or else the row's tap action.
     void pressAt(const QPoint &position);
     void setExpanded(bool expanded);
+    // What a long press does: with a copy text, puts it on the clipboard and
+    // shows the success banner; false without one.
+    bool copyOnLongPress();
 
     QSize sizeHint() const override;
 
@@ -122,6 +130,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     KeyResult onKey(const QKeyEvent &event);
@@ -134,7 +144,14 @@ private:
     QPointer<QWidget> m_expandedContent;
     bool m_shownOnce = false;
     bool m_focusLook = false;
+    QTimer *m_hold = nullptr; // the long press, while the button is down
 };
+
+// The texts of a row's copy feedback.
+namespace ListItemCopy {
+QString bannerText(const QString &copyLabel); // "Order number copied"
+QString tooltipText(const QString &copyText); // "Long press to copy 10045"
+} // namespace ListItemCopy
 
 // The header over a list's rows: its columns line up with the rows' body
 // columns, with the mark box's and the action buttons' room kept.

@@ -1,5 +1,7 @@
 #include "features/paging/infinite_pagination_list_view.h"
 
+#include "features/paging/reveal_animation.h"
+
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/fields/global_text_field_search_widget.h"
@@ -187,15 +189,23 @@ void InfinitePaginationListView::renderToolbar()
     const int count = markingActive() ? m_hooks.selectedCount() : 0;
     if (count == m_toolbarCount)
         return;
+    const bool wasShown = m_toolbarCount > 0;
     m_toolbarCount = count;
+    if (count == 0) {
+        // Fades out as it stood; its buttons go when it shows again.
+        if (wasShown)
+            RevealAnimation::fade(m_toolbar, false);
+        else
+            m_toolbar->hide();
+        return;
+    }
     m_onlyMarked = nullptr;
     while (auto *item = m_toolbarRow->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    m_toolbar->setVisible(count > 0);
-    if (count == 0)
-        return;
+    if (!wasShown)
+        RevealAnimation::fade(m_toolbar, true);
     for (auto *action : m_args.selectionActions())
         m_toolbarRow->addWidget(action);
     auto *label = new QLabel(

@@ -3,6 +3,7 @@
 #include "features/paging/global_list_item.h"
 #include "features/paging/paging_controller.h"
 #include "l10n/localizations.h"
+#include "ui/display/images_and_logos.h"
 #include "ui/display/scroll_areas.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
@@ -12,6 +13,7 @@
 #include "ui/widgets/global_count_bubble_widget.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +22,10 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleHints>
 #include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,11 +43,17 @@ public:
         , m_view(view)
     {
     }
+    // The rows are of one height (the list lays them out uniformly): it is
+    // measured once, not asked of a row widget at every layout.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        auto *row = m_view->rowWidget(index.row());
-        const int height = row ? row->sizeHint().height() : 72;
-        return { option.rect.width(), height + kRowGap };
+        if (m_view->m_rowHeight < 0) {
+            auto *row = m_view->rowWidget(index.row());
+            if (!row)
+                return { option.rect.width(), 72 + kRowGap };
+            m_view->m_rowHeight = row->sizeHint().height();
+        }
+        return { option.rect.width(), m_view->m_rowHeight + kRowGap };
     }
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
         const QModelIndex &index) const override
@@ -51,17 +62,26 @@ public:
         if (!row)
             return;
         const QRect target = option.rect.adjusted(0, 0, 0, -kRowGap);
-        if (row->size() != target.size())
-            row->resize(target.size());
-        row->setFocusLook(m_view->hasFocus() && m_view->currentIndex() == index);
-        // Through an image of the row's own size: the stand-in's place
-        // among its siblings must not move the drawing.
+        const bool focused = m_view->hasFocus() && m_view->currentIndex() == index;
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        QPixmap image(target.size() * ratio);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        row->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        painter->drawPixmap(target.topLeft(), image);
+        // A row's picture is made again only when the row may look
+        // different: its size, its focus, or what was done to it.
+        auto &picture = m_view->m_pictures[index.row()];
+        if (picture.focused != focused || picture.image.isNull()
+            || picture.image.deviceIndependentSize().toSize() != target.size()
+            || picture.image.devicePixelRatio() != ratio) {
+            if (row->size() != target.size())
+                row->resize(target.size());
+            row->setFocusLook(focused);
+            // Through an image of the row's own size: the stand-in's place
+            // among its siblings must not move the drawing.
+            QPixmap image(target.size() * ratio);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            row->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            picture = { std::move(image), focused };
+        }
+        painter->drawPixmap(target.topLeft(), picture.image);
         // The next page is wanted as soon as a row near the end is drawn.
         if (index.row() >= m_view->model()->rowCount() - kNearEnd)
             QMetaObject::invokeMethod(
@@ -101,6 +121,12 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
             this, [this] { checkNearEnd(); }, Qt::QueuedConnection);
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { checkNearEnd(); });
+    m_hold = new QTimer(this);
+    m_hold->setSingleShot(true);
+    connect(m_hold, &QTimer::timeout, this, [this] {
+        auto *row = rowWidget(m_holdRow);
+        m_heldLong = row && row->copyOnLongPress();
+    });
     addKeyHandler(this, [this](const QKeyEvent &event) {
         if (event.type() != QEvent::KeyPress)
             return KeyResult::ignored;
@@ -116,6 +142,7 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
         if (!row)
             return KeyResult::ignored;
         if (row->handleKey(event)) {
+            m_pictures.remove(current.row());
             viewport()->update();
             return KeyResult::handled;
         }
@@ -149,8 +176,16 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
     made->setFocusPolicy(Qt::NoFocus);
     for (auto *child : made->findChildren<QWidget *>())
         child->setFocusPolicy(Qt::NoFocus);
-    made->resize(viewport()->width(), made->sizeHint().height());
+    // Every row has the height measured on the first one.
+    made->resize(viewport()->width(), m_rowHeight >= 0 ? m_rowHeight : made->sizeHint().height());
     made->show();
+    // Content that arrives later (a product image) draws the row again.
+    for (auto *image : made->findChildren<GlobalImageWidget *>()) {
+        connect(image, &GlobalImageWidget::statusChanged, this, [this, row] {
+            m_pictures.remove(row);
+            viewport()->update();
+        });
+    }
     m_rows.insert(row, made);
     m_rowOrder << row;
     while (m_rowOrder.size() > kKeptRows) {
@@ -160,6 +195,7 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
             continue;
         }
         delete m_rows.take(oldest);
+        m_pictures.remove(oldest);
     }
     return made;
 }
@@ -169,6 +205,8 @@ void PagedRowsView::dropRowWidgets()
     qDeleteAll(m_rows);
     m_rows.clear();
     m_rowOrder.clear();
+    m_pictures.clear();
+    m_rowHeight = -1;
 }
 
 void PagedRowsView::checkNearEnd()
@@ -186,16 +224,50 @@ void PagedRowsView::checkNearEnd()
         paging->fetchMore({});
 }
 
+void PagedRowsView::mousePressEvent(QMouseEvent *event)
+{
+    QListView::mousePressEvent(event);
+    m_heldLong = false;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && event->button() == Qt::LeftButton) {
+        m_holdRow = index.row();
+        m_hold->start(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+    }
+}
+
 void PagedRowsView::mouseReleaseEvent(QMouseEvent *event)
 {
+    m_hold->stop();
     const QModelIndex index = indexAt(event->position().toPoint());
     QListView::mouseReleaseEvent(event);
     if (!index.isValid() || event->button() != Qt::LeftButton)
         return;
+    if (m_heldLong) {
+        m_heldLong = false;
+        setCurrentIndex(index);
+        return;
+    }
     setCurrentIndex(index);
     if (auto *row = rowWidget(index.row()))
         row->pressAt(event->position().toPoint() - visualRect(index).topLeft());
+    m_pictures.remove(index.row());
     viewport()->update();
+}
+
+bool PagedRowsView::viewportEvent(QEvent *event)
+{
+    // The rows are pictures of their stand-ins: their tooltips come from here.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        auto *row = index.isValid() ? rowWidget(index.row()) : nullptr;
+        if (row && !row->toolTip().isEmpty())
+            QToolTip::showText(help->globalPos(), row->toolTip(), viewport(), visualRect(index));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QListView::viewportEvent(event);
 }
 
 void PagedRowsView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
@@ -221,6 +293,8 @@ void PagedRowsView::focusOutEvent(QFocusEvent *event)
 
 void PagedRowsView::resizeEvent(QResizeEvent *event)
 {
+    // A new width may wrap the rows' texts anew.
+    m_rowHeight = -1;
     QListView::resizeEvent(event);
     checkNearEnd();
 }

@@ -13,7 +13,9 @@
 #include "data/support/cubit/cubit.h"
 #include "data/support/search/paginated_search_state.h"
 
+#include <QHash>
 #include <QListView>
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +26,7 @@ class GlobalListItem;
 class PagingModelBase;
 class QLabel;
 class QStackedWidget;
+class QTimer;
 class QVBoxLayout;
 
 // What the body reads of its search, whatever the item type.
@@ -62,7 +65,9 @@ public:
     void checkNearEnd();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -70,11 +75,21 @@ protected:
 
 private:
     class Delegate;
+    struct Picture {
+        QPixmap image;
+        bool focused = false;
+    };
     PagedListBodySource m_source;
     QWidget *m_standIns; // the out-of-sight parent of the row widgets
     QHash<int, GlobalListItem *> m_rows;
     QList<int> m_rowOrder = {}; // oldest first, for dropping
+    QHash<int, Picture> m_pictures; // the drawn rows, by row
+    int m_rowHeight = -1; // of every row; -1 until measured
     std::function<void()> m_onArrowUpFromFirstRow = {};
+    // A press held on a row copies its copy text instead of tapping it.
+    QTimer *m_hold;
+    int m_holdRow = -1;
+    bool m_heldLong = false;
 };
 
 class InfinitePaginationListViewBody final : public QWidget {

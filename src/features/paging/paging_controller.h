@@ -58,15 +58,13 @@ public:
         return parent.isValid() ? 0 : int(m_items.size());
     }
     const T &item(int row) const { return m_items.at(row); }
-    const QList<QList<T>> &pages() const { return m_pages; }
 
     // No pages, no error, a next page to come.
     void reset()
     {
         beginResetModel();
-        m_pages.clear();
         m_keys.clear();
-        m_items.clear();
+        m_items = {};
         endResetModel();
         setStatus({});
     }
@@ -86,29 +84,34 @@ public:
 
     // From a success: page 1 replaces the pages, a later page is appended.
     // A later page without items adds nothing and ends the asking.
+    // The rows are the engine's own loaded items: the store they share
+    // grows by the page, so the list holds no copy of its rows.
     template <class F> void applySuccess(const PaginatedSearchState<T, F> &s)
     {
-        const QList<T> &page = s.result.lastPageItems;
+        const qsizetype added = s.result.lastPageItems.size();
         if (s.pageNumber == 1) {
             beginResetModel();
-            m_pages = { page };
             m_keys = { 1 };
-            m_items = page;
+            m_items = s.result.items;
             endResetModel();
-        } else if (s.hasResultChanged) {
-            beginInsertRows({}, int(m_items.size()), int(m_items.size() + page.size()) - 1);
-            m_pages << page;
+        } else if (s.hasResultChanged && s.result.items.size() == m_items.size() + added) {
+            beginInsertRows({}, int(m_items.size()), int(m_items.size() + added) - 1);
             m_keys << s.pageNumber;
-            m_items += page;
+            m_items = s.result.items;
             endInsertRows();
+        } else if (s.hasResultChanged) {
+            // Out of step with the engine: its items, from the top.
+            beginResetModel();
+            m_keys << s.pageNumber;
+            m_items = s.result.items;
+            endResetModel();
         }
         setStatus({ !s.result.isLastPage && (s.pageNumber == 1 || s.hasResultChanged), false,
             s.errorMessage });
     }
 
 private:
-    QList<QList<T>> m_pages;
-    QList<T> m_items; // the pages flattened, for the rows
+    LoadedItems<T> m_items; // shared with the engine's state
 };
 
 // The four listeners, in their order: result changed, loading, refresh,

@@ -6,8 +6,13 @@
 
 #include "ui/widgets/global_button.h"
 
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QStyleHints>
 #include <QTest>
 
 namespace {
@@ -144,6 +149,48 @@ private Q_SLOTS:
         QCOMPARE(tapped, 0); // Space never presses the row
         QTest::keyClick(&row, Qt::Key_Return);
         QCOMPARE(tapped, 1);
+    }
+
+    void aLongPressCopiesInsteadOfTapping_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("held") << true;
+        QTest::newRow("clicked") << false;
+    }
+    void aLongPressCopiesInsteadOfTapping()
+    {
+        QFETCH(bool, held);
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const int interval = hints->mousePressAndHoldInterval();
+        hints->setMousePressAndHoldInterval(30);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        int tapped = 0;
+        auto a = rowArgs();
+        a.onTap = [&] { ++tapped; };
+        a.copyText = QStringLiteral("AB-10045");
+        a.copyLabel = QStringLiteral("Order number");
+        QWidget window;
+        window.resize(600, 200);
+        auto *row = new GlobalListItem(a, &window);
+        row->resize(600, 80);
+        GlobalBanner::init(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(row->toolTip(), t().longPressToCopyTooltipMessage() + QStringLiteral(" ab-10045"));
+        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(40, 40));
+        if (held)
+            QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("AB-10045"));
+        QTest::mouseRelease(row, Qt::LeftButton, {}, QPoint(40, 40));
+        hints->setMousePressAndHoldInterval(interval);
+        QCOMPARE(tapped, held ? 0 : 1);
+        if (held) {
+            QVERIFY(GlobalBanner::current());
+            QCOMPARE(GlobalBanner::current()->message(),
+                QStringLiteral("Order number ") + t().copied().toLower());
+        } else {
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        }
+        GlobalBanner::clearBanner();
     }
 };
 

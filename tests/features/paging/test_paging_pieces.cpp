@@ -8,11 +8,12 @@
 #include "features/paging/filter_sections.h"
 #include "features/paging/global_filter_dialog.h"
 #include "features/paging/list_search_page_layout.h"
+#include "features/paging/reveal_animation.h"
 #include "test_registry.h"
 
 #include "l10n/localizations.h"
 
-#include "ui/widgets/choices/global_checkbox_widget.h"
+#include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_count_bubble_widget.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 using FilterSectionRules::NamedEntry;
 using FilterSectionRules::WarehouseEntry;
@@ -184,8 +186,8 @@ private Q_SLOTS:
         QTest::keyClick(section.header(), Qt::Key_Return);
         QTRY_VERIFY(section.isExpanded());
         QCOMPARE(section.isAllTicked(), ticked);
-        QCOMPARE(section.allBox()->value(), ticked);
-        QTest::mouseClick(section.allBox(), Qt::LeftButton);
+        QCOMPARE(section.allBox()->value(), std::optional<bool>(ticked));
+        QTest::mouseClick(section.allBox()->tile(), Qt::LeftButton);
         QCOMPARE(got, handed);
     }
 
@@ -235,6 +237,42 @@ private Q_SLOTS:
         QCOMPARE(ordered[0].warehouseUid, QStringLiteral("w3"));
         QCOMPARE(ordered[1].warehouseUid, QStringLiteral("w2"));
         QCOMPARE(ordered[2].warehouseUid, QStringLiteral("w1"));
+    }
+
+    void theOpeningPartFadesInLateAndTheClosingPartOutEarly_data()
+    {
+        QTest::addColumn<double>("progress");
+        QTest::addColumn<bool>("in");
+        QTest::addColumn<double>("opacity");
+        QTest::newRow("in: nothing for the first 40 %") << 0.4 << true << 0.0;
+        QTest::newRow("in: half way through its 60 %") << 0.7 << true << 0.5;
+        QTest::newRow("in: whole at the end") << 1.0 << true << 1.0;
+        QTest::newRow("out: whole at the start") << 0.0 << false << 1.0;
+        QTest::newRow("out: half way through its 60 %") << 0.3 << false << 0.5;
+        QTest::newRow("out: gone after 60 %") << 0.8 << false << 0.0;
+    }
+    void theOpeningPartFadesInLateAndTheClosingPartOutEarly()
+    {
+        QFETCH(double, progress);
+        QFETCH(bool, in);
+        QFETCH(double, opacity);
+        QVERIFY(qAbs(RevealAnimation::opacityAt(progress, in) - opacity) < 1e-9);
+    }
+
+    void withAnimationsOffAPartStandsAtOnceAsItEnds()
+    {
+        QWidget host;
+        auto *column = new QVBoxLayout(&host);
+        auto *part = new QLabel(QStringLiteral("details"));
+        column->addWidget(part);
+        host.show();
+        RevealAnimation::run(part, false);
+        QVERIFY(!part->isVisible());
+        RevealAnimation::run(part, true);
+        QVERIFY(part->isVisible());
+        QVERIFY(!RevealAnimation::isRunning(part));
+        QVERIFY(!part->graphicsEffect()); // nothing left drawing through an image
+        QCOMPARE(part->maximumHeight(), QWIDGETSIZE_MAX);
     }
 
     void anExcludeFocusRegionChangesNothing()

@@ -7,11 +7,15 @@
 #include "gallery_sections.h"
 
 #include "demo_order_search.h"
+#include "features/paging/backed_filter_sections.h"
+#include "features/paging/date_range_filter_list_item.h"
 #include "features/paging/filter_sections.h"
 #include "features/paging/global_filter_dialog.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view.h"
 #include "features/paging/list_search_page_layout.h"
+#include "features/paging/single_pick_filter_sections.h"
+#include "foundation/exceptions.h"
 #include "l10n/localizations.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/tables/global_table.h"
@@ -19,8 +23,6 @@
 #include "ui/widgets/choices/global_checkbox_widget.h"
 #include "ui/widgets/global_button.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -241,21 +243,67 @@ QWidget *choiceSections()
         .choices = stores,
         .isSelected = [](const FilterChoice &c) { return c.key == u"s2"; } });
     column->addWidget(section);
-    // Shown opened, as after a click on its header.
-    QMetaObject::invokeMethod(
-        section->header(),
-        [section] {
-            if (!section->isExpanded())
-                QMetaObject::invokeMethod(section, [section] {
-                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                    QCoreApplication::sendEvent(section->header(), &enter);
-                });
-        },
-        Qt::QueuedConnection);
+    section->setExpanded(true); // as after a click on its header
     column->addWidget(new ExpansionListFilterItem({ .title = t().sellers(),
         .count = 0,
         .choices = { { QStringLiteral("u1"), QStringLiteral("Kari Nordmann") } },
         .isSelected = [](const FilterChoice &) { return false; } }));
+    column->addStretch();
+    return page;
+}
+
+QCoro::Task<LoadedFilterChoices> memoryStores()
+{
+    LoadedFilterChoices loaded;
+    loaded.choices = { { QStringLiteral("s1"), QStringLiteral("Demo Store Oslo") },
+        { QStringLiteral("s2"), QStringLiteral("Demo Store Bergen") },
+        { QStringLiteral("s3"), QStringLiteral("Demo Store Trondheim") } };
+    loaded.defaultChoice = loaded.choices.first();
+    co_return loaded;
+}
+
+QCoro::Task<LoadedFilterChoices> unreachableSuppliers()
+{
+    throw NoInternetConnectionException();
+    co_return {};
+}
+
+// The period, a loaded store section with "All" ticked (its ticks faint),
+// a failed supplier section, one customer chosen and no product yet.
+QWidget *periodAndPickSections()
+{
+    auto *page = new QWidget;
+    page->setMinimumWidth(400);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->addWidget(new DateRangeFilterListItem({ .title = t().deliveryDate(),
+        .options = DateRangeIntervalTypes::currentAndPastDates(),
+        .value = DateRange { DateRangeIntervalTypeENUM::custom,
+            startOfDate(QDateTime(QDate(2027, 1, 4), QTime(0, 0))),
+            endOfDate(QDateTime(QDate(2027, 1, 10), QTime(0, 0))) } }));
+    auto *stores = new BackedFilterListItem(memoryStores(),
+        { .title = t().stores(),
+            .count = 0,
+            .isSelected = [](const FilterChoice &c) { return c.key == u"s2"; },
+            .allOverride = true });
+    column->addWidget(stores);
+    QObject::connect(stores, &BackedFilterListItem::loaded, stores, [stores] {
+        if (stores->section())
+            stores->section()->setExpanded(true);
+    });
+    column->addWidget(
+        new BackedFilterListItem(unreachableSuppliers(), { .title = t().suppliers() }));
+    Customer customer;
+    customer.customerUid = QStringLiteral("c1");
+    customer.displayName = QStringLiteral("Kari Nordmann");
+    column->addWidget(new SingleCustomerFilterListItem(
+        { .count = 1, .title = t().customer(), .selected = customer }));
+    column->addWidget(new SingleProductFilterListItem({ .count = 0, .title = t().product() }));
+    Product product;
+    product.productUid = QStringLiteral("p1");
+    product.name = QStringLiteral("Ullsokker 3-pakk, grå, str. 40-42");
+    column->addWidget(new SingleProductFilterListItem(
+        { .count = 1, .title = t().product(), .selected = product }));
     column->addStretch();
     return page;
 }
@@ -270,6 +318,9 @@ QList<GallerySection> pagingGallerySections()
         { QStringLiteral("filter-dialog"), QStringLiteral("Filter dialog"), filterDialog },
         { QStringLiteral("filter-sections"), QStringLiteral("Filter choice sections"),
             choiceSections },
+        { QStringLiteral("filter-period-and-picks"),
+            QStringLiteral("Filter period, backed and single-pick sections"),
+            periodAndPickSections },
         { QStringLiteral("page-list"), QStringLiteral("Page-numbered list"), pageList },
     };
 }
