@@ -151,17 +151,24 @@ private Q_SLOTS:
     void theFilterDialogOffersThePresetsShownEntries_data()
     {
         QTest::addColumn<bool>("type");
+        QTest::addColumn<bool>("customer");
         QTest::addColumn<bool>("store");
-        QTest::newRow("main menu") << true << true;
-        QTest::newRow("order") << false << true;
-        QTest::newRow("purchase order") << false << false;
+        QTest::newRow("main menu") << true << true << true;
+        QTest::newRow("order") << false << false << true;
+        QTest::newRow("purchase order") << false << false << false;
     }
     void theFilterDialogOffersThePresetsShownEntries()
     {
         QFETCH(bool, type);
+        QFETCH(bool, customer);
         QFETCH(bool, store);
         auto *shown = show(preset(QString::fromLatin1(QTest::currentDataTag())));
         std::unique_ptr<GlobalFilterDialog> dialog(NotificationSearchFilterDialog::build(shown));
+        // Every preset offers the creation date.
+        QVERIFY(dialog->findChild<QWidget *>(QStringLiteral("notificationCreatedAtSection")));
+        QCOMPARE(
+            dialog->findChild<QWidget *>(QStringLiteral("notificationCustomerSection")) != nullptr,
+            customer);
         QCOMPARE(dialog->findChild<QWidget *>(QStringLiteral("notificationTypeSection")) != nullptr,
             type);
         QCOMPARE(

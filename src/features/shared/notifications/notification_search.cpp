@@ -6,9 +6,11 @@
 #include "data/support/enums/client_enums.h"
 #include "data/support/enums/enum_traits.h"
 #include "data/support/text/text_extensions.h"
+#include "features/paging/date_range_filter_list_item.h"
 #include "features/paging/global_filter_dialog.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view.h"
+#include "features/paging/single_pick_filter_sections.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "ui/display/dividers.h"
@@ -19,6 +21,7 @@
 #include "ui/dropdowns/future_dropdowns.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/theme/app_theme.h"
+#include "ui/typeahead/typeahead_dialogs.h"
 #include "ui/widgets/choices/global_radio_list_tile_widget.h"
 
 #include <QHBoxLayout>
@@ -312,14 +315,58 @@ GlobalFilterDialog *NotificationSearchFilterDialog::build(NotificationSearchView
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
+    DateRangeFilterListItem *createdAt = nullptr;
+    if (filter.createdAt.show) {
+        createdAt = new DateRangeFilterListItem({
+            .title = t().dateCreated(),
+            .onChanged =
+                [cubit](const std::optional<DateRange> &range) {
+                    cubit->onCreatedAtFilterChanged(range);
+                },
+            .options = DateRangeIntervalTypes::currentAndPastDates(),
+            .value = filter.createdAt.value.value,
+        });
+        createdAt->setObjectName(QStringLiteral("notificationCreatedAtSection"));
+        QObject::connect(cubit, &CubitBase::stateChanged, createdAt, [createdAt, cubit] {
+            createdAt->setValue(cubit->state().filter.createdAt.value.value);
+        });
+        column->addWidget(createdAt);
+    }
     if (filter.messageType.show)
         column->addWidget(messageTypeSection(cubit));
+    if (filter.customer.show) {
+        auto *customer = new SingleCustomerFilterListItem({
+            .count = filter.customer.count(),
+            .title = t().customer(),
+            .selected = filter.customer.value.value,
+            .onChanged =
+                [cubit](const std::optional<Customer> &chosen) {
+                    cubit->onCustomerFilterChanged(chosen);
+                },
+            .onSelect =
+                [](QWidget *context) {
+                    return TypeaheadDialogs::instance().onOpenSelectCustomerDialog(
+                        context, QString());
+                },
+        });
+        customer->setObjectName(QStringLiteral("notificationCustomerSection"));
+        QObject::connect(cubit, &CubitBase::stateChanged, customer, [customer, cubit] {
+            const auto &entry = cubit->state().filter.customer;
+            customer->setSelection(entry.value.value, entry.count());
+        });
+        column->addWidget(customer);
+    }
     if (filter.storeUid.show)
         column->addWidget(storeSection(view->repositories().stores, cubit));
     column->addStretch(1);
     auto *dialog = new GlobalFilterDialog({ .count = cubit->state().totalCount,
                                               .onSubmit = [] {},
-                                              .onReset = [cubit] { cubit->onFilterReset(); },
+                                              .onReset =
+                                                  [cubit, createdAt] {
+                                                      cubit->onFilterReset();
+                                                      if (createdAt)
+                                                          createdAt->focusFirstField();
+                                                  },
                                               .content = content },
         view);
     dialog->setObjectName(QStringLiteral("notificationSearchFilterDialog"));
