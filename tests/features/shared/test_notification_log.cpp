@@ -148,6 +148,27 @@ private Q_SLOTS:
         QCOMPARE(cubit->state().filter, NotificationSearchFilter::general());
     }
 
+    void theCreationRangeGoesAsFromAndTo()
+    {
+        auto *shown = show(preset(QStringLiteral("order")));
+        QTRY_COMPARE(
+            toString(shown->cubit()->state().status), toString(PaginatedSearchStatus::success));
+        const QDateTime from(QDate(2026, 12, 13), QTime(0, 0), Qt::UTC);
+        const QDateTime to(QDate(2026, 12, 13), QTime(23, 59, 59), Qt::UTC);
+        shown->cubit()->onCreatedAtFilterChanged(
+            DateRange { DateRangeIntervalTypeENUM::custom, from, to });
+        QTRY_COMPARE(searches().size(), 2);
+        QTRY_COMPARE(
+            toString(shown->cubit()->state().status), toString(PaginatedSearchStatus::success));
+        const QJsonObject body = QJsonDocument::fromJson(searches().last().body).object();
+        QVERIFY(body.contains(u"fromDateTime"));
+        QVERIFY(body.contains(u"toDateTime"));
+        QCOMPARE(body.value(u"orderUid").toString(), QStringLiteral("demo-order-1"));
+        QCOMPARE(shown->cubit()->state().result.items.size(), 1);
+        QCOMPARE(shown->cubit()->state().result.items.first().notificationUid,
+            QStringLiteral("demo-notification-2"));
+    }
+
     void theFilterDialogOffersThePresetsShownEntries_data()
     {
         QTest::addColumn<bool>("type");

@@ -10,6 +10,7 @@
 #include "data/repository/giftcard_repository.h"
 #include "data/repository/notification_repository.h"
 #include "data/repository/store_repository.h"
+#include "features/paging/global_filter_dialog.h"
 #include "features/paging/global_list_item.h"
 #include "features/shared/gift_card/giftcard_dialog.h"
 #include "features/shared/notifications/create_email_notification_form.h"
@@ -199,6 +200,18 @@ QWidget *notificationLog()
     return view;
 }
 
+QWidget *notificationLogFilter()
+{
+    auto *view = new NotificationSearchView({ repositories().notifications, repositories().stores },
+        { .filter = NotificationSearchFilter::general() });
+    GlobalFilterDialog *dialog = NotificationSearchFilterDialog::build(view);
+    // Shown on its own here; the search it changes rides along, hidden.
+    dialog->setParent(nullptr);
+    view->setParent(dialog);
+    view->hide();
+    return dialog;
+}
+
 QWidget *notificationDetails()
 {
     Notification n = notifications().at(1);
@@ -222,6 +235,8 @@ QList<GallerySection> notificationsGallerySections()
         { QStringLiteral("notification-rows"), QStringLiteral("Notification log rows"),
             notificationRows },
         { QStringLiteral("notification-log"), QStringLiteral("Notification log"), notificationLog },
+        { QStringLiteral("notification-log-filter"), QStringLiteral("Notification log filter"),
+            notificationLogFilter },
         { QStringLiteral("notification-details"), QStringLiteral("Notification details"),
             notificationDetails },
     };
