@@ -1,7 +1,6 @@
 #include "demo_domains.h"
 
 #include "core_api_routes.h"
-#include "demo_notifications.h"
 #include "demo_warehouses.h"
 
 namespace standin {
@@ -18,7 +17,6 @@ void registerDemoTenant(Backend &backend)
     registerPurchaseOrderDemo(backend);
     registerCardTerminalDemo(backend);
     registerShellServicesDemo(backend);
-    registerNotificationDemo(backend);
 }
 
 } // namespace standin

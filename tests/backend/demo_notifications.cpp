@@ -251,7 +251,18 @@ std::shared_ptr<NotificationScript> registerNotificationDemo(Backend &backend)
             // No system named: the brand's own gift card.
             const auto system = code.isEmpty() ? wire::ExtensionCodeENUM::vexagiftcard
                                                : wire::extensionCodeENUMFromJson(QJsonValue(code));
-            if (!c || c->system != system)
+            if (!c) {
+                // Only the numbers of kDemoGiftcardUnknown's series are
+                // refused; any other number is an active card of 100,00.
+                const QString number = params.value(QStringLiteral("number"));
+                if (number.startsWith(QLatin1String(kDemoGiftcardUnknown)))
+                    return notFound();
+                DemoGiftcard any = card(
+                    "", 10000, wire::GiftcardStatusENUM::active, std::nullopt, "Demo Gavekort");
+                any.record.cardNumber = number;
+                return recordReply(any.record);
+            }
+            if (c->system != system)
                 return notFound();
             if (!c->cvc.isEmpty() && request.query.queryItemValue(QStringLiteral("cvc")) != c->cvc)
                 return Reply::error(403, QStringLiteral("ErrGiftcardInvalidCvc"),

@@ -21,6 +21,9 @@ inline constexpr const char *kDemoGiftcardBlocked = "6001000000000004"; // clear
 inline constexpr const char *kDemoGiftcardEmpty = "6001000000000005"; // active, balance 0
 inline constexpr const char *kDemoGiftcardPayEx = "7013000000000001"; // security code "123"
 inline constexpr const char *kDemoGiftcardOstrel = "8000000000000001"; // with a legacy number
+// Numbers starting so are unknown; any other number not above reads as an
+// active card.
+inline constexpr const char *kDemoGiftcardUnknown = "6001999";
 
 // What tests steer and read: numbers the SMS gateway refuses, and the body
 // of every notification accepted, in order.
