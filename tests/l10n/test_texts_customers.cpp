@@ -438,7 +438,7 @@ const TextDomain &customerTexts()
         143,
         20,
         {},
-        {},
+        { "smsAlreadySentTo" },
         customerQuotedTexts,
         customerMessages,
         keysOf(germanOwnGetters),

@@ -34,6 +34,7 @@ QList<GallerySection> gallerySections()
     all += signInGallerySections();
     all += settingsGallerySections();
     all += itemsActionGallerySections();
+    all += notificationsGallerySections();
     return all;
 }
 

@@ -43,6 +43,7 @@ QList<GallerySection> frameGallerySections();
 QList<GallerySection> signInGallerySections();
 QList<GallerySection> settingsGallerySections();
 QList<GallerySection> itemsActionGallerySections();
+QList<GallerySection> notificationsGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {
