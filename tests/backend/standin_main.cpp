@@ -1,5 +1,6 @@
 // standin-backend [--port N]: serves the demo tenant on 127.0.0.1 until stopped.
 #include "demo_domains.h"
+#include "demo_notifications.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -17,6 +18,10 @@ int main(int argc, char **argv)
 
     standin::Backend backend;
     standin::registerDemoTenant(backend);
+    // A newcomer's client also finds sent messages and gift cards; the tests
+    // register these themselves, over the table's sample answers.
+    const auto notifications = standin::registerNotificationDemo(backend);
+    Q_UNUSED(notifications);
     QObject::connect(
         &backend, &standin::Backend::requestReceived, &app, [](const standin::Request &r) {
             QTextStream(stdout) << r.method << ' ' << r.path << Qt::endl;

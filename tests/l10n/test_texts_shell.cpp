@@ -254,9 +254,9 @@ const TextDomain &shellTexts()
 {
     static const TextDomain domain {
         "shell",
-        160,
-        144,
-        16,
+        165,
+        146,
+        19,
         {},
         {},
         shellQuotedTexts,

@@ -47,8 +47,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("banner");
         QTest::addColumn<QString>("text");
         const int beta = int(BuildStageENUM::beta);
-        QTest::newRow("a newer version") << "appcast_two_versions.xml" << beta << false
-                                         << int(BannerType::info) << "Zadu Dizeva 2.10.0";
+        QTest::newRow("a newer version")
+            << "appcast_two_versions.xml" << beta << false << int(BannerType::info)
+            << "A newer version of Zadu Dizeva is available: 2.10.0";
         QTest::newRow("none newer")
             << "" << beta << false << int(BannerType::info) << "You have the newest version";
         QTest::newRow("a developer build checks nothing")
