@@ -147,7 +147,7 @@ QByteArray zaduLogoHorizontalSvg(const QColor &color)
         "<path d=\"M26 30 H62 L30 70 H66\" fill=\"none\" stroke=\"#FFFFFF\" stroke-width=\"9\" "
         "stroke-linecap=\"round\" stroke-linejoin=\"round\"/>"
         "<circle cx=\"72\" cy=\"62\" r=\"9\" fill=\"#FFFFFF\"/>"
-        "<text x=\"116\" y=\"68\" font-family=\"IBM Plex Sans, DejaVu Sans\" font-size=\"44\" "
+        "<text x=\"112\" y=\"65\" font-family=\"IBM Plex Sans, DejaVu Sans\" font-size=\"38\" "
         "font-weight=\"600\" fill=\"%1\">zadu-dizeva</text>"
         "</svg>")
         .arg(color.name())
