@@ -178,6 +178,11 @@ private Q_SLOTS:
         GiftcardDetailsCardWidget widget(card(status, validTo), true, {});
         QCOMPARE(widget.statusLabel() ? std::optional(widget.statusLabel()->text()) : std::nullopt,
             label ? std::optional(label->toUpper()) : std::nullopt);
+        // The year-1 date marks a card never activated: no "valid until" line.
+        bool validLine = false;
+        for (const auto *shownLabel : widget.findChildren<QLabel *>())
+            validLine = validLine || shownLabel->text() == t().validTo() + u' ';
+        QCOMPARE(validLine, validTo && validTo->date().year() != 1);
     }
 
     void oneSystemShowsNoSelectorAndLooksUpWithItsKind_data()

@@ -407,7 +407,9 @@ GiftcardDetailsCardWidget::GiftcardDetailsCardWidget(
         column->addSpacing(4);
         column->addWidget(numberRow(card.legacyCardNumber, FixedColors::orange));
     }
-    if (card.validTo) {
+    // The backend's minimum date (year 1) marks a card never activated, not
+    // a date the card is valid until.
+    if (card.validTo && card.validTo->date().year() != 1) {
         column->addSpacing(16);
         auto *valid = new QWidget;
         auto *validLine = new QHBoxLayout(valid);
