@@ -6,8 +6,10 @@
 #include "features/shared/notifications/notification_search.h"
 #include "shared_dialogs_support.h"
 #include "test_registry.h"
+#include "ui/dropdowns/future_dropdowns.h"
 
 #include "data/repository/notification_repository.h"
+#include "data/support/session/user_manager.h"
 #include "demo_notifications.h"
 #include "features/paging/global_filter_dialog.h"
 #include "features/paging/infinite_pagination_list_view.h"
@@ -53,11 +55,13 @@ private:
         return h->sent("POST", QStringLiteral("/notifications/search"));
     }
 
-    NotificationSearchView *show(NotificationSearchFilter filter)
+    NotificationSearchView *show(
+        NotificationSearchFilter filter, std::optional<TenantUser> tenantUser = std::nullopt)
     {
         view = std::make_unique<NotificationSearchView>(repositories(),
             NotificationSearchView::Args { .filter = std::move(filter),
-                .onFilterPressed = &NotificationSearchView::defaultFilterPressed });
+                .onFilterPressed = &NotificationSearchView::defaultFilterPressed,
+                .tenantUser = std::move(tenantUser) });
         view->resize(1200, 700);
         view->show();
         return view.get();
@@ -195,6 +199,28 @@ private Q_SLOTS:
         QCOMPARE(
             dialog->findChild<QWidget *>(QStringLiteral("notificationStoreSection")) != nullptr,
             store);
+    }
+
+    void theStoreChoiceFollowsTheUsersRoles()
+    {
+        // The stores are read for the signed-in user's tenant.
+        UserManager::instance().setUser({ .tenantUid = testing::DemoTenant::tenant() });
+        TenantUser admin;
+        admin.tenantRole = TenantRoleENUM::admin;
+        for (const auto &user : { std::optional<TenantUser>(), std::optional(admin) }) {
+            auto *shown = show(NotificationSearchFilter::general(), user);
+            std::unique_ptr<GlobalFilterDialog> dialog(
+                NotificationSearchFilterDialog::build(shown));
+            FutureStoreDropdownWidget *stores = nullptr;
+            for (auto *child : dialog->findChildren<QWidget *>())
+                stores = stores ? stores : dynamic_cast<FutureStoreDropdownWidget *>(child);
+            QVERIFY(stores);
+            dialog->show();
+            QTRY_VERIFY_WITH_TIMEOUT(stores->list().has_value(), 10000);
+            // Without the user's roles no store is offered; an admin sees all.
+            QCOMPARE(stores->list()->items.isEmpty(), !user.has_value());
+        }
+        UserManager::reset();
     }
 
     void theDetailsShowPlainTextWithoutMarkup()

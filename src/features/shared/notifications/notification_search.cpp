@@ -201,6 +201,7 @@ NotificationSearchView::NotificationSearchView(
     NotificationSearchRepositories repositories, Args args, QWidget *parent)
     : QWidget(parent)
     , m_repositories(repositories)
+    , m_tenantUser(args.tenantUser)
 {
     setObjectName(QStringLiteral("notificationSearchView"));
     auto *column = new QVBoxLayout(this);
@@ -285,7 +286,8 @@ QWidget *messageTypeSection(NotificationInfinitePaginationSearchCubit *cubit)
     return section;
 }
 
-QWidget *storeSection(StoreRepository &stores, NotificationInfinitePaginationSearchCubit *cubit)
+QWidget *storeSection(StoreRepository &stores, NotificationInfinitePaginationSearchCubit *cubit,
+    const std::optional<TenantUser> &tenantUser)
 {
     auto *section = new QWidget;
     section->setObjectName(QStringLiteral("notificationStoreSection"));
@@ -297,10 +299,12 @@ QWidget *storeSection(StoreRepository &stores, NotificationInfinitePaginationSea
         { .variant = DropdownVariant::noBorder,
             .selectedUid = cubit->state().filter.storeUid.value.value,
             .hintText = t().all(),
-            .onChanged = [cubit](const std::optional<Store> &store) {
-                cubit->onStoreFilterChanged(
-                    store ? std::optional<QString>(store->storeUid) : std::nullopt);
-            } });
+            .onChanged =
+                [cubit](const std::optional<Store> &store) {
+                    cubit->onStoreFilterChanged(
+                        store ? std::optional<QString>(store->storeUid) : std::nullopt);
+                },
+            .tenantUser = tenantUser });
     column->addWidget(dropdown);
     return section;
 }
@@ -357,7 +361,7 @@ GlobalFilterDialog *NotificationSearchFilterDialog::build(NotificationSearchView
         column->addWidget(customer);
     }
     if (filter.storeUid.show)
-        column->addWidget(storeSection(view->repositories().stores, cubit));
+        column->addWidget(storeSection(view->repositories().stores, cubit, view->tenantUser()));
     column->addStretch(1);
     auto *dialog = new GlobalFilterDialog({ .count = cubit->state().totalCount,
                                               .onSubmit = [] {},

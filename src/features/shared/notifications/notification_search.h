@@ -11,6 +11,7 @@
 
 #include "data/models/customers/customer_model.h"
 #include "data/models/files/notification_model.h"
+#include "data/models/parties/tenant_user_model.h"
 #include "data/support/dates/date_range.h"
 #include "data/support/search/base_filter.h"
 #include "data/support/search/infinite_pagination_search_cubit.h"
@@ -105,6 +106,9 @@ public:
         bool autofocus = false;
         std::optional<QMargins> padding = {};
         std::function<void()> onArrowLeft = {};
+        // The signed-in user's tenant user: its store roles decide which
+        // stores the filter offers (none without it).
+        std::optional<TenantUser> tenantUser = {};
     };
     NotificationSearchView(
         NotificationSearchRepositories repositories, Args args, QWidget *parent = nullptr);
@@ -112,11 +116,13 @@ public:
     NotificationInfinitePaginationSearchCubit *cubit() const { return m_cubit; }
     InfinitePaginationListView *listView() const { return m_list; }
     NotificationSearchRepositories repositories() const { return m_repositories; }
+    const std::optional<TenantUser> &tenantUser() const { return m_tenantUser; }
     // The standard filter action: the filter dialog over this view's search.
     static void defaultFilterPressed(NotificationSearchView *view);
 
 private:
     NotificationSearchRepositories m_repositories;
+    std::optional<TenantUser> m_tenantUser;
     NotificationInfinitePaginationSearchCubit *m_cubit = nullptr;
     InfinitePaginationListView *m_list = nullptr;
 };
