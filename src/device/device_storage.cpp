@@ -1,5 +1,6 @@
 #include "device/device_storage.h"
 
+#include "device/secret_settings.h"
 #include "foundation/clock.h"
 #include "foundation/error_reporter.h"
 #include "foundation/secret_masking.h"
@@ -246,6 +247,7 @@ QCoro::Task<> DeviceStorage::init(DeviceStorageOptions options)
     }
     m_data = *record;
     co_await persist();
+    co_await SecretSettings::instance().load(secrets(), preferences());
 }
 
 QCoro::Task<DeviceData> DeviceStorage::readSecrets(DeviceData record)
@@ -397,6 +399,7 @@ QCoro::Task<> DeviceStorage::writeNow(DeviceData snapshot)
     settings.sync();
     if (settings.status() != QSettings::NoError)
         throw std::runtime_error("the preference store could not be written");
+    restrictToOwner(settings);
 
     // Secrets no longer named by the record go last, once the record that
     // drops them is stored.

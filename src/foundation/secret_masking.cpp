@@ -1,6 +1,7 @@
 #include "foundation/secret_masking.h"
 #include "foundation/secret_masking_url.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
@@ -10,26 +11,35 @@
 namespace {
 
 // Matched anywhere in the name once case and separators are gone.
-constexpr std::array<QStringView, 10> kContained = { u"password", u"passwd", u"secret", u"token",
-    u"cryptogram", u"cardnumber", u"deviceidentifier", u"apikey", u"authorization", u"cookie" };
+constexpr std::array<QStringView, 27> kContained = { u"password", u"passwd", u"passphrase",
+    u"passcode", u"pwd", u"brokerpass", u"secret", u"token", u"cryptogram", u"credential",
+    u"cardnumber", u"cardexpir", u"cardholdername", u"holdername", u"securitycode",
+    u"devicecode", u"linkcode", u"privatekey", u"deviceidentifier", u"apikey", u"authorization",
+    u"cookie", u"jwt", u"bearer", u"pinconfirm", u"confirmpin", u"repeatpin" };
 
 // Short enough to occur inside ordinary words, so matched as whole words only.
-constexpr std::array<QStringView, 10> kWords = { u"pin", u"pins", u"pincode", u"pan", u"cvc",
-    u"cvv", u"cvc2", u"track", u"tracks", u"cardpin" };
+constexpr std::array<QStringView, 18> kWords = { u"pin", u"pins", u"pincode", u"newpin",
+    u"oldpin", u"pan", u"cvc", u"cvv", u"cvc2", u"cvv2", u"track", u"tracks", u"cardpin", u"pass",
+    u"auth", u"otp", u"expiry", u"oauth" };
 
-// The words of a name: split at separators, at a lower-to-upper change and
-// between letters and digits ("cardPIN2" gives card, pin, 2).
+bool isSecretNameUncached(QStringView name);
+
+// The words of a name: split at separators, at a lower-to-upper change, at
+// the end of a capitalised run ("PINConfirm" gives pin, confirm) and between
+// letters and digits ("cardPIN2" gives card, pin, 2).
 QStringList wordsOf(QStringView name)
 {
     QStringList words;
     QString current;
     QChar previous;
+    bool previousTwoUpper = false;
     for (const QChar c : name) {
         if (!c.isLetterOrNumber()) {
             if (!current.isEmpty())
                 words << current;
             current.clear();
             previous = QChar();
+            previousTwoUpper = false;
             continue;
         }
         const bool boundary = !current.isEmpty()
@@ -38,7 +48,12 @@ QStringList wordsOf(QStringView name)
         if (boundary) {
             words << current;
             current.clear();
+        } else if (previousTwoUpper && c.isLower() && current.size() >= 2) {
+            // The last capital starts the next word.
+            words << current.left(current.size() - 1);
+            current = current.right(1);
         }
+        previousTwoUpper = previous.isUpper() && c.isUpper();
         current += c.toLower();
         previous = c;
     }
@@ -47,9 +62,301 @@ QStringList wordsOf(QStringView name)
     return words;
 }
 
-} // namespace
+// A JSON escape undone at every level of nesting ("pass\\u0077ord" and
+// "pass\u0077ord" both give "password"); other backslashes dropped.
+QString unescapedName(QStringView name)
+{
+    if (!name.contains(u'\\'))
+        return name.toString();
+    static const QRegularExpression unicode(QStringLiteral(R"re(\\+u([0-9A-Fa-f]{4}))re"));
+    QString out;
+    qsizetype last = 0;
+    const QString text = name.toString();
+    auto it = unicode.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        out += QChar(char16_t(m.capturedView(1).toUInt(nullptr, 16)));
+        last = m.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    out.remove(u'\\');
+    return out;
+}
 
-bool isSecretName(QStringView name)
+qsizetype backslashesBefore(const QString &text, qsizetype at)
+{
+    qsizetype n = 0;
+    while (at - n - 1 >= 0 && text.at(at - n - 1) == u'\\')
+        ++n;
+    return n;
+}
+
+// The end (one past the closing quote) of a string value that opens at
+// `from` with `depth` backslashes before its quote (0, 1, 3, 7, ... at each
+// level of JSON held in a string). A quote closes it when the backslashes
+// before it are `depth` plus a multiple of 2 * (depth + 1), the length of an
+// escaped backslash at that level; other counts are quotes of a deeper
+// level. The end of the text when it never closes.
+qsizetype quotedEnd(const QString &text, qsizetype from, int depth, QChar quote)
+{
+    const qsizetype period = 2 * (qsizetype(depth) + 1);
+    for (qsizetype i = from + depth + 1; i < text.size(); ++i) {
+        if (text.at(i) != quote)
+            continue;
+        const qsizetype n = backslashesBefore(text, i);
+        if (n >= depth && (n - depth) % period == 0)
+            return i + 1;
+    }
+    return text.size();
+}
+
+// The end of an object or list value: brackets counted outside strings.
+qsizetype bracketedEnd(const QString &text, qsizetype from)
+{
+    int level = 0;
+    bool inString = false;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'"' && backslashesBefore(text, i) % 2 == 0) {
+            inString = !inString;
+        } else if (!inString && (c == u'{' || c == u'[')) {
+            ++level;
+        } else if (!inString && (c == u'}' || c == u']')) {
+            if (--level == 0)
+                return i + 1;
+        }
+    }
+    return text.size();
+}
+
+bool endsBareValue(QChar c)
+{
+    return c.isSpace() || QStringView(u",;&)}]\"'#<>\\").contains(c);
+}
+
+bool isAuthScheme(QStringView word)
+{
+    for (const QStringView scheme : { u"bearer", u"basic", u"digest", u"negotiate", u"token" }) {
+        if (word.compare(scheme, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// `name: value`, `name=value` and `"name": value` pairs whose name is
+// secret, at any level of JSON-in-a-string escaping.
+QString maskPairs(const QString &text)
+{
+    // A name: double-quoted (its quote preceded by as many backslashes as
+    // its level of escaping, the same before the closing one), single-quoted,
+    // or up to three bare words ("security code: 123"); then ":" or "=".
+    static const QRegularExpression pair(QStringLiteral(
+        R"re((?:(\\{0,8})"((?:[^"\\]|\\+u[0-9A-Fa-f]{4}|\\+[^"u])*)\1"|'([^'\\]*)'|\b([A-Za-z_][A-Za-z0-9_.\-]*(?: [A-Za-z][A-Za-z0-9_\-]*){0,2}))(\s*[:=]\s*))re"));
+    if (!text.contains(u':') && !text.contains(u'='))
+        return text;
+
+    QString out;
+    qsizetype last = 0;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        // Checking the whole text's UTF-16 on every call would make the
+        // scan quadratic; the text is a QString, valid by construction.
+        const auto m = pair.match(text, from, QRegularExpression::NormalMatch,
+            QRegularExpression::DontCheckSubjectStringMatchOption);
+        if (!m.hasMatch())
+            break;
+        from = m.capturedEnd();
+        const QStringView name = m.capturedStart(2) >= 0 ? m.capturedView(2)
+            : m.capturedStart(3) >= 0                    ? m.capturedView(3)
+                                                         : m.capturedView(4);
+        if (!isSecretName(unescapedName(name)))
+            continue;
+        const int depth = m.capturedStart(2) >= 0 ? int(m.capturedLength(1)) : 0;
+        const qsizetype start = m.capturedEnd();
+        if (start >= text.size())
+            break;
+        const QString escapedQuote = QString(depth, u'\\') + u'"';
+        qsizetype end = start;
+        QString replacement;
+        if (QStringView(text).mid(start).startsWith(escapedQuote)) {
+            end = quotedEnd(text, start, depth, u'"');
+            replacement = escapedQuote + secretMask.toString() + escapedQuote;
+        } else if (text.at(start) == u'\'') {
+            end = quotedEnd(text, start, 0, u'\'');
+            replacement = u'\'' + secretMask.toString() + u'\'';
+        } else if (text.at(start) == u'{' || text.at(start) == u'[') {
+            end = bracketedEnd(text, start);
+            replacement = escapedQuote + secretMask.toString() + escapedQuote;
+        } else {
+            while (end < text.size() && !endsBareValue(text.at(end)))
+                ++end;
+            const QStringView value = QStringView(text).mid(start, end - start);
+            if (value.isEmpty() || value == u"null")
+                continue;
+            replacement = secretMask.toString();
+            if (isAuthScheme(value)) {
+                // "Authorization: Bearer <credential>": the credential goes.
+                qsizetype credential = end;
+                while (credential < text.size() && text.at(credential) == u' ')
+                    ++credential;
+                qsizetype credentialEnd = credential;
+                while (credentialEnd < text.size() && !endsBareValue(text.at(credentialEnd)))
+                    ++credentialEnd;
+                if (credentialEnd > credential) {
+                    out += QStringView(text).mid(last, credential - last);
+                    out += secretMask;
+                    last = from = credentialEnd;
+                    continue;
+                }
+            }
+        }
+        out += QStringView(text).mid(last, start - last);
+        out += replacement;
+        last = from = end;
+    }
+    out += QStringView(text).mid(last);
+    return out;
+}
+
+bool passesCardCheck(QStringView digits)
+{
+    int sum = 0;
+    bool twice = false;
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        int d = digits.at(i).digitValue();
+        if (twice) {
+            d *= 2;
+            if (d > 9)
+                d -= 9;
+        }
+        sum += d;
+        twice = !twice;
+    }
+    return sum % 10 == 0;
+}
+
+// Magnetic-track text (track 1 "%B<number>^<name>^<expiry>...", track 2
+// ";<number>=<expiry>..." or its "D" form) whole, then card numbers.
+QString maskCardData(const QString &text)
+{
+    qsizetype digits = 0;
+    for (const QChar c : text) {
+        if (c.isDigit() && ++digits >= 12)
+            break;
+    }
+    if (digits < 12)
+        return text;
+    static const QRegularExpression track(QStringLiteral(
+        R"re(%?B\d{12,19}\^[^^\n]{0,26}\^\d{4}[^\s?"',;]*\??|;?\d{12,19}[=D]\d{4}[^\s?"',;]*\??)re"));
+    static const QRegularExpression number(
+        QStringLiteral(R"re((?<![\d\-])\d(?:[ \-]?\d){11,18}(?![\d]))re"));
+    QString out = text;
+    out.replace(track, secretMask.toString());
+    QString result;
+    qsizetype last = 0;
+    auto it = number.globalMatch(out);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        QString compact = m.captured();
+        compact.remove(u' ');
+        compact.remove(u'-');
+        // 14 digits and more are masked whatever their check digit (a card
+        // number cut short still tells most of it); 12 and 13 only as a card
+        // number, so that EAN and UPC codes stay readable.
+        if (compact.size() < 14 && !passesCardCheck(compact))
+            continue;
+        result += QStringView(out).mid(last, m.capturedStart() - last);
+        result += secretMask;
+        last = m.capturedEnd();
+    }
+    result += QStringView(out).mid(last);
+    return result;
+}
+
+QString maskSchemes(const QString &text)
+{
+    if (!text.contains(u"bearer", Qt::CaseInsensitive)
+        && !text.contains(u"basic", Qt::CaseInsensitive))
+        return text;
+    static const QRegularExpression scheme(
+        QStringLiteral(R"re(\b(Bearer|Basic)\s+[A-Za-z0-9._~+/=\-]+)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out = text;
+    out.replace(scheme, QStringLiteral("\\1 ") + secretMask.toString());
+    return out;
+}
+
+// Every URL in a text by the URL rule (a path's card number or device code,
+// a query's secrets); what QUrl cannot read keeps at least its password out.
+QString maskUrlsInText(const QString &text)
+{
+    if (!text.contains(u"://"))
+        return text;
+    static const QRegularExpression address(
+        QStringLiteral(R"re(\b[A-Za-z][A-Za-z0-9+.\-]*://[^\s"'<>\\]+)re"));
+    QString out;
+    qsizetype last = 0;
+    auto it = address.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const QUrl url(m.captured(), QUrl::TolerantMode);
+        if (!url.isValid())
+            continue;
+        const QUrl masked = maskSecretsInUrl(url);
+        if (masked == url)
+            continue;
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        out += masked.toString(QUrl::FullyEncoded);
+        last = m.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return maskUrlCredentials(out);
+}
+
+QString segmentName(const QString &segment)
+{
+    return wordsOf(QStringView(segment).left(segment.indexOf(u';'))).join(QString());
+}
+
+// "a=1&token=x;b=2": each pair's value masked by its name, or by the
+// free-text rule; the separators kept.
+QString maskedPairs(const QString &encoded)
+{
+    QString out;
+    qsizetype start = 0;
+    while (start <= encoded.size()) {
+        qsizetype end = start;
+        while (end < encoded.size() && encoded.at(end) != u'&' && encoded.at(end) != u';')
+            ++end;
+        QString part = encoded.mid(start, end - start);
+        const qsizetype equals = part.indexOf(u'=');
+        if (equals >= 0) {
+            const QString name = QUrl::fromPercentEncoding(part.left(equals).toUtf8());
+            const QString value = QUrl::fromPercentEncoding(part.mid(equals + 1).toUtf8());
+            if (isSecretName(name) && !value.isEmpty()) {
+                part = part.left(equals + 1) + secretMask.toString();
+            } else {
+                const QString masked = maskSecretsInText(value);
+                if (masked != value)
+                    part = part.left(equals + 1)
+                        + QString::fromLatin1(QUrl::toPercentEncoding(masked, "*"));
+            }
+        } else if (!part.isEmpty()) {
+            const QString value = QUrl::fromPercentEncoding(part.toUtf8());
+            const QString masked = maskSecretsInText(value);
+            if (masked != value)
+                part = QString::fromLatin1(QUrl::toPercentEncoding(masked, "*"));
+        }
+        out += part;
+        if (end < encoded.size())
+            out += encoded.at(end);
+        start = end + 1;
+    }
+    return out;
+}
+
+bool isSecretNameUncached(QStringView name)
 {
     const QStringList words = wordsOf(name);
     const QString compact = words.join(QString());
@@ -66,39 +373,40 @@ bool isSecretName(QStringView name)
     return false;
 }
 
+} // namespace
+
+bool isSecretName(QStringView name)
+{
+    // Bodies repeat their keys: the answer for a name is kept (a few
+    // thousand names at most, then the cache starts afresh).
+    thread_local QHash<QString, bool> known;
+    const QString key = name.toString();
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    if (known.size() > 4096)
+        known.clear();
+    const bool secret = isSecretNameUncached(name);
+    known.insert(key, secret);
+    return secret;
+}
+
 QString maskSecretsInText(const QString &text)
 {
-    // A name (quoted, or a bare word), ":" or "=", then a quoted value or a
-    // bare one up to a blank or a character that ends a value in JSON, a
-    // query or a log line.
-    static const QRegularExpression pair(QStringLiteral(
-        R"re((?:"([^"\\]{1,64})"|'([^'\\]{1,64})'|\b([A-Za-z][A-Za-z0-9_.\-]{0,63}))(\s*[:=]\s*)("(?:[^"\\]|\\.)*"|'[^']*'|[^\s,;&)}\]"'?=]+))re"));
-    static const QRegularExpression scheme(
-        QStringLiteral(R"re(\b(Bearer|Basic)\s+[A-Za-z0-9._~+/=\-]+)re"),
-        QRegularExpression::CaseInsensitiveOption);
+    if (text.isEmpty())
+        return text;
+    return maskCardData(maskSchemes(maskUrlsInText(maskPairs(text))));
+}
 
-    QString out;
-    out.reserve(text.size());
-    qsizetype last = 0;
-    auto it = pair.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const QStringView name = m.capturedLength(1) ? m.capturedView(1)
-            : m.capturedLength(2)                    ? m.capturedView(2)
-                                                     : m.capturedView(3);
-        const QStringView value = m.capturedView(5);
-        if (!isSecretName(name) || value == u"null")
-            continue;
-        out += QStringView(text).mid(last, m.capturedStart(5) - last);
-        if (value.startsWith(u'"') || value.startsWith(u'\''))
-            out += value.front() + secretMask.toString() + value.front();
-        else
-            out += secretMask;
-        last = m.capturedEnd(5);
-    }
-    out += QStringView(text).mid(last);
-    out.replace(scheme, QStringLiteral("\\1 ") + secretMask.toString());
-    return maskUrlCredentials(out);
+QString maskHeaderValue(QStringView name, const QString &value)
+{
+    if (isSecretName(name))
+        return secretMask.toString();
+    const bool urlHeader = name.compare(u"location", Qt::CaseInsensitive) == 0
+        || name.compare(u"content-location", Qt::CaseInsensitive) == 0
+        || name.compare(u"referer", Qt::CaseInsensitive) == 0;
+    if (urlHeader || value.contains(u"://"))
+        return maskSecretsInUrl(QUrl(value)).toString(QUrl::FullyEncoded);
+    return maskSecretsInText(value);
 }
 
 QString maskUrlCredentials(const QString &text)
@@ -121,35 +429,42 @@ QUrl maskSecretsInUrl(const QUrl &url)
         out.setPassword(secretMask.toString());
 
     // Decoded segments, so that an encoded "giftcards" is seen as well; the
-    // masked path is set back in the same form.
+    // masked path is set back in the same form. Empty segments (doubled
+    // slashes) are looked through.
     QStringList segments = url.path(QUrl::FullyDecoded).split(u'/');
     bool pathChanged = false;
-    for (qsizetype i = 1; i < segments.size(); ++i) {
-        const QString &before = segments.at(i - 1);
-        const bool cardNumber = before.compare(u"giftcards", Qt::CaseInsensitive) == 0;
-        const bool deviceCode
-            = before == u"device" && i + 1 < segments.size() && segments.at(i + 1) == u"link";
-        if ((cardNumber || deviceCode) && !segments.at(i).isEmpty()) {
+    QString previous;
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        if (segments.at(i).isEmpty())
+            continue;
+        const QString name = segmentName(segments.at(i));
+        bool secret = previous == u"giftcards" || previous == u"giftcard";
+        if (!secret && previous == u"device") {
+            qsizetype next = i + 1;
+            while (next < segments.size() && segments.at(next).isEmpty())
+                ++next;
+            secret = next < segments.size() && segmentName(segments.at(next)) == u"link";
+        }
+        if (secret) {
             segments[i] = secretMask.toString();
             pathChanged = true;
         }
+        previous = name;
     }
     if (pathChanged)
         out.setPath(segments.join(u'/'), QUrl::DecodedMode);
 
     if (url.hasQuery()) {
-        QStringList parts = url.query(QUrl::FullyEncoded).split(u'&');
-        bool queryChanged = false;
-        for (QString &part : parts) {
-            const qsizetype equals = part.indexOf(u'=');
-            const QString name = QUrl::fromPercentEncoding(part.left(equals).toUtf8());
-            if (equals >= 0 && isSecretName(name)) {
-                part = part.left(equals + 1) + secretMask.toString();
-                queryChanged = true;
-            }
-        }
-        if (queryChanged)
-            out.setQuery(parts.join(u'&'), QUrl::StrictMode);
+        const QString query = url.query(QUrl::FullyEncoded);
+        const QString masked = maskedPairs(query);
+        if (masked != query)
+            out.setQuery(masked, QUrl::StrictMode);
+    }
+    if (url.hasFragment()) {
+        const QString fragment = url.fragment(QUrl::FullyEncoded);
+        const QString masked = maskedPairs(fragment);
+        if (masked != fragment)
+            out.setFragment(masked, QUrl::StrictMode);
     }
     return out;
 }

@@ -1,11 +1,21 @@
 #pragma once
 // One rule for what is secret, shared by every place that prints data: the
-// text and debug forms of records, the request log and error reports. A name
-// is secret when it holds, in any case and with any separator ("cardNumber",
-// "card_number", "CARD-NUMBER"), one of: password, secret, token, cryptogram,
-// card number, device identifier (the device's refresh credential), api key,
-// authorization, cookie; or when one of its words is pin, pan, cvc, cvv or
-// track ("track_2", "pinCode", but not "shipping" or "company").
+// text and debug forms of records, the request log, error reports, feedback
+// and the card-terminal texts. A name is secret when it holds, in any case
+// and with any separator ("cardNumber", "card_number", "CARD-NUMBER",
+// "Card Number"), one of: password, passphrase, passcode, secret, token,
+// cryptogram, credential, card number, card expiry, cardholder name,
+// security code, device code, link code, private key, device identifier
+// (the device's refresh credential), api key, authorization, cookie; or when
+// one of its words is pin, pan, cvc, cvv, track, pwd, pass, auth, jwt,
+// bearer, otp or expiry ("track_2", "pinConfirmation", "brokerPwd", but not
+// "shipping", "company" or "passport").
+//
+// A value is secret when its name is; in free text the rule also masks the
+// credential after "Bearer " or "Basic ", the password of a URL's user
+// information, card numbers (runs of 14 to 19 digits, and of 12 or 13 that
+// pass the card check digit; blanks or dashes between the digits allowed)
+// and the card data of magnetic-track text (number, expiry and the rest).
 
 #include <QString>
 #include <QStringView>
@@ -15,7 +25,15 @@ inline constexpr QStringView secretMask = u"******";
 
 bool isSecretName(QStringView name);
 
-// A free text (a log line, an error report) with the value of every secret
-// name in it masked: `name: value`, `name=value` and `"name": "value"`
-// pairs, and the credential after "Bearer " or "Basic ".
+// A free text (a log line, an error report, a JSON text the parser refused,
+// a string value that holds JSON) with every secret in it masked:
+// `name: value`, `name=value` and `"name": value` pairs at any level of
+// JSON-in-a-string escaping (the name compared after unescaping, a nested
+// object or list masked whole), the credential of an authorization scheme,
+// URL passwords, card numbers and track data.
 QString maskSecretsInText(const QString &text);
+
+// A header value as the request log keeps it: the whole value for a secret
+// header name, a URL value (Location and the like) by the URL rule, any
+// other by the free-text rule.
+QString maskHeaderValue(QStringView name, const QString &value);

@@ -12,8 +12,10 @@ class QUrl;
 // maskSecretsInText applies it as well.
 QString maskUrlCredentials(const QString &text);
 
-// A URL with its secrets masked: the password of its user information, the
-// value of every query parameter with a secret name, and the path segments
-// that are card or device codes (the segment after "giftcards", and the
-// device code of "/device/<code>/link").
+// A URL with its secrets masked: the password of its user information; the
+// value of every query or fragment parameter with a secret name (pairs split
+// at "&" and ";"), and the secrets inside other values by the free-text
+// rule; the path segments that are card or device codes (the segment after
+// "giftcards", and the device code of "/device/<code>/link"), in any letter
+// case, with matrix parameters (";v=1") and doubled slashes seen through.
 QUrl maskSecretsInUrl(const QUrl &url);

@@ -192,8 +192,10 @@ void ZaduSalesApp::start(AppStartup &startup)
                             auth = QPointer<AuthCubit>(m_session.auth)](QWidget *window) {
         if (!app || !auth)
             return;
+        const auto &tenantUser = auth->state().tenantUser;
         const DevtoolsAccess access { .signedIn = auth->state().status == AuthStatus::authenticated,
-            .labFeatures = app->state().isLabFeaturesEnabled };
+            .labFeatures = app->state().isLabFeaturesEnabled,
+            .tenantAdmin = tenantUser && tenantUser->tenantRole == TenantRoleENUM::admin };
         auto running = openDevtoolsDialog(window, access);
         Q_UNUSED(running);
     });

@@ -8,8 +8,11 @@
 #include "standin_backend.h"
 
 #include <QJsonObject>
+#include <QUrl>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace standin {
 
@@ -37,17 +40,29 @@ std::shared_ptr<CardTerminalScript> registerCardTerminalDemo(Backend &backend);
 
 // The services beside the backend that the shell talks to: the update feed
 // ("/dist/vexadizeva/<stage>/appcast.xml", serving `feed` for every stage,
-// an empty channel until a test sets it), the error-report endpoint
+// an empty channel until a test sets it) with its signature beside it
+// ("appcast.xml.sig": Ed25519 over the feed's SHA-256, by a key made for the
+// script, whose public half is `publicKey`), the error-report endpoint
 // ("/error-reports") and the feedback endpoint ("/feedback"); what was
 // posted is kept.
 struct ShellServicesScript {
     QByteArray feed;
     QStringList feedStagesAsked;
+    QByteArray publicKey; // Base64 of the 32 key bytes
+    // Served in place of the feed's own signature when set.
+    std::optional<QByteArray> signature;
+    // When set, the feed answers with a redirect there.
+    QUrl feedRedirect;
+    // The Base64 signature of a text by the script's key.
+    std::function<QByteArray(const QByteArray &)> sign;
     QList<QJsonObject> errorReports;
     QList<QJsonObject> feedback;
     QList<QByteArray> feedbackSecrets; // the secret header of each
 };
 std::shared_ptr<ShellServicesScript> registerShellServicesDemo(Backend &backend);
+// The signature of a text by a key made for the call: well-formed, and
+// verified by no script's public key.
+QByteArray signatureByAnotherKey(const QByteArray &text);
 
 // The signed-in user's own account (PUT "/tenants/<uid>/account"): which
 // users had their PIN changed (never the PIN itself) and the language each

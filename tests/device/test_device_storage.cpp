@@ -2,6 +2,7 @@
 // the preference file, migrate an older client's settings once, and never
 // lose device links to an unreadable entry.
 
+#include "device/secret_settings.h"
 #include "device_test_support.h"
 #include "recording_error_reporter.h"
 #include "test_registry.h"
@@ -75,6 +76,63 @@ class TestDeviceStorage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void cleanup() { testing::wipeStorage(); }
+
+    // A secret setting found in the preference file moves to the keychain
+    // once and is read from there afterwards; the file is the owner's only.
+    void secretSettingsMoveOnceFromThePreferenceFileToTheKeychain()
+    {
+        StorageSandbox sandbox;
+        {
+            auto settings = sandbox.settings();
+            settings->setValue(QStringLiteral("feedback/apiSecret"), QStringLiteral("fb-s3cret"));
+            settings->setValue(QStringLiteral("errorReporting/apiKey"), QStringLiteral("er-k3y"));
+            settings->setValue(QStringLiteral("feedback/projectId"), QStringLiteral("project-7"));
+        }
+        SecretSettings::instance().reset();
+        initStorage(sandbox);
+
+        const QByteArray text = sandbox.preferenceFileText();
+        QVERIFY2(!text.contains("fb-s3cret") && !text.contains("er-k3y"), text.constData());
+        QVERIFY(text.contains("project-7"));
+        QCOMPARE(SecretSettings::instance().value(QStringLiteral("feedback/apiSecret")),
+            std::optional<QString>(QStringLiteral("fb-s3cret")));
+        QCOMPARE(testing::await(sandbox.secrets->read(
+                     SecretSettings::itemKey(QStringLiteral("errorReporting/apiKey")))),
+            std::optional<QString>(QStringLiteral("er-k3y")));
+        QCOMPARE(QFile::permissions(sandbox.settingsPath),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                | QFileDevice::WriteUser);
+
+        // The next start reads it from the keychain alone.
+        SecretSettings::instance().reset();
+        initStorage(sandbox);
+        QCOMPARE(SecretSettings::instance().value(QStringLiteral("feedback/apiSecret")),
+            std::optional<QString>(QStringLiteral("fb-s3cret")));
+        testing::await(sandbox.secrets->remove(
+            SecretSettings::itemKey(QStringLiteral("feedback/apiSecret"))));
+        testing::await(sandbox.secrets->remove(
+            SecretSettings::itemKey(QStringLiteral("errorReporting/apiKey"))));
+        SecretSettings::instance().reset();
+    }
+
+    void onlySecretSettingsAreMoved_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("secret");
+        QTest::newRow("feedback secret") << u"feedback/apiSecret"_qs << true;
+        QTest::newRow("a grouped token") << u"broker/accessToken"_qs << true;
+        QTest::newRow("a grouped password") << u"mail/smtp_password"_qs << true;
+        QTest::newRow("an address") << u"feedback/endpoint"_qs << false;
+        QTest::newRow("the device record") << u"data"_qs << false;
+        QTest::newRow("an older client's token, moved by the storage")
+            << u"device_token"_qs << false;
+    }
+    void onlySecretSettingsAreMoved()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, secret);
+        QCOMPARE(SecretSettings::isSecretSetting(key), secret);
+    }
 
     void secretsLiveInTheKeychainNotInThePreferenceFile()
     {

@@ -1,3 +1,5 @@
+#include "api/devtools/http_log_repository.h"
+#include "api/http/request_data.h"
 #include "data/repository/device_repository.h"
 #include "data/repository/extension_repository.h"
 #include "data/repository/reports_repository.h"
@@ -269,6 +271,52 @@ private Q_SLOTS:
         await(reports.getTurnoverReportForStores(from, tenant(), to));
         QCOMPARE(demo->backend().requests("POST", turnover).size(), 2);
         cubit->setReportsRepository(nullptr);
+    }
+
+    // What one user or backend exchanged is not shown to the next.
+    void theRequestLogIsEmptiedAtSignOutAndAtEveryLinkSwitch_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("sign-out") << QStringLiteral("sign-out");
+        QTest::newRow("sign-out to another link") << QStringLiteral("sign-out to link");
+        QTest::newRow("link switch") << QStringLiteral("switch");
+        QTest::newRow("failed link") << QStringLiteral("failed");
+        QTest::newRow("reset") << QStringLiteral("reset");
+    }
+    void theRequestLogIsEmptiedAtSignOutAndAtEveryLinkSwitch()
+    {
+        QFETCH(QString, action);
+        auto other = DeviceManager::instance().currentOnboardingData();
+        other.onboardingUid = QStringLiteral("1700000000002");
+        await(DeviceStorage::instance().addOnboardingData(other));
+        makeSignedOutCubit();
+        signIn();
+        auto &log = HTTPLogRepository::instance();
+        ResponseData answer;
+        answer.url = QStringLiteral("https://previous.example.com/v2/secret-orders");
+        answer.statusCode = 200;
+        log.addResponse(answer);
+        const auto logged = [&log] {
+            for (const auto &entry : log.responses()) {
+                if (entry.url.contains(u"previous.example.com"))
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(logged());
+
+        if (action == u"sign-out")
+            await(cubit->onAuthenticationSignOutRequested());
+        else if (action == u"sign-out to link")
+            await(cubit->onAuthenticationSignOutRequested(other.onboardingUid));
+        else if (action == u"switch")
+            await(cubit->onChangeOnboarding(other.onboardingUid));
+        else if (action == u"failed")
+            await(cubit->onCurrentLinkFailed());
+        else
+            await(cubit->onResetDevice());
+        QVERIFY(!logged());
+        log.resetForTesting();
     }
 
     void aResetIsReportedOnlyOnceTheStorageIsCleared()

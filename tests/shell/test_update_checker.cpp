@@ -8,6 +8,7 @@
 #include "ui/banner/global_banner.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
@@ -38,7 +39,7 @@ QUrl hostOf(const standin::Backend &backend)
 class TestUpdateChecker : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void versionsCompareByNumber_data()
+    void versionsCompareBySemanticVersioning_data()
     {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
@@ -47,14 +48,41 @@ private Q_SLOTS:
         QTest::newRow("missing part counts 0") << u"2.1"_qs << u"2.1.0"_qs << 0;
         QTest::newRow("older") << u"1.9.9"_qs << u"2.0.0"_qs << -1;
         QTest::newRow("pre-release before release") << u"2.0.0-beta"_qs << u"2.0.0"_qs << -1;
+        QTest::newRow("rc10 after rc9") << u"2.0.0-rc10"_qs << u"2.0.0-rc9"_qs << 1;
+        QTest::newRow("numeric fields by number") << u"1.0.0-beta.11"_qs << u"1.0.0-beta.2"_qs << 1;
+        QTest::newRow("a number before a word") << u"1.0.0-1"_qs << u"1.0.0-alpha"_qs << -1;
+        QTest::newRow("more fields after fewer") << u"1.0.0-alpha.1"_qs << u"1.0.0-alpha"_qs << 1;
+        QTest::newRow("alpha before beta") << u"1.0.0-alpha"_qs << u"1.0.0-beta"_qs << -1;
+        QTest::newRow("build metadata ignored") << u"2.0.0+build.7"_qs << u"2.0.0+build.9"_qs << 0;
+        QTest::newRow("build metadata on a pre-release")
+            << u"2.0.0-rc1+b2"_qs << u"2.0.0-rc1"_qs << 0;
+        QTest::newRow("large numbers") << u"2.0.10000000000"_qs << u"2.0.9999999999"_qs << 1;
     }
-    void versionsCompareByNumber()
+    void versionsCompareBySemanticVersioning()
     {
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(int, order);
-        QCOMPARE(compareVersions(a, b), order);
-        QCOMPARE(compareVersions(b, a), -order);
+        QCOMPARE(compareVersions(a, b), std::optional<int>(order));
+        QCOMPARE(compareVersions(b, a), std::optional<int>(-order));
+    }
+
+    void anUnreadableVersionIsNeverNewer_data()
+    {
+        QTest::addColumn<QString>("version");
+        for (const char *version : { "", "latest", "2.x", "2.0.0.1", "v3.0.0", "3.0.0-",
+                 "3.0.0-rc..1", "3.0.0+", "3..0", "-1.0.0", "3.0.0-rc_1" })
+            QTest::newRow(version) << QString::fromLatin1(version);
+    }
+    void anUnreadableVersionIsNeverNewer()
+    {
+        QFETCH(QString, version);
+        QVERIFY(!compareVersions(version, u"2.0.0"_qs));
+        AppcastItem item;
+        item.version = version;
+        QVERIFY(!newestUpdate({ item }, u"2.0.0"_qs));
+        item.version = u"3.0.0"_qs;
+        QVERIFY(!newestUpdate({ item }, version));
     }
 
     void theNewestOfferedVersionIsChosen()
@@ -98,7 +126,7 @@ private Q_SLOTS:
         backend.start();
         auto services = standin::registerShellServicesDemo(backend);
         services->feed = fixtureFile("appcast_two_versions.xml");
-        UpdateChecker checker(options(hostOf(backend), BuildStageENUM::beta));
+        UpdateChecker checker(options(hostOf(backend), BuildStageENUM::beta, services->publicKey));
         QList<AppcastItem> announced;
         checker.setAnnouncer([&](const AppcastItem &item) { announced.append(item); });
 
@@ -161,8 +189,8 @@ private Q_SLOTS:
 
     void aFeedInTheClearIsRefused()
     {
-        UpdateChecker checker(
-            options(QUrl(QStringLiteral("http://updates.example.com")), BuildStageENUM::beta));
+        UpdateChecker checker(options(
+            QUrl(QStringLiteral("http://updates.example.com")), BuildStageENUM::beta, "key"));
         QVERIFY_THROWS_EXCEPTION(AppcastFormatException, await(checker.checkNow()));
     }
 
@@ -170,6 +198,62 @@ private Q_SLOTS:
     {
         UpdateChecker checker(options(QUrl(), BuildStageENUM::production));
         QVERIFY(!checker.isEnabled());
+    }
+
+    // The feed is believed only with its signature; everything on the way
+    // to it is bounded and must stay on HTTPS or this machine.
+    void aFeedThatCannotBeTrustedAnnouncesNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("unsigned") << u"unsigned"_qs;
+        QTest::newRow("signed by another key") << u"other key"_qs;
+        QTest::newRow("signature of another feed") << u"other feed"_qs;
+        QTest::newRow("redirected to plain http") << u"redirect"_qs;
+        QTest::newRow("slow") << u"slow"_qs;
+        QTest::newRow("oversized") << u"oversized"_qs;
+        QTest::newRow("no public key set") << u"no key"_qs;
+    }
+    void aFeedThatCannotBeTrustedAnnouncesNothing()
+    {
+        QFETCH(QString, fault);
+        standin::Backend backend;
+        backend.start();
+        auto services = standin::registerShellServicesDemo(backend);
+        services->feed = fixtureFile("appcast_two_versions.xml");
+        auto o = options(hostOf(backend), BuildStageENUM::beta, services->publicKey);
+        if (fault == u"unsigned")
+            services->signature = QByteArray();
+        if (fault == u"other key")
+            services->signature = standin::signatureByAnotherKey(services->feed);
+        if (fault == u"other feed")
+            services->signature = services->sign(fixtureFile("appcast_unsafe_items.xml"));
+        if (fault == u"redirect")
+            services->feedRedirect = QUrl(QStringLiteral("http://192.0.2.7/appcast.xml"));
+        if (fault == u"slow") {
+            o.timeoutMs = 300;
+            backend.setOverride("GET", QStringLiteral("/dist/vexadizeva/{stage}/appcast.xml"),
+                { .passThrough = true, .held = true });
+        }
+        if (fault == u"oversized")
+            services->feed.append(QByteArray(UpdateChecker::kMaxFeedBytes, ' '));
+        if (fault == u"no key")
+            o.publicKey.clear();
+        UpdateChecker checker(o);
+        QList<AppcastItem> announced;
+        checker.setAnnouncer([&](const AppcastItem &item) { announced.append(item); });
+
+        QVERIFY_THROWS_EXCEPTION(AppcastFormatException, await(checker.checkNow()));
+        if (fault == u"no key") {
+            QTest::ignoreMessage(
+                QtInfoMsg, QRegularExpression(QStringLiteral("no public key is set")));
+            checker.start();
+            QVERIFY(!checker.isScheduled());
+        } else {
+            checker.start();
+            QTest::qWait(o.timeoutMs + 200);
+        }
+        backend.releaseHeld();
+        QVERIFY(announced.isEmpty());
     }
 
     // Feedback: the project id and secret are settings and reach the
@@ -213,10 +297,12 @@ private Q_SLOTS:
     }
 
 private:
-    static UpdateChecker::Options options(const QUrl &host, BuildStageENUM stage)
+    static UpdateChecker::Options options(
+        const QUrl &host, BuildStageENUM stage, const QByteArray &publicKey = "unset")
     {
         UpdateChecker::Options o;
         o.feedHost = host;
+        o.publicKey = publicKey;
         o.stage = stage;
         o.currentVersion = QStringLiteral("2.0.0");
         o.isDisabledOnDevice = [] { return false; };

@@ -72,7 +72,7 @@ ApiSpecOperationDetails ApiSpecOperationDetails::fromOperation(
     return { pathTemplate, method, summary.value_or(QString()) };
 }
 
-bool ApiSpecOperationDetails::doesUriMatchPathTemplate(const QUrl &uri) const
+QStringList pathSegments(const QUrl &uri)
 {
     // Split before decoding, so an encoded "/" stays inside its segment; a
     // leading "/" opens the path, and "/" alone has no segments.
@@ -83,6 +83,16 @@ bool ApiSpecOperationDetails::doesUriMatchPathTemplate(const QUrl &uri) const
         for (qsizetype i = path.startsWith(u'/') ? 1 : 0; i < encoded.size(); ++i)
             segments.append(QUrl::fromPercentEncoding(encoded.at(i).toUtf8()));
     }
+    return segments;
+}
+
+bool ApiSpecOperationDetails::doesUriMatchPathTemplate(const QUrl &uri) const
+{
+    return matchesSegments(pathSegments(uri));
+}
+
+bool ApiSpecOperationDetails::matchesSegments(const QStringList &segments) const
+{
     QStringList pieces = pathTemplate.split(u'/');
     if (!pieces.isEmpty() && pieces.constFirst().isEmpty())
         pieces.removeFirst();
@@ -145,11 +155,15 @@ std::optional<ApiSpecOperationDetails> ApiSpecDetails::getApiSpecOperationFromHt
     if (!text.startsWith(baseUrl))
         return std::nullopt;
     const QUrl rest(text.mid(baseUrl.size()), QUrl::TolerantMode);
-    if (!rest.isValid())
+    if (!rest.isValid() || rest.path(QUrl::FullyEncoded).size() > kMaxMatchedPathLength)
+        return std::nullopt;
+    // Split once for every operation; no template has this many segments.
+    const QStringList segments = pathSegments(rest);
+    if (segments.size() > kMaxMatchedSegments)
         return std::nullopt;
     for (const ApiSpecOperationDetails &operation : operations) {
         if (operation.method.compare(method, Qt::CaseInsensitive) == 0
-            && operation.doesUriMatchPathTemplate(rest))
+            && operation.matchesSegments(segments))
             return operation;
     }
     return std::nullopt;

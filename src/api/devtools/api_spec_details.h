@@ -4,6 +4,7 @@
 // the operation that serves it. The request log names each answer by it.
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QUrl>
 
@@ -29,11 +30,22 @@ struct ApiSpecOperationDetails {
     // Same number of segments; a "{...}" segment takes any one (also the
     // empty one), every other must be equal, letter case included.
     bool doesUriMatchPathTemplate(const QUrl &uri) const;
+    // The same for a path already split and decoded (pathSegments).
+    bool matchesSegments(const QStringList &segments) const;
 
     bool operator==(const ApiSpecOperationDetails &) const = default;
 };
 
+// A URL's path segments, split at "/" and then percent-decoded.
+QStringList pathSegments(const QUrl &uri);
+
 struct ApiSpecDetails {
+    // Longer paths are matched to no operation: no template comes near, and
+    // matching a hostile answer's 100,000-segment path must not stall the
+    // window.
+    static constexpr qsizetype kMaxMatchedPathLength = 4096;
+    static constexpr qsizetype kMaxMatchedSegments = 64;
+
     // By path in document order, then get, post, put, delete, patch.
     QList<ApiSpecOperationDetails> operations;
     // What precedes the document's paths in a request URL.

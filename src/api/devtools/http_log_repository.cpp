@@ -16,35 +16,11 @@ Q_LOGGING_CATEGORY(lcHttpLogRepository, "HTTPLogRepository")
 
 namespace {
 
-wire::Json maskUrlsInTexts(const wire::Json &value)
-{
-    if (value.isString()) {
-        const QString text = value.toString();
-        const QString masked = maskUrlCredentials(text);
-        return masked == text ? value : wire::Json(masked);
-    }
-    if (value.isArray()) {
-        wire::JsonArray out;
-        out.reserve(value.toArray().size());
-        for (const wire::Json &element : value.toArray())
-            out.push_back(maskUrlsInTexts(element));
-        return wire::Json(std::move(out));
-    }
-    if (value.isObject()) {
-        wire::JsonObject out;
-        out.reserve(value.toObject().size());
-        for (const wire::JsonMember &member : value.toObject())
-            out.insert(member.key, maskUrlsInTexts(member.value));
-        return wire::Json(std::move(out));
-    }
-    return value;
-}
-
 HttpHeaders maskedHeaders(const HttpHeaders &headers)
 {
     HttpHeaders out;
     for (const auto &[name, value] : headers.entries())
-        out.set(name, isSecretName(name) ? secretMask.toString() : value);
+        out.set(name, maskHeaderValue(name, value));
     return out;
 }
 
@@ -54,9 +30,40 @@ wire::JsonObject bodyOf(const QByteArray &text)
     return value && value->isObject() ? value->toObject() : wire::JsonObject();
 }
 
-QByteArray storedBody(const wire::JsonObject &body)
+// A body cut to kMaxSingleBodyBytes under "body", with a marker. A cut
+// text is masked by the free-text rule after cutting: a secret value split
+// by the cut is masked to its end.
+QByteArray cutBody(QStringView text, qsizetype total)
 {
-    return wire::Json(sanitizeBody(body)).toText();
+    QStringView kept = text.left(HTTPLogRepository::kMaxSingleBodyBytes);
+    if (!kept.isEmpty() && kept.back().isHighSurrogate())
+        kept.chop(1);
+    wire::JsonObject cut;
+    cut.insert(QStringLiteral("body"), wire::Json(maskSecretsInText(kept.toString())));
+    cut.insert(QStringLiteral("cut"),
+        wire::Json(QStringLiteral("%1 of %2 characters kept").arg(kept.size()).arg(total)));
+    return wire::Json(std::move(cut)).toText();
+}
+
+// The sanitised body as compact JSON; one larger than the bound is kept cut
+// and is never parsed whole.
+QByteArray storedBody(const QString &text)
+{
+    if (text.size() > HTTPLogRepository::kMaxSingleBodyBytes)
+        return cutBody(text, text.size());
+    const QByteArray stored = wire::Json(sanitizeBody(logBodyFromText(text))).toText();
+    if (stored.size() <= HTTPLogRepository::kMaxSingleBodyBytes)
+        return stored;
+    const QString masked = QString::fromUtf8(stored);
+    return cutBody(masked, masked.size());
+}
+
+qsizetype headersSize(const HttpHeaders &headers)
+{
+    qsizetype size = 0;
+    for (const auto &[name, value] : headers.entries())
+        size += name.size() + value.size();
+    return size;
 }
 
 // Forwards the log hook to the one store.
@@ -76,7 +83,7 @@ public:
 
 wire::JsonObject sanitizeBody(const wire::JsonObject &body)
 {
-    return maskUrlsInTexts(wire::maskSecrets(wire::Json(body))).toObject();
+    return wire::maskSecrets(wire::Json(body)).toObject();
 }
 
 wire::JsonObject logBodyFromText(const QString &text)
@@ -104,7 +111,7 @@ HTTPRequestLogEntry HTTPRequestLogEntry::fromRequestData(
         .method = data.method,
         .uri = maskSecretsInUrl(data.uri),
         .headers = maskedHeaders(data.headers),
-        .bodyText = storedBody(text ? logBodyFromText(*text) : wire::JsonObject()),
+        .bodyText = storedBody(text ? *text : QString()),
         .timestamp = timestamp,
     };
 }
@@ -128,7 +135,7 @@ HTTPResponseLogEntry HTTPResponseLogEntry::fromResponseData(const ResponseData &
         .statusCode = data.statusCode,
         .method = data.method,
         .headers = maskedHeaders(data.headers),
-        .bodyText = storedBody(logBodyFromText(data.body)),
+        .bodyText = storedBody(data.body),
         .timestamp = timestamp,
         .request = std::move(request),
         .operation = std::move(operation),
@@ -181,14 +188,24 @@ void HTTPLogRepository::setApiSpecDetails(ApiSpecDetails details)
     m_apiSpecDetails = std::move(details);
 }
 
+qsizetype HTTPRequestLogEntry::memorySize() const
+{
+    return bodyText.size() + uri.toEncoded().size() + headersSize(headers);
+}
+
+qsizetype HTTPResponseLogEntry::memorySize() const
+{
+    return bodyText.size() + url.size() + headersSize(headers);
+}
+
 template <class Entry>
 void HTTPLogRepository::append(std::deque<Entry> &list, qsizetype &bytes, Entry entry)
 {
-    bytes += entry.bodyText.size();
+    bytes += entry.memorySize();
     list.push_back(std::move(entry));
     // The newest entry always stays, even one larger than the whole bound.
-    while (list.size() > 1 && (list.size() > kMaxEntries || bytes > kMaxBodyBytes)) {
-        bytes -= list.front().bodyText.size();
+    while (list.size() > 1 && (list.size() > kMaxEntries || bytes > kMaxBytes)) {
+        bytes -= list.front().memorySize();
         list.pop_front();
     }
 }

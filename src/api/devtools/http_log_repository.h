@@ -6,9 +6,14 @@
 // URL and verb match.
 //
 // The log keeps the most recent entries only: at most kMaxEntries requests
-// and as many answers, and at most kMaxBodyBytes of body text in each list;
-// the oldest give way, so a till that runs for weeks does not grow without
-// limit.
+// and as many answers, and at most kMaxBytes of bodies, URLs and headers in
+// each list; the oldest give way, so a till that runs for weeks does not
+// grow without limit. A single body above kMaxSingleBodyBytes is kept cut,
+// with a marker, so one large answer cannot fill the log on its own.
+//
+// The log is emptied when the user signs out and whenever the device
+// switches link: what one user or backend exchanged is not shown to the
+// next.
 
 #include "api/devtools/api_spec_details.h"
 #include "api/http/http_headers.h"
@@ -31,7 +36,8 @@ struct ResponseData;
 // with a secret name (the value whole, also an object or a list), the
 // "value" of a {"key": <secret name>, "value": ...} parameter, settings and
 // card-terminal messages by the rules of wire/core/secret_text.h, and the
-// password of a URL held in any text.
+// secrets inside every text by the free-text rule of
+// foundation/secret_masking.h.
 wire::JsonObject sanitizeBody(const wire::JsonObject &body);
 
 // A body text as the log holds it: a JSON object as it is, anything else
@@ -47,6 +53,8 @@ struct HTTPRequestLogEntry {
     QDateTime timestamp;
 
     wire::JsonObject body() const;
+    // What the entry holds of the log's memory bound.
+    qsizetype memorySize() const;
 
     static HTTPRequestLogEntry fromRequestData(const RequestData &data, const QDateTime &timestamp);
     bool operator==(const HTTPRequestLogEntry &) const = default;
@@ -63,6 +71,7 @@ struct HTTPResponseLogEntry {
     std::optional<ApiSpecOperationDetails> operation;
 
     wire::JsonObject body() const;
+    qsizetype memorySize() const;
     // Milliseconds from the paired request to the answer; 0 without one.
     qint64 requestTimeDelta() const;
 
@@ -120,7 +129,8 @@ struct HTTPResponseLogItem {
 class HTTPLogRepository {
 public:
     static constexpr std::size_t kMaxEntries = 2000;
-    static constexpr qsizetype kMaxBodyBytes = 50 * 1024 * 1024;
+    static constexpr qsizetype kMaxBytes = 50 * 1024 * 1024;
+    static constexpr qsizetype kMaxSingleBodyBytes = 2 * 1024 * 1024;
 
     static HTTPLogRepository &instance();
     // Makes the store the request log of the HTTP clients' log hook.

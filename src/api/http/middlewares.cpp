@@ -17,6 +17,7 @@
 #include "foundation/request_exceptions.h"
 
 #include "foundation/secret_masking.h"
+#include "foundation/secret_masking_url.h"
 #include "wire/core/secret_text.h"
 
 #include <QCoroSignal>
@@ -219,28 +220,7 @@ HttpHeaders maskedHeaders(const HttpHeaders &headers)
 {
     HttpHeaders out;
     for (const auto &[name, value] : headers.entries())
-        out.set(name, isSecretName(name) ? secretMask.toString() : value);
-    return out;
-}
-
-QUrl maskedUrl(const QUrl &url)
-{
-    if (!url.hasQuery())
-        return url;
-    QStringList parts = url.query(QUrl::FullyEncoded).split(u'&');
-    bool changed = false;
-    for (QString &part : parts) {
-        const qsizetype equals = part.indexOf(u'=');
-        const QString name = QUrl::fromPercentEncoding(part.left(equals).toUtf8());
-        if (equals >= 0 && isSecretName(name)) {
-            part = part.left(equals + 1) + secretMask.toString();
-            changed = true;
-        }
-    }
-    if (!changed)
-        return url;
-    QUrl out = url;
-    out.setQuery(parts.join(u'&'), QUrl::StrictMode);
+        out.set(name, maskHeaderValue(name, value));
     return out;
 }
 
@@ -261,7 +241,7 @@ QString maskedBody(const QString &text)
 RequestData maskedForLog(const RequestData &data)
 {
     RequestData out = data;
-    out.uri = maskedUrl(data.uri);
+    out.uri = maskSecretsInUrl(data.uri);
     out.headers = maskedHeaders(data.headers);
     if (const auto *text = std::get_if<QString>(&data.body))
         out.body = maskedBody(*text);
@@ -271,7 +251,7 @@ RequestData maskedForLog(const RequestData &data)
 ResponseData maskedForLog(const ResponseData &data)
 {
     ResponseData out = data;
-    out.url = maskedUrl(QUrl(data.url)).toString();
+    out.url = maskSecretsInUrl(QUrl(data.url)).toString();
     out.headers = maskedHeaders(data.headers);
     out.body = maskedBody(data.body);
     return out;

@@ -1,5 +1,6 @@
 #include "shell/auth/auth_cubit.h"
 
+#include "api/devtools/http_log_repository.h"
 #include "data/repository/reports_repository.h"
 
 #include "data/repository/device_repository.h"
@@ -220,6 +221,7 @@ QCoro::Task<> AuthCubit::onAuthenticationSignOutRequested(
         co_return;
     emitState(AuthState::unauthenticated());
     UserManager::instance().clearUser();
+    HTTPLogRepository::instance().clear();
     reportTenantUser(std::nullopt);
     co_await DeviceManager::instance().deleteAccessToken();
     if (!alive)
@@ -281,6 +283,7 @@ QCoro::Task<> AuthCubit::endLinkSession()
 {
     const auto alive = lifeGuard();
     DeviceManager::instance().forgetLinkSession();
+    HTTPLogRepository::instance().clear();
     if (m_reports)
         m_reports->clearTurnoverCache();
     const bool prepared = std::exchange(m_terminalPrepared, false);

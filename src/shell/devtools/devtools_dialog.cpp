@@ -145,7 +145,7 @@ bool isDevtoolsAllowed(BuildStageENUM stage, const DevtoolsAccess &access)
 {
     if (stage != BuildStageENUM::production)
         return true;
-    return access.signedIn && access.labFeatures;
+    return access.signedIn && access.tenantAdmin && access.labFeatures;
 }
 
 QWidget *openDevtoolsDialogWidget()

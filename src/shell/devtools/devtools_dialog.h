@@ -7,7 +7,7 @@
 //
 // Opened from anywhere by the application-wide activator + Shift + I:
 //
-//   openDevtoolsDialog(window, { .signedIn = ..., .labFeatures = ... });
+//   openDevtoolsDialog(window, { .signedIn = ..., .labFeatures = ..., .tenantAdmin = ... });
 
 #include "api/devtools/http_log_repository.h"
 #include "ui/dialogs/global_dialog.h"
@@ -28,11 +28,14 @@ class GlobalButtonText;
 class KitPressable;
 enum class BuildStageENUM;
 
-// Who asks: a production build shows the log only to a signed-in user with
-// lab features on, since it holds the personal data of every request.
+// Who asks: a production build shows the log only to a signed-in tenant
+// administrator with lab features on, since it holds the personal data of
+// every request (lab features alone are a device-wide switch anyone can
+// flip).
 struct DevtoolsAccess {
     bool signedIn = false;
     bool labFeatures = false;
+    bool tenantAdmin = false;
 };
 bool isDevtoolsAllowed(BuildStageENUM stage, const DevtoolsAccess &access);
 

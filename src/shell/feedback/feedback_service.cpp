@@ -3,6 +3,7 @@
 #include "data/support/session/user_manager.h"
 #include "device/api_config.h"
 #include "device/device_manager.h"
+#include "device/secret_settings.h"
 #include "foundation/secret_masking.h"
 
 #include <QCoroNetworkReply>
@@ -32,7 +33,9 @@ FeedbackSettings FeedbackSettings::configured()
     QSettings settings;
     return { QUrl(settings.value(QStringLiteral("feedback/endpoint")).toString(), QUrl::StrictMode),
         settings.value(QStringLiteral("feedback/projectId")).toString(),
-        settings.value(QStringLiteral("feedback/apiSecret")).toString() };
+        SecretSettings::instance()
+            .value(QString::fromLatin1(SecretSettings::kFeedbackApiSecret))
+            .value_or(QString()) };
 }
 
 bool FeedbackSettings::isComplete() const

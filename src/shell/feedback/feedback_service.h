@@ -4,8 +4,10 @@
 // device, user) posted to the service's endpoint with the project id and
 // API secret. Endpoint, project id and secret are settings
 // ("feedback/endpoint", "feedback/projectId", "feedback/apiSecret"), never
-// built in; without all three, or without HTTPS, feedback is off and says so
-// in the log. The secret travels in a header only, never in a log line.
+// built in; the secret lives in the keychain (device/secret_settings.h), not
+// in the preference file. Without all three, or without HTTPS, feedback is
+// off and says so in the log. The secret travels in a header only, never in
+// a log line.
 
 #include <QByteArray>
 #include <QCoroTask>

@@ -2,6 +2,7 @@
 
 #include "device/api_config.h"
 #include "device/device_manager.h"
+#include "shell/update/feed_signature.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 
@@ -16,6 +17,9 @@
 #include <QTextDocumentFragment>
 #include <QXmlStreamReader>
 
+#include <array>
+#include <memory>
+
 namespace {
 
 const QString kSparkle = QStringLiteral("http://www.andymatuschak.org/xml-namespaces/sparkle");
@@ -29,18 +33,156 @@ bool isWellFormedSignature(const QString &text)
     return decoded && decoded.decoded.size() == kSignatureBytes;
 }
 
-QList<int> numericParts(const QString &version, QString *tail)
+struct SemanticVersion {
+    std::array<quint64, 3> core {};
+    QStringList preRelease;
+};
+
+bool isNumber(QStringView text)
 {
-    QString text = version.trimmed();
-    const int dash = text.indexOf(QRegularExpression(QStringLiteral("[^0-9.]")));
-    if (dash >= 0) {
-        *tail = text.mid(dash);
-        text.truncate(dash);
+    if (text.isEmpty() || text.size() > 18)
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
     }
-    QList<int> parts;
-    for (const QString &part : text.split(u'.', Qt::SkipEmptyParts))
-        parts.append(part.toInt());
-    return parts;
+    return true;
+}
+
+bool isIdentifier(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'-'))
+            return false;
+    }
+    return true;
+}
+
+// "MAJOR[.MINOR[.PATCH]][-PRE.RELEASE][+BUILD]", or none.
+std::optional<SemanticVersion> parseSemanticVersion(const QString &version)
+{
+    QStringView text = QStringView(version).trimmed();
+    const qsizetype plus = text.indexOf(u'+');
+    if (plus >= 0) {
+        for (const QStringView field : text.mid(plus + 1).split(u'.')) {
+            if (!isIdentifier(field))
+                return std::nullopt;
+        }
+        text = text.left(plus);
+    }
+    SemanticVersion parsed;
+    const qsizetype dash = text.indexOf(u'-');
+    if (dash >= 0) {
+        for (const QStringView field : text.mid(dash + 1).split(u'.')) {
+            if (!isIdentifier(field))
+                return std::nullopt;
+            parsed.preRelease << field.toString();
+        }
+        text = text.left(dash);
+    }
+    const QList<QStringView> parts = text.split(u'.');
+    if (parts.size() > 3)
+        return std::nullopt;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (!isNumber(parts.at(i)))
+            return std::nullopt;
+        parsed.core[size_t(i)] = parts.at(i).toULongLong();
+    }
+    return parsed;
+}
+
+int sign(qint64 value)
+{
+    return value < 0 ? -1 : (value > 0 ? 1 : 0);
+}
+
+// Runs of digits compare as numbers, other runs as text, a number before
+// text: "rc9" before "rc10", "alpha" before "beta".
+int compareField(const QString &a, const QString &b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool digitA = a.at(i).isDigit();
+        const bool digitB = b.at(j).isDigit();
+        if (digitA != digitB)
+            return digitA ? -1 : 1;
+        qsizetype endA = i;
+        qsizetype endB = j;
+        while (endA < a.size() && a.at(endA).isDigit() == digitA)
+            ++endA;
+        while (endB < b.size() && b.at(endB).isDigit() == digitB)
+            ++endB;
+        const QStringView runA = QStringView(a).mid(i, endA - i);
+        const QStringView runB = QStringView(b).mid(j, endB - j);
+        int order = 0;
+        if (digitA) {
+            QStringView x = runA;
+            QStringView y = runB;
+            while (x.size() > 1 && x.front() == u'0')
+                x = x.mid(1);
+            while (y.size() > 1 && y.front() == u'0')
+                y = y.mid(1);
+            order = x.size() != y.size() ? sign(x.size() - y.size()) : sign(x.compare(y));
+        } else {
+            order = sign(runA.compare(runB));
+        }
+        if (order != 0)
+            return order;
+        i = endA;
+        j = endB;
+    }
+    return sign((a.size() - i) - (b.size() - j));
+}
+
+// One GET of at most UpdateChecker::kMaxFeedBytes, given up after timeoutMs
+// without progress; each redirect target must pass the feed address rule
+// before it is followed, and so must the final address.
+QCoro::Task<QByteArray> readBounded(QNetworkAccessManager *network, QUrl url, int timeoutMs)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    request.setTransferTimeout(timeoutMs);
+    QPointer<QNetworkReply> reply = network->get(request);
+    auto refusal = std::make_shared<QString>();
+    QNetworkReply *raw = reply.get();
+    QObject::connect(raw, &QNetworkReply::redirected, raw, [raw, refusal](const QUrl &target) {
+        if (UpdateChecker::isAllowedFeedUrl(target)) {
+            Q_EMIT raw->redirectAllowed();
+            return;
+        }
+        *refusal = QStringLiteral("redirected to an address that is not https");
+        raw->abort();
+    });
+    QObject::connect(raw, &QNetworkReply::downloadProgress, raw,
+        [raw, refusal](qint64 received, qint64 total) {
+            if (received > UpdateChecker::kMaxFeedBytes || total > UpdateChecker::kMaxFeedBytes) {
+                *refusal = QStringLiteral("larger than %1 bytes").arg(UpdateChecker::kMaxFeedBytes);
+                raw->abort();
+            }
+        });
+    co_await qCoro(raw).waitForFinished();
+    if (!reply)
+        throw AppcastFormatException("The update check was cancelled");
+    reply->deleteLater();
+    if (!refusal->isEmpty())
+        throw AppcastFormatException("The update feed is refused: " + refusal->toStdString());
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+        throw AppcastFormatException("The update feed could not be read: it timed out");
+    if (reply->error() != QNetworkReply::NoError)
+        throw AppcastFormatException(
+            "The update feed could not be read: " + reply->errorString().toStdString());
+    if (!UpdateChecker::isAllowedFeedUrl(reply->url()))
+        throw AppcastFormatException(
+            "The update feed is refused: it came from an address that is not https");
+    const QByteArray body = reply->read(UpdateChecker::kMaxFeedBytes + 1);
+    if (body.size() > UpdateChecker::kMaxFeedBytes)
+        throw AppcastFormatException("The update feed is refused: it is too large");
+    co_return body;
 }
 
 QPointer<UpdateChecker> &currentChecker()
@@ -51,21 +193,24 @@ QPointer<UpdateChecker> &currentChecker()
 
 } // namespace
 
-int compareVersions(const QString &a, const QString &b)
+std::optional<int> compareVersions(const QString &a, const QString &b)
 {
-    QString tailA, tailB;
-    const QList<int> pa = numericParts(a, &tailA);
-    const QList<int> pb = numericParts(b, &tailB);
-    for (qsizetype i = 0; i < std::max(pa.size(), pb.size()); ++i) {
-        const int x = i < pa.size() ? pa[i] : 0;
-        const int y = i < pb.size() ? pb[i] : 0;
-        if (x != y)
-            return x < y ? -1 : 1;
+    const auto x = parseSemanticVersion(a);
+    const auto y = parseSemanticVersion(b);
+    if (!x || !y)
+        return std::nullopt;
+    for (size_t i = 0; i < 3; ++i) {
+        if (x->core[i] != y->core[i])
+            return x->core[i] < y->core[i] ? -1 : 1;
     }
-    // "2.0.0-beta" comes before "2.0.0".
-    if (tailA.isEmpty() != tailB.isEmpty())
-        return tailA.isEmpty() ? 1 : -1;
-    return QString::compare(tailA, tailB) < 0 ? -1 : (tailA == tailB ? 0 : 1);
+    // A pre-release comes before its release.
+    if (x->preRelease.isEmpty() != y->preRelease.isEmpty())
+        return x->preRelease.isEmpty() ? 1 : -1;
+    for (qsizetype i = 0; i < std::min(x->preRelease.size(), y->preRelease.size()); ++i) {
+        if (const int order = compareField(x->preRelease.at(i), y->preRelease.at(i)))
+            return order;
+    }
+    return sign(x->preRelease.size() - y->preRelease.size());
 }
 
 QList<AppcastItem> parseAppcast(const QByteArray &xml)
@@ -135,9 +280,9 @@ std::optional<AppcastItem> newestUpdate(const QList<AppcastItem> &items, const Q
 {
     std::optional<AppcastItem> newest;
     for (const auto &item : items) {
-        if (compareVersions(item.version, current) <= 0)
+        if (compareVersions(item.version, current).value_or(0) <= 0)
             continue;
-        if (!newest || compareVersions(item.version, newest->version) > 0)
+        if (!newest || compareVersions(item.version, newest->version).value_or(0) > 0)
             newest = item;
     }
     return newest;
@@ -158,6 +303,16 @@ QUrl UpdateChecker::configuredFeedHost()
     return text.isEmpty() ? QUrl() : QUrl(text, QUrl::StrictMode);
 }
 
+QByteArray UpdateChecker::configuredPublicKey()
+{
+    return QSettings().value(QStringLiteral("update/publicKey")).toString().trimmed().toLatin1();
+}
+
+bool UpdateChecker::isAllowedFeedUrl(const QUrl &url)
+{
+    return ApiConfig::isSecureEnvironmentUrl(url.toString());
+}
+
 UpdateChecker::UpdateChecker(Options options, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
@@ -165,6 +320,8 @@ UpdateChecker::UpdateChecker(Options options, QObject *parent)
 {
     if (m_options.feedHost.isEmpty())
         m_options.feedHost = configuredFeedHost();
+    if (m_options.publicKey.isEmpty())
+        m_options.publicKey = configuredPublicKey();
     if (!m_options.isDisabledOnDevice)
         m_options.isDisabledOnDevice = [] {
             auto &device = DeviceManager::instance();
@@ -204,6 +361,11 @@ void UpdateChecker::start()
         qInfo().noquote() << "The update check is off on this device";
         return;
     }
+    if (m_options.publicKey.isEmpty()) {
+        qInfo().noquote() << "The update check announces nothing: no public key is set"
+                          << "(update/publicKey), so no feed can be verified";
+        return;
+    }
     backgroundCheck();
     m_timer.start();
 }
@@ -214,23 +376,25 @@ QCoro::Task<std::optional<AppcastItem>> UpdateChecker::checkNow()
         co_return std::nullopt;
     // A feed tells what to install: it is read over TLS only (or from this
     // machine, where nothing travels).
-    if (m_feed.scheme() != u"https" && !ApiConfig::isSecureEnvironmentUrl(m_feed.toString()))
+    if (!isAllowedFeedUrl(m_feed))
         throw AppcastFormatException("The update feed is refused: it is not https");
-    QNetworkRequest request(m_feed);
-    request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QPointer<QNetworkReply> reply = m_network->get(request);
-    co_await qCoro(reply.get()).waitForFinished();
-    if (!reply)
-        throw AppcastFormatException("The update check was cancelled");
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError)
+    if (m_options.publicKey.isEmpty())
         throw AppcastFormatException(
-            "The update feed could not be read: " + reply->errorString().toStdString());
-    if (reply->url().scheme() != m_feed.scheme())
-        throw AppcastFormatException("The update feed was redirected away from its scheme");
-    const QByteArray body = reply->readAll();
-    co_return newestUpdate(parseAppcast(body), m_options.currentVersion);
+            "The update feed cannot be verified: no public key is set (update/publicKey)");
+    QPointer<UpdateChecker> self(this);
+    const QUrl feedUrl = m_feed;
+    QUrl signatureUrl = m_feed;
+    signatureUrl.setPath(m_feed.path() + QStringLiteral(".sig"));
+    const QByteArray feed = co_await readBounded(m_network, feedUrl, m_options.timeoutMs);
+    if (!self)
+        throw AppcastFormatException("The update check was cancelled");
+    const QByteArray signature
+        = co_await readBounded(m_network, signatureUrl, m_options.timeoutMs);
+    if (!self)
+        throw AppcastFormatException("The update check was cancelled");
+    if (!verifyFeedSignature(feed, signature, m_options.publicKey))
+        throw AppcastFormatException("The update feed's signature does not verify");
+    co_return newestUpdate(parseAppcast(feed), m_options.currentVersion);
 }
 
 QCoro::Task<> UpdateChecker::backgroundCheck()

@@ -1,9 +1,10 @@
 # The kit's fonts, embedded in the ui layer as the resources :/kit/fonts/*:
-# the IBM Plex weights the text theme uses (fetched by scripts/setup into a
-# cache outside the build tree) with their licence, and the Material icon
-# font from Debian. A missing file leaves its font out; the client then
+# the IBM Plex weights the text theme uses, as plain TrueType files (fetched
+# and checked by scripts/setup into a cache outside the build tree), with
+# their licence text (kept here: the packages carry none), and the Material
+# icon font from Debian. A missing file leaves its font out; the client then
 # falls back to DejaVu Sans, so a machine without network still builds.
-set(ZADU_PLEX_VERSION 6.4.1)
+set(ZADU_PLEX_VERSION 0.2.3)
 if(DEFINED ENV{ZADU_FONT_CACHE})
   set(zadu_font_cache_default $ENV{ZADU_FONT_CACHE})
 elseif(DEFINED ENV{XDG_CACHE_HOME})
@@ -15,12 +16,12 @@ set(ZADU_FONT_CACHE ${zadu_font_cache_default} CACHE PATH "Where scripts/setup k
 set(ZADU_ICON_FONT /usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf
     CACHE FILEPATH "The Material icon font")
 
-set(plex_dir ${ZADU_FONT_CACHE}/plex-${ZADU_PLEX_VERSION})
+set(plex_dir ${ZADU_FONT_CACHE}/plex-ttf-${ZADU_PLEX_VERSION})
 set(kit_font_files "")
 set(plex_complete TRUE)
 foreach(family Sans Mono)
-  foreach(style Light Regular Medium SemiBold Bold)
-    set(file ${plex_dir}/IBMPlex${family}-${style}.woff)
+  foreach(style 300Light 400Regular 500Medium 600SemiBold 700Bold)
+    set(file ${plex_dir}/IBMPlex${family}_${style}.ttf)
     if(EXISTS ${file})
       list(APPEND kit_font_files ${file})
     else()
@@ -28,9 +29,10 @@ foreach(family Sans Mono)
     endif()
   endforeach()
 endforeach()
-if(plex_complete AND EXISTS ${plex_dir}/LICENSE.txt)
-  set_source_files_properties(${plex_dir}/LICENSE.txt PROPERTIES QT_RESOURCE_ALIAS IBM-Plex-LICENSE.txt)
-  list(APPEND kit_font_files ${plex_dir}/LICENSE.txt)
+if(plex_complete)
+  set(plex_licence ${CMAKE_CURRENT_LIST_DIR}/IBM-Plex-OFL.txt)
+  set_source_files_properties(${plex_licence} PROPERTIES QT_RESOURCE_ALIAS IBM-Plex-LICENSE.txt)
+  list(APPEND kit_font_files ${plex_licence})
 else()
   # Part of a family would mix Plex and DejaVu in one screen: all or none.
   set(kit_font_files "")

@@ -3,11 +3,12 @@
 // weights the text theme uses, and the Material icon font. Start-up (the
 // client, the gallery, the screens program, the tests) calls loadKitFonts()
 // once after creating the application; text styles then find "IBM Plex Sans"
-// and "IBM Plex Mono" by name. A build made without the fetched Plex files
-// falls back to DejaVu Sans and says so once.
+// and "IBM Plex Mono" by name. A build made without the fetched Plex files,
+// or one whose files fail to load, falls back to DejaVu Sans and says so
+// once.
 
-#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 struct KitFontsStatus {
     bool plex = false; // both Plex families registered
@@ -21,7 +22,8 @@ KitFontsStatus loadKitFonts();
 // The family name the icon font registered under.
 QString kitIconFontFamily();
 
-// The plain TrueType/OpenType form of a WOFF 1.0 file (what every platform's
-// font database takes), or an empty array when the data is not a
-// well-formed WOFF file.
-QByteArray sfntFromWoff(const QByteArray &woff);
+// Registers the Plex font files (plain TrueType) with the font database, all
+// or none: when one of them fails to load, those already registered are
+// removed again, text falls back to DejaVu Sans and one line says so. The
+// families registered, or none.
+QStringList registerPlexFonts(const QStringList &files);

@@ -93,6 +93,13 @@ Json maskSecrets(const Json &value)
             out.push_back(maskSecrets(element));
         return Json(std::move(out));
     }
+    if (value.isString()) {
+        // A text can carry secrets of its own: a JSON document, a header
+        // line, a URL, a card number.
+        const QString text = value.toString();
+        const QString masked = maskSecretsInText(text);
+        return masked == text ? value : Json(masked);
+    }
     if (!value.isObject())
         return value;
     const JsonObject &object = value.toObject();

@@ -21,7 +21,9 @@
 
 namespace wire {
 
-// A copy of an encoded value with every secret masked, at any depth. Null
+// A copy of an encoded value with every secret masked, at any depth: the
+// values of secret names, and the secrets inside every text by the
+// free-text rule (a JSON document held in a string, "Bearer ..."). Null
 // values stay null, so an absent secret still reads as absent.
 Json maskSecrets(const Json &value);
 

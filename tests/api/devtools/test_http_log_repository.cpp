@@ -209,15 +209,65 @@ private Q_SLOTS:
         QCOMPARE(store.responses().front().url, kBase + u"/n/1"_qs);
     }
 
-    void bodyBytesBoundTheLog()
+    // One answer cannot hold the log: its body is kept cut, with a marker,
+    // and the cut text is still masked.
+    void aLargeBodyIsKeptCut()
     {
-        // Three bodies of 20 MB: the first gives way to the third.
-        const QString big = u"{\"d\":\""_qs + QString(20 * 1024 * 1024, u'x') + u"\"}"_qs;
-        for (int i = 0; i < 3; ++i)
-            store.addResponse(
-                response(Method::GET, kBase + u"/b/"_qs + QString::number(i), 200, big));
-        QCOMPARE(store.responses().size(), 2u);
-        QCOMPARE(store.responses().front().url, kBase + u"/b/1"_qs);
+        const QString big = u"{\"password\":\"hunter2\",\"d\":\""_qs
+            + QString(20 * 1024 * 1024, u'x') + u"\"}"_qs;
+        store.addResponse(response(Method::GET, kBase + u"/big"_qs, 200, big));
+        const auto &entry = store.responses().back();
+        QVERIFY(entry.bodyText.size() < HTTPLogRepository::kMaxSingleBodyBytes + 1024);
+        const wire::JsonObject body = entry.body();
+        QVERIFY(body.value(u"cut").toString().contains(u"of "_qs + QString::number(big.size())));
+        QVERIFY(body.value(u"body").toString().startsWith(u"{\"password\":\"******\",\"d\":\"xxx"));
+        QVERIFY(!entry.bodyText.contains("hunter2"));
+    }
+
+    // Bodies, URLs and headers all count toward the bound of the log.
+    void bodiesUrlsAndHeadersBoundTheLog_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("body") << u"body"_qs;
+        QTest::newRow("header") << u"header"_qs;
+        QTest::newRow("url") << u"url"_qs;
+    }
+    void bodiesUrlsAndHeadersBoundTheLog()
+    {
+        QFETCH(QString, part);
+        const QString large(1900 * 1024, u'x');
+        const int count = 30; // 30 of 1.9 MB: more than the bound
+        for (int i = 0; i < count; ++i) {
+            QString url = kBase + u"/b/"_qs + QString::number(i);
+            if (part == u"url")
+                url += u"?q="_qs + large;
+            ResponseData data
+                = response(Method::GET, url, 200, part == u"body" ? large : QString());
+            if (part == u"header")
+                data.headers.set(u"X-Trace"_qs, large);
+            store.addResponse(data);
+        }
+        QVERIFY(store.responses().size() < std::size_t(count));
+        QVERIFY(store.responses().size() > 1);
+        qsizetype held = 0;
+        for (const auto &entry : store.responses())
+            held += entry.memorySize();
+        QVERIFY(held <= HTTPLogRepository::kMaxBytes);
+        QVERIFY(store.responses().back().url.startsWith(kBase + u"/b/29"_qs));
+    }
+
+    // A hostile answer's path of 100,000 segments is matched to no
+    // operation rather than compared with every template.
+    void aVeryLongPathNamesNoOperation()
+    {
+        store.setApiSpecDetails(description());
+        QString url = kBase;
+        for (int i = 0; i < 100000; ++i)
+            url += u"/s"_qs;
+        store.addResponse(response(Method::GET, url, 200));
+        QVERIFY(!store.responses().back().operation);
+        store.addResponse(response(Method::GET, kBase + u"/tenants/t1/stores/s1/orders"_qs, 200));
+        QCOMPARE(store.responses().back().operation->summary, u"List orders"_qs);
     }
 
     void searchResponses_data()

@@ -241,31 +241,39 @@ private Q_SLOTS:
         QCOMPARE(QApplication::clipboard()->text(), u"{\n \"ok\": true\n}"_qs);
     }
 
-    void productionNeedsASignedInUserWithLabFeatures_data()
+    void productionNeedsASignedInAdministratorWithLabFeatures_data()
     {
         QTest::addColumn<int>("stage");
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<bool>("lab");
+        QTest::addColumn<bool>("admin");
         QTest::addColumn<bool>("allowed");
-        QTest::newRow("production, nobody")
-            << int(BuildStageENUM::production) << false << false << false;
+        const int production = int(BuildStageENUM::production);
+        QTest::newRow("production, nobody") << production << false << false << false << false;
         QTest::newRow("production, user without lab")
-            << int(BuildStageENUM::production) << true << false << false;
+            << production << true << false << false << false;
+        QTest::newRow("production, admin without lab")
+            << production << true << false << true << false;
         QTest::newRow("production, lab without user")
-            << int(BuildStageENUM::production) << false << true << false;
-        QTest::newRow("production, user with lab")
-            << int(BuildStageENUM::production) << true << true << true;
+            << production << false << true << true << false;
+        QTest::newRow("production, user with lab, not admin")
+            << production << true << true << false << false;
+        QTest::newRow("production, admin with lab") << production << true << true << true << true;
         QTest::newRow("developer, nobody")
-            << int(BuildStageENUM::developer) << false << false << true;
-        QTest::newRow("beta, nobody") << int(BuildStageENUM::beta) << false << false << true;
+            << int(BuildStageENUM::developer) << false << false << false << true;
+        QTest::newRow("beta, nobody")
+            << int(BuildStageENUM::beta) << false << false << false << true;
     }
-    void productionNeedsASignedInUserWithLabFeatures()
+    void productionNeedsASignedInAdministratorWithLabFeatures()
     {
         QFETCH(int, stage);
         QFETCH(bool, signedIn);
         QFETCH(bool, lab);
+        QFETCH(bool, admin);
         QFETCH(bool, allowed);
-        QCOMPARE(isDevtoolsAllowed(BuildStageENUM(stage), { signedIn, lab }), allowed);
+        QCOMPARE(isDevtoolsAllowed(BuildStageENUM(stage),
+                     { .signedIn = signedIn, .labFeatures = lab, .tenantAdmin = admin }),
+            allowed);
     }
 };
 

@@ -76,6 +76,7 @@ private Q_SLOTS:
         QUrl host = backend->baseUrl();
         host.setPath(QString());
         options.feedHost = host;
+        options.publicKey = services->publicKey;
         options.stage = BuildStageENUM(stage);
         options.currentVersion = QStringLiteral("2.0.0");
         options.isDisabledOnDevice = [] { return false; };

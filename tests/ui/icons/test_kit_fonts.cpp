@@ -1,5 +1,5 @@
 // The embedded fonts: the Plex weights the text theme asks for resolve to
-// Plex, the WOFF reader turns the files into fonts and refuses broken ones,
+// Plex from plain TrueType files, a damaged file falls back to DejaVu Sans,
 // and every icon of the table is a glyph of the icon font.
 
 #include "test_registry.h"
@@ -7,43 +7,14 @@
 #include "ui/icons/kit_icons.h"
 #include "ui/theme/app_theme.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
 #include <QRawFont>
-#include <QtEndian>
+#include <QTemporaryDir>
 
-namespace {
-QByteArray be32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToBigEndian(v, b.data());
-    return b;
-}
-QByteArray be16(quint16 v)
-{
-    QByteArray b(2, '\0');
-    qToBigEndian(v, b.data());
-    return b;
-}
-
-// A WOFF file of one table, stored as given (compressed or not).
-QByteArray woffOf(const QByteArray &stored, quint32 origLength, quint32 offsetShift = 0)
-{
-    QByteArray woff = be32(0x774F4646) + be32(0x00010000) + be32(0) + be16(1) + be16(0) + be32(0)
-        + be16(1) + be16(0) + be32(0) + be32(0) + be32(0) + be32(0) + be32(0);
-    woff += QByteArrayLiteral("test") + be32(44 + 20 + offsetShift) + be32(quint32(stored.size()))
-        + be32(origLength) + be32(0x12345678);
-    return woff + stored;
-}
-
-// zlib data without qCompress's four-byte size prefix, as WOFF stores it.
-QByteArray zlibOf(const QByteArray &data)
-{
-    return qCompress(data).mid(4);
-}
-} // namespace
 
 class TestKitFonts : public QObject {
     Q_OBJECT
@@ -75,54 +46,79 @@ private Q_SLOTS:
         QVERIFY(!info.italic());
     }
 
-    void woffTablesBecomeAFont()
+    void everyFileIsPlainTrueType()
     {
-        const QByteArray table
-            = QByteArrayLiteral("table data that compresses, compresses, compresses");
-        for (const QByteArray &stored : { table, zlibOf(table) }) {
-            const QByteArray sfnt = sfntFromWoff(woffOf(stored, quint32(table.size())));
-            QCOMPARE(sfnt.size(), 12 + 16 + ((table.size() + 3) / 4) * 4);
-            QCOMPARE(qFromBigEndian<quint32>(sfnt.constData()), 0x00010000u); // the flavour
-            QCOMPARE(qFromBigEndian<quint16>(sfnt.constData() + 4), quint16(1));
-            QCOMPARE(sfnt.mid(12, 4), QByteArrayLiteral("test"));
-            QCOMPARE(qFromBigEndian<quint32>(sfnt.constData() + 16), 0x12345678u); // checksum kept
-            QCOMPARE(qFromBigEndian<quint32>(sfnt.constData() + 20), 28u); // offset
-            QCOMPARE(qFromBigEndian<quint32>(sfnt.constData() + 24), quint32(table.size()));
-            QCOMPARE(sfnt.mid(28, table.size()), table);
+        if (!loadKitFonts().plex)
+            QSKIP("built without the fetched Plex files (scripts/setup fetches them)");
+        const QDir dir(QStringLiteral(":/kit/fonts"));
+        const QStringList files = dir.entryList({ QStringLiteral("IBMPlex*") });
+        QCOMPARE(files.size(), 10);
+        for (const QString &name : files) {
+            QVERIFY2(name.endsWith(u".ttf"), qPrintable(name));
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QRawFont font(file.readAll(), 16);
+            QVERIFY2(font.isValid(), qPrintable(name));
+            QVERIFY(font.supportsCharacter(QChar(u'ø')));
         }
-        QFile file(QStringLiteral(":/kit/fonts/IBMPlexSans-Regular.woff"));
-        if (!file.open(QIODevice::ReadOnly))
-            QSKIP("built without the fetched Plex files");
-        const QRawFont font(sfntFromWoff(file.readAll()), 16);
-        QVERIFY(font.isValid());
-        QCOMPARE(font.familyName(), QStringLiteral("IBM Plex Sans"));
-        QVERIFY(font.supportsCharacter(QChar(u'ø')));
+        QVERIFY(QFile::exists(QStringLiteral(":/kit/fonts/IBM-Plex-LICENSE.txt")));
     }
+};
 
-    void brokenWoffRefused_data()
+// A Plex file that fails to load: no Plex at all (the other files are taken
+// out again), text in DejaVu Sans, one line saying so. Apart from the class
+// above, whose process has the embedded fonts registered.
+class TestKitFontFallback : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void damagedFileFallsBackToDejaVu_data()
     {
-        const QByteArray table
-            = QByteArrayLiteral("table data that compresses, compresses, compresses");
-        const QByteArray good = woffOf(zlibOf(table), quint32(table.size()));
-        QTest::addColumn<QByteArray>("woff");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("not WOFF") << QByteArray("OTTO").append(good.mid(4));
-        QTest::newRow("header cut") << good.left(30);
-        QTest::newRow("directory cut") << good.left(50);
-        QTest::newRow("table past the end") << woffOf(zlibOf(table), quint32(table.size()), 1000);
-        QTest::newRow("data cut") << good.left(good.size() - 3);
-        QTest::newRow("stored longer than the table")
-            << woffOf(table + "xx", quint32(table.size()));
-        QTest::newRow("wrong unpacked length") << woffOf(zlibOf(table), quint32(table.size() + 1));
-        QTest::newRow("huge unpacked length") << woffOf(zlibOf(table), 0x7FFFFFFFu);
-        QByteArray corrupt = good;
-        corrupt[corrupt.size() - 8] = char(corrupt[corrupt.size() - 8] ^ 0x5A);
-        QTest::newRow("corrupt zlib") << corrupt;
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("empty") << QStringLiteral("empty");
+        QTest::newRow("header zeroed") << QStringLiteral("zeroed");
+        QTest::newRow("not a font") << QStringLiteral("text");
     }
-    void brokenWoffRefused()
+    void damagedFileFallsBackToDejaVu()
     {
-        QFETCH(QByteArray, woff);
-        QVERIFY(sfntFromWoff(woff).isEmpty());
+        QFETCH(QString, damage);
+        const QDir embedded(QStringLiteral(":/kit/fonts"));
+        const QStringList names = embedded.entryList({ QStringLiteral("IBMPlex*.ttf") });
+        if (names.isEmpty())
+            QSKIP("built without the fetched Plex files (scripts/setup fetches them)");
+        QTemporaryDir dir;
+        QStringList files;
+        for (const QString &name : names) {
+            QFile source(embedded.filePath(name));
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            QByteArray data = source.readAll();
+            // The last weight of the list is the damaged one.
+            if (name == names.last()) {
+                if (damage == u"empty")
+                    data.clear();
+                else if (damage == u"zeroed")
+                    data.replace(0, 256, QByteArray(256, '\0'));
+                else
+                    data = QByteArrayLiteral("<html>not found</html>");
+            }
+            QFile copy(dir.filePath(name));
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            copy.write(data);
+            files << copy.fileName();
+        }
+
+        static QStringList notices;
+        notices.clear();
+        const auto previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { notices << text; });
+        const QStringList families = registerPlexFonts(files);
+        qInstallMessageHandler(previous);
+
+        QVERIFY(families.isEmpty());
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.first().contains(u"DejaVu Sans"), qPrintable(notices.first()));
+        TextStyle style;
+        style.family = QStringLiteral("IBM Plex Sans");
+        QCOMPARE(QFontInfo(style.font()).family(), QStringLiteral("DejaVu Sans"));
     }
 };
 
@@ -190,5 +186,6 @@ private Q_SLOTS:
 };
 
 ZADU_TEST(TestKitFonts)
+ZADU_TEST(TestKitFontFallback)
 ZADU_TEST(TestKitIcons)
 #include "test_kit_fonts.moc"

@@ -89,6 +89,13 @@ QCoro::Task<void> MessageQueue::connect()
     };
     if (!connection)
         fail(QStringLiteral("out of memory"));
+    // The login takes C strings: a NUL would cut a field short and log in
+    // with another name, password or virtual host than the one configured.
+    for (const QString *field :
+        { &m_settings.virtualHost, &m_settings.userName, &m_settings.password }) {
+        if (field->contains(QChar(u'\0')))
+            fail(QStringLiteral("the broker login holds a NUL character"));
+    }
 
     amqp_socket_t *socket = nullptr;
     if (m_settings.tls) {

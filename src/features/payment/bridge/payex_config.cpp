@@ -57,6 +57,13 @@ PayExConfig payExConfigFrom(const QString &commandQueue, const QString &tenantUi
     config.brokerUserName = url.userName(QUrl::FullyDecoded);
     config.brokerPassword = url.password(QUrl::FullyDecoded);
     config.brokerVirtualHost = url.path(QUrl::FullyDecoded).mid(1);
+    // The broker login takes C strings: a NUL would cut the field short.
+    for (const QString *field :
+        { &config.brokerUserName, &config.brokerPassword, &config.brokerVirtualHost }) {
+        if (field->contains(QChar(u'\0')))
+            refuse("The card-terminal command queue's user, password or virtual host holds a "
+                   "NUL character");
+    }
     if (!config.brokerTls && !isLoopbackHost(config.brokerHost))
         refuse("Plain amqp sends the broker password in the clear and is only allowed to a "
                "broker on this machine: use amqps");

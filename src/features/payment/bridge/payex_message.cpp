@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -95,8 +94,5 @@ PayexMessage PayexMessage::pong()
 
 QString maskCardData(const QString &text)
 {
-    static const QRegularExpression digitRun(QStringLiteral("\\d{12,}"));
-    QString masked = maskSecretsInText(text);
-    masked.replace(digitRun, secretMask.toString());
-    return masked;
+    return maskSecretsInText(text);
 }

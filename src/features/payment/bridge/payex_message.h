@@ -51,6 +51,6 @@ struct PayexMessage {
 };
 
 // A text that may hold card data (a terminal's unreadable frame, an error
-// text) with every secret-named value and every run of 12 or more digits
-// (a card number written bare) masked.
+// text) masked by the one secret rule of foundation/secret_masking.h: named
+// values, card numbers written bare, track data.
 QString maskCardData(const QString &text);

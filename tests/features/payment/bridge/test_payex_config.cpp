@@ -5,6 +5,7 @@
 #include "api/api_clients.h"
 #include "bridge_test_support.h"
 #include "data/models/device/device_info_model.h"
+#include "features/payment/bridge/message_queue.h"
 #include "features/payment/bridge/pay_ex.h"
 #include "features/payment/bridge/payex_config.h"
 #include "features/payment/bridge/payex_repository.h"
@@ -88,6 +89,9 @@ private Q_SLOTS:
         QTest::newRow("plain amqp to a remote broker") << "amqp://u:p@h:5673/v";
         QTest::newRow("plain amqp to a remote address") << "amqp://u:p@10.1.2.3/v";
         QTest::newRow("not a URL") << "u:p@h/v";
+        QTest::newRow("NUL in the user") << "amqps://u%00x:p@h/v";
+        QTest::newRow("NUL in the password") << "amqps://u:p%00x@h/v";
+        QTest::newRow("NUL in the virtual host") << "amqps://u:p@h/v%00x";
     }
     void refusesWhatItCannotUseSafely()
     {
@@ -99,6 +103,36 @@ private Q_SLOTS:
             // The reason never repeats the setting, which holds the password.
             QVERIFY(!QString::fromUtf8(error.what()).contains(QStringLiteral(":p@")));
         }
+    }
+
+    // Settings made some other way meet the same refusal at the queue.
+    void aNulInTheBrokerLoginIsRefusedNotCut_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("user") << 0;
+        QTest::newRow("password") << 1;
+        QTest::newRow("virtual host") << 2;
+    }
+    void aNulInTheBrokerLoginIsRefusedNotCut()
+    {
+        QFETCH(int, field);
+        MessageQueue::Settings settings;
+        settings.host = QStringLiteral("127.0.0.1");
+        settings.port = 1;
+        settings.tls = false;
+        settings.userName = QStringLiteral("guest");
+        settings.password = QStringLiteral("guest");
+        settings.virtualHost = QStringLiteral("/");
+        QString &changed = field == 0 ? settings.userName
+            : field == 1              ? settings.password
+                                      : settings.virtualHost;
+        changed += QChar(u'\0') + QStringLiteral("other");
+        MessageQueue queue(settings, {});
+        const auto failure = failureOf(queue.connect());
+        const auto *error = thrownAs<PayExMessageQueCreateFailedException>(failure);
+        QVERIFY(error);
+        QVERIFY(error->error().toString().contains(u"NUL"));
+        QVERIFY(!queue.isConnected());
     }
 
     void anUnreadableSettingBuildsNoBridge()

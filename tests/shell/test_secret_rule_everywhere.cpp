@@ -1,0 +1,268 @@
+// One secret rule, whoever prints: each row is a form in which a secret
+// reaches text (a header line, JSON held in a string, a name spelt another
+// way, a card number with blanks, track data, JSON the parser refuses, a
+// URL), and it goes through every consumer (the text form of a record, the
+// request log's request and answer entries, the body of an error report,
+// the card-terminal texts), none of which may show the secret.
+
+#include "api/devtools/http_log_repository.h"
+#include "api/http/request_data.h"
+#include "features/payment/bridge/payex_message.h"
+#include "foundation/secret_masking.h"
+#include "shell/error_reporting/http_error_reporter.h"
+#include "test_registry.h"
+#include "wire/core/secret_text.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+namespace {
+
+// How a row's text enters the consumers that take structure.
+enum class Form {
+    text, // a free text (a log line, a message)
+    json, // a body text, JSON or what the parser refuses
+    url, // an address
+    header, // "Name: value"
+};
+
+QString withSecrets(const QStringList &secrets, const QString &text)
+{
+    for (const QString &secret : secrets) {
+        if (text.contains(secret))
+            return secret;
+    }
+    return {};
+}
+
+// The texts each consumer makes of the row.
+QList<QPair<QString, QString>> consumerTexts(Form form, const QString &text)
+{
+    QList<QPair<QString, QString>> out;
+
+    // The record text form: a JSON value as it is, anything else as a text
+    // member of a record.
+    wire::Json record;
+    const auto document = QJsonDocument::fromJson(text.toUtf8());
+    if (form == Form::json && document.isObject()) {
+        record = wire::Json::fromQJsonValue(document.object());
+    } else {
+        wire::JsonObject object;
+        object.insert(QStringLiteral("note"), wire::Json(text));
+        record = wire::Json(std::move(object));
+    }
+    out.append({ QStringLiteral("record text form"), wire::recordText("Probe", record) });
+
+    // The request log: the row as the body, the address or a header of a
+    // request and of its answer.
+    const QString url = form == Form::url ? text : QStringLiteral("https://api.example.com/v2/x");
+    HttpHeaders headers { { QStringLiteral("Accept"), QStringLiteral("application/json") } };
+    if (form == Form::header) {
+        const qsizetype colon = text.indexOf(u':');
+        headers.set(text.left(colon).trimmed(), text.mid(colon + 1).trimmed());
+    }
+    const QString body = form == Form::json || form == Form::text ? text : QString();
+    RequestData request;
+    request.method = Method::POST;
+    request.uri = QUrl(url);
+    request.headers = headers;
+    request.body = body;
+    const auto requestEntry
+        = HTTPRequestLogEntry::fromRequestData(request, QDateTime::currentDateTime());
+    QString requestHeaders;
+    for (const auto &[name, value] : requestEntry.headers.entries())
+        requestHeaders += name + QStringLiteral(": ") + value + u'\n';
+    out.append({ QStringLiteral("request log request"),
+        requestEntry.uri.toString(QUrl::FullyDecoded) + u'\n' + requestEntry.uri.toString()
+            + u'\n' + requestHeaders + QString::fromUtf8(requestEntry.bodyText) });
+    ResponseData response;
+    response.url = url;
+    response.statusCode = 200;
+    response.headers = headers;
+    response.body = body;
+    const auto responseEntry = HTTPResponseLogEntry::fromResponseData(
+        response, std::nullopt, std::nullopt, QDateTime::currentDateTime());
+    QString responseHeaders;
+    for (const auto &[name, value] : responseEntry.headers.entries())
+        responseHeaders += name + QStringLiteral(": ") + value + u'\n';
+    out.append({ QStringLiteral("request log answer"),
+        QUrl::fromPercentEncoding(responseEntry.url.toUtf8()) + u'\n' + responseHeaders
+            + QString::fromUtf8(responseEntry.bodyText) });
+
+    // An error report's body, the row as its message and as a tag.
+    const QJsonObject event = HttpErrorReporter::event(text, QStringLiteral("at frame ") + text,
+        { { QStringLiteral("detail"), text } }, QStringLiteral("production"));
+    out.append({ QStringLiteral("error report"),
+        QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact)) });
+
+    // The card-terminal texts.
+    out.append({ QStringLiteral("card-terminal text"), maskCardData(text) });
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Form)
+
+class TestSecretRuleEverywhere : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void noConsumerShowsTheSecret_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("secrets");
+        QTest::addColumn<QStringList>("kept");
+
+        // Authorization schemes: the credential, not the word, is the secret.
+        QTest::newRow("authorization header line")
+            << Form::text << u"Authorization: Bearer eyJhbGci.eyJzdWIi.c2lnbmF0dXJl"_qs
+            << QStringList { u"eyJhbGci"_qs, u"c2lnbmF0dXJl"_qs } << QStringList { u"Bearer"_qs };
+        QTest::newRow("basic credential in prose")
+            << Form::text << u"the proxy sent Basic dXNlcjpwYXNzd29yZA== and failed"_qs
+            << QStringList { u"dXNlcjpwYXNzd29yZA"_qs } << QStringList { u"failed"_qs };
+        QTest::newRow("authorization header")
+            << Form::header << u"X-Forwarded-Authorization: Bearer tok.abc.def"_qs
+            << QStringList { u"tok.abc.def"_qs } << QStringList {};
+
+        // Secrets inside string values.
+        QTest::newRow("JSON held in a string")
+            << Form::json << uR"({"payload":"{\"password\":\"hunter2\",\"userCode\":\"1001\"}"})"_qs
+            << QStringList { u"hunter2"_qs } << QStringList { u"1001"_qs };
+        QTest::newRow("JSON in a string in a string")
+            << Form::json
+            << uR"({"outer":"{\"inner\":\"{\\\"pin\\\":\\\"4321\\\",\\\"till\\\":\\\"Kasse 1\\\"}\"}"})"_qs
+            << QStringList { u"4321"_qs } << QStringList { u"Kasse 1"_qs };
+        QTest::newRow("bearer inside a string value")
+            << Form::json << uR"({"note":"retry with Bearer abc.def.ghi please"})"_qs
+            << QStringList { u"abc.def.ghi"_qs } << QStringList { u"please"_qs };
+        QTest::newRow("nested object under a secret name in a string")
+            << Form::json << uR"({"raw":"{\"credentials\":{\"user\":\"pos\",\"secret\":\"x-9\"}}"})"_qs
+            << QStringList { u"x-9"_qs, u"pos"_qs } << QStringList {};
+
+        // Names that hold secrets, in any spelling.
+        const char *names[] = { "securityCode", "security code", "SECURITY_CODE", "deviceCode",
+            "device-code", "linkCode", "LINK CODE", "pwd", "PWD", "pass", "auth", "jwt", "JWT",
+            "bearer", "credentials", "userCredential", "otp", "OTP_CODE", "privateKey",
+            "private_key", "PRIVATE KEY", "pinConfirmation", "PIN_CONFIRMATION",
+            "PINConfirmation", "confirmPin", "newPin", "brokerPassword", "broker_pwd",
+            "BROKER_PASS", "amqp pass", "cardExpiry", "expiry_date", "card_expiry_date",
+            "expiryMonth", "cardholderName", "card holder name", "CARDHOLDER_NAME" };
+        for (const char *name : names) {
+            const QString key = QString::fromLatin1(name);
+            QTest::addRow("json name %s", name)
+                << Form::json << uR"({"userCode":"1001",")"_qs + key + uR"(":"s3cr3t-v4lue"})"_qs
+                << QStringList { u"s3cr3t-v4lue"_qs } << QStringList { u"1001"_qs };
+            QTest::addRow("text name %s", name)
+                << Form::text << u"userCode: 1001, "_qs + key + u": s3cr3t-v4lue"_qs
+                << QStringList { u"s3cr3t-v4lue"_qs } << QStringList { u"1001"_qs };
+        }
+
+        // Card data written bare.
+        QTest::newRow("card number with blanks")
+            << Form::text << u"declined card 4111 1111 1111 1111 at till 7"_qs
+            << QStringList { u"4111 1111 1111 1111"_qs, u"1111 1111"_qs }
+            << QStringList { u"till 7"_qs };
+        QTest::newRow("card number with dashes")
+            << Form::text << u"declined card 5412-3456-7890-1234 at till 7"_qs
+            << QStringList { u"5412-3456"_qs, u"7890-1234"_qs } << QStringList { u"till 7"_qs };
+        QTest::newRow("card number in a string value")
+            << Form::json << uR"({"message":"card 4000056655665556 refused"})"_qs
+            << QStringList { u"4000056655665556"_qs } << QStringList { u"refused"_qs };
+        QTest::newRow("track 2 with its expiry")
+            << Form::text << u"frame ;4761739001010010=25122011143804400000? unread"_qs
+            << QStringList { u"4761739001010010"_qs, u"=2512"_qs, u"2011143804"_qs }
+            << QStringList { u"unread"_qs };
+        QTest::newRow("track 1 with name and expiry")
+            << Form::text << u"frame %B4761739001010010^DOE/JANE^25122011000? unread"_qs
+            << QStringList { u"4761739001010010"_qs, u"DOE/JANE"_qs, u"^2512"_qs }
+            << QStringList { u"unread"_qs };
+        QTest::newRow("an EAN stays")
+            << Form::text << u"product 7038010055720 not found"_qs << QStringList {}
+            << QStringList { u"7038010055720"_qs };
+
+        // JSON the parser refuses: the text rule masks by the same names.
+        QTest::newRow("refused JSON with an escaped key")
+            << Form::json << uR"({"userCode":"1001","pass\u0077ord":"hunter2","x":)"_qs
+            << QStringList { u"hunter2"_qs } << QStringList { u"1001"_qs };
+        QTest::newRow("refused JSON with a long key")
+            << Form::json
+            << u"{\"userCode\":\"1001\",\""_qs + QString(300, u'a')
+                + uR"(Password":"hunter2","x":)"_qs
+            << QStringList { u"hunter2"_qs } << QStringList { u"1001"_qs };
+        QTest::newRow("refused JSON with an object under a secret name")
+            << Form::json << uR"({"token":{"value":"deep-s3cret","kind":"x"},"x":)"_qs
+            << QStringList { u"deep-s3cret"_qs } << QStringList {};
+        QTest::newRow("refused JSON cut inside a secret")
+            << Form::json << uR"({"userCode":"1001","refreshToken":"eyJhbGciOiJIUzI1)"_qs
+            << QStringList { u"eyJhbGci"_qs } << QStringList { u"1001"_qs };
+
+        // URL forms.
+        QTest::newRow("gift card number in upper case path")
+            << Form::url << u"https://api.example.com/v2/tenants/t1/GiftCards/6007123412341234"_qs
+            << QStringList { u"6007123412341234"_qs } << QStringList { u"tenants/t1"_qs };
+        QTest::newRow("gift card number after a doubled slash")
+            << Form::url << u"https://api.example.com/v2/tenants/t1/giftcards//600712341234"_qs
+            << QStringList { u"600712341234"_qs } << QStringList {};
+        QTest::newRow("gift card number after matrix parameters")
+            << Form::url << u"https://api.example.com/v2/tenants/t1/giftcards;v=2/600712341234"_qs
+            << QStringList { u"600712341234"_qs } << QStringList {};
+        QTest::newRow("device code in upper case")
+            << Form::url << u"https://api.example.com/v2/DEVICE/ABCD-9876/LINK"_qs
+            << QStringList { u"ABCD-9876"_qs } << QStringList {};
+        QTest::newRow("secret query value after a semicolon")
+            << Form::url << u"https://api.example.com/v2/x?page=2;token=tok-123"_qs
+            << QStringList { u"tok-123"_qs } << QStringList { u"page=2"_qs };
+        QTest::newRow("secret in the fragment")
+            << Form::url << u"https://login.example.com/cb#access_token=tok-456&state=s1"_qs
+            << QStringList { u"tok-456"_qs } << QStringList { u"state=s1"_qs };
+        QTest::newRow("credentials in a query value")
+            << Form::url
+            << u"https://api.example.com/v2/x?next=https%3A%2F%2Fpos%3Apw-789%40mq.example.com%2F"_qs
+            << QStringList { u"pw-789"_qs } << QStringList {};
+        QTest::newRow("location header")
+            << Form::header
+            << u"Location: https://api.example.com/v2/tenants/t1/giftcards/600712341234?cvc=987"_qs
+            << QStringList { u"600712341234"_qs, u"987"_qs } << QStringList {};
+        QTest::newRow("broker address with its password")
+            << Form::text << u"queue amqps://till-7:br0ker-pw@mq.example.net:5671/pos failed"_qs
+            << QStringList { u"br0ker-pw"_qs } << QStringList { u"failed"_qs };
+    }
+    void noConsumerShowsTheSecret()
+    {
+        QFETCH(Form, form);
+        QFETCH(QString, text);
+        QFETCH(QStringList, secrets);
+        QFETCH(QStringList, kept);
+        for (const auto &[consumer, shown] : consumerTexts(form, text)) {
+            const QString leaked = withSecrets(secrets, shown);
+            QVERIFY2(leaked.isEmpty(),
+                qPrintable(consumer + u" shows "_qs + leaked + u" in: "_qs + shown));
+            // The card-terminal text shows only what a terminal text needs;
+            // the others keep what is not secret.
+            if (consumer == u"card-terminal text" && form != Form::text)
+                continue;
+            for (const QString &plain : kept)
+                QVERIFY2(shown.contains(plain),
+                    qPrintable(consumer + u" lost "_qs + plain + u" in: "_qs + shown));
+        }
+    }
+
+    // The names of the rule stay narrow enough to leave ordinary words.
+    void ordinaryNamesAreNotSecret_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : { "passport", "passenger", "bypass", "author", "authorized",
+                 "footprint", "shipping", "company", "cardholder_id_text", "expires_in",
+                 "userCode", "extensionCode", "deviceUid", "linkedAt", "description" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void ordinaryNamesAreNotSecret()
+    {
+        QFETCH(QString, name);
+        QVERIFY(!isSecretName(name));
+    }
+};
+
+ZADU_TEST(TestSecretRuleEverywhere)
+#include "test_secret_rule_everywhere.moc"
