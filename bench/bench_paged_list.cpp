@@ -57,9 +57,8 @@ int main(int argc, char **argv)
     const auto focusList = [&view, list] {
         if (list->hasFocus())
             return;
-        view->activateWindow();
-        if (!QTest::qWaitForWindowActive(view.get()))
-            std::fprintf(stderr, "the list's window did not become active\n");
+        // Offscreen a window never becomes active by itself: make it so.
+        QApplication::setActiveWindow(view.get());
         list->setFocus();
         QCoreApplication::processEvents();
     };
@@ -93,6 +92,8 @@ int main(int argc, char **argv)
     std::printf("time in all:        %lld ms\n", qlonglong(totalMs));
     std::printf("peak memory:        %ld KiB before, %ld KiB after (+%ld KiB)\n", before, after,
         after - before);
+    std::printf("memory per row:     %.2f KiB (peak growth over the rows loaded)\n",
+        model->rowCount() > 0 ? double(after - before) / model->rowCount() : 0.0);
     std::printf(
         "engine state:       %lld items held\n", qlonglong(cubit->state().result.items.size()));
     return model->rowCount() == rows ? 0 : 1;

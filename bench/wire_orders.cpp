@@ -3,6 +3,8 @@
 // the time QJsonDocument alone takes to parse the same bytes.
 //
 //   bench_wire_orders [runs]     (default 50) prints the median of each step
+//                                and its ratio to the bare parse or write
+//                                measured in the same run
 
 #include "wire/sales/order_list_schemas.h"
 
@@ -98,10 +100,12 @@ int main(int argc, char **argv)
     std::printf("page of 100 orders x 5 lines: %lld bytes, median of %d runs\n",
         qlonglong(bytes.size()), runs);
     std::printf("  QJsonDocument parse            %8.2f ms\n", parse);
-    std::printf("  records from the parsed object %8.2f ms\n", walk);
-    std::printf("  bytes to records (both)        %8.2f ms  (%.2fx the bare parse)\n", decode,
-        decode / parse);
-    std::printf("  records to JSON text           %8.2f ms\n", encode);
+    std::printf("  records from the parsed object %8.2f ms  (%.2fx the bare parse; goal 1.0)\n",
+        walk, walk / parse);
+    std::printf("  bytes to records (both)        %8.2f ms  (%.2fx the bare parse; goal 2.0)\n",
+        decode, decode / parse);
+    std::printf("  records to JSON text           %8.2f ms  (%.2fx Qt's write; goal 1.0)\n", encode,
+        encode / qtWrite);
     std::printf("  QJsonDocument write, for scale %8.2f ms\n", qtWrite);
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -35,9 +36,43 @@ private:
     std::function<void(QWidget *)> m_callback;
 };
 
+// Reports the first paint inside the window after the theme's style sheet
+// is in place, once that paint is done, then removes itself.
+class FirstThemedPaintWatcher : public QObject {
+public:
+    FirstThemedPaintWatcher(QWidget *window, std::function<void(QWidget *)> callback)
+        : m_window(window)
+        , m_callback(std::move(callback))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == m_window
+            && !qApp->styleSheet().isEmpty()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, m_window, [window = m_window, callback = m_callback] {
+                callback(window);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    std::function<void(QWidget *)> m_callback;
+};
+
+QCoro::Task<> startClient(ZaduSalesApp *window, AppStartup *startup)
+{
+    co_await startApplication(*startup);
+    window->start(*startup);
+}
+
 } // namespace
 
-int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExposed)
+int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExposed,
+    std::function<void(QWidget *)> onFirstThemedPaint)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zadu-dizeva"));
@@ -59,16 +94,17 @@ int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExpos
         watcher = std::make_unique<FirstExposeWatcher>(&window, std::move(onFirstExposed));
         window.windowHandle()->installEventFilter(watcher.get());
     }
+    std::unique_ptr<FirstThemedPaintWatcher> paintWatcher;
+    if (onFirstThemedPaint) {
+        paintWatcher = std::make_unique<FirstThemedPaintWatcher>(&window, std::move(onFirstThemedPaint));
+        app.installEventFilter(paintWatcher.get());
+    }
     window.show();
 
     // The API objects and the repositories over them live as long as the
     // process; the screens reach the backend only through them.
     AppStartup startup;
-    const auto start = [&window, &startup]() -> QCoro::Task<> {
-        co_await startApplication(startup);
-        window.start(startup);
-    };
-    const QCoro::Task<> starting = start();
+    const QCoro::Task<> starting = startClient(&window, &startup);
     const int code = app.exec();
     stopApplication();
     return code;

@@ -33,6 +33,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 StartupPage::StartupPage(QWidget *parent)
@@ -301,7 +302,7 @@ void ZaduSalesApp::logoutUser()
 
 void ZaduSalesApp::closeEvent(QCloseEvent *event)
 {
-    if (m_readyToQuit || !m_session.auth) {
+    if (m_readyToQuit || !m_session.auth || !hasOpenOrderToKeep(m_session.sale)) {
         QMainWindow::closeEvent(event);
         return;
     }
@@ -320,7 +321,9 @@ QCoro::Task<> ZaduSalesApp::quitAfterOpenOrder()
     if (!self)
         co_return;
     m_readyToQuit = true;
-    close();
+    // The keeping may end before the refused close event has returned, and
+    // Qt drops a close() made from inside one: close from the event loop.
+    QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void ZaduSalesApp::setVisibleToUser(bool visible)

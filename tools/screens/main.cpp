@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPdfView>
 #include <QPixmap>
 #include <QTextStream>
 #include <QThread>
@@ -35,6 +37,36 @@ bool hasContent(const QImage &image)
     }
     return false;
 }
+// Whether every PDF view inside shows its pages: a page still being
+// rendered is blank paper, a drawn one has dark print on it.
+bool pdfPagesDrawn(QWidget *widget)
+{
+    for (QPdfView *view : widget->findChildren<QPdfView *>()) {
+        QWidget *viewport = view->viewport();
+        const QImage image = viewport->grab().toImage();
+        bool printed = false;
+        for (int y = 0; y < image.height() && !printed; y += 2)
+            for (int x = 0; x < image.width() && !printed; x += 2)
+                printed = qGray(image.pixel(x, y)) < 96;
+        if (!printed)
+            return false;
+    }
+    return true;
+}
+
+// Some content draws a moment later (the PDF viewer renders its pages on a
+// worker thread): turn the loop until it is there, for at most two seconds.
+void waitForLateContent(QWidget *widget)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!pdfPagesDrawn(widget) && waited.elapsed() < 2000) {
+        QThread::msleep(2);
+        QApplication::processEvents();
+    }
+    QApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -74,12 +106,7 @@ int main(int argc, char **argv)
             widget->show();
             widget->resize(widget->sizeHint().expandedTo(QSize(480, 200)));
             QApplication::processEvents();
-            // Some content draws a moment later (the PDF viewer renders its
-            // pages on a worker thread): give it a few turns of the loop.
-            for (int turn = 0; turn < 5; ++turn) {
-                QThread::msleep(10);
-                QApplication::processEvents();
-            }
+            waitForLateContent(widget.get());
             const QImage image = widget->grab().toImage();
             const QString file = QStringLiteral("%1/%2-%3.png")
                                      .arg(out, section.name, QLatin1String(variant.suffix));

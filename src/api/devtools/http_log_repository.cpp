@@ -172,19 +172,35 @@ void HTTPLogRepository::installAsRequestLog()
 
 QCoro::Task<> HTTPLogRepository::init(QString baseUrl)
 {
+    if (m_apiSpecDetails) {
+        qCWarning(lcHttpLogRepository).noquote()
+            << "Failed to parse API operations from API spec"
+            << "the API description is already set";
+        co_return;
+    }
+    readApiSpecDetails(baseUrl);
+}
+
+void HTTPLogRepository::readApiSpecDetails(const QString &baseUrl)
+{
+    m_pendingBaseUrl.reset();
     try {
-        if (m_apiSpecDetails)
-            throw std::runtime_error("the API description is already set");
         m_apiSpecDetails = parseApiSpecDetails(baseUrl);
     } catch (const std::exception &error) {
         qCWarning(lcHttpLogRepository).noquote()
             << "Failed to parse API operations from API spec" << error.what();
     }
-    co_return;
+}
+
+void HTTPLogRepository::initOnFirstAnswer(QString baseUrl)
+{
+    if (!m_apiSpecDetails)
+        m_pendingBaseUrl = std::move(baseUrl);
 }
 
 void HTTPLogRepository::setApiSpecDetails(ApiSpecDetails details)
 {
+    m_pendingBaseUrl.reset();
     m_apiSpecDetails = std::move(details);
 }
 
@@ -228,6 +244,8 @@ void HTTPLogRepository::addResponse(const ResponseData &data)
         [&](const HTTPRequestLogEntry &entry) { return entry.uri == url; });
     if (paired != m_requests.rend())
         request = *paired;
+    if (m_pendingBaseUrl && !m_apiSpecDetails)
+        readApiSpecDetails(*m_pendingBaseUrl);
     std::optional<ApiSpecOperationDetails> operation;
     if (m_apiSpecDetails)
         operation = m_apiSpecDetails->getApiSpecOperationFromHttpRequestDetails(
@@ -271,4 +289,5 @@ void HTTPLogRepository::resetForTesting()
     clear();
     m_enabled = true;
     m_apiSpecDetails.reset();
+    m_pendingBaseUrl.reset();
 }

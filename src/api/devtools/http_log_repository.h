@@ -140,6 +140,9 @@ public:
     // second call) is written to the developer log; recording goes on and
     // answers are stored without an operation.
     QCoro::Task<> init(QString baseUrl);
+    // The same, done when the first answer is logged: start-up does not wait
+    // for the parse. A description set or read before then stays.
+    void initOnFirstAnswer(QString baseUrl);
     // The same with a description already read (tests, tools).
     void setApiSpecDetails(ApiSpecDetails details);
     const std::optional<ApiSpecDetails> &apiSpecDetails() const { return m_apiSpecDetails; }
@@ -167,10 +170,12 @@ public:
 
 private:
     HTTPLogRepository() = default;
+    void readApiSpecDetails(const QString &baseUrl);
     template <class Entry> void append(std::deque<Entry> &list, qsizetype &bytes, Entry entry);
 
     bool m_enabled = true;
     std::optional<ApiSpecDetails> m_apiSpecDetails;
+    std::optional<QString> m_pendingBaseUrl; // read at the first answer
     std::deque<HTTPRequestLogEntry> m_requests;
     std::deque<HTTPResponseLogEntry> m_responses;
     qsizetype m_requestBytes = 0;

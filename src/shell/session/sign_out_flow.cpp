@@ -103,14 +103,19 @@ QCoro::Task<> onLogoutUser(
     }
 }
 
+bool hasOpenOrderToKeep(const SaleCubit *sale)
+{
+    if (!sale || !UserManager::instance().hasUser())
+        return false;
+    const Order *open = sale->state().openOrder();
+    return open && open->orderState == OrderOrderStateENUM::open
+        && open->settleState == OrderSettleStateENUM::notStarted;
+}
+
 QCoro::Task<> handleOpenOrder(SaleCubit *sale)
 {
     try {
-        if (!sale || !UserManager::instance().hasUser())
-            co_return;
-        const Order *open = sale->state().openOrder();
-        if (!open || open->orderState != OrderOrderStateENUM::open
-            || open->settleState != OrderSettleStateENUM::notStarted)
+        if (!hasOpenOrderToKeep(sale))
             co_return;
         if (sale->state().orderShouldBeConfirmedNotParked())
             co_await sale->onOrderConfirmed();

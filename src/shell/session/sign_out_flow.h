@@ -42,3 +42,6 @@ QCoro::Task<> signOutFlow(AuthCubit *auth, std::optional<QString> loginToOnboard
 // Before the application quits: a signed-in user's open order that has not
 // started settling is confirmed (when it should be) or parked. Never fails.
 QCoro::Task<> handleOpenOrder(SaleCubit *sale);
+// Whether handleOpenOrder has anything to do now: lets the window close at
+// once when it has not.
+bool hasOpenOrderToKeep(const SaleCubit *sale);

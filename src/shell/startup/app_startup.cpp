@@ -20,8 +20,11 @@
 #include "ui/theme/app_theme.h"
 
 #include <QDebug>
+#include <QTimer>
 
 namespace {
+
+constexpr int kFirstUpdateCheckDelayMs = 10000;
 
 // A fresh machine has no environment yet, and a refused address is the
 // linking page's to report: the log then names answers by path alone.
@@ -59,7 +62,9 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     UpdateChecker::Options updates;
     updates.feedHost = options.updateFeedHost.value_or(UpdateChecker::configuredFeedHost());
     into.updates = std::make_unique<UpdateChecker>(std::move(updates));
-    into.updates->start();
+    // The first check waits until the first page is up: it is a request and
+    // a feed to read that nobody is waiting for.
+    QTimer::singleShot(kFirstUpdateCheckDelayMs, into.updates.get(), &UpdateChecker::start);
     TokenRefreshNotifier::instance().init();
     FocusTracker::instance().init();
     // The look: the kit's fonts, then the theme's palette and style sheet.
@@ -69,9 +74,10 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     FileSaveDialog::setInstance(std::make_unique<HostFileSaveDialog>());
 
     // The request log hooks in before the first client is made, so it sees
-    // every request of the session.
+    // every request of the session; the API description it names answers by
+    // is read when the first answer comes, not while the first page waits.
     if (!HTTPLogRepository::instance().apiSpecDetails())
-        co_await HTTPLogRepository::instance().init(requestLogBaseUrl());
+        HTTPLogRepository::instance().initOnFirstAnswer(requestLogBaseUrl());
     HTTPLogRepository::installAsRequestLog();
     into.clients = ApiClients::build();
     into.repositories = std::make_unique<AppRepositories>(*into.clients);

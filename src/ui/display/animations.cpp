@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputMethod>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -181,21 +182,25 @@ QColor GlobalColorPulseAnimation::colorAt(const QColor &from, const QColor &to, 
 
 GlobalAnimatedSkyBackgroundWidget::GlobalAnimatedSkyBackgroundWidget(QWidget *parent)
     : QWidget(parent)
-    , m_animation(new QVariantAnimation(this))
+    , m_tick(new QTimer(this))
+    , m_inactiveRest(new QTimer(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_animation->setDuration(20000);
-    m_animation->setStartValue(0.0);
-    m_animation->setEndValue(1.0);
-    m_animation->setLoopCount(-1);
-    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-        m_phase = v.toDouble();
+    // Every pixel is painted: nothing below needs to be drawn first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_tick->setInterval(1000 / kFramesPerSecond);
+    m_tick->setTimerType(Qt::CoarseTimer);
+    connect(m_tick, &QTimer::timeout, this, &GlobalAnimatedSkyBackgroundWidget::tick);
+    m_inactiveRest->setSingleShot(true);
+    m_inactiveRest->setInterval(kInactiveRestMs);
+    connect(m_inactiveRest, &QTimer::timeout, this, [this] {
+        m_rested = true;
+        updateRunning();
+    });
+    connect(&ThemeController::instance(), &ThemeController::themeChanged, this, [this] {
+        m_frameValid = false;
         update();
     });
-    connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
-        qOverload<>(&QWidget::update));
-    if (KitAnimations::enabled())
-        m_animation->start();
 }
 
 QList<QColor> GlobalAnimatedSkyBackgroundWidget::colors(const QColor &primary)
@@ -211,15 +216,109 @@ QList<QColor> GlobalAnimatedSkyBackgroundWidget::colors(const QColor &primary)
     return { blend(0, 0.8), blend(0.3, 0.6), blend(0.7, 0.5), blend(1, 0.4) };
 }
 
-void GlobalAnimatedSkyBackgroundWidget::paintEvent(QPaintEvent *)
+bool GlobalAnimatedSkyBackgroundWidget::isAnimating() const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), FixedColors::ivory);
+    return m_tick->isActive();
+}
+
+void GlobalAnimatedSkyBackgroundWidget::watchWindow()
+{
+    QWidget *top = window();
+    if (top == m_window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = top;
+    if (m_window && m_window != this)
+        m_window->installEventFilter(this);
+}
+
+bool GlobalAnimatedSkyBackgroundWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::ActivationChange:
+        case QEvent::WindowStateChange:
+        case QEvent::Show:
+        case QEvent::Hide:
+            // After the window has handled it, so its state is the new one.
+            QMetaObject::invokeMethod(
+                this, &GlobalAnimatedSkyBackgroundWidget::updateRunning, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GlobalAnimatedSkyBackgroundWidget::updateRunning()
+{
+    const QWidget *top = window();
+    const bool shown = isVisible() && !top->isMinimized();
+    const bool active = top->isActiveWindow();
+    if (active) {
+        m_inactiveRest->stop();
+        m_rested = false;
+    } else if (!m_rested && !m_inactiveRest->isActive()) {
+        m_inactiveRest->start();
+    }
+    const bool run = KitAnimations::enabled() && shown && (active || !m_rested);
+    if (run == isAnimating())
+        return;
+    if (run) {
+        m_clock.start();
+        m_tick->start();
+    } else {
+        m_elapsedBeforeMs += m_clock.isValid() ? m_clock.elapsed() : 0;
+        m_clock.invalidate();
+        m_tick->stop();
+    }
+}
+
+void GlobalAnimatedSkyBackgroundWidget::tick()
+{
+    if (!KitAnimations::enabled()) {
+        updateRunning();
+        return;
+    }
+    const qint64 elapsed = m_elapsedBeforeMs + m_clock.elapsed();
+    m_phase = double(elapsed % kPeriodMs) / kPeriodMs;
+    m_frameValid = false;
+    update();
+}
+
+void GlobalAnimatedSkyBackgroundWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    watchWindow();
+    updateRunning();
+}
+
+void GlobalAnimatedSkyBackgroundWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    updateRunning();
+}
+
+void GlobalAnimatedSkyBackgroundWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_frameValid = false;
+}
+
+void GlobalAnimatedSkyBackgroundWidget::renderFrame()
+{
+    const QSize size((width() + kFrameScale - 1) / kFrameScale + 1,
+        (height() + kFrameScale - 1) / kFrameScale + 1);
+    if (m_frame.size() != size)
+        m_frame = QImage(size, QImage::Format_RGB32);
+    m_frame.fill(FixedColors::ivory);
+    QPainter painter(&m_frame);
     const QList<QColor> palette = colors(themeColors().primary);
     // Four wide, soft blobs circling slowly: the blur is in their gradients.
-    const double w = width();
-    const double h = height();
+    const double w = size.width();
+    const double h = size.height();
     const double radius = std::max(w, h) * 0.75;
     for (int i = 0; i < palette.size(); ++i) {
         const double angle = 2 * M_PI * (m_phase + i / 4.0);
@@ -230,8 +329,23 @@ void GlobalAnimatedSkyBackgroundWidget::paintEvent(QPaintEvent *)
         QColor clear = palette[i];
         clear.setAlpha(0);
         gradient.setColorAt(1, clear);
-        painter.fillRect(rect(), gradient);
+        painter.fillRect(m_frame.rect(), gradient);
     }
+    m_frameValid = true;
+}
+
+void GlobalAnimatedSkyBackgroundWidget::paintEvent(QPaintEvent *event)
+{
+    if (!m_frameValid)
+        renderFrame();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The frame's last row and column lie beyond the widget's edge, so the
+    // scaled picture has no darker border.
+    const QRectF target(0, 0, double(m_frame.width()) * kFrameScale,
+        double(m_frame.height()) * kFrameScale);
+    painter.setClipRegion(event->region());
+    painter.drawImage(target, m_frame);
 }
 
 GlobalBottomInsetSlideWidget::GlobalBottomInsetSlideWidget(

@@ -9,8 +9,12 @@
 #include "ui/theme/app_theme.h"
 
 #include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointer>
 #include <QPointF>
 #include <QString>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -103,21 +107,55 @@ private:
 
 // The slowly moving sky behind the sign-in and device-link screens: soft
 // blobs of four colours from the theme's primary towards warm white.
+//
+// A till waits on these screens for hours, so the sky rests as much as it
+// can: it moves a few frames a second (its blobs are wide and drift over a
+// minute, so that is smooth), draws each frame small and scales it up (the
+// blobs have no edges to lose), and stands still while the window is
+// hidden, minimised, or not active for a while, and with animations off.
 class GlobalAnimatedSkyBackgroundWidget : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kFramesPerSecond = 4;
+    static constexpr int kPeriodMs = 60000;
+    // How long the sky keeps moving in a window that lost activation.
+    static constexpr int kInactiveRestMs = 30000;
+    // The frame is drawn at this fraction of the widget's size.
+    static constexpr int kFrameScale = 16;
+
     explicit GlobalAnimatedSkyBackgroundWidget(QWidget *parent = nullptr);
 
     // P at 80 %, P 30 % towards warm white at 60 %, 70 % towards it at 50 %,
     // and warm white at 40 %.
     static QList<QColor> colors(const QColor &primary);
 
+    // Whether the sky is moving now (its frame timer runs).
+    bool isAnimating() const;
+    // The point of the 60-second drift shown, 0 to 1.
+    double phase() const { return m_phase; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QVariantAnimation *m_animation;
+    void watchWindow();
+    void updateRunning();
+    void tick();
+    void renderFrame();
+
+    QTimer *m_tick;
+    QTimer *m_inactiveRest;
+    QElapsedTimer m_clock;
+    qint64 m_elapsedBeforeMs = 0;
     double m_phase = 0;
+    QImage m_frame;
+    bool m_frameValid = false;
+    bool m_rested = false; // inactive for longer than kInactiveRestMs
+    QPointer<QWidget> m_window;
 };
 
 // Lifts a centred form by a fraction of its size while an on-screen

@@ -34,12 +34,15 @@
 
 #include <QHashFunctions>
 #include <QJsonArray>
+#include <QVarLengthArray>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace wire {
 
@@ -198,18 +201,43 @@ template <class T, class Group, class... Members> constexpr bool coversMembersAf
         return coversMembers<T, Group, Members...>();
 }
 
-[[noreturn]] void throwMissing(QStringView key);
-[[noreturn]] void throwType(QString path, const char *expected, const QJsonValue &got);
-[[noreturn]] void throwFormat(QString path);
+// Where a value sits in its record, kept as views until a decode fails: the
+// text of the path is made only for the error, never on the way through.
+struct FieldPath {
+    QStringView key;
+    qsizetype index = -1; // an element of the list at key, or the key itself
 
-inline QString keyPath(QStringView key)
-{
-    return key.toString();
-}
-inline QString elementPath(QStringView key, qsizetype index)
-{
-    return pathWithinKey(key, pathWithinIndex(index, QString()));
-}
+    QString text() const;
+};
+
+[[noreturn]] void throwMissing(QStringView key);
+[[noreturn]] void throwType(FieldPath path, const char *expected, const QJsonValue &got);
+[[noreturn]] void throwFormat(FieldPath path);
+// A nested record's failure, one level further out.
+[[noreturn]] void rethrowWithin(const DecodeError &error, FieldPath path);
+
+// The keys of a record's table, sorted, each with its place in the table:
+// a decode walks the object's members once and drops each value into its
+// field's slot, in place of looking every field up by key.
+class FieldIndex {
+public:
+    explicit FieldIndex(std::initializer_list<std::u16string_view> keys);
+
+    qsizetype size() const { return m_size; }
+    // values[i] receives the member of the field at place i (null when absent).
+    void collect(const QJsonObject &object, QJsonValue *values) const;
+
+private:
+    struct Entry {
+        std::u16string_view key;
+        qsizetype place;
+    };
+    std::vector<Entry> m_sorted;
+    qsizetype m_size = 0;
+};
+
+// The slots of one decode: on the stack for every record of ordinary size.
+using FieldValues = QVarLengthArray<QJsonValue, 64>;
 
 inline qint64 truncatedInteger(const QJsonValue &value)
 {
@@ -228,7 +256,7 @@ inline qint64 truncatedInteger(const QJsonValue &value)
 }
 
 // A present, non-null value of the field's own type.
-template <class T> T decodeValue(const QJsonValue &value, const QString &path)
+template <class T> T decodeValue(const QJsonValue &value, FieldPath path)
 {
     if constexpr (std::is_same_v<T, QString>) {
         if (!value.isString())
@@ -268,7 +296,7 @@ template <class T> T decodeValue(const QJsonValue &value, const QString &path)
         try {
             return T::fromJson(value.toObject());
         } catch (const DecodeError &error) {
-            throw DecodeError(error.kind(), pathWithinKey(path, error.path()), error.reason());
+            rethrowWithin(error, path);
         }
     }
 }
@@ -276,7 +304,7 @@ template <class T> T decodeValue(const QJsonValue &value, const QString &path)
 template <class T> QList<T> decodeList(const QJsonValue &value, QStringView key)
 {
     if (!value.isArray())
-        throwType(keyPath(key), "an array", value);
+        throwType({ key }, "an array", value);
     if constexpr (WireEnum<T>) {
         return enumListFromJson<T>(value);
     } else {
@@ -287,15 +315,14 @@ template <class T> QList<T> decodeList(const QJsonValue &value, QStringView key)
             const QJsonValue element = array.at(i);
             if constexpr (Record<T>) {
                 if (!element.isObject())
-                    throwType(elementPath(key, i), "an object", element);
+                    throwType({ key, i }, "an object", element);
                 try {
                     out.append(T::fromJson(element.toObject()));
                 } catch (const DecodeError &error) {
-                    throw DecodeError(error.kind(),
-                        pathWithinKey(key, pathWithinIndex(i, error.path())), error.reason());
+                    rethrowWithin(error, { key, i });
                 }
             } else {
-                out.append(decodeValue<T>(element, elementPath(key, i)));
+                out.append(decodeValue<T>(element, { key, i }));
             }
         }
         return out;
@@ -306,9 +333,8 @@ template <class T> QList<T> decodeList(const QJsonValue &value, QStringView key)
 // the same type and rule, so a table costs one instantiation per kind of
 // field, not one per field.
 template <class M, Presence P, Form F, class D>
-void readField(M &member, const QJsonObject &object, const Spec<P, F, D> &field)
+void readField(M &member, const QJsonValue &value, const Spec<P, F, D> &field)
 {
-    const QJsonValue value = object.value(field.keyView());
     const bool missing = value.isNull() || value.isUndefined();
     if constexpr (P == Presence::Null) {
         // Never filled: nothing to read.
@@ -323,7 +349,7 @@ void readField(M &member, const QJsonObject &object, const Spec<P, F, D> &field)
         } else if constexpr (IsList<Inner>::value) {
             member = decodeList<typename IsList<Inner>::Element>(value, field.keyView());
         } else {
-            member = decodeValue<Inner>(value, keyPath(field.keyView()));
+            member = decodeValue<Inner>(value, { field.keyView() });
         }
     } else if constexpr (WireEnum<M>) {
         member = enumFromJson<M>(value);
@@ -344,7 +370,7 @@ void readField(M &member, const QJsonObject &object, const Spec<P, F, D> &field)
                 throwMissing(field.keyView());
             }
         }
-        member = decodeValue<M>(value, keyPath(field.keyView()));
+        member = decodeValue<M>(value, { field.keyView() });
     }
 }
 
@@ -457,7 +483,8 @@ inline size_t typeHash(const char *name)
 #define WIRE_SPEC_(P, m, ...)                                                                      \
     static constexpr auto m = ::wire::detail::spec<P>(u"" #m __VA_OPT__(, ) __VA_ARGS__);
 #define WIRE_TYPE_(P, m, ...) , decltype(Self::m)
-#define WIRE_READ_(P, m, ...) ::wire::detail::readField(record.m, object, Fields::m);
+#define WIRE_KEY_(P, m, ...) Fields::m.key,
+#define WIRE_READ_(P, m, ...) ::wire::detail::readField(record.m, *slot++, Fields::m);
 #define WIRE_WRITE_(P, m, ...) ::wire::detail::writeField(out, self.m, Fields::m, mode);
 #define WIRE_EQUAL_(P, m, ...) &&self.m == other.m
 #define WIRE_HASH_(P, m, ...) ^::wire::detail::deepHash(self.m)
@@ -479,10 +506,18 @@ inline size_t typeHash(const char *name)
     };                                                                                             \
     }
 
+// The decoder walks the object once (FieldIndex), then reads the fields in
+// their table's order, so the first bad field in that order is the one a
+// failure names; a field group's fields follow the record's own (the group
+// walks the object for its own keys).
 #define WIRE_DEFINE_DECODER(Name, GroupRead, ...)                                                  \
     Name Name::fromJson(const QJsonObject &object)                                                 \
     {                                                                                              \
         using Fields [[maybe_unused]] = Name##Fields;                                              \
+        static const ::wire::detail::FieldIndex index({ WIRE_EACH(WIRE_KEY_, __VA_ARGS__) });      \
+        ::wire::detail::FieldValues values(index.size());                                         \
+        index.collect(object, values.data());                                                      \
+        [[maybe_unused]] const QJsonValue *slot = values.constData();                              \
         Name record {};                                                                            \
         WIRE_EACH(WIRE_READ_, __VA_ARGS__)                                                         \
         GroupRead;                                                                                 \
@@ -552,6 +587,10 @@ inline size_t typeHash(const char *name)
     void wireReadGroup(Group &record, const QJsonObject &object)                                   \
     {                                                                                              \
         using Fields [[maybe_unused]] = Group##Fields;                                             \
+        static const ::wire::detail::FieldIndex index({ WIRE_EACH(WIRE_KEY_, __VA_ARGS__) });      \
+        ::wire::detail::FieldValues values(index.size());                                         \
+        index.collect(object, values.data());                                                      \
+        [[maybe_unused]] const QJsonValue *slot = values.constData();                              \
         WIRE_EACH(WIRE_READ_, __VA_ARGS__)                                                         \
     }                                                                                              \
     void wireWriteGroup(const Group &self, ::wire::JsonObject &out, ::wire::EncodeMode mode)       \

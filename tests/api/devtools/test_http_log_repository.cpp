@@ -327,6 +327,16 @@ private Q_SLOTS:
         QCOMPARE(store.apiSpecDetails()->operations.size(), 3);
     }
 
+    void theDescriptionIsReadWhenTheFirstAnswerComes()
+    {
+        store.initOnFirstAnswer(kBase);
+        QVERIFY(!store.apiSpecDetails());
+        store.addResponse(
+            response(Method::GET, kBase + u"/tenants/t1/stores/s1/orders"_qs, 200));
+        QVERIFY(store.apiSpecDetails());
+        QVERIFY(store.responses().back().operation);
+    }
+
     void orderedJsonRoundTrip()
     {
         // An ordinary literal: moc misreads an escaped quote inside a raw string.

@@ -44,10 +44,12 @@ private:
         answer = dialogs::start(
             AddressFormDialog::open(h->window.get(), h->countries, std::move(data), readOnly));
         auto *dialog = dialogs::shownDialog<AddressFormDialog>();
-        // The countries arrive.
-        for (int i = 0; dialog && i < 500 && !dialog->form()->countryDropdown()->dropdownCore();
-             ++i)
-            QTest::qWait(10);
+        // The countries arrive (or their request fails): the dropdown stops loading.
+        if (dialog)
+            QTest::qWaitFor([dialog] {
+                return dialog->form()->countryDropdown()->showing()
+                    != FutureDropdownCore::Showing::loading;
+            });
         return dialog;
     }
 

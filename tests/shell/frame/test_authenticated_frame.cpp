@@ -4,6 +4,7 @@
 #include "demo_domains.h"
 #include "device/network_manager.h"
 #include "device_test_support.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
 #include "l10n/localizations.h"
 #include "shell/app_shortcuts.h"
 #include "shell/auth/auth_cubit.h"
@@ -119,6 +120,38 @@ private Q_SLOTS:
         QVERIFY(frame()->pageContent()->findChild<QWidget *>(u"pageAreaWorking"_qs));
         QTRY_VERIFY(qobject_cast<AppMainMenuPage *>(frame()->pageContent()));
         QVERIFY(!pages()->state().activePage);
+    }
+
+    // The host's close request: the window goes at once unless an order is
+    // open at the till, which is parked first and then the window goes.
+    void theWindowClosesOnTheFirstRequest_data()
+    {
+        QTest::addColumn<bool>("openOrder");
+        QTest::newRow("no open order: at once") << false;
+        QTest::newRow("open order: parked, then closed") << true;
+    }
+    void theWindowClosesOnTheFirstRequest()
+    {
+        QFETCH(bool, openOrder);
+        startSignedIn();
+        QTRY_VERIFY(qobject_cast<AppMainMenuPage *>(frame()->pageContent()));
+        SaleCubit *sale = window->session().sale;
+        QVERIFY(sale);
+        if (openOrder)
+            await(sale->onCreateNewOrder(false, false));
+        QCOMPARE(sale->state().openOrder() != nullptr, openOrder);
+        backend->clearRequests();
+        QCOMPARE(window->close(), !openOrder);
+        if (openOrder) {
+            QVERIFY(window->isVisible());
+            QTRY_VERIFY(!window->isVisible());
+        }
+        QVERIFY(!window->isVisible());
+        qsizetype parked = 0;
+        for (const auto &request : backend->requests())
+            if (request.method == "PUT" && request.path.endsWith(u"/status"))
+                ++parked;
+        QCOMPARE(parked, openOrder ? 1 : 0);
     }
 
 private:

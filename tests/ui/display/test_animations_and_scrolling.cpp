@@ -8,6 +8,7 @@
 #include "ui/display/scroll_areas.h"
 #include "ui/theme/app_theme.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -20,6 +21,22 @@ namespace {
 struct AnimationsOn {
     AnimationsOn() { KitAnimations::setEnabled(true); }
     ~AnimationsOn() { KitAnimations::setEnabled(false); }
+};
+
+// Counts the paint events a widget gets.
+struct PaintCounter : QObject {
+    PaintCounter(QWidget *widget, int *count)
+        : m_count(count)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++*m_count;
+        return false;
+    }
+    int *m_count;
 };
 
 QWidget *tallColumn(int rows)
@@ -124,6 +141,60 @@ private Q_SLOTS:
         QVERIFY(qAbs(colors[3].alphaF() - 0.4) < 0.01);
         // 30 % of the way from the primary's red 0x1A towards 0xFD.
         QCOMPARE(colors[1].red(), qRound(0x1A + (0xFD - 0x1A) * 0.3));
+    }
+
+    // An idle till shows the sky for hours: it moves only while someone can
+    // see it, and not at all with animations off.
+    void theSkyMovesOnlyWhileItsWindowIsShownAndActive()
+    {
+        AnimationsOn on;
+        QWidget window;
+        auto *sky = new GlobalAnimatedSkyBackgroundWidget(&window);
+        sky->resize(640, 480);
+        window.resize(640, 480);
+        int paints = 0;
+        PaintCounter counter(sky, &paints);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        QTRY_VERIFY(sky->isAnimating());
+        const int before = paints;
+        QTRY_VERIFY(paints >= before + 2);
+        QVERIFY(sky->phase() > 0);
+
+        window.showMinimized();
+        QTRY_VERIFY(!sky->isAnimating());
+        window.showNormal();
+        QApplication::setActiveWindow(&window);
+        QTRY_VERIFY(sky->isAnimating());
+
+        window.hide();
+        QTRY_VERIFY(!sky->isAnimating());
+    }
+
+    void theSkyStandsStillWithAnimationsOff()
+    {
+        QWidget window;
+        auto *sky = new GlobalAnimatedSkyBackgroundWidget(&window);
+        window.resize(640, 480);
+        sky->resize(640, 480);
+        int paints = 0;
+        PaintCounter counter(sky, &paints);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        QTRY_VERIFY(paints > 0);
+        QCoreApplication::processEvents();
+        QVERIFY(!sky->isAnimating());
+        QCOMPARE(sky->phase(), 0.0);
+        // Switched off while it moves: the next frame is not drawn.
+        KitAnimations::setEnabled(true);
+        window.hide();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QTRY_VERIFY(sky->isAnimating());
+        KitAnimations::setEnabled(false);
+        QTRY_VERIFY(!sky->isAnimating());
     }
 
     void theFormRisesOnlyAboveAnInsetOfAHundred_data()

@@ -1,0 +1,172 @@
+// What the client costs while nobody touches it: the CPU time of the whole
+// process over a quiet spell on the linking page, the sign-in page and the
+// main menu, each in a 1280x960 window that is shown and active, beside a
+// bare Qt label window of the same size over the same spell. A till waits
+// on these pages for hours; the goal is under 2 % of one core on each.
+//
+//   bench_idle_pages [seconds]   the quiet spell of each page (default 10)
+//
+// CPU time (user + system, getrusage) rather than wall time, so other work
+// on the machine changes the figures little; the load average is printed
+// beside them.
+
+#include "data/support/session/token_refresh_notifier.h"
+#include "data/support/session/user_manager.h"
+#include "demo_domains.h"
+#include "device_test_support.h"
+#include "shell/auth/auth_cubit.h"
+#include "shell/frame/authenticated_app.h"
+#include "shell/menu/app_main_menu.h"
+#include "shell/startup/app_startup.h"
+#include "shell/startup/sign_in_screens.h"
+#include "shell/zadu_sales_app.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+std::string loadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+// The share of one core the process used while its event loop ran
+// undisturbed for the spell, after a second to settle.
+double idleShare(int seconds)
+{
+    QTest::qWait(1000);
+    const double before = cpuSeconds();
+    QTest::qWait(seconds * 1000);
+    return (cpuSeconds() - before) / seconds;
+}
+
+void report(const char *name, double share, double baseline)
+{
+    std::printf("  %-22s %6.2f %% of a core  (%.1fx the bare window)\n", name, share * 100,
+        baseline > 0 ? share / baseline : 0.0);
+}
+
+struct Root {
+    testing::StorageSandbox sandbox;
+    AppStartup startup;
+    std::unique_ptr<ZaduSalesApp> window;
+
+    explicit Root(const standin::Backend *linkedTo)
+    {
+        sandbox.secrets = std::make_shared<MemorySecretStore>();
+        DeviceManager::reset();
+        if (linkedTo) {
+            testing::await(DeviceManager::instance().init(sandbox.options()));
+            testing::storeOnlyLink(testing::linkingTo(linkedTo->baseUrl(),
+                QStringLiteral("1700000000001"),
+                linkedTo->mintDeviceToken(3600)));
+            DeviceManager::reset();
+        }
+        AppStartupOptions options;
+        options.storage = sandbox.options();
+        options.errorReportEndpoint = QUrl();
+        options.updateFeedHost = QUrl();
+        testing::await(startApplication(startup, options));
+        window = std::make_unique<ZaduSalesApp>();
+        window->resize(1280, 960);
+        window->show();
+        QTest::qWaitForWindowExposed(window.get());
+        QApplication::setActiveWindow(window.get());
+        window->start(startup);
+    }
+    ~Root()
+    {
+        window.reset();
+        stopApplication();
+        DeviceManager::reset();
+    }
+    bool waitFor(AppRoute route)
+    {
+        return QTest::qWaitFor([this, route] { return window->currentRoute() == route; }, 10000);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zadu-dizeva-bench"));
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    installAuthenticatedFrame();
+    installSignInScreens();
+
+    const std::string loadBefore = loadAverage();
+    double baseline = 0;
+    {
+        QLabel bare(QStringLiteral("Zadu Dizeva"));
+        bare.resize(1280, 960);
+        bare.show();
+        QTest::qWaitForWindowExposed(&bare);
+        QApplication::setActiveWindow(&bare);
+        baseline = idleShare(seconds);
+    }
+
+    standin::Backend backend;
+    backend.start();
+    standin::registerDemoTenant(backend);
+    double linking = -1;
+    double signIn = -1;
+    double menu = -1;
+    {
+        Root root(nullptr);
+        if (root.waitFor(AppRoute::onboarding))
+            linking = idleShare(seconds);
+    }
+    {
+        Root root(&backend);
+        if (root.waitFor(AppRoute::login)) {
+            signIn = idleShare(seconds);
+            VivoDudu user;
+            user.username = QStringLiteral("1001");
+            testing::await(root.window->session().auth->onSignedIn(
+                backend.mintAccessToken(user.username, 3600),
+                DeviceManager::instance().deviceInfo(), user, TenantUser {}));
+            const bool shown = QTest::qWaitFor(
+                [&root] {
+                    auto *frame = qobject_cast<AuthenticatedApp *>(root.window->currentPage());
+                    return frame && qobject_cast<AppMainMenuPage *>(frame->pageContent());
+                },
+                10000);
+            if (shown)
+                menu = idleShare(seconds);
+        }
+    }
+
+    std::printf("idle CPU over %d s per page, window 1280x960 offscreen, shown and active\n",
+        seconds);
+    report("bare Qt label window", baseline, baseline);
+    report("linking page", linking, baseline);
+    report("sign-in page", signIn, baseline);
+    report("main menu", menu, baseline);
+    std::printf("  load average (1, 5, 15 min): %s before, %s after\n", loadBefore.c_str(),
+        loadAverage().c_str());
+    return linking >= 0 && signIn >= 0 && menu >= 0 ? 0 : 1;
+}
