@@ -80,7 +80,7 @@ Terminal::Terminal(QString address, int port, MessageCallback onMessage, PayExEr
 
 Terminal::~Terminal()
 {
-    dropSocket();
+    dropSocket(false);
 }
 
 QCoro::Task<void> Terminal::connect()
@@ -110,7 +110,7 @@ QCoro::Task<void> Terminal::connect()
             makePayExError(PayExErrorType::fatal, terminalConnectFailed, why, true));
     }
 
-    dropSocket();
+    dropSocket(true);
     m_socket = socket;
     m_reader = std::make_unique<TerminalFrameReader>();
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -132,16 +132,21 @@ QCoro::Task<void> Terminal::connect()
         QObject::disconnect(socket, nullptr, this, nullptr);
         raise(makePayExError(PayExErrorType::warning, payex_errors::remoteClosed));
     });
+    Q_EMIT linkOpened();
 }
 
 QCoro::Task<void> Terminal::disconnect()
 {
-    dropSocket();
+    dropSocket(true);
     co_return;
 }
 
-void Terminal::dropSocket()
+void Terminal::dropSocket(bool readFirst)
 {
+    // What the terminal sent before the close is read first: a result it
+    // wrote a moment ago must still reach the backend.
+    if (readFirst && m_socket && m_socket->bytesAvailable() > 0)
+        readFrames();
     if (m_heartbeat) {
         m_heartbeat->stop();
         m_heartbeat->deleteLater();
