@@ -30,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -248,9 +249,11 @@ int main(int argc, char **argv)
 
         int warnings = 0;
         int fatals = 0;
+        QMap<QString, int> errorsByMessage;
         PayEx payEx(
             *clients->coreApi,
             [&](const PayExError &error) {
+                ++errorsByMessage[error.message];
                 if (error.type == PayExErrorType::fatal) {
                     ++fatals;
                     std::fprintf(stderr, "fatal: %s\n", qPrintable(error.toString()));
@@ -394,6 +397,8 @@ int main(int argc, char **argv)
         std::printf("commands unacknowledged at the broker: %d\n", unacknowledged);
         std::printf("bridge errors: %d warnings or notices, %d fatal; %d commands timed out\n",
             warnings, fatals, timeouts);
+        for (auto it = errorsByMessage.cbegin(); it != errorsByMessage.cend(); ++it)
+            std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
         const bool clean = !commands.lost && !commands.doubled && !answers.lost && !answers.doubled
             && !results.lost && !results.doubled && !repliesAtTerminal.lost
             && !repliesAtTerminal.doubled && unacknowledged == 0;

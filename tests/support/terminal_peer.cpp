@@ -79,6 +79,10 @@ void TerminalPeer::readBridge()
 
 void TerminalPeer::readFrom(QTcpSocket *socket)
 {
+    // Bytes the system holds that no read event has announced yet count as
+    // arrived (a poll, not a wait).
+    if (socket->state() == QAbstractSocket::ConnectedState)
+        socket->waitForReadyRead(0);
     const QByteArray bytes = socket->readAll();
     m_raw += bytes;
     m_buffer += bytes;

@@ -143,10 +143,19 @@ QCoro::Task<void> Terminal::disconnect()
 
 void Terminal::dropSocket(bool readFirst)
 {
-    // What the terminal sent before the close is read first: a result it
-    // wrote a moment ago must still reach the backend.
-    if (readFirst && m_socket && m_socket->bytesAvailable() > 0)
-        readFrames();
+    if (QTcpSocket *socket = m_socket) {
+        QObject::disconnect(socket, nullptr, this, nullptr);
+        // What the terminal sent before the close is read first: a result
+        // it wrote a moment ago must still reach the backend. The system may
+        // hold bytes that no read event announced yet: a poll (no wait, and
+        // its time-out is no error of the link) takes them in.
+        if (readFirst) {
+            if (socket->state() == QAbstractSocket::ConnectedState)
+                socket->waitForReadyRead(0);
+            if (socket == m_socket && socket->bytesAvailable() > 0)
+                readFrames();
+        }
+    }
     if (m_heartbeat) {
         m_heartbeat->stop();
         m_heartbeat->deleteLater();
