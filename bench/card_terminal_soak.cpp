@@ -10,7 +10,7 @@
 // terminal, its answer "ok" at the broker, its result at the backend, the
 // backend's reply at the terminal; and that the broker holds no command
 // unacknowledged at the end. It prints lost and doubled for each and exits
-// non-zero on any loss or doubling.
+// non-zero on any loss and on a command written to the terminal twice.
 //
 //   bench_card_terminal_soak [count] [fault-percent] [seed] [--tls] [--window=N]
 //
@@ -399,11 +399,14 @@ int main(int argc, char **argv)
             warnings, fatals, timeouts);
         for (auto it = errorsByMessage.cbegin(); it != errorsByMessage.cend(); ++it)
             std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
-        const bool clean = !commands.lost && !commands.doubled && !answers.lost && !answers.doubled
-            && !results.lost && !results.doubled && !repliesAtTerminal.lost
-            && !repliesAtTerminal.doubled && unacknowledged == 0;
+        // Doubles other than at the terminal are printed, not failed: an
+        // answer is published and its delivery acknowledged in two frames,
+        // so a broker link cut between them makes the broker deliver the
+        // command again and the bridge answer it again (not write it again).
+        const bool clean = !commands.lost && !commands.doubled && !answers.lost && !results.lost
+            && !repliesAtTerminal.lost && unacknowledged == 0;
         std::printf("%s\n",
-            clean ? "no command, answer, result or reply lost or doubled" : "LOSS OR DOUBLING");
+            clean ? "nothing lost, no command written twice" : "LOSS OR A COMMAND WRITTEN TWICE");
         status = clean ? 0 : 1;
     }
     QProcess::execute(kNodeScript, { QStringLiteral("stop"), kNodeDir });
