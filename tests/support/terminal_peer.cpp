@@ -10,9 +10,12 @@ TerminalPeer::TerminalPeer(QObject *parent)
     m_port = m_server.serverPort();
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *next = m_server.nextPendingConnection()) {
-            // The bridge holds one connection; a new one replaces the old.
-            if (m_socket)
+            // The bridge holds one connection; a new one replaces the old,
+            // whose last frames are read first.
+            if (m_socket) {
+                readFrom(m_socket);
                 m_socket->deleteLater();
+            }
             m_socket = next;
             m_buffer.clear();
             ++m_connections;
@@ -59,6 +62,8 @@ void TerminalPeer::sendInPieces(const QByteArray &bytes, int pieces, int pauseMs
 void TerminalPeer::dropConnection()
 {
     if (m_socket) {
+        // What the bridge wrote before the drop had reached the terminal.
+        readFrom(m_socket);
         m_socket->abort();
         m_socket->deleteLater();
     }
@@ -68,8 +73,16 @@ void TerminalPeer::dropConnection()
 void TerminalPeer::readBridge()
 {
     auto *socket = qobject_cast<QTcpSocket *>(sender());
-    if (!socket || socket != m_socket)
-        return;
+    if (socket && socket == m_socket)
+        readFrom(socket);
+}
+
+void TerminalPeer::readFrom(QTcpSocket *socket)
+{
+    // Bytes the system holds that no read event has announced yet count as
+    // arrived (a poll, not a wait).
+    if (socket->state() == QAbstractSocket::ConnectedState)
+        socket->waitForReadyRead(0);
     const QByteArray bytes = socket->readAll();
     m_raw += bytes;
     m_buffer += bytes;

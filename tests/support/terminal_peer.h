@@ -42,7 +42,8 @@ public:
     // The bytes cut into `pieces` writes, each after the bridge had the
     // time of pauseMs to read the one before.
     void sendInPieces(const QByteArray &bytes, int pieces, int pauseMs = 30);
-    // Closes the connection at once (a terminal switched off).
+    // Closes the connection at once (a terminal switched off), after
+    // reading what had already arrived.
     void dropConnection();
     // Refuses connections until resumeListening (on the same port).
     void stopListening() { m_server.close(); }
@@ -53,6 +54,7 @@ Q_SIGNALS:
 
 private:
     void readBridge();
+    void readFrom(QTcpSocket *socket);
 
     QTcpServer m_server;
     QPointer<QTcpSocket> m_socket;

@@ -26,20 +26,27 @@ MessageQueue::Settings queueSettings(const PayExConfig &config)
 } // namespace
 
 PayEx::PayEx(CoreApiBase &api, PayExErrorHandler onError, PayExHeartbeatHandler onHeartbeatFailure,
-    PayExConfig config, QObject *parent)
+    PayExConfig config, PayExReplyLimits replyLimits, QObject *parent)
     : QObject(parent)
     , m_api(api)
     , m_onError(std::move(onError))
     , m_config(std::move(config))
+    , m_replyLimits(replyLimits)
 {
     m_queue = new MessageQueue(queueSettings(m_config), m_onError, this);
     m_terminal = new Terminal(
         m_config.terminalAddress, m_config.terminalPort,
         [this](const PayexMessage &message) { callback(message); }, m_onError,
         std::move(onHeartbeatFailure), this);
+    QObject::connect(m_terminal, &Terminal::linkOpened, this, [this] { writeReplies(); });
 }
 
-PayEx::~PayEx() = default;
+PayEx::~PayEx()
+{
+    while (!m_pendingReplies.isEmpty())
+        replyNotWritten(m_pendingReplies.dequeue().message,
+            QStringLiteral("the bridge closed before the terminal was connected again"));
+}
 
 QCoro::Task<void> PayEx::connect()
 {
@@ -83,7 +90,7 @@ QCoro::Task<void> PayEx::callback(PayexMessage message)
         PayexMessage reply;
         reply.messageType = answer.message_type;
         reply.version = answer.version;
-        co_await m_terminal->messageSend(reply);
+        keepReply(std::move(reply));
     } catch (const PayExConnectException &error) {
         if (self && m_onError)
             m_onError(makePayExError(PayExErrorType::warning, payex_errors::relayToBackendFailed,
@@ -97,4 +104,63 @@ QCoro::Task<void> PayEx::callback(PayexMessage message)
             m_onError(makePayExError(
                 PayExErrorType::warning, payex_errors::relayToBackendFailed, std::nullopt, true));
     }
+}
+
+void PayEx::keepReply(PayexMessage reply)
+{
+    m_pendingReplies.enqueue({ std::move(reply), QDeadlineTimer(m_replyLimits.lifetimeMs) });
+    while (m_pendingReplies.size() > std::max(1, m_replyLimits.count))
+        replyNotWritten(m_pendingReplies.dequeue().message,
+            QStringLiteral("more replies came while the terminal was not connected"));
+    writeReplies();
+}
+
+QCoro::Task<void> PayEx::writeReplies()
+{
+    // One writer at a time keeps the replies in the order they came; a
+    // top-level flow (started by a reply or a new link): nothing may leave
+    // it.
+    if (m_writingReplies)
+        co_return;
+    m_writingReplies = true;
+    QPointer<PayEx> self(this);
+    while (!m_pendingReplies.isEmpty() && m_terminal->hasSocket()) {
+        PendingReply reply = m_pendingReplies.dequeue();
+        if (reply.expiry.hasExpired()) {
+            replyNotWritten(reply.message,
+                QStringLiteral("the terminal was not connected again within %1 ms")
+                    .arg(m_replyLimits.lifetimeMs));
+            continue;
+        }
+        qint64 written = 0;
+        bool linkLost = false;
+        std::optional<QString> failure;
+        try {
+            written = co_await m_terminal->messageSend(reply.message);
+        } catch (const PayExConnectException &) {
+            // The write failed and the terminal could not be reached again:
+            // the reply waits for the next link.
+            linkLost = true;
+        } catch (const std::exception &error) {
+            failure = maskCardData(QString::fromUtf8(error.what()));
+        } catch (...) {
+            failure = QStringLiteral("the write failed");
+        }
+        if (!self)
+            co_return;
+        if (linkLost) {
+            m_pendingReplies.prepend(std::move(reply));
+            break;
+        }
+        if (failure || written < 1)
+            replyNotWritten(reply.message, failure.value_or(QStringLiteral("the write failed")));
+    }
+    m_writingReplies = false;
+}
+
+void PayEx::replyNotWritten(const PayexMessage &reply, const QString &why) const
+{
+    if (m_onError)
+        m_onError(makePayExError(PayExErrorType::fatal, payex_errors::replyNotWritten,
+            why + QStringLiteral(": ") + reply.maskedText()));
 }

@@ -5,24 +5,41 @@
 // backend's card-terminal callback, and the backend's answer, when it has a
 // message type, goes back to the terminal with its type and version only.
 // The terminal is always connected before the queue.
+//
+// A backend answer that comes while the terminal is not connected (the
+// owner rebuilding the bridge, a failed write replacing the link) is kept,
+// in order, and written as soon as the terminal is connected again. What is
+// kept is bounded by count and age: a reply pushed out by newer ones, one
+// too old to mean anything to the terminal, one whose write on a connected
+// link fails, and one still kept when the bridge goes away is reported as a
+// fatal error, never dropped without a word.
 
 #include "features/payment/bridge/payex_config.h"
 #include "features/payment/bridge/payex_error.h"
 #include "features/payment/bridge/payex_message.h"
 
 #include <QCoroTask>
+#include <QDeadlineTimer>
 #include <QObject>
+#include <QQueue>
 
 class CoreApiBase;
 class MessageQueue;
 class Terminal;
+
+// How many backend replies are kept for the terminal while it is not
+// connected, and for how long.
+struct PayExReplyLimits {
+    int count = 64;
+    int lifetimeMs = 30000;
+};
 
 class PayEx final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY(PayEx)
 public:
     PayEx(CoreApiBase &api, PayExErrorHandler onError, PayExHeartbeatHandler onHeartbeatFailure,
-        PayExConfig config, QObject *parent = nullptr);
+        PayExConfig config, PayExReplyLimits replyLimits = {}, QObject *parent = nullptr);
     ~PayEx() override;
 
     // Throws PayExTerminalConnectionFailedException or
@@ -36,14 +53,28 @@ public:
     // warning and nothing is sent to the terminal.
     QCoro::Task<void> callback(PayexMessage message);
 
+    // Backend replies kept until the terminal is connected again.
+    int pendingReplies() const { return int(m_pendingReplies.size()); }
+
     const PayExConfig &config() const { return m_config; }
     Terminal &terminal() const { return *m_terminal; }
     MessageQueue &messageQueue() const { return *m_queue; }
 
 private:
+    struct PendingReply {
+        PayexMessage message;
+        QDeadlineTimer expiry;
+    };
+    void keepReply(PayexMessage reply);
+    QCoro::Task<void> writeReplies();
+    void replyNotWritten(const PayexMessage &reply, const QString &why) const;
+
     CoreApiBase &m_api;
     PayExErrorHandler m_onError;
     PayExConfig m_config;
     Terminal *m_terminal = nullptr;
     MessageQueue *m_queue = nullptr;
+    PayExReplyLimits m_replyLimits;
+    QQueue<PendingReply> m_pendingReplies;
+    bool m_writingReplies = false;
 };

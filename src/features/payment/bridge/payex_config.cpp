@@ -1,7 +1,6 @@
 #include "features/payment/bridge/payex_config.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QUrl>
 
 namespace {
@@ -9,14 +8,6 @@ namespace {
 [[noreturn]] void refuse(const char *why)
 {
     throw PayExConfigException(why);
-}
-
-bool isLoopbackHost(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
 }
 
 // Where Debian and its kin keep the system's trust store as one file.
@@ -64,9 +55,6 @@ PayExConfig payExConfigFrom(const QString &commandQueue, const QString &tenantUi
             refuse("The card-terminal command queue's user, password or virtual host holds a "
                    "NUL character");
     }
-    if (!config.brokerTls && !isLoopbackHost(config.brokerHost))
-        refuse("Plain amqp sends the broker password in the clear and is only allowed to a "
-               "broker on this machine: use amqps");
     if (config.brokerTls)
         config.brokerCaCertificates = systemCaBundle();
     return config;

@@ -4,9 +4,10 @@
 // ("amqps://user:password@host[:port]/virtual-host"), read as a URL: user,
 // password and virtual host are percent-decoded, so a password may hold
 // ":", "@" or "/" written as %3A, %40 and %2F; an explicit port is honoured,
-// else 5671 for "amqps" and 5672 for "amqp". Plain AMQP sends the broker
-// credentials in the clear, so it is accepted only for a broker on this
-// machine (a loopback address or "localhost").
+// else 5671 for "amqps" and 5672 for "amqp". "amqps" verifies the broker's
+// certificate chain and host name; plain "amqp" (what many stores' tills
+// name, often a broker elsewhere on the store network) is accepted as it
+// stands, and its set-up warns once that the queue is not encrypted.
 
 #include <QString>
 

@@ -41,6 +41,7 @@ inline constexpr auto remoteClosed = "Connection to remote closed";
 inline constexpr auto unparsableMessage = "Unable to parse message from terminal";
 inline constexpr auto writeRetrying = "Unable to write to socket, trying to reconnect and resend";
 inline constexpr auto writeFailed = "Unable to write to socket, disconnecting";
+inline constexpr auto replyNotWritten = "Unable to write backend reply to terminal";
 } // namespace payex_errors
 
 PayExError makePayExError(PayExErrorType type, const char *message,

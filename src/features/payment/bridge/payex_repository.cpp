@@ -39,6 +39,8 @@ QCoro::Task<void> PayexRepository::setupPayex(
     if (m_payEx)
         throw std::logic_error("The card-terminal bridge is already set up");
     PayExConfig config = payExConfigFrom(commandQueue, tenantUid, terminalAddress, terminalPort);
+    if (!config.brokerTls)
+        warnUnencryptedQueue(config);
     m_payEx.reset(new PayEx(m_api, &PayexRepository::handlePayexError,
         &PayexRepository::logHeartbeatFailure, std::move(config)));
     QPointer<PayEx> bridge(m_payEx.get());
@@ -86,4 +88,13 @@ void PayexRepository::handlePayexError(const PayExError &error)
 void PayexRepository::logHeartbeatFailure(const QString &text)
 {
     qInfo().noquote() << "PayexRepository: Payex heartbeat failed:" << text;
+}
+
+void PayexRepository::warnUnencryptedQueue(const PayExConfig &config)
+{
+    // The host only: the setting also holds the broker's password.
+    qWarning().noquote() << "PayexRepository: the card-terminal command queue on"
+                         << config.brokerHost
+                         << "is plain amqp and not encrypted: commands, answers and the broker "
+                            "sign-in travel in the clear (amqps encrypts and verifies the broker)";
 }

@@ -2,7 +2,9 @@
 // The application-wide owner of the card-terminal bridge: builds it from the
 // till's three terminal settings, connects it, and decides what its errors
 // become: fatal ones go to the error-reporting service, warnings and
-// notices are dropped; heartbeat failures reach the developer log only.
+// notices are dropped; heartbeat failures reach the developer log only. A
+// command queue over plain "amqp" is accepted, with one warning in the
+// developer log per set-up that it is not encrypted.
 //
 //   co_await repository.sessionStarted(deviceInfo.till, tenantUid); // at sign-in
 //   co_await repository.payEx().reconnection();                     // before a card payment
@@ -19,6 +21,7 @@
 
 class CoreApiBase;
 class PayEx;
+struct PayExConfig;
 
 // payEx() read before the bridge was built.
 class PayExNotSetUpException final : public std::logic_error {
@@ -56,6 +59,7 @@ public:
     // The bridge's error handler.
     static void handlePayexError(const PayExError &error);
     static void logHeartbeatFailure(const QString &text);
+    static void warnUnencryptedQueue(const PayExConfig &config);
 
 private:
     struct LaterDelete {

@@ -80,7 +80,7 @@ Terminal::Terminal(QString address, int port, MessageCallback onMessage, PayExEr
 
 Terminal::~Terminal()
 {
-    dropSocket();
+    dropSocket(false);
 }
 
 QCoro::Task<void> Terminal::connect()
@@ -110,7 +110,7 @@ QCoro::Task<void> Terminal::connect()
             makePayExError(PayExErrorType::fatal, terminalConnectFailed, why, true));
     }
 
-    dropSocket();
+    dropSocket(true);
     m_socket = socket;
     m_reader = std::make_unique<TerminalFrameReader>();
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -132,16 +132,30 @@ QCoro::Task<void> Terminal::connect()
         QObject::disconnect(socket, nullptr, this, nullptr);
         raise(makePayExError(PayExErrorType::warning, payex_errors::remoteClosed));
     });
+    Q_EMIT linkOpened();
 }
 
 QCoro::Task<void> Terminal::disconnect()
 {
-    dropSocket();
+    dropSocket(true);
     co_return;
 }
 
-void Terminal::dropSocket()
+void Terminal::dropSocket(bool readFirst)
 {
+    if (QTcpSocket *socket = m_socket) {
+        QObject::disconnect(socket, nullptr, this, nullptr);
+        // What the terminal sent before the close is read first: a result
+        // it wrote a moment ago must still reach the backend. The system may
+        // hold bytes that no read event announced yet: a poll (no wait, and
+        // its time-out is no error of the link) takes them in.
+        if (readFirst) {
+            if (socket->state() == QAbstractSocket::ConnectedState)
+                socket->waitForReadyRead(0);
+            if (socket == m_socket && socket->bytesAvailable() > 0)
+                readFrames();
+        }
+    }
     if (m_heartbeat) {
         m_heartbeat->stop();
         m_heartbeat->deleteLater();

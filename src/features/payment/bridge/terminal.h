@@ -6,7 +6,8 @@
 // "properties" goes nowhere, every other message goes to the message
 // callback. A write that fails reconnects once and resends; nothing else
 // reconnects on its own (a closed or reset link is reported and stays until
-// the owner reconnects).
+// the owner reconnects). Closing the link first hands on the messages that
+// had already arrived on it.
 //
 // connect/disconnect hide QObject's overloads of the same names: inside
 // this class QObject's are always called qualified.
@@ -57,12 +58,14 @@ public:
 Q_SIGNALS:
     // A reconnect after a failed write ended, well or not.
     void reconnectEnded();
+    // A connect succeeded: frames can be written again.
+    void linkOpened();
 
 private:
     QCoro::Task<qint64> writeFrame(QByteArray frame);
     QCoro::Task<void> sendPong();
     void readFrames();
-    void dropSocket();
+    void dropSocket(bool readFirst);
     void raise(const PayExError &error) const;
 
     QString m_address;

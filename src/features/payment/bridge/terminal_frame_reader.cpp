@@ -2,85 +2,66 @@
 
 namespace {
 
-bool isGap(char c)
+// What the length line before each message looks like: "85", or stray
+// digits whose message never came.
+bool isLength(const QByteArray &line)
 {
-    return c == '\n' || c == '\r' || c == ' ' || c == '\t';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
+    qsizetype i = 0;
+    if (i < line.size() && (line.at(i) == '+' || line.at(i) == '-'))
+        ++i;
+    if (i == line.size())
+        return false;
+    for (; i < line.size(); ++i) {
+        if (line.at(i) < '0' || line.at(i) > '9')
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
+void TerminalFrameReader::append(const QByteArray &bytes)
+{
+    // Lines already handed on are given back in one go once they are most
+    // of the buffer, so each byte is moved a bounded number of times.
+    if (m_lineStart > 0 && m_lineStart >= m_buffer.size() / 2) {
+        m_buffer.remove(0, m_lineStart);
+        m_scanned -= m_lineStart;
+        m_lineStart = 0;
+    }
+    m_buffer += bytes;
+}
+
 std::optional<TerminalFrameReader::Frame> TerminalFrameReader::next()
 {
     for (;;) {
-        if (m_bodyLength >= 0) {
-            if (m_buffer.size() - m_pos < m_bodyLength) {
-                compact();
+        const qsizetype lineFeed = m_buffer.indexOf('\n', m_scanned);
+        if (lineFeed < 0) {
+            m_scanned = m_buffer.size();
+            if (m_dropping) {
+                m_buffer.clear();
+                m_lineStart = m_scanned = 0;
                 return std::nullopt;
             }
-            Frame frame { true, m_buffer.mid(m_pos, m_bodyLength) };
-            m_pos += m_bodyLength;
-            m_bodyLength = -1;
-            compact();
+            if (m_buffer.size() - m_lineStart <= kMaxLineBytes)
+                return std::nullopt;
+            Frame frame { false, m_buffer.mid(m_lineStart, kReportedBytes) };
+            m_buffer.clear();
+            m_lineStart = m_scanned = 0;
+            m_dropping = true;
             return frame;
         }
-        while (m_pos < m_buffer.size() && isGap(m_buffer.at(m_pos)))
-            ++m_pos;
-        if (m_pos == m_buffer.size()) {
-            compact();
-            return std::nullopt;
+        const qsizetype start = m_lineStart;
+        m_lineStart = m_scanned = lineFeed + 1;
+        if (m_dropping) {
+            m_dropping = false;
+            continue;
         }
-        qsizetype end = m_pos;
-        while (end < m_buffer.size() && isDigit(m_buffer.at(end)))
-            ++end;
-        // Seven digits already pass the largest frame taken.
-        if (end - m_pos > 7)
-            return dropLine(m_pos);
-        if (end == m_buffer.size()) {
-            compact();
-            return std::nullopt; // the length's line feed has not come yet
-        }
-        const char after = m_buffer.at(end);
-        if (after == '\r' && end + 1 == m_buffer.size()) {
-            compact();
-            return std::nullopt;
-        }
-        const bool lineEnd = after == '\n' || (after == '\r' && m_buffer.at(end + 1) == '\n');
-        if (end == m_pos || !lineEnd)
-            return dropLine(m_pos);
-        const qsizetype length = m_buffer.mid(m_pos, end - m_pos).toLongLong();
-        if (length == 0 || length > kMaxFrameBytes)
-            return dropLine(m_pos);
-        m_pos = end + (after == '\r' ? 2 : 1);
-        m_bodyLength = length;
-    }
-}
-
-std::optional<TerminalFrameReader::Frame> TerminalFrameReader::dropLine(qsizetype from)
-{
-    qsizetype lineEnd = m_buffer.indexOf('\n', from);
-    if (lineEnd < 0) {
-        // Nothing to resynchronise on yet: keep a bounded tail to report.
-        if (m_buffer.size() - from <= kMaxFrameBytes) {
-            compact();
-            return std::nullopt;
-        }
-        lineEnd = m_buffer.size();
-    }
-    Frame frame { false, m_buffer.mid(from, lineEnd - from) };
-    m_pos = std::min(lineEnd + 1, m_buffer.size());
-    compact();
-    return frame;
-}
-
-void TerminalFrameReader::compact()
-{
-    if (m_pos > 0) {
-        m_buffer.remove(0, m_pos);
-        m_pos = 0;
+        if (lineFeed - start > kMaxLineBytes)
+            return Frame { false, m_buffer.mid(start, kReportedBytes) };
+        const QByteArray line = m_buffer.mid(start, lineFeed - start).trimmed();
+        if (line.isEmpty() || isLength(line))
+            continue;
+        return Frame { true, line };
     }
 }

@@ -10,6 +10,7 @@
 #include "demo_domains.h"
 #include "features/payment/bridge/message_queue.h"
 #include "features/payment/bridge/pay_ex.h"
+#include "features/payment/bridge/payex_repository.h"
 #include "features/payment/bridge/terminal.h"
 #include "tcp_link_cutter.h"
 #include "terminal_peer.h"
@@ -41,6 +42,7 @@ struct Bridge {
     QByteArray replies;
     QList<PayExError> errors;
     QList<TestBroker::Answer> answers;
+    PayExReplyLimits replyLimits;
     std::unique_ptr<PayEx> payEx;
 
     Bridge()
@@ -67,7 +69,7 @@ struct Bridge {
             terminal.port());
         payEx = std::make_unique<PayEx>(
             *clients->coreApi, [this](const PayExError &error) { errors << error; },
-            [](const QString &) {}, config);
+            [](const QString &) {}, config, replyLimits);
         return *payEx;
     }
     PayEx &connected(std::optional<quint16> brokerPort = std::nullopt)
@@ -181,6 +183,30 @@ private Q_SLOTS:
         for (const QJsonObject &message : std::as_const(b.backend->received))
             posted << message.value(QLatin1String("message_type")).toString();
         QCOMPARE(posted, types);
+        QCOMPARE(b.errorsWith(payex_errors::unparsableMessage), 0);
+    }
+
+    // The length line is skipped, never used to cut the text: a terminal
+    // whose count is off is understood, and so is the frame after it.
+    void aLengthLineThatDisagreesWithItsTextIsStillRead_data()
+    {
+        QTest::addColumn<QByteArray>("length");
+        QTest::newRow("shorter than the text") << QByteArray("12");
+        QTest::newRow("longer than the text") << QByteArray("300");
+        QTest::newRow("zero") << QByteArray("0");
+    }
+    void aLengthLineThatDisagreesWithItsTextIsStillRead()
+    {
+        QFETCH(QByteArray, length);
+        Bridge b;
+        b.connected();
+        b.terminal.send(length + '\n' + TerminalPeer::message("status_a") + '\n'
+            + TerminalPeer::frame(TerminalPeer::message("status_b")));
+        QTRY_COMPARE(b.backend->received.size(), 2);
+        QCOMPARE(b.backend->received[0].value(QLatin1String("message_type")).toString(),
+            QStringLiteral("status_a"));
+        QCOMPARE(b.backend->received[1].value(QLatin1String("message_type")).toString(),
+            QStringLiteral("status_b"));
         QCOMPARE(b.errorsWith(payex_errors::unparsableMessage), 0);
     }
 
@@ -322,6 +348,111 @@ private Q_SLOTS:
         QCOMPARE(b.broker.readyCommands(), 0);
     }
 
+    // The broker link is cut while the backend still works on three
+    // terminal results, and the owner rebuilds the bridge: the backend's
+    // replies that come while the terminal is not connected are kept and
+    // written, in order, once it is again; none is lost or reported.
+    void brokerCutsWhileRepliesAreInFlightLoseNone()
+    {
+        Bridge b;
+        const QStringList types { QStringLiteral("result_a"), QStringLiteral("result_b"),
+            QStringLiteral("result_c") };
+        for (const QString &type : types)
+            b.backend->replies.insert(
+                type, R"({"message_type":"ack_)" + type.right(1).toLatin1() + R"(","version":1})");
+        TcpLinkCutter link(*TestBroker::nodePort());
+        b.connected(link.port());
+        standin::Override hold;
+        hold.held = true;
+        b.device.backend.setOverride("POST",
+            b.device.backend.baseUrl().path() + QStringLiteral("/tenants/{t}/callbacks/payex"),
+            hold);
+        for (const QString &type : types)
+            b.terminal.send(TerminalPeer::frame(TerminalPeer::message(type.toLatin1())));
+        QTRY_COMPARE(b.backend->received.size(), 3);
+
+        link.cut();
+        QTRY_COMPARE(b.errorsWith(payex_errors::consumerFailed), 1);
+        // The owner rebuilds the bridge; the terminal does not take the
+        // first attempt, and the replies come meanwhile.
+        b.terminal.stopListening();
+        QVERIFY(
+            thrownAs<PayExTerminalConnectionFailedException>(failureOf(b.payEx->reconnection())));
+        b.device.backend.clearOverrides();
+        b.device.backend.releaseHeld();
+        QTest::qWait(200);
+        QVERIFY(b.terminal.received().isEmpty());
+
+        QVERIFY(b.terminal.resumeListening());
+        testing::await(b.payEx->reconnection());
+        QTRY_COMPARE(b.terminal.received().size(), 3);
+        QCOMPARE(b.terminal.received(),
+            (QList<QByteArray> { TerminalPeer::message("ack_a"), TerminalPeer::message("ack_b"),
+                TerminalPeer::message("ack_c") }));
+        QCOMPARE(b.errorsWith(payex_errors::writeFailed), 0);
+        QVERIFY(b.payEx->messageQueue().isConnected());
+
+        // Commands relay again over the rebuilt broker link.
+        b.broker.publish(command("status"), b.replies, "corr-1", "msg-1");
+        QTRY_COMPARE(b.answered(), 1);
+        QCOMPARE(b.answers[0].body, QByteArray("ok"));
+    }
+
+    // Replies kept for the terminal are bounded; one that is not written
+    // is reported as a fatal error, never dropped without a word.
+    void aKeptReplyThatIsNotWrittenIsReported_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("lifetimeMs");
+        QTest::addColumn<bool>("bridgeGoesAway");
+        QTest::addColumn<int>("written");
+        QTest::newRow("pushed out by newer replies") << 2 << 30000 << false << 2;
+        QTest::newRow("too old once the terminal is back") << 64 << 100 << false << 0;
+        QTest::newRow("still kept when the bridge goes away") << 64 << 30000 << true << 0;
+    }
+    void aKeptReplyThatIsNotWrittenIsReported()
+    {
+        QFETCH(int, limit);
+        QFETCH(int, lifetimeMs);
+        QFETCH(bool, bridgeGoesAway);
+        QFETCH(int, written);
+        Bridge b;
+        b.replyLimits = { limit, lifetimeMs };
+        for (const char *type : { "result_a", "result_b", "result_c" })
+            b.backend->replies.insert(
+                QString::fromLatin1(type), R"({"message_type":"ack","version":1})");
+        b.connected();
+        standin::Override hold;
+        hold.held = true;
+        b.device.backend.setOverride("POST",
+            b.device.backend.baseUrl().path() + QStringLiteral("/tenants/{t}/callbacks/payex"),
+            hold);
+        for (const char *type : { "result_a", "result_b", "result_c" })
+            b.terminal.send(TerminalPeer::frame(TerminalPeer::message(type)));
+        QTRY_COMPARE(b.backend->received.size(), 3);
+        testing::await(b.payEx->terminal().disconnect());
+        b.device.backend.clearOverrides();
+        b.device.backend.releaseHeld();
+        QTRY_COMPARE(b.payEx->pendingReplies(), std::min(3, limit));
+        const int notWritten = 3 - written;
+        if (bridgeGoesAway) {
+            b.payEx.reset();
+            QCOMPARE(b.errorsWith(payex_errors::replyNotWritten), notWritten);
+            return;
+        }
+        QTest::qWait(lifetimeMs < 1000 ? lifetimeMs + 100 : 0);
+        testing::await(b.payEx->terminal().connect());
+        QTRY_COMPARE(b.errorsWith(payex_errors::replyNotWritten), notWritten);
+        QTRY_COMPARE(b.terminal.received().size(), written);
+        QTest::qWait(100);
+        QCOMPARE(b.terminal.received().size(), written);
+        QCOMPARE(b.payEx->pendingReplies(), 0);
+        for (const PayExError &error : std::as_const(b.errors)) {
+            if (error.message == QLatin1String(payex_errors::replyNotWritten))
+                QCOMPARE(error.type, PayExErrorType::fatal);
+        }
+    }
+
     void theTerminalDroppingInTheMiddleOfAFrame()
     {
         Bridge b;
@@ -364,6 +495,36 @@ private Q_SLOTS:
         QCOMPARE(b.answers[0].correlationId, QByteArray("corr-2"));
         QCOMPARE(b.errorsWith(payex_errors::relayToTerminalFailed), 1);
         QTRY_COMPARE(b.terminal.received(), QList<QByteArray> { command("status") });
+    }
+
+    // Plain amqp relays, and its set-up warns once that the queue is not
+    // encrypted (naming the broker, never its password); reconnecting does
+    // not warn again.
+    void plainAmqpRelaysAndWarnsOncePerSetUp()
+    {
+        Bridge b;
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                if (type == QtWarningMsg && text.contains(QLatin1String("not encrypted")))
+                    warnings << text;
+            });
+        PayexRepository repository(*b.clients->coreApi);
+        testing::await(repository.setupPayex(
+            TestBroker::nodeUrl(QStringLiteral("guest"), QStringLiteral("guest")),
+            QString::fromLatin1(standin::kDemoTenant), QStringLiteral("127.0.0.1"),
+            b.terminal.port()));
+        testing::await(repository.payEx().reconnection());
+        qInstallMessageHandler(previous);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings[0].contains(QLatin1String("127.0.0.1")));
+        QVERIFY(!warnings[0].contains(QLatin1String("guest")));
+
+        b.broker.publish(command("status"), b.replies, "corr-1", "msg-1");
+        QTRY_COMPARE(b.answered(), 1);
+        QCOMPARE(b.answers[0].body, QByteArray("ok"));
+        testing::await(repository.sessionEnded());
     }
 
     void aTerminalAddressThatIsNoNumberFailsToConnect()

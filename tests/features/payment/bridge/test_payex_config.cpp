@@ -1,6 +1,6 @@
 // The command-queue setting is read as a URL: percent-decoded credentials
-// and virtual host, an explicit port honoured, plain AMQP only to a broker
-// on this machine; a setting that cannot be read builds no bridge.
+// and virtual host, an explicit port honoured, plain AMQP to any broker the
+// till names; a setting that cannot be read builds no bridge.
 
 #include "api/api_clients.h"
 #include "bridge_test_support.h"
@@ -54,6 +54,15 @@ private Q_SLOTS:
                                        << "::1" << 5673 << "u"
                                        << "p"
                                        << "v" << false;
+        // What many stores' tills name: a broker elsewhere on the network.
+        QTest::newRow("amqp to a broker on another host") << "amqp://u:p@h/v"
+                                                          << "h" << 5672 << "u"
+                                                          << "p"
+                                                          << "v" << false;
+        QTest::newRow("amqp to another address, explicit port") << "amqp://u:p@10.1.2.3:5673/v"
+                                                                << "10.1.2.3" << 5673 << "u"
+                                                                << "p"
+                                                                << "v" << false;
     }
     void readsTheSettingAsUrl()
     {
@@ -78,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(config.terminalPort, 6000);
     }
 
-    void refusesWhatItCannotUseSafely_data()
+    void refusesWhatItCannotRead_data()
     {
         QTest::addColumn<QString>("setting");
         QTest::newRow("empty") << "";
@@ -86,14 +95,12 @@ private Q_SLOTS:
         QTest::newRow("no virtual host") << "amqps://u:p@h";
         QTest::newRow("no user") << "amqps://h/v";
         QTest::newRow("other scheme") << "http://u:p@h/v";
-        QTest::newRow("plain amqp to a remote broker") << "amqp://u:p@h:5673/v";
-        QTest::newRow("plain amqp to a remote address") << "amqp://u:p@10.1.2.3/v";
         QTest::newRow("not a URL") << "u:p@h/v";
         QTest::newRow("NUL in the user") << "amqps://u%00x:p@h/v";
         QTest::newRow("NUL in the password") << "amqps://u:p%00x@h/v";
         QTest::newRow("NUL in the virtual host") << "amqps://u:p@h/v%00x";
     }
-    void refusesWhatItCannotUseSafely()
+    void refusesWhatItCannotRead()
     {
         QFETCH(QString, setting);
         try {

@@ -1,8 +1,8 @@
 // The terminal's frame format both ways: what the bridge writes (the five
 // keys in order, nulls written, Latin-1, the character count first), how
-// it cuts what the terminal writes (by the length prefix, every complete
-// frame at once, whatever the read boundaries), and that card data never
-// shows in the forms that reach logs and error reports.
+// it cuts what the terminal writes (at line feeds, the length line skipped,
+// every complete message at once, whatever the read boundaries), and that
+// card data never shows in the forms that reach logs and error reports.
 
 #include "features/payment/bridge/payex_message.h"
 #include "features/payment/bridge/terminal_frame_reader.h"
@@ -28,16 +28,26 @@ QByteArray message(const QByteArray &type)
         + R"(","version":1,"data":null,"receipt":null,"receipt_strings":null})";
 }
 
-// Everything the reader gives for these reads, in order: the JSON text of a
-// readable frame, "!" and the bytes of an unreadable one.
+// Everything the reader gives for these reads, in order, read the way the
+// terminal link reads it: the JSON text of each message, "!" and the bytes
+// of each text that is not one.
 QList<QByteArray> readAll(const QList<QByteArray> &reads)
 {
     TerminalFrameReader reader;
     QList<QByteArray> out;
     for (const QByteArray &read : reads) {
         reader.append(read);
-        while (const auto frame = reader.next())
-            out << (frame->readable ? frame->bytes : "!" + frame->bytes);
+        while (const auto frame = reader.next()) {
+            bool message = frame->readable;
+            if (message) {
+                try {
+                    PayexMessage::fromJsonText(QString::fromLatin1(frame->bytes));
+                } catch (const PayexMessageException &) {
+                    message = false;
+                }
+            }
+            out << (message ? frame->bytes : "!" + frame->bytes);
+        }
     }
     return out;
 }
@@ -132,12 +142,17 @@ private Q_SLOTS:
         QVERIFY2(!raw.contains(QLatin1String("5412345678901234")), qPrintable(raw));
     }
 
-    void framesAreCutByTheirLength_data()
+    // Messages are cut at line feeds; the length line before each is read
+    // and skipped, never used to cut the text, so a terminal whose count is
+    // off is still understood.
+    void messagesAreCutAtLineFeeds_data()
     {
         QTest::addColumn<QList<QByteArray>>("reads");
         QTest::addColumn<QList<QByteArray>>("frames");
         const QByteArray a = message("a");
         const QByteArray b = message("b");
+        const QByteArray latin1 = "{\"message_type\":\"display\",\"version\":1,\"data\":{\"text\":"
+                                  "\"Bel\xf8p\"},\"receipt\":null,\"receipt_strings\":null}";
 
         QTest::newRow("one frame")
             << QList<QByteArray> { terminalFrame(a) } << QList<QByteArray> { a };
@@ -150,27 +165,64 @@ private Q_SLOTS:
                                                 << QList<QByteArray> { a };
         QTest::newRow("only length digits so far")
             << QList<QByteArray> { "85" } << QList<QByteArray> {};
-        QTest::newRow("no line feed after the text cannot merge the next frame")
-            << QList<QByteArray> { QByteArray::number(a.size()) + '\n' + a + terminalFrame(b) }
+        QTest::newRow("the text waits for its closing line feed")
+            << QList<QByteArray> { "85\n" + a } << QList<QByteArray> {};
+        QTest::newRow("a length shorter than the text")
+            << QList<QByteArray> { "12\n" + a + '\n' + terminalFrame(b) }
             << QList<QByteArray> { a, b };
+        QTest::newRow("a length longer than the text")
+            << QList<QByteArray> { "200\n" + a + '\n' + terminalFrame(b) }
+            << QList<QByteArray> { a, b };
+        QTest::newRow("a length that counts the UTF-8 bytes of Latin-1 text") << QList<QByteArray> {
+            QByteArray::number(latin1.size() + 1) + '\n' + latin1 + '\n' + terminalFrame(b)
+        } << QList<QByteArray> { latin1, b };
+        QTest::newRow("a length of any size is skipped")
+            << QList<QByteArray> { "99999999\n" + a + '\n' } << QList<QByteArray> { a };
+        QTest::newRow("a frame without its length")
+            << QList<QByteArray> { a + '\n' + terminalFrame(b) } << QList<QByteArray> { a, b };
         QTest::newRow("carriage returns and blank lines between frames")
             << QList<QByteArray> { "\r\n" + terminalFrame(a) + "\r\n\n" + terminalFrame(b) }
             << QList<QByteArray> { a, b };
-        QTest::newRow("a header that is no length is dropped to its line end")
+        QTest::newRow("a text without its line feed takes the next length along, "
+                      "the frame after it is read")
+            << QList<QByteArray> { QByteArray::number(a.size()) + '\n' + a + terminalFrame(b) }
+            << QList<QByteArray> { "!" + a + QByteArray::number(b.size()), b };
+        QTest::newRow("a line that is no message is reported, the next frame read")
             << QList<QByteArray> { "garbage line\n" + terminalFrame(a) }
             << QList<QByteArray> { "!garbage line", a };
-        QTest::newRow("an oversized length is refused, the next frame still read")
-            << QList<QByteArray> { "99999999\n" + terminalFrame(a) }
-            << QList<QByteArray> { "!99999999", a };
-        QTest::newRow("a frame without its length")
-            << QList<QByteArray> { a + '\n' + terminalFrame(b) }
-            << QList<QByteArray> { "!" + a, b };
     }
-    void framesAreCutByTheirLength()
+    void messagesAreCutAtLineFeeds()
     {
         QFETCH(QList<QByteArray>, reads);
         QFETCH(QList<QByteArray>, frames);
         QCOMPARE(readAll(reads), frames);
+    }
+
+    // A stream without line feeds cannot grow the buffer without end: the
+    // line is reported once, by its beginning, and reading goes on after
+    // its line feed.
+    void aLineOverTheBoundIsDroppedOnce()
+    {
+        const QByteArray a = message("a");
+        TerminalFrameReader reader;
+        QList<TerminalFrameReader::Frame> frames;
+        const QByteArray chunk(64 * 1024, 'x');
+        for (qsizetype sent = 0; sent <= 2 * TerminalFrameReader::kMaxLineBytes;
+             sent += chunk.size()) {
+            reader.append(chunk);
+            while (auto frame = reader.next())
+                frames << *frame;
+            QVERIFY(reader.pending() <= TerminalFrameReader::kMaxLineBytes + chunk.size());
+        }
+        reader.append("\n" + terminalFrame(a));
+        while (auto frame = reader.next())
+            frames << *frame;
+        QCOMPARE(frames.size(), 2);
+        QVERIFY(!frames[0].readable);
+        QVERIFY(frames[0].bytes.startsWith("xxxx"));
+        QVERIFY(frames[0].bytes.size() <= 1024);
+        QVERIFY(frames[1].readable);
+        QCOMPARE(frames[1].bytes, a);
     }
 
     // Wherever the reads split two frames, both come out whole, once each.
