@@ -56,7 +56,9 @@ void registerOrderDeliveryDemo(Backend &backend)
             404, QStringLiteral("ErrDeliveryNotFound"), QStringLiteral("Leveransen finnes ikke"));
     };
     auto sampleDelivery = [] {
-        return Reply { 200, sampleAnswer(QStringLiteral("OrderDeliveryResponseSchema")) };
+        Reply reply;
+        reply.body = sampleAnswer(QStringLiteral("OrderDeliveryResponseSchema"));
+        return reply;
     };
 
     on("GET", deliveries, [book](const Request &, const PathParams &p) {
