@@ -127,17 +127,17 @@ private Q_SLOTS:
 
         // Secrets inside string values.
         QTest::newRow("JSON held in a string")
-            << Form::json << uR"({"payload":"{\"password\":\"hunter2\",\"userCode\":\"1001\"}"})"_qs
+            << Form::json << u"{\"payload\":\"{\\\"password\\\":\\\"hunter2\\\",\\\"userCode\\\":\\\"1001\\\"}\"}"_qs
             << QStringList { u"hunter2"_qs } << QStringList { u"1001"_qs };
         QTest::newRow("JSON in a string in a string")
             << Form::json
-            << uR"({"outer":"{\"inner\":\"{\\\"pin\\\":\\\"4321\\\",\\\"till\\\":\\\"Kasse 1\\\"}\"}"})"_qs
+            << u"{\"outer\":\"{\\\"inner\\\":\\\"{\\\\\\\"pin\\\\\\\":\\\\\\\"4321\\\\\\\",\\\\\\\"till\\\\\\\":\\\\\\\"Kasse 1\\\\\\\"}\\\"}\"}"_qs
             << QStringList { u"4321"_qs } << QStringList { u"Kasse 1"_qs };
         QTest::newRow("bearer inside a string value")
-            << Form::json << uR"({"note":"retry with Bearer abc.def.ghi please"})"_qs
+            << Form::json << u"{\"note\":\"retry with Bearer abc.def.ghi please\"}"_qs
             << QStringList { u"abc.def.ghi"_qs } << QStringList { u"please"_qs };
         QTest::newRow("nested object under a secret name in a string")
-            << Form::json << uR"({"raw":"{\"credentials\":{\"user\":\"pos\",\"secret\":\"x-9\"}}"})"_qs
+            << Form::json << u"{\"raw\":\"{\\\"credentials\\\":{\\\"user\\\":\\\"pos\\\",\\\"secret\\\":\\\"x-9\\\"}}\"}"_qs
             << QStringList { u"x-9"_qs, u"pos"_qs } << QStringList {};
 
         // Names that hold secrets, in any spelling.
@@ -151,7 +151,7 @@ private Q_SLOTS:
         for (const char *name : names) {
             const QString key = QString::fromLatin1(name);
             QTest::addRow("json name %s", name)
-                << Form::json << uR"({"userCode":"1001",")"_qs + key + uR"(":"s3cr3t-v4lue"})"_qs
+                << Form::json << u"{\"userCode\":\"1001\",\""_qs + key + u"\":\"s3cr3t-v4lue\"}"_qs
                 << QStringList { u"s3cr3t-v4lue"_qs } << QStringList { u"1001"_qs };
             QTest::addRow("text name %s", name)
                 << Form::text << u"userCode: 1001, "_qs + key + u": s3cr3t-v4lue"_qs
@@ -167,7 +167,7 @@ private Q_SLOTS:
             << Form::text << u"declined card 5412-3456-7890-1234 at till 7"_qs
             << QStringList { u"5412-3456"_qs, u"7890-1234"_qs } << QStringList { u"till 7"_qs };
         QTest::newRow("card number in a string value")
-            << Form::json << uR"({"message":"card 4000056655665556 refused"})"_qs
+            << Form::json << u"{\"message\":\"card 4000056655665556 refused\"}"_qs
             << QStringList { u"4000056655665556"_qs } << QStringList { u"refused"_qs };
         QTest::newRow("track 2 with its expiry")
             << Form::text << u"frame ;4761739001010010=25122011143804400000? unread"_qs
@@ -183,18 +183,18 @@ private Q_SLOTS:
 
         // JSON the parser refuses: the text rule masks by the same names.
         QTest::newRow("refused JSON with an escaped key")
-            << Form::json << uR"({"userCode":"1001","pass\u0077ord":"hunter2","x":)"_qs
+            << Form::json << u"{\"userCode\":\"1001\",\"pass\\u0077ord\":\"hunter2\",\"x\":"_qs
             << QStringList { u"hunter2"_qs } << QStringList { u"1001"_qs };
         QTest::newRow("refused JSON with a long key")
             << Form::json
             << u"{\"userCode\":\"1001\",\""_qs + QString(300, u'a')
-                + uR"(Password":"hunter2","x":)"_qs
+                + u"Password\":\"hunter2\",\"x\":"_qs
             << QStringList { u"hunter2"_qs } << QStringList { u"1001"_qs };
         QTest::newRow("refused JSON with an object under a secret name")
-            << Form::json << uR"({"token":{"value":"deep-s3cret","kind":"x"},"x":)"_qs
+            << Form::json << u"{\"token\":{\"value\":\"deep-s3cret\",\"kind\":\"x\"},\"x\":"_qs
             << QStringList { u"deep-s3cret"_qs } << QStringList {};
         QTest::newRow("refused JSON cut inside a secret")
-            << Form::json << uR"({"userCode":"1001","refreshToken":"eyJhbGciOiJIUzI1)"_qs
+            << Form::json << u"{\"userCode\":\"1001\",\"refreshToken\":\"eyJhbGciOiJIUzI1"_qs
             << QStringList { u"eyJhbGci"_qs } << QStringList { u"1001"_qs };
 
         // URL forms.

@@ -114,7 +114,7 @@ private Q_SLOTS:
         code->editor()->setFocus();
         QTest::keyClicks(code->editor(), QStringLiteral("4"));
         QCOMPARE(code->text(), QStringLiteral("AB12CD34"));
-        for (const QString refused :
+        for (const QString &refused :
             { QStringLiteral("5"), QStringLiteral(" "), QStringLiteral("-") }) {
             QTest::keyClicks(code->editor(), refused);
             QCOMPARE(code->text(), QStringLiteral("AB12CD34"));
