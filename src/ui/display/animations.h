@@ -121,7 +121,7 @@ public:
     // How long the sky keeps moving in a window that lost activation.
     static constexpr int kInactiveRestMs = 30000;
     // The frame is drawn at this fraction of the widget's size.
-    static constexpr int kFrameScale = 16;
+    static constexpr int kFrameScale = 8;
 
     explicit GlobalAnimatedSkyBackgroundWidget(QWidget *parent = nullptr);
 
