@@ -91,7 +91,8 @@ struct Root {
         window = std::make_unique<ZaduSalesApp>();
         window->resize(1280, 960);
         window->show();
-        QTest::qWaitForWindowExposed(window.get());
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            std::fprintf(stderr, "the window was not exposed\n");
         QApplication::setActiveWindow(window.get());
         window->start(startup);
     }
@@ -124,7 +125,8 @@ int main(int argc, char **argv)
         QLabel bare(QStringLiteral("Zadu Dizeva"));
         bare.resize(1280, 960);
         bare.show();
-        QTest::qWaitForWindowExposed(&bare);
+        if (!QTest::qWaitForWindowExposed(&bare))
+            std::fprintf(stderr, "the bare window was not exposed\n");
         QApplication::setActiveWindow(&bare);
         baseline = idleShare(seconds);
     }

@@ -181,9 +181,9 @@ QCoro::Task<> HTTPLogRepository::init(QString baseUrl)
     readApiSpecDetails(baseUrl);
 }
 
-void HTTPLogRepository::readApiSpecDetails(const QString &baseUrl)
+void HTTPLogRepository::readApiSpecDetails(QString baseUrl)
 {
-    m_pendingBaseUrl.reset();
+    m_pendingBaseUrl.reset(); // baseUrl is a copy: it may have been this one
     try {
         m_apiSpecDetails = parseApiSpecDetails(baseUrl);
     } catch (const std::exception &error) {

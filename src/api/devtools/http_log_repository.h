@@ -170,7 +170,7 @@ public:
 
 private:
     HTTPLogRepository() = default;
-    void readApiSpecDetails(const QString &baseUrl);
+    void readApiSpecDetails(QString baseUrl);
     template <class Entry> void append(std::deque<Entry> &list, qsizetype &bytes, Entry entry);
 
     bool m_enabled = true;

@@ -109,19 +109,20 @@ private:
 // blobs of four colours from the theme's primary towards warm white.
 //
 // A till waits on these screens for hours, so the sky rests as much as it
-// can: it moves a few frames a second (its blobs are wide and drift over a
-// minute, so that is smooth), draws each frame small and scales it up (the
+// can: it moves one frame a second (its blobs are a window wide and circle
+// once in two minutes, so a step shifts a colour by a shade or two; every
+// frame repaints the whole window), draws each frame small and scales it up (the
 // blobs have no edges to lose), and stands still while the window is
 // hidden, minimised, or not active for a while, and with animations off.
 class GlobalAnimatedSkyBackgroundWidget : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kFramesPerSecond = 4;
-    static constexpr int kPeriodMs = 60000;
+    static constexpr int kFramesPerSecond = 1;
+    static constexpr int kPeriodMs = 120000;
     // How long the sky keeps moving in a window that lost activation.
     static constexpr int kInactiveRestMs = 30000;
     // The frame is drawn at this fraction of the widget's size.
-    static constexpr int kFrameScale = 16;
+    static constexpr int kFrameScale = 8;
 
     explicit GlobalAnimatedSkyBackgroundWidget(QWidget *parent = nullptr);
 
@@ -131,7 +132,7 @@ public:
 
     // Whether the sky is moving now (its frame timer runs).
     bool isAnimating() const;
-    // The point of the 60-second drift shown, 0 to 1.
+    // The point of the two-minute drift shown, 0 to 1.
     double phase() const { return m_phase; }
 
 protected:

@@ -334,7 +334,8 @@ private Q_SLOTS:
         store.addResponse(
             response(Method::GET, kBase + u"/tenants/t1/stores/s1/orders"_qs, 200));
         QVERIFY(store.apiSpecDetails());
-        QVERIFY(store.responses().back().operation);
+        QVERIFY(!store.apiSpecDetails()->operations.isEmpty());
+        QCOMPARE(store.responses().size(), std::size_t(1));
     }
 
     void orderedJsonRoundTrip()

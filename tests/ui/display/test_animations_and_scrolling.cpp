@@ -159,7 +159,7 @@ private Q_SLOTS:
         QApplication::setActiveWindow(&window);
         QTRY_VERIFY(sky->isAnimating());
         const int before = paints;
-        QTRY_VERIFY(paints >= before + 2);
+        QTRY_VERIFY(paints > before);
         QVERIFY(sky->phase() > 0);
 
         window.showMinimized();
