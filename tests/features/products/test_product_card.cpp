@@ -343,7 +343,8 @@ private Q_SLOTS:
             QVERIFY(!plain->findChild<QWidget *>(QStringLiteral("addLinkedProduct")));
         }
         std::unique_ptr<ProductInfoDialog> sale(card(cubit.get(), { .inSaleContext = true }));
-        auto *add = sale->findChild<QWidget *>(QStringLiteral("addLinkedProduct"));
+        QVERIFY(sale->findChild<QWidget *>(QStringLiteral("addLinkedProduct")));
+        auto *add = findByAccessibleName<QWidget>(sale.get(), QStringLiteral("Add Montering av sykkel"));
         QVERIFY(add);
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(addedUid, QStringLiteral("demo-product-montering"));

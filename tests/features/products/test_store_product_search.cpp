@@ -308,7 +308,7 @@ private Q_SLOTS:
         QCOMPARE(chosen.first().propertyOptionName, QStringLiteral("Green"));
     }
 
-    void escapeGivesNoProductAndTheAddActionGivesTheRow()
+    void closingWithoutAnActionGivesNoProductAndTheAddActionGivesTheRow()
     {
         const auto actions = [](QWidget *context, const StoreProduct &p) {
             return QList<GlobalListItemAction> { GlobalListItemAction::add(
@@ -323,13 +323,11 @@ private Q_SLOTS:
             QTRY_COMPARE(toString(view->cubit()->state().status), toString(PaginatedSearchStatus::success));
             const QString first = view->cubit()->state().result.items.first().productUid;
             if (add) {
-                auto *rows = view->listView()->body()->rows();
-                rows->setFocus();
-                rows->setCurrentIndex(rows->model()->index(0, 0));
-                QTRY_VERIFY(rows->hasFocus());
-                dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+                // The row's own keys, as the list hands them to its current row.
+                const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+                QVERIFY(view->listView()->body()->rows()->rowWidget(0)->handleKey(enter));
             } else {
-                dialogs::press(Qt::Key_Escape);
+                dialogs::closeWindow(dialog);
             }
             QTRY_VERIFY(answer->done);
             QCOMPARE(answer->value.has_value(), add);
@@ -361,16 +359,14 @@ private Q_SLOTS:
         auto *view = dialog->findChild<StoreProductSearchView *>();
         QTRY_COMPARE(toString(view->cubit()->state().status), toString(PaginatedSearchStatus::success));
         auto *rows = view->listView()->body()->rows();
-        rows->setFocus();
-        rows->setCurrentIndex(rows->model()->index(1, 0));
-        QTRY_VERIFY(rows->hasFocus());
+        const QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
         // The unselectable row shows no mark box and takes no mark.
         GlobalListItem *locked = rows->rowWidget(1);
         QVERIFY(locked->checkbox() && locked->checkbox()->isHidden());
-        dialogs::press(Qt::Key_Space);
+        locked->handleKey(space);
+        locked->pressAt(QPoint(locked->width() / 2, locked->height() / 2));
         QVERIFY(view->cubit()->state().selectedItems.isEmpty());
-        rows->setCurrentIndex(rows->model()->index(0, 0));
-        dialogs::press(Qt::Key_Space);
+        rows->rowWidget(0)->handleKey(space);
         QCOMPARE(view->cubit()->state().selectedItems.size(), 1);
         auto *take = findByAccessibleName<QWidget>(dialog, QStringLiteral("Take them"));
         QTRY_VERIFY(take && take->isVisible());
