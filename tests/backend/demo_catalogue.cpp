@@ -7,6 +7,7 @@
 #include "demo_warehouses.h"
 
 #include "wire/catalogue/catalogue_reference_schemas.h"
+#include "wire/catalogue/product_addon_schemas.h"
 #include "wire/catalogue/stock_schemas.h"
 #include "wire/catalogue/store_product_schemas.h"
 
@@ -33,6 +34,15 @@ struct DemoProduct {
     QString productGroupUid;
     qint64 price = 0; // hundredths
     qint64 costPrice = 0;
+    // The product card's demo products (fixture "demo_product_card"): keys
+    // laid over the generated record and its store details, and what the
+    // card's own requests answer.
+    QJsonObject fields = {};
+    QJsonObject storeDetails = {};
+    QJsonArray media = {};
+    QJsonArray slots = {};
+    QHash<QString, QStringList> serialnumbers = {};
+    bool otherStores = false; // stock rows of the other stores too
 };
 
 struct StockLine {
@@ -46,6 +56,17 @@ struct DemoWarehouse {
     QString warehouseUid;
     QString name;
 };
+
+// The record with the given keys laid over its own.
+template <class Record> Record overlaid(const Record &record, const QJsonObject &over)
+{
+    if (over.isEmpty())
+        return record;
+    QJsonObject json = QJsonDocument::fromJson(record.toJson().toText()).object();
+    for (auto it = over.begin(); it != over.end(); ++it)
+        json.insert(it.key(), it.value());
+    return Record::fromJson(json);
+}
 
 struct Catalogue {
     QList<DemoWarehouse> warehouses;
@@ -156,7 +177,7 @@ struct Catalogue {
     {
         wire::ProductResponseSchema r;
         static_cast<wire::ProductFieldGroup &>(r) = productFields(p);
-        return r;
+        return overlaid(r, p.fields);
     }
     wire::StoreProductResponseSchema storeProductRecord(const DemoProduct &p) const
     {
@@ -179,6 +200,10 @@ struct Catalogue {
                 line.averageCost, line.reserved, line.quantity, line.locationLabel,
                 QString::fromLatin1(kDemoStore), kStoreName, w.warehouseUid, w.name });
         }
+        if (p.fields.isEmpty() && p.storeDetails.isEmpty())
+            return r;
+        r = overlaid(r, p.fields);
+        r.storeProductDetails = overlaid(r.storeProductDetails, p.storeDetails);
         return r;
     }
     wire::StockResponseSchema stockRecord(const DemoProduct &p, const DemoWarehouse &w) const
@@ -200,6 +225,8 @@ struct Catalogue {
         return r;
     }
 };
+
+QStringList textList(const QJsonValue &value);
 
 std::shared_ptr<Catalogue> loadCatalogue()
 {
@@ -233,33 +260,71 @@ std::shared_ptr<Catalogue> loadCatalogue()
         c->groups.append(g);
     }
     int index = 0;
-    for (const auto &v : data.value(u"products").toArray()) {
-        const auto o = v.toObject();
-        DemoProduct p;
-        p.productUid = o.value(u"productUid").toString();
-        p.sku = o.value(u"sku").toString();
-        p.gtin = o.value(u"gtin").toString();
-        p.name = o.value(u"name").toString();
-        p.brandUid = o.value(u"brandUid").toString();
-        p.productGroupUid = o.value(u"productGroupUid").toString();
-        p.price = qint64(o.value(u"price").toDouble());
-        p.costPrice = qint64(o.value(u"costPrice").toDouble());
-        c->products.append(p);
-        StockLine main;
-        main.quantity = qint64(o.value(u"stock").toDouble());
-        main.averageCost = p.costPrice;
-        main.locationLabel = o.value(u"locationLabel").toString();
-        c->stock[p.productUid].insert(QString::fromLatin1(kDemoWarehouse), main);
-        // Every third product has a few more in the back room.
-        if (c->warehouses.size() > 1 && index % 3 == 0) {
-            StockLine back;
-            back.quantity = 200;
-            back.averageCost = p.costPrice;
-            back.locationLabel = QStringLiteral("Bakrom");
-            c->stock[p.productUid].insert(c->warehouses.at(1).warehouseUid, back);
+    const auto readProducts = [&c, &index](const QJsonObject &from) {
+        for (const auto &v : from.value(u"products").toArray()) {
+            const auto o = v.toObject();
+            DemoProduct p;
+            p.productUid = o.value(u"productUid").toString();
+            p.sku = o.value(u"sku").toString();
+            p.gtin = o.value(u"gtin").toString();
+            p.name = o.value(u"name").toString();
+            p.brandUid = o.value(u"brandUid").toString();
+            p.productGroupUid = o.value(u"productGroupUid").toString();
+            p.price = qint64(o.value(u"price").toDouble());
+            p.costPrice = qint64(o.value(u"costPrice").toDouble());
+            p.fields = o.value(u"fields").toObject();
+            p.storeDetails = o.value(u"storeDetails").toObject();
+            p.media = o.value(u"media").toArray();
+            p.slots = o.value(u"slots").toArray();
+            p.otherStores = o.value(u"otherStores").toBool();
+            const auto serials = o.value(u"serialnumbers").toObject();
+            for (auto it = serials.begin(); it != serials.end(); ++it)
+                p.serialnumbers.insert(it.key(), textList(it.value()));
+            c->products.append(p);
+            if (o.value(u"stock").isObject()) {
+                // Stock per warehouse, as given.
+                const auto per = o.value(u"stock").toObject();
+                for (auto it = per.begin(); it != per.end(); ++it) {
+                    StockLine line;
+                    line.quantity = qint64(it.value().toDouble());
+                    line.averageCost = p.costPrice;
+                    c->stock[p.productUid].insert(it.key(), line);
+                }
+                ++index;
+                continue;
+            }
+            StockLine main;
+            main.quantity = qint64(o.value(u"stock").toDouble());
+            main.averageCost = p.costPrice;
+            main.locationLabel = o.value(u"locationLabel").toString();
+            c->stock[p.productUid].insert(QString::fromLatin1(kDemoWarehouse), main);
+            // Every third product has a few more in the back room.
+            if (c->warehouses.size() > 1 && index % 3 == 0 && p.fields.isEmpty()) {
+                StockLine back;
+                back.quantity = 200;
+                back.averageCost = p.costPrice;
+                back.locationLabel = QStringLiteral("Bakrom");
+                c->stock[p.productUid].insert(c->warehouses.at(1).warehouseUid, back);
+            }
+            ++index;
         }
-        ++index;
+    };
+    readProducts(data);
+    const QJsonObject card
+        = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_product_card"))).object();
+    for (const auto &v : card.value(u"productGroups").toArray()) {
+        const auto o = v.toObject();
+        wire::ProductGroupResponseSchema g;
+        g.productGroupUid = o.value(u"productGroupUid").toString();
+        g.name = o.value(u"name").toString();
+        g.parentUid = o.value(u"parentUid").toString();
+        g.externalId = g.productGroupUid;
+        g.createdAt = c->created;
+        g.lastModifiedAt = c->created;
+        g.scope = wire::ProductGroupScopeENUM::sale;
+        c->groups.append(g);
     }
+    readProducts(card);
     for (auto &g : c->groups) {
         g.productCount = std::count_if(c->products.cbegin(), c->products.cend(),
             [&](const DemoProduct &p) { return c->inGroup(p, g.productGroupUid); });
@@ -314,6 +379,24 @@ Reply warehouseProductNotFound()
         QStringLiteral("Product not found in warehouse"));
 }
 
+// The store search's rules read from the product itself: variants left out,
+// one supplier's products, only what may be bought, only subsidised ones.
+bool passesStoreSearchRules(const wire::StoreProductResponseSchema &p, const QJsonObject &body)
+{
+    if (body.value(u"hideVariants").toBool() && !p.variantParentProductUid.isEmpty())
+        return false;
+    if (body.value(u"hideNotAllowPurchase").toBool() && !p.allowPurchase)
+        return false;
+    if (body.value(u"hasSoaAmounts").toBool() && p.storeProductDetails.soaAmounts.isEmpty())
+        return false;
+    const QString supplier = body.value(u"supplierUid").toString();
+    if (!supplier.isEmpty()
+        && std::none_of(p.suppliers.cbegin(), p.suppliers.cend(),
+            [&supplier](const auto &s) { return s.supplierUid == supplier; }))
+        return false;
+    return true;
+}
+
 void registerProducts(Backend &backend, const std::shared_ptr<Catalogue> &c, const QString &root)
 {
     backend.route("POST", root + QStringLiteral("/tenants/{tenant}/products/search"),
@@ -334,7 +417,10 @@ void registerProducts(Backend &backend, const std::shared_ptr<Catalogue> &c, con
                     if (!matchesText(*c, p, query, exact))
                         continue;
                 }
-                found.append(c->productRecord(p));
+                const auto record = c->productRecord(p);
+                if (body.value(u"hideVariants").toBool() && !record.variantParentProductUid.isEmpty())
+                    continue;
+                found.append(record);
             }
             return recordReply(pageOf<wire::ProductListResponse>(found, request, 20));
         });
@@ -373,7 +459,10 @@ void registerProducts(Backend &backend, const std::shared_ptr<Catalogue> &c, con
                 }
                 if ((!query.trimmed().isEmpty() || exact) && !matchesText(*c, p, query, exact))
                     continue;
-                found.append(c->storeProductRecord(p));
+                const auto record = c->storeProductRecord(p);
+                if (!passesStoreSearchRules(record, body))
+                    continue;
+                found.append(record);
             }
             return recordReply(pageOf<wire::StoreProductSearchListResponse>(found, request, 20));
         });
@@ -434,6 +523,20 @@ void registerStock(Backend &backend, const std::shared_ptr<Catalogue> &c, const 
                 if (only.isEmpty() ? c->stock.value(p->productUid).contains(w.warehouseUid)
                                    : w.warehouseUid == only)
                     list.items.append(c->stockRecord(*p, w));
+            }
+            // The product card's demo product is stocked in the other stores too.
+            for (const auto &w : otherStoreWarehouses()) {
+                if (!p->otherStores || !only.isEmpty())
+                    break;
+                wire::StockResponseSchema r = c->stockRecord(*p, c->warehouses.first());
+                r.storeUid = w.storeUid;
+                r.storeName = w.storeName;
+                r.warehouseUid = w.warehouseUid;
+                r.warehouseName = w.warehouseName;
+                r.quantityStock = w.quantityStock;
+                r.quantityReserved = w.quantityReserved;
+                r.locationLabel.clear();
+                list.items.append(r);
             }
             list.paging = { 1, qint64(list.items.size()), qint64(list.items.size()) };
             return recordReply(list);
@@ -622,6 +725,121 @@ void registerWarehouses(Backend &backend, const std::shared_ptr<Catalogue> &c, c
         });
 }
 
+// What the product card asks of a product: its pictures, its linked
+// products by link type, its package slots by position and its serial
+// numbers per warehouse in pages.
+void registerProductCardRoutes(Backend &backend, const std::shared_ptr<Catalogue> &c, const QString &root)
+{
+    const QString product = root + QStringLiteral("/tenants/{tenant}/products/{product}");
+    const auto notFound = [] {
+        return Reply::error(404, QStringLiteral("ErrProductNotFound"), QStringLiteral("Product not found"));
+    };
+    // The bookkeeping keys every demo record of these kinds carries.
+    const auto stamped = [c](QJsonObject o) {
+        const QJsonValue at = c->created.toIsoString();
+        for (const char *key : { "createdAt", "lastModifiedAt" })
+            if (!o.contains(QLatin1StringView(key)))
+                o.insert(QLatin1StringView(key), at);
+        for (const char *key : { "createdBy", "lastModifiedBy" })
+            if (!o.contains(QLatin1StringView(key)))
+                o.insert(QLatin1StringView(key), QStringLiteral("demo"));
+        return o;
+    };
+
+    backend.route("GET", product + QStringLiteral("/media"),
+        [&backend, c, notFound, stamped](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const auto *p = c->product(params.value(QStringLiteral("product")));
+            if (!p)
+                return notFound();
+            wire::ProductMediaListResponse list;
+            for (const auto &v : p->media) {
+                QJsonObject o = stamped(v.toObject());
+                for (const char *key : { "width", "height" })
+                    if (!o.contains(QLatin1StringView(key)))
+                        o.insert(QLatin1StringView(key), 800);
+                if (!o.contains(u"isCoverImage"))
+                    o.insert(u"isCoverImage", list.items.isEmpty());
+                list.items.append(wire::ProductMediaSchema::fromJson(o));
+            }
+            list.paging = { 1, qint64(list.items.size()), qint64(list.items.size()) };
+            return recordReply(list);
+        });
+
+    backend.route("GET", product + QStringLiteral("/addons"),
+        [&backend, c, notFound](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const auto *p = c->product(params.value(QStringLiteral("product")));
+            if (!p)
+                return notFound();
+            const QString linkType = request.query.queryItemValue(QStringLiteral("productLinkType"));
+            wire::ProductAddonListResponse list;
+            for (const auto &link : c->productRecord(*p).links) {
+                if (wire::wireString(link.linkType).value_or(QString()) != linkType)
+                    continue;
+                const auto *linked = c->product(link.productUid);
+                if (!linked)
+                    continue;
+                wire::ProductAddonResponseSchema addon;
+                static_cast<wire::ProductFieldGroup &>(addon) = c->productRecord(*linked);
+                addon.productLinkType = link.linkType;
+                list.items.append(addon);
+            }
+            list.paging = { 1, qint64(list.items.size()), qint64(list.items.size()) };
+            return recordReply(list);
+        });
+
+    backend.route("GET", product + QStringLiteral("/packages/slots"),
+        [&backend, c, notFound, stamped](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const auto *p = c->product(params.value(QStringLiteral("product")));
+            if (!p)
+                return notFound();
+            wire::ProductPackageSlotListResponse list;
+            for (const auto &v : p->slots) {
+                QJsonObject o = stamped(v.toObject());
+                for (const char *key : { "minComponentsAllowed", "maxComponentsAllowed", "normPrice" })
+                    if (!o.contains(QLatin1StringView(key)))
+                        o.insert(QLatin1StringView(key), 0);
+                QJsonArray components;
+                for (const auto &cv : o.value(u"components").toArray())
+                    components.append(stamped(cv.toObject()));
+                o.insert(u"components", components);
+                list.items.append(wire::ProductPackageSlotResponseSchema::fromJson(o));
+            }
+            std::stable_sort(list.items.begin(), list.items.end(),
+                [](const auto &a, const auto &b) { return a.position < b.position; });
+            if (request.query.queryItemValue(QStringLiteral("sortDirection")) == u"DESC")
+                std::reverse(list.items.begin(), list.items.end());
+            list.paging = { 1, qint64(list.items.size()), qint64(list.items.size()) };
+            return recordReply(list);
+        });
+
+    backend.route("GET",
+        root + QStringLiteral("/tenants/{tenant}/stores/{store}/warehouses/{warehouse}/stock/{product}/serialnumbers"),
+        [&backend, c](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const auto *p = c->product(params.value(QStringLiteral("product")));
+            QList<wire::StockDetailResponseSchema> all;
+            QStringList numbers = p ? p->serialnumbers.value(params.value(QStringLiteral("warehouse"))) : QStringList {};
+            std::sort(numbers.begin(), numbers.end());
+            for (const QString &number : numbers) {
+                wire::StockDetailResponseSchema d;
+                d.serialnumber = number;
+                d.createdAt = c->created;
+                d.lastModifiedAt = c->created;
+                d.receivedAt = c->created;
+                d.origin = wire::TransactionTypeENUM::receive;
+                all.append(d);
+            }
+            return recordReply(pageOf<wire::StockDetailListResponse>(all, request, 100));
+        });
+}
+
 } // namespace
 
 void registerCatalogueDemo(Backend &backend)
@@ -630,6 +848,7 @@ void registerCatalogueDemo(Backend &backend)
     const QString root = backend.baseUrl().path();
     registerProducts(backend, catalogue, root);
     registerStock(backend, catalogue, root);
+    registerProductCardRoutes(backend, catalogue, root);
     registerWarehouses(backend, catalogue, root);
 }
 

@@ -17,6 +17,8 @@
 #include <QApplication>
 
 #include <QJsonDocument>
+#include "shell/products/product_dialogs.h"
+
 #include <QJsonObject>
 #include <QTest>
 
@@ -70,6 +72,7 @@ private Q_SLOTS:
             ThemeController::instance().colors().background);
         QVERIFY(dynamic_cast<SessionTokenBridge *>(&TokenSession::instance()));
         QVERIFY(dynamic_cast<HostFileSaveDialog *>(&FileSaveDialog::instance()));
+        QVERIFY(dynamic_cast<ShellTypeaheadDialogs *>(&TypeaheadDialogs::instance()));
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());
         QVERIFY(reporter);
         QVERIFY(reporter->isSending());

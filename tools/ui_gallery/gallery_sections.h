@@ -44,6 +44,7 @@ QList<GallerySection> signInGallerySections();
 QList<GallerySection> settingsGallerySections();
 QList<GallerySection> itemsActionGallerySections();
 QList<GallerySection> notificationsGallerySections();
+QList<GallerySection> productsGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

@@ -13,6 +13,7 @@
 #include "shell/app_repositories.h"
 #include "shell/connection/session_token_bridge.h"
 #include "shell/error_reporting/http_error_reporter.h"
+#include "shell/products/product_dialogs.h"
 #include "shell/update/update_checker.h"
 #include "ui/files/host_file_save_dialog.h"
 #include "ui/focus/focus_tracker.h"
@@ -81,6 +82,7 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     HTTPLogRepository::installAsRequestLog();
     into.clients = ApiClients::build();
     into.repositories = std::make_unique<AppRepositories>(*into.clients);
+    installProductDialogs(*into.repositories);
 
     ErrorReporter::setInstance(std::make_unique<HttpErrorReporter>(
         options.errorReportEndpoint.value_or(HttpErrorReporter::configuredEndpoint())));
@@ -90,6 +92,7 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
 void stopApplication()
 {
     ErrorReporter::setInstance(nullptr);
+    TypeaheadDialogs::setInstance(nullptr);
     RequestLog::setInstance(nullptr);
     FileSaveDialog::setInstance(nullptr);
     TokenSession::setInstance(nullptr);

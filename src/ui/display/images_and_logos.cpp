@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QNetworkAccessManager>
+#include <QHostAddress>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
@@ -87,8 +88,17 @@ void GlobalImageWidget::load(const QString &address)
         m_status = Status::loaded;
         return;
     }
+    // Addresses come from the backend: pictures travel over TLS only, plain
+    // HTTP only from this machine (the stand-in backend), never from files.
+    const QUrl url(address);
+    const bool loopback = url.scheme() == u"http"
+        && (url.host() == u"localhost" || QHostAddress(url.host()).isLoopback());
+    if (url.scheme() != u"https" && !loopback) {
+        showPlaceholder(true);
+        return;
+    }
     m_status = Status::loading;
-    QNetworkReply *reply = imageNetwork().get(QNetworkRequest(QUrl(address)));
+    QNetworkReply *reply = imageNetwork().get(QNetworkRequest(url));
     QPointer<GlobalImageWidget> self(this);
     connect(reply, &QNetworkReply::finished, this, [self, reply, address] {
         reply->deleteLater();

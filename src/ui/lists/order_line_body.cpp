@@ -6,6 +6,7 @@
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/display/product_tags.h"
 #include "ui/display/images_and_logos.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/small_displays.h"
@@ -245,9 +246,7 @@ GlobalListItemBodyOrderItem::GlobalListItemBodyOrderItem(const OrderLine &line,
     pricesColumn->addLayout(priceRow);
     if (discounted && line.discount && line.discount->origin == DiscountOriginENUM::campaign) {
         pricesColumn->addSpacing(8);
-        pricesColumn->addWidget(
-            GlobalChipWidget::text(line.discount->name, StatePair::information, true), 0,
-            Qt::AlignRight);
+        pricesColumn->addWidget(new CampaignNameChipWidget(line.discount->name), 0, Qt::AlignRight);
     }
     m_prices = prices;
     auto *right = new QVBoxLayout;

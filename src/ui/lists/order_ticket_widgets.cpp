@@ -7,6 +7,7 @@
 #include "l10n/localizations.h"
 #include "ui/display/dividers.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/display/product_tags.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/state_colors.h"
 #include "ui/lists/order_list_bodies.h"
@@ -172,7 +173,7 @@ GlobalOrderTicketOrderItemWidget::GlobalOrderTicketOrderItemWidget(const OrderIt
         auto *discountRow = new QHBoxLayout;
         discountRow->setSpacing(8);
         if (discount && discount->origin == DiscountOriginENUM::campaign) {
-            auto *chip = GlobalChipWidget::text(discount->name, StatePair::information, true);
+            auto *chip = new CampaignNameChipWidget(discount->name);
             chip->setMaximumWidth(300);
             discountRow->addWidget(chip);
             m_campaignChip = true;

@@ -7,6 +7,7 @@
 #include "device/device_manager.h"
 #include "l10n/localizations.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/display/product_tags.h"
 #include "ui/display/images_and_logos.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/scroll_areas.h"
@@ -209,7 +210,7 @@ GlobalListItemBodyProduct::GlobalListItemBodyProduct(const StoreProduct &product
     auto *right = new QVBoxLayout;
     right->setSpacing(4);
     if (product.stockInfoAvailable && !product.storeProductDetails.campaignName.isEmpty())
-        right->addWidget(storeProductCampaignInfoChip(product), 0, Qt::AlignRight);
+        right->addWidget(new StoreProductCampaignInfoChip(product), 0, Qt::AlignRight);
     m_margin = showGrossProfit && product.stockInfoAvailable;
     auto *price = new QHBoxLayout;
     price->setSpacing(12);
@@ -234,10 +235,7 @@ GlobalListItemBodyProduct::GlobalListItemBodyProduct(const StoreProduct &product
         0, Qt::AlignRight | Qt::AlignTop);
     right->addLayout(price);
     if (product.hasSubsidies()) {
-        right->addWidget(
-            GlobalChipWidget::text(
-                product.storeProductDetails.soaAmounts.first().soaName, StatePair::success, true),
-            0, Qt::AlignRight);
+        right->addWidget(new StoreProductSubsidyChip(product), 0, Qt::AlignRight);
         right->addSpacing(4);
     }
     right->addStretch();

@@ -7,6 +7,7 @@
 #include "l10n/localizations.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/images_and_logos.h"
+#include "ui/display/product_tags.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/keyboard_handler.h"
@@ -274,18 +275,5 @@ GlobalWrapItemBodyStoreProduct::GlobalWrapItemBodyStoreProduct(
 
 QWidget *storeProductCampaignInfoChip(const StoreProduct &product, QWidget *parent)
 {
-    const StoreProductDetails &details = product.storeProductDetails;
-    const bool priced = details.campaignPrice > 0;
-    QList<SimpleTextSpanItem> parts { SimpleRichText::normal(
-        StringX::appendColonIf(details.campaignName, priced)) };
-    if (priced)
-        parts << SimpleRichText::semiBold(toPrice(details.campaignPrice).displayable());
-    auto *text = RichTextBuilder { .baseStyle = BaseTextStyle { TextStyleRole::titleMedium,
-                                       SpanStyle { .color = FixedColors::infoBlue } },
-        .ellipsis = true,
-        .maxLines = 1,
-        .parts = parts }
-                     .build();
-    return new GlobalChipWidget(
-        text, { .dense = true, .fill = [] { return FixedColors::lavender; } }, parent);
+    return new StoreProductCampaignInfoChip(product, parent);
 }

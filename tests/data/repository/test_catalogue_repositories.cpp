@@ -259,7 +259,7 @@ private Q_SLOTS:
         QCOMPARE(brands.paging.totalCount, 12);
 
         const auto groups = testing::await(m_repos->productGroup.listAllProductGroups(tenant()));
-        QCOMPARE(groups.size(), 11);
+        QCOMPARE(groups.size(), 15); // eleven, and the product card demo's three-level tree of four
         QCOMPARE(groups.first().name, QStringLiteral("Friluft"));
         QVERIFY(!groups.first().hasParent());
         QCOMPARE(groups.at(1).parentUid, groups.first().productGroupUid);

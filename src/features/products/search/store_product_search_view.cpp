@@ -1,0 +1,149 @@
+#include "features/products/search/store_product_search_view.h"
+
+#include "features/products/search/store_product_search_cubit.h"
+#include "l10n/localizations.h"
+#include "ui/fields/global_text_field_search_widget.h"
+#include "ui/lists/product_list_body.h"
+#include "ui/touch/global_touch_switch_widget.h"
+#include "ui/widgets/global_shortcut_hint_text_widget.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+const ShortcutConfig kCostPriceKey = ShortcutsHelper::custom(Qt::Key_D, true);
+
+// The cost-price switch with its key hint; follows the search's switch.
+QWidget *costPriceToggle(StoreProductInfinitePaginationSearchCubit *cubit)
+{
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("costPriceToggle"));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto *toggle = new GlobalTouchSwitchWidget([cubit](bool) { cubit->onToggleDisplayCostPrice(); },
+        cubit->displayCostPrice(), true,
+        GlobalShortcutHintTextWidget::custom(kCostPriceKey, t().showDetails()));
+    toggle->setAccessibleName(t().showDetails());
+    QObject::connect(cubit, &StoreProductInfinitePaginationSearchCubit::displayCostPriceChanged,
+        toggle, [toggle, cubit] { toggle->setValue(cubit->displayCostPrice()); });
+    row->addWidget(toggle);
+    return box;
+}
+
+} // namespace
+
+QList<ProductProperty> StoreProductSearchView::rowProperties(
+    const StoreProduct &product, const QList<QString> &visibleUids)
+{
+    QList<ProductProperty> out;
+    if (!visibleUids.isEmpty()) {
+        for (const ProductProperty &p : product.optionProperties) {
+            if (visibleUids.contains(p.propertyUid))
+                out << p;
+        }
+        return out;
+    }
+    if (!product.isVariantProduct())
+        return out;
+    if (product.requiredVariantPropertyUids.isEmpty())
+        return product.optionProperties;
+    for (const ProductProperty &p : product.optionProperties) {
+        if (product.requiredVariantPropertyUids.contains(p.propertyUid))
+            out << p;
+    }
+    return out;
+}
+
+GlobalListItem *StoreProductSearchView::defaultRow(
+    const InfinitePaginationItemBuilderData<StoreProduct> &row)
+{
+    const StoreProduct product = row.item;
+    const bool selectable = m_args.selectionMode;
+    const bool locked = m_args.unselectableProductUids.contains(product.productUid);
+    auto *cubit = m_cubit;
+    auto toggle = [cubit, product, selectable, locked] {
+        if (selectable && !locked)
+            cubit->onItemSelectionToggled(product);
+    };
+    GlobalListItem::Args args;
+    args.body = new GlobalListItemBodyProduct(product,
+        rowProperties(product, m_args.visibleProductVariantPropertyUids),
+        cubit->displayCostPrice());
+    args.onTap = toggle;
+    args.copyText = product.sku;
+    args.copyLabel = t().sku();
+    if (m_args.itemActionsBuilder)
+        args.actions = m_args.itemActionsBuilder(this, product);
+    args.forwardFocus = row.index == 0;
+    args.autofocus = row.index == 0;
+    if (selectable) {
+        args.selectable = true;
+        args.selectionLocked = locked;
+        args.selection = row.isSelected ? Qt::Checked : Qt::Unchecked;
+        args.onSelect = toggle;
+    }
+    return new GlobalListItem(std::move(args));
+}
+
+StoreProductSearchView::StoreProductSearchView(
+    ProductRepository &repository, Args args, QWidget *parent)
+    : QWidget(parent)
+    , m_repository(repository)
+    , m_args(std::move(args))
+{
+    setObjectName(QStringLiteral("storeProductSearchView"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(m_args.insets);
+    auto owned = std::make_unique<StoreProductInfinitePaginationSearchCubit>(m_args.filter,
+        repository, m_args.initialSearchText.value_or(QString()),
+        m_args.sortBy ? m_args.sortBy : std::optional<QString>(QStringLiteral("name")));
+    m_cubit = owned.get();
+    auto *cubit = m_cubit;
+    InfinitePaginationListViewArgs list;
+    list.hintText = t().productSearchHintText();
+    list.itemsLabel = t().products().toLower();
+    list.itemShortcutHints = m_args.itemShortcutHints;
+    list.autofocusSearch = true;
+    if (m_args.onFilterPressed) {
+        auto pressed = m_args.onFilterPressed;
+        list.onFilterPressed = [this, pressed] { pressed(this); };
+    }
+    if (m_args.actions) {
+        auto actions = m_args.actions;
+        list.actions = [this, actions] { return actions(this); };
+    } else {
+        list.actions = [cubit] { return QList<QWidget *> { costPriceToggle(cubit) }; };
+        list.extraShortcuts
+            = { kCostPriceKey.bind([cubit] { cubit->onToggleDisplayCostPrice(); }) };
+    }
+    if (m_args.selectionActions) {
+        auto actions = m_args.selectionActions;
+        list.selectionActions = [this, actions] { return actions(this); };
+        list.disableSelectAll = m_args.disableSelectAll;
+    }
+    m_list = makeInfinitePaginationListView(
+        std::move(owned), std::move(list),
+        [this](const InfinitePaginationItemBuilderData<StoreProduct> &row) {
+            if (m_args.overrideItemBuilder)
+                return m_args.overrideItemBuilder(this, row);
+            return defaultRow(row);
+        },
+        {}, this);
+    if (!m_args.initialSearchText.value_or(QString()).isEmpty())
+        m_list->searchField()->setText(*m_args.initialSearchText);
+    column->addWidget(m_list);
+    connect(cubit, &StoreProductInfinitePaginationSearchCubit::displayCostPriceChanged, this,
+        &StoreProductSearchView::redrawRows);
+}
+
+void StoreProductSearchView::redrawRows()
+{
+    // The rows are drawn from row widgets made on demand: dropping them makes
+    // the rows in view again with the new price display.
+    if (auto *rows = m_list->body()->rows()) {
+        rows->dropRowWidgets();
+        rows->viewport()->update();
+    }
+}

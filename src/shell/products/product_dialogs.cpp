@@ -1,0 +1,116 @@
+#include "shell/products/product_dialogs.h"
+
+#include "data/repository/order_repository.h"
+#include "data/repository/product_package_repository.h"
+#include "data/repository/product_repository.h"
+#include "data/repository/purchase_repository.h"
+#include "data/repository/stock_repository.h"
+#include "data/repository/supplier_repository.h"
+#include "data/repository/warehouse_repository.h"
+#include "features/products/search/filters/store_product_search_filter_dialog.h"
+#include "features/products/search/product_search_dialogs.h"
+#include "features/products/search/store_product_search_cubit.h"
+#include "features/shared/device_context.h"
+#include "l10n/localizations.h"
+#include "shell/app_repositories.h"
+
+#include <memory>
+
+ProductRepositories productRepositories(AppRepositories &r)
+{
+    return { r.productRepository(), r.productPackageRepository(), r.stockRepository(),
+        r.orderRepository(), r.purchaseRepository(), r.warehouseRepository() };
+}
+
+namespace {
+
+StoreProductSearchDialogOptions filterable(AppRepositories *repositories)
+{
+    StoreProductSearchDialogOptions options;
+    options.onFilterPressed = [repositories](StoreProductSearchView *view) {
+        auto shown = StoreProductSearchFilterDialog::open(view, view->cubit(),
+            { repositories->productRepository(), repositories->supplierRepository(),
+                repositories->warehouseRepository() });
+        Q_UNUSED(shown);
+    };
+    return options;
+}
+
+// The add action closes the picker with the product and notes the search
+// it was found with.
+struct NotedSearch {
+    std::optional<StoreProductSearch> search;
+    std::optional<StoreProductSearchFilter> filter;
+};
+
+StoreProductSearchView::ItemActionsBuilder addAction(std::shared_ptr<NotedSearch> noted)
+{
+    return [noted](QWidget *context, const StoreProduct &product) {
+        return QList<GlobalListItemAction> { GlobalListItemAction::add([context, product, noted] {
+            if (auto *view = qobject_cast<StoreProductSearchView *>(context)) {
+                const auto &s = view->cubit()->state();
+                noted->search = s.filter.toStoreProductSearch(s.searchText);
+                noted->filter = s.filter;
+            }
+            closeProductPicker(context, product);
+        }) };
+    };
+}
+
+} // namespace
+
+QCoro::Task<std::optional<ChosenStoreProduct>> openSaleStoreProductSearchDialog(
+    AppRepositories *repositories, QWidget *context, QString initialSearch)
+{
+    auto noted = std::make_shared<NotedSearch>();
+    auto options = filterable(repositories);
+    options.initialSearchText = initialSearch;
+    auto pick = openStoreProductSearchDialog(context, repositories->productRepository(),
+        t().products(), StoreProductSearchFilter::sale(), addAction(noted), options);
+    std::optional<StoreProduct> picked = co_await std::move(pick);
+    if (!picked)
+        co_return std::nullopt;
+    if (picked->isConfigurable() && picked->hasVariants()) {
+        // The variants keep the choices made in the search they were found in.
+        const StoreProductSearchFilter base = noted->filter.value_or(StoreProductSearchFilter::sale());
+        auto variantOptions = filterable(repositories);
+        variantOptions.visibleProductVariantPropertyUids = picked->requiredVariantPropertyUids;
+        auto variants = openStoreProductSearchDialog(context, repositories->productRepository(),
+            picked->name,
+            StoreProductSearchFilter::variants(base, picked->variantProductUids,
+                shared_device::store().storeUid),
+            addAction(noted), variantOptions);
+        picked = co_await std::move(variants);
+        if (!picked)
+            co_return std::nullopt;
+    }
+    co_return ChosenStoreProduct { *picked, noted->search };
+}
+
+ShellTypeaheadDialogs::ShellTypeaheadDialogs(AppRepositories &repositories)
+    : m_repositories(repositories)
+{
+}
+
+QCoro::Task<bool> ShellTypeaheadDialogs::onHandleCustomerScan(QWidget *, QString)
+{
+    co_return false;
+}
+
+QCoro::Task<std::optional<ChosenStoreProduct>> ShellTypeaheadDialogs::openStoreProductSearchDialog(
+    QWidget *context, QString initialSearch)
+{
+    auto pick = openSaleStoreProductSearchDialog(&m_repositories, context, std::move(initialSearch));
+    co_return co_await std::move(pick);
+}
+
+QCoro::Task<std::optional<Customer>> ShellTypeaheadDialogs::onOpenSelectCustomerDialog(
+    QWidget *, QString)
+{
+    co_return std::nullopt;
+}
+
+void installProductDialogs(AppRepositories &repositories)
+{
+    TypeaheadDialogs::setInstance(std::make_unique<ShellTypeaheadDialogs>(repositories));
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The product screens over the real repositories against the demo tenant
+// (its device information loaded, user 1001 of the demo store signed in),
+// shown over a window of the test and worked with real keys.
+
+#include "data/repository/order_repository.h"
+#include "data/repository/product_package_repository.h"
+#include "data/repository/product_repository.h"
+#include "data/repository/purchase_repository.h"
+#include "data/repository/repository_test_support.h"
+#include "data/repository/stock_repository.h"
+#include "data/repository/supplier_repository.h"
+#include "data/repository/warehouse_repository.h"
+#include "data/support/session/user_manager.h"
+#include "features/products/product_repositories.h"
+#include "l10n/localizations.h"
+#include "ui/dialogs/dialog_driver.h"
+#include "ui/widgets/widget_lookup.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <memory>
+
+namespace testing {
+
+struct ProductsHarness {
+    DemoTenant demo;
+    ProductRepository products { demo.api() };
+    ProductPackageRepository packages { demo.api() };
+    StockRepository stock { demo.api() };
+    OrderRepository orders { demo.api() };
+    PurchaseRepository purchases { demo.api() };
+    WarehouseRepository warehouses { demo.api() };
+    SupplierRepository suppliers { demo.api() };
+    std::unique_ptr<QWidget> window;
+
+    ProductsHarness()
+    {
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+        const QJsonObject info
+            = QJsonDocument::fromJson(standin::Backend::fixture(QStringLiteral("device_info")))
+                  .object();
+        await(DeviceManager::instance().setDeviceInfo(
+            wire::DeviceInfoResponseSchema::fromJson(info)));
+        UserManager::instance().setUser(user());
+        window = std::make_unique<QWidget>();
+        window->resize(1400, 900);
+        window->show();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window.get());
+    }
+    ~ProductsHarness()
+    {
+        window.reset();
+        // Requests a closed screen left under way end while their client lives.
+        qsizetype seen = -1;
+        for (int i = 0; i < 40 && seen != demo.backend().requests().size(); ++i) {
+            seen = demo.backend().requests().size();
+            QTest::qWait(50);
+        }
+        UserManager::reset();
+        Localization::instance().setLanguageCode(QStringLiteral("nb"));
+    }
+
+    static VivoDudu user()
+    {
+        return { DemoTenant::tenant(), DemoTenant::store(), QStringLiteral("1001") };
+    }
+    ProductRepositories repositories()
+    {
+        return { products, packages, stock, orders, purchases, warehouses };
+    }
+    standin::Backend &backend() { return demo.backend(); }
+
+    // The requests of a method whose path ends with `tail`.
+    QList<standin::Request> sent(const QByteArray &method, const QString &tail) const
+    {
+        QList<standin::Request> out;
+        for (const auto &r : demo.d.backend.requests()) {
+            if (r.method == method && r.path.endsWith(tail))
+                out << r;
+        }
+        return out;
+    }
+    QList<standin::Request> storeSearches() const
+    {
+        return sent("POST", QStringLiteral("/stores/demo-store/products/search"));
+    }
+    static QJsonObject bodyOf(const standin::Request &r)
+    {
+        return QJsonDocument::fromJson(r.body).object();
+    }
+};
+
+} // namespace testing
