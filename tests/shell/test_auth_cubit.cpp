@@ -7,11 +7,14 @@
 #include "data/support/session/token_refresh_notifier.h"
 #include "data/support/session/user_manager.h"
 #include "fake_card_terminal_session.h"
+#include "features/shared/pin_confirmation/confirm_password_dialog.h"
+#include "fixed_clock.h"
 #include "l10n/localizations.h"
 #include "shell/auth/app_cubit.h"
 #include "shell/auth/auth_cubit.h"
 #include "test_registry.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -48,6 +51,13 @@ void payexTill(QJsonObject &info, const QString &port)
     info.insert(QStringLiteral("tillInfo"), till);
 }
 
+// A coroutine of its own: what it writes lives in the fixture, not in a
+// lambda that ends with the statement that started it.
+QCoro::Task<> confirmation(QWidget *context, std::optional<bool> *into)
+{
+    *into = co_await onConfirmPassword(context, /*returnMode=*/false);
+}
+
 } // namespace
 
 // The session's statuses as the pages see them, against the stand-in
@@ -68,6 +78,10 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog *>(widget))
+                widget->close();
+        }
         cubit.reset();
         extensions.reset();
         devices.reset();
@@ -384,6 +398,61 @@ private Q_SLOTS:
         QTRY_VERIFY(DeviceManager::instance().accessToken().isEmpty());
     }
 
+    // The flag of the first refusal must not stay standing: the same
+    // refusal in the next user's session signs that user out too.
+    void aRefusalInALaterSessionSignsOutAgain_data() { aFailedRenewalSignsOut_data(); }
+    void aRefusalInALaterSessionSignsOutAgain()
+    {
+        QFETCH(bool, deviceToken);
+        makeSignedOutCubit();
+        auto &flags = TokenRefreshNotifier::instance();
+        ObservableBool &refused
+            = deviceToken ? flags.deviceTokenRefreshFailed() : flags.accessTokenRefreshFailed();
+        signIn(QStringLiteral("1001"));
+        refused.setValue(true);
+        QTRY_COMPARE(cubit->state().status, AuthStatus::unauthenticated);
+        QTRY_VERIFY(DeviceManager::instance().accessToken().isEmpty());
+
+        signIn(QStringLiteral("1002"));
+        QCOMPARE(UserManager::instance().user().username, QStringLiteral("1002"));
+        refused.setValue(true);
+        QTRY_COMPARE(cubit->state().status, AuthStatus::unauthenticated);
+        QVERIFY(!UserManager::instance().hasUser());
+        QTRY_VERIFY(DeviceManager::instance().accessToken().isEmpty());
+    }
+
+    // The PIN typed to sign in counts as just typed: a sale started at once
+    // does not ask for it again, one started ten seconds later does.
+    void theFirstSaleRightAfterTheSignInDoesNotAskForThePin()
+    {
+        ScopedFixedClock clock(QDateTime::currentDateTime());
+        makeSignedOutCubit();
+        auto info = currentRecord();
+        info.tenantInfo.appSettings.requirePinCodeForSale = true;
+        VivoDudu user;
+        user.username = QStringLiteral("1001");
+        user.password = SecretText(QStringLiteral("1234"));
+        await(cubit->onSignedIn(demo->backend().mintAccessToken(user.username, 3600), info, user));
+        const QDateTime signedInAt = Clock::currentDateTime();
+        QWidget window;
+        window.show();
+
+        clock.set(signedInAt.addSecs(9));
+        answer.reset();
+        auto first = confirmation(&window, &answer);
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(*answer, true);
+        QVERIFY(!QApplication::activeModalWidget());
+
+        clock.set(signedInAt.addSecs(10));
+        answer.reset();
+        auto later = confirmation(&window, &answer);
+        QTRY_VERIFY(qobject_cast<ConfirmPasswordDialog *>(QApplication::activeModalWidget()));
+        QApplication::activeModalWidget()->close();
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(*answer, false);
+    }
+
     void aClosedHolderNoLongerSignsOut()
     {
         makeSignedOutCubit();
@@ -443,10 +512,10 @@ private:
         makeCubit();
         QTRY_COMPARE(cubit->state().status, AuthStatus::unauthenticated);
     }
-    void signIn()
+    void signIn(const QString &userCode = QStringLiteral("1001"))
     {
         VivoDudu user;
-        user.username = QStringLiteral("1001");
+        user.username = userCode;
         await(cubit->onSignedIn(
             demo->backend().mintAccessToken(user.username, 3600), currentRecord(), user));
         QCOMPARE(cubit->state().status, AuthStatus::authenticated);
@@ -463,6 +532,9 @@ private:
     std::unique_ptr<AuthCubit> cubit;
     QList<AuthStatus> statuses;
     QList<bool> deviceInfoKnownAt;
+    // Where a confirmation writes its answer; kept by the fixture so that a
+    // dialog a failed check leaves open still has where to write.
+    std::optional<bool> answer;
 };
 
 ZADU_TEST(TestAuthCubit)

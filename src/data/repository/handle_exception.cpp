@@ -25,8 +25,13 @@ void handleException(std::exception_ptr error, const QString &stackTrace)
             throw InvalidDeviceTokenException::instance();
         }
         VadiVoruDovAviviruvi wrapped(e);
-        qCDebug(lcHandleException).noquote() << wrapped.toString() << e.toString() << "\n"
-                                             << stackTrace;
+        // One line per refusal: a wrong PIN is an everyday answer, not a
+        // fault worth a stack trace on standard error.
+        qCDebug(lcHandleException).noquote()
+            << QStringLiteral("The backend refused the request: status %1, code %2, message %3")
+                   .arg(e.statusCode())
+                   .arg(wrapped.errorCode().value_or(QStringLiteral("null")),
+                       wrapped.errorMessage().value_or(QStringLiteral("null")).simplified());
         throw wrapped;
     }
 }

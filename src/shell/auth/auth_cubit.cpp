@@ -104,6 +104,10 @@ QCoro::Task<> AuthCubit::onInit()
     emitState(AuthState::initiating());
     // Only the current link decides: another valid link does not make
     // this one usable.
+    if (TokenRefreshNotifier::instance().isInitialized()) {
+        TokenRefreshNotifier::instance().deviceTokenRefreshFailed().setValue(false);
+        TokenRefreshNotifier::instance().accessTokenRefreshFailed().setValue(false);
+    }
     auto &device = DeviceManager::instance();
     if (!device.isInitialized() || !device.currentOnboardingData().isValid()) {
         emitState(AuthState::onboardingRequired());
@@ -154,6 +158,13 @@ QCoro::Task<> AuthCubit::onSignedIn(QString accessToken, wire::DeviceInfoRespons
 {
     const auto alive = lifeGuard();
     emitState(AuthState::savingLoginDetails());
+    // A refusal of an earlier session leaves its flag standing (the device
+    // flag is cleared only by a reset): the same refusal in this session
+    // would then be no change and sign nobody out.
+    if (TokenRefreshNotifier::instance().isInitialized()) {
+        TokenRefreshNotifier::instance().deviceTokenRefreshFailed().setValue(false);
+        TokenRefreshNotifier::instance().accessTokenRefreshFailed().setValue(false);
+    }
     auto &device = DeviceManager::instance();
     std::exception_ptr failure;
     try {
@@ -214,6 +225,10 @@ QCoro::Task<> AuthCubit::onAuthenticationSignOutRequested(
     std::optional<QString> loginToOnboardingUid)
 {
     const auto alive = lifeGuard();
+    if (TokenRefreshNotifier::instance().isInitialized()) {
+        TokenRefreshNotifier::instance().deviceTokenRefreshFailed().setValue(false);
+        TokenRefreshNotifier::instance().accessTokenRefreshFailed().setValue(false);
+    }
     auto &device = DeviceManager::instance();
     if (device.hasDeviceInfo())
         co_await device.setTouchModeDefault();
@@ -253,6 +268,10 @@ QCoro::Task<> AuthCubit::onResetDevice()
 QCoro::Task<> AuthCubit::onCurrentLinkFailed()
 {
     const auto alive = lifeGuard();
+    if (TokenRefreshNotifier::instance().isInitialized()) {
+        TokenRefreshNotifier::instance().deviceTokenRefreshFailed().setValue(false);
+        TokenRefreshNotifier::instance().accessTokenRefreshFailed().setValue(false);
+    }
     auto &device = DeviceManager::instance();
     const QString failed = device.currentOnboardingUid();
     std::optional<QString> next;
@@ -275,8 +294,12 @@ QCoro::Task<> AuthCubit::onCurrentLinkFailed()
         co_return;
     if (TokenRefreshNotifier::instance().isInitialized())
         TokenRefreshNotifier::instance().deviceTokenRefreshFailed().setValue(false);
-    Q_EMIT linkChoiceRequested();
+    // The first-page decision moves the root to the sign-in page, which
+    // closes every window of the previous page: the choice is offered once
+    // the page it stands over is in place.
     co_await onInit();
+    if (alive)
+        Q_EMIT linkChoiceRequested();
 }
 
 QCoro::Task<> AuthCubit::endLinkSession()
@@ -295,6 +318,10 @@ QCoro::Task<> AuthCubit::endLinkSession()
 QCoro::Task<> AuthCubit::setupPayexIfNeeded()
 {
     const auto alive = lifeGuard();
+    if (TokenRefreshNotifier::instance().isInitialized()) {
+        TokenRefreshNotifier::instance().deviceTokenRefreshFailed().setValue(false);
+        TokenRefreshNotifier::instance().accessTokenRefreshFailed().setValue(false);
+    }
     auto &device = DeviceManager::instance();
     if (m_terminalPrepared || !device.hasDeviceInfo())
         co_return;
@@ -318,6 +345,10 @@ QCoro::Task<> AuthCubit::setupPayexIfNeeded()
 
 QCoro::Task<> AuthCubit::setCentralWarehouseIfPresent()
 {
+    if (TokenRefreshNotifier::instance().isInitialized()) {
+        TokenRefreshNotifier::instance().deviceTokenRefreshFailed().setValue(false);
+        TokenRefreshNotifier::instance().accessTokenRefreshFailed().setValue(false);
+    }
     auto &device = DeviceManager::instance();
     const DeviceInfo info = DeviceInfo::fromZaduCore(device.deviceInfo());
     if (!info.tenantHasCentralWarehouseExtension())

@@ -15,6 +15,7 @@
 #include "shell/frame/app_page_cubit.h"
 #include "shell/frame/feedback_button_widget.h"
 #include "shell/menu/app_main_menu.h"
+#include "shell/onboarding/environment_display_widget.h"
 #include "shell/settings/settings_openers.h"
 #include "ui/banner/global_banner.h"
 #include "ui/icons/kit_icons.h"
@@ -231,12 +232,11 @@ AppBarWidget::AppBarWidget(AppSession &session, QWidget *parent)
     rightRow->setContentsMargins(0, 0, 0, 0);
     rightRow->setSpacing(12);
     rightRow->addStretch();
-    m_environment = new QLabel(right);
+    // Off production only: a link to a test backend stands out.
+    m_environment = new EnvironmentDisplayWidget(
+        EnvironmentENUM::unknown, { EnvironmentENUM::developer, EnvironmentENUM::stage }, right);
     m_environment->setObjectName(QStringLiteral("appBarEnvironment"));
-    m_environment->setTextFormat(Qt::PlainText);
-    m_environment->setProperty("role", QStringLiteral("environmentBadge"));
-    setTextStyle(m_environment, TextStyleRole::labelLarge);
-    rightRow->addWidget(m_environment);
+    rightRow->addWidget(m_environment, 0, Qt::AlignVCenter);
     m_feedback = new FeedbackButtonWidget(
         [auth = QPointer<AuthCubit>(session.auth)]() -> std::optional<TenantUser> {
             return auth ? auth->state().tenantUser : std::nullopt;
@@ -305,10 +305,7 @@ void AppBarWidget::render()
     auto &device = DeviceManager::instance();
     const EnvironmentENUM environment
         = device.isInitialized() ? device.environment() : EnvironmentENUM::unknown;
-    const bool showEnvironment
-        = environment == EnvironmentENUM::developer || environment == EnvironmentENUM::stage;
-    m_environment->setText(showEnvironment ? Environment::label(environment) : QString());
-    m_environment->setVisible(showEnvironment);
+    m_environment->setEnvironment(environment);
 }
 
 void AppBarWidget::showTexts(const AppBarTexts &texts)

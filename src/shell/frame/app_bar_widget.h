@@ -16,6 +16,7 @@ enum class BuildStageENUM;
 
 class AppBarClockWidget;
 class AppPageCubit;
+class EnvironmentDisplayWidget;
 class FeedbackButtonWidget;
 class GlobalButtonSecondary;
 class QLabel;
@@ -89,7 +90,7 @@ public:
     AppBarTextButton *deviceText() const { return m_device; }
     QLabel *tillText() const { return m_till; }
     AppBarTextButton *userText() const { return m_user; }
-    QLabel *environmentLabel() const { return m_environment; }
+    EnvironmentDisplayWidget *environmentBadge() const { return m_environment; }
     AppBarClockWidget *clock() const { return m_clock; }
     AppMainMenuDropdownOverlayWidget *menuButton() const { return m_menu; }
     FeedbackButtonWidget *feedback() const { return m_feedback; }
@@ -115,7 +116,7 @@ private:
     QLabel *m_till;
     AppBarTextButton *m_user;
     AppMainMenuDropdownOverlayWidget *m_menu;
-    QLabel *m_environment;
+    EnvironmentDisplayWidget *m_environment;
     FeedbackButtonWidget *m_feedback;
     AppBarClockWidget *m_clock;
 };

@@ -136,6 +136,10 @@ QCoro::Task<> LoginCubit::onLoginSubmitted(QString password, QString userCode)
         linkFailed = true;
         qCWarning(lcLoginCubit).noquote() << error.toString();
         reportLinkFailure(error.toString(), userCode);
+    } catch (const VadiVoruDovAviviruvi &) {
+        // The backend's refusal (a wrong PIN): its one line was written
+        // where the answer was mapped.
+        failure = std::current_exception();
     } catch (const std::exception &error) {
         qCWarning(lcLoginCubit).noquote() << error.what();
         failure = std::current_exception();

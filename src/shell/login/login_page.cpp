@@ -250,17 +250,26 @@ LoginFormUserWidget::LoginFormUserWidget(
     column->addSpacing(12);
     auto *links = new QHBoxLayout;
     links->addStretch(1);
-    links->addWidget(loginForgotUserCodeButton());
+    auto *forgotUserCode = loginForgotUserCodeButton();
+    links->addWidget(forgotUserCode);
     links->addSpacing(16);
-    links->addWidget(loginForgotPinCodeButton());
+    auto *forgotPin = loginForgotPinCodeButton();
+    links->addWidget(forgotPin);
     links->addStretch(1);
     column->addLayout(links);
     column->addSpacing(8);
     column->addWidget(globalDeviceInfoWidget(), 0, Qt::AlignHCenter);
 
+    // Tab reads the form as it stands, the two help links side by side
+    // included: a move down from the first link would leave the second out.
+    QWidget::setTabOrder(m_userCode->editor(), m_pin->editor());
+    QWidget::setTabOrder(m_pin->editor(), m_signIn);
+    QWidget::setTabOrder(m_signIn, forgotUserCode);
+    QWidget::setTabOrder(forgotUserCode, forgotPin);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new GlobalKeyboardTraversalWidget(body, {}));
+    layout->addWidget(
+        new GlobalKeyboardTraversalWidget(body, { .mode = KeyboardTraversalModeENUM::traversal }));
 }
 
 void LoginFormUserWidget::submit()

@@ -162,6 +162,7 @@ AppMainMenu::AppMainMenu(AppSession &session, std::function<void()> onClose, QWi
 
     m_search = new GlobalTextFieldSearchWidget(
         {
+            .onSubmitted = [this](const QString &) { openTheOnlyHit(); },
             .onCleared = [this] { m_cubit->onSearchChanged({}); },
             .onChanged = [this](const QString &text) { onSearchChanged(text); },
             .hintText = t().menuSearchHintText(),
@@ -377,6 +378,16 @@ void AppMainMenu::activate(const AppMenuItemPtr &item, QWidget *row)
     }
 }
 
+void AppMainMenu::openTheOnlyHit()
+{
+    const AppMenuState &state = m_cubit->state();
+    if (state.query.isEmpty() || state.searchResults.size() != 1)
+        return;
+    const auto entries = rows();
+    const AppMenuItemPtr item = state.searchResults.constFirst().item;
+    activate(item, entries.isEmpty() ? static_cast<QWidget *>(this) : entries.constFirst());
+}
+
 void AppMainMenu::onEscape()
 {
     if (!m_cubit->state().navigationStack.isEmpty()) {
@@ -421,8 +432,11 @@ QCoro::Task<> AppMainMenu::handOverToCustomerSearch(QString text)
 
 void AppMainMenu::onLocaleChanged()
 {
+    const QString query = m_cubit->state().query;
     AppMenuItems::setMenuItems();
     m_cubit->onInit(m_session.pages ? m_session.pages->activePageEnum() : std::nullopt);
+    m_cubit->onMenuItemsReplaced(query);
+    m_search->setHintText(t().menuSearchHintText());
     QTimer::singleShot(0, this, [self = QPointer<AppMainMenu>(this)] {
         if (self)
             self->render();

@@ -3,7 +3,8 @@
 // field that takes the focus, and the level of the innermost open folder.
 // It is keyboard-first: arrows move between entries, Enter (or a click)
 // activates one, arrow right opens a folder and arrow left goes back,
-// activator+S returns to the search, Escape goes back one folder and at
+// activator+S returns to the search, Enter in the search opens its only hit,
+// Escape goes back one folder and at
 // the top makes the sale page active and closes the menu. Digits or a
 // phone-like text typed into the search hand over to the customer search.
 //
@@ -81,6 +82,8 @@ private:
     QCoro::Task<> handOverToCustomerSearch(QString text);
     void onLocaleChanged();
     void onEscape();
+    // Enter in the search with exactly one hit: that entry, as if chosen.
+    void openTheOnlyHit();
     void activate(const AppMenuItemPtr &item, QWidget *row);
     void focusSearch();
 

@@ -29,4 +29,8 @@ public:
     void navigateToFolder(const AppMenuItemPtr &item);
     void navigateBack();
     void onSearchChanged(const QString &query);
+    // The tree was built again (in another language): the open folders and
+    // the hits of the query are taken from the new tree, so that no title
+    // of the old language stays on screen.
+    void onMenuItemsReplaced(const QString &query);
 };

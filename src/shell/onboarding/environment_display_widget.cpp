@@ -15,13 +15,31 @@ EnvironmentDisplayWidget::EnvironmentDisplayWidget(
     EnvironmentENUM environment, QList<EnvironmentENUM> shownEnvironments, QWidget *parent)
     : QWidget(parent)
     , m_environment(environment)
-    , m_shown(shownEnvironments.contains(environment))
+    , m_shownEnvironments(std::move(shownEnvironments))
 {
     setObjectName(QStringLiteral("environmentDisplay"));
-    setAccessibleName(m_shown ? label(environment) : QString());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    if (!m_shown)
+    apply();
+}
+
+void EnvironmentDisplayWidget::setEnvironment(EnvironmentENUM environment)
+{
+    if (environment == m_environment)
+        return;
+    m_environment = environment;
+    apply();
+}
+
+void EnvironmentDisplayWidget::apply()
+{
+    m_shown = m_shownEnvironments.contains(m_environment);
+    setAccessibleName(m_shown ? label(m_environment) : QString());
+    if (m_shown)
+        setFixedSize(sizeHint());
+    else
         setFixedSize(0, 0);
+    updateGeometry();
+    update();
 }
 
 QString EnvironmentDisplayWidget::label(EnvironmentENUM environment)

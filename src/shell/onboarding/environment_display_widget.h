@@ -20,6 +20,9 @@ public:
     static QString label(EnvironmentENUM environment);
     static QColor color(EnvironmentENUM environment);
     bool isShown() const { return m_shown; }
+    EnvironmentENUM environment() const { return m_environment; }
+    // For a label that follows the current link (the application bar's).
+    void setEnvironment(EnvironmentENUM environment);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -28,6 +31,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void apply();
+
     EnvironmentENUM m_environment;
-    bool m_shown;
+    QList<EnvironmentENUM> m_shownEnvironments;
+    bool m_shown = false;
 };

@@ -42,6 +42,35 @@ QLabel *plain(const QString &text, TextStyleRole role)
     return label;
 }
 
+// "Delete all", in every language: the first letter capital, the rest
+// lower case.
+QString deleteAllText()
+{
+    QString text = (t().delete_() + u' ' + t().all()).toLower();
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+// The widgets of a row that Tab stops at, left to right: those of its body
+// first, then the row's actions, which stand in reverse order (the first
+// action at the right end). Known before the row is laid out.
+QList<QWidget *> focusStopsOf(QWidget *row, QWidget *body)
+{
+    QList<QWidget *> inBody;
+    QList<QWidget *> actions;
+    for (QWidget *child : row->findChildren<QWidget *>()) {
+        if (!(child->focusPolicy() & Qt::TabFocus) || !child->isVisibleTo(row)
+            || !child->isEnabled())
+            continue;
+        if (body->isAncestorOf(child))
+            inBody << child;
+        else
+            actions.prepend(child);
+    }
+    return inBody + actions;
+}
+
 QString createdText(const DeviceOnboardingData &link)
 {
     const QDateTime local = link.createdAt.toQDateTime().toLocalTime();
@@ -139,8 +168,12 @@ SelectOnboardingDialog::SelectOnboardingDialog(AppSession &session, QWidget *par
     m_list = new QVBoxLayout(listBody);
     m_list->setContentsMargins(0, 0, 0, 0);
     m_list->setSpacing(2);
+    // Tab and the arrows in focus order, so the current row's "View" is a
+    // stop of its own.
     m_scroll = new GlobalSingleChildScrollViewWidget(
-        new GlobalKeyboardTraversalWidget(listBody, {}), {});
+        new GlobalKeyboardTraversalWidget(
+            listBody, { .mode = KeyboardTraversalModeENUM::traversal }),
+        {});
     column->addWidget(m_scroll, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -151,6 +184,8 @@ SelectOnboardingDialog::SelectOnboardingDialog(AppSession &session, QWidget *par
             Q_UNUSED(running);
         });
     deleteAll->setObjectName(QStringLiteral("resetDeviceButton"));
+    deleteAll->setLabel(deleteAllText());
+    m_deleteAll = deleteAll;
     buttons->addWidget(deleteAll);
     auto *add = new GlobalButtonPrimary(
         { .label = t().onboardingSelectionAddOnboardingLabelText(), .icon = KitIcon::add }, [this] {
@@ -158,6 +193,7 @@ SelectOnboardingDialog::SelectOnboardingDialog(AppSession &session, QWidget *par
             Q_UNUSED(running);
         });
     add->setObjectName(QStringLiteral("addOnboardingButton"));
+    m_add = add;
     buttons->addWidget(add);
     column->addLayout(buttons);
     setContent(body);
@@ -193,11 +229,28 @@ void SelectOnboardingDialog::render()
     for (const QWidget *made : std::as_const(m_rows))
         height += made->sizeHint().height() + m_list->spacing();
     m_scroll->setFixedHeight(std::clamp(height, 80, 500));
+    orderTabStops();
+}
+
+void SelectOnboardingDialog::orderTabStops()
+{
+    // As the dialog reads: the search, each row and its buttons, then the
+    // buttons below the list from left to right.
+    QList<QWidget *> chain { m_search->lineEdit() };
+    for (QWidget *made : std::as_const(m_rows)) {
+        chain << made;
+        if (auto *body = made->findChild<QWidget *>(QStringLiteral("onboardingRowBody")))
+            chain << focusStopsOf(made, body);
+    }
+    chain << m_deleteAll << m_add;
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i], chain[i + 1]);
 }
 
 QWidget *SelectOnboardingDialog::row(const DeviceOnboardingData &link, bool current)
 {
     auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("onboardingRowBody"));
     auto *line = new QHBoxLayout(body);
     line->setContentsMargins(0, 0, 0, 0);
     auto *texts = new QVBoxLayout;
@@ -212,10 +265,16 @@ QWidget *SelectOnboardingDialog::row(const DeviceOnboardingData &link, bool curr
     third->addWidget(new EnvironmentDisplayWidget(link.environment,
         { EnvironmentENUM::production, EnvironmentENUM::developer, EnvironmentENUM::stage }));
     auto *till = new QLabel;
+    till->setObjectName(QStringLiteral("onboardingRowTill"));
     till->setTextFormat(Qt::RichText);
-    till->setText(t().till().toHtmlEscaped() + QStringLiteral(": <b>")
-        + link.tillName.toHtmlEscaped() + u' ' + link.tillNumber.toHtmlEscaped()
-        + QStringLiteral("</b>"));
+    // A till's name often ends in its number ("Till 1"): the number stands
+    // apart in brackets, as in the application bar, and is not read as part
+    // of the name.
+    QString tillText
+        = t().till().toHtmlEscaped() + QStringLiteral(": <b>") + link.tillName.toHtmlEscaped();
+    if (!link.tillNumber.isEmpty())
+        tillText += QStringLiteral(" (") + link.tillNumber.toHtmlEscaped() + u')';
+    till->setText(tillText + QStringLiteral("</b>"));
     setTextStyle(till, TextStyleRole::bodySmall);
     third->addWidget(till);
     third->addStretch(1);
@@ -230,7 +289,13 @@ QWidget *SelectOnboardingDialog::row(const DeviceOnboardingData &link, bool curr
     GlobalListItem::Args args;
     args.body = body;
     if (current) {
-        line->addWidget(GlobalChipWidget::text(t().loggedIn(), StatePair::success));
+        // "Logged in" only while someone is; signed out, the link is the
+        // one chosen for the next sign-in.
+        const QString mark = UserManager::instance().hasUser() ? t().loggedIn() : t().selected();
+        auto *chip = GlobalChipWidget::text(mark, StatePair::success);
+        chip->setObjectName(QStringLiteral("onboardingRowCurrent"));
+        chip->setAccessibleName(mark);
+        line->addWidget(chip);
         auto *view = new GlobalButtonOutline({ .label = t().show(), .icon = KitIcon::info }, show);
         line->addWidget(view);
         args.onTap = show;

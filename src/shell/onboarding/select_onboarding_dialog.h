@@ -62,6 +62,7 @@ public:
 
 private:
     void render();
+    void orderTabStops();
     QWidget *row(const DeviceOnboardingData &link, bool current);
 
     AppSession &m_session;
@@ -69,6 +70,8 @@ private:
     GlobalTextFieldSearchWidget *m_search = nullptr;
     QVBoxLayout *m_list = nullptr;
     QWidget *m_scroll = nullptr;
+    QWidget *m_deleteAll = nullptr;
+    QWidget *m_add = nullptr;
     QList<QWidget *> m_rows;
 };
 

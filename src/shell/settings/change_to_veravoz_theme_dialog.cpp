@@ -178,10 +178,13 @@ ChangeToVeravozThemeDialog::ChangeToVeravozThemeDialog(AppSettingsCubit &setting
 {
     setObjectName(QStringLiteral("changeToVeravozThemeDialog"));
     if (auto *header = qobject_cast<GlobalModalHeaderWidget *>(headerWidget())) {
+        // The title's own style sheet replaces the frame's colour for it.
+        const QColor foreground = header->foreground();
         if (header->titleLabel())
             header->titleLabel()->setStyleSheet(
-                QStringLiteral("font-family: \"%1\";")
-                    .arg(themeFontFamily(DizevaThemeSetting::vorozorAzovavi)));
+                QStringLiteral("font-family: \"%1\"; color: %2;")
+                    .arg(themeFontFamily(DizevaThemeSetting::vorozorAzovavi),
+                        foreground.name(QColor::HexArgb)));
     }
 
     auto *body = new QWidget;

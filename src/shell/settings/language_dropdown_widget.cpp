@@ -28,7 +28,8 @@ DropdownOptions dropdownOptions()
 {
     DropdownOptions options;
     options.labelText = t().language();
-    options.hintText = QString();
+    // A language is always chosen: no blank entry to pick.
+    options.isRequired = true;
     return options;
 }
 

@@ -7,7 +7,9 @@
 #include "shell/settings/change_pin_popover.h"
 #include "shell/settings/settings_update_check.h"
 
+#include <QApplication>
 #include <QDebug>
+#include <QPointer>
 
 QCoro::Task<> openAppSettingsDialog(QWidget *context, AppSession &session)
 {
@@ -20,8 +22,15 @@ QCoro::Task<> openAppSettingsDialog(QWidget *context, AppSession &session)
     args.settings = session.settings;
     args.app = session.app;
     args.checkForUpdates = [] { (void)checkForUpdatesNow(); };
+    // The settings open from the menu: once they close, the keys go where
+    // they went before (the menu's activator+S needs a focused menu).
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     auto dialog = AppSettingsOpenDialog::open(context, std::move(args));
     co_await std::move(dialog);
+    if (focused && focused->isVisible()) {
+        focused->window()->activateWindow();
+        focused->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void showChangePinPopover(QWidget *anchor, AppSession &session)

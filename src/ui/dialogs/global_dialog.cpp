@@ -62,7 +62,9 @@ QColor headerBackgroundColor(GlobalDialogType type, const ColorTheme &colors)
 {
     if (type == GlobalDialogType::warning)
         return FixedColors::sand;
-    return colors.themeColor(colors.primary, colors.background);
+    // The partner look's primary is white: a header in it would be a light
+    // strip over the dark body.
+    return colors.themeColor(colors.backgroundAlt, colors.background);
 }
 
 QColor headerForegroundColor(GlobalDialogType type, const ColorTheme &colors)
@@ -111,8 +113,17 @@ void GlobalDialog::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    const QColor background = GlobalDialogTypeX::headerBackgroundColor(m_args.type, colors);
-    const QColor foreground = GlobalDialogTypeX::headerForegroundColor(m_args.type, colors);
+    QColor background = GlobalDialogTypeX::headerBackgroundColor(m_args.type, colors);
+    QColor foreground = GlobalDialogTypeX::headerForegroundColor(m_args.type, colors);
+    // A body in a colour of its own (the partner-look dialog is dark blue in
+    // either look) takes a regular header along: no light strip over a dark
+    // body, nor the other way round.
+    const auto isDark = [](const QColor &color) { return color.lightnessF() < 0.5; };
+    if (m_args.backgroundColor && m_args.type == GlobalDialogType::regular
+        && isDark(*m_args.backgroundColor) != isDark(background)) {
+        background = *m_args.backgroundColor;
+        foreground = isDark(background) ? QColor(Qt::white) : colors.ink;
+    }
     const bool fill = !(m_args.intrinsicWidth && !m_args.width && !m_args.fullWidth);
     if (m_args.title) {
         m_header

@@ -7,7 +7,9 @@ ColorPair stateColors(StatePair pair)
     const ColorTheme &theme = themeColors();
     switch (pair) {
     case StatePair::success:
-        return { FixedColors::darkGreen,
+        // The partner look fills the chip with the strong green: dark green
+        // text would vanish in it.
+        return { theme.themeColor(Qt::white, FixedColors::darkGreen),
             theme.themeColor(FixedColors::successGreen, QColor::fromRgba(0xFFDAF1E2)) };
     case StatePair::error:
         return { FixedColors::errorRed, FixedColors::lightRed };

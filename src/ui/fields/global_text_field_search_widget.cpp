@@ -122,6 +122,15 @@ void GlobalTextFieldSearchWidget::setOnSubmitted(std::function<void(const QStrin
     m_args.onSubmitted = std::move(onSubmitted);
 }
 
+void GlobalTextFieldSearchWidget::setHintText(const QString &hintText)
+{
+    const bool namedByHint = m_args.accessibleName.isEmpty() && !m_args.labelText;
+    m_args.hintText = hintText;
+    m_line->setPlaceholderText(hintText);
+    if (namedByHint)
+        m_line->setAccessibleName(hintText);
+}
+
 void GlobalTextFieldSearchWidget::setOnChanged(std::function<void(const QString &)> onChanged)
 {
     m_args.onChanged = std::move(onChanged);

@@ -68,6 +68,9 @@ public:
     std::optional<QString> shownError() const { return m_error; }
 
     void setOnSubmitted(std::function<void(const QString &)> onSubmitted);
+    // A hint in another language; the accessible name follows when it is
+    // the hint.
+    void setHintText(const QString &hintText);
     void setOnChanged(std::function<void(const QString &)> onChanged);
 
 protected:

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -220,7 +221,12 @@ QSize KitIconWidget::sizeHint() const
 
 void KitIconWidget::paintEvent(QPaintEvent *)
 {
+    // A layout may hand the widget more room than it asked for (a stack
+    // sized by a taller neighbour): the icon keeps its own size, centred.
+    const int side = std::min({ sizeHint().width(), width(), height() });
+    QRect box(0, 0, side, side);
+    box.moveCenter(rect().center());
     QPainter painter(this);
     paintKitIcon(
-        painter, rect(), m_icon, m_color.isValid() ? m_color : themeColors().onBackgroundMedium);
+        painter, box, m_icon, m_color.isValid() ? m_color : themeColors().onBackgroundMedium);
 }

@@ -192,11 +192,11 @@ QColor ColorTheme::onSurfaceHigh2() const
 }
 QColor ColorTheme::headerForegroundHigh() const
 {
-    return themeColor(onPrimary, onBackground);
+    return onBackground;
 }
 QColor ColorTheme::headerForegroundMedium() const
 {
-    return themeColor(onPrimary, onBackgroundMedium);
+    return themeColor(onBackground, onBackgroundMedium);
 }
 QColor ColorTheme::backgroundShortcuts() const
 {

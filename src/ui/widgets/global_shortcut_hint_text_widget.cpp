@@ -3,6 +3,7 @@
 #include "l10n/localizations.h"
 #include "ui/theme/app_theme.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -37,29 +38,54 @@ GlobalShortcutHintTextWidget::GlobalShortcutHintTextWidget(const QString &label,
     });
 }
 
+GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::named(
+    const ShortcutConfig &config, QWidget *parent, std::function<QString()> describe)
+{
+    auto *hint = custom(config, describe(), std::nullopt, parent);
+    hint->m_describe = std::move(describe);
+    return hint;
+}
+
 GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::add(QWidget *parent)
 {
-    return custom(ShortcutsHelper::defined().add, t().add(), std::nullopt, parent);
+    return named(ShortcutsHelper::defined().add, parent, [] { return t().add(); });
 }
 GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::close(QWidget *parent)
 {
-    return custom(ShortcutsHelper::defined().close, t().close(), std::nullopt, parent);
+    return named(ShortcutsHelper::defined().close, parent, [] { return t().close(); });
 }
 GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::goBack(QWidget *parent)
 {
-    return custom(ShortcutsHelper::defined().close, t().goBack(), std::nullopt, parent);
+    return named(ShortcutsHelper::defined().close, parent, [] { return t().goBack(); });
 }
 GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::mark(QWidget *parent)
 {
-    return custom(ShortcutsHelper::defined().mark, t().mark(), std::nullopt, parent);
+    return named(ShortcutsHelper::defined().mark, parent, [] { return t().mark(); });
 }
 GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::markAll(QWidget *parent)
 {
-    return custom(ShortcutsHelper::defined().markAll, t().markAll(), std::nullopt, parent);
+    return named(ShortcutsHelper::defined().markAll, parent, [] { return t().markAll(); });
 }
 GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::showMore(QWidget *parent)
 {
-    return custom(ShortcutsHelper::defined().showDetails, t().showMore(), std::nullopt, parent);
+    return named(ShortcutsHelper::defined().showDetails, parent, [] { return t().showMore(); });
+}
+
+void GlobalShortcutHintTextWidget::setDescription(const QString &description)
+{
+    if (description == m_description)
+        return;
+    m_description = description;
+    setAccessibleName(prefix(m_description) + m_label);
+    updateGeometry();
+    update();
+}
+
+void GlobalShortcutHintTextWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_describe)
+        setDescription(m_describe());
+    QWidget::changeEvent(event);
 }
 GlobalShortcutHintTextWidget *GlobalShortcutHintTextWidget::destructive(
     const QString &description, QWidget *parent)

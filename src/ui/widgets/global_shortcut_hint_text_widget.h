@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class GlobalShortcutHintTextWidget : public QWidget {
@@ -40,9 +41,16 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The named hints read their catalogue text again in a new language.
+    static GlobalShortcutHintTextWidget *named(
+        const ShortcutConfig &config, QWidget *parent, std::function<QString()> describe);
+    void setDescription(const QString &description);
+
+    std::function<QString()> m_describe;
     QString m_label;
     QString m_description;
     std::optional<QColor> m_foreground;

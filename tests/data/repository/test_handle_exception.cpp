@@ -10,6 +10,7 @@
 #include "standin_backend.h"
 #include "test_registry.h"
 
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpServer>
@@ -136,6 +137,34 @@ private Q_SLOTS:
                     message.isNull() ? QStringLiteral("null") : message));
         QCOMPARE(exceptionMessage(error), shown);
         QCOMPARE(m_reporter->reports.size(), 0);
+    }
+
+    // A wrong PIN at sign-in is such a refusal: one line on standard error,
+    // never a stack trace.
+    void aRefusalIsLoggedOnOneLine()
+    {
+        static QStringList *lines = nullptr;
+        QStringList logged;
+        lines = &logged;
+        QLoggingCategory::setFilterRules(QStringLiteral("handleException.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &context, const QString &message) {
+                if (lines && qstrcmp(context.category, "handleException") == 0)
+                    *lines << message;
+            });
+        m_backend->setOverride("GET", QStringLiteral("/v2/health"),
+            { .status = 401,
+                .body
+                = R"({"code":"ErrWrongCredentials","message":"Wrong user code or password"})" });
+        QNetworkAccessManager nam;
+        const auto error = failureOf(fetch(nam, healthUrl()));
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        lines = nullptr;
+        QVERIFY(testing::thrownAs<VadiVoruDovAviviruvi>(error));
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(!logged.constFirst().contains(u'\n'), qPrintable(logged.constFirst()));
+        QVERIFY(logged.constFirst().contains(u"ErrWrongCredentials"));
     }
 
     void invalidTokenBecomesInvalidDeviceTokenException()

@@ -107,7 +107,12 @@ private Q_SLOTS:
         notifier.accessTokenRefreshFailed().setValue(true);
         QCOMPARE(access, 1);
         QCOMPARE(device, 0);
-        notifier.accessTokenRefreshFailed().setValue(false); // the listener sets it back
+        // The session sets it back: no refusal, nobody is signed out.
+        notifier.accessTokenRefreshFailed().setValue(false);
+        QCOMPARE(access, 1);
+        notifier.accessTokenRefreshFailed().setValue(true);
+        QCOMPARE(access, 2);
+        notifier.accessTokenRefreshFailed().setValue(false);
         notifier.removeAccessTokenRefreshFailedHandler(accessConnection);
         notifier.accessTokenRefreshFailed().setValue(true);
         QCOMPARE(access, 2);

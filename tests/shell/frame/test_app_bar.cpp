@@ -8,6 +8,7 @@
 #include "shell/frame/app_bar_clock_widget.h"
 #include "shell/frame/app_bar_widget.h"
 #include "shell/frame/feedback_button_widget.h"
+#include "shell/onboarding/environment_display_widget.h"
 #include "test_registry.h"
 #include "time_zone.h"
 
@@ -168,12 +169,14 @@ private Q_SLOTS:
         {
             AppBarWidget bar(session);
             // The demo link is a developer one.
-            QCOMPARE(bar.environmentLabel()->text(), u"Developer"_qs);
+            QVERIFY(bar.environmentBadge()->isShown());
+            QCOMPARE(bar.environmentBadge()->accessibleName(), u"Developer"_qs);
         }
         await(DeviceManager::instance().saveCurrentOnboardingData(
             { .environment = EnvironmentENUM::production }));
         AppBarWidget bar(session);
-        QVERIFY(bar.environmentLabel()->text().isEmpty());
+        QVERIFY(!bar.environmentBadge()->isShown());
+        QCOMPARE(bar.environmentBadge()->size(), QSize(0, 0));
         QVERIFY(bar.tillText()->text().isEmpty());
     }
 

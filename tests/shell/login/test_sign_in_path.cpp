@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QTest>
 
 using namespace testing;
@@ -50,6 +51,36 @@ QString bannerText()
 {
     return GlobalBanner::current() ? GlobalBanner::current()->message() : QString();
 }
+
+// What the program writes about failures while it lives: warnings and
+// worse, and the lines of the sign-in and of the error mapping at every
+// level (the developer log's chatter aside).
+struct LogLines {
+    LogLines()
+    {
+        s_lines = &lines;
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\nqt.*=false"));
+        previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                const bool aboutTheFailure = type == QtWarningMsg || type == QtCriticalMsg
+                    || qstrcmp(context.category, "handleException") == 0
+                    || qstrcmp(context.category, "LoginCubit") == 0;
+                if (s_lines && aboutTheFailure)
+                    *s_lines << message;
+            });
+    }
+    ~LogLines()
+    {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        s_lines = nullptr;
+    }
+    Q_DISABLE_COPY_MOVE(LogLines)
+
+    QStringList lines;
+    QtMessageHandler previous = nullptr;
+    static inline QStringList *s_lines = nullptr;
+};
 
 void typeInto(QWidget *editor, const QString &text)
 {
@@ -181,6 +212,24 @@ private Q_SLOTS:
         QCOMPARE(UserManager::instance().user().username, QStringLiteral("1001"));
     }
 
+    void tabReadsTheFormToItsLastHelpLink()
+    {
+        storeLinkToTheStandIn();
+        startRoot();
+        auto *form = userForm();
+        QTRY_VERIFY(form->userCodeField()->editor()->hasFocus());
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->accessibleName();
+        }
+        QCOMPARE(visited,
+            (QStringList { form->pinField()->editor()->accessibleName(), t().login(),
+                t().loginForgotUsernameText(), t().loginForgotPincodeText() }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), t().loginForgotUsernameText());
+    }
+
     void capitalsInTheUserCodeAreTypedInLowerCase()
     {
         storeLinkToTheStandIn();
@@ -200,8 +249,12 @@ private Q_SLOTS:
         QTRY_VERIFY(form->userCodeField()->editor()->hasFocus());
         QTest::keyClicks(form->userCodeField()->editor(), QStringLiteral("1001"));
         typeInto(form->pinField()->editor(), QStringLiteral("9999"));
+        LogLines log;
         QTest::keyClick(form->pinField()->editor(), Qt::Key_Return);
         QTRY_COMPARE(bannerText(), QStringLiteral("Wrong user code or password"));
+        // One line on standard error, no stack trace.
+        QVERIFY2(log.lines.size() == 1, qPrintable(log.lines.join(QStringLiteral("\n| "))));
+        QVERIFY2(!log.lines.constFirst().contains(u'\n'), qPrintable(log.lines.constFirst()));
         QCOMPARE(form->pinField()->text(), QString());
         QVERIFY(!UserManager::instance().hasUser());
         QVERIFY(DeviceManager::instance().accessToken().isEmpty());

@@ -1,4 +1,5 @@
 #include "await_task.h"
+#include "data/support/session/password_window.h"
 #include "data/support/session/user_manager.h"
 #include "device_test_support.h"
 #include "features/shared/pin_confirmation/confirm_password_dialog.h"
@@ -73,7 +74,6 @@ private Q_SLOTS:
             if (qobject_cast<QDialog *>(widget))
                 widget->close();
         }
-        PinConfirmationWindow::reset();
         UserManager::reset();
         DeviceManager::reset();
     }
@@ -378,7 +378,10 @@ private Q_SLOTS:
         QFETCH(bool, forCredit);
         QFETCH(bool, returnMode);
         QFETCH(bool, asks);
+        ScopedFixedClock clock(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
         signedInWith(forSale, forCredit);
+        // The PIN typed at sign-in no longer counts as just typed.
+        clock.set(Clock::currentDateTime().addMSecs(PasswordWindow::kWindowMs));
         QWidget window;
         window.show();
         auto &answer = m_answer;
@@ -401,6 +404,7 @@ private Q_SLOTS:
     {
         ScopedFixedClock clock(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
         signedInWith(true, false);
+        clock.set(Clock::currentDateTime().addMSecs(PasswordWindow::kWindowMs));
         QWidget window;
         window.show();
         auto &answer = m_answer;
@@ -427,7 +431,7 @@ private Q_SLOTS:
         QCOMPARE(await(onConfirmPassword(&window, false)), true);
         QVERIFY(!QApplication::activeModalWidget());
         clock.set(confirmedAt.addSecs(10));
-        QVERIFY(!PinConfirmationWindow::isOpen());
+        QVERIFY(!PasswordWindow::isOpen());
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "shell/menu/page_not_available_dialog.h"
 #include "test_registry.h"
 #include "ui/fields/global_text_field_search_widget.h"
+#include "ui/widgets/global_shortcut_hint_text_widget.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -217,6 +218,59 @@ private Q_SLOTS:
         QCOMPARE(menu->rows().at(1)->label(), t().products());
         QVERIFY(englishRow == u"Products"_qs);
         Localization::instance().setLanguageCode(QStringLiteral("en"));
+    }
+
+    // What was made once (the search hint, the close hint, the hits of a
+    // search, an open folder without an active page) is read again too.
+    void aChangeOfLanguageRereadsEveryText()
+    {
+        AppMainMenu *menu = showMenu();
+        QTest::keyClicks(menu->searchField()->lineEdit(), QStringLiteral("pro"));
+        QTRY_VERIFY(!menu->rows().isEmpty());
+        Localization::instance().setLanguageCode(QStringLiteral("sv"));
+        QTRY_COMPARE(menu->searchField()->lineEdit()->placeholderText(), t().menuSearchHintText());
+        auto *close = menu->findChild<GlobalShortcutHintTextWidget *>();
+        QVERIFY(close);
+        QTRY_COMPARE(close->description(), t().close());
+        // The hits are entries of the new tree, in the new language.
+        QCOMPARE(menu->cubit()->state().query, QStringLiteral("pro"));
+        for (const AppMenuItemSearchResult &hit : menu->cubit()->state().searchResults)
+            QVERIFY(AppMenuItems::search(QStringLiteral("pro")).contains(hit));
+        QTRY_VERIFY(menu->rows().size() == menu->cubit()->state().searchResults.size());
+
+        // A folder opened by hand follows too.
+        menu->searchField()->setText({});
+        menu->cubit()->onSearchChanged({});
+        const AppMenuItemPtr products = AppMenuItems::pageEntry(AppPageENUM::productsPricelists);
+        QVERIFY(products);
+        const auto path = AppMenuItems::findPathToPage(AppPageENUM::productsPricelists);
+        QVERIFY(path.size() >= 2);
+        menu->cubit()->navigateToFolder(path.constFirst());
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+        QTRY_COMPARE(menu->breadcrumb(), t().menu() + u" > "_qs + t().products());
+        QCOMPARE(menu->cubit()->state().navigationStack.constFirst(),
+            AppMenuItems::findPathToPage(AppPageENUM::productsPricelists).constFirst());
+    }
+
+    void enterInTheSearchOpensItsOnlyHit()
+    {
+        AppMainMenu *menu = showMenu();
+        const AppMenuItemPtr entry = AppMenuItems::pageEntry(AppPageENUM::productsPricelists);
+        QVERIFY(entry);
+        QTest::keyClicks(menu->searchField()->lineEdit(), entry->title);
+        QTRY_COMPARE(menu->cubit()->state().searchResults.size(), 1);
+        QTest::keyClick(menu->searchField()->lineEdit(), Qt::Key_Return);
+        QVERIFY(pages->state().activePage);
+        QCOMPARE(pages->activePageEnum(), std::optional(AppPageENUM::productsPricelists));
+    }
+
+    void enterInTheSearchWithSeveralHitsOpensNothing()
+    {
+        AppMainMenu *menu = showMenu();
+        QTest::keyClicks(menu->searchField()->lineEdit(), QStringLiteral("r"));
+        QTRY_VERIFY(menu->cubit()->state().searchResults.size() > 1);
+        QTest::keyClick(menu->searchField()->lineEdit(), Qt::Key_Return);
+        QVERIFY(!pages->state().activePage);
     }
 
 private:

@@ -1,3 +1,5 @@
+#include "data/support/session/password_window.h"
+#include "fixed_clock.h"
 #include "settings_test_support.h"
 #include "shell/settings/app_settings_form_cubit.h"
 #include "shell/settings/change_pin_popover.h"
@@ -104,6 +106,9 @@ private Q_SLOTS:
 
     void enterWalksTheFieldsAndTheLastOneChangesThePin()
     {
+        // A minute after the sign-in: the PIN no longer counts as just typed.
+        ScopedFixedClock clock(QDateTime::currentDateTime().addSecs(60));
+        QVERIFY(!PasswordWindow::isOpen());
         QTest::keyClicks(pin->currentPinField()->editor(), QStringLiteral("1234"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), pin->newPinField()->editor());
@@ -118,6 +123,10 @@ private Q_SLOTS:
         QCOMPARE(bannerText(), t().pinCodeChangedSuccessText());
         const QList<QJsonObject> sent { QJsonObject { { QStringLiteral("password"), "5678" } } };
         QCOMPARE(harness->accountChanges(), sent);
+        // The new PIN was just typed: a sale started at once does not ask.
+        QVERIFY(PasswordWindow::isOpen());
+        clock.set(Clock::currentDateTime().addSecs(10));
+        QVERIFY(!PasswordWindow::isOpen());
         // Confirmations afterwards take only the new PIN.
         QVERIFY(UserManager::instance().validatePassword(QStringLiteral("5678")));
         QVERIFY(!UserManager::instance().validatePassword(QString::fromLatin1(kDemoPin)));

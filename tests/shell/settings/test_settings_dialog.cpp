@@ -109,6 +109,29 @@ private Q_SLOTS:
         QVERIFY(harness->accountChanges().isEmpty());
     }
 
+    void theLanguageListHoldsTheSevenLanguagesAndNoBlankRow()
+    {
+        auto answer = dialogs::start(
+            AppSettingsOpenDialog::open(harness->window.get(), dialogArgs({ .disabled = true })));
+        auto *dialog = dialogs::shownDialog<AppSettingsOpenDialog>();
+        QVERIFY(dialog);
+        auto *dropdown = dialog->languageDropdown();
+        dropdown->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(dropdown->face(), Qt::Key_Down);
+        QTRY_VERIFY(dropdown->menu());
+        QStringList shown;
+        for (DropdownMenuItem *item : dropdown->menu()->visibleItems())
+            shown << item->text();
+        QStringList expected;
+        for (const QString &code : LaunguageDropdownWidget::languageCodes())
+            expected << languageCodeToDisplayable(code);
+        QCOMPARE(shown, expected);
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(!dropdown->isMenuOpen());
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(answer->done);
+    }
+
     void savingPutsTheLanguageInForce()
     {
         auto answer = dialogs::start(

@@ -13,6 +13,7 @@
 #include "ui/widgets/global_popover.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace testing;
@@ -55,6 +56,23 @@ private Q_SLOTS:
         QTRY_VERIFY(*done);
         QCOMPARE(settings.state().languageCode, QStringLiteral("da"));
         QCOMPARE(harness->accountChanges().size(), 1);
+    }
+
+    void theFocusComesBackWhenTheSettingsClose()
+    {
+        auto *before = new QLineEdit(harness->window.get());
+        before->show();
+        QApplication::setActiveWindow(harness->window.get());
+        before->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+        auto done = std::make_shared<bool>(false);
+        auto running = track(openAppSettingsDialog(harness->window.get(), session), done);
+        auto *dialog = dialogs::shownDialog<AppSettingsOpenDialog>();
+        QVERIFY(dialog);
+        QVERIFY(QApplication::focusWidget() != before);
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(*done);
+        QTRY_COMPARE(QApplication::focusWidget(), before);
     }
 
     void thePinPopoverOpensBelowItsAnchor()

@@ -1,3 +1,4 @@
+#include "contrast.h"
 #include "l10n/localizations.h"
 #include "shell/settings/app_settings_cubit.h"
 #include "shell/settings/change_to_veravoz_theme_dialog.h"
@@ -6,6 +7,7 @@
 #include "ui/widgets/widget_lookup.h"
 
 #include <QApplication>
+#include <QLabel>
 
 // The hidden switch to the partner look: where the focus starts, what
 // each row does and how the arrows follow the focus.
@@ -79,6 +81,19 @@ private Q_SLOTS:
         QTRY_VERIFY(answer->done);
         QVERIFY(!answer->value);
         QCOMPARE(settings->state().themeSetting, DizevaThemeSetting::zaduDefault);
+    }
+
+    // Opened from the default look, the dialog's dark body keeps a dark
+    // header with light text, never the default look's light strip.
+    void theHeaderIsDarkLikeTheBody()
+    {
+        ChangeToVeravozThemeDialog dialog(*settings, window.get());
+        auto *header = qobject_cast<GlobalModalHeaderWidget *>(dialog.headerWidget());
+        QVERIFY(header);
+        QVERIFY(header->background().lightnessF() < 0.5);
+        QVERIFY(testing::contrastRatio(header->foreground(), header->background()) >= 4.5);
+        QVERIFY(header->titleLabel()->styleSheet().contains(
+            header->foreground().name(QColor::HexArgb)));
     }
 
 private:

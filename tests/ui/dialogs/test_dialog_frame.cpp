@@ -3,6 +3,7 @@
 // widths it takes; the header of each kind; and that an awaited dialog
 // whose window goes away still completes.
 
+#include "contrast.h"
 #include "dialog_driver.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
@@ -77,6 +78,7 @@ private Q_SLOTS:
     {
         LoadingOverlayNotifier::instance().setLoading(false);
         m_window.reset();
+        ThemeController::instance().setSetting(DizevaThemeSetting::zaduDefault);
     }
 
     void closeAttemptsFollowTheClosingRules_data()
@@ -277,6 +279,30 @@ private Q_SLOTS:
         QCOMPARE(pixelAt(header, QPointF(2, 2)), background);
         QCOMPARE(header->icon() != nullptr, icon);
         QVERIFY(!header->titleLabel()->wordWrap());
+    }
+
+    // In the partner look the body is dark blue: a header in its white
+    // primary colour was a light strip over it.
+    void theHeaderBelongsToTheBodyInBothLooks_data()
+    {
+        QTest::addColumn<bool>("partner");
+        QTest::newRow("default look") << false;
+        QTest::newRow("partner look") << true;
+    }
+    void theHeaderBelongsToTheBodyInBothLooks()
+    {
+        QFETCH(bool, partner);
+        ThemeController::instance().setSetting(
+            partner ? DizevaThemeSetting::vorozorAzovavi : DizevaThemeSetting::zaduDefault);
+        GlobalDialog dialog(
+            { .title = QStringLiteral("Frame"), .content = text(QStringLiteral("Body")) },
+            m_window.get());
+        auto *header = qobject_cast<GlobalModalHeaderWidget *>(dialog.headerWidget());
+        QVERIFY(header);
+        const QColor body = themeColors().background;
+        const bool darkBody = testing::relativeLuminance(body) < 0.2;
+        QCOMPARE(testing::relativeLuminance(header->background()) < 0.2, darkBody);
+        QVERIFY(testing::contrastRatio(header->foreground(), header->background()) >= 4.5);
     }
 
     void longSubtitleIsCutAfterTwoLines()

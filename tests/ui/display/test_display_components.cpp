@@ -2,6 +2,7 @@
 // dashed separator, flex key-values, amounts, letter badges, denominations,
 // list tiles, images, logos, breadcrumbs and the version line.
 
+#include "contrast.h"
 #include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/sales/sales_enums.h"
 #include "data/models/sales/shared_client_enums.h"
@@ -14,6 +15,7 @@
 #include "ui/display/key_value_widgets.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/small_displays.h"
+#include "ui/display/state_colors.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_count_bubble_widget.h"
 
@@ -64,6 +66,30 @@ private Q_SLOTS:
         GlobalChipWidget enabled(
             kitText(QStringLiteral("Group")), { .fill = [] { return QColor(Qt::red); } });
         QCOMPARE(enabled.fillColor(), QColor(Qt::red));
+    }
+
+    // The request log's status chips among them: green on green in the
+    // partner look was unreadable.
+    void everyStateChipIsReadableInBothLooks_data()
+    {
+        QTest::addColumn<bool>("partner");
+        QTest::newRow("default look") << false;
+        QTest::newRow("partner look") << true;
+    }
+    void everyStateChipIsReadableInBothLooks()
+    {
+        QFETCH(bool, partner);
+        ThemeController::instance().setSetting(
+            partner ? DizevaThemeSetting::vorozorAzovavi : DizevaThemeSetting::zaduDefault);
+        for (const StatePair pair : { StatePair::success, StatePair::error, StatePair::warning,
+                 StatePair::information, StatePair::notice, StatePair::neutral }) {
+            const ColorPair colors = stateColors(pair);
+            const double contrast = testing::contrastRatio(colors.text, colors.background);
+            QVERIFY2(contrast >= 3.0,
+                qPrintable(QStringLiteral("state %1: contrast %2")
+                               .arg(int(pair))
+                               .arg(contrast, 0, 'f', 2)));
+        }
     }
 
     void aNameHashChipHasTheNamesStableColour()

@@ -183,6 +183,33 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(1, 1).alpha(), 0);
         QCOMPARE(image.pixelColor(46, 46).alpha(), 0);
     }
+
+    void anIconWidgetGivenMoreRoomKeepsItsSize()
+    {
+        if (!loadKitFonts().icons)
+            QSKIP("built without the icon font");
+        KitIconWidget icon(KitIcon::cloud, 24);
+        icon.setColor(Qt::black);
+        icon.resize(96, 96);
+        QImage image(icon.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        icon.render(&image, {}, {}, QWidget::RenderFlags());
+        // Painted only inside the 24 by 24 box about the centre.
+        QRect painted;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).alpha() > 0)
+                    painted |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(!painted.isEmpty());
+        QVERIFY2(QRect(36, 36, 24, 24).contains(painted),
+            qPrintable(QStringLiteral("painted %1,%2 %3x%4")
+                           .arg(painted.x())
+                           .arg(painted.y())
+                           .arg(painted.width())
+                           .arg(painted.height())));
+    }
 };
 
 ZADU_TEST(TestKitFonts)

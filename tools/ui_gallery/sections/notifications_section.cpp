@@ -78,9 +78,8 @@ QWidget *emailForm()
 
 QWidget *giftcardLookup()
 {
-    auto *dialog = new GiftcardDialog(repositories().giftcards, GiftcardDialogMode::unknown);
-    dialog->onSubmitted(); // no number yet
-    return dialog;
+    // As it opens: nothing typed, so nothing refused yet.
+    return new GiftcardDialog(repositories().giftcards, GiftcardDialogMode::unknown);
 }
 
 GiftcardDetails card(const char *number, qint64 balance, GiftcardStatusENUM status,

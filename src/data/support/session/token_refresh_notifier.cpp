@@ -49,18 +49,28 @@ ObservableBool &TokenRefreshNotifier::accessTokenRefreshFailed()
     return *m_access;
 }
 
+// The handlers run when a renewal is refused (the value turns true), never
+// when the session sets the flag back: clearing it must sign nobody out, and
+// the session clears both flags at sign-in so that the next refusal is a
+// change again.
 QMetaObject::Connection TokenRefreshNotifier::addDeviceTokenRefreshFailedHandler(
     const QObject *context, std::function<void()> listener)
 {
     return QObject::connect(&deviceTokenRefreshFailed(), &ObservableBool::changed, context,
-        [listener = std::move(listener)](bool) { listener(); });
+        [listener = std::move(listener)](bool failed) {
+            if (failed)
+                listener();
+        });
 }
 
 QMetaObject::Connection TokenRefreshNotifier::addAccessTokenRefreshFailedHandler(
     const QObject *context, std::function<void()> listener)
 {
     return QObject::connect(&accessTokenRefreshFailed(), &ObservableBool::changed, context,
-        [listener = std::move(listener)](bool) { listener(); });
+        [listener = std::move(listener)](bool failed) {
+            if (failed)
+                listener();
+        });
 }
 
 void TokenRefreshNotifier::removeDeviceTokenRefreshFailedHandler(

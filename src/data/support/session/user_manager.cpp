@@ -1,5 +1,34 @@
 #include "data/support/session/user_manager.h"
 
+#include "data/support/session/password_window.h"
+#include "foundation/clock.h"
+
+#include <optional>
+
+namespace {
+
+// When the password was last typed; none while nobody is signed in.
+std::optional<QDateTime> &passwordTypedAt()
+{
+    static std::optional<QDateTime> at;
+    return at;
+}
+
+void restartPasswordWindow()
+{
+    passwordTypedAt() = Clock::currentDateTime();
+}
+
+} // namespace
+
+bool PasswordWindow::isOpen()
+{
+    if (!passwordTypedAt())
+        return false;
+    const qint64 elapsed = passwordTypedAt()->msecsTo(Clock::currentDateTime());
+    return elapsed >= 0 && elapsed < kWindowMs;
+}
+
 UserManager &UserManager::instance()
 {
     static UserManager manager;
@@ -14,10 +43,13 @@ void UserManager::reset()
 void UserManager::setUser(VivoDudu user)
 {
     m_user = std::move(user);
+    // Set at sign-in and after a PIN change: the password was just typed.
+    restartPasswordWindow();
 }
 
 void UserManager::clearUser()
 {
+    passwordTypedAt().reset();
     m_user.password.clear();
     m_user = VivoDudu::empty();
 }
@@ -31,5 +63,8 @@ bool UserManager::validatePassword(const QString &text) const
 {
     if (!hasUser() || text.isEmpty())
         return false;
-    return m_user.password.matches(text);
+    if (!m_user.password.matches(text))
+        return false;
+    restartPasswordWindow();
+    return true;
 }

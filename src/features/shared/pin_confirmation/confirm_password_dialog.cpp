@@ -1,9 +1,9 @@
 #include "features/shared/pin_confirmation/confirm_password_dialog.h"
 
+#include "data/support/session/password_window.h"
 #include "data/support/session/user_manager.h"
 #include "features/shared/device_context.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
-#include "foundation/clock.h"
 #include "l10n/localizations.h"
 #include "ui/keys/keyboard_traversal.h"
 #include "ui/theme/app_theme.h"
@@ -21,35 +21,11 @@ PinConfirmationHooks &hooks()
     return installed;
 }
 
-std::optional<QDateTime> &lastConfirmed()
-{
-    static std::optional<QDateTime> at;
-    return at;
-}
-
 } // namespace
 
 void setPinConfirmationHooks(PinConfirmationHooks installed)
 {
     hooks() = std::move(installed);
-}
-
-void PinConfirmationWindow::restart()
-{
-    lastConfirmed() = Clock::currentDateTime();
-}
-
-bool PinConfirmationWindow::isOpen()
-{
-    if (!lastConfirmed())
-        return false;
-    const qint64 elapsed = lastConfirmed()->msecsTo(Clock::currentDateTime());
-    return elapsed >= 0 && elapsed < kWindowMs;
-}
-
-void PinConfirmationWindow::reset()
-{
-    lastConfirmed().reset();
 }
 
 ConfirmPasswordDialog::ConfirmPasswordDialog(QWidget *parent)
@@ -106,8 +82,8 @@ void ConfirmPasswordDialog::verify()
 {
     const QString typed = m_pin->text();
     m_pin->clear();
+    // A match also restarts the password window.
     if (UserManager::instance().validatePassword(typed)) {
-        PinConfirmationWindow::restart();
         closeWith(true);
         return;
     }
@@ -125,7 +101,7 @@ QCoro::Task<bool> onConfirmPassword(QWidget *context, bool returnMode)
     const auto settings = shared_device::info().tenant.appSettings;
     const bool required
         = returnMode ? settings.requirePinCodeForCredit : settings.requirePinCodeForSale;
-    if (!required || PinConfirmationWindow::isOpen())
+    if (!required || PasswordWindow::isOpen())
         co_return true;
     const auto confirmed = co_await ConfirmPasswordDialog::open(context);
     co_return confirmed.value_or(false);

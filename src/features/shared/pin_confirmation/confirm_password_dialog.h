@@ -1,8 +1,9 @@
 #pragma once
 // The one gate before a sale is started and before goods are credited: when
 // the tenant's app settings ask for it, the signed-in user types the PIN
-// again. A PIN confirmed here counts as just typed for ten seconds, so a
-// second step of the same routine does not ask again.
+// again. A PIN typed at sign-in, confirmed here or changed counts as just
+// typed for ten seconds (PasswordWindow), so the first sale right after the
+// sign-in and a second step of the same routine do not ask again.
 //
 //   if (!co_await onConfirmPassword(this, /*returnMode=*/false))
 //       co_return;   // no sale without the PIN
@@ -13,7 +14,6 @@
 #include "ui/dialogs/global_dialog.h"
 
 #include <QCoroTask>
-#include <QDateTime>
 
 #include <functional>
 #include <optional>
@@ -28,14 +28,6 @@ struct PinConfirmationHooks {
     std::function<void(QWidget *context)> changeUser = {};
 };
 void setPinConfirmationHooks(PinConfirmationHooks hooks);
-
-// The ten seconds after a confirmed PIN, on the application clock.
-namespace PinConfirmationWindow {
-inline constexpr qint64 kWindowMs = 10000;
-void restart();
-bool isOpen();
-void reset();
-} // namespace PinConfirmationWindow
 
 class ConfirmPasswordDialog : public GlobalDialog {
     Q_OBJECT
