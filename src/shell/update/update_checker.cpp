@@ -1,5 +1,6 @@
 #include "shell/update/update_checker.h"
 
+#include "data/support/flows/start_flow.h"
 #include "device/api_config.h"
 #include "device/device_manager.h"
 #include "l10n/localizations.h"
@@ -173,7 +174,7 @@ UpdateChecker::UpdateChecker(Options options, QObject *parent)
     if (!m_options.feedHost.isEmpty())
         m_feed = updateFeedUrl(m_options.feedHost, m_options.stage);
     m_timer.setInterval(kIntervalSeconds * 1000);
-    connect(&m_timer, &QTimer::timeout, this, [this] { backgroundCheck(); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { startFlow(this, backgroundCheck()); });
     currentChecker() = this;
 }
 
@@ -204,7 +205,7 @@ void UpdateChecker::start()
         qInfo().noquote() << "The update check is off on this device";
         return;
     }
-    backgroundCheck();
+    startFlow(this, backgroundCheck());
     m_timer.start();
 }
 
