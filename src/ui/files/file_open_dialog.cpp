@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
@@ -28,10 +29,14 @@ void answerOnceShown(QFileDialog *dialog, std::optional<QStringList> files)
             dialog->reject();
             return;
         }
+        // Named inside their folder, as the user picks them there.
+        if (!files->isEmpty())
+            dialog->setDirectory(QFileInfo(files->constFirst()).absolutePath());
         QStringList quoted;
         for (const QString &file : *files)
-            quoted << u'"' + file + u'"';
-        dialog->selectFile(files->size() == 1 ? files->constFirst() : quoted.join(u' '));
+            quoted << u'"' + QFileInfo(file).fileName() + u'"';
+        dialog->selectFile(
+            files->size() == 1 ? QFileInfo(files->constFirst()).fileName() : quoted.join(u' '));
         // Through QDialog, where accept() is public; the file dialog checks the choice.
         static_cast<QDialog *>(dialog)->accept();
     });

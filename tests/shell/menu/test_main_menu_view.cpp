@@ -225,7 +225,9 @@ private Q_SLOTS:
                 dialog->done(QDialog::Accepted);
             }
         } else if (path == u"Esc") {
-            QTest::keyClick(menu->searchField()->lineEdit(), Qt::Key_Escape);
+            // The menu opens at the active page's folder: Esc walks up, then closes.
+            for (int up = 0; up < 4 && dialog && dialog->isVisible(); ++up)
+                QTest::keyClick(menu->searchField()->lineEdit(), Qt::Key_Escape);
         } else if (path == u"window close") {
             dialog->close();
         } else {
