@@ -3,6 +3,7 @@
 #include "data/repository/device_repository.h"
 #include "data/repository/extension_repository.h"
 #include "data/repository/reports_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "device/device_manager.h"
 #include "features/payment/bridge/payex_repository.h"
@@ -186,7 +187,7 @@ void ZaduSalesApp::start(AppStartup &startup)
 
     m_autoLogout = new AutoLogoutListener(*m_session.autoLogout, this,
         { .isAppVisible = [app = m_session.app] { return app->state().isAppVisible; },
-            .onFinished = [auth = m_session.auth] { signOutFlow(auth); } });
+            .onFinished = [auth = m_session.auth] { startFlow(auth, signOutFlow(auth)); } });
 
     // The opener is process-wide and may outlive this window's state holders.
     setRequestLogOpener([app = QPointer<AppCubit>(m_session.app),
@@ -197,8 +198,7 @@ void ZaduSalesApp::start(AppStartup &startup)
         const DevtoolsAccess access { .signedIn = auth->state().status == AuthStatus::authenticated,
             .labFeatures = app->state().isLabFeaturesEnabled,
             .tenantAdmin = tenantUser && tenantUser->tenantRole == TenantRoleENUM::admin };
-        auto running = openDevtoolsDialog(window, access);
-        Q_UNUSED(running);
+        startFlow(window, openDevtoolsDialog(window, access));
     });
     addKeyHandler(this, appShortcutsHandler(this, { .onLogout = [this] { logoutUser(); } }));
     replaceRoute(QStringLiteral("/"));
@@ -288,7 +288,7 @@ void ZaduSalesApp::onLogOutChanged()
     }
     overlay.hide();
     if (state.isComplete())
-        signOutFlow(m_session.auth, state.data.value_or(std::nullopt));
+        startFlow(this, signOutFlow(m_session.auth, state.data.value_or(std::nullopt)));
     else if (state.isError())
         GlobalBanner::showErrorBanner(state.error.value_or(t().somethingWentWrong()));
 }
@@ -297,7 +297,8 @@ void ZaduSalesApp::logoutUser()
 {
     if (!m_session.auth)
         return;
-    onLogoutUser({ m_session.auth, m_session.logOut, m_session.sale, m_session.settings }, this);
+    startFlow(this,
+        onLogoutUser({ m_session.auth, m_session.logOut, m_session.sale, m_session.settings }, this));
 }
 
 void ZaduSalesApp::closeEvent(QCloseEvent *event)
@@ -310,7 +311,7 @@ void ZaduSalesApp::closeEvent(QCloseEvent *event)
     // the window closes for good.
     event->ignore();
     if (!m_quitting)
-        quitAfterOpenOrder();
+        startFlow(this, quitAfterOpenOrder());
 }
 
 QCoro::Task<> ZaduSalesApp::quitAfterOpenOrder()

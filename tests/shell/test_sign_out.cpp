@@ -1,5 +1,6 @@
 #include "data/repository/device_repository.h"
 #include "data/repository/extension_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/session/token_refresh_notifier.h"
 #include "data/support/session/user_manager.h"
 #include "fake_card_terminal_session.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 using namespace testing;
@@ -44,7 +46,7 @@ private Q_SLOTS:
         // The root's listener: a completed park or delete signs out.
         connect(logOut.get(), &CubitBase::stateChanged, this, [this] {
             if (logOut->state().isComplete())
-                signOutFlow(auth.get(), logOut->state().data.value_or(std::nullopt));
+                startFlow(this, signOutFlow(auth.get(), logOut->state().data.value_or(std::nullopt)));
         });
         window.resize(800, 600);
         window.show();
@@ -174,6 +176,40 @@ private Q_SLOTS:
         QCOMPARE(sale->count("PUT", QStringLiteral("/status")), 0);
     }
 
+    // The delete choice asks again, over the question that offers it; a No
+    // leaves the first question as it was, a Yes deletes the order once and
+    // signs out. Both answered with keys.
+    void theDeleteQuestionOpensOverTheFirstAndDeletesOnce()
+    {
+        const Order order = sale->openOrderWith({ kKaffe });
+        signIn();
+        startFlow(&window, onLogoutUser({ auth.get(), logOut.get(), sale->cubit.get() }, &window));
+        GlobalConfirmDialog *first = nullptr;
+        QTRY_VERIFY((first = topQuestion()));
+        QCOMPARE(first->type(), GlobalConfirmDialogType::parkOrder);
+        const QPointer<GlobalConfirmDialog> firstAlive(first);
+
+        for (const bool sure : { false, true }) {
+            pressOn(first, Qt::Key_X); // the extra option: delete
+            GlobalConfirmDialog *second = nullptr;
+            QTRY_VERIFY((second = topQuestion()) && second != first);
+            QCOMPARE(second->type(), GlobalConfirmDialogType::delete_);
+            QCOMPARE(second->parentWidget(), first);
+            if (sure) {
+                pressOn(second, Qt::Key_Return, Qt::ControlModifier);
+            } else {
+                pressOn(second, Qt::Key_Escape);
+                QTRY_COMPARE(topQuestion(), first);
+                QCOMPARE(sale->count("DELETE", QStringLiteral("/orders/") + order.orderUid), 0);
+            }
+        }
+        QTRY_COMPARE(auth->state().status, AuthStatus::unauthenticated);
+        QTRY_VERIFY(!firstAlive);
+        QCOMPARE(sale->count("DELETE", QStringLiteral("/orders/") + order.orderUid), 1);
+        QCOMPARE(sale->count("PUT", QStringLiteral("/status")), 0);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void aFailedParkKeepsTheUserSignedInWithTheError()
     {
         const Order order = sale->openOrderWith({ kKaffe });
@@ -186,6 +222,20 @@ private Q_SLOTS:
     }
 
 private:
+    static GlobalConfirmDialog *topQuestion()
+    {
+        return qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget());
+    }
+    static void pressOn(QWidget *dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        // The offscreen platform leaves the caller's window active.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(dialog);
+        QT_WARNING_POP
+        QWidget *target = QApplication::focusWidget();
+        QTest::keyClick(target && target->window() == dialog ? target : dialog, key, modifiers);
+    }
     void signIn()
     {
         VivoDudu user;

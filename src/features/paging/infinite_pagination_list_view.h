@@ -12,6 +12,7 @@
 // The view owns its search state holder; a screen that changed an item calls
 // InfinitePaginationListView::of(widget)->refreshResults().
 
+#include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/paging/paging_controller.h"
@@ -160,7 +161,7 @@ InfinitePaginationListView *makeInfinitePaginationListView(std::unique_ptr<C> ow
             return headerBuilder(cubit->state().isAllItemsSelected(),
                 [cubit] { cubit->onAllItemsSelectionToggled(); });
         };
-    hooks.body.retry = [cubit] { cubit->onRetryFailedPage(); };
+    hooks.body.retry = [cubit] { startFlow(cubit, cubit->onRetryFailedPage()); };
     hooks.body.activeFilterCount = [cubit] { return cubit->state().filter.activeCount(); };
     hooks.body.hasShownFilter = [cubit] { return cubit->state().filter.isAnyShown(); };
     hooks.onQueryChanged = [cubit](const QString &text) { cubit->onQueryChanged(text); };
@@ -179,6 +180,6 @@ InfinitePaginationListView *makeInfinitePaginationListView(std::unique_ptr<C> ow
     cubit->setParent(view);
     installResultListeners(cubit, paging, {});
     if (fetchFirst)
-        cubit->onFetchFirstPage();
+        startFlow(cubit, cubit->onFetchFirstPage());
     return view;
 }

@@ -1,5 +1,7 @@
 #include "features/paging/list_search_page_layout.h"
 
+#include "data/support/flows/start_flow.h"
+
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/display/scroll_areas.h"
@@ -206,16 +208,17 @@ bool ListSearchPageLayoutWidget::eventFilter(QObject *watched, QEvent *event)
 
 void ListSearchPageLayoutWidget::runCreate()
 {
-    if (!m_args.create)
-        return;
-    QPointer<ListSearchPageLayoutWidget> self(this);
-    auto flow = [self, create = m_args.create]() -> QCoro::Task<> {
-        auto task = create(self);
-        const auto result = co_await std::move(task);
-        if (self && result && result->refresh)
-            self->m_hooks.refreshCurrentPage();
-    };
-    flow();
+    if (m_args.create)
+        startFlow(this, createAndRefresh(this, m_args.create));
+}
+
+QCoro::Task<> ListSearchPageLayoutWidget::createAndRefresh(
+    QPointer<ListSearchPageLayoutWidget> self, CreateAction create)
+{
+    // The action is kept here, in this frame, for as long as its dialog runs.
+    const auto result = co_await create(self);
+    if (self && result && result->refresh)
+        self->m_hooks.refreshCurrentPage();
 }
 
 KeyResult ListSearchPageLayoutWidget::onRowKey(int row, const QKeyEvent &event)

@@ -106,6 +106,9 @@ protected:
 private:
     void render();
     void runCreate();
+    using CreateAction = decltype(ListSearchPageLayoutArgs::create);
+    static QCoro::Task<> createAndRefresh(
+        QPointer<ListSearchPageLayoutWidget> self, CreateAction create);
     KeyResult onRowKey(int row, const QKeyEvent &event);
 
     ListSearchPageHooks m_hooks;

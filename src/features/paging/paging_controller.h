@@ -5,6 +5,7 @@
 // touches it; the list view draws it and asks it for more (canFetchMore /
 // fetchMore), which it passes on as a page request the engine may refuse.
 
+#include "data/support/flows/start_flow.h"
 #include "data/support/search/paginated_search_state.h"
 
 #include <QAbstractListModel>
@@ -139,6 +140,6 @@ void installResultListeners(Cubit *cubit, PagingController<typename Cubit::Item>
         const auto &s = cubit->state();
         const int next = s.result.nextPageNumber;
         if (s.canSearchNextResultsPage(next))
-            cubit->onFetchPage(next);
+            startFlow(cubit, cubit->onFetchPage(next));
     });
 }

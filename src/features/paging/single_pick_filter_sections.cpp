@@ -1,5 +1,6 @@
 #include "features/paging/single_pick_filter_sections.h"
 
+#include "data/support/flows/start_flow.h"
 #include "features/paging/global_filter_dialog.h"
 #include "l10n/localizations.h"
 #include "ui/display/images_and_logos.h"
@@ -144,7 +145,7 @@ void SinglePickFilterListItem::rebuild()
     bodyRow->setContentsMargins(8, 0, 8, 8);
     bodyRow->setSpacing(8);
     if (!hasSelection()) {
-        m_select = new GlobalButtonText({ .label = t().choose() }, [this] { select(); });
+        m_select = new GlobalButtonText({ .label = t().choose() }, [this] { startFlow(this, select()); });
         bodyRow->addWidget(m_select);
         bodyRow->addStretch(1);
     } else {

@@ -5,6 +5,7 @@
 
 #include "data/repository/device_repository.h"
 #include "data/repository/extension_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/session/token_refresh_notifier.h"
 #include "data/support/session/user_manager.h"
 #include "device/device_manager.h"
@@ -62,13 +63,13 @@ AuthCubit::AuthCubit(DeviceRepository &devices, ExtensionRepository &extensions,
     , m_extensions(extensions)
     , m_cardTerminal(cardTerminal)
 {
-    onInit();
+    startFlow(this, onInit());
     auto &flags = TokenRefreshNotifier::instance();
     if (flags.isInitialized()) {
         m_deviceFlag
-            = flags.addDeviceTokenRefreshFailedHandler(this, [this] { signOutOnTokenFailure(); });
+            = flags.addDeviceTokenRefreshFailedHandler(this, [this] { startFlow(this, signOutOnTokenFailure()); });
         m_accessFlag
-            = flags.addAccessTokenRefreshFailedHandler(this, [this] { signOutOnTokenFailure(); });
+            = flags.addAccessTokenRefreshFailedHandler(this, [this] { startFlow(this, signOutOnTokenFailure()); });
     }
 }
 
@@ -150,7 +151,7 @@ QCoro::Task<> AuthCubit::onChangeOnboarding(QString onboardingUid)
         qCWarning(lcAuthCubit).noquote() << "The link could not be made current:" << error.what();
     }
     if (alive)
-        onInit();
+        startFlow(this, onInit());
 }
 
 QCoro::Task<> AuthCubit::onSignedIn(QString accessToken, wire::DeviceInfoResponseSchema deviceInfo,
@@ -247,7 +248,7 @@ QCoro::Task<> AuthCubit::onAuthenticationSignOutRequested(
         co_await endLinkSession();
         co_await DeviceManager::instance().setCurrentOnboardingUid(*loginToOnboardingUid);
         if (alive)
-            onInit();
+            startFlow(this, onInit());
     }
 }
 

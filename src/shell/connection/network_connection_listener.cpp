@@ -1,5 +1,6 @@
 #include "shell/connection/network_connection_listener.h"
 
+#include "data/support/flows/start_flow.h"
 #include "l10n/formatting.h"
 #include "shell/connection/app_network_connection_cubit.h"
 #include "ui/icons/kit_icons.h"
@@ -150,8 +151,7 @@ void NetworkConnectionListener::openDialog()
     QWidget *over = QApplication::activeModalWidget();
     if (!over)
         over = this;
-    auto running = showDialogFrom(this, over);
-    Q_UNUSED(running);
+    startFlow(this, showDialogFrom(this, over));
 }
 
 QCoro::Task<> NetworkConnectionListener::showDialogFrom(
@@ -165,8 +165,7 @@ QCoro::Task<> NetworkConnectionListener::showDialogFrom(
 void NetworkConnectionListener::onApplicationState(Qt::ApplicationState state)
 {
     if (state == Qt::ApplicationActive) {
-        auto resumed = m_cubit->onResumeSubscription();
-        Q_UNUSED(resumed);
+        startFlow(this, m_cubit->onResumeSubscription());
     } else {
         m_cubit->onPauseSubscription();
     }

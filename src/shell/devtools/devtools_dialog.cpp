@@ -2,6 +2,7 @@
 
 #include "api/devtools/ordered_json.h"
 #include "data/support/dates/date_utils.h"
+#include "data/support/flows/start_flow.h"
 #include "device/build_info.h"
 #include "device/device_manager.h"
 #include "l10n/formatting.h"
@@ -571,8 +572,7 @@ void DevtoolsDialog::render()
         auto *card = new HTTPLogItemDetailsWidget(item, [self, item] {
             if (!self)
                 return;
-            auto running = HTTPLogItemOpenDialog::open(self, item);
-            Q_UNUSED(running);
+            startFlow(self, HTTPLogItemOpenDialog::open(self, item));
         });
         m_listLayout->insertWidget(at++, card);
     }

@@ -2,6 +2,7 @@
 
 #include "data/models/device/device_info_model.h"
 #include "data/models/parties/tenant_user_model.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/text/text_extensions.h"
 #include "device/build_info.h"
 #include "device/device_manager.h"
@@ -160,8 +161,7 @@ AppMainMenuDropdownOverlayWidget::AppMainMenuDropdownOverlayWidget(
     m_button = new GlobalButtonSecondary(
         { .icon = KitIcon::list, .fixedWidth = 250 },
         [this] {
-            auto opening = AppMainMenuDialog::open(this, m_session);
-            Q_UNUSED(opening);
+            startFlow(this, AppMainMenuDialog::open(this, m_session));
         },
         this);
     m_button->setObjectName(QStringLiteral("appMainMenuOpen"));

@@ -1,5 +1,6 @@
 #include "shell/frame/app_page_widget.h"
 
+#include "data/support/flows/start_flow.h"
 #include "l10n/localizations.h"
 #include "shell/menu/app_main_menu.h"
 #include "ui/keys/key_router.h"
@@ -18,8 +19,7 @@ AppPageWidget::AppPageWidget(AppSession *session, QWidget *child, QWidget *paren
         if (event.type() != QEvent::KeyPress || event.isAutoRepeat()
             || event.key() != Qt::Key_Escape || event.modifiers() != Qt::NoModifier || !session)
             return KeyResult::ignored;
-        auto opening = AppMainMenuDialog::open(this, *session);
-        Q_UNUSED(opening);
+        startFlow(this, AppMainMenuDialog::open(this, *session));
         return KeyResult::handled;
     });
 }

@@ -1,5 +1,6 @@
 #include "shell/frame/authenticated_app.h"
 
+#include "data/support/flows/start_flow.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
@@ -73,12 +74,10 @@ AuthenticatedApp::AuthenticatedApp(AppSession &session, QWidget *parent)
     QWidget *owner = parent ? parent->window() : this;
     ensureSale(m_session, owner);
     if (m_session.sale) {
-        auto starting = m_session.sale->onInit();
-        Q_UNUSED(starting);
+        startFlow(this, m_session.sale->onInit());
     }
     if (m_session.pages) {
-        auto loading = m_session.pages->onInit();
-        Q_UNUSED(loading);
+        startFlow(this, m_session.pages->onInit());
     }
 }
 
@@ -108,8 +107,7 @@ void AuthenticatedApp::render()
             [pages = QPointer<AppPageCubit>(m_session.pages)] {
                 if (!pages)
                     return;
-                auto retrying = pages->onInit();
-                Q_UNUSED(retrying);
+                startFlow(pages, pages->onInit());
             },
             t().somethingWentWrong(), { .subtitle = state.initState.error.value_or(QString()) });
         next->setObjectName(QStringLiteral("pageAreaError"));

@@ -2,6 +2,7 @@
 
 #include "data/models/device/device_info_model.h"
 #include "data/models/parties/tenant_user_model.h"
+#include "data/support/flows/start_flow.h"
 #include "device/device_manager.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -45,8 +46,7 @@ FeedbackButtonWidget::FeedbackButtonWidget(
 {
     setObjectName(QStringLiteral("feedbackButton"));
     m_button = new KitIconButton(KitIcon::note, 24, true, [this] {
-        auto opening = openReport();
-        Q_UNUSED(opening);
+        startFlow(this, openReport());
     });
     m_button->setParent(this);
     m_button->setAccessibleName(t().feedbackButtonLabel());

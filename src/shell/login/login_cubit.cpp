@@ -2,6 +2,7 @@
 
 #include "data/repository/auth_repository.h"
 #include "data/repository/device_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "device/device_manager.h"
 #include "foundation/error_reporter.h"
 #include "foundation/exceptions.h"
@@ -65,8 +66,7 @@ LoginCubit::LoginCubit(
     , m_authRepository(authRepository)
     , m_devices(devices)
 {
-    auto running = onGetDeviceInfo();
-    Q_UNUSED(running);
+    startFlow(this, onGetDeviceInfo());
 }
 
 void LoginCubit::onOtherUserSeleted()
@@ -106,8 +106,7 @@ QCoro::Task<> LoginCubit::onGetDeviceInfo()
     // The start-up check runs again: its frame shows the progress, then
     // its error with the retry.
     const QPointer<AuthCubit> auth(&m_auth);
-    auto check = auth->onInit();
-    Q_UNUSED(check);
+    startFlow(auth, auth->onInit());
     if (alive)
         emitState(
             state().copyWith({ .status = LoginStatus::error, .error = exceptionMessage(failure) }));
@@ -149,8 +148,7 @@ QCoro::Task<> LoginCubit::onLoginSubmitted(QString password, QString userCode)
     if (linkFailed) {
         // Only this link is forgotten; other stored links stay and are
         // offered.
-        auto forget = m_auth.onCurrentLinkFailed();
-        Q_UNUSED(forget);
+        startFlow(&m_auth, m_auth.onCurrentLinkFailed());
         co_return;
     }
     emitState(

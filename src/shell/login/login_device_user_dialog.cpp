@@ -1,4 +1,6 @@
 #include "data/repository/auth_repository.h"
+
+#include "data/support/flows/start_flow.h"
 #include "data/repository/device_repository.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
@@ -138,8 +140,7 @@ void LoginDeviceUserDialog::signIn()
     m_pin->setText(QString());
     if (!m_cubit)
         return;
-    auto running = m_cubit->onLoginSubmitted(typed, m_user.userCode);
-    Q_UNUSED(running);
+    startFlow(this, m_cubit->onLoginSubmitted(typed, m_user.userCode));
 }
 
 KeyResult LoginDeviceUserDialog::onKey(const QKeyEvent &event)
@@ -185,9 +186,8 @@ void LoginDeviceUserDialog::onLoginChanged(const LoginState &previous, const Log
         const LoginState done = current;
         closeWithoutResult();
         if (auth && done.accessToken && done.user && done.deviceInfo) {
-            auto running = auth->onSignedIn(
-                *done.accessToken, *done.deviceInfo, *done.user, done.tenantUser);
-            Q_UNUSED(running);
+            startFlow(auth, auth->onSignedIn(
+                *done.accessToken, *done.deviceInfo, *done.user, done.tenantUser));
         }
         break;
     }

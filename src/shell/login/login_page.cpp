@@ -2,6 +2,7 @@
 
 #include "data/repository/auth_repository.h"
 #include "data/repository/device_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/input_formatters/input_formatters.h"
 #include "device/device_manager.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
@@ -127,8 +128,7 @@ GlobalButtonText *forgotButton(const QString &label, const QString &help, QWidge
     auto *button = new GlobalButtonText(
         { .label = label, .color = themeColors().primary, .compact = true }, {}, parent);
     button->setOnPressed([button, label, help] {
-        auto running = ForgotLoginDetailsDialog::open(button, help, label);
-        Q_UNUSED(running);
+        startFlow(button, ForgotLoginDetailsDialog::open(button, help, label));
     });
     QFont font = button->font();
     font.setUnderline(true);
@@ -589,8 +589,7 @@ void LoginFormWidget::render(const LoginState &state)
         m_users = new LoginDeviceUsersWidget({
             .onUserPressed =
                 [this](const DeviceUser &user) {
-                    auto running = openUser(user);
-                    Q_UNUSED(running);
+                    startFlow(this, openUser(user));
                 },
             .onOtherUser = [this] { m_cubit.onOtherUserSeleted(); },
         });
@@ -601,8 +600,7 @@ void LoginFormWidget::render(const LoginState &state)
     default:
         m_userForm = new LoginFormUserWidget(
             m_initialUserCode, [this](const QString &pin, const QString &userCode) {
-                auto running = m_cubit.onLoginSubmitted(pin, userCode);
-                Q_UNUSED(running);
+                startFlow(this, m_cubit.onLoginSubmitted(pin, userCode));
             });
         m_box->addWidget(m_userForm);
         break;
@@ -682,9 +680,8 @@ void LoginPage::onLoginChanged(const LoginState &previous, const LoginState &cur
     case LoginStatus::success:
         overlay.hide();
         if (current.accessToken && current.user && current.deviceInfo && m_session.auth) {
-            auto running = m_session.auth->onSignedIn(
-                *current.accessToken, *current.deviceInfo, *current.user, current.tenantUser);
-            Q_UNUSED(running);
+            startFlow(this, m_session.auth->onSignedIn(
+                *current.accessToken, *current.deviceInfo, *current.user, current.tenantUser));
         }
         break;
     case LoginStatus::error:

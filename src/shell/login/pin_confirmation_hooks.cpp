@@ -1,5 +1,6 @@
 #include "shell/login/pin_confirmation_hooks.h"
 
+#include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "features/shared/pin_confirmation/confirm_password_dialog.h"
 #include "shell/auth/auth_cubit.h"
@@ -40,10 +41,8 @@ PinConfirmationHooks sessionPinConfirmationHooks()
                 if (!app)
                     return;
                 const AppSession &session = app->session();
-                auto running
-                    = onLogoutUser({ session.auth, session.logOut, session.sale, session.settings },
-                        context ? context : app);
-                Q_UNUSED(running);
+                startFlow(app, onLogoutUser({ session.auth, session.logOut, session.sale, session.settings },
+                        context ? context : app));
             },
     };
 }

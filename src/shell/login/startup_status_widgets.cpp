@@ -1,5 +1,6 @@
 #include "shell/login/startup_status_widgets.h"
 
+#include "data/support/flows/start_flow.h"
 #include "device/device_manager.h"
 #include "l10n/localizations.h"
 #include "shell/app_shortcuts.h"
@@ -108,8 +109,7 @@ GlobalSelectOrResetOnboardingWidget *linkControlFor(AuthCubit *auth, QWidget *pa
             .resetDevice =
                 [session] {
                     if (session) {
-                        auto running = session->onResetDevice();
-                        Q_UNUSED(running);
+                        startFlow(session, session->onResetDevice());
                     }
                 },
             .selectLink = [context] { openLinkChooser(context ? context->window() : nullptr); },
@@ -219,8 +219,7 @@ void AppAuthInitiatingWidget::render()
         const QPointer<AuthCubit> auth(m_auth);
         m_errorHolder->layout()->addWidget(new AppInitErrorWidget(*error, [auth] {
             if (auth) {
-                auto running = auth->onInit();
-                Q_UNUSED(running);
+                startFlow(auth, auth->onInit());
             }
         }));
     }

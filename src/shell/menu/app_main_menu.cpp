@@ -1,11 +1,13 @@
 #include "shell/menu/app_main_menu.h"
 
+#include "data/support/flows/start_flow.h"
 #include "data/support/validators/form_validator.h"
 #include "l10n/localizations.h"
 #include "shell/app_session.h"
 #include "shell/frame/app_page_cubit.h"
 #include "shell/menu/app_menu_cubit.h"
 #include "shell/menu/customer_search_handover.h"
+#include "ui/dialogs/window_await.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/focus/focus_moves.h"
 #include "ui/icons/kit_icons.h"
@@ -366,12 +368,16 @@ void AppMainMenu::activate(const AppMenuItemPtr &item, QWidget *row)
         if (item->onPressed)
             item->onPressed(row);
         return;
-    case AppMenuItemType::page:
+    case AppMenuItemType::page: {
+        // The page change may close the dialog this menu sits in, or
+        // replace the menu page: nothing of this menu is read after it.
+        const auto onClose = m_onClose;
         if (m_session.pages)
             m_session.pages->onActivePageChanged(item->asPage());
-        if (m_onClose)
-            m_onClose();
+        if (onClose)
+            onClose();
         return;
+    }
     case AppMenuItemType::spacer:
     case AppMenuItemType::divider:
         return;
@@ -394,10 +400,11 @@ void AppMainMenu::onEscape()
         m_cubit->navigateBack();
         return;
     }
+    const auto onClose = m_onClose;
     if (m_session.pages && m_session.pages->activePageEnum() != AppPageENUM::sale)
         m_session.pages->onSetActivePage();
-    if (m_onClose)
-        m_onClose();
+    if (onClose)
+        onClose();
 }
 
 void AppMainMenu::onSearchChanged(const QString &text)
@@ -407,8 +414,7 @@ void AppMainMenu::onSearchChanged(const QString &text)
     m_cubit->onSearchChanged(text);
     const QString trimmed = text.trimmed();
     if (!trimmed.isEmpty() && Validator::isPhoneNumberCandidate(trimmed)) {
-        auto handing = handOverToCustomerSearch(trimmed);
-        Q_UNUSED(handing);
+        startFlow(this, handOverToCustomerSearch(trimmed));
     }
 }
 
@@ -468,12 +474,18 @@ QCoro::Task<> AppMainMenuDialog::open(QWidget *context, AppSession &session)
     auto *dialog = new AppMainMenuDialog(session, guard);
     openDialog() = dialog;
     const QPointer<AppMainMenuDialog> self(dialog);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->QDialog::open();
-    if (self && self->isVisible())
-        co_await qCoro(dialog, &QDialog::finished);
-    if (self)
-        self->deleteLater();
+    co_await awaitWindow(dialog);
+    // Closed, though deleted only later: the next Esc opens a new one.
+    if (openDialog() == self)
+        openDialog() = nullptr;
+}
+
+void AppMainMenuDialog::done(int result)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    QDialog::done(result);
 }
 
 void AppMainMenuDialog::close()

@@ -112,8 +112,13 @@ public:
     static void close();
     static AppMainMenuDialog *current();
 
+    // The first close counts: choosing a page closes the dialog through the
+    // page change, and then once more through the menu itself.
+    void done(int result) override;
+
 private:
     AppMainMenu *m_menu;
+    bool m_ended = false;
 };
 
 // The frame's page while no page is active: the menu box, centred, with

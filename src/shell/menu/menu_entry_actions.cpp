@@ -1,6 +1,7 @@
 #include "shell/menu/menu_entry_actions.h"
 
 #include "data/models/device/device_info_model.h"
+#include "data/support/flows/start_flow.h"
 #include "device/device_manager.h"
 #include "l10n/localizations.h"
 #include "shell/app_session.h"
@@ -81,8 +82,7 @@ AppMenuTrailingBuilder saleTrailing()
         const QPointer<AppPageCubit> pages(session ? session->pages : nullptr);
         // The value the switch passes is not used: the stored mode flips.
         return new TouchModeSwitchWidget(session ? session->settings : nullptr, [pages](bool) {
-            auto toggling = toggleTouchModeThenRefresh(pages);
-            Q_UNUSED(toggling);
+            startFlow(pages, toggleTouchModeThenRefresh(pages));
         });
     };
 }
@@ -98,16 +98,14 @@ AppPageBuilder pageNotInThisVersion(const QString &title)
 AppMenuAction dialogNotInThisVersion(const QString &title)
 {
     return [title](QWidget *context) {
-        auto showing = showNotice(context, title, t().pageNotInThisVersionText());
-        Q_UNUSED(showing);
+        startFlow(context, showNotice(context, title, t().pageNotInThisVersionText()));
     };
 }
 
 AppMenuAction extensionNotActive(const QString &title)
 {
     return [title](QWidget *context) {
-        auto showing = showNotice(context, title, std::nullopt);
-        Q_UNUSED(showing);
+        startFlow(context, showNotice(context, title, std::nullopt));
     };
 }
 
@@ -128,8 +126,7 @@ AppMenuAction openSettings()
         AppSession *session = AppMenuItems::session();
         if (!session || !context)
             return;
-        auto opening = openAppSettingsDialog(context, *session);
-        Q_UNUSED(opening);
+        startFlow(context, openAppSettingsDialog(context, *session));
     };
 }
 
@@ -139,10 +136,8 @@ AppMenuAction logOut()
         AppSession *session = AppMenuItems::session();
         if (!session || !session->auth)
             return;
-        auto signingOut
-            = onLogoutUser({ session->auth, session->logOut, session->sale, session->settings },
-                context ? context->window() : nullptr);
-        Q_UNUSED(signingOut);
+        startFlow(context, onLogoutUser({ session->auth, session->logOut, session->sale, session->settings },
+                context ? context->window() : nullptr));
     };
 }
 

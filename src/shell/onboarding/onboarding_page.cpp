@@ -1,5 +1,6 @@
 #include "shell/onboarding/onboarding_page.h"
 
+#include "data/support/flows/start_flow.h"
 #include "data/support/input_formatters/input_formatters.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "l10n/localizations.h"
@@ -121,8 +122,7 @@ LinkPhysicalDeviceForm::LinkPhysicalDeviceForm(OnboardingCubit &cubit, QWidget *
     column->addWidget(m_connect);
     m_otherServer = new GlobalButtonText(
         { .label = t().onboardingLinkDeviceConnectToOtherServerLabelText() }, [this] {
-            auto running = connectToOtherServer();
-            Q_UNUSED(running);
+            startFlow(this, connectToOtherServer());
         });
     column->addWidget(m_otherServer, 0, Qt::AlignHCenter);
 
@@ -141,8 +141,7 @@ void LinkPhysicalDeviceForm::submitWith(std::optional<QString> customUrl)
 {
     if (m_deviceCode->validate())
         return;
-    auto running = m_cubit.onLinkDevice(std::move(customUrl));
-    Q_UNUSED(running);
+    startFlow(this, m_cubit.onLinkDevice(std::move(customUrl)));
 }
 
 QCoro::Task<> LinkPhysicalDeviceForm::connectToOtherServer()
@@ -239,8 +238,7 @@ void OnboardingPage::continueToLogin()
     if (onLinked)
         onLinked();
     if (auth) {
-        auto running = auth->onOnboarded();
-        Q_UNUSED(running);
+        startFlow(auth, auth->onOnboarded());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shell/onboarding/select_onboarding_dialog.h"
 
+#include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "device/device_manager.h"
 #include "features/paging/global_list_item.h"
@@ -180,8 +181,7 @@ SelectOnboardingDialog::SelectOnboardingDialog(AppSession &session, QWidget *par
     buttons->addStretch(1);
     auto *deleteAll = new GlobalButtonSecondary(
         { .label = (t().delete_() + u' ' + t().all()).toLower(), .destructive = true }, [this] {
-            auto running = resetDevice();
-            Q_UNUSED(running);
+            startFlow(this, resetDevice());
         });
     deleteAll->setObjectName(QStringLiteral("resetDeviceButton"));
     deleteAll->setLabel(deleteAllText());
@@ -189,8 +189,7 @@ SelectOnboardingDialog::SelectOnboardingDialog(AppSession &session, QWidget *par
     buttons->addWidget(deleteAll);
     auto *add = new GlobalButtonPrimary(
         { .label = t().onboardingSelectionAddOnboardingLabelText(), .icon = KitIcon::add }, [this] {
-            auto running = addLink();
-            Q_UNUSED(running);
+            startFlow(this, addLink());
         });
     add->setObjectName(QStringLiteral("addOnboardingButton"));
     m_add = add;
@@ -283,8 +282,7 @@ QWidget *SelectOnboardingDialog::row(const DeviceOnboardingData &link, bool curr
 
     const QString uid = link.onboardingUid;
     const auto show = [this, link] {
-        auto running = OnboardingInfoDialog::open(this, link);
-        Q_UNUSED(running);
+        startFlow(this, OnboardingInfoDialog::open(this, link));
     };
     GlobalListItem::Args args;
     args.body = body;
@@ -301,8 +299,7 @@ QWidget *SelectOnboardingDialog::row(const DeviceOnboardingData &link, bool curr
         args.onTap = show;
     } else {
         const auto logOnAction = [this, uid] {
-            auto running = logOn(uid);
-            Q_UNUSED(running);
+            startFlow(this, logOn(uid));
         };
         GlobalListItemAction logOnButton;
         logOnButton.label = t().logOn();
@@ -313,8 +310,7 @@ QWidget *SelectOnboardingDialog::row(const DeviceOnboardingData &link, bool curr
         removeButton.icon = KitIcon::delete_;
         removeButton.shortcut = ShortcutConfig { Qt::Key_X, true };
         removeButton.onPressed = [this, uid] {
-            auto running = remove(uid);
-            Q_UNUSED(running);
+            startFlow(this, remove(uid));
         };
         GlobalListItemAction showButton;
         showButton.label = t().show();
@@ -478,6 +474,5 @@ void openSelectOnboardingDialog(QWidget *window)
     ZaduSalesApp *app = applicationWindowOf(window);
     if (!app || !app->session().auth)
         return;
-    auto running = SelectOnboardingDialog::open(window ? window : app, app->session());
-    Q_UNUSED(running);
+    startFlow(app, SelectOnboardingDialog::open(window ? window : app, app->session()));
 }

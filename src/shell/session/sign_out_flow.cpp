@@ -1,5 +1,6 @@
 #include "shell/session/sign_out_flow.h"
 
+#include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "l10n/localizations.h"
@@ -13,12 +14,33 @@
 #include <QDebug>
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 
 void changeThemeToZaduDefault(AppSettingsCubit *settings)
 {
     if (settings)
         settings->changeThemeToZaduDefault();
+}
+
+struct OpenOrderChoice {
+    bool deleteOrder = false;
+};
+
+QCoro::Task<> askDeleteOpenOrder(
+    QPointer<GlobalDialog> first, QString orderNumber, std::shared_ptr<OpenOrderChoice> choice)
+{
+    if (!first)
+        co_return;
+    GlobalConfirmDialogOptions question;
+    question.bodyText = t().delete_() + u' ' + t().order().toLower() + u' ' + orderNumber;
+    const auto sure = co_await GlobalConfirmDialog::open(
+        first, GlobalConfirmDialogType::delete_, std::move(question));
+    if (!sure.value_or(false) || !first)
+        co_return;
+    choice->deleteOrder = true;
+    first->closeWithoutResult();
 }
 
 } // namespace
@@ -42,6 +64,8 @@ QCoro::Task<> onLogoutUser(
             co_return;
         QPointer<AuthCubit> auth(session.auth);
         QPointer<LogOutCubit> logOut(session.logOut);
+        // Read again after the questions: the look may be gone by then.
+        const QPointer<AppSettingsCubit> settings(session.settings);
         if (auth->state().status != AuthStatus::authenticated && !loginToOnboardingUid)
             co_return;
         const Order *open = session.sale && session.sale->state().hasOpenOrder()
@@ -65,37 +89,33 @@ QCoro::Task<> onLogoutUser(
         const QString orderNumber = open->orderNumber;
         const bool confirm = session.sale->state().orderShouldBeConfirmedNotParked();
 
-        QPointer<QWidget> first;
-        bool deleting = false;
-        const auto askDelete = [&]() -> QCoro::Task<> {
-            const QString body = t().delete_() + u' ' + t().order().toLower() + u' ' + orderNumber;
-            GlobalConfirmDialogOptions question;
-            question.bodyText = body;
-            const auto sure = co_await GlobalConfirmDialog::open(
-                context, GlobalConfirmDialogType::delete_, std::move(question));
-            if (!sure.value_or(false) || !logOut)
-                co_return;
-            deleting = true;
-            logOut->onDeleteOrder(orderUid, loginToOnboardingUid);
-            changeThemeToZaduDefault(session.settings);
-            // Last: closing the first question resumes the flow, which then
-            // ends and takes these captures with it.
-            if (first)
-                first->close();
-        };
+        // The delete choice is asked over the first question; it only
+        // records the answer and closes the first question, so that this
+        // flow alone acts, once, whichever way the first question ends.
+        const auto choice = std::make_shared<OpenOrderChoice>();
         GlobalConfirmDialogOptions options;
         options.bodyText = t().openOrderOnLogoutDialogText();
         options.extraOption = GlobalConfirmDialogExtraOption::delete_;
-        options.onExtraOptionPressed = [&first, &askDelete] {
-            first = QApplication::activeModalWidget();
-            askDelete();
+        options.onExtraOptionPressed = [choice, orderNumber] {
+            auto *first = qobject_cast<GlobalDialog *>(QApplication::activeModalWidget());
+            if (first)
+                startFlow(first, askDeleteOpenOrder(first, orderNumber, choice));
         };
         const auto parked = co_await GlobalConfirmDialog::open(
-            context, GlobalConfirmDialogType::parkOrder, options);
-        if (deleting || !parked.value_or(false) || !logOut)
+            context, GlobalConfirmDialogType::parkOrder, std::move(options));
+        if (!logOut)
             co_return;
-        logOut->onParkOrConfirmOrder(loginToOnboardingUid, orderUid, confirm);
-        changeThemeToZaduDefault(session.settings);
+        if (choice->deleteOrder) {
+            auto deleting = logOut->onDeleteOrder(orderUid, loginToOnboardingUid);
+            changeThemeToZaduDefault(settings);
+            co_await std::move(deleting);
+            co_return;
+        }
+        if (!parked.value_or(false))
+            co_return;
+        auto keeping = logOut->onParkOrConfirmOrder(loginToOnboardingUid, orderUid, confirm);
+        changeThemeToZaduDefault(settings);
+        co_await std::move(keeping);
     } catch (const std::exception &error) {
         qWarning().noquote() << "The sign-out failed:" << error.what();
     } catch (...) {

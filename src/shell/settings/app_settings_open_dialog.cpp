@@ -1,5 +1,6 @@
 #include "shell/settings/app_settings_open_dialog.h"
 
+#include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "device/device_manager.h"
 #include "l10n/localizations.h"
@@ -165,14 +166,14 @@ void AppSettingsOpenDialog::submit()
         return;
     if (m_language->validate())
         return;
-    (void)m_cubit->onSubmitted();
+    startFlow(this, m_cubit->onSubmitted());
 }
 
 void AppSettingsOpenDialog::onVersionTapped()
 {
     if (m_taps == kTapsPerToggle - 1) {
         m_taps = 0;
-        (void)toggleLabFeatures(m_args.app);
+        startFlow(this, toggleLabFeatures(m_args.app));
         return;
     }
     ++m_taps;

@@ -1,5 +1,6 @@
 #include "shell/settings/change_pin_popover.h"
 
+#include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "l10n/localizations.h"
 #include "shell/settings/app_settings_form_cubit.h"
@@ -187,7 +188,7 @@ void ChangePinPopover::submit()
         return;
     }
     if (next == repeated && next != current) {
-        (void)m_cubit->onChangePassword(next);
+        startFlow(this, m_cubit->onChangePassword(next));
         return;
     }
     setErrorText(next == repeated ? t().newPinSameAsCurrentError() : t().newPinMismatch());

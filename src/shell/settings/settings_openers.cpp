@@ -1,6 +1,7 @@
 #include "shell/settings/settings_openers.h"
 
 #include "data/repository/tenant_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
 #include "shell/settings/app_settings_open_dialog.h"
@@ -21,7 +22,7 @@ QCoro::Task<> openAppSettingsDialog(QWidget *context, AppSession &session)
     args.repository = &session.repositories->tenantRepository();
     args.settings = session.settings;
     args.app = session.app;
-    args.checkForUpdates = [] { (void)checkForUpdatesNow(); };
+    args.checkForUpdates = [] { startFlow(nullptr, checkForUpdatesNow()); };
     // The settings open from the menu: once they close, the keys go where
     // they went before (the menu's activator+S needs a focused menu).
     const QPointer<QWidget> focused = QApplication::focusWidget();

@@ -1,5 +1,6 @@
 #include "shell/update/update_checker.h"
 
+#include "data/support/flows/start_flow.h"
 #include "device/api_config.h"
 #include "device/device_manager.h"
 #include "shell/update/feed_signature.h"
@@ -330,7 +331,7 @@ UpdateChecker::UpdateChecker(Options options, QObject *parent)
     if (!m_options.feedHost.isEmpty())
         m_feed = updateFeedUrl(m_options.feedHost, m_options.stage);
     m_timer.setInterval(kIntervalSeconds * 1000);
-    connect(&m_timer, &QTimer::timeout, this, [this] { backgroundCheck(); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { startFlow(this, backgroundCheck()); });
     currentChecker() = this;
 }
 
@@ -366,7 +367,7 @@ void UpdateChecker::start()
                           << "(update/publicKey), so no feed can be verified";
         return;
     }
-    backgroundCheck();
+    startFlow(this, backgroundCheck());
     m_timer.start();
 }
 

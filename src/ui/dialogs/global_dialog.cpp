@@ -9,7 +9,6 @@
 #include "ui/widgets/global_button.h"
 
 #include <QCloseEvent>
-#include <QCoroSignal>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -41,20 +40,6 @@ QColor dividerColor(const ColorTheme &c)
 {
     return c.border;
 }
-
-// Ends when the dialog has finished, or when it is destroyed before that
-// (its parent window went away): an awaiting caller is never left hanging.
-class DialogEnd : public QObject {
-    Q_OBJECT
-public:
-    explicit DialogEnd(QDialog *dialog)
-    {
-        connect(dialog, &QDialog::finished, this, &DialogEnd::ended);
-        connect(dialog, &QObject::destroyed, this, &DialogEnd::ended);
-    }
-Q_SIGNALS:
-    void ended();
-};
 } // namespace
 
 namespace GlobalDialogTypeX {
@@ -290,17 +275,17 @@ void GlobalDialog::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void GlobalDialog::done(int result)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    QDialog::done(result);
+}
+
 QCoro::Task<> GlobalDialog::showAndWait(QDialog *dialog)
 {
-    const QPointer<QDialog> guard(dialog);
-    DialogEnd end(dialog);
-    dialog->open();
-    if (guard)
-        dialog->activateWindow();
-    if (guard && dialog->isVisible())
-        co_await qCoro(&end, &DialogEnd::ended);
-    if (guard)
-        guard->deleteLater();
+    co_await awaitWindow(dialog);
 }
 
 // ---- header pieces ------------------------------------------------------
@@ -490,4 +475,3 @@ void GlobalDialogHeaderBox::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(box, kRadius, kRadius);
 }
 
-#include "global_dialog.moc"

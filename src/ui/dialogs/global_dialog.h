@@ -16,11 +16,14 @@
 //       co_return co_await GlobalDialog::awaitResult<Choice>(dialog);
 //   }
 //
-// awaitResult shows the dialog window-modally (QDialog::open(), never exec())
-// and completes when it has closed: with the value given to closeWith, or
-// with nothing when it was closed any other way, also when its window went
-// away with its parent. The dialog is deleted afterwards.
+// awaitResult shows the dialog window-modally through awaitWindow (never
+// exec()) and completes once, when it has closed: with the value given to
+// the first closeWith, or with nothing when it was closed any other way,
+// also when its window went away with its parent. The dialog is deleted
+// after its answer was read. Closing twice counts once: done() and
+// closeWith() after the first close do nothing.
 
+#include "ui/dialogs/window_await.h"
 #include "ui/keys/key_router.h"
 #include "ui/widgets/kit_icon_button.h"
 
@@ -89,11 +92,16 @@ public:
     // Closes with a result; awaitResult<T> hands it back.
     template <class T> void closeWith(T value)
     {
+        if (m_ended)
+            return;
         m_result = std::move(value);
         done(Accepted);
     }
     // Closes without a result, whatever the closing rules say.
     void closeWithoutResult() { done(Rejected); }
+    // The first close counts; a later one (a page change that closes the
+    // dialog, then its own button) does nothing.
+    void done(int result) override;
 
     // The inset kept from the window edges: the given one, else 48 with
     // largeInset, else 24; no bottom inset while an on-screen keyboard is up.
@@ -109,11 +117,11 @@ public:
     static QCoro::Task<> showAndWait(QDialog *dialog);
     template <class T> static QCoro::Task<std::optional<T>> awaitResult(GlobalDialog *dialog)
     {
-        const QPointer<GlobalDialog> guard(dialog);
-        co_await showAndWait(dialog);
-        if (!guard || !guard->m_result.has_value())
+        const WindowEnd end = co_await awaitWindow(dialog);
+        const auto *closed = end.window<GlobalDialog>();
+        if (!closed || !closed->m_result.has_value())
             co_return std::nullopt;
-        co_return std::any_cast<T>(guard->m_result);
+        co_return std::any_cast<T>(closed->m_result);
     }
 
 protected:
@@ -133,6 +141,7 @@ private:
 
     GlobalDialogArgs m_args;
     std::any m_result;
+    bool m_ended = false;
     KeyHandler m_dialogKeys;
     QWidget *m_header = nullptr;
     QFrame *m_contentArea = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/display/global_select_or_reset_onboarding_widget.h"
 
+#include "data/support/flows/start_flow.h"
 #include "device/device_manager.h"
 #include "l10n/localizations.h"
 #include "ui/keys/callback_shortcuts.h"
@@ -78,7 +79,7 @@ void GlobalSelectOrResetOnboardingWidget::longPressed()
 {
     if (m_selection || m_asking)
         return;
-    askToReset();
+    startFlow(this, askToReset());
 }
 
 QCoro::Task<> GlobalSelectOrResetOnboardingWidget::askToReset()

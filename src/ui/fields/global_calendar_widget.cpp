@@ -1,5 +1,7 @@
 #include "ui/fields/global_calendar_widget.h"
 
+#include "ui/dialogs/window_await.h"
+
 #include "data/support/dates/date_utils.h"
 #include "l10n/localizations.h"
 #include "ui/keys/keyboard_handler.h"
@@ -13,7 +15,6 @@
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
-#include <QCoroSignal>
 
 GlobalCalendarWidget::GlobalCalendarWidget(Args args, QWidget *parent)
     : QWidget(parent)
@@ -136,6 +137,8 @@ GlobalCalendarDialog::GlobalCalendarDialog(
     m_calendar = new GlobalCalendarWidget(std::move(args));
     column->addWidget(m_calendar);
     connect(m_calendar, &GlobalCalendarWidget::closed, this, [this](std::optional<QDate> date) {
+        if (m_ended)
+            return;
         m_result = date;
         done(date ? QDialog::Accepted : QDialog::Rejected);
     });
@@ -147,18 +150,19 @@ GlobalCalendarDialog::GlobalCalendarDialog(
     addKeyHandler(this, std::move(escape));
 }
 
+void GlobalCalendarDialog::done(int result)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    QDialog::done(result);
+}
+
 QCoro::Task<std::optional<QDate>> GlobalCalendarDialog::open(
     QWidget *parent, GlobalCalendarWidget::Args args, const QString &title)
 {
-    QPointer<GlobalCalendarDialog> dialog
-        = new GlobalCalendarDialog(parent, std::move(args), title);
-    dialog->QDialog::open();
-    co_await qCoro(dialog.data(), &QDialog::finished);
-    if (!dialog)
-        co_return std::nullopt;
-    // Deleted here rather than on close: the resumption after finished
-    // comes after a delete that closing would have posted.
-    const auto result = dialog->m_result;
-    dialog->deleteLater();
-    co_return result;
+    const WindowEnd end
+        = co_await awaitWindow(new GlobalCalendarDialog(parent, std::move(args), title));
+    const auto *closed = end.window<GlobalCalendarDialog>();
+    co_return closed ? closed->m_result : std::nullopt;
 }

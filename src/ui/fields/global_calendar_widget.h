@@ -65,9 +65,13 @@ public:
 
     GlobalCalendarWidget *calendar() const { return m_calendar; }
 
+    // The first close counts; a later one does nothing.
+    void done(int result) override;
+
 private:
     GlobalCalendarDialog(QWidget *parent, GlobalCalendarWidget::Args args, const QString &title);
 
     GlobalCalendarWidget *m_calendar = nullptr;
     std::optional<QDate> m_result;
+    bool m_ended = false;
 };

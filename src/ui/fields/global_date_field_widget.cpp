@@ -1,6 +1,7 @@
 #include "ui/fields/global_date_field_widget.h"
 
 #include "data/support/dates/date_utils.h"
+#include "data/support/flows/start_flow.h"
 #include "device/app_sizes_scaler.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -307,25 +308,27 @@ void GlobalDateFieldWidget::openCalendar()
         first = initial;
     const QDate last = m_args.lastDate.value_or(QDate(localNow().date().year() + 2, 1, 1));
     m_calendarOpen = true;
-    QPointer<GlobalDateFieldWidget> self(this);
-    // A click starts this flow: it catches everything itself.
-    [](QPointer<GlobalDateFieldWidget> self,
-        GlobalCalendarWidget::Args args) -> QCoro::Task<> {
-        std::optional<QDate> picked;
-        try {
-            picked = co_await GlobalCalendarDialog::open(self, args, t().selectDate());
-        } catch (...) {
-        }
-        if (!self)
-            co_return;
-        self->m_calendarOpen = false;
-        if (picked)
-            self->pickDate(*picked);
-    }(self,
-                                             { .initialDate = initial,
-                                                 .mode = CalendarMode::select,
-                                                 .firstDate = first,
-                                                 .lastDate = last });
+    startFlow(this, pickFromCalendar(this, initial, first, last));
+}
+
+QCoro::Task<> GlobalDateFieldWidget::pickFromCalendar(
+    QPointer<GlobalDateFieldWidget> self, QDate initial, QDate first, QDate last)
+{
+    std::optional<QDate> picked;
+    try {
+        picked = co_await GlobalCalendarDialog::open(self,
+            { .initialDate = initial,
+                .mode = CalendarMode::select,
+                .firstDate = first,
+                .lastDate = last },
+            t().selectDate());
+    } catch (...) {
+    }
+    if (!self)
+        co_return;
+    self->m_calendarOpen = false;
+    if (picked)
+        self->pickDate(*picked);
 }
 
 void GlobalDateFieldWidget::onApplicationFocusChanged(QWidget *old, QWidget *now)

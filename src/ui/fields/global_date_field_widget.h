@@ -14,6 +14,7 @@
 #include "data/support/validators/form_validator.h"
 
 #include <QColor>
+#include <QCoroTask>
 #include <QDate>
 #include <QFrame>
 #include <QPointer>
@@ -84,6 +85,8 @@ private:
     void showBoxes(const QString &valueText);
     void refreshLook();
     void openCalendar();
+    static QCoro::Task<> pickFromCalendar(
+        QPointer<GlobalDateFieldWidget> self, QDate initial, QDate first, QDate last);
     void onApplicationFocusChanged(QWidget *old, QWidget *now);
     bool ownsWidget(const QWidget *widget) const;
 

@@ -1,5 +1,6 @@
 #include "ui/fields/global_file_picker_widget.h"
 
+#include "data/support/flows/start_flow.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/files/file_open_dialog.h"
@@ -170,7 +171,7 @@ void GlobalFilePickerWidget::openFileDialog()
     if (m_dialogOpen)
         return;
     m_dialogOpen = true;
-    runFileDialog();
+    startFlow(this, runFileDialog());
 }
 
 QCoro::Task<> GlobalFilePickerWidget::runFileDialog()

@@ -1,6 +1,8 @@
 #include "ui/fields/global_note_widgets.h"
 
+#include "data/support/flows/start_flow.h"
 #include "l10n/localizations.h"
+#include "ui/dialogs/window_await.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/keys/keyboard_handler.h"
 #include "ui/keys/keyboard_traversal.h"
@@ -14,7 +16,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include <QCoroSignal>
 
 NoteTextDialog::NoteTextDialog(QWidget *parent, const QString &title, const QString &text)
     : QDialog(parent)
@@ -39,6 +40,8 @@ NoteTextDialog::NoteTextDialog(QWidget *parent, const QString &title, const QStr
     buttons->addStretch();
     buttons->addWidget(GlobalButtonSecondary::closeOrDismiss(t().cancel(), [this] { reject(); }));
     auto *save = GlobalButtonPrimary::submit([this] {
+        if (m_ended)
+            return;
         const QString trimmed = m_editor->toPlainText().trimmed();
         m_result = TextareaResult { trimmed, trimmed != m_start };
         accept();
@@ -53,7 +56,7 @@ NoteTextDialog::NoteTextDialog(QWidget *parent, const QString &title, const QStr
     };
     addKeyHandler(this, std::move(keys));
     // Ctrl Enter saves, as the save button's hint says.
-    addKeyHandler(this, [this, save](const QKeyEvent &event) {
+    addKeyHandler(this, [save](const QKeyEvent &event) {
         if (ShortcutsHelper::defined().submit.activator().accepts(event)) {
             save->click();
             return KeyResult::handled;
@@ -62,20 +65,23 @@ NoteTextDialog::NoteTextDialog(QWidget *parent, const QString &title, const QStr
     });
 }
 
+void NoteTextDialog::done(int result)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    QDialog::done(result);
+}
+
 QCoro::Task<std::optional<TextareaResult>> NoteTextDialog::open(
     QWidget *parent, const QString &title, const QString &text)
 {
-    QPointer<NoteTextDialog> dialog = new NoteTextDialog(parent, title, text);
-    dialog->QDialog::open();
+    auto *dialog = new NoteTextDialog(parent, title, text);
+    // Taken when the dialog shows.
     dialog->m_editor->setFocus(Qt::OtherFocusReason);
-    co_await qCoro(dialog.data(), &QDialog::finished);
-    if (!dialog)
-        co_return std::nullopt;
-    // Deleted here rather than on close: the resumption after finished
-    // comes after a delete that closing would have posted.
-    const auto result = dialog->m_result;
-    dialog->deleteLater();
-    co_return result;
+    const WindowEnd end = co_await awaitWindow(dialog);
+    const auto *closed = end.window<NoteTextDialog>();
+    co_return closed ? closed->m_result : std::nullopt;
 }
 
 GlobalListItemTextDialogFieldWidget::GlobalListItemTextDialogFieldWidget(Args args, QWidget *parent)
@@ -115,7 +121,7 @@ void GlobalListItemTextDialogFieldWidget::openDialog()
     if (m_open)
         return;
     m_open = true;
-    runDialog();
+    startFlow(this, runDialog());
 }
 
 QCoro::Task<> GlobalListItemTextDialogFieldWidget::runDialog()

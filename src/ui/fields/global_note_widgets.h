@@ -18,6 +18,7 @@ class QPlainTextEdit;
 struct TextareaResult {
     QString text;
     bool changed = false;
+    bool operator==(const TextareaResult &) const = default;
 };
 
 class NoteTextDialog : public QDialog {
@@ -27,11 +28,15 @@ public:
         QWidget *parent, const QString &title, const QString &text);
     QPlainTextEdit *editor() const { return m_editor; }
 
+    // The first close counts; a later one does nothing.
+    void done(int result) override;
+
 private:
     NoteTextDialog(QWidget *parent, const QString &title, const QString &text);
     QPlainTextEdit *m_editor = nullptr;
     QString m_start;
     std::optional<TextareaResult> m_result;
+    bool m_ended = false;
 };
 
 class GlobalListItemTextDialogFieldWidget : public QWidget {

@@ -30,4 +30,9 @@ public:
 class HostFileOpenDialog final : public FileOpenDialog {
 public:
     QCoro::Task<std::optional<QStringList>> pick(FileOpenRequest request) override;
+
+    // The next dialog shown answers by itself once it is up, as the user
+    // would: choosing these files, or cancelling (none). Lets a test run
+    // this host path itself; the dialog is shown and awaited as ever.
+    static void setNextAnswer(std::optional<QStringList> files);
 };

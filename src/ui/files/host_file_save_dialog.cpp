@@ -1,17 +1,34 @@
 #include "ui/files/host_file_save_dialog.h"
 
 #include "foundation/exceptions.h"
+#include "ui/dialogs/window_await.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QPointer>
-#include <QScopeGuard>
 #include <QStandardPaths>
-
-#include <QCoroSignal>
+#include <QTimer>
 
 namespace {
+
+std::optional<std::optional<QString>> &nextAnswer()
+{
+    static std::optional<std::optional<QString>> answer;
+    return answer;
+}
+
+void answerOnceShown(QFileDialog *dialog, std::optional<QString> path)
+{
+    QTimer::singleShot(0, dialog, [dialog, path = std::move(path)] {
+        if (!path) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(*path);
+        // Through QDialog, where accept() is public; the file dialog checks the choice.
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
 
 QString nameFilter(SaveFileType type, const QString &extension)
 {
@@ -31,18 +48,15 @@ QString nameFilter(SaveFileType type, const QString &extension)
 
 } // namespace
 
+void HostFileSaveDialog::setNextAnswer(std::optional<QString> path)
+{
+    nextAnswer() = std::move(path);
+}
+
 // Shown window-modally over the active window.
 QCoro::Task<std::optional<QString>> HostFileSaveDialog::save(SaveFileRequest request)
 {
-    // Deleted once its answer has been read: a dialog deleted on close would
-    // be gone before this coroutine resumes (awaited signals resume from the
-    // event loop, after the deferred delete), and every save would read as
-    // cancelled.
-    QPointer<QFileDialog> dialog = new QFileDialog(QApplication::activeWindow());
-    const auto deleteWhenDone = qScopeGuard([dialog] {
-        if (dialog)
-            dialog->deleteLater();
-    });
+    auto *dialog = new QFileDialog(QApplication::activeWindow());
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setWindowModality(Qt::WindowModal);
@@ -53,11 +67,12 @@ QCoro::Task<std::optional<QString>> HostFileSaveDialog::save(SaveFileRequest req
         dialog->setDefaultSuffix(request.extension);
     dialog->selectFile(request.extension.isEmpty() ? request.baseName
                                                    : request.baseName + u'.' + request.extension);
-    dialog->open();
-    const auto result = co_await qCoro(dialog.data(), &QDialog::finished);
-    if (!dialog || result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    if (auto answer = std::exchange(nextAnswer(), std::nullopt))
+        answerOnceShown(dialog, std::move(*answer));
+    const WindowEnd end = co_await awaitWindow(dialog);
+    if (!end.accepted() || end.window<QFileDialog>()->selectedFiles().isEmpty())
         co_return std::nullopt;
-    const QString path = dialog->selectedFiles().constFirst();
+    const QString path = end.window<QFileDialog>()->selectedFiles().constFirst();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(request.bytes) != request.bytes.size())
         throw AppException(

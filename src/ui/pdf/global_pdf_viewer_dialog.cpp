@@ -1,6 +1,7 @@
 #include "ui/pdf/global_pdf_viewer_dialog.h"
 
 #include "data/support/files/file_download.h"
+#include "data/support/flows/start_flow.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_dialog.h"
@@ -78,10 +79,10 @@ QWidget *GlobalPdfViewerDialog::buildHeader(GlobalPdfViewerDialog *dialog, const
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(title, 1);
     row->addWidget(
-        headerButton(KitIcon::print, t().printPdf(), [dialog] { (void)dialog->print(); }));
+        headerButton(KitIcon::print, t().printPdf(), [dialog] { startFlow(dialog, dialog->print()); }));
     row->addSpacing(4);
     row->addWidget(
-        headerButton(KitIcon::download, t().downloadPdf(), [dialog] { (void)dialog->download(); }));
+        headerButton(KitIcon::download, t().downloadPdf(), [dialog] { startFlow(dialog, dialog->download()); }));
     row->addSpacing(16);
     return header;
 }
@@ -116,8 +117,8 @@ GlobalPdfViewerDialog::GlobalPdfViewerDialog(QWidget *context, Base64EncodedFile
     // Keys of the whole dialog, wherever the focus is inside it; Esc and
     // F1 are the frame's.
     setDialogKeys(shortcutsHandler(ShortcutsHelper::createBindings({
-        ShortcutsHelper::custom(Qt::Key_P, true).bind([this] { (void)print(); }),
-        ShortcutsHelper::custom(Qt::Key_D, true).bind([this] { (void)download(); }),
+        ShortcutsHelper::custom(Qt::Key_P, true).bind([this] { startFlow(this, print()); }),
+        ShortcutsHelper::custom(Qt::Key_D, true).bind([this] { startFlow(this, download()); }),
     })));
 }
 

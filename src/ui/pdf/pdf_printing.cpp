@@ -1,16 +1,15 @@
 #include "ui/pdf/pdf_printing.h"
 
 #include "foundation/exceptions.h"
+#include "ui/dialogs/window_await.h"
 
-#include <QDialog>
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-
-#include <QCoroSignal>
+#include <QTimer>
 
 #include <cmath>
 
@@ -20,7 +19,33 @@ std::unique_ptr<PrintDialog> &current()
     static std::unique_ptr<PrintDialog> dialog = std::make_unique<HostPrintDialog>();
     return dialog;
 }
+
+std::optional<std::optional<QString>> &nextAnswer()
+{
+    static std::optional<std::optional<QString>> answer;
+    return answer;
+}
+
+void answerOnceShown(QPrintDialog *dialog, QPrinter *printer, std::optional<QString> pdfPath)
+{
+    QTimer::singleShot(0, dialog, [dialog, printer, pdfPath = std::move(pdfPath)] {
+        if (!pdfPath) {
+            dialog->reject();
+            return;
+        }
+        // The dialog's own accept() would set the printer up from its
+        // controls again: the path given here is the user's choice.
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(*pdfPath);
+        dialog->done(QDialog::Accepted);
+    });
+}
 } // namespace
+
+void HostPrintDialog::setNextAnswer(std::optional<QString> pdfPath)
+{
+    nextAnswer() = std::move(pdfPath);
+}
 
 PrintDialog &PrintDialog::instance()
 {
@@ -34,12 +59,11 @@ void PrintDialog::setInstance(std::unique_ptr<PrintDialog> dialog)
 
 QCoro::Task<bool> HostPrintDialog::choose(QPrinter &printer, QWidget *parent)
 {
-    QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
-    co_return result == QDialog::Accepted;
+    auto *dialog = new QPrintDialog(&printer, parent);
+    if (auto answer = std::exchange(nextAnswer(), std::nullopt))
+        answerOnceShown(dialog, &printer, std::move(*answer));
+    const WindowEnd end = co_await awaitWindow(dialog);
+    co_return end.accepted();
 }
 
 bool printPdfDocument(QPdfDocument &document, QPrinter &printer)

@@ -10,6 +10,7 @@
 #include <QCoroTask>
 
 #include <memory>
+#include <optional>
 
 class QPdfDocument;
 class QPrinter;
@@ -30,6 +31,12 @@ public:
 class HostPrintDialog final : public PrintDialog {
 public:
     QCoro::Task<bool> choose(QPrinter &printer, QWidget *parent) override;
+
+    // The next dialog shown answers by itself once it is up: accepted with
+    // the printer writing a PDF file to this path, or cancelled (none).
+    // Lets a test run this host path itself; the dialog is shown and
+    // awaited as ever.
+    static void setNextAnswer(std::optional<QString> pdfPath);
 };
 
 // Every page of the document onto the printer, each scaled to fit its

@@ -2,6 +2,7 @@
 
 #include "data/repository/customer_repository.h"
 #include "data/repository/product_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -22,8 +23,8 @@ TypeaheadLookupField::TypeaheadLookupField(QWidget *parent)
 
 void TypeaheadLookupField::install(GlobalTypeAheadSearchFieldWidget::Args field)
 {
-    field.onSearch = [this](const QString &text) { search(text); };
-    field.onSubmitted = [this](const QString &text) { exactLookup(text); };
+    field.onSearch = [this](const QString &text) { startFlow(this, search(text)); };
+    field.onSubmitted = [this](const QString &text) { startFlow(this, exactLookup(text)); };
     m_field = new GlobalTypeAheadSearchFieldWidget(std::move(field), this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -75,7 +76,7 @@ GlobalTypeAheadSearchFieldStoreProductWidget::GlobalTypeAheadSearchFieldStorePro
 {
     GlobalTypeAheadSearchFieldWidget::Args field;
     if (m_args.openSearchOnEmptySubmit)
-        field.onEmptySubmitted = [this] { search(QString()); };
+        field.onEmptySubmitted = [this] { startFlow(this, search(QString())); };
     field.onQuantityShortcut = [this](const QuantityInputShortcutAction &action) {
         if (m_args.onQuantityChanged)
             m_args.onQuantityChanged(action.actionValue());

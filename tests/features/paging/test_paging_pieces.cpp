@@ -13,6 +13,7 @@
 
 #include "l10n/localizations.h"
 
+#include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_count_bubble_widget.h"
@@ -26,10 +27,62 @@
 using FilterSectionRules::NamedEntry;
 using FilterSectionRules::WarehouseEntry;
 
+namespace {
+QCoro::Task<std::optional<ListSearchPageLayoutModalResult>> askToCreate(QWidget *context)
+{
+    const auto sure = co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::add);
+    co_return ListSearchPageLayoutModalResult { .refresh = sure.value_or(false) };
+}
+} // namespace
+
 class TestPagingPieces : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The create action's dialog suspends the flow that the create button
+    // started; once it is answered the list reloads, once. (Its captures
+    // used to be read after the lambda holding them was gone.)
+    void anAnsweredCreateDialogReloadsTheListOnce()
+    {
+        QWidget window;
+        window.resize(900, 600);
+        auto *column = new QVBoxLayout(&window);
+        int reloaded = 0;
+        ListSearchPageHooks hooks {
+            .status = [] { return AsyncStatus::complete; },
+            .error = [] { return QString(); },
+            .itemCount = [] { return 0; },
+            .currentPage = [] { return 1; },
+            .totalPages = [] { return 1; },
+            .previousPage = [] { return std::optional<int>(); },
+            .nextPage = [] { return std::optional<int>(); },
+            .query = [] { return QString(); },
+            .rowArgs = [](int) { return GlobalTableRowWidget::Args {}; },
+            .setPageSize = [](int) {},
+            .submit = [](const QString &) {},
+            .nextPageAction = [] {},
+            .previousPageAction = [] {},
+            .refreshCurrentPage = [&reloaded] { ++reloaded; },
+            .resetSearch = [] {},
+        };
+        ListSearchPageLayoutArgs args;
+        args.create = &askToCreate;
+        auto *list = new ListSearchPageLayoutWidget(std::move(hooks), std::move(args), &window);
+        column->addWidget(list);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QTest::mouseClick(list->createButton(), Qt::LeftButton);
+        GlobalConfirmDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget())));
+        // Other work runs on the stack the button's click used meanwhile.
+        QTest::qWait(20);
+        QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
+        QTRY_COMPARE(reloaded, 1);
+        QTest::qWait(20);
+        QCOMPARE(reloaded, 1);
+    }
+
     void thePageSizeIsTheRowsThatFitLessOne_data()
     {
         QTest::addColumn<double>("height");

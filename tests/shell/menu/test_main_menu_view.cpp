@@ -1,6 +1,7 @@
 #include "data/models/orders/handling_model.h"
 #include "data/repository/handling_repository.h"
 #include "data/repository/repository_test_support.h"
+#include "data/support/flows/start_flow.h"
 #include "fake_customer_search.h"
 #include "l10n/localizations.h"
 #include "shell/app_session.h"
@@ -17,6 +18,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -190,6 +192,55 @@ private Q_SLOTS:
         AppMainMenuDialog::close();
     }
 
+    // The menu dialog ends once whichever way it is closed; choosing a page
+    // closes it twice in one turn (the page change, as the frame does it,
+    // then the menu itself), which used to resume its awaiting flow twice.
+    void theMenuDialogEndsOnceOnEveryClosePath_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *path :
+            { "button", "Esc", "window close", "parent destroyed", "two closes in one turn" })
+            QTest::newRow(path) << QString::fromLatin1(path);
+    }
+    void theMenuDialogEndsOnceOnEveryClosePath()
+    {
+        QFETCH(QString, path);
+        connect(pages.get(), &CubitBase::stateChanged, host.get(), [] { AppMainMenuDialog::close(); });
+        pages->onActivePageChanged(
+            AppMenuItems::pageEntry(AppPageENUM::productsPricelists)->asPage());
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        auto ended = std::make_shared<int>(0);
+        startFlow(this, countEnd(host.get(), session, ended));
+        QTRY_VERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
+        const QPointer<AppMainMenuDialog> dialog(AppMainMenuDialog::current());
+        AppMainMenu *menu = dialog->menu();
+        QApplication::setActiveWindow(dialog);
+        QTRY_VERIFY(menu->searchField()->lineEdit()->hasFocus());
+        if (path == u"button" || path == u"two closes in one turn") {
+            QTest::keyClicks(menu->searchField()->lineEdit(), u"price"_qs);
+            QTest::keyClick(menu->searchField()->lineEdit(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (path == u"two closes in one turn") {
+                dialog->done(QDialog::Rejected);
+                dialog->done(QDialog::Accepted);
+            }
+        } else if (path == u"Esc") {
+            // The menu opens at the active page's folder: Esc walks up, then closes.
+            for (int up = 0; up < 4 && dialog && dialog->isVisible(); ++up)
+                QTest::keyClick(menu->searchField()->lineEdit(), Qt::Key_Escape);
+        } else if (path == u"window close") {
+            dialog->close();
+        } else {
+            host.reset();
+        }
+        QTRY_COMPARE(*ended, 1);
+        QTRY_VERIFY(!dialog);
+        QVERIFY(!AppMainMenuDialog::current());
+        QTest::qWait(20);
+        QCOMPARE(*ended, 1);
+    }
+
     void anInactiveSectionOpensTheNoticeAndTheMenuStays()
     {
         AppMainMenu *menu = showMenu();
@@ -284,6 +335,11 @@ private:
             qWarning("the menu's window was not exposed");
         (void)QTest::qWaitFor([menu] { return menu->searchField()->lineEdit()->hasFocus(); }, 2000);
         return menu;
+    }
+    static QCoro::Task<> countEnd(QWidget *context, AppSession &session, std::shared_ptr<int> ended)
+    {
+        co_await AppMainMenuDialog::open(context, session);
+        ++*ended;
     }
     static QString focusedRow()
     {

@@ -1,40 +1,45 @@
 // Nothing in the product runs a nested event loop: dialogs, menus and flows
-// await instead of calling exec(). The application's own loop, started once
-// by the client's main function, is the only exec().
+// await instead of calling exec(), spinning processEvents() or the static
+// helpers that block. The application's own loop, started once by the
+// client's main function, is the only exec(). And every window is awaited
+// through awaitWindow, never through its own finished signal.
 
+#include "event_loop_rules.h"
 #include "test_registry.h"
 
-#include <QDirIterator>
-#include <QFile>
-#include <QRegularExpression>
 #include <QTest>
 
 class TestNoNestedEventLoops : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void onlyTheApplicationLoopIsExecuted()
+    void theProductBreaksNoRule()
     {
-        const QString root = QStringLiteral(PROJECT_SOURCE_DIR "/src");
-        const QRegularExpression call(QStringLiteral(R"((\.|->|::)exec\s*\()"));
-        QStringList found;
-        QDirIterator files(root, { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
-            QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                const QString line = lines[i].trimmed();
-                if (line.startsWith(u"//") || !call.match(line).hasMatch())
-                    continue;
-                const QString where = path.mid(root.size() + 1);
-                if (where == u"shell/client_main.cpp" && line.contains(u"app.exec()"))
-                    continue;
-                found << QStringLiteral("%1:%2: %3").arg(where).arg(i + 1).arg(line);
-            }
-        }
+        const QStringList found
+            = eventloops::findViolations(QStringLiteral(PROJECT_SOURCE_DIR "/src"));
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The rules themselves, on a small tree with each fault planted once,
+    // beside look-alikes that are none.
+    void findsEveryPlantedFault()
+    {
+        const QStringList expected {
+            QStringLiteral("ui/planted_dialog.cpp:6: runs a nested event loop with an unqualified exec()"),
+            QStringLiteral("ui/planted_dialog.cpp:7: runs a nested event loop with exec()"),
+            QStringLiteral("ui/planted_dialog.cpp:8: runs a nested event loop with exec()"),
+            QStringLiteral("ui/planted_dialog.cpp:9: spins the event loop with processEvents()"),
+            QStringLiteral("ui/planted_dialog.cpp:10: calls a blocking static helper"),
+            QStringLiteral("ui/planted_dialog.cpp:11: calls a blocking static helper"),
+            QStringLiteral("ui/planted_dialog.cpp:12: calls a blocking static helper"),
+            QStringLiteral("ui/planted_dialog.cpp:17: awaits a window's own signal instead of awaitWindow"),
+            QStringLiteral("ui/planted_dialog.cpp:18: awaits a window's own signal instead of awaitWindow"),
+        };
+        QStringList found
+            = eventloops::findViolations(QStringLiteral(TEST_SOURCE_DIR "/dialogs/fixtures/src"));
+        found.sort();
+        QStringList sorted = expected;
+        sorted.sort();
+        QCOMPARE(found, sorted);
     }
 };
 

@@ -184,19 +184,20 @@ private Q_SLOTS:
         QCOMPARE(bannerText(), message);
     }
 
+    // Through the host's own print dialog, shown and awaited for real and
+    // answered by its next-answer hook: the printer the user chose is a
+    // PDF file.
     void printsToAPdfPrinterIntoAFile()
     {
         QTemporaryDir folder;
         const QString out = folder.filePath(QStringLiteral("printed.pdf"));
-        auto printer = std::make_unique<PdfFilePrintDialog>(out);
-        PdfFilePrintDialog *dialogSeam = printer.get();
-        PrintDialog::setInstance(std::move(printer));
+        PrintDialog::setInstance(nullptr);
+        HostPrintDialog::setNextAnswer(out);
         auto viewing = GlobalPdfViewerDialog::open(m_window.get(), m_report);
         QTRY_VERIFY(openViewer());
         QTRY_VERIFY(openViewer()->view()->hasFocus());
         keys::click(Qt::Key_P, Qt::ControlModifier);
         QTRY_COMPARE(bannerText(), t().fileWasPrinted(m_report.filename));
-        QCOMPARE(dialogSeam->jobName(), m_report.filename);
         QFile printed(out);
         QVERIFY(printed.open(QIODevice::ReadOnly));
         QVERIFY(printed.read(5) == "%PDF-");

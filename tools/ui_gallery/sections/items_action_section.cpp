@@ -174,7 +174,7 @@ QWidget *shown(DemoCubit *cubit, Dialog::Args args)
         return w;
     }();
     auto *dialog = new Dialog(cubit, repositories(), std::move(args), window);
-    (void)Dialog::runFlow(cubit->onInit());
+    startFlow(cubit, cubit->onInit());
     return dialog;
 }
 

@@ -22,6 +22,7 @@
 //   asks for it. A failed page may be asked for again (retry).
 
 #include "data/support/cubit/cubit.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/search/paginated_search_state.h"
 #include "data/support/search/search_debounce.h"
 #include "data/support/search/search_run.h"
@@ -53,7 +54,7 @@ public:
         // Answers to pages of the old text must not land on the new one.
         newGeneration();
         const SearchRun run = m_runs.start(query);
-        m_searchDebounce->run([this, run] { executeRun(run); });
+        m_searchDebounce->run([this, run] { startFlow(this, executeRun(run)); });
     }
 
     QCoro::Task<> onFetchFirstPage() { return onFetchPage(1); }
@@ -137,7 +138,7 @@ public:
             return;
         newGeneration();
         this->emitState(this->state().copyWithFilter(std::move(filter)));
-        m_filterDebounce->run([this] { onFetchFirstPage(); });
+        m_filterDebounce->run([this] { startFlow(this, onFetchFirstPage()); });
     }
     void onFilterReset() { onFilterChanged(this->state().initialFilter); }
 
@@ -148,7 +149,7 @@ public:
         if (!this->state().searchText.isEmpty())
             onQueryChanged(this->state().searchText);
         else
-            onFetchFirstPage();
+            startFlow(this, onFetchFirstPage());
     }
 
     // A column header chose a sort: search again with it.

@@ -1,5 +1,6 @@
 #include "features/payment/bridge/message_queue.h"
 
+#include "data/support/flows/start_flow.h"
 #include "features/payment/bridge/payex_message.h"
 #include "features/payment/bridge/terminal.h"
 
@@ -229,7 +230,7 @@ void MessageQueue::readBroker()
         break;
     }
     for (const Delivery &delivery : std::as_const(deliveries))
-        relay(delivery);
+        startFlow(this, relay(delivery));
 }
 
 QCoro::Task<qint64> MessageQueue::messageReceived(QByteArray body)

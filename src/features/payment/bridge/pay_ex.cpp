@@ -1,6 +1,7 @@
 #include "features/payment/bridge/pay_ex.h"
 
 #include "api/core_api_base.h"
+#include "data/support/flows/start_flow.h"
 #include "features/payment/bridge/message_queue.h"
 #include "features/payment/bridge/terminal.h"
 #include "wire/sales/payex_callback_schemas.h"
@@ -36,7 +37,7 @@ PayEx::PayEx(CoreApiBase &api, PayExErrorHandler onError, PayExHeartbeatHandler 
     m_queue = new MessageQueue(queueSettings(m_config), m_onError, this);
     m_terminal = new Terminal(
         m_config.terminalAddress, m_config.terminalPort,
-        [this](const PayexMessage &message) { callback(message); }, m_onError,
+        [this](const PayexMessage &message) { startFlow(this, callback(message)); }, m_onError,
         std::move(onHeartbeatFailure), this);
     QObject::connect(m_terminal, &Terminal::linkOpened, this, [this] { writeReplies(); });
 }

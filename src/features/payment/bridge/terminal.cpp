@@ -1,5 +1,6 @@
 #include "features/payment/bridge/terminal.h"
 
+#include "data/support/flows/start_flow.h"
 #include "features/payment/bridge/icmp_heartbeat.h"
 #include "features/payment/bridge/terminal_frame_reader.h"
 
@@ -271,7 +272,7 @@ void Terminal::readFrames()
 void Terminal::messageReceived(const PayexMessage &message)
 {
     if (message.messageType == QLatin1String("ping")) {
-        sendPong();
+        startFlow(this, sendPong());
         return;
     }
     if (message.messageType == QLatin1String("properties"))

@@ -9,6 +9,7 @@
 #include "data/repository/purchase_repository.h"
 #include "data/repository/receipt_repository.h"
 #include "data/support/dates/date_utils.h"
+#include "data/support/flows/start_flow.h"
 #include "device/device_manager.h"
 #include "features/sale/sale_cubit/sale_errors.h"
 #include "features/sale/sale_cubit/sale_seams.h"
@@ -170,7 +171,7 @@ QCoro::Task<> SaleCubit::onInit()
         co_return;
     }
     // Restoring runs on its own, queued right behind this start.
-    restoreLastOrder(std::move(info), lastOrderUid);
+    startFlow(this, restoreLastOrder(std::move(info), lastOrderUid));
 }
 
 QCoro::Task<> SaleCubit::restoreLastOrder(DeviceInfo info, QString lastOrderUid)

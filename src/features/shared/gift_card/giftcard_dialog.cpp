@@ -3,6 +3,7 @@
 #include "data/models/device/device_info_model.h"
 #include "data/repository/giftcard_repository.h"
 #include "data/support/dates/date_utils.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "data/support/session/tenant_facts.h"
 #include "data/support/session/user_manager.h"
@@ -482,8 +483,7 @@ void GiftCardEditDialog::submit()
     if (m_date->validate())
         return;
     if (m_cubit) {
-        auto save = m_cubit->onEditValidTo(m_formData);
-        Q_UNUSED(save);
+        startFlow(this, m_cubit->onEditValidTo(m_formData));
     }
     closeWithoutResult();
 }
@@ -645,8 +645,7 @@ GiftcardDialog::GiftcardDialog(GiftcardRepository &repository, GiftcardDialogMod
         m_cubit->close();
     });
     render(m_cubit->state());
-    auto init = m_cubit->onInit();
-    Q_UNUSED(init);
+    startFlow(this, m_cubit->onInit());
 }
 
 GiftcardDialog::~GiftcardDialog()
@@ -724,8 +723,7 @@ void GiftcardDialog::render(const GiftcardDetailsState &state)
         for (const GiftcardDetails &details : *shown) {
             const GiftcardDetails copy = details;
             auto *card = new GiftcardDetailsCardWidget(details, editAllowed, [this, copy] {
-                auto edit = GiftCardEditDialog::open(this, m_cubit, copy);
-                Q_UNUSED(edit);
+                startFlow(this, GiftCardEditDialog::open(this, m_cubit, copy));
             });
             m_cardList->addWidget(card);
             m_cards << card;
@@ -742,8 +740,7 @@ void GiftcardDialog::onSubmitted()
     if (m_cubit->state().isPayexGiftcard())
         valid = !m_cvc->validate() && valid;
     if (valid) {
-        auto lookup = m_cubit->onQuerySubmitted();
-        Q_UNUSED(lookup);
+        startFlow(this, m_cubit->onQuerySubmitted());
     }
     m_number->editor()->setFocus(Qt::OtherFocusReason);
 }

@@ -7,11 +7,6 @@
 #include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QHBoxLayout>
-#include <QLoggingCategory>
-
-namespace {
-Q_LOGGING_CATEGORY(lcItemsAction, "GlobalItemsActionDialog")
-}
 
 ItemsActionSlot::ItemsActionSlot(QWidget *parent)
     : QWidget(parent)
@@ -74,17 +69,6 @@ GlobalItemsActionDialogFrame::GlobalItemsActionDialogFrame(const QString &title,
     m_body->setSpacing(0);
     m_handler = new SerialnumberInputHandler(repositories, body);
     setContent(m_handler);
-}
-
-QCoro::Task<> GlobalItemsActionDialogFrame::runFlow(QCoro::Task<> operation)
-{
-    try {
-        co_await std::move(operation);
-    } catch (const std::exception &error) {
-        qCWarning(lcItemsAction) << "an action failed:" << error.what();
-    } catch (...) {
-        qCWarning(lcItemsAction) << "an action failed";
-    }
 }
 
 void GlobalItemsActionDialogFrame::showPanel(QWidget *panel, Phase phase)

@@ -22,6 +22,7 @@
 // state holder open their dialog over this one. While the data loads the
 // busy indicator shows; a failure shows the error panel with its retry.
 
+#include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
 #include "features/shared/items_action/global_items_action_dialog_widgets.h"
 #include "features/shared/items_action/global_items_action_focus_manager.h"
@@ -73,10 +74,6 @@ public:
     ItemsActionSlot *selectedActionsSlot() const { return m_actions; }
     ItemsActionSlot *rightSectionSlot() const { return m_right; }
     QWidget *leftPart() const { return m_left; }
-
-    // Runs an operation started by a key or a button as a flow of its own:
-    // whatever it throws ends here.
-    static QCoro::Task<> runFlow(QCoro::Task<> operation);
 
 protected:
     GlobalItemsActionDialogFrame(const QString &title, std::function<void()> onClose,
@@ -159,7 +156,7 @@ public:
             return;
         if (m_args.validateSubmit && !m_args.validateSubmit(m_context, cubit()->state()))
             return;
-        (void)runFlow(cubit()->onSubmitted());
+        startFlow(this, cubit()->onSubmitted());
     }
 
 private:
@@ -192,7 +189,7 @@ private:
             showError(
                 state.initStatus.error.value_or(QString()), [cubit = QPointer<CubitT>(cubit())] {
                     if (cubit)
-                        (void)runFlow(cubit->onInit());
+                        startFlow(cubit, cubit->onInit());
                 });
         } else {
             showLoading();
@@ -218,7 +215,7 @@ private:
                 .onMarkAll =
                     [this] {
                         if (cubit()->state().initStatus.isComplete())
-                            (void)runFlow(cubit()->onItemSelectionToggledAll());
+                            startFlow(this, cubit()->onItemSelectionToggledAll());
                     } },
             lifetime);
     }
@@ -342,7 +339,7 @@ public:
         };
         extra.onSelect = [cubit = QPointer<CubitT>(cubit), uid] {
             if (cubit)
-                (void)Dialog::runFlow(cubit->onItemSelectionToggled(uid));
+                startFlow(cubit, cubit->onItemSelectionToggled(uid));
         };
         extra.body = body;
         return new GlobalItemsActionDialogActionItemWidget(std::move(extra));

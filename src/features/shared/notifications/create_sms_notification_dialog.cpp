@@ -2,6 +2,7 @@
 
 #include "data/models/customers/customer_model.h"
 #include "data/repository/notification_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/sms/sms_utils.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
@@ -443,8 +444,7 @@ void CreateSmsNotificationDialog::onConfirm()
     message.message = m_message->text();
     CreateSmsNotificationCubit::Links links { m_args.customerUid, m_args.orderUid,
         m_args.purchaseOrderUid, m_args.receivementUid };
-    auto send = m_cubit->onSendCustomerSMSMessage(std::move(message), std::move(links));
-    Q_UNUSED(send);
+    startFlow(this, m_cubit->onSendCustomerSMSMessage(std::move(message), std::move(links)));
 }
 
 void CreateSmsNotificationDialog::refreshSentNote()

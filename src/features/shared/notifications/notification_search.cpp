@@ -5,6 +5,7 @@
 #include "data/support/dates/date_utils.h"
 #include "data/support/enums/client_enums.h"
 #include "data/support/enums/enum_traits.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/text/text_extensions.h"
 #include "features/paging/date_range_filter_list_item.h"
 #include "features/paging/global_filter_dialog.h"
@@ -225,8 +226,7 @@ NotificationSearchView::NotificationSearchView(
             const Notification notification = row.item;
             const bool showType = cubit->state().filter.messageType.show;
             auto open = [this, notification] {
-                auto shown = NotificationOpenDialog::open(this, notification);
-                Q_UNUSED(shown);
+                startFlow(this, NotificationOpenDialog::open(this, notification));
             };
             return new GlobalListItem({
                 .body = new GlobalListItemBodyNotificationWidget(notification, showType),
@@ -243,8 +243,7 @@ NotificationSearchView::NotificationSearchView(
 
 void NotificationSearchView::defaultFilterPressed(NotificationSearchView *view)
 {
-    auto shown = NotificationSearchFilterDialog::open(view);
-    Q_UNUSED(shown);
+    startFlow(view, NotificationSearchFilterDialog::open(view));
 }
 
 // The filter dialog ---------------------------------------------------------------

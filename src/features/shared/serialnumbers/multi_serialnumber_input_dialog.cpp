@@ -1,6 +1,7 @@
 #include "features/shared/serialnumbers/multi_serialnumber_input_dialog.h"
 
 #include "data/repository/warehouse_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "features/shared/device_context.h"
 #include "features/shared/serialnumbers/serialnumber_availability.h"
@@ -313,7 +314,7 @@ void MultiSerialnumberInputDialog::rebuildRows(const MultiSerialnumberInputState
                 },
             .onChanged
             = [this, index](
-                  const QString &text) { (void)m_cubit->onSerialnumberChanged(index, text); },
+                  const QString &text) { startFlow(this, m_cubit->onSerialnumberChanged(index, text)); },
             .validator = [this, position](const QString &text) -> ValidationResult {
                 if (m_cubit->state().hasDuplicate(position, text))
                     return t().theSerialnumberMustBeUnique();
@@ -369,7 +370,7 @@ void MultiSerialnumberInputDialog::add()
     m_add->setEnabled(false);
     for (GlobalTextFieldWidget *row : std::as_const(m_rows))
         row->validate();
-    (void)m_cubit->onSerialnumberAdded(text);
+    startFlow(this, m_cubit->onSerialnumberAdded(text));
 }
 
 void MultiSerialnumberInputDialog::confirm()
@@ -433,7 +434,7 @@ void MultiSerialnumberInputTableCellWidget::refresh()
         setTextStyle(badge, TextStyleRole::labelLarge);
         content = badge;
     }
-    m_cell = new GlobalFocusableTableCellWidget(content, { .onTap = [this] { (void)activate(); } });
+    m_cell = new GlobalFocusableTableCellWidget(content, { .onTap = [this] { startFlow(this, activate()); } });
     m_cell->setAccessibleName(t().serialnumber());
     layout()->addWidget(m_cell);
     setFocusProxy(m_cell);

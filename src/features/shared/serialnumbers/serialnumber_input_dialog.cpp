@@ -1,6 +1,7 @@
 #include "features/shared/serialnumbers/serialnumber_input_dialog.h"
 
 #include "data/repository/warehouse_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "features/shared/device_context.h"
 #include "features/shared/serialnumbers/serialnumber_availability.h"
 #include "features/shared/warehouses/warehouse_dropdowns.h"
@@ -213,7 +214,7 @@ SerialnumberInputDialog::SerialnumberInputDialog(
         .initialValue = m_args.initialValue.value_or(QString()),
         .labelText = t().serialnumber(),
         .helperText = m_args.helperText.value_or(QString()),
-        .onSubmitted = [this](const QString &) { (void)submit(); },
+        .onSubmitted = [this](const QString &) { startFlow(this, submit()); },
         .onChanged = [this](const QString &text) { m_cubit->onSerialnumberChanged(text); },
     });
     m_field->setObjectName(QStringLiteral("serialnumberField"));
@@ -228,7 +229,7 @@ SerialnumberInputDialog::SerialnumberInputDialog(
     }
 
     auto *confirm = GlobalButtonPrimary::submit(
-        [this] { (void)submit(); }, { .label = t().confirm(), .expandWidth = true });
+        [this] { startFlow(this, submit()); }, { .label = t().confirm(), .expandWidth = true });
     confirm->setObjectName(QStringLiteral("serialnumberConfirmButton"));
     column->addWidget(confirm);
     if (m_args.bottomBuilder) {
@@ -236,7 +237,7 @@ SerialnumberInputDialog::SerialnumberInputDialog(
             column->addWidget(bottom);
     }
 
-    setContent(new GlobalFormShortcuts(form, { .onSubmit = [this] { (void)submit(); } }));
+    setContent(new GlobalFormShortcuts(form, { .onSubmit = [this] { startFlow(this, submit()); } }));
     setFocusProxy(m_field->editor());
 
     m_cubit->listen(this,

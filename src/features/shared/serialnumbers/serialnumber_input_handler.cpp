@@ -1,5 +1,6 @@
 #include "features/shared/serialnumbers/serialnumber_input_handler.h"
 
+#include "data/support/flows/start_flow.h"
 #include "features/shared/serialnumbers/multi_serialnumber_input_dialog.h"
 #include "features/shared/serialnumbers/serialnumber_input_dialog.h"
 
@@ -57,7 +58,7 @@ SerialnumberInputHandler::SerialnumberInputHandler(
     SerialnumberInputService::instance().attachHandler(this);
     m_cubit->listen(this, [this](const auto &previous, const auto &current) {
         if (current.item && current.item != previous.item)
-            (void)answer(*current.item);
+            startFlow(this, answer(*current.item));
     });
 }
 

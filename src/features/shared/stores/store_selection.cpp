@@ -1,6 +1,7 @@
 #include "features/shared/stores/store_selection.h"
 
 #include "data/repository/store_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
@@ -249,7 +250,7 @@ void StoreSelectionView::rebuildList()
         return;
     }
     if (m_stores.isError()) {
-        m_listColumn->addWidget(GlobalErrorWidget::retry([this] { (void)reloadAllStores(); },
+        m_listColumn->addWidget(GlobalErrorWidget::retry([this] { startFlow(this, reloadAllStores()); },
             t().somethingWentWrong(), { .subtitle = m_stores.error }));
         refreshHeader();
         return;

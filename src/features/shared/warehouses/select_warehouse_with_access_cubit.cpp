@@ -3,6 +3,7 @@
 #include "data/models/stock/warehouse_model.h"
 #include "data/repository/stock_repository.h"
 #include "data/repository/warehouse_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -24,7 +25,7 @@ SelectWarehouseWithAccessCubit::SelectWarehouseWithAccessCubit(
     , m_repositories(repositories)
     , m_args(std::move(args))
 {
-    (void)onInit();
+    startFlow(this, onInit());
 }
 
 QList<WarehouseStockDetails> SelectWarehouseWithAccessCubit::sortListByStoreAndWarehouse(

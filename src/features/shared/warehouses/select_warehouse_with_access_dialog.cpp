@@ -1,6 +1,7 @@
 #include "features/shared/warehouses/select_warehouse_with_access_dialog.h"
 
 #include "api/api_helper.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/text/text_extensions.h"
 #include "l10n/localizations.h"
 #include "ui/display/global_list_tile_widget.h"
@@ -116,7 +117,7 @@ SelectWarehouseWithAccessDialog::SelectWarehouseWithAccessDialog(
         .label = m_args.isReturn ? t().selectWarehouseWithAccessDialogReceiveNowCheckboxLabel()
                                  : t().selectWarehouseWithAccessDialogDeliverNowCheckboxLabel(),
         .value = m_args.isNow,
-        .onChanged = [this](bool value) { (void)m_cubit->onDeliverNowChanged(value); },
+        .onChanged = [this](bool value) { startFlow(this, m_cubit->onDeliverNowChanged(value)); },
         .autofocus = isNoStock(),
         .disabled = m_args.deliverNowDisabled,
     });
@@ -189,7 +190,7 @@ void SelectWarehouseWithAccessDialog::renderList(const SelectWarehouseWithAccess
         return;
     }
     if (rows.isError()) {
-        auto *error = GlobalErrorWidget::retry([this] { (void)m_cubit->onInit(); },
+        auto *error = GlobalErrorWidget::retry([this] { startFlow(this, m_cubit->onInit()); },
             t().somethingWentWrong(), { .subtitle = rows.error });
         m_listColumn->addWidget(error);
         return;

@@ -11,6 +11,8 @@
 //       .onRetry = [prices, repo, id] { prices->setFuture(repo->priceList(id)); },
 //   });
 
+#include "data/support/flows/start_flow.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -84,7 +86,7 @@ public:
     {
         const quint64 generation = ++m_generation;
         display(Showing::loading, loading());
-        watch(std::move(future), generation);
+        startFlow(this, watch(std::move(future), generation));
     }
 
 private:

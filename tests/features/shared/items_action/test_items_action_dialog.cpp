@@ -98,7 +98,7 @@ private:
     {
         auto *made = new DeliverCubit(std::move(loader));
         dialog = makeDeliverDialog(made, h->repositories(), std::move(options), h->window.get());
-        (void)DeliverDialog::runFlow(made->onInit());
+        startFlow(made, made->onInit());
         answer = dialogs::start(GlobalDialog::awaitResult<bool>(dialog));
         QVERIFY(dialogs::shownDialog<GlobalItemsActionDialogFrame>() == dialog);
         QTest::qWait(20); // the rows are drawn and the first one focused
@@ -343,7 +343,7 @@ private Q_SLOTS:
         waitForFocusOn(QStringLiteral("Hjelm Sport"));
         const QPointer<GlobalItemsActionDialogFocusManagerBase> first = dialog->focusManager();
         QVERIFY(first);
-        (void)DeliverDialog::runFlow(cubit()->onInit());
+        startFlow(cubit(), cubit()->onInit());
         QTRY_COMPARE(dialog->phase(), GlobalItemsActionDialogFrame::Phase::content);
         QVERIFY(dialog->focusManager() && dialog->focusManager() != first.data());
         QTRY_VERIFY(!first);

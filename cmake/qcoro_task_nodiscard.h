@@ -1,0 +1,7 @@
+#pragma once
+// Read before every C++ file: a QCoro::Task that is neither awaited nor
+// handed to startFlow is a warning. A dropped task loses its failure without
+// a trace, and nothing ties it to the screen it resumes on.
+namespace QCoro {
+template <typename T> class [[nodiscard]] Task;
+}

@@ -1,0 +1,22 @@
+#include "data/support/flows/start_flow.h"
+
+#include "foundation/error_reporter.h"
+#include "foundation/secret_masking.h"
+
+#include <QDebug>
+
+namespace flows {
+
+void reportFailure(const char *what, bool ownerAlive)
+{
+    const QString text = what ? maskSecretsInText(QString::fromUtf8(what))
+                              : QStringLiteral("an unknown exception");
+    if (!ownerAlive) {
+        qDebug().noquote() << "A flow failed after its screen closed:" << text.section(u'\n', 0, 0);
+        return;
+    }
+    qWarning().noquote() << "A flow failed:" << text.section(u'\n', 0, 0);
+    ErrorReporter::instance().captureException(text, currentStackTrace());
+}
+
+} // namespace flows

@@ -1,0 +1,97 @@
+#include "ui/dialogs/window_await.h"
+
+#include <coroutine>
+#include <utility>
+
+namespace {
+
+// Hears the first of finished and destroyed, then nothing more, and resumes
+// the coroutine that awaits it from the event loop: a queued call to this
+// receiver, which is dropped only if the awaiting frame itself is gone.
+class WindowEndReceiver : public QObject {
+public:
+    explicit WindowEndReceiver(QDialog *dialog)
+    {
+        m_finished = connect(dialog, &QDialog::finished, this, [this](int code) { end(code); });
+        m_destroyed
+            = connect(dialog, &QObject::destroyed, this, [this] { end(std::nullopt); });
+    }
+
+    bool await_ready() const noexcept { return m_ended; }
+    void await_suspend(std::coroutine_handle<> waiting) noexcept { m_waiting = waiting; }
+    std::optional<int> await_resume() const noexcept { return m_result; }
+
+private:
+    void end(std::optional<int> result)
+    {
+        if (m_ended)
+            return;
+        m_ended = true;
+        m_result = result;
+        disconnect(m_finished);
+        disconnect(m_destroyed);
+        if (!m_waiting)
+            return;
+        // Not inside the emit: the code that closed the window runs to its
+        // end before the caller goes on.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (auto waiting = std::exchange(m_waiting, {}))
+                    waiting.resume();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QMetaObject::Connection m_finished;
+    QMetaObject::Connection m_destroyed;
+    std::coroutine_handle<> m_waiting;
+    std::optional<int> m_result;
+    bool m_ended = false;
+};
+
+} // namespace
+
+WindowEnd::WindowEnd(QDialog *window)
+    : m_window(window)
+{
+}
+
+WindowEnd::WindowEnd(WindowEnd &&other) noexcept
+    : m_window(std::exchange(other.m_window, nullptr))
+    , m_result(other.m_result)
+{
+}
+
+WindowEnd &WindowEnd::operator=(WindowEnd &&other) noexcept
+{
+    if (this != &other) {
+        if (m_window)
+            m_window->deleteLater();
+        m_window = std::exchange(other.m_window, nullptr);
+        m_result = other.m_result;
+    }
+    return *this;
+}
+
+WindowEnd::~WindowEnd()
+{
+    if (m_window)
+        m_window->deleteLater();
+}
+
+QCoro::Task<WindowEnd> awaitWindow(QDialog *dialog)
+{
+    WindowEnd end(dialog);
+    if (!dialog)
+        co_return end;
+    // Deleted by the WindowEnd, after the answer was read.
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    WindowEndReceiver receiver(dialog);
+    const QPointer<QDialog> alive(dialog);
+    dialog->open();
+    if (alive && alive->isVisible())
+        alive->activateWindow();
+    end.setResult(co_await receiver);
+    co_return end;
+}
