@@ -24,6 +24,7 @@
 #include "shell/settings/app_settings_cubit.h"
 #include "shell/startup/app_startup.h"
 #include "ui/banner/global_banner.h"
+#include "ui/focus/accessible_text.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 
 #include <QApplication>
@@ -104,6 +105,8 @@ AppStartupFailedInformationWidget::AppStartupFailedInformationWidget(
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
+    // A Tab stop for scrolling the report by keys: named by its heading.
+    nameAfterRegion(scroll);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);

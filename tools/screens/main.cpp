@@ -1,8 +1,12 @@
 // screens [output folder]: renders each gallery section offscreen in both
 // looks and touch mode, and once more in Finnish (the longest texts, where
 // clipping shows first), and fails when a render comes out empty (a single
-// colour), naming it.
+// colour), naming it, or when a control in it has no accessible name,
+// listing those. The dialogs are rendered once more as they open: as their
+// own windows over a window they veil.
 
+#include "accessible_names.h"
+#include "dialogs_over_window.h"
 #include "gallery_sections.h"
 
 #include "device/app_sizes_scaler.h"
@@ -110,6 +114,10 @@ int main(int argc, char **argv)
             const QImage image = widget->grab().toImage();
             const QString file = QStringLiteral("%1/%2-%3.png")
                                      .arg(out, section.name, QLatin1String(variant.suffix));
+            for (const QString &unnamed : widgetsWithoutAccessibleName(widget.get())) {
+                err << "no accessible name: " << file << ": " << unnamed << "\n";
+                ++failures;
+            }
             if (!hasContent(image)) {
                 err << "empty render: " << file << "\n";
                 ++failures;
@@ -122,6 +130,11 @@ int main(int argc, char **argv)
             }
             ++written;
         }
+        const DialogRenders dialogs = renderDialogsOverWindow(out, QLatin1String(variant.suffix));
+        for (const QString &problem : dialogs.problems)
+            err << problem << "\n";
+        failures += int(dialogs.problems.size());
+        written += dialogs.written;
     }
     QTextStream(stdout) << written << " renders written to " << QDir(out).absolutePath() << "\n";
     return failures == 0 ? 0 : 1;

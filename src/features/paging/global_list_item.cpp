@@ -3,6 +3,7 @@
 #include "data/support/search/paginated_search_state.h"
 #include "features/paging/reveal_animation.h"
 #include "l10n/localizations.h"
+#include "ui/focus/accessible_text.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
@@ -10,6 +11,7 @@
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
 #include "ui/widgets/global_button.h"
+#include "ui/widgets/global_button_options.h"
 
 #include "ui/banner/global_banner.h"
 
@@ -54,7 +56,14 @@ GlobalButtonBody *makeButton(const GlobalListItemAction &action, bool primary)
     if (action.shortcut)
         args.shortcutLabel = action.shortcut->label();
     GlobalButtonBody *button = nullptr;
-    if (action.label.isEmpty() && action.icon)
+    if (action.options && !action.options->items.isEmpty() && action.label.isEmpty())
+        // The "more" action: its button opens the options (named "More").
+        button = new GlobalButtonOptions({ .autofocus = action.autofocus,
+            .disabled = action.disabled,
+            .items = action.options->items,
+            .icon = action.icon.value_or(KitIcon::moreVert),
+            .direction = action.options->direction });
+    else if (action.label.isEmpty() && action.icon)
         button = new GlobalButtonIcon(args, action.onPressed);
     else if (primary) {
         if (action.options)
@@ -155,6 +164,7 @@ GlobalListItem::GlobalListItem(Args args, QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setEnabled(true);
+    nameAfterShownTexts(this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

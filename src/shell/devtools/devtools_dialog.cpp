@@ -501,6 +501,8 @@ QWidget *DevtoolsDialog::buildContent()
 
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("devtoolsList"));
+    // Its rows take the focus; the list itself is no Tab stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     m_list = new QWidget;

@@ -159,7 +159,8 @@ AppMainMenuDropdownOverlayWidget::AppMainMenuDropdownOverlayWidget(
     m_name->setAlignment(Qt::AlignCenter);
     setTextStyle(m_name, TextStyleRole::bodyLarge);
     m_button = new GlobalButtonSecondary(
-        { .icon = KitIcon::list, .fixedWidth = 250 },
+        // Captioned with the page it is on; it opens the main menu.
+        { .icon = KitIcon::list, .fixedWidth = 250, .accessibleName = t().menu() },
         [this] {
             startFlow(this, AppMainMenuDialog::open(this, m_session));
         },

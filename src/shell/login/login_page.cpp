@@ -366,6 +366,8 @@ LoginDeviceUsersWidget::LoginDeviceUsersWidget(Args args, QWidget *parent)
     m_content->setContentsMargins(2, 2, 2, 2);
     m_content->setSpacing(kUserGap);
     auto *scroll = m_scroll = new QScrollArea;
+    // The user buttons take the focus; the list itself is no Tab stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(m_area);

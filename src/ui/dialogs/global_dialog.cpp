@@ -9,11 +9,13 @@
 #include "ui/widgets/global_button.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputMethod>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -40,6 +42,49 @@ QColor dividerColor(const ColorTheme &c)
 {
     return c.border;
 }
+
+// Paints what lies outside the panel's rounded corners over whatever the
+// header and content drew there: the veil while the dialog is a window
+// (written through, so the window stays see-through there), the page's
+// background while it is embedded. Sits above the panel's children and
+// lets every click through.
+class DialogCorners : public QWidget {
+public:
+    explicit DialogCorners(GlobalDialog *dialog)
+        : QWidget(dialog)
+        , m_dialog(dialog)
+    {
+        setObjectName(QStringLiteral("globalDialogCorners"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const double radius = m_dialog->borderRadius();
+        if (radius <= 0)
+            return;
+        QPainterPath outside;
+        outside.addRect(QRectF(rect()));
+        QPainterPath panel;
+        panel.addRoundedRect(QRectF(rect()), radius, radius);
+        outside = outside.subtracted(panel);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (m_dialog->isWindow()) {
+            // A dialog without a caller's window has no veil around it.
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillPath(outside,
+                m_dialog->parentWidget() ? GlobalDialog::veilColor() : QColor(Qt::transparent));
+        } else {
+            painter.fillPath(outside, themeColors().background);
+        }
+    }
+
+private:
+    GlobalDialog *m_dialog;
+};
 } // namespace
 
 namespace GlobalDialogTypeX {
@@ -74,8 +119,13 @@ GlobalDialog::GlobalDialog(GlobalDialogArgs args, QWidget *parent)
 {
     setObjectName(QStringLiteral("globalDialog"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The kit's header is the dialog's title bar; the window is see-through
+    // so the veil it paints over the caller's window lets that window show.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(m_args.title.value_or(QString()));
     build();
+    m_corners = new DialogCorners(this);
     // The frame's keys sit on the window, the outermost handler: a dialog's
     // own Esc (a confirm dialog's cancel) is asked first. Both are silent
     // while the loading overlay shows.
@@ -191,28 +241,42 @@ void GlobalDialog::setContent(QWidget *content)
     m_contentArea->layout()->addWidget(content);
 }
 
+QColor GlobalDialog::veilColor()
+{
+    return QColor(0, 0, 0, 138);
+}
+
+QRect GlobalDialog::panelGeometry() const
+{
+    return contentsRect().marginsRemoved(layout()->contentsMargins());
+}
+
 void GlobalDialog::place()
 {
+    // The dialog window covers its caller's window (the veil) and keeps the
+    // panel inside it, where the inset and alignment put it.
     const QInputMethod *input = QGuiApplication::inputMethod();
     const QMargins inset = effectiveInset(m_args, input && input->isVisible());
     QRect area;
-    if (QWidget *owner = parentWidget())
-        area = owner->window()->geometry();
+    if (m_owner)
+        area = m_owner->geometry();
     else if (QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
-    const QRect room = area.marginsRemoved(inset);
+    const QRect room = QRect(QPoint(0, 0), area.size()).marginsRemoved(inset);
 
-    const int width
-        = std::min(effectiveWidth(m_args, room.width(), sizeHint().width()), room.width());
-    setFixedWidth(width);
-    int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
+    auto *column = layout();
+    column->setSizeConstraint(QLayout::SetNoConstraint);
+    const QMargins around = column->contentsMargins();
+    const int aroundWidth = around.left() + around.right();
+    const int aroundHeight = around.top() + around.bottom();
+    const int natural = column->sizeHint().width() - aroundWidth;
+    const int width = std::min(effectiveWidth(m_args, room.width(), natural), room.width());
+    int height = column->hasHeightForWidth()
+        ? column->heightForWidth(width + aroundWidth) - aroundHeight
+        : column->sizeHint().height() - aroundHeight;
     if (m_args.fullHeight)
         height = room.height();
-    height = std::min(height, room.height());
-    if (m_args.fullHeight)
-        setFixedHeight(height);
-    else
-        resize(width, height);
+    height = std::clamp(height, 0, std::max(room.height(), 0));
 
     const Qt::Alignment align = m_args.alignment.value_or(Qt::AlignCenter);
     int x = room.left() + (room.width() - width) / 2;
@@ -225,15 +289,93 @@ void GlobalDialog::place()
         y = room.top();
     else if (align & Qt::AlignBottom)
         y = room.bottom() - height + 1;
-    move(x, y);
+    const QRect panel(x, y, width, height);
+
+    // Without a caller's window there is nothing to veil: the window is the panel.
+    const QRect window = m_owner ? area : panel.translated(area.topLeft());
+    const QRect inWindow = panel.translated(area.topLeft() - window.topLeft());
+    setFixedSize(window.size());
+    if (geometry() != window)
+        setGeometry(window);
+    column->setContentsMargins(inWindow.left(), inWindow.top(),
+        window.width() - inWindow.right() - 1, window.height() - inWindow.bottom() - 1);
+    // The panel's parts take their places now, not on a later turn: what
+    // shows first is already laid out.
+    column->activate();
+    m_corners->setGeometry(inWindow);
+    m_corners->raise();
 }
 
 void GlobalDialog::showEvent(QShowEvent *event)
 {
-    // Embedded as a widget (the gallery), the dialog is laid out by its parent.
-    if (isWindow())
+    // Embedded as a widget (the gallery), the dialog is laid out by its
+    // parent and is all panel.
+    if (isWindow()) {
+        if (m_owner != parentWidget()) {
+            if (m_owner)
+                m_owner->removeEventFilter(this);
+            m_owner = parentWidget();
+            if (m_owner)
+                m_owner->installEventFilter(this);
+        }
         place();
+    } else {
+        m_corners->setGeometry(rect());
+        m_corners->raise();
+    }
     QDialog::showEvent(event);
+}
+
+void GlobalDialog::hideEvent(QHideEvent *event)
+{
+    if (m_owner)
+        m_owner->removeEventFilter(this);
+    m_owner = nullptr;
+    QDialog::hideEvent(event);
+}
+
+bool GlobalDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // The veil follows its window when that moves or changes size.
+    if (watched == m_owner && isVisible()
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        place();
+    return QDialog::eventFilter(watched, event);
+}
+
+bool GlobalDialog::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // Content that grows or shrinks after the dialog has shown moves the
+    // panel's edges; margins that come out the same change nothing.
+    if (event->type() == QEvent::LayoutRequest && isWindow() && isVisible())
+        place();
+    else if (event->type() == QEvent::Resize && !isWindow())
+        m_corners->setGeometry(rect());
+    return handled;
+}
+
+void GlobalDialog::paintEvent(QPaintEvent *)
+{
+    if (!isWindow())
+        return;
+    QPainter painter(this);
+    // Written through: the style sheet's dialog background must not stay
+    // under the veil.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), parentWidget() ? veilColor() : QColor(Qt::transparent));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.fillRect(panelGeometry(), dialogSurface(themeColors()));
+}
+
+void GlobalDialog::mousePressEvent(QMouseEvent *event)
+{
+    if (isWindow() && !panelGeometry().contains(event->position().toPoint())) {
+        event->accept();
+        dismissFromOutside();
+        return;
+    }
+    QDialog::mousePressEvent(event);
 }
 
 void GlobalDialog::requestClose()
@@ -247,21 +389,24 @@ void GlobalDialog::requestClose()
     closeWithoutResult();
 }
 
+bool GlobalDialog::dismissFromOutside()
+{
+    // Closes directly only when nothing else has a say; otherwise it is a
+    // close request like Esc.
+    if (!m_args.barrierDismissible)
+        return false;
+    if (m_args.closable && !m_args.onClose) {
+        closeWithoutResult();
+        return true;
+    }
+    requestClose();
+    return false;
+}
+
 void GlobalDialog::closeEvent(QCloseEvent *event)
 {
-    // The window's own close button: closes directly only when nothing
-    // else has a say; otherwise it is a close request like Esc.
-    if (!m_args.barrierDismissible) {
-        event->ignore();
-        return;
-    }
-    if (m_args.closable && !m_args.onClose) {
-        event->accept();
-        closeWithoutResult();
-        return;
-    }
-    event->ignore();
-    requestClose();
+    // The window's own close button.
+    event->setAccepted(dismissFromOutside());
 }
 
 void GlobalDialog::keyPressEvent(QKeyEvent *event)

@@ -1,12 +1,15 @@
 #pragma once
 // The frame of every dialog, and the one way a dialog is shown and awaited.
 //
-// A dialog is a QDialog window over its caller's window: a coloured header
-// (title, subtitle, icon of its kind, close button) above its content. The
-// frame owns the closing rules: Esc, F1, the header's close button and the
-// window's own close button all make one close request, which does nothing
-// when the dialog is not closable, runs the dialog's onClose when it has
-// one, and otherwise closes it without a result.
+// A dialog is a frameless, window-modal QDialog laid over its caller's
+// window: it covers that window with a veil and draws, on it, a rounded
+// panel with a coloured header (title, subtitle, icon of its kind, close
+// button) above its content. The frame owns the closing rules: Esc, F1, the
+// header's close button and the window's own close button all make one
+// close request, which does nothing when the dialog is not closable, runs
+// the dialog's onClose when it has one, and otherwise closes it without a
+// result. A tap on the veil is a tap outside the dialog, as the window's
+// close button is.
 //
 // A dialog class gives itself a static open() that awaits the frame:
 //
@@ -61,13 +64,14 @@ struct GlobalDialogArgs {
     std::optional<QMargins> insetPadding = {}; // kept free between the dialog and the window edges
     QMargins contentPadding { 20, 20, 20, 20 };
     std::optional<Qt::Alignment> alignment = {}; // centred when absent
+    std::optional<double> borderRadius = {}; // of the panel; the theme's when absent
     bool fullHeight = false;
     bool fullWidth = false;
     bool intrinsicWidth = false; // as wide as the content, at least 500
     bool largeInset = false; // 48 from the window edges instead of 24
     bool closable = true;
-    // The window's own close button counts as a tap outside the dialog:
-    // false refuses it.
+    // A tap on the veil and the window's own close button are taps outside
+    // the dialog: false refuses them.
     bool barrierDismissible = true;
     std::function<void()> onClose = {}; // runs instead of plain closing
     // Builds the content for the size of the content area when content is absent.
@@ -79,6 +83,7 @@ class GlobalDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kDefaultWidth = 500;
+    static constexpr double kDefaultRadius = 6;
 
     // parent: any widget of the caller's window; the dialog sits over that window.
     explicit GlobalDialog(GlobalDialogArgs args, QWidget *parent = nullptr);
@@ -112,6 +117,12 @@ public:
 
     QWidget *headerWidget() const { return m_header; }
     QWidget *contentArea() const;
+    // Where the panel sits in the dialog: inside the veil while the dialog
+    // is a window, the whole widget while it is embedded (the gallery).
+    QRect panelGeometry() const;
+    double borderRadius() const { return m_args.borderRadius.value_or(kDefaultRadius); }
+    // The colour laid over the caller's window.
+    static QColor veilColor();
 
     // Shows the dialog window-modally and completes once it has closed.
     static QCoro::Task<> showAndWait(QDialog *dialog);
@@ -134,10 +145,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
     void place();
+    // A tap on the veil or the window's close button; true when it closed.
+    bool dismissFromOutside();
 
     GlobalDialogArgs m_args;
     std::any m_result;
@@ -145,6 +163,8 @@ private:
     KeyHandler m_dialogKeys;
     QWidget *m_header = nullptr;
     QFrame *m_contentArea = nullptr;
+    QWidget *m_corners = nullptr;
+    QPointer<QWidget> m_owner;
 };
 
 // The close (cross) button of the header: 32 by 32, out of the Tab order.

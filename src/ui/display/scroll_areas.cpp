@@ -113,6 +113,8 @@ GlobalSingleChildScrollViewWidget::GlobalSingleChildScrollViewWidget(
     QWidget *child, Args args, QWidget *parent)
     : QScrollArea(parent)
 {
+    // Scrolls to what has the focus; never a Tab stop of its own.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     auto *holder = new QWidget;

@@ -58,8 +58,9 @@ DropdownButtonCore::DropdownButtonCore(DropdownOptions options, QWidget *parent)
 
     m_face->setAreaHighlight(!m_options.noOverlay);
     m_face->setFocusPolicy(m_options.isDisabled ? Qt::NoFocus : Qt::StrongFocus);
-    m_face->setAccessibleName(
-        m_options.labelText.value_or(m_options.hintText.value_or(m_options.searchHintText)));
+    const QString named
+        = m_options.labelText.value_or(m_options.hintText.value_or(m_options.searchHintText));
+    m_face->setAccessibleName(named.isEmpty() ? m_face->shownText() : named);
     setFocusProxy(m_face);
     m_face->installEventFilter(this);
     if (m_options.width)

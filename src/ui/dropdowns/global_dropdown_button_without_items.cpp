@@ -19,7 +19,7 @@ DropdownButtonWithoutItemsCore::DropdownButtonWithoutItemsCore(std::optional<QSt
     m_face->setValueText(std::move(valueText));
     m_face->setTrailing(trailing);
     m_face->setFocusPolicy(Qt::StrongFocus);
-    m_face->setAccessibleName(labelText.value_or(QString()));
+    m_face->setAccessibleName(labelText.value_or(m_face->shownText()));
     m_face->setAccessibleDescription(m_face->shownText());
     m_face->installEventFilter(this);
     setFocusProxy(m_face);

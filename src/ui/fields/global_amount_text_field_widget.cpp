@@ -59,8 +59,10 @@ GlobalAmountTextFieldWidget::GlobalAmountTextFieldWidget(Args args, QWidget *par
         .moveFocusOnArrowLeft = m_args.moveFocusOnArrowLeft,
         .moveFocusOnArrowRight = m_args.moveFocusOnArrowRight,
         .fillColor = m_args.fillColor,
-        .accessibleName = m_args.accessibleName.isEmpty() ? m_args.labelText.value_or(t().amount())
-                                                          : m_args.accessibleName,
+        // A cell's field has an empty label: it is still an amount.
+        .accessibleName = !m_args.accessibleName.isEmpty()     ? m_args.accessibleName
+            : m_args.labelText && !m_args.labelText->isEmpty() ? *m_args.labelText
+                                                               : t().amount(),
     });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +30,10 @@ GlobalCalendarWidget::GlobalCalendarWidget(Args args, QWidget *parent)
     m_grid->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     m_grid->setLocale(QLocale(Localization::instance().languageCode()));
     m_grid->setAccessibleName(t().selectDate());
+    // The grid hands its focus to the month view inside it: that is what a
+    // screen reader lands on.
+    if (auto *view = m_grid->findChild<QAbstractItemView *>())
+        view->setAccessibleName(t().selectDate());
     // In view mode a click changes nothing; the grid only shows months.
     m_grid->setSelectionMode(m_args.mode == CalendarMode::select ? QCalendarWidget::SingleSelection
                                                                  : QCalendarWidget::NoSelection);
@@ -66,6 +71,7 @@ GlobalCalendarWidget::GlobalCalendarWidget(Args args, QWidget *parent)
         return KeyResult::handled;
     };
     m_keys = new GlobalKeyboardHandlerWidget(m_grid, std::move(keys));
+    m_keys->setAccessibleName(t().selectDate());
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -241,7 +241,7 @@ PhoneCountryPicker::PhoneCountryPicker(
     });
     column->addWidget(m_search);
     m_list = new QListWidget;
-    m_list->setAccessibleName(t().search());
+    m_list->setAccessibleName(t().country());
     m_list->setFrameShape(QFrame::NoFrame);
     for (const QString &code : PhoneNumbers::pickerCountries()) {
         auto *item = new QListWidgetItem(

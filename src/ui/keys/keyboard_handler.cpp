@@ -1,5 +1,6 @@
 #include "ui/keys/keyboard_handler.h"
 
+#include "ui/focus/accessible_text.h"
 #include "ui/focus/focus_watch.h"
 #include "ui/keys/held_keys.h"
 #include "ui/keys/key_events.h"
@@ -45,6 +46,9 @@ GlobalKeyboardHandlerWidget::GlobalKeyboardHandlerWidget(
     , m_autofocusPending(options.autofocus && options.canRequestFocus)
 {
     setFocusPolicy(options.canRequestFocus ? Qt::StrongFocus : Qt::NoFocus);
+    // Focused as a whole, it stands for the region it handles keys for.
+    if (options.canRequestFocus)
+        nameAfterRegion(this);
     if (options.onFocusChange)
         new FocusWatch(this, FocusWatch::Reach::within, std::move(options.onFocusChange), this);
     addKeyHandler(this, std::move(callbacks));

@@ -3,6 +3,7 @@
 #include "l10n/formatting.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_dialog.h"
+#include "ui/focus/accessible_text.h"
 #include "ui/keys/keyboard_handler.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/forms/themed_text.h"
@@ -258,6 +259,7 @@ GlobalInfoBoxWidget::GlobalInfoBoxWidget(
     m_box = new InfoBoxPanel(this, this);
     // Keyboard focus only: a click acts without moving the focus.
     m_box->setFocusPolicy(m_args.canRequestFocus ? Qt::TabFocus : Qt::NoFocus);
+    nameAfterShownTexts(m_box);
     auto *inner = new QVBoxLayout(m_box);
     inner->setContentsMargins(10, 10, 10, 10);
     inner->setSpacing(8);

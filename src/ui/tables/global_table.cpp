@@ -1,6 +1,7 @@
 #include "ui/tables/global_table.h"
 
 #include "device/app_sizes_scaler.h"
+#include "ui/focus/accessible_text.h"
 #include "ui/focus/focus_watch.h"
 #include "ui/keys/key_router.h"
 #include "ui/theme/app_theme.h"
@@ -358,6 +359,8 @@ GlobalTableRowWidget::GlobalTableRowWidget(Args args, QWidget *parent)
     , m_args(std::move(args))
 {
     setFocusPolicy(m_args.canRequestFocus ? Qt::StrongFocus : Qt::NoFocus);
+    if (m_args.canRequestFocus)
+        nameAfterShownTexts(this);
     setAttribute(Qt::WA_StyledBackground, false);
     auto *run = new QHBoxLayout(this);
     run->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "ui/tables/global_table_cells.h"
 
 #include "l10n/localizations.h"
+#include "ui/focus/accessible_text.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
@@ -29,6 +30,8 @@ GlobalFocusableTableCellWidget::GlobalFocusableTableCellWidget(
     , m_args(std::move(args))
 {
     setFocusPolicy(m_args.canRequestFocus ? Qt::StrongFocus : Qt::NoFocus);
+    if (m_args.canRequestFocus)
+        nameAfterShownTexts(this);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(m_args.insets);
     layout->setSpacing(0);

@@ -1,6 +1,7 @@
 #include "ui/tabs/global_tabs.h"
 
 #include "device/app_sizes_scaler.h"
+#include "ui/focus/accessible_text.h"
 #include "ui/focus/focus_moves.h"
 #include "ui/focus/focus_watch.h"
 #include "ui/keys/keyboard_handler.h"
@@ -169,6 +170,8 @@ GlobalTabBarWidget::GlobalTabBarWidget(
 {
     setObjectName(QStringLiteral("globalTabBar"));
     setFocusPolicy(Qt::StrongFocus);
+    // Its tabs are not focused one by one: the bar is named by their captions.
+    nameAfterShownTexts(this);
     const bool horizontal = orientation == GlobalTabWidgetOrientation::horizontal;
     auto *tabsHolder = new QWidget(this);
     QBoxLayout *line = horizontal ? static_cast<QBoxLayout *>(new QHBoxLayout(tabsHolder))

@@ -1,5 +1,6 @@
 #include "ui/touch/global_touch_switch_widget.h"
 
+#include "ui/focus/accessible_text.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/kit_pressable.h"
 
@@ -63,7 +64,8 @@ GlobalTouchSwitchWidget::GlobalTouchSwitchWidget(std::function<void(bool)> onCha
             m_onChanged(!m_value);
     });
     m_switch = toggle;
-    toggle->setAccessibleName(label->accessibleName());
+    toggle->setAccessibleName(
+        label->accessibleName().isEmpty() ? shownTexts(label) : label->accessibleName());
     toggle->setOn(value);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

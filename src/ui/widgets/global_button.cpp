@@ -1,6 +1,7 @@
 #include "ui/widgets/global_button.h"
 
 #include "l10n/localizations.h"
+#include "ui/icons/kit_icons.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button_options.h"
 #include "ui/widgets/global_working_indicator_widget.h"
@@ -82,7 +83,7 @@ GlobalButtonBody::GlobalButtonBody(Kind kind, ButtonArgs args, Action onPressed,
     , m_ticker(new WorkingIndicatorTicker(this))
 {
     setText(m_args.label);
-    setAccessibleName(m_args.label);
+    updateAccessibleName();
     setAccessibleDescription(m_args.shortcutLabel);
     setEnabled(!m_args.disabled);
     if (m_args.suffixWidget && m_kind != Kind::secondary) {
@@ -133,7 +134,7 @@ void GlobalButtonBody::setLabel(const QString &label)
         return;
     m_args.label = label;
     setText(label);
-    setAccessibleName(label);
+    updateAccessibleName();
     restyle();
 }
 
@@ -423,6 +424,28 @@ void GlobalButtonBody::hideEvent(QHideEvent *event)
 {
     KitPressable::hideEvent(event);
     updateTicker();
+}
+
+void GlobalButtonBody::updateAccessibleName()
+{
+    // What a screen reader says: the caption; for an icon alone the
+    // caller's tooltip, else the icon's name ("more_vert" reads "more vert").
+    QString name = m_args.accessibleName;
+    if (name.isEmpty())
+        name = m_args.label;
+    if (name.isEmpty())
+        name = toolTip();
+    if (name.isEmpty() && m_args.icon)
+        name = kitIconName(*m_args.icon).replace(u'_', u' ');
+    setAccessibleName(name);
+}
+
+bool GlobalButtonBody::event(QEvent *event)
+{
+    const bool handled = KitPressable::event(event);
+    if (event->type() == QEvent::ToolTipChange)
+        updateAccessibleName();
+    return handled;
 }
 
 void GlobalButtonBody::changeEvent(QEvent *event)

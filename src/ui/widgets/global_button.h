@@ -11,7 +11,8 @@
 //   auto *cancel = GlobalButtonSecondary::closeOrDismiss(t().cancel(), [this] { reject(); });
 //   bindings << ShortcutsHelper::defined().submit.bind([this] { m_cubit->save(); });
 //
-// The caption is the accessible name. A screen's render() sets working and
+// The accessible name is the caption; a button with an icon alone is named
+// by its tooltip, else by its icon's name. A screen's render() sets working and
 // enabled from its state (setWorking, setEnabled).
 
 #include "ui/keys/shortcuts.h"
@@ -45,6 +46,9 @@ struct ButtonArgs {
     std::optional<QColor> backgroundColor = {}; // (I)
     std::optional<QColor> color = {}; // caption and icon colour (T)
     bool compact = false; // no padding, densest layout (T)
+    // What a screen reader says when the caption does not tell what the
+    // button does (a menu button captioned with the page it is on).
+    QString accessibleName = {};
 };
 
 // Where the body places its parts, in widget coordinates; empty rectangles
@@ -104,9 +108,11 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void restyle();
+    void updateAccessibleName();
     void placeChildren();
     void updateTicker();
     double ringMargin() const;

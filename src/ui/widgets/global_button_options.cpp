@@ -121,13 +121,13 @@ GlobalButtonOptions::GlobalButtonOptions(GlobalButtonOptionsArgs args, QWidget *
             body.icon = args.icon;
             body.autofocus = args.autofocus;
             body.disabled = args.disabled;
+            if (args.label.isEmpty())
+                body.accessibleName = t().more();
             return body;
         }(),
         {}, parent)
     , m_items(std::move(args.items))
     , m_direction(args.direction)
 {
-    if (label().isEmpty())
-        setAccessibleName(t().more());
     setOnPressed([this] { openOptionsPopover(this, m_items, m_direction); });
 }

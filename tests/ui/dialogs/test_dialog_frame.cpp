@@ -12,9 +12,11 @@
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/widget_lookup.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -239,9 +241,110 @@ private Q_SLOTS:
         auto answer = start<int>(openFrame(m_window.get(), std::move(args)));
         const QPointer<GlobalDialog> dialog = shownDialog<GlobalDialog>();
         QVERIFY(dialog);
-        QCOMPARE(dialog->width(), m_window->width() - 48);
+        QCOMPARE(dialog->panelGeometry().width(), m_window->width() - 48);
         dialog->closeWithoutResult();
         QTRY_VERIFY(answer->done);
+    }
+
+    // No system title bar over the kit's header: the dialog is a frameless
+    // window-modal window over its caller's window, veiling all of it, with
+    // the 500-wide panel centred on it and its corners rounded.
+    void shownDialogIsARoundedPanelOverItsVeiledWindow()
+    {
+        GlobalDialogArgs args;
+        args.title = QStringLiteral("Frame");
+        args.content = text(QStringLiteral("Body"));
+        auto answer = start<int>(openFrame(m_window.get(), std::move(args)));
+        const QPointer<GlobalDialog> dialog = shownDialog<GlobalDialog>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->geometry(), m_window->geometry());
+        const QRect panel = dialog->panelGeometry();
+        QCOMPARE(panel.width(), GlobalDialog::kDefaultWidth);
+        QVERIFY(std::abs(panel.center().x() - dialog->rect().center().x()) <= 1);
+        QVERIFY(std::abs(panel.center().y() - dialog->rect().center().y()) <= 1);
+        QCOMPARE(dialog->borderRadius(), GlobalDialog::kDefaultRadius);
+
+        const QImage shown = dialog->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(QColor::fromRgba(shown.pixel(2, 2)), GlobalDialog::veilColor());
+        QCOMPARE(qAlpha(shown.pixel(panel.center())), 255);
+        QCOMPARE(qAlpha(shown.pixel(panel.topLeft())), GlobalDialog::veilColor().alpha());
+        QCOMPARE(qAlpha(shown.pixel(panel.topLeft() + QPoint(6, 6))), 255);
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+    void veilFollowsItsWindow()
+    {
+        GlobalDialogArgs args;
+        args.title = QStringLiteral("Frame");
+        args.content = text(QStringLiteral("Body"));
+        auto answer = start<int>(openFrame(m_window.get(), std::move(args)));
+        const QPointer<GlobalDialog> dialog = shownDialog<GlobalDialog>();
+        QVERIFY(dialog);
+        m_window->setGeometry(
+            QRect(m_window->geometry().topLeft() + QPoint(30, 20), QSize(1200, 700)));
+        QTRY_COMPARE(dialog->geometry(), m_window->geometry());
+        QVERIFY(std::abs(dialog->panelGeometry().center().x() - 600) <= 1);
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+    // A tap on the veil is a tap outside the dialog: it closes only a
+    // dismissible dialog without a close action of its own, runs that
+    // action where there is one, and a tap inside the panel is no tap outside.
+    void veilTapFollowsTheClosingRules_data()
+    {
+        QTest::addColumn<bool>("closable");
+        QTest::addColumn<bool>("withOnClose");
+        QTest::addColumn<bool>("barrierDismissible");
+        QTest::addColumn<bool>("onThePanel");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("onCloseRuns");
+        QTest::newRow("closes a dismissible dialog") << true << false << true << false << true << 0;
+        QTest::newRow("runs onClose and stays") << true << true << true << false << false << 1;
+        QTest::newRow("ignored when not closable") << false << true << true << false << false << 0;
+        QTest::newRow("ignored when the veil is not dismissible")
+            << true << false << false << false << false << 0;
+        QTest::newRow("a tap on the panel is not outside")
+            << true << false << true << true << false << 0;
+    }
+    void veilTapFollowsTheClosingRules()
+    {
+        QFETCH(bool, closable);
+        QFETCH(bool, withOnClose);
+        QFETCH(bool, barrierDismissible);
+        QFETCH(bool, onThePanel);
+        QFETCH(bool, closes);
+        QFETCH(int, onCloseRuns);
+
+        int runs = 0;
+        GlobalDialogArgs args;
+        args.title = QStringLiteral("Frame");
+        args.closable = closable;
+        args.barrierDismissible = barrierDismissible;
+        if (withOnClose)
+            args.onClose = [&runs] { ++runs; };
+        args.content = text(QStringLiteral("Body"));
+        auto answer = start<int>(openFrame(m_window.get(), std::move(args)));
+        const QPointer<GlobalDialog> dialog = shownDialog<GlobalDialog>();
+        QVERIFY(dialog);
+        const QRect panel = dialog->panelGeometry();
+        const QPoint where = onThePanel ? QPoint(panel.center().x(), panel.bottom() - 3)
+                                        : QPoint(panel.left() / 2, panel.top() / 2);
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, where);
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, onCloseRuns);
+        if (closes) {
+            QTRY_VERIFY(answer->done);
+            QCOMPARE(answer->value, std::nullopt);
+        } else {
+            QVERIFY(!answer->done);
+            QVERIFY(dialog && dialog->isVisible());
+            dialog->closeWithoutResult();
+            QTRY_VERIFY(answer->done);
+        }
     }
 
     void headerOfEachKind_data()

@@ -382,6 +382,50 @@ private Q_SLOTS:
         QCOMPARE(hint->keycapColor().rgba(), themeColors().backgroundShortcuts().rgba());
     }
 
+    // What a screen reader announces: the caption; without one the caller's
+    // tooltip, then the icon's name in the icon table; a name of its own
+    // wins over all of them.
+    void accessibleNameComesFromCaptionTooltipOrIcon_data()
+    {
+        QTest::addColumn<ButtonArgs>("args");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("caption") << ButtonArgs { .label = QStringLiteral("Save"),
+            .icon = KitIcon::done }
+                                 << QStringLiteral("Stores the note") << "Save";
+        QTest::newRow("icon alone, with a tooltip")
+            << ButtonArgs { .icon = KitIcon::print } << QStringLiteral("Print receipt")
+            << "Print receipt";
+        QTest::newRow("icon alone: its name in the icon table")
+            << ButtonArgs { .icon = KitIcon::moreVert } << QString() << "more vert";
+        QTest::newRow("a name of its own over the caption")
+            << ButtonArgs { .label = QStringLiteral("Sale"),
+                   .icon = KitIcon::list,
+                   .accessibleName = QStringLiteral("Menu") }
+            << QString() << "Menu";
+    }
+    void accessibleNameComesFromCaptionTooltipOrIcon()
+    {
+        QFETCH(ButtonArgs, args);
+        QFETCH(QString, tooltip);
+        QFETCH(QString, name);
+        GlobalButtonIcon button(args, [] {});
+        // Tooltips are set after construction, as callers do.
+        button.setToolTip(tooltip);
+        QCOMPARE(button.accessibleName(), name);
+    }
+
+    void accessibleNameFollowsANewCaption()
+    {
+        GlobalButtonSecondary button({ .icon = KitIcon::list }, [] {});
+        QCOMPARE(button.accessibleName(), QStringLiteral("list"));
+        button.setLabel(QStringLiteral("Orders"));
+        QCOMPARE(button.accessibleName(), QStringLiteral("Orders"));
+        button.setLabel(QString());
+        button.setToolTip(QStringLiteral("Order list"));
+        QCOMPARE(button.accessibleName(), QStringLiteral("Order list"));
+    }
+
     void customHintTakesItsColour()
     {
         const QColor amber = FixedColors::amber;

@@ -33,7 +33,9 @@ QWidget *overlays()
     covered->setFixedSize(420, 220);
     auto *coveredColumn = new QVBoxLayout(covered);
     coveredColumn->addWidget(body(t().noInternetConnectionDialogText()));
-    coveredColumn->addWidget(new QLineEdit(t().reference()));
+    auto *coveredField = new QLineEdit(t().reference());
+    coveredField->setAccessibleName(t().reference());
+    coveredColumn->addWidget(coveredField);
     auto *overlay = GlobalLoadingOverlayWidget::contained(covered);
     overlay->state().show(t().loadingText() + u' ' + t().noInternetConnectionDialogText());
     page.add(QStringLiteral("overlay showing"), overlay);
@@ -43,6 +45,7 @@ QWidget *overlays()
     fieldHolder->setFixedSize(360, 110);
     auto *field = new QLineEdit(QStringLiteral("12,5x"), fieldHolder);
     field->setGeometry(0, 0, 300, 44);
+    field->setAccessibleName(t().amount());
     field->setProperty("error", true);
     auto *error = globalFieldErrorOverlayEntry(field, t().fieldIsRequired());
     error->show();

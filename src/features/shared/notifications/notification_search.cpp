@@ -439,6 +439,8 @@ NotificationOpenDialog::NotificationOpenDialog(const Notification &notification,
     : GlobalDialog(detailsFrame(notification), parent)
 {
     setObjectName(QStringLiteral("notificationOpenDialog"));
+    // Its header is the state chip alone: the window names what it shows.
+    setWindowTitle(t().message());
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,18 @@
+#pragma once
+// Every dialog of the gallery opened for real, as its own window over a
+// window it veils (the signed-in frame with the menu page), and rendered as
+// the user sees the two together: <out>/window-<section>-<suffix>.png.
+// Each is checked on the way: it has no system frame, is window-modal,
+// covers its window, sits centred on it (unless it asks for another
+// place), lays the veil over the window, rounds its corners and names
+// every control.
+
+#include <QString>
+#include <QStringList>
+
+struct DialogRenders {
+    int written = 0;
+    QStringList problems; // one line each, naming the render
+};
+
+DialogRenders renderDialogsOverWindow(const QString &out, const QString &suffix);
