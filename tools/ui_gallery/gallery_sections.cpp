@@ -35,6 +35,7 @@ QList<GallerySection> gallerySections()
     all += settingsGallerySections();
     all += itemsActionGallerySections();
     all += notificationsGallerySections();
+    all += saleGallerySections();
     return all;
 }
 
