@@ -3,6 +3,7 @@
 #include "l10n/localizations.h"
 #include "shell/frame/authenticated_app.h"
 #include "shell/startup/app_startup.h"
+#include "shell/startup/sale_neighbour_screens.h"
 #include "shell/startup/sign_in_screens.h"
 #include "shell/window_size.h"
 #include "shell/zadu_sales_app.h"
@@ -85,6 +86,7 @@ int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExpos
     installAuthenticatedFrame();
 
     installSignInScreens();
+    installSaleNeighbourScreens();
 
     ZaduSalesApp window;
     applyStartupWindowSize(window);

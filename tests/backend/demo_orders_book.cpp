@@ -1,5 +1,6 @@
 #include "demo_orders_book.h"
 
+#include "demo_order_links.h"
 #include "standin_backend.h"
 
 #include <QJsonArray>
@@ -407,6 +408,7 @@ void OrderBook::addItem(wire::OrderResponseSchema &order, const QJsonObject &bod
     item.tenantUserDisplayName = kTenantUserName;
     item.createdAt = now();
     item.lastModifiedAt = item.createdAt;
+    linkNewOrderItem(order, item, body);
     m_vatRates.insert(item.orderItemUid, product.vatRate);
     order.items << item;
     recompute(order);
@@ -455,6 +457,10 @@ void OrderBook::updateItem(
             }
         }
         item.lastModifiedAt = now();
+        // The lines come back in their sort order, as the backend keeps them.
+        if (body.contains(QStringLiteral("sortOrder")))
+            std::stable_sort(order.items.begin(), order.items.end(),
+                [](const auto &a, const auto &b) { return a.sortOrder < b.sortOrder; });
         recompute(order);
         return;
     }
@@ -793,7 +799,10 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
         const qint64 net = item.totalPrice - item.totalVatAmount;
         item.itemGrossProfitPercentage
             = net != 0 ? qint64(std::llround(10000.0 * item.totalGrossProfitAmount / net)) : 0;
-        item.quantityReserved = 0;
+        // A line reserved from stock holds its quantity in the warehouse.
+        item.quantityReserved = item.reservationType == wire::SalesReservationTypeENUM::warehouse
+            ? item.quantityOrdered
+            : 0;
         subtotal += gross;
         linesTotal += item.totalPrice;
         lineDiscounts += discount;

@@ -38,6 +38,7 @@ QList<GallerySection> overlayGallerySections();
 QList<GallerySection> devtoolsGallerySections();
 QList<GallerySection> shellPagesGallerySections();
 QList<GallerySection> sharedDialogsGallerySections();
+QList<GallerySection> saleGallerySections();
 QList<GallerySection> pagingGallerySections();
 QList<GallerySection> frameGallerySections();
 QList<GallerySection> signInGallerySections();

@@ -3,14 +3,18 @@
 #include "data/models/device/device_info_model.h"
 #include "data/support/flows/start_flow.h"
 #include "device/device_manager.h"
+#include "features/sale/keyboard/sale_keyboard_mode_view.h"
 #include "l10n/localizations.h"
 #include "shell/app_session.h"
 #include "shell/app_shortcuts.h"
 #include "shell/frame/app_page_cubit.h"
 #include "shell/frame/app_page_widget.h"
+#include "shell/menu/app_main_menu.h"
 #include "shell/menu/page_not_available_dialog.h"
 #include "shell/menu/touch_mode_switch_widget.h"
 #include "shell/session/sign_out_flow.h"
+#include "shell/settings/app_settings_cubit.h"
+#include "shell/settings/change_to_veravoz_theme_dialog.h"
 #include "shell/settings/settings_openers.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
@@ -54,6 +58,33 @@ QCoro::Task<> showNotice(QPointer<QWidget> context, QString title, std::optional
     co_await PageNotAvailableDialog::open(context, std::move(title), std::move(text));
 }
 
+QCoro::Task<> openPartnerLook(QPointer<QWidget> context, QPointer<AppSettingsCubit> settings)
+{
+    if (context && settings)
+        co_await ChangeToVeravozThemeDialog::open(context, *settings);
+}
+
+QCoro::Task<> openMainMenu(QPointer<QWidget> context)
+{
+    AppSession *session = AppMenuItems::session();
+    if (context && session)
+        co_await AppMainMenuDialog::open(context, *session);
+}
+
+// The keyboard layout's sale home, with the frame's two dialogs it opens.
+QWidget *keyboardSaleHome(AppSession &session)
+{
+    const QPointer<AppSettingsCubit> settings(session.settings);
+    SaleHomeOpeners openers;
+    openers.mainMenu = [](QWidget *context) {
+        startFlow(context, openMainMenu(context));
+    };
+    openers.partnerLook = [settings](QWidget *context) {
+        startFlow(context, openPartnerLook(context, settings));
+    };
+    return new SaleKeyboardModeView(*session.sale, std::move(openers));
+}
+
 } // namespace
 
 namespace MenuEntryActions {
@@ -61,9 +92,12 @@ namespace MenuEntryActions {
 AppPageBuilder salePage()
 {
     return [](QWidget *parent) -> QWidget * {
+        AppSession *session = AppMenuItems::session();
+        if (!currentTouchMode() && session && session->sale)
+            return new AppPageWidget(session, keyboardSaleHome(*session), parent);
         auto *view = new PageNotInThisVersionView(t().sale());
         if (!currentTouchMode())
-            return new AppPageWidget(AppMenuItems::session(), view, parent);
+            return new AppPageWidget(session, view, parent);
         auto *touch = new ThemeForTouch;
         auto *layout = new QVBoxLayout(touch);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "shell/products/product_dialogs.h"
 
+#include "data/support/flows/start_flow.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/product_package_repository.h"
 #include "data/repository/product_repository.h"
@@ -28,10 +29,9 @@ StoreProductSearchDialogOptions filterable(AppRepositories *repositories)
 {
     StoreProductSearchDialogOptions options;
     options.onFilterPressed = [repositories](StoreProductSearchView *view) {
-        auto shown = StoreProductSearchFilterDialog::open(view, view->cubit(),
+        startFlow(view, StoreProductSearchFilterDialog::open(view, view->cubit(),
             { repositories->productRepository(), repositories->supplierRepository(),
-                repositories->warehouseRepository() });
-        Q_UNUSED(shown);
+                repositories->warehouseRepository() }));
     };
     return options;
 }

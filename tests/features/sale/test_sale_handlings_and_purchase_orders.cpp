@@ -43,6 +43,17 @@ PurchaseOrderItemCreate purchaseLine(const QString &productUid, qint64 quantity 
     return create;
 }
 
+// An open order whose lines are reserved from the store's stock: lines that
+// can be delivered.
+Order reservedFromStock(SaleHarness &sale, const QStringList &productUids)
+{
+    sale.openOrderWith({});
+    for (const auto &uid : productUids)
+        await(sale.cubit->onProductAdded(productNamed(uid), {}, 1, std::nullopt, false, true));
+    sale.backend().clearRequests();
+    return *sale.state().openOrder();
+}
+
 } // namespace
 
 class TestSaleHandlingsAndPurchaseOrders : public QObject {
@@ -172,6 +183,41 @@ private Q_SLOTS:
         QCOMPARE(update.data->reservationChangedToRequestPurchaseOrder, toRequest);
         QCOMPARE(update.data->reservationChangedToPurchaseOrder, toPurchaseOrder);
         QCOMPARE(sale.state().openOrder()->items.first().reservationType, to);
+    }
+
+    // Kopp is refused: the other lines are still marked to be ordered later,
+    // and the batch ends in the refusal's message instead of completing as
+    // though every line had been marked.
+    void batchToOrderLaterWithOneLineRefused()
+    {
+        SaleHarness sale;
+        const Order order = reservedFromStock(sale, { kKaffe, kKopp, kKanne });
+        const QString refused = order.items[1].orderItemUid;
+        sale.refuse("PUT", QStringLiteral("/stores/demo-store/orders/{orderUid}/items/") + refused);
+        sale.backend().clearRequests();
+        sale.record();
+        await(sale.cubit->onBatchUpdateReservationTypeOnItemsToRequestPurchase());
+        QCOMPARE(sale.count("PUT", QStringLiteral("/items/") + order.items[0].orderItemUid), 1);
+        QCOMPARE(sale.count("PUT", QStringLiteral("/items/") + refused), 1);
+        QCOMPARE(sale.count("PUT", QStringLiteral("/items/") + order.items[2].orderItemUid), 1);
+        using R = SalesReservationTypeENUM;
+        const auto &items = sale.state().openOrder()->items;
+        QCOMPARE(items[0].reservationType, R::requestPurchaseorder);
+        QCOMPARE(items[1].reservationType, order.items[1].reservationType);
+        QCOMPARE(items[2].reservationType, R::requestPurchaseorder);
+        const auto batch = sale.state().batchUpdateReservationTypeOnItemsToRequestPurchaseState;
+        QVERIFY(batch.isError());
+        QCOMPARE(*batch.error, QStringLiteral("Ikke tillatt nå"));
+    }
+
+    void batchToOrderLaterMarksEveryLine()
+    {
+        SaleHarness sale;
+        reservedFromStock(sale, { kKaffe, kKopp });
+        await(sale.cubit->onBatchUpdateReservationTypeOnItemsToRequestPurchase());
+        QVERIFY(sale.state().batchUpdateReservationTypeOnItemsToRequestPurchaseState.isComplete());
+        for (const auto &item : sale.state().openOrder()->items)
+            QCOMPARE(item.reservationType, SalesReservationTypeENUM::requestPurchaseorder);
     }
 
     // Two marked lines and one purchase-order line: nothing is sent.

@@ -12,6 +12,7 @@
 #include "foundation/clock.h"
 
 #include <QJsonArray>
+#include <QScopeGuard>
 
 using namespace testing;
 
@@ -342,6 +343,28 @@ private Q_SLOTS:
         sale.cubit->onSetDisplayGrossProfit(true);
         QVERIFY(sale.state().printOrderAsPdfState.status
             == (cancels ? AsyncStatus::idle : AsyncStatus::complete));
+    }
+
+    // The print dialog may stay open a long while: the sale goes on meanwhile,
+    // and the print's outcome still arrives when the dialog closes.
+    void anOpenPrintDialogDoesNotHoldTheSale()
+    {
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe });
+        sale.printer.holds = true;
+        auto print = sale.cubit->onPrintOrderAsPdf();
+        const auto closeDialog = qScopeGuard([&] { sale.printer.answer(); });
+        QTRY_VERIFY_WITH_TIMEOUT(sale.printer.isOpen(), 20000);
+        auto note = sale.cubit->onOrderNoteUpdated(std::nullopt, QStringLiteral("Hentes fredag"));
+        QTRY_VERIFY_WITH_TIMEOUT(sale.state().openOrder()
+                && sale.state().openOrder()->note == QStringLiteral("Hentes fredag"),
+            5000);
+        QVERIFY(sale.state().printOrderAsPdfState.isInProgress());
+        QVERIFY(sale.printer.answer());
+        await(std::move(print));
+        await(std::move(note));
+        QVERIFY(sale.state().printOrderAsPdfState.isComplete());
+        QCOMPARE(sale.printer.printed.size(), 1);
     }
 
     void replacingKeepsTheOldOrderWhenItCannotLeave_data()

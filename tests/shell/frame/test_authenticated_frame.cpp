@@ -18,6 +18,8 @@
 #include "shell/startup/app_startup.h"
 #include "shell/zadu_sales_app.h"
 #include "test_registry.h"
+
+#include "features/sale/keyboard/sale_keyboard_mode_view.h"
 #include "ui/status/global_status_widgets.h"
 
 #include <QApplication>
@@ -103,6 +105,16 @@ private Q_SLOTS:
         // Choosing another page closes it.
         pages()->onSetActivePage();
         QTRY_VERIFY(!AppMainMenuDialog::current());
+    }
+
+    // In the keyboard layout the sale entry shows the sale home with its bar.
+    void theSaleEntryShowsTheKeyboardSaleHome()
+    {
+        startSignedIn();
+        QTRY_VERIFY(qobject_cast<AppMainMenuPage *>(frame()->pageContent()));
+        pages()->onSetActivePage();
+        QTRY_VERIFY(frame()->pageContent()->findChild<SaleKeyboardModeView *>());
+        QVERIFY(!frame()->pageContent()->findChild<PageNotInThisVersionView *>());
     }
 
     void signingInAgainNeverStartsOnThePreviousPage()

@@ -1,4 +1,4 @@
-#include "shell/frame/bottom_nav_bar_tab_widget.h"
+#include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "test_registry.h"
 #include "ui/display/animations.h"
 

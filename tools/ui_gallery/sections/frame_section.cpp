@@ -9,7 +9,7 @@
 #include "shell/app_session.h"
 #include "shell/frame/app_bar_widget.h"
 #include "shell/frame/app_page_widget.h"
-#include "shell/frame/bottom_nav_bar_tab_widget.h"
+#include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "shell/menu/app_main_menu.h"
 #include "shell/menu/app_menu_cubit.h"
 #include "shell/menu/app_menu_items.h"

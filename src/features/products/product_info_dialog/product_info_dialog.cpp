@@ -1,5 +1,6 @@
 #include "features/products/product_info_dialog/product_info_dialog.h"
 
+#include "data/support/flows/start_flow.h"
 #include "data/support/dates/date_utils.h"
 #include "data/support/session/user_manager.h"
 #include "features/products/product_info_dialog/product_info_cubit.h"
@@ -363,8 +364,7 @@ QCoro::Task<> ProductInfoDialog::open(QWidget *context, QString productUid,
             co_return;
         auto &overlay = GlobalLoadingOverlayWidget::of(owner);
         overlay.show();
-        auto load = cubit->onFetchProductInfo();
-        Q_UNUSED(load);
+        startFlow(cubit.get(), cubit->onFetchProductInfo());
         while (cubit->state().product.isInProgress())
             co_await qCoro(cubit.get(), &CubitBase::stateChanged);
         if (owner)

@@ -1,5 +1,6 @@
 #include "features/products/product_package/product_package_slots.h"
 
+#include "data/support/flows/start_flow.h"
 #include "api/api_helper.h"
 #include "data/repository/product_package_repository.h"
 #include "features/paging/global_list_item.h"
@@ -106,8 +107,7 @@ ProductPackageSlotsView::ProductPackageSlotsView(
             const QString uid = component.product.productUid;
             auto *self = this;
             auto show = [self, repositories, uid] {
-                auto opened = ProductInfoDialog::open(self, uid, repositories);
-                Q_UNUSED(opened);
+                startFlow(self, ProductInfoDialog::open(self, uid, repositories));
             };
             auto *row = new GlobalListItem({ .body = componentBody(component),
                 .onTap = [] {},

@@ -10,6 +10,11 @@
 // order happens once however many adds arrive together, and a late answer
 // never replaces a newer order. Each public operation returns when it has
 // run; callers from the screens need not wait.
+//
+// The operations live in one file per concern: sale_cubit_lifecycle.cpp
+// (set-up and the order's life), sale_cubit_lines.cpp, sale_cubit_customers.cpp,
+// sale_cubit_deliveries.cpp (deliveries, handlings and reservations) and
+// sale_cubit_purchase_orders.cpp; sale_cubit.cpp holds what they share.
 
 #include "data/support/cubit/cubit.h"
 #include "features/sale/sale_cubit/operation_queue.h"
@@ -23,9 +28,12 @@
 
 #include <QCoroTask>
 #include <QDate>
+#include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 class CustomerRepository;
 class DeliveryRepository;
@@ -36,6 +44,15 @@ class OrderRepository;
 class ProductRepository;
 class PurchaseRepository;
 class ReceiptRepository;
+
+// How an operation shows itself: what it emits once its turn came, and what
+// its failure changes, made from the localized message with `secrets`
+// masked in it. Without `failed` the failure goes on to the caller.
+struct SaleOperationReport {
+    std::optional<SaleStateChange> started = {};
+    std::function<SaleStateChange(const QString &message)> failed = {};
+    QStringList secrets = {};
+};
 
 // The quantity prefix of the product search input: "3*cable" searches
 // "cable" with quantity 3.
@@ -157,45 +174,137 @@ public:
 
 private:
     void emitChange(SaleStateChange change) { emitState(state().copyWith(std::move(change))); }
-    // What an operation's failure changes, made from the localized message.
-    using FailureChange = std::function<SaleStateChange(const QString &message)>;
-    // Awaits an operation's body (started after its status went in
-    // progress); when it throws, emits what `failed` makes of the message,
-    // and nothing else changes. True when the body ran to its end and the
-    // holder still lives. The body is a lambda named in the caller, which
-    // outlives it: the caller awaits this.
-    QCoro::Task<bool> attempt(QCoro::Task<> body, const FailureChange &failed);
+
+    // The body of an operation: a named member coroutine bound by value,
+    // started only when the operation's turn came, so it reads the state the
+    // operation before it left.
+    using Body = std::function<QCoro::Task<>()>;
+    // The preamble every operation shares. queued() waits for the holder's
+    // turn and runs step() in it; step() emits what the report starts with,
+    // awaits the body and, when the body throws, emits what the report makes
+    // of the failure. True when the body ran to its end and the holder
+    // still lives.
+    QCoro::Task<bool> queued(Body body, SaleOperationReport report = {});
+    QCoro::Task<bool> step(Body body, SaleOperationReport report = {});
+    // The usual report: the one status field in progress, then failed with
+    // the message.
+    template <class Status>
+    static SaleOperationReport statusOf(std::optional<Status> SaleStateChange::*field)
+    {
+        SaleOperationReport report;
+        report.started = SaleStateChange {};
+        (*report.started).*field = Status::inProgress();
+        report.failed = [field](const QString &message) {
+            SaleStateChange change;
+            change.*field = Status::failed(message);
+            return change;
+        };
+        return report;
+    }
+    // The open order, for a body that needs one: throws without one, which
+    // the report shows as the operation's failure.
+    Order requireOpenOrder() const;
     static QString tenantUid();
     static QString myStoreUid();
     static DeviceInfo currentDeviceInfo();
 
-    // The operations without taking a turn, for operations that chain them.
+    // The bodies of the operations, each run in its operation's turn, by
+    // concern as the public operations above. A body that returns bool is a
+    // step other operations chain: true when it went through.
+    QCoro::Task<> init();
+    QCoro::Task<> loadDeliveryProviders();
     QCoro::Task<> restoreLastOrder(DeviceInfo info, QString lastOrderUid);
+    QCoro::Task<> loadLastOrder(DeviceInfo info, QString lastOrderUid);
+    QCoro::Task<Order> internalCreateOrder();
+    QCoro::Task<> createNewOrder();
     QCoro::Task<> openOrder(
         QString orderUid, QString storeUid, std::optional<Order> updatedOrder, bool returnMode);
+    QCoro::Task<> loadOrderToOpen(
+        QString orderUid, QString storeUid, std::optional<Order> updatedOrder);
+    QCoro::Task<> refreshOrder();
+    QCoro::Task<> parkOn(std::optional<QDate> overrideValidUntil);
     QCoro::Task<bool> parkOrder(std::optional<QDateTime> validUntil);
+    QCoro::Task<> sendParkedOrder(std::optional<QDateTime> validUntil);
+    QCoro::Task<> confirmInTurn();
     QCoro::Task<bool> confirmOrder();
+    QCoro::Task<> sendConfirmedOrder();
+    QCoro::Task<> deleteInTurn();
     QCoro::Task<bool> deleteOrder();
+    QCoro::Task<> sendDeletedOrder();
+    QCoro::Task<> replaceOrder(OrderActionENUM action, Order orderToOpen, bool returnMode);
+    QCoro::Task<> changeTypeToOrder();
+    QCoro::Task<> takeOverOrder(Order changed, bool updateDeliveries);
+    QCoro::Task<> changeOfferValidUntil(QDate date);
+    QCoro::Task<> changeOrderNotes(
+        std::optional<QString> internalNote, std::optional<QString> note);
+    QCoro::Task<> sendReceiptToEmail(QString email);
+    // The order's PDF and its document name; the turn ends with it.
+    QCoro::Task<std::optional<std::pair<QByteArray, QString>>> fetchOrderPdf();
+    QCoro::Task<> loadPaymentMethods();
+    QCoro::Task<> readPaymentMethods(Order order);
     QCoro::Task<> fetchLoyaltyPoints();
-    QCoro::Task<> changeQuantity(OrderItem item, qint64 quantity, std::optional<QString> serial);
+    QCoro::Task<> loadLoyaltyPoints(QString customerUid);
+    QCoro::Task<QList<OrderDeliveryWithDetails>> internalGetDeliveries(
+        QString orderUid, QString storeUid);
+    QCoro::Task<> internalDeleteDelivery(QString deliveryUid);
+    // The open order and its deliveries read again after a failure, so the
+    // state shows what the backend holds; empty when the read fails too.
+    QCoro::Task<SaleStateChange> freshOrderAfterFailure();
+
+    QCoro::Task<> addProduct(StoreProduct product, OrderItemCreate create, QStringList secrets);
+    QCoro::Task<> createOrderForLine();
+    QCoro::Task<> addLineToOpenOrder(OrderItemCreate create, std::optional<OrderItemAddon> addon,
+        bool completesInit, ProductAddResultError failure);
+    QCoro::Task<> addLine(Order order, OrderItemCreate create, std::optional<StoreProduct> product,
+        std::optional<OrderItemAddon> addon, QStringList secrets, bool completesInit,
+        ProductAddResultError failure);
+    QCoro::Task<> createLine(Order order, OrderItemCreate create,
+        std::optional<StoreProduct> product, std::optional<OrderItemAddon> addon,
+        bool completesInit);
+    QCoro::Task<> readAddons(
+        Order order, QString orderItemUid, std::shared_ptr<QList<OrderItemAddon>> into);
     QCoro::Task<> updateLine(OrderItem item, OrderItemUpdate update);
+    QCoro::Task<> sendLineUpdate(OrderItem item, OrderItemUpdate update);
+    QCoro::Task<> sendPriceChange(OrderItem item, qint64 price,
+        std::optional<QString> discountReasonCode, std::optional<QString> discountReference,
+        std::optional<qint64> itemCostPrice, std::optional<QString> productName);
+    QCoro::Task<> moveLine(OrderItem item, qint64 sortOrder);
+    QCoro::Task<> sendSortOrder(
+        Order before, OrderItem item, std::optional<OrderItem> insurance, qint64 sortOrder);
     QCoro::Task<> deleteLine(OrderItem item);
-    QCoro::Task<> changeReservation(OrderItem item, OrderItemUpdate update);
+    QCoro::Task<> deleteSelectedLines();
+
+    QCoro::Task<> addCustomer(Customer customer);
+    QCoro::Task<> putCustomerOnOrder(Order order, Customer customer);
+    QCoro::Task<> updateCustomer(Customer customer);
+    QCoro::Task<> removeCustomer();
+    QCoro::Task<> addCustomerContact(CustomerContact contact);
+    QCoro::Task<> putContactOnOrder(CustomerContact contact);
+    QCoro::Task<> removeCustomerContact();
+    QCoro::Task<> takeContactOffOrder();
+    QCoro::Task<> changeOrderAddresses(
+        AddressFormData customerAddress, std::optional<AddressFormData> invoiceAddress);
+    QCoro::Task<> sendOrderAddresses(Order order, AddressFormData customerAddress,
+        std::optional<AddressFormData> invoiceAddress);
+    QCoro::Task<> sendCustomerAddressToDeliveries(QList<QString> deliveryUids);
+
+    QCoro::Task<> handOverNow(
+        OrderItem item, std::optional<QString> serialnumber, QString warehouseUid);
+    QCoro::Task<> deleteDelivery(QString deliveryUid);
+    QCoro::Task<> fetchHandlings();
+    QCoro::Task<> loadHandlings();
+    QCoro::Task<> updateHandling(std::optional<Handling> handling);
+    QCoro::Task<> sendHandling(std::optional<Handling> handling);
+    QCoro::Task<> sendReservation(OrderItem item, OrderItemUpdate update);
+    QCoro::Task<> batchToRequestPurchase();
+
     QCoro::Task<> addSelectedToPurchaseOrder(QList<OrderItem> items, PurchaseOrder purchaseOrder,
+        QList<PurchaseOrderItemCreate> creates, bool readPurchaseOrderAgain);
+    QCoro::Task<> linkSelectedToPurchaseOrder(QList<OrderItem> items, PurchaseOrder purchaseOrder,
         QList<PurchaseOrderItemCreate> creates, bool readPurchaseOrderAgain);
     QCoro::Task<PurchaseOrderItemsAddResult> addPurchaseOrderItemsAndLinkReservations(
         QList<OrderItem> items, PurchaseOrder purchaseOrder,
         QList<PurchaseOrderItemCreate> creates);
-    QCoro::Task<Order> internalCreateOrder();
-    QCoro::Task<QList<OrderDeliveryWithDetails>> internalGetDeliveries(
-        QString orderUid, QString storeUid);
-    QCoro::Task<> internalDeleteDelivery(QString deliveryUid);
-    QCoro::Task<> addLine(Order order, OrderItemCreate create, std::optional<StoreProduct> product,
-        std::optional<OrderItemAddon> addon, QStringList secrets, bool completesInit,
-        ProductAddResultError failure);
-    // The open order and its deliveries read again after a failure, so the
-    // state shows what the backend holds; empty when the read fails too.
-    QCoro::Task<SaleStateChange> freshOrderAfterFailure();
 
     ProductRepository &m_products;
     OrderRepository &m_orders;

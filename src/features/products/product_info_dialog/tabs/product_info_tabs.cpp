@@ -1,5 +1,6 @@
 #include "features/products/product_info_dialog/tabs/product_info_tabs.h"
 
+#include "data/support/flows/start_flow.h"
 #include "api/api_helper.h"
 #include "data/support/dates/date_utils.h"
 #include "data/support/enums/client_enums.h"
@@ -337,8 +338,7 @@ QWidget *linkedProducts(
             auto *button = new GlobalButtonSecondary({ .label = t().add(), .icon = KitIcon::add },
                 [content, linkType, parent, uid] {
                     if (const auto &adder = ProductCardOpeners::addonAdder()) {
-                        auto added = adder(content, linkType, parent, uid);
-                        Q_UNUSED(added);
+                        startFlow(content, adder(content, linkType, parent, uid));
                     }
                 });
             button->setObjectName(QStringLiteral("addLinkedProduct"));

@@ -1,0 +1,184 @@
+#include "features/sale/keyboard/open_sale_view.h"
+
+#include "data/support/flows/start_flow.h"
+#include "features/sale/keyboard/order_table_rows_widget.h"
+#include "features/sale/sale_actions.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/sale_neighbours.h"
+#include "l10n/localizations.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/keys/held_keys.h"
+#include "ui/theme/app_theme.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *chipLabel(const QString &objectName)
+{
+    auto *label = new QLabel;
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QCoro::Task<> openPayment(QPointer<QWidget> context)
+{
+    if (context)
+        co_await openSaleNeighbour(SaleNeighbour::payment, context);
+}
+
+// The question before the next order is made VAT free.
+QCoro::Task<> askVatFree(QPointer<QWidget> context, QPointer<SaleCubit> sale)
+{
+    if (!context || !sale)
+        co_return;
+    GlobalConfirmDialogOptions options;
+    options.bodyText = t().changeOrderToVatFreeConfirmDialogText();
+    const auto sure
+        = co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::yesNo, options);
+    if (sure.value_or(false) && sale)
+        sale->onCreateNextVatFreeToggled();
+}
+
+// The margins show only while D and the left activator are held: every key
+// event of the application passes here, and any other key hides them again.
+class MarginKeys final : public QObject {
+public:
+    MarginKeys(SaleCubit &sale, QObject *parent)
+        : QObject(parent)
+        , m_sale(&sale)
+    {
+        HeldKeys::instance().install();
+        qApp->installEventFilter(this);
+    }
+    ~MarginKeys() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return QObject::eventFilter(watched, event);
+        // This filter may run before the one that keeps the held keys.
+        HeldKeys::instance().observe(*event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_D && !key->isAutoRepeat())
+            m_dHeld = event->type() == QEvent::KeyPress;
+        const bool show = m_dHeld && isShortcutActivatorKeyPressed();
+        if (m_sale)
+            m_sale->onSetDisplayGrossProfit(show);
+        return show && event->type() == QEvent::KeyPress;
+    }
+
+private:
+    QPointer<SaleCubit> m_sale;
+    bool m_dHeld = false;
+};
+
+} // namespace
+
+OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
+    : QWidget(parent)
+    , m_sale(sale)
+    , m_actions(std::move(actions))
+    , m_orderLabel(chipLabel(QStringLiteral("saleOrderLabel")))
+    , m_returnChip(chipLabel(QStringLiteral("saleReturnChip")))
+    , m_vatFreeChip(chipLabel(QStringLiteral("saleVatFreeChip")))
+    , m_rows(new OrderTableRowsWidget)
+{
+    setObjectName(QStringLiteral("openSaleView"));
+    auto *header = new QHBoxLayout;
+    header->setSpacing(8);
+    header->addStretch();
+    header->addWidget(
+        new GlobalChipWidget(m_returnChip, { .fill = [] { return FixedColors::peach; } }));
+    header->addWidget(
+        new GlobalChipWidget(m_vatFreeChip, { .fill = [] { return FixedColors::lavender; } }));
+    header->addWidget(
+        new GlobalChipWidget(m_orderLabel, { .fill = [] { return FixedColors::lavender; } }));
+
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("orderTableScroll"));
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(m_rows);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    column->addLayout(header);
+    column->addWidget(scroll, 1);
+
+    bindOrderShortcuts();
+    new MarginKeys(m_sale, this);
+    m_sale.listen(this, [this](const SaleState &, const SaleState &now) { render(now); });
+    render(m_sale.state());
+}
+
+void OpenSaleView::bindOrderShortcuts()
+{
+    const auto &common = ShortcutsHelper::defined();
+    const QPointer<QWidget> self(this);
+    const QPointer<SaleCubit> sale(&m_sale);
+    m_bindings = ShortcutsHelper::createBindings({
+        common.close.bind([this] {
+            if (m_actions.exit)
+                m_actions.exit();
+        }),
+        common.delete_.bind([self, sale] {
+            if (!sale || !sale->state().hasOpenOrder())
+                return;
+            startFlow(self, onDeleteOrderDialog(self, sale));
+        }),
+        ShortcutsHelper::custom(Qt::Key_P, true).bind([self, sale] {
+            if (!sale || !sale->state().canPark())
+                return;
+            startFlow(self, onParkOrConfirmOrder(self, sale, {}));
+        }),
+        common.submit.bind([self] {
+            startFlow(self, openPayment(self));
+        }),
+        common.submitNumpad.bind([self] {
+            startFlow(self, openPayment(self));
+        }),
+        ShortcutsHelper::custom(Qt::Key_T, true).bind([self, sale] {
+            if (!sale || sale->state().hasOpenOrder())
+                return;
+            if (sale->state().createNextAsVatFree) {
+                sale->onCreateNextVatFreeToggled();
+                return;
+            }
+            startFlow(self, askVatFree(self, sale));
+        }),
+    });
+    addKeyHandler(this, shortcutsHandler(m_bindings));
+}
+
+KeyHandler OpenSaleView::orderKeys() const
+{
+    return shortcutsHandler(m_bindings);
+}
+
+void OpenSaleView::render(const SaleState &state)
+{
+    const Order *order = state.openOrder();
+    m_orderLabel->setText(order ? state.orderTypeLabel() + QStringLiteral(" #") + order->orderNumber
+                                : QStringLiteral("---"));
+    m_returnChip->setText(t().returnn());
+    m_returnChip->parentWidget()->setVisible(state.returnMode);
+    m_vatFreeChip->setText(t().vatFreeSale());
+    m_vatFreeChip->parentWidget()->setVisible(
+        state.createNextAsVatFree || (order && order->vatFree));
+    m_rows->setLines(state.getOrderLines());
+    m_rows->setShowMargins(state.displayGrossProfit);
+}

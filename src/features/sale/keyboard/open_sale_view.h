@@ -1,0 +1,44 @@
+#pragma once
+// The content of the sale dialog, drawn from the sale state in one render:
+// the order type and number, the return and VAT-free marks and the order
+// table; around it the order shortcuts of the sale.
+
+#include "features/sale/sale_cubit/sale_state.h"
+#include "ui/keys/key_router.h"
+#include "ui/keys/shortcuts.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class OrderTableRowsWidget;
+class QLabel;
+class SaleCubit;
+
+class OpenSaleView : public QWidget {
+    Q_OBJECT
+public:
+    struct Actions {
+        std::function<void()> exit = {}; // Esc
+    };
+    OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent = nullptr);
+
+    void render(const SaleState &state);
+    QLabel *orderLabel() const { return m_orderLabel; }
+    QLabel *returnChip() const { return m_returnChip; }
+    QLabel *vatFreeChip() const { return m_vatFreeChip; }
+    OrderTableRowsWidget *rows() const { return m_rows; }
+    // The order keys, for the dialog to ask when nothing inside has the focus.
+    KeyHandler orderKeys() const;
+
+private:
+    void bindOrderShortcuts();
+
+    SaleCubit &m_sale;
+    Actions m_actions;
+    QLabel *m_orderLabel = nullptr;
+    QLabel *m_returnChip = nullptr;
+    QLabel *m_vatFreeChip = nullptr;
+    OrderTableRowsWidget *m_rows = nullptr;
+    ShortcutBindings m_bindings;
+};

@@ -1,0 +1,90 @@
+#include "features/sale/keyboard/sale_keyboard_mode_view.h"
+
+#include "data/support/flows/start_flow.h"
+#include "features/sale/keyboard/sale_app_nav_bar_widget.h"
+#include "features/sale/sale_actions.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/sale_neighbours.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/keys/key_sequence_handler.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+namespace {
+
+SaleNeighbour neighbourOf(SaleNavBarTabENUM tab)
+{
+    switch (tab) {
+    case SaleNavBarTabENUM::parked:
+        return SaleNeighbour::orderSearchParked;
+    case SaleNavBarTabENUM::confirmed:
+        return SaleNeighbour::orderSearchConfirmed;
+    case SaleNavBarTabENUM::settled:
+        return SaleNeighbour::orderSearchSettled;
+    case SaleNavBarTabENUM::returnExchange:
+        return SaleNeighbour::returnExchange;
+    case SaleNavBarTabENUM::more:
+        return SaleNeighbour::more;
+    case SaleNavBarTabENUM::till:
+    case SaleNavBarTabENUM::sale:
+        break;
+    }
+    return SaleNeighbour::till;
+}
+
+QCoro::Task<> openNeighbour(SaleNeighbour neighbour, QPointer<QWidget> context)
+{
+    if (context)
+        co_await openSaleNeighbour(neighbour, context);
+}
+
+} // namespace
+
+SaleKeyboardModeView::SaleKeyboardModeView(
+    SaleCubit &sale, SaleHomeOpeners openers, QWidget *parent)
+    : QWidget(parent)
+    , m_sale(sale)
+    , m_openers(std::move(openers))
+{
+    setObjectName(QStringLiteral("saleKeyboardModeView"));
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    // The statistics come with the till; their place takes the free height.
+    auto *stats = new QWidget;
+    stats->setObjectName(QStringLiteral("saleStatsPlace"));
+    column->addWidget(stats, 1);
+    m_navBar = new SaleAppNavBarWidget([this](SaleNavBarTabENUM tab) { onTab(tab); });
+    column->addWidget(m_navBar);
+
+    const ShortcutBindings bindings = ShortcutsHelper::createBindings({
+        ShortcutsHelper::defined().close.bind([this] {
+            if (m_openers.mainMenu)
+                m_openers.mainMenu(this);
+        }),
+    });
+    auto *shortcuts = new GlobalCallbackShortcuts(body, bindings);
+    auto *sequence = new GlobalKeySequenceHandler(
+        shortcuts, { Qt::Key_F2, Qt::Key_F1, Qt::Key_F3 },
+        [this] {
+            if (m_openers.partnerLook)
+                m_openers.partnerLook(this);
+        },
+        std::chrono::seconds(1));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(sequence);
+}
+
+void SaleKeyboardModeView::onTab(SaleNavBarTabENUM tab)
+{
+    if (tab == SaleNavBarTabENUM::sale) {
+        startFlow(this, onCreateOrder(this, &m_sale, SaleOrderStart {}));
+        return;
+    }
+    startFlow(this, openNeighbour(neighbourOf(tab), this));
+}

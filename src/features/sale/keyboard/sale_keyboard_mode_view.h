@@ -1,0 +1,35 @@
+#pragma once
+// The sale page of the main menu in the keyboard layout: the place of the
+// sales statistics above the bottom bar whose tabs start a sale and open
+// the order searches, the return and more dialogs and the till status.
+// Esc opens the main menu; F2, F1, F3 pressed within a second of each
+// other open the partner-look switch. The shell hands both openers over,
+// so this page includes nothing of the frame.
+
+#include <QWidget>
+
+#include <functional>
+
+class SaleAppNavBarWidget;
+class SaleCubit;
+enum class SaleNavBarTabENUM;
+
+struct SaleHomeOpeners {
+    std::function<void(QWidget *context)> mainMenu = {};
+    std::function<void(QWidget *context)> partnerLook = {};
+};
+
+class SaleKeyboardModeView : public QWidget {
+    Q_OBJECT
+public:
+    SaleKeyboardModeView(SaleCubit &sale, SaleHomeOpeners openers, QWidget *parent = nullptr);
+
+    SaleAppNavBarWidget *navBar() const { return m_navBar; }
+
+private:
+    void onTab(SaleNavBarTabENUM tab);
+
+    SaleCubit &m_sale;
+    SaleHomeOpeners m_openers;
+    SaleAppNavBarWidget *m_navBar = nullptr;
+};

@@ -1,0 +1,61 @@
+#include "shell/startup/sale_neighbour_screens.h"
+
+#include "features/sale/sale_neighbours.h"
+#include "l10n/localizations.h"
+#include "shell/app_session.h"
+#include "shell/frame/app_page_cubit.h"
+#include "shell/menu/app_menu_items.h"
+#include "shell/menu/page_not_available_dialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+
+namespace {
+
+QCoro::Task<bool> showNotInThisVersion(SaleNeighbour neighbour, QPointer<QWidget> context)
+{
+    if (context)
+        co_await PageNotAvailableDialog::open(
+            context, saleNeighbourTitle(neighbour), t().pageNotInThisVersionText());
+    co_return false;
+}
+
+// Every dialog over the main window closes without an answer, and the sale
+// becomes the active page of the frame.
+QCoro::Task<bool> showSalePage(QPointer<QWidget> context)
+{
+    QWidget *window = context ? context->window() : nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QDialog *>(widget);
+        if (dialog && dialog != window && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    }
+    if (window && window->isWindow() && qobject_cast<QDialog *>(window))
+        qobject_cast<QDialog *>(window)->done(QDialog::Rejected);
+    AppSession *session = AppMenuItems::session();
+    if (session && session->pages && session->pages->activePageEnum() != AppPageENUM::sale)
+        session->pages->onSetActivePage();
+    co_return true;
+}
+
+} // namespace
+
+void installSaleNeighbourScreens()
+{
+    for (const SaleNeighbour neighbour : allSaleNeighbours()) {
+        if (neighbour == SaleNeighbour::salePage)
+            setSaleNeighbour(neighbour,
+                [](QWidget *context) { return showSalePage(QPointer<QWidget>(context)); });
+        else
+            setSaleNeighbour(neighbour, [neighbour](QWidget *context) {
+                return showNotInThisVersion(neighbour, QPointer<QWidget>(context));
+            });
+    }
+}
+
+void removeSaleNeighbourScreens()
+{
+    for (const SaleNeighbour neighbour : allSaleNeighbours())
+        setSaleNeighbour(neighbour, {});
+}
