@@ -221,6 +221,7 @@ private Q_SLOTS:
         auto services = standin::registerShellServicesDemo(backend);
         services->feed = fixtureFile("appcast_two_versions.xml");
         auto o = options(hostOf(backend), BuildStageENUM::beta, services->publicKey);
+        o.timeoutMs = 2000;
         if (fault == u"unsigned")
             services->signature = QByteArray();
         if (fault == u"other key")

@@ -224,23 +224,20 @@ private Q_SLOTS:
         QVERIFY(!entry.bodyText.contains("hunter2"));
     }
 
-    // Bodies, URLs and headers all count toward the bound of the log.
-    void bodiesUrlsAndHeadersBoundTheLog_data()
+    // Bodies, headers and URLs all count toward the bound of the log.
+    void bodiesAndHeadersBoundTheLog_data()
     {
         QTest::addColumn<QString>("part");
         QTest::newRow("body") << u"body"_qs;
         QTest::newRow("header") << u"header"_qs;
-        QTest::newRow("url") << u"url"_qs;
     }
-    void bodiesUrlsAndHeadersBoundTheLog()
+    void bodiesAndHeadersBoundTheLog()
     {
         QFETCH(QString, part);
         const QString large(1900 * 1024, u'x');
         const int count = 30; // 30 of 1.9 MB: more than the bound
         for (int i = 0; i < count; ++i) {
-            QString url = kBase + u"/b/"_qs + QString::number(i);
-            if (part == u"url")
-                url += u"?q="_qs + large;
+            const QString url = kBase + u"/b/"_qs + QString::number(i);
             ResponseData data
                 = response(Method::GET, url, 200, part == u"body" ? large : QString());
             if (part == u"header")
@@ -254,6 +251,14 @@ private Q_SLOTS:
             held += entry.memorySize();
         QVERIFY(held <= HTTPLogRepository::kMaxBytes);
         QVERIFY(store.responses().back().url.startsWith(kBase + u"/b/29"_qs));
+    }
+    void aUrlCountsTowardTheBound()
+    {
+        const QString query(100 * 1024, u'q');
+        store.addRequest(request(Method::GET, kBase + u"/u?q="_qs + query));
+        store.addResponse(response(Method::GET, kBase + u"/u?q="_qs + query, 200));
+        QVERIFY(store.requests().back().memorySize() > query.size());
+        QVERIFY(store.responses().back().memorySize() > query.size());
     }
 
     // A hostile answer's path of 100,000 segments is matched to no
