@@ -112,19 +112,19 @@ private Q_SLOTS:
             << "" << QByteArray();
         QTest::newRow("add-ons of a link type") << CatalogueCall([](CatalogueRepositories &r) {
             testing::await(r.product.listProductAddons(
-                ProductLinkTypeENUM::sparePart, QStringLiteral("p-1"), tenant()));
-        }) << QByteArray("GET") << "/tenants/demo-tenant/products/p-1/addons"
+                ProductLinkTypeENUM::sparePart, QStringLiteral("demo-product-bergans-letto-jakke"), tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/products/demo-product-bergans-letto-jakke/addons"
                                                 << "productLinkType=SPARE_PART" << QByteArray();
         QTest::newRow("add-ons of the unknown link type")
             << CatalogueCall([](CatalogueRepositories &r) {
                    testing::await(r.product.listProductAddons(
-                       ProductLinkTypeENUM::unknown, QStringLiteral("p-1"), tenant()));
+                       ProductLinkTypeENUM::unknown, QStringLiteral("demo-product-bergans-letto-jakke"), tenant()));
                })
-            << QByteArray("GET") << "/tenants/demo-tenant/products/p-1/addons"
+            << QByteArray("GET") << "/tenants/demo-tenant/products/demo-product-bergans-letto-jakke/addons"
             << "" << QByteArray();
         QTest::newRow("media") << CatalogueCall([](CatalogueRepositories &r) {
-            testing::await(r.product.listProductMedia(QStringLiteral("p-1"), tenant()));
-        }) << QByteArray("GET") << "/tenants/demo-tenant/products/p-1/media"
+            testing::await(r.product.listProductMedia(QStringLiteral("demo-product-bergans-letto-jakke"), tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/products/demo-product-bergans-letto-jakke/media"
                                << "" << QByteArray();
         QTest::newRow("every brand, in the backend's page size")
             << CatalogueCall(
@@ -175,8 +175,8 @@ private Q_SLOTS:
                                              << "storeUid=demo-store" << QByteArray();
         QTest::newRow("package slots by position") << CatalogueCall([](CatalogueRepositories &r) {
             testing::await(
-                r.productPackage.listProductPackageSlots(QStringLiteral("p-1"), tenant()));
-        }) << QByteArray("GET") << "/tenants/demo-tenant/products/p-1/packages/slots"
+                r.productPackage.listProductPackageSlots(QStringLiteral("demo-product-bergans-letto-jakke"), tenant()));
+        }) << QByteArray("GET") << "/tenants/demo-tenant/products/demo-product-bergans-letto-jakke/packages/slots"
                                                    << "sortBy=position&sortDirection=ASC"
                                                    << QByteArray();
     }

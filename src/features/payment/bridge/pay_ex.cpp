@@ -39,7 +39,7 @@ PayEx::PayEx(CoreApiBase &api, PayExErrorHandler onError, PayExHeartbeatHandler 
         m_config.terminalAddress, m_config.terminalPort,
         [this](const PayexMessage &message) { startFlow(this, callback(message)); }, m_onError,
         std::move(onHeartbeatFailure), this);
-    QObject::connect(m_terminal, &Terminal::linkOpened, this, [this] { writeReplies(); });
+    QObject::connect(m_terminal, &Terminal::linkOpened, this, [this] { startFlow(this, writeReplies()); });
 }
 
 PayEx::~PayEx()
@@ -113,7 +113,7 @@ void PayEx::keepReply(PayexMessage reply)
     while (m_pendingReplies.size() > std::max(1, m_replyLimits.count))
         replyNotWritten(m_pendingReplies.dequeue().message,
             QStringLiteral("more replies came while the terminal was not connected"));
-    writeReplies();
+    startFlow(this, writeReplies());
 }
 
 QCoro::Task<void> PayEx::writeReplies()

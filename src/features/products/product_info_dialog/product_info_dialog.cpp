@@ -140,6 +140,8 @@ ProductInfoDialog::ProductInfoDialog(ProductInfoCubit *cubit, ProductRepositorie
     , m_options(std::move(options))
 {
     setObjectName(QStringLiteral("productInfoDialog"));
+    // The frame has a custom header and no title to name it by.
+    setAccessibleName(cubit->state().product.data->name);
     m_body = new QWidget;
     m_body->setObjectName(QStringLiteral("productCardBody"));
     auto *column = new QVBoxLayout(m_body);
@@ -246,12 +248,12 @@ QWidget *ProductInfoDialog::buildTabView(ProductInfoTabENUM tab)
     case T::reservations: {
         auto *cubit = m_cubit;
         return new ProductInfoEmbeddedSearchTabView(ProductCardOpeners::reservationSearch(), product,
-            refocus, [cubit] { cubit->updateReservationData(); });
+            refocus, [cubit] { startFlow(cubit, cubit->updateReservationData()); });
     }
     case T::purchases: {
         auto *cubit = m_cubit;
         return new ProductInfoEmbeddedSearchTabView(ProductCardOpeners::purchaseOrderSearch(), product,
-            refocus, [cubit] { cubit->updatePurchaseOrderData(); });
+            refocus, [cubit] { startFlow(cubit, cubit->updatePurchaseOrderData()); });
     }
     case T::serialNumbers:
         return new ProductInfoSerialNumbersTabView(m_cubit, refocus);
@@ -282,7 +284,7 @@ void ProductInfoDialog::onTabChanged(int index)
 {
     m_tabs->focusTabBar();
     if (m_cubit->state().getTabByIndex(index) == ProductInfoTabENUM::serialNumbers)
-        m_cubit->onSerialNumbersTabSelected();
+        startFlow(m_cubit, m_cubit->onSerialNumbersTabSelected());
 }
 
 void ProductInfoDialog::onEnterTab(int index)

@@ -172,7 +172,7 @@ void ProductPackageSlotsDialog::render()
     } else if (slots.isError()) {
         auto *cubit = m_cubit;
         next = GlobalErrorWidget::retry(
-            [cubit] { cubit->onInit(); }, t().somethingWentWrong(), { .subtitle = slots.error });
+            [cubit] { startFlow(cubit, cubit->onInit()); }, t().somethingWentWrong(), { .subtitle = slots.error });
         next->setObjectName(QStringLiteral("packageSlotsError"));
     } else {
         next = new QWidget;
@@ -195,6 +195,6 @@ QCoro::Task<std::optional<bool>> ProductPackageSlotsDialog::open(
     QWidget *context, StoreProduct product, ProductRepositories repositories)
 {
     auto *dialog = new ProductPackageSlotsDialog(product, repositories, context);
-    dialog->cubit()->onInit();
+    startFlow(dialog->cubit(), dialog->cubit()->onInit());
     co_return co_await GlobalDialog::awaitResult<bool>(dialog);
 }

@@ -1,5 +1,6 @@
 #include "features/products/search/store_product_search_cubit.h"
 
+#include "data/support/flows/start_flow.h"
 #include "data/repository/product_repository.h"
 #include "features/shared/device_context.h"
 
@@ -10,7 +11,7 @@ StoreProductInfinitePaginationSearchCubit::StoreProductInfinitePaginationSearchC
         std::move(filter), std::move(initialSearchText), std::move(sortBy), parent)
     , m_repository(repository)
 {
-    onReloadProductGroups();
+    startFlow(this, onReloadProductGroups());
 }
 
 void StoreProductInfinitePaginationSearchCubit::onToggleDisplayCostPrice()

@@ -517,7 +517,7 @@ void ProductInfoSerialNumbersTabView::render()
         column->addStretch();
     } else if (serials.isError()) {
         auto *cubit = m_cubit;
-        auto *error = GlobalErrorWidget::retry([cubit] { cubit->onSerialNumbersTabSelected(); },
+        auto *error = GlobalErrorWidget::retry([cubit] { startFlow(cubit, cubit->onSerialNumbersTabSelected()); },
             t().somethingWentWrong(), { .subtitle = serials.error.value_or(t().somethingWentWrong()) });
         error->setObjectName(QStringLiteral("serialNumbersError"));
         column->addWidget(error, 1, Qt::AlignCenter);

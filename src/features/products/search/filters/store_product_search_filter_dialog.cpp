@@ -1,5 +1,6 @@
 #include "features/products/search/filters/store_product_search_filter_dialog.h"
 
+#include "data/support/flows/start_flow.h"
 #include "data/repository/product_repository.h"
 #include "features/paging/backed_filter_sections.h"
 #include "features/products/search/filters/store_product_filter_panels.h"
@@ -76,7 +77,7 @@ QWidget *groupSection(Cubit_ *cubit)
             });
             section->show(panel);
         } else if (groups.isError()) {
-            section->show(GlobalErrorWidget::retry([cubit] { cubit->onReloadProductGroups(); },
+            section->show(GlobalErrorWidget::retry([cubit] { startFlow(cubit, cubit->onReloadProductGroups()); },
                 t().storeProductSearchFilterErrorCouldNotGetProductGroups(),
                 { .subtitle = groups.error }));
         } else {
@@ -210,7 +211,7 @@ GlobalFilterDialog *StoreProductSearchFilterDialog::build(QWidget *context, Cubi
     if (filter.brandUids.show) {
         auto *section = new LoadingSection(QStringLiteral("brandSection"));
         section->show(working());
-        loadBrands(section, cubit, &repositories.products);
+        startFlow(section, loadBrands(section, cubit, &repositories.products));
         column->addWidget(section);
         column->addSpacing(16);
     }
