@@ -1,10 +1,8 @@
 #include "shell/client_main.h"
 
 #include "l10n/localizations.h"
-#include "shell/frame/authenticated_app.h"
 #include "shell/startup/app_startup.h"
-#include "shell/startup/sale_neighbour_screens.h"
-#include "shell/startup/sign_in_screens.h"
+#include "shell/startup/client_screens.h"
 #include "shell/window_size.h"
 #include "shell/zadu_sales_app.h"
 
@@ -83,10 +81,7 @@ int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExpos
 
     // Bokmål until the device or the signed-in user chooses a language.
     Localization::instance().setLanguageCode(QStringLiteral("nb"));
-    installAuthenticatedFrame();
-
-    installSignInScreens();
-    installSaleNeighbourScreens();
+    installClientScreens();
 
     ZaduSalesApp window;
     applyStartupWindowSize(window);

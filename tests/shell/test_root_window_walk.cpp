@@ -1,0 +1,305 @@
+// The signed-in program walked as a user walks it, with real keys on the
+// real root window against the stand-in backend: link the device, sign in,
+// open every page of the main menu from the menu page and from the menu
+// dialog, Esc twice over a page, and sign out with an order open, answering
+// both questions. Each step waits for what the user would see; a crash ends
+// the runner and a hang fails the step that waits.
+
+#include "api/http/http_client_with_middleware.h"
+#include "demo_domains.h"
+#include "data/support/session/token_refresh_notifier.h"
+#include "data/support/session/user_manager.h"
+#include "device/network_manager.h"
+#include "device_test_support.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/shared/pin_confirmation/pincode_form_field_widget.h"
+#include "l10n/localizations.h"
+#include "shell/frame/app_page_cubit.h"
+#include "shell/login/login_page.h"
+#include "shell/menu/app_main_menu.h"
+#include "shell/menu/app_menu_items.h"
+#include "shell/onboarding/onboarding_page.h"
+#include "shell/startup/app_startup.h"
+#include "shell/startup/client_screens.h"
+#include "shell/startup/sign_in_screens.h"
+#include "shell/zadu_sales_app.h"
+#include "test_registry.h"
+#include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/fields/global_text_field_search_widget.h"
+#include "ui/fields/global_text_field_widget.h"
+#include "ui/widgets/global_button.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace testing;
+
+namespace {
+
+struct MenuPage {
+    AppPageENUM page;
+    QString title;
+};
+
+// Every page entry of the menu tree, in the menu's order.
+void collectPages(const QList<AppMenuItemPtr> &items, QList<MenuPage> &into)
+{
+    for (const AppMenuItemPtr &item : items) {
+        if (item->type == AppMenuItemType::folder)
+            collectPages(item->children, into);
+        else if (item->type == AppMenuItemType::page && item->page)
+            into << MenuPage { *item->page, item->title };
+    }
+}
+
+void activate(QWidget *window)
+{
+    // The offscreen platform drops the activation when routes and pages change.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(window);
+    QT_WARNING_POP
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    QTest::keyClick(target, key, modifiers);
+}
+
+QWidget *visibleDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog *>(widget) && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+} // namespace
+
+class TestRootWindowWalk : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+        HttpClientWithMiddleware::resetNetwork();
+        NetworkManager::reset();
+        TokenRefreshNotifier::reset();
+        UserManager::reset();
+        backend = std::make_unique<standin::Backend>();
+        // The tenant the running program meets under scripts/run.
+        standin::registerDemoTenant(*backend);
+        backend->start();
+        DeviceManager::reset();
+        qputenv("ZADU_PRODUCTION_URL", backend->baseUrl().toString(QUrl::RemovePath).toUtf8());
+        installClientScreens();
+    }
+    void cleanup()
+    {
+        GlobalBanner::clearBanner();
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog *>(widget))
+                widget->close();
+        }
+        window.reset();
+        stopApplication();
+        startup.reset();
+        removeSignInScreens();
+        qunsetenv("ZADU_PRODUCTION_URL");
+        wipeStorage();
+        backend.reset();
+        HttpClientWithMiddleware::resetNetwork();
+        Localization::instance().setLanguageCode(QStringLiteral("nb"));
+    }
+
+    void aNewUserWalksEveryPageAndSignsOutWithAnOpenOrder()
+    {
+        startRoot();
+        linkWithKeys();
+        signInWithKeys();
+
+        QList<MenuPage> entries;
+        collectPages(AppMenuItems::definitions(), entries);
+        QVERIFY(entries.size() > 3);
+        AppPageCubit *pages = window->session().pages;
+        for (const MenuPage &entry : std::as_const(entries)) {
+            // From the menu page: the frame's page while none is active.
+            pages->onReset();
+            await(pages->onInit());
+            AppMainMenuPage *menuPage = nullptr;
+            QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
+            activate(window.get());
+            QTRY_VERIFY(menuPage->menu()->searchField()->lineEdit()->hasFocus());
+            chooseInMenu(menuPage->menu(), entry.title);
+            verifyShown(entry);
+
+            // From the menu dialog, opened with Esc over the page just shown.
+            openMenuDialog();
+            chooseInMenu(AppMainMenuDialog::current()->menu(), entry.title);
+            QTRY_VERIFY(!AppMainMenuDialog::current());
+            verifyShown(entry);
+        }
+
+        // Esc twice over a page other than the sale: the menu dialog opens,
+        // then closes with the sale made active.
+        const auto other = std::find_if(entries.cbegin(), entries.cend(),
+            [](const MenuPage &entry) { return entry.page != AppPageENUM::sale; });
+        QVERIFY(other != entries.cend());
+        openMenuDialog();
+        chooseInMenu(AppMainMenuDialog::current()->menu(), other->title);
+        verifyShown(*other);
+        openMenuDialog();
+        AppMainMenu *menu = AppMainMenuDialog::current()->menu();
+        // The dialog opens at the page's folder: Esc first walks up to the top.
+        for (int up = 0; up < 4 && menu->breadcrumb() != t().menu(); ++up)
+            press(Qt::Key_Escape);
+        QCOMPARE(menu->breadcrumb(), t().menu());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!AppMainMenuDialog::current());
+        QTRY_COMPARE(pages->activePageEnum(), std::optional<AppPageENUM>(AppPageENUM::sale));
+        QTRY_VERIFY(!visibleDialog());
+
+        signOutWithAnOpenOrderDeletingIt();
+    }
+
+private:
+    void startRoot()
+    {
+        DeviceManager::reset();
+        startup = std::make_unique<AppStartup>();
+        AppStartupOptions options;
+        options.storage = sandbox.options();
+        options.errorReportEndpoint = QUrl();
+        options.updateFeedHost = QUrl();
+        await(startApplication(*startup, options));
+        QVERIFY(startup->repositories);
+        window = std::make_unique<ZaduSalesApp>();
+        window->resize(1280, 960);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        activate(window.get());
+        window->start(*startup);
+    }
+
+    void linkWithKeys()
+    {
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::onboarding));
+        auto *page = qobject_cast<OnboardingPage *>(window->currentPage());
+        QVERIFY(page);
+        QTRY_VERIFY(page->form()->deviceCodeField()->editor()->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("demo1234"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), page->form()->userCodeField()->editor());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1001"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), page->form()->pinField()->editor());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(page->showsSuccess());
+        QTRY_VERIFY(page->success()->continueButton()->hasFocus());
+        QTest::keyClick(page->success()->continueButton(), Qt::Key_Return);
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+    }
+
+    void signInWithKeys()
+    {
+        auto *page = qobject_cast<LoginPage *>(window->currentPage());
+        QVERIFY(page);
+        QTRY_VERIFY(page->form()->userForm());
+        activate(window.get());
+        auto *form = page->form()->userForm();
+        QTRY_VERIFY(form->userCodeField()->editor()->hasFocus());
+        QTest::keyClicks(form->userCodeField()->editor(), QStringLiteral("1001"));
+        QTest::keyClick(form->userCodeField()->editor(), Qt::Key_Return);
+        QTRY_VERIFY(form->pinField()->editor()->hasFocus());
+        QTest::keyClicks(form->pinField()->editor(), QStringLiteral("1234"));
+        QTest::keyClick(form->pinField()->editor(), Qt::Key_Return);
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::authenticated));
+        QTRY_VERIFY(window->session().pages
+            && window->session().pages->state().initState.isComplete());
+    }
+
+    // Types the title into the menu's search and opens the hit of that name.
+    void chooseInMenu(AppMainMenu *menu, const QString &title)
+    {
+        QVERIFY(menu);
+        QLineEdit *search = menu->searchField()->lineEdit();
+        activate(menu->window());
+        QTRY_VERIFY(search->hasFocus());
+        search->clear();
+        QTest::keyClicks(search, title);
+        QTRY_VERIFY(!menu->rows().isEmpty());
+        press(Qt::Key_Down);
+        for (int i = 0; i < menu->rows().size(); ++i) {
+            auto *row = qobject_cast<MenuEntryRow *>(QApplication::focusWidget());
+            if (row && row->label() == title)
+                break;
+            press(Qt::Key_Down);
+        }
+        auto *row = qobject_cast<MenuEntryRow *>(QApplication::focusWidget());
+        QVERIFY2(row && row->label() == title, qPrintable(title));
+        press(Qt::Key_Return);
+    }
+
+    void verifyShown(const MenuPage &entry)
+    {
+        AppPageCubit *pages = window->session().pages;
+        QTRY_COMPARE(pages->activePageEnum(), std::optional<AppPageENUM>(entry.page));
+        QTRY_VERIFY2(!visibleDialog(), qPrintable(entry.title));
+        QTRY_VERIFY(!window->findChild<AppMainMenuPage *>());
+        QCOMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::authenticated));
+    }
+
+    void openMenuDialog()
+    {
+        activate(window.get());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
+    }
+
+    void signOutWithAnOpenOrderDeletingIt()
+    {
+        SaleCubit *sale = window->session().sale;
+        QVERIFY(sale);
+        await(sale->onCreateNewOrder(false, false));
+        QTRY_VERIFY(sale->state().hasOpenOrder());
+        const QString orderUid = sale->state().openOrder()->orderUid;
+
+        activate(window.get());
+        press(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        GlobalConfirmDialog *first = nullptr;
+        QTRY_VERIFY((first = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget())));
+        QCOMPARE(first->type(), GlobalConfirmDialogType::parkOrder);
+        activate(first);
+        press(Qt::Key_X); // delete instead
+        GlobalConfirmDialog *second = nullptr;
+        QTRY_VERIFY((second = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget()))
+            && second != first);
+        QCOMPARE(second->type(), GlobalConfirmDialogType::delete_);
+        QCOMPARE(second->parentWidget(), first);
+        activate(second);
+        press(Qt::Key_Return, Qt::ControlModifier);
+
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+        QTRY_VERIFY(!visibleDialog());
+        int deletes = 0;
+        for (const auto &request : backend->requests())
+            if (request.method == "DELETE" && request.path.endsWith(QStringLiteral("/orders/") + orderUid))
+                ++deletes;
+        QCOMPARE(deletes, 1);
+        QVERIFY(!UserManager::instance().hasUser());
+    }
+
+    std::unique_ptr<standin::Backend> backend;
+    StorageSandbox sandbox;
+    std::unique_ptr<AppStartup> startup;
+    std::unique_ptr<ZaduSalesApp> window;
+};
+
+ZADU_TEST(TestRootWindowWalk)
+#include "test_root_window_walk.moc"
