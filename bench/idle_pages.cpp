@@ -4,7 +4,11 @@
 // bare Qt label window of the same size over the same spell. A till waits
 // on these pages for hours; the goal is under 2 % of one core on each.
 //
-//   bench_idle_pages [seconds]   the quiet spell of each page (default 10)
+//   bench_idle_pages [seconds] [--wakers]
+//                                the quiet spell of each page (default 10);
+//                                --wakers also lists, per page, what woke the
+//                                event loop: timer, paint and update events
+//                                by the receiver's class and object name
 //
 // CPU time (user + system, getrusage) rather than wall time, so other work
 // on the machine changes the figures little; the load average is printed
@@ -22,11 +26,13 @@
 #include "shell/zadu_sales_app.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QTest>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -51,14 +57,53 @@ std::string loadAverage()
     return one + " " + five + " " + fifteen;
 }
 
+// Counts the events that wake an idle loop, by kind and receiver.
+class WakerCount final : public QObject {
+public:
+    QHash<QString, int> counts;
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        const char *kind = type == QEvent::Timer ? "timer"
+            : type == QEvent::Paint             ? "paint"
+            : type == QEvent::UpdateRequest     ? "update"
+            : type == QEvent::MetaCall          ? "queued call"
+                                                : nullptr;
+        if (kind) {
+            const QString name = receiver->objectName();
+            ++counts[QStringLiteral("%1 %2%3").arg(QLatin1String(kind),
+                QLatin1String(receiver->metaObject()->className()),
+                name.isEmpty() ? QString() : QStringLiteral(" \"") + name + u'"')];
+        }
+        return false;
+    }
+};
+
+bool g_listWakers = false;
+
 // The share of one core the process used while its event loop ran
 // undisturbed for the spell, after a second to settle.
 double idleShare(int seconds)
 {
     QTest::qWait(1000);
+    WakerCount wakers;
+    if (g_listWakers)
+        qApp->installEventFilter(&wakers);
     const double before = cpuSeconds();
     QTest::qWait(seconds * 1000);
-    return (cpuSeconds() - before) / seconds;
+    const double share = (cpuSeconds() - before) / seconds;
+    if (g_listWakers) {
+        qApp->removeEventFilter(&wakers);
+        QList<std::pair<int, QString>> sorted;
+        for (auto it = wakers.counts.cbegin(); it != wakers.counts.cend(); ++it)
+            sorted << std::pair { it.value(), it.key() };
+        std::sort(sorted.begin(), sorted.end(), std::greater<>());
+        for (qsizetype i = 0; i < std::min<qsizetype>(sorted.size(), 12); ++i)
+            std::printf("    %6d  %s\n", sorted.at(i).first, qPrintable(sorted.at(i).second));
+    }
+    return share;
 }
 
 void report(const char *name, double share, double baseline)
@@ -116,6 +161,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zadu-dizeva-bench"));
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    g_listWakers = argc > 2 && QByteArrayView(argv[2]) == "--wakers";
     installAuthenticatedFrame();
     installSignInScreens();
 

@@ -18,6 +18,8 @@
 
 #include <QJsonDocument>
 #include "shell/products/product_dialogs.h"
+#include "features/products/product_info_dialog/product_info_dialog.h"
+#include "features/sale/sale_product_screens.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -73,6 +75,8 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<SessionTokenBridge *>(&TokenSession::instance()));
         QVERIFY(dynamic_cast<HostFileSaveDialog *>(&FileSaveDialog::instance()));
         QVERIFY(dynamic_cast<ShellTypeaheadDialogs *>(&TypeaheadDialogs::instance()));
+        QVERIFY(hasSaleProductScreens());
+        QVERIFY(ProductCardOpeners::addonAdder());
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());
         QVERIFY(reporter);
         QVERIFY(reporter->isSending());

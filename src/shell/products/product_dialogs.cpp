@@ -8,12 +8,18 @@
 #include "data/repository/stock_repository.h"
 #include "data/repository/supplier_repository.h"
 #include "data/repository/warehouse_repository.h"
+#include "features/products/product_info_dialog/product_info_dialog.h"
+#include "features/products/product_package/product_package_slots.h"
 #include "features/products/search/filters/store_product_search_filter_dialog.h"
 #include "features/products/search/product_search_dialogs.h"
 #include "features/products/search/store_product_search_cubit.h"
+#include "features/sale/sale_product_screens.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
+#include "shell/app_session.h"
+#include "shell/menu/app_menu_items.h"
+#include "shell/products/product_card_addons.h"
 
 #include <memory>
 
@@ -110,7 +116,55 @@ QCoro::Task<std::optional<Customer>> ShellTypeaheadDialogs::onOpenSelectCustomer
     co_return std::nullopt;
 }
 
+namespace {
+
+QCoro::Task<> openSaleCard(
+    AppRepositories *repositories, QWidget *context, QString productUid, std::optional<OrderItem> line)
+{
+    co_await ProductInfoDialog::open(context, std::move(productUid), productRepositories(*repositories),
+        { .inSaleContext = true, .parentOrderItem = std::move(line) });
+}
+
+QCoro::Task<bool> openSalePackage(AppRepositories *repositories, QWidget *context, StoreProduct product)
+{
+    const std::optional<bool> added = co_await ProductPackageSlotsDialog::open(
+        context, std::move(product), productRepositories(*repositories));
+    co_return added.value_or(false);
+}
+
+QCoro::Task<> openSaleFilter(AppRepositories *repositories, QWidget *context,
+    StoreProductInfinitePaginationSearchCubit *search)
+{
+    co_await StoreProductSearchFilterDialog::open(context, search,
+        { repositories->productRepository(), repositories->supplierRepository(),
+            repositories->warehouseRepository() });
+}
+
+QCoro::Task<> addFromCard(QWidget *context, ProductLinkTypeENUM linkType,
+    std::optional<OrderItem> parentLine, QString productUid)
+{
+    AppSession *session = AppMenuItems::session();
+    co_await addAddonFromProductCard(session ? session->sale : nullptr, context, linkType,
+        std::move(parentLine), std::move(productUid));
+}
+
+} // namespace
+
 void installProductDialogs(AppRepositories &repositories)
 {
     TypeaheadDialogs::setInstance(std::make_unique<ShellTypeaheadDialogs>(repositories));
+    AppRepositories *r = &repositories;
+    setSaleProductScreens({
+        .productSearch = [r](QWidget *context, QString text) {
+            return openSaleStoreProductSearchDialog(r, context, std::move(text)); },
+        .productCard = [r](QWidget *context, QString uid, std::optional<OrderItem> line) {
+            return openSaleCard(r, context, std::move(uid), std::move(line)); },
+        .packageSlots = [r](QWidget *context, StoreProduct product) {
+            return openSalePackage(r, context, std::move(product)); },
+        .productFilter = [r](QWidget *context, StoreProductInfinitePaginationSearchCubit *search) {
+            return openSaleFilter(r, context, search); },
+    });
+    // The purchase-order and reservation tabs keep their notice until the
+    // purchase-order and order searches exist.
+    ProductCardOpeners::setAddonAdder(addFromCard);
 }

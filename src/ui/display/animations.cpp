@@ -331,6 +331,9 @@ void GlobalAnimatedSkyBackgroundWidget::renderFrame()
         gradient.setColorAt(1, clear);
         painter.fillRect(m_frame.rect(), gradient);
     }
+    painter.end();
+    m_smoothFrame = m_frame.scaled(m_frame.size() * (kFrameScale / kSmoothPart), Qt::IgnoreAspectRatio,
+        Qt::SmoothTransformation);
     m_frameValid = true;
 }
 
@@ -339,13 +342,14 @@ void GlobalAnimatedSkyBackgroundWidget::paintEvent(QPaintEvent *event)
     if (!m_frameValid)
         renderFrame();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The frame's last row and column lie beyond the widget's edge, so the
-    // scaled picture has no darker border.
-    const QRectF target(0, 0, double(m_frame.width()) * kFrameScale,
-        double(m_frame.height()) * kFrameScale);
+    // scaled picture has no darker border. The smooth part of the scaling
+    // is done once per frame; each paint then only doubles pixels, which
+    // the soft blobs do not show.
+    const QRectF target(0, 0, double(m_smoothFrame.width()) * kSmoothPart,
+        double(m_smoothFrame.height()) * kSmoothPart);
     painter.setClipRegion(event->region());
-    painter.drawImage(target, m_frame);
+    painter.drawImage(target, m_smoothFrame);
 }
 
 GlobalBottomInsetSlideWidget::GlobalBottomInsetSlideWidget(

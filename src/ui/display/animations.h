@@ -123,6 +123,8 @@ public:
     static constexpr int kInactiveRestMs = 30000;
     // The frame is drawn at this fraction of the widget's size.
     static constexpr int kFrameScale = 8;
+    // Of that scale, the part left to each paint (without smoothing).
+    static constexpr int kSmoothPart = 2;
 
     explicit GlobalAnimatedSkyBackgroundWidget(QWidget *parent = nullptr);
 
@@ -154,6 +156,7 @@ private:
     qint64 m_elapsedBeforeMs = 0;
     double m_phase = 0;
     QImage m_frame;
+    QImage m_smoothFrame; // m_frame smoothly scaled up to half the widget's size
     bool m_frameValid = false;
     bool m_rested = false; // inactive for longer than kInactiveRestMs
     QPointer<QWidget> m_window;

@@ -3,6 +3,7 @@
 #include "data/models/products/product_addon_model.h"
 #include "data/models/products/product_model.h"
 #include "l10n/localizations.h"
+#include "ui/display/animations.h"
 #include "ui/display/dividers.h"
 #include "ui/display/images_and_logos.h"
 #include "ui/display/key_value_widgets.h"
@@ -19,6 +20,54 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The leaving and the coming page as pictures, side by side, shifted by the
+// animation's progress: the pages themselves stay put in their stack.
+class PageSlide final : public QWidget {
+public:
+    explicit PageSlide(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("pageSlide"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    void start(QPixmap leaving, QPixmap coming, int direction)
+    {
+        m_leaving = std::move(leaving);
+        m_coming = std::move(coming);
+        m_direction = direction;
+        m_progress = 0;
+        raise();
+        show();
+    }
+    void setProgress(double progress)
+    {
+        m_progress = progress;
+        update();
+    }
+    void finish()
+    {
+        hide();
+        m_leaving = {};
+        m_coming = {};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const int shift = int(m_progress * width()) * m_direction;
+        painter.drawPixmap(-shift, 0, m_leaving);
+        painter.drawPixmap(m_direction * width() - shift, 0, m_coming);
+    }
+
+private:
+    QPixmap m_leaving;
+    QPixmap m_coming;
+    int m_direction = 1;
+    double m_progress = 0;
+};
 
 // A thumbnail: the picture framed 2 wide, in the focus colour when current.
 class Thumbnail final : public QWidget {
@@ -116,6 +165,16 @@ ProductMediaGalleryWidget::ProductMediaGalleryWidget(
     }
     thumbs->addStretch();
     column->addLayout(thumbs);
+    auto *slide = new PageSlide(m_pictureArea);
+    m_slide = slide;
+    m_slideAnimation = new QVariantAnimation(this);
+    m_slideAnimation->setDuration(300);
+    m_slideAnimation->setEasingCurve(QEasingCurve::Linear);
+    m_slideAnimation->setStartValue(0.0);
+    m_slideAnimation->setEndValue(1.0);
+    connect(m_slideAnimation, &QVariantAnimation::valueChanged, slide,
+        [slide](const QVariant &value) { slide->setProgress(value.toDouble()); });
+    connect(m_slideAnimation, &QVariantAnimation::finished, slide, [slide] { slide->finish(); });
     renderPages();
     renderThumbnails();
     addKeyHandler(this, [this](const QKeyEvent &event) {
@@ -155,9 +214,27 @@ void ProductMediaGalleryWidget::goTo(int index)
 {
     if (index < 0 || index >= m_media.size())
         return;
+    const int from = m_index;
     m_index = index;
-    m_pages->setCurrentIndex(index);
+    slideTo(from, index);
     renderThumbnails();
+}
+
+void ProductMediaGalleryWidget::slideTo(int from, int to)
+{
+    if (from == to || !isVisible() || !KitAnimations::enabled()) {
+        m_pages->setCurrentIndex(to);
+        return;
+    }
+    // A move during a move starts from the page the first was heading to.
+    auto *slide = static_cast<PageSlide *>(m_slide);
+    m_slideAnimation->stop();
+    const QPixmap leaving = m_pages->grab();
+    m_pages->setCurrentIndex(to);
+    const QPixmap coming = m_pages->grab();
+    slide->setGeometry(m_pages->geometry());
+    slide->start(leaving, coming, to > from ? 1 : -1);
+    KitAnimations::run(m_slideAnimation);
 }
 
 void ProductMediaGalleryWidget::renderThumbnails()

@@ -15,6 +15,7 @@
 
 class KitIconButton;
 class QStackedWidget;
+class QVariantAnimation;
 
 class ProductMediaGalleryWidget final : public QWidget {
     Q_OBJECT
@@ -39,6 +40,9 @@ public:
     KitIconButton *previousButton() const { return m_previous; }
     KitIconButton *nextButton() const { return m_next; }
     QList<QWidget *> thumbnails() const { return m_thumbnails; }
+    // The page area's move to the current picture (300 ms, linear), for
+    // checks of its run.
+    QVariantAnimation *pageAnimation() const { return m_slideAnimation; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -47,12 +51,15 @@ protected:
 private:
     void renderThumbnails();
     void renderPages();
+    void slideTo(int from, int to);
 
     QList<ProductMedia> m_media;
     Args m_args;
     int m_index = 0;
     int m_pictureSide = 0;
     QStackedWidget *m_pages;
+    QWidget *m_slide = nullptr; // the two pages in motion, drawn over the area
+    QVariantAnimation *m_slideAnimation = nullptr;
     QWidget *m_pictureArea;
     KitIconButton *m_previous = nullptr;
     KitIconButton *m_next = nullptr;

@@ -7,10 +7,13 @@
 #include "test_registry.h"
 
 #include "features/paging/global_list_item.h"
+#include "ui/display/animations.h"
 #include "ui/display/product_media_widgets.h"
 #include "ui/display/product_tags.h"
 #include "ui/status/global_status_widgets.h"
 #include "ui/widgets/kit_icon_button.h"
+
+#include <QScopeGuard>
 
 using namespace testing;
 
@@ -142,6 +145,30 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Left);
         dialogs::press(Qt::Key_Left);
         QCOMPARE(backs, 2);
+    }
+
+    // The page area moves to the chosen picture in 300 ms, linearly, over
+    // the pages, and stands still with animations off.
+    void theGalleryMovesItsPageAreaAndStandsStillWithAnimationsOff()
+    {
+        const bool wasOn = KitAnimations::enabled();
+        const auto restore = qScopeGuard([wasOn] { KitAnimations::setEnabled(wasOn); });
+        for (const bool animated : { true, false }) {
+            KitAnimations::setEnabled(animated);
+            ProductMediaGalleryWidget gallery(pictures(3), {});
+            gallery.resize(800, 600);
+            gallery.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&gallery));
+            QVariantAnimation *slide = gallery.pageAnimation();
+            QCOMPARE(slide->duration(), 300);
+            QCOMPARE(slide->easingCurve().type(), QEasingCurve::Linear);
+            gallery.move(ProductMediaGalleryWidget::Move::next);
+            QCOMPARE(gallery.currentIndex(), 1);
+            QCOMPARE(slide->state() == QAbstractAnimation::Running, animated);
+            QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
+            // Once still, the pages themselves show again.
+            QVERIFY(!gallery.findChild<QWidget *>(QStringLiteral("pageSlide"))->isVisible());
+        }
     }
 
     void aBlankThumbnailShowsTheMainPicture()

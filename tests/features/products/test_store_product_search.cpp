@@ -336,6 +336,40 @@ private Q_SLOTS:
         }
     }
 
+    void escapeInTheSearchFieldClosesThePicker_data()
+    {
+        QTest::addColumn<bool>("store");
+        QTest::newRow("store picker") << true;
+        QTest::newRow("tenant picker") << false;
+    }
+
+    void escapeInTheSearchFieldClosesThePicker()
+    {
+        QFETCH(bool, store);
+        std::shared_ptr<dialogs::Answer<StoreProduct>> storeAnswer;
+        std::shared_ptr<dialogs::Answer<Product>> tenantAnswer;
+        if (store)
+            storeAnswer = dialogs::start(openStoreProductSearchDialog(h->window.get(), h->products,
+                QStringLiteral("Products"), StoreProductSearchFilter::sale(), {}));
+        else
+            tenantAnswer = dialogs::start(openProductSearchDialog(
+                h->window.get(), h->products, ProductSearchFilter::orderSearchFilter(), {},
+                QStringLiteral("Products")));
+        auto *dialog = dialogs::shownDialog();
+        QVERIFY(dialog);
+        InfinitePaginationListView *list = store
+            ? dialog->findChild<StoreProductSearchView *>()->listView()
+            : dialog->findChild<ProductSearchView *>()->listView();
+        QTRY_VERIFY(list->body()->rows()->rowWidget(0));
+        QLineEdit *field = list->searchField()->lineEdit();
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, QStringLiteral("sykkel"));
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(store ? storeAnswer->done : tenantAnswer->done);
+        QVERIFY(store ? !storeAnswer->value : !tenantAnswer->value);
+    }
+
     void theSelectDialogGivesTheMarkedRowsAndSkipsUnselectableOnes()
     {
         QList<QString> unselectable;

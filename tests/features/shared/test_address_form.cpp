@@ -45,8 +45,9 @@ private:
             AddressFormDialog::open(h->window.get(), h->countries, std::move(data), readOnly));
         auto *dialog = dialogs::shownDialog<AddressFormDialog>();
         // The countries arrive (or their request fails): the dropdown stops loading.
+        // A dropdown still loading after the wait shows in the checks that follow.
         if (dialog)
-            QTest::qWaitFor([dialog] {
+            [[maybe_unused]] const bool settled = QTest::qWaitFor([dialog] {
                 return dialog->form()->countryDropdown()->showing()
                     != FutureDropdownCore::Showing::loading;
             });

@@ -1,6 +1,7 @@
 #include "features/products/search/product_search_view.h"
 
 #include "data/support/money/price.h"
+#include "features/products/search/product_row_args.h"
 #include "features/products/search/product_search_cubit.h"
 #include "l10n/localizations.h"
 #include "ui/display/global_chip_widget.h"
@@ -89,14 +90,8 @@ GlobalListItem *ProductSearchView::row(const InfinitePaginationItemBuilderData<P
     if (m_args.itemActionsBuilder)
         args.actions = m_args.itemActionsBuilder(this, product,
             [refresh = row.onRefreshResults] { if (refresh) refresh(false); });
-    args.forwardFocus = row.index == 0;
-    args.autofocus = row.index == 0;
-    if (selectable) {
-        args.selectable = true;
-        args.selectionLocked = locked;
-        args.selection = row.isSelected ? Qt::Checked : Qt::Unchecked;
-        args.onSelect = toggle;
-    }
+    applyProductRowFocusAndSelection(args, row.index,
+        { .selectionMode = selectable, .locked = locked, .selected = row.isSelected }, toggle);
     return new GlobalListItem(std::move(args));
 }
 

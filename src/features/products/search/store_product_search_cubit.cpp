@@ -4,6 +4,8 @@
 #include "data/repository/product_repository.h"
 #include "features/shared/device_context.h"
 
+#include <QSet>
+
 StoreProductInfinitePaginationSearchCubit::StoreProductInfinitePaginationSearchCubit(
     StoreProductSearchFilter filter, ProductRepository &repository, QString initialSearchText,
     std::optional<QString> sortBy, QObject *parent)
@@ -26,6 +28,16 @@ void StoreProductInfinitePaginationSearchCubit::setProductGroups(
     if (groups == m_productGroups)
         return;
     m_productGroups = std::move(groups);
+    m_groupIndex.clear();
+    m_childIndex.clear();
+    if (m_productGroups.data) {
+        const QList<ProductGroup> &all = *m_productGroups.data;
+        for (int i = 0; i < all.size(); ++i) {
+            m_groupIndex.insert(all.at(i).productGroupUid, i);
+            if (!all.at(i).parentUid.isEmpty())
+                m_childIndex[all.at(i).parentUid] << i;
+        }
+    }
     Q_EMIT productGroupsChanged();
 }
 
@@ -89,84 +101,80 @@ void StoreProductInfinitePaginationSearchCubit::onTapBrandFilterCheckbox(const B
     onFilterChanged(state().filter.copyWith({ .brandUids = std::move(uids) }));
 }
 
-QList<ProductGroup> StoreProductInfinitePaginationSearchCubit::childrenOf(
-    const ProductGroup &group) const
+QList<int> StoreProductInfinitePaginationSearchCubit::childrenOf(const QString &groupUid) const
 {
-    QList<ProductGroup> out;
-    for (const ProductGroup &g : *m_productGroups.data) {
-        if (g.parentUid == group.productGroupUid)
-            out << g;
-    }
-    return out;
+    return m_childIndex.value(groupUid);
 }
 
-std::optional<ProductGroup> StoreProductInfinitePaginationSearchCubit::parentOf(
-    const ProductGroup &group) const
+int StoreProductInfinitePaginationSearchCubit::parentOf(const ProductGroup &group) const
 {
-    if (group.parentUid.isEmpty())
-        return std::nullopt;
-    for (const ProductGroup &g : *m_productGroups.data) {
-        if (g.productGroupUid == group.parentUid)
-            return g;
-    }
-    return std::nullopt;
+    return group.parentUid.isEmpty() ? -1 : m_groupIndex.value(group.parentUid, -1);
 }
 
-QList<ProductGroup> StoreProductInfinitePaginationSearchCubit::descendantsOf(
-    const ProductGroup &group) const
+QList<int> StoreProductInfinitePaginationSearchCubit::descendantsOf(const QString &groupUid) const
 {
     // Direct children first, then each child's descendants in turn; the
     // bound keeps a cycle in the backend's tree from running forever.
-    QList<ProductGroup> out = childrenOf(group);
-    const auto children = out;
-    for (const ProductGroup &child : children) {
-        if (out.size() > m_productGroups.data->size())
-            break;
-        out << descendantsOf(child);
-    }
+    const qsizetype bound = m_productGroups.data ? m_productGroups.data->size() : 0;
+    QList<int> out;
+    const auto walk = [this, &out, bound](const QString &uid, const auto &self) -> void {
+        const QList<int> children = childrenOf(uid);
+        out << children;
+        for (const int child : children) {
+            if (out.size() > bound)
+                return;
+            self(m_productGroups.data->at(child).productGroupUid, self);
+        }
+    };
+    walk(groupUid, walk);
     return out;
 }
-
-namespace {
-
-void addOnce(QList<ProductGroup> &set, const ProductGroup &group)
-{
-    if (!set.contains(group))
-        set << group;
-}
-
-} // namespace
 
 void StoreProductInfinitePaginationSearchCubit::onTapProductGroupFilterCheckbox(
     const ProductGroup &group)
 {
     if (!m_productGroups.isComplete())
         return;
+    const QList<ProductGroup> &all = *m_productGroups.data;
     QList<ProductGroup> selected = state().filter.productGroups.value;
-    if (selected.contains(group)) {
-        selected.removeAll(group);
-        for (const ProductGroup &d : descendantsOf(group))
-            selected.removeAll(d);
+    QSet<QString> chosen;
+    for (const ProductGroup &g : std::as_const(selected))
+        chosen.insert(g.productGroupUid);
+    const QList<int> subtree = descendantsOf(group.productGroupUid);
+    if (chosen.contains(group.productGroupUid)) {
+        QSet<QString> dropped { group.productGroupUid };
+        for (const int d : subtree)
+            dropped.insert(all.at(d).productGroupUid);
+        selected.removeIf([&dropped](const ProductGroup &g) { return dropped.contains(g.productGroupUid); });
+        chosen.subtract(dropped);
     } else {
-        addOnce(selected, group);
-        for (const ProductGroup &d : descendantsOf(group))
-            addOnce(selected, d);
+        const auto addOnce = [&selected, &chosen](const ProductGroup &g) {
+            if (!chosen.contains(g.productGroupUid)) {
+                chosen.insert(g.productGroupUid);
+                selected << g;
+            }
+        };
+        addOnce(group);
+        for (const int d : subtree)
+            addOnce(all.at(d));
     }
-    onFilterChanged(state().filter.copyWith({ .productGroups = selected }));
 
-    int guard = int(m_productGroups.data->size());
-    for (auto parent = parentOf(group); parent && guard-- > 0; parent = parentOf(*parent)) {
-        QList<ProductGroup> set = state().filter.productGroups.value;
-        const QList<ProductGroup> children = childrenOf(*parent);
+    // Each ancestor counts as chosen exactly when all its direct children are.
+    int guard = int(all.size());
+    for (int parent = parentOf(group); parent >= 0 && guard-- > 0; parent = parentOf(all.at(parent))) {
+        const ProductGroup &p = all.at(parent);
+        const QList<int> children = childrenOf(p.productGroupUid);
         const bool complete = !children.isEmpty()
             && std::all_of(children.cbegin(), children.cend(),
-                [&set](const ProductGroup &c) { return set.contains(c); });
-        if (complete)
-            addOnce(set, *parent);
-        else
-            set.removeAll(*parent);
-        onFilterChanged(state().filter.copyWith({ .productGroups = std::move(set) }));
+                [&chosen, &all](int c) { return chosen.contains(all.at(c).productGroupUid); });
+        if (complete && !chosen.contains(p.productGroupUid)) {
+            chosen.insert(p.productGroupUid);
+            selected << p;
+        } else if (!complete && chosen.remove(p.productGroupUid)) {
+            selected.removeIf([&p](const ProductGroup &g) { return g.productGroupUid == p.productGroupUid; });
+        }
     }
+    onFilterChanged(state().filter.copyWith({ .productGroups = std::move(selected) }));
 }
 
 void StoreProductInfinitePaginationSearchCubit::onToggleHasSoaAmounts()

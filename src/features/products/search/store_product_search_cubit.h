@@ -16,6 +16,7 @@
 #include "data/support/search/infinite_pagination_search_cubit.h"
 #include "features/products/search/filters/store_product_search_filter.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -66,12 +67,16 @@ protected:
         int pageNumber, std::optional<QString> query) override;
 
 private:
-    QList<ProductGroup> childrenOf(const ProductGroup &group) const;
-    std::optional<ProductGroup> parentOf(const ProductGroup &group) const;
-    QList<ProductGroup> descendantsOf(const ProductGroup &group) const;
+    QList<int> childrenOf(const QString &groupUid) const;
+    int parentOf(const ProductGroup &group) const; // -1 for none
+    QList<int> descendantsOf(const QString &groupUid) const;
     void setProductGroups(AsyncData<QList<ProductGroup>> groups);
 
     ProductRepository &m_repository;
     bool m_displayCostPrice = false;
     AsyncData<QList<ProductGroup>> m_productGroups;
+    // Over the read groups, by position: a tap on a group of a large tree
+    // walks its subtree and ancestors without scanning the list per node.
+    QHash<QString, int> m_groupIndex;
+    QHash<QString, QList<int>> m_childIndex;
 };

@@ -1,5 +1,6 @@
 #include "features/products/search/store_product_search_view.h"
 
+#include "features/products/search/product_row_args.h"
 #include "features/products/search/store_product_search_cubit.h"
 #include "l10n/localizations.h"
 #include "ui/fields/global_text_field_search_widget.h"
@@ -76,14 +77,8 @@ GlobalListItem *StoreProductSearchView::defaultRow(
     args.copyLabel = t().sku();
     if (m_args.itemActionsBuilder)
         args.actions = m_args.itemActionsBuilder(this, product);
-    args.forwardFocus = row.index == 0;
-    args.autofocus = row.index == 0;
-    if (selectable) {
-        args.selectable = true;
-        args.selectionLocked = locked;
-        args.selection = row.isSelected ? Qt::Checked : Qt::Unchecked;
-        args.onSelect = toggle;
-    }
+    applyProductRowFocusAndSelection(args, row.index,
+        { .selectionMode = selectable, .locked = locked, .selected = row.isSelected }, toggle);
     return new GlobalListItem(std::move(args));
 }
 

@@ -169,37 +169,57 @@ QList<ProductGroup> children(const QList<ProductGroup> &all, const QString &pare
 
 namespace {
 
-bool isChosen(const ProductGroup &group, const QList<ProductGroup> &selected)
+struct Flags {
+    bool fully = false;
+    bool anyChosen = false;
+};
+
+} // namespace
+
+QHash<QString, QList<int>> childIndex(const QList<ProductGroup> &all)
 {
-    return std::any_of(selected.cbegin(), selected.cend(),
-        [&group](const ProductGroup &s) { return s.productGroupUid == group.productGroupUid; });
+    QHash<QString, QList<int>> index;
+    for (int i = 0; i < all.size(); ++i)
+        index[all.at(i).parentUid] << i;
+    return index;
 }
 
-bool fully(const ProductGroup &group, const QList<ProductGroup> &all,
-    const QList<ProductGroup> &selected, int depth)
+QHash<QString, Mark> marksOf(const QList<ProductGroup> &all, const QList<ProductGroup> &selected)
 {
-    if (!isChosen(group, selected))
-        return false;
-    if (depth > all.size())
-        return true;
-    const auto kids = children(all, group.productGroupUid);
-    return std::all_of(kids.cbegin(), kids.cend(), [&](const ProductGroup &child) {
-        return fully(child, all, selected, depth + 1);
-    });
+    const QHash<QString, QList<int>> kids = childIndex(all);
+    QSet<QString> chosen;
+    for (const ProductGroup &g : selected)
+        chosen.insert(g.productGroupUid);
+    // Each group once, children before their parent; a group met again on
+    // its own path (a cycle in the backend's tree) adds nothing.
+    QHash<QString, Flags> seen;
+    QSet<QString> onPath;
+    const auto walk = [&](const QString &uid, const auto &self) -> Flags {
+        if (const auto it = seen.constFind(uid); it != seen.cend())
+            return *it;
+        if (onPath.contains(uid))
+            return { true, false };
+        onPath.insert(uid);
+        const bool own = chosen.contains(uid);
+        Flags flags { own, own };
+        for (const int k : kids.value(uid)) {
+            const Flags child = self(all.at(k).productGroupUid, self);
+            flags.fully = flags.fully && child.fully;
+            flags.anyChosen = flags.anyChosen || child.anyChosen;
+        }
+        onPath.remove(uid);
+        seen.insert(uid, flags);
+        return flags;
+    };
+    QHash<QString, Mark> marks;
+    for (const ProductGroup &g : all) {
+        const Flags f = walk(g.productGroupUid, walk);
+        marks.insert(g.productGroupUid, f.fully ? Mark::fully : f.anyChosen ? Mark::partly : Mark::none);
+    }
+    return marks;
 }
 
-bool anyChosenBelow(const ProductGroup &group, const QList<ProductGroup> &all,
-    const QList<ProductGroup> &selected, int depth)
-{
-    if (isChosen(group, selected))
-        return true;
-    if (depth > all.size())
-        return false;
-    const auto kids = children(all, group.productGroupUid);
-    return std::any_of(kids.cbegin(), kids.cend(), [&](const ProductGroup &child) {
-        return anyChosenBelow(child, all, selected, depth + 1);
-    });
-}
+namespace {
 
 void collectMatching(const ProductGroup &group, const QList<ProductGroup> &all,
     const QString &needle, QList<ProductGroup> &out, int depth)
@@ -219,9 +239,7 @@ void collectMatching(const ProductGroup &group, const QList<ProductGroup> &all,
 Mark markOf(
     const ProductGroup &group, const QList<ProductGroup> &all, const QList<ProductGroup> &selected)
 {
-    if (fully(group, all, selected, 0))
-        return Mark::fully;
-    return anyChosenBelow(group, all, selected, 0) ? Mark::partly : Mark::none;
+    return marksOf(all, selected).value(group.productGroupUid, Mark::none);
 }
 
 QList<ProductGroup> matching(const QList<ProductGroup> &all, const QString &searchText)
@@ -408,10 +426,9 @@ void ProductGroupFilterWidget::render()
 
 void ProductGroupFilterWidget::refreshMarks()
 {
-    for (const ProductGroup &g : std::as_const(m_args.groups)) {
-        if (auto *box = m_boxes.value(g.productGroupUid))
-            box->setValue(checkValue(ProductGroupTree::markOf(g, m_args.groups, m_args.selected)));
-    }
+    m_marks = ProductGroupTree::marksOf(m_args.groups, m_args.selected);
+    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
+        it.value()->setValue(checkValue(m_marks.value(it.key(), ProductGroupTree::Mark::none)));
 }
 
 void ProductGroupFilterWidget::renderTree()
@@ -425,6 +442,9 @@ void ProductGroupFilterWidget::renderTree()
     if (m_tree)
         m_tree->deleteLater();
     m_boxes.clear();
+    if (m_childIndex.isEmpty() && !m_args.groups.isEmpty())
+        m_childIndex = ProductGroupTree::childIndex(m_args.groups);
+    m_marks = ProductGroupTree::marksOf(m_args.groups, m_args.selected);
     m_tree = new QWidget;
     auto *column = new QVBoxLayout(m_tree);
     column->setContentsMargins(0, 0, 0, 0);
@@ -435,6 +455,14 @@ void ProductGroupFilterWidget::renderTree()
         box->tile()->setFocus();
 }
 
+QList<ProductGroup> ProductGroupFilterWidget::childrenAt(const QString &parentUid) const
+{
+    QList<ProductGroup> out;
+    for (const int i : m_childIndex.value(parentUid))
+        out << m_args.groups.at(i);
+    return out;
+}
+
 void ProductGroupFilterWidget::addLevel(QVBoxLayout *into, const QString &parentUid, int depth)
 {
     if (depth > m_args.groups.size())
@@ -442,7 +470,7 @@ void ProductGroupFilterWidget::addLevel(QVBoxLayout *into, const QString &parent
     const QString text = m_shown.searchText;
     const QList<ProductGroup> rows = depth == 0 && !text.trimmed().isEmpty()
         ? ProductGroupTree::matching(m_args.groups, text)
-        : ProductGroupTree::children(m_args.groups, parentUid);
+        : childrenAt(parentUid);
     for (const ProductGroup &group : rows) {
         auto *line = new QWidget;
         auto *row = new QHBoxLayout(line);
@@ -450,14 +478,13 @@ void ProductGroupFilterWidget::addLevel(QVBoxLayout *into, const QString &parent
         row->setSpacing(4);
         auto onTap = m_args.onTap;
         auto *box = new GlobalCheckboxListTileWidget({ .title = group.name,
-            .value = checkValue(ProductGroupTree::markOf(group, m_args.groups, m_args.selected)),
+            .value = checkValue(m_marks.value(group.productGroupUid, ProductGroupTree::Mark::none)),
             .onChanged = [onTap, group](bool) { if (onTap) onTap(group); },
             .tristate = true,
             .dense = true });
         m_boxes.insert(group.productGroupUid, box);
         row->addWidget(box, 1);
-        const bool hasChildren
-            = !ProductGroupTree::children(m_args.groups, group.productGroupUid).isEmpty();
+        const bool hasChildren = m_childIndex.contains(group.productGroupUid);
         const bool open = m_shown.expandedGroups.contains(group.productGroupUid);
         if (hasChildren) {
             auto *cubit = m_cubit;

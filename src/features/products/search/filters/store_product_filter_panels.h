@@ -89,6 +89,11 @@ enum class Mark { none, partly, fully };
 // group or a descendant chosen without the group being fully chosen.
 Mark markOf(const ProductGroup &group, const QList<ProductGroup> &all,
     const QList<ProductGroup> &selected);
+// Every group's mark, by uid, in one walk of the tree.
+QHash<QString, Mark> marksOf(const QList<ProductGroup> &all, const QList<ProductGroup> &selected);
+// The positions of each parent's children in the list, by the parent's uid
+// (the roots under the empty uid).
+QHash<QString, QList<int>> childIndex(const QList<ProductGroup> &all);
 // The top level while searching: from the roots down, a group whose name
 // holds the text stands for itself and its subtree.
 QList<ProductGroup> matching(const QList<ProductGroup> &all, const QString &searchText);
@@ -148,6 +153,7 @@ private:
     void renderTree();
     void refreshMarks();
     void addLevel(QVBoxLayout *into, const QString &parentUid, int depth);
+    QList<ProductGroup> childrenAt(const QString &parentUid) const;
 
     Args m_args;
     ProductGroupFilterSearchCubit *m_cubit;
@@ -157,6 +163,8 @@ private:
     QWidget *m_tree = nullptr;
     QVBoxLayout *m_treeSlot;
     QHash<QString, GlobalCheckboxListTileWidget *> m_boxes;
+    QHash<QString, QList<int>> m_childIndex;
+    QHash<QString, ProductGroupTree::Mark> m_marks;
     ProductGroupFilterSearchState m_shown;
     bool m_renderedOnce = false;
 };

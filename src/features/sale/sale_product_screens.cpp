@@ -1,0 +1,61 @@
+#include "features/sale/sale_product_screens.h"
+
+#include <QWidget>
+
+namespace {
+
+SaleProductScreens &installed()
+{
+    static SaleProductScreens screens;
+    return screens;
+}
+
+} // namespace
+
+void setSaleProductScreens(SaleProductScreens screens)
+{
+    installed() = std::move(screens);
+}
+
+bool hasSaleProductScreens()
+{
+    const SaleProductScreens &s = installed();
+    return s.productSearch && s.productCard && s.packageSlots && s.productFilter;
+}
+
+// Each takes a copy of its opener: it may be replaced while its screen is open.
+
+QCoro::Task<std::optional<ChosenStoreProduct>> openSaleProductSearch(
+    QWidget *context, QString initialSearch)
+{
+    const auto opener = installed().productSearch;
+    if (!opener || !context)
+        co_return std::nullopt;
+    co_return co_await opener(context, std::move(initialSearch));
+}
+
+QCoro::Task<> openSaleProductCard(
+    QWidget *context, QString productUid, std::optional<OrderItem> parentLine)
+{
+    const auto opener = installed().productCard;
+    if (!opener || !context)
+        co_return;
+    co_await opener(context, std::move(productUid), std::move(parentLine));
+}
+
+QCoro::Task<bool> openSalePackageSlots(QWidget *context, StoreProduct package)
+{
+    const auto opener = installed().packageSlots;
+    if (!opener || !context)
+        co_return false;
+    co_return co_await opener(context, std::move(package));
+}
+
+QCoro::Task<> openSaleProductFilter(
+    QWidget *context, StoreProductInfinitePaginationSearchCubit *search)
+{
+    const auto opener = installed().productFilter;
+    if (!opener || !context || !search)
+        co_return;
+    co_await opener(context, search);
+}
