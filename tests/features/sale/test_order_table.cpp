@@ -351,6 +351,22 @@ private Q_SLOTS:
         QCOMPARE(neighbours.opened, opened);
     }
 
+    // As the backend: a negative price on a line without that permission is
+    // refused, and the sale shows the error with the line unchanged.
+    void negativePriceRefused()
+    {
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe });
+        const OrderItem item = sale.state().openOrder()->items.first();
+        QVERIFY(!item.isNegativePriceAllowed());
+        await(sale.cubit->onOrderItemPriceChanged(item, -100));
+        QVERIFY(sale.state().openOrder()->items.first().itemPrice == item.itemPrice);
+        QCOMPARE(sale.sent("PUT", QStringLiteral("/items/") + item.orderItemUid).size(), 1);
+        const Order stored = await(sale.orders().getOrder(sale.state().openOrder()->orderUid,
+            sale.state().openOrder()->storeUid, QString::fromLatin1(standin::kDemoTenant)));
+        QCOMPARE(stored.items.first().itemPrice, item.itemPrice);
+    }
+
     // The reason is required: a submit without one sends nothing; with
     // one the reduced price goes with its code.
     void priceReductionAsksForTheReason()

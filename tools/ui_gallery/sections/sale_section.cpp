@@ -18,6 +18,7 @@
 #include "features/sale/dialogs/park_order_valid_until_dialog.h"
 #include "features/sale/dialogs/replace_order_actions_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
+#include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
 #include "features/sale/keyboard/order_exit_actions.h"
@@ -164,6 +165,7 @@ QWidget *changePrice()
 QWidget *parkUntil()
 {
     GlobalConfirmDialogOptions options;
+    options.title = t().parkForLaterWithUntilDate();
     options.bodyContent = new ParkOrderValidUntilBody(QDate(2026, 12, 30));
     options.width = 450;
     return new GlobalConfirmDialog(GlobalConfirmDialogType::parkOrder, options, {}, {});

@@ -77,6 +77,7 @@ QCoro::Task<> park(QPointer<QWidget> context, QPointer<SaleCubit> sale)
     QObject::connect(body, &ParkOrderValidUntilBody::dateChanged, body,
         [chosen](std::optional<QDate> date) { *chosen = date; });
     GlobalConfirmDialogOptions options;
+    options.title = t().parkForLaterWithUntilDate();
     options.bodyContent = body;
     options.width = 450;
     const auto sure = co_await GlobalConfirmDialog::open(

@@ -103,6 +103,9 @@ OrderTableRowWidget::OrderTableRowWidget(SaleCubit &sale, const SaleState &state
     setAttribute(Qt::WA_StyledBackground, false);
     m_run->setContentsMargins(0, 0, 0, 0);
     m_run->setSpacing(0);
+    // As high as its content, at least a table row: the list does not
+    // stretch its rows over the free space.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     addKeyHandler(this, [this](const QKeyEvent &event) {
         if (m_look.dragging || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return KeyResult::ignored;

@@ -155,6 +155,7 @@ PriceReductionDialog::PriceReductionDialog(
     , m_item(std::move(item))
 {
     setObjectName(QStringLiteral("priceReductionDialog"));
+    setAccessibleName(t().discountReason());
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
