@@ -421,6 +421,15 @@ void OrderBook::updateItem(
     for (auto &item : order.items) {
         if (item.orderItemUid != orderItemUid)
             continue;
+        // As the backend: a price only where the line allows one, and a
+        // negative one only where it allows that too.
+        if (const auto price = numberOf(body, QStringLiteral("itemPrice"))) {
+            using A = wire::AllowedActionENUM;
+            if (!item.allowedActions.contains(A::priceSale)
+                || (*price < 0 && !item.allowedActions.contains(A::negativePrice)))
+                throw OrderBookError { 400, QStringLiteral("ErrNotAllowed"),
+                    QStringLiteral("Prisen kan ikke endres") };
+        }
         if (const auto price = numberOf(body, QStringLiteral("itemPrice")))
             item.itemPrice = *price;
         if (const auto quantity = numberOf(body, QStringLiteral("quantityOrdered")))
@@ -471,6 +480,12 @@ void OrderBook::updateItem(
 void OrderBook::deleteItem(wire::OrderResponseSchema &order, const QString &orderItemUid)
 {
     requireChangeable(order);
+    for (const auto &item : std::as_const(order.items)) {
+        if (item.orderItemUid == orderItemUid
+            && !item.allowedActions.contains(wire::AllowedActionENUM::delete_))
+            throw OrderBookError { 400, QStringLiteral("ErrNotAllowed"),
+                QStringLiteral("Linjen kan ikke slettes") };
+    }
     const auto removed = order.items.removeIf(
         [&orderItemUid](const auto &item) { return item.orderItemUid == orderItemUid; });
     if (removed == 0)

@@ -2,6 +2,8 @@
 
 #include "data/support/flows/start_flow.h"
 #include "device/device_manager.h"
+#include "features/sale/dialogs/park_order_valid_until_dialog.h"
+#include "features/sale/dialogs/replace_order_actions_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
@@ -23,7 +25,67 @@ bool isTouchMode()
     return device.isInitialized() && device.currentOnboardingData().touchMode;
 }
 
+// The main window under the dialogs over the context's window.
+QPointer<QWidget> mainWindowOf(QWidget *context)
+{
+    QWidget *top = context->window();
+    while (qobject_cast<QDialog *>(top) && top->parentWidget())
+        top = top->parentWidget()->window();
+    return top;
+}
+
+// The step that depends on the layout: at once in touch mode; otherwise
+// the sale dialog opens and the action runs 100 ms later.
+QCoro::Task<> runOnSalePage(QPointer<QWidget> context, QPointer<SaleCubit> sale,
+    std::function<void(SaleCubit &)> action)
+{
+    const QPointer<QWidget> window = mainWindowOf(context);
+    co_await openSaleNeighbour(SaleNeighbour::salePage, context);
+    if (!sale || !window)
+        co_return;
+    if (isTouchMode()) {
+        action(*sale);
+        co_return;
+    }
+    startFlow(window.data(), OpenSaleDialog::open(window, sale));
+    QTimer::singleShot(kActionDelayMs, sale.data(), [sale, action] {
+        if (sale)
+            action(*sale);
+    });
+}
+
 } // namespace
+
+QCoro::Task<> onOpenOrder(
+    QPointer<QWidget> context, QPointer<SaleCubit> sale, Order order, OpenOrderOptions options)
+{
+    if (!context || !sale)
+        co_return;
+    const bool returnMode = options.forceReturnMode.value_or(order.hasReturns());
+    if (!options.skipPasswordConfirmation
+        && (!co_await onConfirmPassword(context, returnMode) || !context || !sale))
+        co_return;
+    const Order *open = sale->state().openOrder();
+    if (!open || open->settleState == OrderSettleStateENUM::complete) {
+        const QString orderUid = order.orderUid;
+        const QString storeUid = order.storeUid;
+        co_await runOnSalePage(context, sale, [orderUid, storeUid, returnMode](SaleCubit &cubit) {
+            startFlow(&cubit, cubit.onOpenOrder(orderUid, storeUid, std::nullopt, returnMode));
+        });
+        co_return;
+    }
+    const auto chosen = co_await ReplaceOrderActionsDialog::open(
+        context, open->orderNumber, sale->state().orderShouldBeConfirmedNotParked());
+    if (!chosen || !context || !sale)
+        co_return;
+    if (*chosen != OrderActionENUM::park && *chosen != OrderActionENUM::closeAsConfirm
+        && *chosen != OrderActionENUM::delete_)
+        co_return;
+    const OrderActionENUM action = *chosen;
+    co_await runOnSalePage(context, sale, [action, order, returnMode](SaleCubit &cubit) {
+        startFlow(&cubit, cubit.onOrderReplaced(action, order, returnMode));
+    });
+}
 
 QCoro::Task<> onCreateOrder(
     QPointer<QWidget> context, QPointer<SaleCubit> sale, SaleOrderStart start)
@@ -57,6 +119,10 @@ QCoro::Task<> onParkOrConfirmOrder(
 {
     if (!context || !sale || !sale->state().hasOpenOrder())
         co_return;
+    if (!options.defaultDate) {
+        co_await ParkOrderValidUntilDialog::park(context, sale);
+        co_return;
+    }
     if (sale->state().orderShouldBeConfirmedNotParked() || options.forceConfirm)
         co_await sale->onOrderConfirmed();
     else

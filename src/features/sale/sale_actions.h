@@ -9,6 +9,10 @@
 #include <QCoroTask>
 #include <QPointer>
 
+#include <optional>
+
+struct Order;
+
 class QWidget;
 class SaleCubit;
 
@@ -19,6 +23,12 @@ struct SaleOrderStart {
 
 struct ParkOrConfirmOptions {
     bool forceConfirm = false;
+    bool defaultDate = true; // false: ask for the valid-until date
+};
+
+struct OpenOrderOptions {
+    std::optional<bool> forceReturnMode = {}; // none: from the order's return lines
+    bool skipPasswordConfirmation = false;
 };
 
 // A new sale: after the PIN, the sale page comes to the front; in touch
@@ -27,6 +37,13 @@ struct ParkOrConfirmOptions {
 // flags given, set 100 ms later.
 QCoro::Task<> onCreateOrder(
     QPointer<QWidget> context, QPointer<SaleCubit> sale, SaleOrderStart start);
+
+// Opens the order at the till: the PIN first; with another order open,
+// the question to park (or confirm) or delete that one; then the sale page
+// comes to the front and, in the keyboard layout, the sale dialog opens and
+// the order loads 100 ms later.
+QCoro::Task<> onOpenOrder(QPointer<QWidget> context, QPointer<SaleCubit> sale, Order order,
+    OpenOrderOptions options = {});
 
 // Confirms the open order when it should be confirmed (or when asked),
 // else parks it with the default valid-until date.

@@ -18,7 +18,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<qint64>>("keys");
         QTest::addColumn<int>("index");
-        QTest::addColumn<qint64>("expected");
+        QTest::addColumn<qint64>("expected"); // -1000: no room, renumber
         const QList<qint64> hundreds { 100, 200, 300 };
         QTest::newRow("empty list") << QList<qint64> {} << 0 << qint64(100);
         QTest::newRow("to the top") << hundreds << 0 << qint64(50);
@@ -28,7 +28,14 @@ private Q_SLOTS:
         QTest::newRow("first 1") << QList<qint64> { 1, 5 } << 0 << qint64(0);
         QTest::newRow("first 0") << QList<qint64> { 0, 5 } << 0 << qint64(-1);
         QTest::newRow("midpoint on a hundred") << QList<qint64> { 100, 300 } << 1 << qint64(201);
-        QTest::newRow("no room") << QList<qint64> { 5, 6 } << 1 << qint64(6);
+        QTest::newRow("from 400 to the top") << QList<qint64> { 400, 500 } << 0 << qint64(199);
+        QTest::newRow("after 201") << QList<qint64> { 201 } << 1 << qint64(301);
+        QTest::newRow("after 250") << QList<qint64> { 250 } << 1 << qint64(349);
+        // One apart: the key the rule gives is a neighbour's, so none.
+        QTest::newRow("no room") << QList<qint64> { 5, 6 } << 1 << qint64(-1000);
+        QTest::newRow("100 and 101") << QList<qint64> { 100, 101 } << 1 << qint64(-1000);
+        QTest::newRow("equal keys") << QList<qint64> { 7, 7 } << 1 << qint64(-1000);
+        QTest::newRow("the hundred is free") << QList<qint64> { 99, 101 } << 1 << qint64(100);
         QTest::newRow("after 101") << QList<qint64> { 101 } << 1 << qint64(201);
         QTest::newRow("negative midpoint") << QList<qint64> { -300, 100 } << 1 << qint64(-99);
     }
@@ -37,7 +44,9 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, keys);
         QFETCH(int, index);
         QFETCH(qint64, expected);
-        QCOMPARE(SortOrderCalculator::calculate(keys, index, [](qint64 k) { return k; }), expected);
+        QCOMPARE(SortOrderCalculator::calculate(keys, index, [](qint64 k) { return k; })
+                     .value_or(-1000),
+            expected);
     }
 
     void parse_data()

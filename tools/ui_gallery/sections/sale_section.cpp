@@ -14,9 +14,15 @@
 #include "data/repository/product_repository.h"
 #include "data/repository/purchase_repository.h"
 #include "data/repository/receipt_repository.h"
+#include "features/sale/dialogs/order_item_change_price_dialog.h"
+#include "features/sale/dialogs/park_order_valid_until_dialog.h"
+#include "features/sale/dialogs/replace_order_actions_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
+#include "l10n/localizations.h"
+#include "ui/dialogs/global_confirm_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
 #include "features/sale/keyboard/order_exit_actions.h"
+#include "features/sale/keyboard/order_table/price_reduction_dialog.h"
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_cubit/sale_seams.h"
@@ -78,6 +84,29 @@ SaleState saleWithOrder()
         line(QStringLiteral("l3"), QStringLiteral("3305"), QStringLiteral("Termokanne 1 l"), -100,
             49900, 3) };
     order.items[2].serialnumber = QStringLiteral("TK-2291");
+    for (auto &item : order.items) {
+        item.productType = ProductTypeENUM::stock;
+        item.allowedActions = { AllowedActionENUM::delete_, AllowedActionENUM::priceSale,
+            AllowedActionENUM::quantitySold, AllowedActionENUM::discount };
+        item.itemCost = item.itemPrice * 6 / 10;
+        item.totalCost = item.totalPrice * 6 / 10;
+        item.itemGrossProfitAmount = item.itemPrice - item.itemCost;
+        item.itemGrossProfitPercentage = 4000;
+        item.warehouseName = QStringLiteral("Hovedlager");
+    }
+    order.items[0].note = QStringLiteral("Kunden henter fredag");
+    order.items[0].quantityDelivered = 200;
+    order.items[0].orderReceiptUid = QStringLiteral("gallery-receipt");
+    // An insurance of the coffee pot, drawn under it.
+    OrderItem insurance = line(QStringLiteral("l4"), QStringLiteral("FORS-1"),
+        QStringLiteral("Produktforsikring 2 år"), 100, 9900, 4);
+    insurance.orderLinks = { OrderLinkType { .orderItemUid = QStringLiteral("l3"),
+        .type = OrderLinkTypeResponseENUM::insurance } };
+    order.items << insurance;
+    // A loss-making line shows red in the margins.
+    order.items[1].itemCost = 16000;
+    order.items[1].itemGrossProfitAmount = -1100;
+    order.items[1].itemGrossProfitPercentage = -738;
     SaleState state;
     state.order = AsyncData<Order>::complete(order);
     state.returnMode = true;
@@ -106,6 +135,47 @@ QWidget *saleWithLines()
     return dialog;
 }
 
+QWidget *saleWithMargins()
+{
+    auto *dialog = new OpenSaleDialog(sale().cubit);
+    dialog->setMinimumSize(1280, 720);
+    SaleState state = saleWithOrder();
+    state.displayGrossProfit = true;
+    dialog->view()->render(state);
+    return dialog;
+}
+
+QWidget *priceReduction()
+{
+    OrderItem item = line(QStringLiteral("l1"), QStringLiteral("7041"),
+        QStringLiteral("Kaffe Friele 250 g"), 100, 6990, 1);
+    return new PriceReductionDialog(sale().cubit, 5000, item);
+}
+
+QWidget *changePrice()
+{
+    OrderItem item = line(QStringLiteral("l1"), QStringLiteral("7041"),
+        QStringLiteral("Kaffe Friele 250 g"), 100, 6990, 1);
+    item.itemCost = 4200;
+    item.allowedActions = { AllowedActionENUM::priceSale, AllowedActionENUM::costPrice,
+        AllowedActionENUM::productName };
+    return new OrderItemChangePriceDialog(sale().cubit, item);
+}
+
+QWidget *parkUntil()
+{
+    GlobalConfirmDialogOptions options;
+    options.title = t().parkForLaterWithUntilDate();
+    options.bodyContent = new ParkOrderValidUntilBody(QDate(2026, 12, 30));
+    options.width = 450;
+    return new GlobalConfirmDialog(GlobalConfirmDialogType::parkOrder, options, {}, {});
+}
+
+QWidget *replaceOrder()
+{
+    return new ReplaceOrderActionsDialog(QStringLiteral("100482"), false);
+}
+
 QWidget *exitActions()
 {
     // An order of type order whose lines allow a discount, an offer and
@@ -125,6 +195,16 @@ QList<GallerySection> saleGallerySections()
             [] { return emptySale(); } },
         { QStringLiteral("sale-dialog-order"), QStringLiteral("Sale dialog with an order"),
             [] { return saleWithLines(); } },
+        { QStringLiteral("sale-dialog-margins"), QStringLiteral("Sale dialog with the margins shown"),
+            [] { return saleWithMargins(); } },
+        { QStringLiteral("sale-price-reduction"), QStringLiteral("Reason for a lower price"),
+            [] { return priceReduction(); } },
+        { QStringLiteral("sale-change-price"), QStringLiteral("Change price of a line"),
+            [] { return changePrice(); } },
+        { QStringLiteral("sale-park-until"), QStringLiteral("Park until a date"),
+            [] { return parkUntil(); } },
+        { QStringLiteral("sale-replace-order"), QStringLiteral("Another order is open"),
+            [] { return replaceOrder(); } },
         { QStringLiteral("sale-exit-actions"), QStringLiteral("Exit actions of an open order"),
             [] { return exitActions(); } },
     };

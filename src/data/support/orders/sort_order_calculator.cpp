@@ -10,12 +10,19 @@ qint64 beforeFirst(qint64 first)
     return m % 100 == 0 ? m - 1 : m;
 }
 
-qint64 between(qint64 before, qint64 after)
+std::optional<qint64> between(qint64 before, qint64 after)
 {
     const qint64 m = (before + after) / 2; // toward zero
+    qint64 key = m;
     if (m % 100 == 0 || m == before || m == after)
-        return m + 1;
-    return m;
+        key = m + 1;
+    // The midpoint on a hundred with nothing but the upper neighbour above
+    // it (99 and 101): the hundred itself is free.
+    if (key >= after && m > before && m < after)
+        key = m;
+    if (key <= before || key >= after)
+        return std::nullopt;
+    return key;
 }
 
 qint64 afterLast(qint64 last)

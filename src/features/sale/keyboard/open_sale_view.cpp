@@ -1,9 +1,11 @@
 #include "features/sale/keyboard/open_sale_view.h"
 
 #include "data/support/flows/start_flow.h"
+#include "features/sale/keyboard/order_table/order_table_header_widget.h"
 #include "features/sale/keyboard/order_table_rows_widget.h"
 #include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/sale_cubit_listener.h"
 #include "features/sale/sale_neighbours.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -93,7 +96,8 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     , m_orderLabel(chipLabel(QStringLiteral("saleOrderLabel")))
     , m_returnChip(chipLabel(QStringLiteral("saleReturnChip")))
     , m_vatFreeChip(chipLabel(QStringLiteral("saleVatFreeChip")))
-    , m_rows(new OrderTableRowsWidget)
+    , m_header(new OrderTableHeaderWidget)
+    , m_rows(new OrderTableRowsWidget(sale))
 {
     setObjectName(QStringLiteral("openSaleView"));
     auto *header = new QHBoxLayout;
@@ -117,10 +121,25 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     column->addLayout(header);
-    column->addWidget(scroll, 1);
+    auto *table = new QVBoxLayout;
+    table->setSpacing(0);
+    table->addWidget(m_header);
+    table->addWidget(scroll, 1);
+    column->addLayout(table, 1);
+    // The product search row above the lines comes with the adding of
+    // products; until then the arrows stop at the first and last line.
 
     bindOrderShortcuts();
     new MarginKeys(m_sale, this);
+    // The sale dialog closes itself once the order left the till.
+    const QPointer<QScrollArea> scrolled(scroll);
+    m_listener = new SaleCubitListener(m_sale, this, { .scrollToEnd = [scrolled] {
+        if (!scrolled)
+            return;
+        auto *bar = scrolled->verticalScrollBar();
+        if (bar->maximum() - bar->value() > 2)
+            bar->setValue(bar->maximum());
+    } });
     m_sale.listen(this, [this](const SaleState &, const SaleState &now) { render(now); });
     render(m_sale.state());
 }
@@ -179,6 +198,6 @@ void OpenSaleView::render(const SaleState &state)
     m_vatFreeChip->setText(t().vatFreeSale());
     m_vatFreeChip->parentWidget()->setVisible(
         state.createNextAsVatFree || (order && order->vatFree));
-    m_rows->setLines(state.getOrderLines());
-    m_rows->setShowMargins(state.displayGrossProfit);
+    m_rows->render(state);
+    m_header->setShowMargins(state.displayGrossProfit);
 }

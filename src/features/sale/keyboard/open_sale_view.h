@@ -11,9 +11,11 @@
 
 #include <functional>
 
+class OrderTableHeaderWidget;
 class OrderTableRowsWidget;
 class QLabel;
 class SaleCubit;
+class SaleCubitListener;
 
 class OpenSaleView : public QWidget {
     Q_OBJECT
@@ -28,6 +30,8 @@ public:
     QLabel *returnChip() const { return m_returnChip; }
     QLabel *vatFreeChip() const { return m_vatFreeChip; }
     OrderTableRowsWidget *rows() const { return m_rows; }
+    OrderTableHeaderWidget *header() const { return m_header; }
+    SaleCubitListener *listener() const { return m_listener; }
     // The order keys, for the dialog to ask when nothing inside has the focus.
     KeyHandler orderKeys() const;
 
@@ -39,6 +43,8 @@ private:
     QLabel *m_orderLabel = nullptr;
     QLabel *m_returnChip = nullptr;
     QLabel *m_vatFreeChip = nullptr;
+    OrderTableHeaderWidget *m_header = nullptr;
     OrderTableRowsWidget *m_rows = nullptr;
+    SaleCubitListener *m_listener = nullptr;
     ShortcutBindings m_bindings;
 };

@@ -35,7 +35,7 @@ QCoro::Task<> runExitAction(
         co_await onParkOrConfirmOrder(context, sale, {});
         break;
     case A::parkUntil:
-        co_await openSaleNeighbour(SaleNeighbour::parkUntil, context);
+        co_await onParkOrConfirmOrder(context, sale, { .defaultDate = false });
         break;
     case A::setAsConfirmed:
         co_await onParkOrConfirmOrder(context, sale, { .forceConfirm = true });

@@ -1,151 +1,137 @@
 #include "features/sale/keyboard/order_table_rows_widget.h"
 
-#include "data/support/money/price.h"
+#include "data/support/flows/start_flow.h"
+#include "data/support/orders/sort_order_calculator.h"
+#include "features/sale/dialogs/order_item_change_price_dialog.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/sale_neighbours.h"
+#include "l10n/localizations.h"
+#include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/global_shortcut_hint_text_widget.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QSet>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
-QLabel *cell(TextStyleRole role, Qt::Alignment alignment, int width = 0)
+// The 2-high bar above the line the moved one would go in front of: green
+// where it may go, red where it may not.
+class MoveBar final : public QWidget {
+public:
+    explicit MoveBar(QColor color)
+        : m_color(color)
+    {
+        setFixedHeight(2);
+        setObjectName(QStringLiteral("orderTableMoveBar"));
+    }
+    QColor color() const { return m_color; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), m_color);
+    }
+
+private:
+    QColor m_color;
+};
+
+const QColor kMayMove = QColor::fromRgba(0xFF089F3FU);
+const QColor kMayNotMove = QColor::fromRgba(0xFFD5110FU);
+
+QCoro::Task<> openNeighbourFor(QPointer<QWidget> context, SaleNeighbour neighbour)
 {
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    setTextStyle(label, role);
-    if (width > 0)
-        label->setFixedWidth(width);
-    return label;
+    if (context)
+        co_await openSaleNeighbour(neighbour, context);
 }
 
-QString quantityText(qint64 hundredths)
+bool anyModifierHeld(const QKeyEvent &event)
 {
-    return Price::fromInt(hundredths).displayableRaw();
+    return (event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier))
+        != Qt::NoModifier;
+}
+
+bool deliverableNotFreight(const SaleState &state, const OrderItem &item)
+{
+    return item.isDeliverable() && !state.orderItemIsFreight(item);
 }
 
 } // namespace
 
-// OrderTableRowWidget ---------------------------------------------------------------
-
-OrderTableRowWidget::OrderTableRowWidget(const OrderLine &line, QWidget *parent)
+OrderTableRowsWidget::OrderTableRowsWidget(SaleCubit &sale, QWidget *parent)
     : QWidget(parent)
-    , m_sku(cell(TextStyleRole::bodyMedium, Qt::AlignLeft, 110))
-    , m_description(cell(TextStyleRole::bodyMedium, Qt::AlignLeft))
-    , m_quantity(cell(TextStyleRole::bodyMedium, Qt::AlignRight, 80))
-    , m_price(cell(TextStyleRole::bodyMedium, Qt::AlignRight, 120))
-    , m_total(cell(TextStyleRole::bodyMedium, Qt::AlignRight, 120))
-    , m_cost(cell(TextStyleRole::bodyMedium, Qt::AlignRight, 120))
-    , m_grossProfit(cell(TextStyleRole::bodyMedium, Qt::AlignRight, 120))
-{
-    setObjectName(QStringLiteral("orderTableRow"));
-    setFocusPolicy(Qt::StrongFocus);
-    setMinimumHeight(40);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 4, 12, 4);
-    row->setSpacing(12);
-    row->addWidget(m_sku);
-    row->addWidget(m_description, 1);
-    row->addWidget(m_quantity);
-    row->addWidget(m_price);
-    row->addWidget(m_total);
-    row->addWidget(m_cost);
-    row->addWidget(m_grossProfit);
-    m_cost->setObjectName(QStringLiteral("orderRowCost"));
-    m_grossProfit->setObjectName(QStringLiteral("orderRowGrossProfit"));
-    setShowMargins(false);
-    setLine(line);
-}
-
-void OrderTableRowWidget::setLine(const OrderLine &line)
-{
-    m_line = line;
-    const OrderItem &item = line.orderItem;
-    const bool note = line.lineType == OrderLineType::note;
-    m_sku->setText(note ? QString() : item.sku);
-    m_description->setText(descriptionText());
-    m_quantity->setText(note ? QString() : quantityText(item.quantityOrdered));
-    m_price->setText(note ? QString() : Price::fromInt(item.itemPrice).displayable());
-    m_total->setText(note ? QString() : Price::fromInt(item.totalPrice).displayable());
-    m_cost->setText(note ? QString() : Price::fromInt(item.totalCost).displayable());
-    const qint64 grossProfit = item.totalPrice - item.totalCost;
-    m_grossProfit->setText(note ? QString() : Price::fromInt(grossProfit).displayable());
-    setAccessibleName(note ? item.note : item.name);
-}
-
-void OrderTableRowWidget::setShowMargins(bool show)
-{
-    m_cost->setVisible(show);
-    m_grossProfit->setVisible(show);
-}
-
-bool OrderTableRowWidget::showsMargins() const
-{
-    return !m_cost->isHidden();
-}
-
-QString OrderTableRowWidget::descriptionText() const
-{
-    const OrderItem &item = m_line.orderItem;
-    if (m_line.lineType == OrderLineType::note)
-        return item.note;
-    if (item.serialnumber.isEmpty())
-        return item.name;
-    return item.name + QStringLiteral(" · ") + item.serialnumber;
-}
-
-void OrderTableRowWidget::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    if (hasFocus()) {
-        QColor highlight = palette().color(QPalette::Highlight);
-        painter.setPen(QPen(highlight, 2));
-        highlight.setAlphaF(0.12);
-        painter.setBrush(highlight);
-        painter.drawRect(rect().adjusted(1, 1, -1, -1));
-        return;
-    }
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(rect().bottomLeft(), rect().bottomRight());
-}
-
-void OrderTableRowWidget::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void OrderTableRowWidget::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    update();
-}
-
-// OrderTableRowsWidget --------------------------------------------------------------
-
-OrderTableRowsWidget::OrderTableRowsWidget(QWidget *parent)
-    : QWidget(parent)
+    , m_sale(sale)
     , m_column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("orderTableRows"));
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
+    m_hint = new QWidget(this);
+    m_hint->setObjectName(QStringLiteral("orderTableShortcutsHint"));
+    auto *hintRun = new QHBoxLayout(m_hint);
+    hintRun->setContentsMargins(8, 12, 8, 12);
+    hintRun->setSpacing(16);
+    m_hint->hide();
+    m_column->addWidget(m_hint);
     m_column->addStretch();
+    m_shortcuts = lineShortcuts();
+    addKeyHandler(this, [this, lineKeys = shortcutsHandler(m_shortcuts)](const QKeyEvent &event) {
+        // A plain letter typed into a cell's editor is text, not a shortcut.
+        const bool typing = qobject_cast<QLineEdit *>(QApplication::focusWidget())
+            && !event.modifiers().testFlag(Qt::ControlModifier);
+        if (!m_move.dragging && !typing) {
+            const KeyResult result = lineKeys(event);
+            if (result != KeyResult::ignored)
+                return result;
+        }
+        return onMoveKey(event);
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this] { onFocusChanged(); });
+    const QPointer<OrderTableRowsWidget> self(this);
+    m_sale.listen(this, [self](const SaleState &previous, const SaleState &current) {
+        if (self && current.orderItemRemoveState.status != previous.orderItemRemoveState.status
+            && current.orderItemRemoveState.isComplete())
+            self->refocusProductSearch();
+    });
 }
 
-void OrderTableRowsWidget::setLines(const QList<OrderLine> &lines)
+OrderTableRowLook OrderTableRowsWidget::look() const
+{
+    OrderTableRowLook look;
+    look.showMargins = m_showMargins;
+    look.dragging = m_move.dragging;
+    if (m_move.dragging && m_move.origin && *m_move.origin < m_lines.size())
+        look.movedItemUid = m_lines.at(*m_move.origin).orderItem.orderItemUid;
+    return look;
+}
+
+void OrderTableRowsWidget::render(const SaleState &state)
+{
+    m_state = state;
+    m_lines = state.getOrderLines();
+    m_showMargins = state.displayGrossProfit;
+    // A move counts in the lines it started on: a change of them ends it.
+    if (m_move.dragging && m_move.origin && *m_move.origin >= m_lines.size())
+        m_move = {};
+    rebuildRows();
+}
+
+void OrderTableRowsWidget::rebuildRows()
 {
     QList<OrderTableRowWidget *> kept;
     QList<OrderTableRowWidget *> unused = m_rows;
-    for (const auto &line : lines) {
+    const OrderTableRowLook rowLook = look();
+    for (const auto &line : std::as_const(m_lines)) {
         OrderTableRowWidget *row = nullptr;
-        for (auto *candidate : unused) {
+        for (auto *candidate : std::as_const(unused)) {
             if (candidate->line().uniqueId() == line.uniqueId()
                 && candidate->line().lineType == line.lineType) {
                 row = candidate;
@@ -154,59 +140,351 @@ void OrderTableRowsWidget::setLines(const QList<OrderLine> &lines)
         }
         if (row) {
             unused.removeOne(row);
-            row->setLine(line);
+            row->update(m_state, line, rowLook);
         } else {
-            row = new OrderTableRowWidget(line, this);
-            row->setShowMargins(m_showMargins);
-            addKeyHandler(row, [this, row](const QKeyEvent &event) {
-                if (wasArrowUpPressedDown(event)) {
-                    moveFocus(row, -1);
-                    return KeyResult::handled;
-                }
-                if (wasArrowDownPressedDown(event)) {
-                    moveFocus(row, 1);
-                    return KeyResult::handled;
-                }
-                return KeyResult::ignored;
-            });
+            row = new OrderTableRowWidget(m_sale, m_state, line, rowLook, this);
+            addKeyHandler(row, [this, row](const QKeyEvent &event) { return onRowKey(row, event); });
         }
         kept << row;
     }
     const bool focusLeaves = std::any_of(
-        unused.begin(), unused.end(), [](OrderTableRowWidget *row) { return row->hasFocus(); });
-    for (auto *row : unused)
+        unused.begin(), unused.end(), [](OrderTableRowWidget *row) { return row->hasFocusWithin(); });
+    for (auto *row : std::as_const(unused)) {
+        row->hide();
         row->deleteLater();
-    for (int i = 0; i < kept.size(); ++i) {
-        m_column->removeWidget(kept[i]);
-        m_column->insertWidget(i, kept[i]);
-        kept[i]->show();
     }
     m_rows = kept;
+    placeBars();
     if (focusLeaves && !m_rows.isEmpty())
         m_rows.last()->setFocus(Qt::OtherFocusReason);
+    onFocusChanged();
 }
 
-void OrderTableRowsWidget::setShowMargins(bool show)
+void OrderTableRowsWidget::placeBars()
 {
-    m_showMargins = show;
-    for (auto *row : m_rows)
-        row->setShowMargins(show);
-}
-
-std::optional<OrderLine> OrderTableRowsWidget::focusedLine() const
-{
-    for (auto *row : m_rows) {
-        if (row->hasFocus())
-            return row->line();
+    for (QWidget *bar : std::as_const(m_bars))
+        bar->deleteLater();
+    m_bars.clear();
+    while (m_column->count() > 0)
+        delete m_column->takeAt(0);
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_move.dragging && m_move.target == i) {
+            auto *bar = new MoveBar(m_lines.at(i).isReordable() ? kMayMove : kMayNotMove);
+            bar->setParent(this);
+            m_bars << bar;
+            m_column->addWidget(bar);
+            bar->show();
+        }
+        m_column->addWidget(m_rows.at(i));
+        m_rows.at(i)->show();
     }
-    return std::nullopt;
+    if (m_move.dragging && m_move.target == m_rows.size()) {
+        auto *bar = new MoveBar(kMayMove);
+        bar->setParent(this);
+        m_bars << bar;
+        m_column->addWidget(bar);
+        bar->show();
+    }
+    m_column->addWidget(m_hint);
+    m_column->addStretch();
 }
 
-void OrderTableRowsWidget::moveFocus(OrderTableRowWidget *from, int step)
+void OrderTableRowsWidget::onFocusChanged()
 {
-    const int index = int(m_rows.indexOf(from)) + step;
-    if (index < 0 || index >= m_rows.size())
+    std::optional<OrderLine> focused;
+    for (auto *row : std::as_const(m_rows)) {
+        row->refreshFocus();
+        if (!focused && row->hasFocusWithin())
+            focused = row->line();
+    }
+    if (focused == m_focusedLine)
         return;
-    m_rows[index]->setFocus(Qt::OtherFocusReason);
+    m_focusedLine = focused;
+    rebuildHint();
     Q_EMIT focusedLineChanged();
+}
+
+KeyResult OrderTableRowsWidget::onRowKey(OrderTableRowWidget *row, const QKeyEvent &event)
+{
+    if (anyModifierHeld(event))
+        return KeyResult::ignored;
+    const int index = int(m_rows.indexOf(row));
+    if (!m_move.dragging && wasArrowUpPressedDown(event)) {
+        if (index <= 0)
+            refocusProductSearch();
+        else
+            m_rows.at(index - 1)->setFocus(Qt::OtherFocusReason);
+        return KeyResult::handled;
+    }
+    if (!m_move.dragging && wasArrowDownPressedDown(event)) {
+        if (index + 1 >= m_rows.size())
+            refocusProductSearch();
+        else
+            m_rows.at(index + 1)->setFocus(Qt::OtherFocusReason);
+        return KeyResult::handled;
+    }
+    if (wasSpacePressedDown(event) && row->line().isSelectable() && !m_move.dragging) {
+        m_sale.onOrderItemSelected(row->line());
+        return KeyResult::handled;
+    }
+    return KeyResult::ignored;
+}
+
+ShortcutBindings OrderTableRowsWidget::lineShortcuts()
+{
+    using ShortcutsHelper::custom;
+    const QPointer<QWidget> self(this);
+    // Each acts on the focused line and does nothing without one.
+    auto onLine = [this](std::function<void(const OrderLine &, const SaleState &)> action) {
+        return [this, action] {
+            if (m_focusedLine)
+                action(*m_focusedLine, m_state);
+        };
+    };
+    auto neighbour = [self](SaleNeighbour which) {
+        startFlow(self, openNeighbourFor(self, which));
+    };
+    return ShortcutsHelper::createBindings({
+        custom(Qt::Key_N, true).bind(onLine([this](const OrderLine &, const SaleState &) {
+            refocusProductSearch();
+        })),
+        custom(Qt::Key_R, true).bind(onLine([neighbour](const OrderLine &, const SaleState &) {
+            neighbour(SaleNeighbour::discount);
+        })),
+        custom(Qt::Key_T, true).bind(onLine([self, this](const OrderLine &line, const SaleState &) {
+            startFlow(self, onOpenOrderItemNoteDialog(self, &m_sale, line.orderItem));
+        })),
+        custom(Qt::Key_L, true).bind(onLine([neighbour](const OrderLine &line, const SaleState &state) {
+            if (deliverableNotFreight(state, line.orderItem))
+                neighbour(SaleNeighbour::deliveries);
+        })),
+        custom(Qt::Key_W, true).bind(onLine([neighbour](const OrderLine &line, const SaleState &state) {
+            if (!deliverableNotFreight(state, line.orderItem))
+                return;
+            const auto delivery = state.getDelivery(line.orderItem.deliveryUid);
+            const bool hasMethod
+                = delivery && !delivery->delivery.shipping.deliveryProviderMethodUid.isEmpty();
+            // The warehouse choice itself comes with the line actions.
+            if (hasMethod)
+                neighbour(SaleNeighbour::deliveries);
+        })),
+        custom(Qt::Key_Delete, false).bind(onLine([this](const OrderLine &line, const SaleState &state) {
+            if (state.orderItemIsFreight(line.orderItem) || line.isPackageComponent())
+                return;
+            startFlow(&m_sale, m_sale.onOrderItemDeleted(line.orderItem));
+        })),
+        custom(Qt::Key_M, true).bind(onLine([this](const OrderLine &, const SaleState &) {
+            startMove();
+        })),
+        custom(Qt::Key_P, false).bind(onLine([self, this](const OrderLine &line, const SaleState &) {
+            startFlow(self, OrderItemChangePriceDialog::changePrice(self, &m_sale, line.orderItem));
+        })),
+        custom(Qt::Key_E, true).bind(onLine([neighbour](const OrderLine &line, const SaleState &) {
+            const OrderItem &item = line.orderItem;
+            if (item.isService() || item.isFreightService() || item.isInsurance())
+                return;
+            neighbour(SaleNeighbour::productAddons);
+        })),
+    });
+}
+
+void OrderTableRowsWidget::startMove()
+{
+    if (!m_focusedLine || m_move.dragging)
+        return;
+    const OrderItem &item = m_focusedLine->orderItem;
+    if (item.isService() || item.isFreightService() || item.isInsurance()
+        || m_focusedLine->isPackageComponent())
+        return;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        if (m_lines.at(i).orderItem.orderItemUid == item.orderItemUid) {
+            setMove({ .dragging = true, .target = i, .origin = i });
+            return;
+        }
+    }
+}
+
+KeyResult OrderTableRowsWidget::onMoveKey(const QKeyEvent &event)
+{
+    if (!m_focusedLine)
+        return KeyResult::ignored;
+    // Only a move under way takes the keys: a line that cannot be moved
+    // lets Esc and the other order keys go on to the sale.
+    if (!m_move.dragging)
+        return KeyResult::ignored;
+    const bool activator = event.modifiers().testFlag(Qt::ControlModifier);
+    const bool press = keyEventKind(event) == KeyEventKind::down;
+    if (!press)
+        return KeyResult::ignored;
+    if (event.key() == Qt::Key_M && activator) {
+        setMove({});
+        return KeyResult::handled;
+    }
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+        if (m_move.target && !dropAccepted(*m_move.target))
+            return KeyResult::handled;
+        finishMove();
+        return KeyResult::handled;
+    }
+    if (event.key() == Qt::Key_Up && !activator) {
+        OrderTableMove next = m_move;
+        next.target = std::max(0, m_move.target.value_or(0) - 1);
+        setMove(next);
+        return KeyResult::handled;
+    }
+    if (event.key() == Qt::Key_Down && !activator) {
+        OrderTableMove next = m_move;
+        next.target = std::min(int(m_lines.size()), m_move.target.value_or(0) + 1);
+        setMove(next);
+        return KeyResult::handled;
+    }
+    return KeyResult::ignored;
+}
+
+bool OrderTableRowsWidget::dropAccepted(int target) const
+{
+    return target >= m_lines.size() || m_lines.at(target).isReordable();
+}
+
+void OrderTableRowsWidget::finishMove()
+{
+    const OrderTableMove ended = m_move;
+    setMove({});
+    if (ended.origin && ended.target && *ended.origin != *ended.target)
+        storeMove(*ended.origin, *ended.target);
+}
+
+void OrderTableRowsWidget::reorder(int from, int to)
+{
+    if (from < 0 || from >= m_lines.size() || !m_lines.at(from).isReordable())
+        return;
+    if (to < m_lines.size() && !m_lines.at(to).isReordable())
+        return;
+    storeMove(from, to);
+}
+
+void OrderTableRowsWidget::storeMove(int origin, int target)
+{
+    QList<OrderItem> items;
+    for (const auto &line : std::as_const(m_lines))
+        items << line.orderItem;
+    const OrderItem moved = items.at(origin);
+    const auto key = SortOrderCalculator::calculate(
+        items, target, [](const OrderItem &item) { return item.sortOrder; });
+    if (key) {
+        startFlow(&m_sale, m_sale.onOrderItemSortOrderChanged(moved, *key));
+        return;
+    }
+    // No free key between the neighbours: the moved line and every line
+    // from the position on get fresh keys, each through the sale's queue.
+    QList<OrderItem> following;
+    QSet<QString> seen { moved.orderItemUid };
+    for (int i = target; i < m_lines.size(); ++i) {
+        const OrderLine &line = m_lines.at(i);
+        if (!line.isReordable() || line.lineType == OrderLineType::note
+            || seen.contains(line.orderItem.orderItemUid))
+            continue;
+        seen.insert(line.orderItem.orderItemUid);
+        following << line.orderItem;
+    }
+    const std::optional<qint64> before
+        = target > 0 ? std::optional<qint64>(items.at(target - 1).sortOrder) : std::nullopt;
+    const QList<qint64> keys = SortOrderCalculator::renumbered(before, following.size());
+    startFlow(&m_sale, m_sale.onOrderItemSortOrderChanged(moved, keys.first()));
+    for (int i = 0; i < following.size(); ++i)
+        startFlow(&m_sale, m_sale.onOrderItemSortOrderChanged(following.at(i), keys.at(i + 1)));
+}
+
+void OrderTableRowsWidget::setMove(OrderTableMove move)
+{
+    if (move == m_move)
+        return;
+    m_move = std::move(move);
+    const auto rowLook = look();
+    for (int i = 0; i < m_rows.size(); ++i)
+        m_rows.at(i)->update(m_state, m_lines.at(i), rowLook);
+    placeBars();
+    rebuildHint();
+}
+
+void OrderTableRowsWidget::refocusProductSearch()
+{
+    if (m_refocus)
+        m_refocus();
+}
+
+void OrderTableRowsWidget::rebuildHint()
+{
+    auto *run = static_cast<QHBoxLayout *>(m_hint->layout());
+    while (auto *item = run->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_hintEntries.clear();
+    if (!m_focusedLine) {
+        m_hint->hide();
+        return;
+    }
+    using ShortcutsHelper::custom;
+    const auto &text = t();
+    const OrderLine &line = *m_focusedLine;
+    const OrderItem &item = line.orderItem;
+    const SaleState &state = m_state;
+    QList<std::pair<ShortcutConfig, QString>> entries;
+    const QString productInfo = text.productInfo() + QStringLiteral(" / ") + text.accessories();
+    auto deliveryHints = [&] {
+        entries.append({ custom(Qt::Key_L, true), text.delivery() });
+        entries.append({ custom(Qt::Key_W, true), text.warehouse() });
+        entries.append({ custom(Qt::Key_O, true), text.purchaseReservationButtonLabel() });
+    };
+    switch (line.lineType) {
+    case OrderLineType::product:
+        if (m_move.dragging) {
+            entries.append({ custom(Qt::Key_Up, false), text.reorderOrderLineHelperTextArrowUp() });
+            entries.append({ custom(Qt::Key_Down, false), text.reorderOrderLineHelperTextArrowDown() });
+            entries.append({ custom(Qt::Key_Return, false), text.reorderOrderLineHelperTextSpaceConfirm() });
+            break;
+        }
+        entries.append({ ShortcutsHelper::defined().mark, text.mark() });
+        entries.append({ custom(Qt::Key_M, true), text.toggleChangeOrderOfOrderLines() });
+        entries.append({ custom(Qt::Key_P, false), text.price() });
+        entries.append({ custom(Qt::Key_Return, false), productInfo });
+        if (state.orderItemCanDelete(item))
+            entries.append({ custom(Qt::Key_Delete, false), text.delete_() });
+        entries.append({ custom(Qt::Key_R, true), text.discount() });
+        if (deliverableNotFreight(state, item))
+            deliveryHints();
+        entries.append({ custom(Qt::Key_T, true), text.note() });
+        if (item.isAddonAllowed())
+            entries.append({ custom(Qt::Key_E, true), text.addons() });
+        if (state.orderLineCanHaveSerialNumber(line))
+            entries.append({ custom(Qt::Key_S, true), text.serialnumber() });
+        break;
+    case OrderLineType::note:
+        entries.append({ custom(Qt::Key_Return, false), text.editNote() });
+        break;
+    case OrderLineType::insurance:
+        entries.append({ custom(Qt::Key_Return, false), text.productInfo() });
+        entries.append({ custom(Qt::Key_R, true), text.discount() });
+        break;
+    case OrderLineType::service:
+    case OrderLineType::freightService:
+        if (line.isSelectable())
+            entries.append({ ShortcutsHelper::defined().mark, text.mark() });
+        entries.append({ custom(Qt::Key_P, false), text.price() });
+        entries.append({ custom(Qt::Key_Return, false), productInfo });
+        if (state.orderItemCanDelete(item))
+            entries.append({ custom(Qt::Key_Delete, false), text.delete_() });
+        entries.append({ custom(Qt::Key_R, true), text.discount() });
+        if (item.isDeliverable())
+            deliveryHints();
+        break;
+    }
+    for (const auto &[config, description] : entries) {
+        auto *hint = GlobalShortcutHintTextWidget::custom(config, description);
+        run->addWidget(hint);
+        m_hintEntries.append({ hint->label(), description });
+    }
+    run->addStretch();
+    m_hint->show();
 }

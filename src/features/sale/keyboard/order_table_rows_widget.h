@@ -1,64 +1,92 @@
 #pragma once
-// The lines of the open order, one focusable row each: arrows up and down
-// move between the rows, and the row with the focus is the focused line.
+// The rows of the open order's table: one OrderTableRowWidget per line, the
+// line shortcuts that act on the line with the focus, the keyboard move of
+// a line (activator+M, arrows, Enter; activator+M again cancels) and the
+// hint line of the focused line's keys under the last row.
+//
+// Keys reach, innermost first: the focused cell, its row (arrow left and
+// right between cells; up and down between rows; Space marks), then the
+// line shortcuts here, then the move. Only a move under way consumes the
+// keys that reach it, so the order keys of the sale (Esc, activator+Enter)
+// still work on a line that cannot be moved.
 
-#include "data/models/orders/order_line_model.h"
+#include "features/sale/keyboard/order_table/order_table_row_widget.h"
+#include "features/sale/sale_cubit/sale_state.h"
+#include "ui/keys/key_router.h"
+#include "ui/keys/shortcuts.h"
 
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
-class QLabel;
 class QVBoxLayout;
+class SaleCubit;
 
-class OrderTableRowWidget : public QWidget {
-    Q_OBJECT
-public:
-    explicit OrderTableRowWidget(const OrderLine &line, QWidget *parent = nullptr);
+// The keyboard move: target and origin count in the list of lines; the
+// target may be the number of lines (after the last one).
+struct OrderTableMove {
+    bool dragging = false;
+    std::optional<int> target = {};
+    std::optional<int> origin = {};
 
-    void setLine(const OrderLine &line);
-    const OrderLine &line() const { return m_line; }
-    // The cost and gross-profit columns, shown while the margins are asked for.
-    void setShowMargins(bool show);
-    bool showsMargins() const;
-    QString descriptionText() const;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-
-private:
-    OrderLine m_line;
-    QLabel *m_sku;
-    QLabel *m_description;
-    QLabel *m_quantity;
-    QLabel *m_price;
-    QLabel *m_total;
-    QLabel *m_cost;
-    QLabel *m_grossProfit;
+    bool operator==(const OrderTableMove &) const = default;
 };
 
 class OrderTableRowsWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit OrderTableRowsWidget(QWidget *parent = nullptr);
+    explicit OrderTableRowsWidget(SaleCubit &sale, QWidget *parent = nullptr);
 
-    // Rows are kept for lines that stay (by their unique id), so a change
-    // of one line keeps the focus where it is.
-    void setLines(const QList<OrderLine> &lines);
+    // The lines of the state, with its margins flag. Rows are kept for
+    // lines that stay (by their unique id), so a change of one line keeps
+    // the focus where it is.
+    void render(const SaleState &state);
     QList<OrderTableRowWidget *> rows() const { return m_rows; }
-    std::optional<OrderLine> focusedLine() const;
-    void setShowMargins(bool show);
+    std::optional<OrderLine> focusedLine() const { return m_focusedLine; }
+    // Where focus goes above the first row and below the last.
+    void setRefocusProductSearch(std::function<void()> refocus) { m_refocus = std::move(refocus); }
+
+    const OrderTableMove &move() const { return m_move; }
+    // The hint line's entries as shown (key label, description).
+    QList<std::pair<QString, QString>> hints() const { return m_hintEntries; }
+    QWidget *hintLine() const { return m_hint; }
+
+    // The pointer move: the line at `from` put in front of `to` (counted
+    // before the move); refused positions change nothing.
+    void reorder(int from, int to);
 
 Q_SIGNALS:
     void focusedLineChanged();
 
 private:
-    void moveFocus(OrderTableRowWidget *from, int step);
+    ShortcutBindings lineShortcuts();
+    KeyResult onRowKey(OrderTableRowWidget *row, const QKeyEvent &event);
+    KeyResult onMoveKey(const QKeyEvent &event);
+    void startMove();
+    void finishMove();
+    void setMove(OrderTableMove move);
+    bool dropAccepted(int target) const;
+    void storeMove(int origin, int target);
+    void refocusProductSearch();
+    void onFocusChanged();
+    void rebuildRows();
+    void rebuildHint();
+    void placeBars();
+    OrderTableRowLook look() const;
 
+    SaleCubit &m_sale;
+    SaleState m_state;
+    QList<OrderLine> m_lines;
     QVBoxLayout *m_column;
     QList<OrderTableRowWidget *> m_rows;
+    QList<QWidget *> m_bars;
+    QWidget *m_hint = nullptr;
+    QList<std::pair<QString, QString>> m_hintEntries;
+    std::optional<OrderLine> m_focusedLine;
     bool m_showMargins = false;
+    OrderTableMove m_move;
+    ShortcutBindings m_shortcuts;
+    std::function<void()> m_refocus;
 };

@@ -53,7 +53,7 @@ Order SaleCubit::requireOpenOrder() const
 
 // The operation pattern ---------------------------------------------------------------
 
-QCoro::Task<bool> SaleCubit::queued(Body body, SaleOperationReport report)
+QCoro::Task<bool> SaleCubit::queuedBody(Body body, SaleOperationReport report)
 {
     const auto alive = lifeGuard();
     const auto turn = co_await m_queue.enter();

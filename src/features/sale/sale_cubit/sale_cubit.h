@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 class CustomerRepository;
@@ -183,8 +184,24 @@ private:
     // turn and runs step() in it; step() emits what the report starts with,
     // awaits the body and, when the body throws, emits what the report makes
     // of the failure. True when the body ran to its end and the holder
-    // still lives.
-    QCoro::Task<bool> queued(Body body, SaleOperationReport report = {});
+    // still lives. queued() takes a body of any task type, so a step that
+    // answers bool for the operations chaining it runs in a turn of its own
+    // as it is; its answer is dropped there.
+    template <class Fn>
+    QCoro::Task<bool> queued(Fn body, SaleOperationReport report = {})
+    {
+        if constexpr (std::is_same_v<std::invoke_result_t<Fn &>, QCoro::Task<>>)
+            return queuedBody(Body(std::move(body)), std::move(report));
+        else
+            return queuedBody(
+                Body([body = std::move(body)] { return awaitDropping(body); }), std::move(report));
+    }
+    QCoro::Task<bool> queuedBody(Body body, SaleOperationReport report);
+    template <class Fn>
+    static QCoro::Task<> awaitDropping(Fn body)
+    {
+        co_await body();
+    }
     QCoro::Task<bool> step(Body body, SaleOperationReport report = {});
     // The usual report: the one status field in progress, then failed with
     // the message.
@@ -225,10 +242,8 @@ private:
     QCoro::Task<> parkOn(std::optional<QDate> overrideValidUntil);
     QCoro::Task<bool> parkOrder(std::optional<QDateTime> validUntil);
     QCoro::Task<> sendParkedOrder(std::optional<QDateTime> validUntil);
-    QCoro::Task<> confirmInTurn();
     QCoro::Task<bool> confirmOrder();
     QCoro::Task<> sendConfirmedOrder();
-    QCoro::Task<> deleteInTurn();
     QCoro::Task<bool> deleteOrder();
     QCoro::Task<> sendDeletedOrder();
     QCoro::Task<> replaceOrder(OrderActionENUM action, Order orderToOpen, bool returnMode);

@@ -379,12 +379,7 @@ QCoro::Task<> SaleCubit::sendParkedOrder(std::optional<QDateTime> validUntil)
 
 QCoro::Task<> SaleCubit::onOrderConfirmed()
 {
-    co_await queued([this] { return confirmInTurn(); });
-}
-
-QCoro::Task<> SaleCubit::confirmInTurn()
-{
-    co_await confirmOrder();
+    co_await queued([this] { return confirmOrder(); });
 }
 
 QCoro::Task<bool> SaleCubit::confirmOrder()
@@ -408,12 +403,7 @@ QCoro::Task<> SaleCubit::sendConfirmedOrder()
 
 QCoro::Task<> SaleCubit::onOrderDeleted()
 {
-    co_await queued([this] { return deleteInTurn(); });
-}
-
-QCoro::Task<> SaleCubit::deleteInTurn()
-{
-    co_await deleteOrder();
+    co_await queued([this] { return deleteOrder(); });
 }
 
 QCoro::Task<bool> SaleCubit::deleteOrder()

@@ -1,0 +1,98 @@
+#include "features/sale/keyboard/order_table/order_table_header_widget.h"
+
+#include "features/sale/keyboard/order_table/order_table_cells.h"
+#include "l10n/localizations.h"
+#include "ui/tables/global_table.h"
+#include "ui/theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace {
+
+class HeaderCell final : public QWidget {
+public:
+    HeaderCell(const QString &text, Qt::Alignment alignment, bool highlighted)
+        : m_highlighted(highlighted)
+    {
+        auto *run = new QHBoxLayout(this);
+        run->setContentsMargins(8, 0, 8, 0);
+        run->addWidget(new GlobalTableHeaderTextWidget(text, alignment), 1);
+        setFixedHeight(36);
+        setAccessibleName(text);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_highlighted)
+            return;
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Highlight).lighter(170));
+    }
+
+private:
+    bool m_highlighted;
+};
+
+} // namespace
+
+OrderTableHeaderWidget::OrderTableHeaderWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_run(new QHBoxLayout(this))
+{
+    setObjectName(QStringLiteral("orderTableHeader"));
+    m_run->setContentsMargins(0, 0, 0, 0);
+    m_run->setSpacing(0);
+    build();
+}
+
+void OrderTableHeaderWidget::setShowMargins(bool show)
+{
+    if (m_built && show == m_showMargins)
+        return;
+    m_showMargins = show;
+    build();
+}
+
+void OrderTableHeaderWidget::build()
+{
+    m_built = true;
+    while (auto *item = m_run->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_labels.clear();
+    m_highlighted.clear();
+    const auto &sizes = OrderTableDimensions::instance();
+    const auto &text = t();
+    const bool margins = m_showMargins;
+    struct Column {
+        QString label;
+        std::optional<double> width;
+        Qt::Alignment alignment;
+        bool highlighted;
+    };
+    const QList<Column> columns {
+        { {}, sizes.deleteWidth, Qt::AlignCenter, false },
+        { text.quantity(), sizes.quantity, Qt::AlignCenter, false },
+        { text.image(), sizes.image, Qt::AlignCenter, false },
+        { text.description(), std::nullopt, Qt::AlignLeft, false },
+        { text.sku(), std::nullopt, Qt::AlignCenter, false },
+        { text.price(), std::nullopt, Qt::AlignCenter, false },
+        { text.discount(), std::nullopt, Qt::AlignCenter, false },
+        { margins ? text.cost() : text.extradition(), std::nullopt, Qt::AlignCenter, margins },
+        { margins ? text.dg() : text.warehouse(), std::nullopt, Qt::AlignCenter, margins },
+        { text.purchaseReservationButtonLabel(), std::nullopt, Qt::AlignCenter, margins },
+        { margins ? text.revenue() : text.total(), std::nullopt, Qt::AlignCenter, margins },
+    };
+    for (int i = 0; i < columns.size(); ++i) {
+        const auto &column = columns.at(i);
+        auto *cell = new HeaderCell(column.label, column.alignment, column.highlighted);
+        if (column.width)
+            cell->setFixedWidth(int(*column.width));
+        m_run->addWidget(cell, column.width ? 0 : (i == 3 ? 4 : 1));
+        m_labels << column.label;
+        m_highlighted << column.highlighted;
+    }
+}

@@ -1,0 +1,438 @@
+// The order table of the keyboard sale against the demo tenant: what the
+// cells accept, the header, the line keys, the keyboard move with its
+// stored key, and the price reduction that asks for its reason.
+
+#include "sale_test_support.h"
+#include "test_registry.h"
+
+#include "data/support/money/price.h"
+#include "data/support/orders/sort_order_calculator.h"
+#include "features/sale/keyboard/open_sale_dialog.h"
+#include "features/sale/keyboard/open_sale_view.h"
+#include "features/sale/keyboard/order_exit_actions.h"
+#include "features/sale/keyboard/order_table/order_table_cells.h"
+#include "features/sale/keyboard/order_table/order_table_header_widget.h"
+#include "features/sale/keyboard/order_table/price_reduction_dialog.h"
+#include "features/sale/keyboard/order_table_rows_widget.h"
+#include "features/sale/sale_neighbours.h"
+#include "l10n/localizations.h"
+#include "ui/dialogs/dialog_driver.h"
+#include "ui/fields/global_text_field_widget.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+
+using namespace testing;
+
+namespace {
+
+const QString kMontering = QStringLiteral("demo-order-product-montering");
+
+void activate(QWidget *widget)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(widget->window());
+    QT_WARNING_POP
+}
+
+QStringList itemUidsByKey(QList<OrderItem> items)
+{
+    std::stable_sort(items.begin(), items.end(),
+        [](const OrderItem &a, const OrderItem &b) { return a.sortOrder < b.sortOrder; });
+    QStringList uids;
+    for (const auto &item : items)
+        uids << item.orderItemUid;
+    return uids;
+}
+
+// The sale dialog over a window of its own, open on the harness's order.
+struct SaleOnScreen {
+    explicit SaleOnScreen(SaleHarness &sale)
+    {
+        window.resize(1400, 800);
+        window.show();
+        activate(&window);
+        showing = std::make_unique<QCoro::Task<>>(OpenSaleDialog::open(&window, sale.cubit.get()));
+        dialog = dialogs::shownDialog<OpenSaleDialog>();
+    }
+    ~SaleOnScreen()
+    {
+        if (dialog)
+            dialog->closeWithoutResult();
+    }
+    OrderTableRowsWidget *rows() const { return dialog->view()->rows(); }
+    void focusRow(int index)
+    {
+        activate(dialog);
+        rows()->rows().at(index)->setFocus(Qt::OtherFocusReason);
+    }
+
+    QWidget window;
+    std::unique_ptr<QCoro::Task<>> showing;
+    QPointer<OpenSaleDialog> dialog;
+};
+
+// Records the neighbours opened; none installed answers false at once.
+struct Neighbours {
+    QList<SaleNeighbour> opened;
+    Neighbours()
+    {
+        for (const SaleNeighbour each : allSaleNeighbours())
+            setSaleNeighbour(each, [this, each](QWidget *) { return record(this, each); });
+    }
+    ~Neighbours()
+    {
+        for (const SaleNeighbour each : allSaleNeighbours())
+            setSaleNeighbour(each, {});
+    }
+    static QCoro::Task<bool> record(Neighbours *log, SaleNeighbour which)
+    {
+        log->opened << which;
+        co_return false;
+    }
+};
+
+// The requests of a method whose path holds `part`.
+int countWith(const SaleHarness &sale, const QByteArray &method, const QString &part)
+{
+    int count = 0;
+    for (const auto &r : sale.demo.d.backend.requests()) {
+        if (r.method == method && r.path.contains(part))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<qint64>)
+
+class TestOrderTable : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+
+    void quantityCell_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("limitedToOne");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<qint64>("hundredths");
+        QTest::newRow("one and a half") << "1,5" << false << QString() << qint64(150);
+        QTest::newRow("a point typed") << "2.25" << false << QString() << qint64(225);
+        QTest::newRow("a return") << "-2" << false << QString() << qint64(-200);
+        QTest::newRow("empty") << "" << false << t().fieldIsRequired() << qint64(0);
+        QTest::newRow("no number") << "x" << false << t().invalidNumber() << qint64(0);
+        QTest::newRow("zero") << "0" << false << t().cantBeZero() << qint64(0);
+        QTest::newRow("limited: 2") << "2" << true << t().quantityMustBeAtMost("1") << qint64(0);
+        QTest::newRow("limited: -2") << "-2" << true << t().quantityMustBeAtLeast("-1") << qint64(0);
+        QTest::newRow("limited: 0") << "0" << true << t().cantBeZero() << qint64(0);
+        QTest::newRow("limited: 1") << "1" << true << QString() << qint64(100);
+        QTest::newRow("limited: -1") << "-1" << true << QString() << qint64(-100);
+    }
+    void quantityCell()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, limitedToOne);
+        QFETCH(QString, error);
+        QFETCH(qint64, hundredths);
+        const auto lowest = limitedToOne ? std::optional<qint64>(-1) : std::nullopt;
+        const auto highest = limitedToOne ? std::optional<qint64>(1) : std::nullopt;
+        QCOMPARE(OrderTableCells::validateQuantity(typed, lowest, highest).value_or(QString()), error);
+        if (error.isEmpty())
+            QCOMPARE(OrderTableCells::quantityFromText(typed), std::optional(hundredths));
+    }
+
+    void priceCell_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("negativeAllowed");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<qint64>("price");
+        // Cost 80,00 in every row.
+        QTest::newRow("an amount") << "123,45" << false << QString() << qint64(12345);
+        QTest::newRow("star factor") << "*1,25" << false << QString() << qint64(10000);
+        // 80,00 times 1,255 is 100,40 exactly; a float would give 100,39.
+        QTest::newRow("star factor, three decimals") << "*1,255" << false << QString() << qint64(10040);
+        QTest::newRow("star factor, rounded half up") << "*0,00005" << false << QString() << qint64(0);
+        QTest::newRow("zero") << "0" << false << QString() << qint64(0);
+        QTest::newRow("negative, not allowed") << "-10" << false << t().amountMustExceedZero() << qint64(0);
+        QTest::newRow("negative, allowed") << "-10" << true << QString() << qint64(-1000);
+        QTest::newRow("three decimals") << "1,234" << false << t().invalidAmount() << qint64(0);
+        QTest::newRow("empty") << "" << false << t().fieldIsRequired() << qint64(0);
+    }
+    void priceCell()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, negativeAllowed);
+        QFETCH(QString, error);
+        QFETCH(qint64, price);
+        QCOMPARE(OrderTableCells::validatePrice(typed, negativeAllowed).value_or(QString()), error);
+        if (error.isEmpty())
+            QCOMPARE(OrderTableCells::priceFromText(typed, 8000), std::optional(price));
+    }
+
+    void smallTexts()
+    {
+        QCOMPARE(OrderTableCells::quantityText(150), QStringLiteral("1,5"));
+        QCOMPARE(OrderTableCells::quantityText(-200), QStringLiteral("-2"));
+        QCOMPARE(OrderTableCells::grossProfitPercentageText(2550), QStringLiteral("25.50%"));
+        QCOMPARE(OrderTableCells::grossProfitPercentageText(-5), QStringLiteral("-0.05%"));
+        QCOMPARE(OrderTableCells::grossProfitColor(-1), QColor(0xFFD5110FU));
+        QCOMPARE(OrderTableCells::grossProfitColor(0), QColor(0xFF089F3FU));
+    }
+
+    // The margins turn the delivery, storage and total columns into cost,
+    // margin and profit, highlighted; the rows follow.
+    void headerAndRowsWithMargins()
+    {
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe });
+        SaleOnScreen screen(sale);
+        QVERIFY(screen.dialog);
+        auto *header = screen.dialog->view()->header();
+        QCOMPARE(header->labels().at(7), t().extradition());
+        QCOMPARE(header->labels().at(10), t().total());
+        const OrderItem item = sale.state().openOrder()->items.first();
+        auto *row = screen.rows()->rows().first();
+        QCOMPARE(row->cellTexts().at(10), Price::fromInt(item.totalPrice).displayable());
+        sale.cubit->onSetDisplayGrossProfit(true);
+        QCOMPARE(header->labels().at(7), t().cost());
+        QCOMPARE(header->labels().at(8), t().dg());
+        QCOMPARE(header->labels().at(10), t().revenue());
+        QCOMPARE(header->highlighted(),
+            (QList<bool> { false, false, false, false, false, false, false, true, true, true, true }));
+        QCOMPARE(row->cellTexts().at(7), Price::fromInt(item.itemCost).displayable());
+        QCOMPARE(row->cellTexts().at(10), Price::fromInt(item.itemGrossProfitAmount).displayable());
+        QVERIFY(row->showsMargins());
+    }
+
+    // Focus on the insurance line, which cannot be moved: Esc still opens
+    // the exit actions of the sale (the table consumed it before).
+    void orderKeysPassALineThatCannotMove()
+    {
+        SaleHarness sale;
+        const Order order = sale.openOrderWith({ kKaffe });
+        OrderItemAddon insurance;
+        insurance.productUid = kMontering;
+        await(sale.cubit->onProductInsuranceAdded(insurance, order.items.first().orderItemUid, 1));
+        SaleOnScreen screen(sale);
+        QVERIFY(screen.dialog);
+        const auto rows = screen.rows()->rows();
+        int insuranceRow = -1;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows.at(i)->line().lineType == OrderLineType::insurance)
+                insuranceRow = i;
+        }
+        QVERIFY(insuranceRow >= 0);
+        screen.focusRow(insuranceRow);
+        QCOMPARE(screen.rows()->focusedLine()->lineType, OrderLineType::insurance);
+        // Activator+M does nothing there.
+        dialogs::press(Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!screen.rows()->move().dragging);
+        dialogs::press(Qt::Key_Escape);
+        auto *exit = dialogs::shownDialog<OrderExitActionsDialog>();
+        QVERIFY(exit);
+        exit->closeWithoutResult();
+    }
+
+    // Arrows stop at both ends; Enter without a change stores nothing; a
+    // move is stored with the key between its new neighbours.
+    void keyboardMove()
+    {
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe, kKopp, kKaffe });
+        SaleOnScreen screen(sale);
+        QVERIFY(screen.dialog);
+        auto *rows = screen.rows();
+        screen.focusRow(0);
+        dialogs::press(Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(rows->move().dragging);
+        QCOMPARE(rows->hints().size(), 3);
+        dialogs::press(Qt::Key_Up);
+        QCOMPARE(rows->move().target, std::optional(0));
+        for (int i = 0; i < 5; ++i)
+            dialogs::press(Qt::Key_Down);
+        QCOMPARE(rows->move().target, std::optional(3));
+        for (int i = 0; i < 3; ++i)
+            dialogs::press(Qt::Key_Up);
+        sale.backend().clearRequests();
+        dialogs::press(Qt::Key_Return);
+        QVERIFY(!rows->move().dragging);
+        QTest::qWait(50);
+        QCOMPARE(countWith(sale, "PUT", QStringLiteral("/items/")), 0);
+
+        // The first line after the last: its key follows the last one's.
+        const QList<OrderItem> before = sale.state().openOrder()->items;
+        screen.focusRow(0);
+        dialogs::press(Qt::Key_M, Qt::ControlModifier);
+        for (int i = 0; i < 3; ++i)
+            dialogs::press(Qt::Key_Down);
+        dialogs::press(Qt::Key_M, Qt::ControlModifier); // cancelled
+        QVERIFY(!rows->move().dragging);
+        dialogs::press(Qt::Key_M, Qt::ControlModifier);
+        for (int i = 0; i < 3; ++i)
+            dialogs::press(Qt::Key_Down);
+        dialogs::press(Qt::Key_Return);
+        QTRY_COMPARE(itemUidsByKey(sale.state().openOrder()->items),
+            (QStringList { before[1].orderItemUid, before[2].orderItemUid, before[0].orderItemUid }));
+        const QString path = QStringLiteral("/items/") + before[0].orderItemUid;
+        QTRY_COMPARE(sale.sent("PUT", path).size(), 1);
+        const auto put = sale.sent("PUT", path);
+        const auto expected = SortOrderCalculator::calculate(
+            before, 3, [](const OrderItem &item) { return item.sortOrder; });
+        QCOMPARE(put.first().json().toObject().value(u"sortOrder"_qs).toInteger(), *expected);
+    }
+
+    // Keys one apart leave no key between them: the moved line and those
+    // after it get fresh keys, and the order comes out as asked.
+    void keyboardMoveBetweenNeighboursOneApart()
+    {
+        SaleHarness sale;
+        const Order order = sale.openOrderWith({ kKaffe, kKopp, kKaffe });
+        await(sale.cubit->onOrderItemSortOrderChanged(order.items[0], 100));
+        await(sale.cubit->onOrderItemSortOrderChanged(order.items[1], 101));
+        await(sale.cubit->onOrderItemSortOrderChanged(order.items[2], 300));
+        SaleOnScreen screen(sale);
+        QVERIFY(screen.dialog);
+        screen.focusRow(2);
+        dialogs::press(Qt::Key_M, Qt::ControlModifier);
+        dialogs::press(Qt::Key_Up);
+        dialogs::press(Qt::Key_Return);
+        const QStringList wanted { order.items[0].orderItemUid, order.items[2].orderItemUid,
+            order.items[1].orderItemUid };
+        QTRY_COMPARE(itemUidsByKey(sale.state().openOrder()->items), wanted);
+        QTRY_COMPARE(countWith(sale, "PUT", QStringLiteral("/items/")), 5);
+        const Order stored = await(sale.orders().getOrder(
+            order.orderUid, order.storeUid, QString::fromLatin1(standin::kDemoTenant)));
+        QCOMPARE(itemUidsByKey(stored.items), wanted);
+        QSet<qint64> keys;
+        for (const auto &item : stored.items)
+            keys.insert(item.sortOrder);
+        QCOMPARE(keys.size(), stored.items.size());
+    }
+
+    void lineShortcuts_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<bool>("activator");
+        QTest::addColumn<QList<SaleNeighbour>>("opened");
+        QTest::addColumn<int>("deletes");
+        QTest::newRow("activator+R: discount")
+            << Qt::Key_R << true << QList { SaleNeighbour::discount } << 0;
+        QTest::newRow("activator+E: add-ons")
+            << Qt::Key_E << true << QList { SaleNeighbour::productAddons } << 0;
+        // Not deliverable: a new line has nothing reserved or delivered.
+        QTest::newRow("activator+L refused") << Qt::Key_L << true << QList<SaleNeighbour> {} << 0;
+        QTest::newRow("Delete") << Qt::Key_Delete << false << QList<SaleNeighbour> {} << 1;
+        QTest::newRow("plain R does nothing") << Qt::Key_R << false << QList<SaleNeighbour> {} << 0;
+    }
+    void lineShortcuts()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(bool, activator);
+        QFETCH(QList<SaleNeighbour>, opened);
+        QFETCH(int, deletes);
+        Neighbours neighbours;
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe, kKopp });
+        SaleOnScreen screen(sale);
+        QVERIFY(screen.dialog);
+        screen.focusRow(0);
+        sale.backend().clearRequests();
+        dialogs::press(key, activator ? Qt::ControlModifier : Qt::NoModifier);
+        QTest::qWait(50);
+        QTRY_COMPARE(countWith(sale, "DELETE", QStringLiteral("/items/")), deletes);
+        QCOMPARE(neighbours.opened, opened);
+    }
+
+    // As the backend: a negative price on a line without that permission is
+    // refused, and the sale shows the error with the line unchanged.
+    void negativePriceRefused()
+    {
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe });
+        const OrderItem item = sale.state().openOrder()->items.first();
+        QVERIFY(!item.isNegativePriceAllowed());
+        await(sale.cubit->onOrderItemPriceChanged(item, -100));
+        QVERIFY(sale.state().openOrder()->items.first().itemPrice == item.itemPrice);
+        QCOMPARE(sale.sent("PUT", QStringLiteral("/items/") + item.orderItemUid).size(), 1);
+        const Order stored = await(sale.orders().getOrder(sale.state().openOrder()->orderUid,
+            sale.state().openOrder()->storeUid, QString::fromLatin1(standin::kDemoTenant)));
+        QCOMPARE(stored.items.first().itemPrice, item.itemPrice);
+    }
+
+    // The reason is required: a submit without one sends nothing; with
+    // one the reduced price goes with its code.
+    void priceReductionAsksForTheReason()
+    {
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe });
+        OrderItem item = sale.state().openOrder()->items.first();
+        item.originalItemPrice = item.itemPrice;
+        QWidget window;
+        window.resize(900, 700);
+        window.show();
+        activate(&window);
+        auto showing = PriceReductionDialog::reducePrice(&window, sale.cubit.get(), 5000, item);
+        const QPointer<PriceReductionDialog> dialog = dialogs::shownDialog<PriceReductionDialog>();
+        QVERIFY(dialog);
+        sale.backend().clearRequests();
+        dialog->submit();
+        QTest::qWait(50);
+        QCOMPARE(sale.count("POST", QStringLiteral("/discounts")), 0);
+        QCOMPARE(countWith(sale, "PUT", QStringLiteral("/items/")), 0);
+        QCOMPARE(dialog->reasonError(), std::optional(t().fieldIsRequired()));
+        dialog->chooseReason(QStringLiteral("DAMAGED"));
+        QVERIFY(!dialog->referenceField());
+        dialog->submit();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        const auto posted = sale.sent("POST", QStringLiteral("/discounts"));
+        QCOMPARE(posted.size(), 1);
+        QCOMPARE(posted.first().json().toObject().value(u"discountReasonCode"_qs).toString(),
+            QStringLiteral("DAMAGED"));
+    }
+
+    // A reason that asks for a reference refuses the submit while it is
+    // empty; another reason takes the field away again.
+    void priceReductionReference()
+    {
+        SaleHarness sale([](QJsonObject &info) {
+            QJsonObject reasons = info.value(u"availableReasons"_qs).toObject();
+            QJsonArray discount = reasons.value(u"discount"_qs).toArray();
+            discount.append(QJsonObject { { "code", "APPROVED" }, { "description", "Approved" },
+                { "requiresReference", true }, { "reasonUid", "demo-reason-approved" } });
+            reasons.insert(u"discount"_qs, discount);
+            info.insert(u"availableReasons"_qs, reasons);
+        });
+        sale.openOrderWith({ kKaffe });
+        OrderItem item = sale.state().openOrder()->items.first();
+        item.originalItemPrice = item.itemPrice;
+        QWidget window;
+        window.resize(900, 700);
+        window.show();
+        activate(&window);
+        auto showing = PriceReductionDialog::reducePrice(&window, sale.cubit.get(), 5000, item);
+        const QPointer<PriceReductionDialog> dialog = dialogs::shownDialog<PriceReductionDialog>();
+        QVERIFY(dialog);
+        dialog->chooseReason(QStringLiteral("APPROVED"));
+        QVERIFY(dialog->referenceField());
+        sale.backend().clearRequests();
+        dialog->submit();
+        QTest::qWait(50);
+        QCOMPARE(sale.count("POST", QStringLiteral("/discounts")), 0);
+        QCOMPARE(dialog->referenceField()->shownError(), std::optional(t().fieldIsRequired()));
+        dialog->chooseReason(QStringLiteral("DAMAGED"));
+        QTRY_VERIFY(!dialog->referenceField());
+        dialog->closeWithoutResult();
+        SaleHarness::setDeviceInfo({});
+    }
+};
+
+ZADU_TEST(TestOrderTable)
+#include "test_order_table.moc"
