@@ -4,6 +4,7 @@
 #include "shell/frame/authenticated_app.h"
 #include "shell/startup/app_startup.h"
 #include "shell/startup/sale_neighbour_screens.h"
+#include "shell/startup/till_screens.h"
 #include "shell/startup/sign_in_screens.h"
 #include "shell/window_size.h"
 #include "shell/zadu_sales_app.h"
@@ -87,6 +88,7 @@ int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExpos
 
     installSignInScreens();
     installSaleNeighbourScreens();
+    installTillScreens();
 
     ZaduSalesApp window;
     applyStartupWindowSize(window);
