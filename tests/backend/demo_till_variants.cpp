@@ -57,7 +57,8 @@ QJsonObject demoDeviceInfoJson(DemoDeviceVariant variant)
 {
     QJsonObject info
         = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("device_info"))).object();
-    info.insert(QStringLiteral("deviceIdentifier"), QString::fromLatin1(Backend::kDemoDeviceIdentifier));
+    info.insert(
+        QStringLiteral("deviceIdentifier"), QString::fromLatin1(Backend::kDemoDeviceIdentifier));
     patch(info, variant);
     return info;
 }
@@ -69,7 +70,13 @@ wire::DeviceInfoResponseSchema demoDeviceInfo(DemoDeviceVariant variant)
 
 void useDemoDeviceVariant(Backend &backend, DemoDeviceVariant variant)
 {
-    backend.setDeviceInfoPatch([variant](QJsonObject &info) { patch(info, variant); });
+    // A newer route wins over the demo one.
+    backend.route("GET", QStringLiteral("/v2/device"),
+        [&backend, variant](const Request &r, const PathParams &) {
+            if (auto rejected = backend.rejectUnlessDevice(r))
+                return *rejected;
+            return Reply::json(demoDeviceInfoJson(variant));
+        });
     const auto state = tills::tillStateOf(backend);
     if (!state)
         return;

@@ -19,7 +19,13 @@ namespace standin {
 
 class Backend;
 
-enum class DemoDeviceVariant { noDrawer, drawer, externalDrawer, storeReconciliation, tillLinkRemoved };
+enum class DemoDeviceVariant {
+    noDrawer,
+    drawer,
+    externalDrawer,
+    storeReconciliation,
+    tillLinkRemoved
+};
 
 // "no-drawer", "drawer", "external-drawer", "store-reconciliation", "till-link-removed".
 std::optional<DemoDeviceVariant> demoDeviceVariantNamed(const QString &name);

@@ -161,8 +161,6 @@ void Backend::registerDeviceRoutes()
             return *rejected;
         auto info = QJsonDocument::fromJson(fixture(QStringLiteral("device_info"))).object();
         info.insert(QStringLiteral("deviceIdentifier"), QString::fromLatin1(kDemoDeviceIdentifier));
-        if (m_deviceInfoPatch)
-            m_deviceInfoPatch(info);
         return Reply::json(info);
     });
 

@@ -6,7 +6,6 @@
 #include <QAbstractHttpServer>
 #include <QByteArray>
 #include <QHash>
-#include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QPair>
@@ -113,12 +112,6 @@ public:
     // The same for device endpoints; an expired device token is answered
     // with 401 "RequestDeviceTokenRefresh".
     std::optional<Reply> rejectUnlessDevice(const Request &request) const;
-    // Changes the device information the device route answers (a demo
-    // device variant); none answers the fixture as it is.
-    void setDeviceInfoPatch(std::function<void(QJsonObject &)> patch)
-    {
-        m_deviceInfoPatch = std::move(patch);
-    }
 
 Q_SIGNALS:
     void requestReceived(const standin::Request &request);
@@ -160,7 +153,6 @@ private:
     qint64 m_accessTokenLifetime = 8 * 3600;
     mutable qint64 m_tokenSerial = 0;
     QByteArray m_tokenSecret;
-    std::function<void(QJsonObject &)> m_deviceInfoPatch;
 };
 
 } // namespace standin

@@ -55,7 +55,8 @@ QCoro::Task<> StatsCubit::onFetchUserStats()
     try {
         if (!m_tenantUserUid)
             throw std::runtime_error("the signed-in user has no tenant user record");
-        const DateRange compareRange { DateRangeIntervalTypeENUM::custom, compare.start, compare.end };
+        const DateRange compareRange { DateRangeIntervalTypeENUM::custom, compare.start,
+            compare.end };
         const DateRange periodRange { DateRangeIntervalTypeENUM::custom, period.start, period.end };
         auto read = m_repository.getUserSalesStatsWithCompare(
             compareRange, periodRange, m_tenantUid, *m_tenantUserUid);
@@ -67,8 +68,7 @@ QCoro::Task<> StatsCubit::onFetchUserStats()
     if (!alive || fetch != m_fetches)
         co_return;
     StatsState next = state();
-    next.userStats = failure
-        ? AsyncData<StatsCompareModel>::failed(exceptionMessage(failure))
-        : AsyncData<StatsCompareModel>::complete(*model);
+    next.userStats = failure ? AsyncData<StatsCompareModel>::failed(exceptionMessage(failure))
+                             : AsyncData<StatsCompareModel>::complete(*model);
     emitState(next);
 }

@@ -38,7 +38,8 @@ public:
     StatsCubit(ReportsRepository &repository, QString tenantUid,
         std::optional<QString> tenantUserUid, QObject *parent = nullptr);
 
-    QCoro::Task<> onFetchAllStats(std::optional<StatsDateIntervalOption> dateInterval = std::nullopt);
+    QCoro::Task<> onFetchAllStats(
+        std::optional<StatsDateIntervalOption> dateInterval = std::nullopt);
     QCoro::Task<> onFetchUserStats();
 
 private:

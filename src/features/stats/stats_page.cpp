@@ -103,7 +103,8 @@ QString StatEntryCardWidget::percentageTextOf(double percentage)
 StatEntryCardWidget::StatEntryCardWidget(
     const QString &label, qint64 value, double percentage, bool showCurrency, QWidget *parent)
     : QWidget(parent)
-    , m_valueText(valueTextOf(value, showCurrency ? shared_device::info().currencyCode() : QString()))
+    , m_valueText(
+          valueTextOf(value, showCurrency ? shared_device::info().currencyCode() : QString()))
     , m_percentageText(percentageTextOf(percentage))
     , m_downward(isDownwardTrend(percentage))
 {
@@ -125,8 +126,9 @@ StatEntryCardWidget::StatEntryCardWidget(
     badge->setObjectName(QStringLiteral("statTrendBadge"));
     QColor fill = trend;
     fill.setAlphaF(0.2);
-    badge->setStyleSheet(QStringLiteral("QFrame#statTrendBadge { background: %1; border-radius: 4px; }")
-                             .arg(fill.name(QColor::HexArgb)));
+    badge->setStyleSheet(
+        QStringLiteral("QFrame#statTrendBadge { background: %1; border-radius: 4px; }")
+            .arg(fill.name(QColor::HexArgb)));
     auto *badgeLine = new QHBoxLayout(badge);
     badgeLine->setContentsMargins(4, 2, 6, 2);
     badgeLine->setSpacing(2);

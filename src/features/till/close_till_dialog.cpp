@@ -70,12 +70,12 @@ CloseTillDialog::CloseTillDialog(TillCubit *till, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
 
-    QList<ShortcutBinding> keys = GlobalFormShortcuts::bindings({ .onSubmit = [this] {
-        submit();
-    } }).entries();
+    QList<ShortcutBinding> keys
+        = GlobalFormShortcuts::bindings({ .onSubmit = [this] { submit(); } }).entries();
     if (device.till.hasCashDrawer()) {
         m_countHelp = GlobalButtonPrimary::withShortcutHint(t().tillCountHelperOpen(),
-            [this] { openCountingHelp(); }, countHelpKey(), { .autofocus = true, .expandWidth = true });
+            [this] { openCountingHelp(); }, countHelpKey(),
+            { .autofocus = true, .expandWidth = true });
         m_countHelp->setObjectName(QStringLiteral("closeTillCountHelpButton"));
         column->addWidget(m_countHelp);
         keys << countHelpKey().bind([this] { openCountingHelp(); });
@@ -227,7 +227,8 @@ QCoro::Task<std::optional<bool>> CloseTillDialog::open(QWidget *context, TillCub
             co_return false;
         if (!holder || !caller)
             co_return std::nullopt;
-        startFlow(holder.data(), holder->onCloseTill(CloseTillParams::empty(), TillStatusENUM::closed));
+        startFlow(
+            holder.data(), holder->onCloseTill(CloseTillParams::empty(), TillStatusENUM::closed));
         co_return co_await TillListenerDialog::open(
             caller, holder, &TillState::closeTillState, t().tillWasClosed());
     }

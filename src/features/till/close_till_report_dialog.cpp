@@ -120,8 +120,8 @@ CloseTillReportDialog::CloseTillReportDialog(TillCubit *till, QWidget *parent)
     m_comment->setObjectName(QStringLiteral("closeTillReportComment"));
     column->addWidget(m_comment);
 
-    m_submit = GlobalButtonPrimary::submit(
-        [this] { submit(); }, { .label = t().complete(), .autofocus = !differs, .expandWidth = true });
+    m_submit = GlobalButtonPrimary::submit([this] { submit(); },
+        { .label = t().complete(), .autofocus = !differs, .expandWidth = true });
     m_submit->setObjectName(QStringLiteral("closeTillReportSubmit"));
     column->addWidget(m_submit);
 

@@ -298,12 +298,14 @@ QWidget *CountingHelpDialog::buildRow(
     const QString value = toPrice(denomination).displayableRaw();
     auto *badge = new GlobalDenominationWidget(material, value, 40, {});
     badge->setFocusPolicy(Qt::NoFocus);
+    badge->setAccessibleName(value);
     line->addWidget(badge);
     auto *minus = new GlobalButtonIcon(
         { .icon = KitIcon::remove, .accessibleName = t().countingHelpLess(value) },
         [this, material, denomination] { step(material, denomination, -1); });
     line->addWidget(minus);
     auto *field = new GlobalAmountTextFieldWidget({
+        .autofocus = m_rows.isEmpty(),
         .initialValue = countText(count),
         .labelText = QString(),
         .onChanged =

@@ -170,7 +170,8 @@ void OpenTillDialog::render(const TillState &state)
     m_panels->setCurrentWidget(panel);
     if (auto *header = qobject_cast<GlobalModalHeaderWidget *>(headerWidget())) {
         const bool failed = shown == u"notFound" || shown == u"error";
-        header->titleLabel()->setText(failed ? t().tillOpenDialogErrorDialogTitle() : t().openTill());
+        header->titleLabel()->setText(
+            failed ? t().tillOpenDialogErrorDialogTitle() : t().openTill());
     }
     if (shown == u"form")
         setFocusProxy(m_float->editor());

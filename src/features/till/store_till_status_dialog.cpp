@@ -67,12 +67,12 @@ QCoro::Task<> StoreTillStatusCubit::onInit()
     if (!alive)
         co_return;
     if (failure) {
-        emitState({ .items = AsyncData<QList<StoreTillStatusItem>>::failed(
-                        exceptionMessage(failure)) });
+        emitState(
+            { .items = AsyncData<QList<StoreTillStatusItem>>::failed(exceptionMessage(failure)) });
         co_return;
     }
-    std::stable_sort(items.begin(), items.end(),
-        [](const StoreTillStatusItem &a, const StoreTillStatusItem &b) {
+    std::stable_sort(
+        items.begin(), items.end(), [](const StoreTillStatusItem &a, const StoreTillStatusItem &b) {
             return a.till.tillNumber < b.till.tillNumber;
         });
     emitState({ .items = AsyncData<QList<StoreTillStatusItem>>::complete(std::move(items)) });
@@ -194,9 +194,8 @@ void StoreTillStatusDialog::render(const StoreTillStatusState &state)
             delete item->widget();
             delete item;
         }
-        auto *error = GlobalErrorWidget::retry(
-            [this] { startFlow(m_cubit, m_cubit->onInit()); }, t().somethingWentWrong(),
-            { .subtitle = state.items.error });
+        auto *error = GlobalErrorWidget::retry([this] { startFlow(m_cubit, m_cubit->onInit()); },
+            t().somethingWentWrong(), { .subtitle = state.items.error });
         error->setObjectName(QStringLiteral("storeTillStatusError"));
         m_errorBox->layout()->addWidget(error);
         m_panels->setCurrentWidget(m_errorBox);
@@ -214,8 +213,9 @@ void StoreTillStatusDialog::render(const StoreTillStatusState &state)
     m_rows.clear();
     for (const StoreTillStatusItem &item : *state.items.data) {
         const TillCashReport &report = item.cashReport;
-        auto *body = cellRow({ tillLabel(item.till.name), tillLabel(QString::number(item.till.tillNumber)),
-            tillLabel(report.openByDisplayName), tillLabel(report.closedByDisplayName),
+        auto *body = cellRow({ tillLabel(item.till.name),
+            tillLabel(QString::number(item.till.tillNumber)), tillLabel(report.openByDisplayName),
+            tillLabel(report.closedByDisplayName),
             tillLabel(toPrice(report.changeAmount).displayable()),
             tillLabel(toPrice(report.cashRevenueAmount).displayable()),
             tillLabel(toPrice(cashInDrawer(report)).displayable()), statusCell(report.status) });

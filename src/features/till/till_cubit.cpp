@@ -169,7 +169,8 @@ void TillCubit::applyRead(const ReadResult &read, quint64 writesAtStart, TillSta
         return;
     if (read.report) {
         const DeviceInfo info = deviceInfo();
-        qInfo().noquote() << QStringLiteral("TillCubit: onFetchTill complete\n\nDevice Identifier: ")
+        qInfo().noquote() << QStringLiteral(
+                                 "TillCubit: onFetchTill complete\n\nDevice Identifier: ")
                 + info.deviceIdentifier + QStringLiteral("\n\n");
         keep.tillData = AsyncData<TillData>::complete({ info.till, *read.report });
         emitChanges(std::move(keep));
@@ -254,8 +255,9 @@ QCoro::Task<> TillCubit::onOpenTill(OpenTillParams params)
         }
         m_openUnverified = false;
         if (check.made) {
-            emitWrite({ .tillData = AsyncData<TillData>::complete(held.data->copyWith(check.report)),
-                .openTillState = AsyncState<>::complete() });
+            emitWrite(
+                { .tillData = AsyncData<TillData>::complete(held.data->copyWith(check.report)),
+                    .openTillState = AsyncState<>::complete() });
             co_return;
         }
     }
@@ -271,22 +273,26 @@ QCoro::Task<> TillCubit::onOpenTill(OpenTillParams params)
     }
     if (!alive)
         co_return;
-    if (failure && isUnansweredFailure(failure)) {
+    // A refusal may answer a copy the network layer sent again after the
+    // first one went through: whatever failed, the till tells what happened.
+    if (failure) {
         const Check check = co_await checkStatusChange(before, true);
         if (!alive)
             co_return;
         if (check.made) {
-            emitWrite({ .tillData = AsyncData<TillData>::complete(held.data->copyWith(check.report)),
-                .openTillState = AsyncState<>::complete() });
+            emitWrite(
+                { .tillData = AsyncData<TillData>::complete(held.data->copyWith(check.report)),
+                    .openTillState = AsyncState<>::complete() });
             co_return;
         }
+        // Unknown whether it went through: the next attempt checks first.
         m_openUnverified = !check.known;
-        emitChanges({ .openTillState = AsyncState<>::failed(
-                          check.known ? t().tillOpeningNotMadeText() : t().tillChangeUnverifiedText()) });
-        co_return;
-    }
-    if (failure) {
-        emitChanges({ .openTillState = AsyncState<>::failed(failureText(failure)) });
+        QString text = failureText(failure);
+        if (!check.known)
+            text = t().tillChangeUnverifiedText();
+        else if (isUnansweredFailure(failure))
+            text = t().tillOpeningNotMadeText();
+        emitChanges({ .openTillState = AsyncState<>::failed(text) });
         co_return;
     }
     emitWrite({ .tillData = AsyncData<TillData>::complete(held.data->copyWith(*answer)),
@@ -337,7 +343,7 @@ QCoro::Task<> TillCubit::onCloseTill(CloseTillParams params, TillStatusENUM stat
         if (!alive)
             co_return;
     }
-    if (failure && isUnansweredFailure(failure)) {
+    if (failure) {
         const Check check = co_await checkStatusChange(before, false);
         if (!alive)
             co_return;
@@ -346,15 +352,14 @@ QCoro::Task<> TillCubit::onCloseTill(CloseTillParams params, TillStatusENUM stat
             failure = nullptr;
         } else {
             m_closeUnverified = !check.known;
-            emitChanges({ .closeTillState = AsyncState<>::failed(check.known
-                                  ? t().tillClosingNotMadeText()
-                                  : t().tillChangeUnverifiedText()) });
+            QString text = failureText(failure);
+            if (!check.known)
+                text = t().tillChangeUnverifiedText();
+            else if (isUnansweredFailure(failure))
+                text = t().tillClosingNotMadeText();
+            emitChanges({ .closeTillState = AsyncState<>::failed(text) });
             co_return;
         }
-    }
-    if (failure) {
-        emitChanges({ .closeTillState = AsyncState<>::failed(failureText(failure)) });
-        co_return;
     }
     std::optional<TillCashReport> report;
     try {
@@ -400,8 +405,8 @@ QCoro::Task<> TillCubit::onUpdateCashReport(QString comment)
     std::optional<TillCashReport> answer;
     std::exception_ptr failure;
     try {
-        auto send = m_repository.updateTillCashReport(update, data.cashReport.cashreportUid,
-            who.storeUid, who.tenantUid, data.till.tillUid);
+        auto send = m_repository.updateTillCashReport(
+            update, data.cashReport.cashreportUid, who.storeUid, who.tenantUid, data.till.tillUid);
         answer = co_await std::move(send);
     } catch (...) {
         failure = std::current_exception();

@@ -13,6 +13,9 @@ GlobalDialogArgs veilOnly()
     args.backgroundColor = QColor(Qt::transparent);
     args.borderRadius = 0;
     args.content = new QWidget;
+    // No title: an empty header keeps the frame's rules without showing anything.
+    args.header = new QWidget;
+    args.header->setFixedHeight(0);
     return args;
 }
 

@@ -119,8 +119,8 @@ TillStatusDialog::TillStatusDialog(TillCubit *till, QWidget *parent)
     m_notFound = new GlobalErrorWidget(t().tillDialogsErrorTillNotFoundTitle(),
         t().tillDialogsErrorTillNotFoundSubtitle(),
         { GlobalErrorActionItem { .label = t().tillDialogsErrorTillNotFoundConnectButton(),
-            .onPressed =
-                [this] { startFlow(this, connectSteps(QPointer<TillStatusDialog>(this))); } } },
+            .onPressed
+            = [this] { startFlow(this, connectSteps(QPointer<TillStatusDialog>(this))); } } },
         true);
     m_notFound->setObjectName(QStringLiteral("tillNotFoundPanel"));
     m_panels->addWidget(m_notFound);
@@ -205,8 +205,9 @@ void TillStatusDialog::render(const TillState &state)
     m_panels->setCurrentWidget(panel);
     QWidget *focus = nullptr;
     if (shown == u"till")
-        focus = button(QStringLiteral("tillCloseButton")) ? button(QStringLiteral("tillCloseButton"))
-                                                           : button(QStringLiteral("tillOpenButton"));
+        focus = button(QStringLiteral("tillCloseButton"))
+            ? button(QStringLiteral("tillCloseButton"))
+            : button(QStringLiteral("tillOpenButton"));
     setFocusProxy(focus);
     if (focus && isVisible())
         focus->setFocus(Qt::OtherFocusReason);
@@ -235,13 +236,14 @@ QWidget *TillStatusDialog::buildTillView(const TillData &data)
             rows << std::pair { KV::key(t().tillStatusDialogOpenTillCashFloatAtOpening()),
                 KV::value(toPrice(report.changeAmount).displayable()) };
     } else {
-        rows << std::pair { KV::key(t().closedBy()), KV::value(orDash(report.closedByDisplayName)) };
+        rows << std::pair { KV::key(t().closedBy()),
+            KV::value(orDash(report.closedByDisplayName)) };
         rows << std::pair { KV::key(t().closedDate()),
             KV::value(report.closedAt ? toUserFacedTime(*report.closedAt) : QStringLiteral("-")) };
     }
     auto *details = new KV({ .entries = rows });
-    details->setObjectName(open ? QStringLiteral("tillOpenDetails")
-                                : QStringLiteral("tillClosedDetails"));
+    details->setObjectName(
+        open ? QStringLiteral("tillOpenDetails") : QStringLiteral("tillClosedDetails"));
     auto *tile = new QFrame;
     tile->setObjectName(QStringLiteral("formTile"));
     auto *tileColumn = new QVBoxLayout(tile);
@@ -261,23 +263,25 @@ QWidget *TillStatusDialog::buildTillView(const TillData &data)
                 }),
             "tillDrawerButton");
     if (reconciles())
-        add(new GlobalButtonSecondary({ .label = t().tillStatusStoreDialogButtonLabel(),
-                                          .expandWidth = true },
+        add(new GlobalButtonSecondary(
+                { .label = t().tillStatusStoreDialogButtonLabel(), .expandWidth = true },
                 [this] { startFlow(this, showTills(QPointer<TillStatusDialog>(this))); }),
             "tillShowTillsButton");
     if (open) {
         if (till.hasCashDrawer() && !reconciles())
-            add(new GlobalButtonSecondary({ .label = t().tillCashWithDrawalDialogTitle(),
-                                              .expandWidth = true },
+            add(new GlobalButtonSecondary(
+                    { .label = t().tillCashWithDrawalDialogTitle(), .expandWidth = true },
                     [this] { runWithdrawalSteps(); }),
                 "tillWithdrawalButton");
-        add(new GlobalButtonPrimary(
-                { .label = t().closeTill(), .icon = KitIcon::lock, .expandWidth = true },
+        add(new GlobalButtonPrimary({ .label = t().closeTill(),
+                                        .icon = KitIcon::lock,
+                                        .autofocus = true,
+                                        .expandWidth = true },
                 [this] { runClosingSteps(); }),
             "tillCloseButton");
     } else {
         add(new GlobalButtonPrimary(
-                { .label = t().openTill(), .icon = KitIcon::lockOpen, .expandWidth = true },
+                { .label = t().openTill(), .autofocus = true, .expandWidth = true },
                 [this] { runOpeningSteps(); }),
             "tillOpenButton");
     }

@@ -63,8 +63,8 @@ void TillStatusDot::paintEvent(QPaintEvent *)
     painter.drawEllipse(QRectF(rect()));
 }
 
-TillOperationFeedback::TillOperationFeedback(QWidget *owner, std::function<void()> onComplete,
-    std::function<void(const QString &)> onError)
+TillOperationFeedback::TillOperationFeedback(
+    QWidget *owner, std::function<void()> onComplete, std::function<void(const QString &)> onError)
     : QObject(owner)
     , m_owner(owner)
     , m_onComplete(std::move(onComplete))

@@ -78,7 +78,6 @@ enum class KitIcon {
     localShipping,
     locationOn,
     lock,
-    lockOpen,
     logout,
     loyalty,
     moreHoriz,

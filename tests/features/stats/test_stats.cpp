@@ -18,7 +18,6 @@ using namespace testing;
 
 Q_DECLARE_METATYPE(StatsDateIntervalOption)
 
-
 class TestStats : public QObject {
     Q_OBJECT
 
@@ -39,21 +38,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("compareStart");
         QTest::addColumn<QString>("compareEnd");
         using O = StatsDateIntervalOption;
-        QTest::newRow("today") << O::today << "Today" << "2026-03-10T00:00:00"
-                               << "2026-03-10T23:59:59" << "2026-03-09T00:00:00"
-                               << "2026-03-09T23:59:59";
-        QTest::newRow("last 7 days") << O::lastWeek << "Last 7 days" << "2026-03-03T14:30:00"
-                                     << "2026-03-10T14:30:00" << "2026-02-24T14:30:00"
+        // The day's bounds are local wall-clock times marked as UTC, as
+        // report periods are sent.
+        QTest::newRow("today") << O::today << "Today"
+                               << "2026-03-10T00:00:00Z"
+                               << "2026-03-10T23:59:59Z"
+                               << "2026-03-09T00:00:00Z"
+                               << "2026-03-09T23:59:59Z";
+        QTest::newRow("last 7 days") << O::lastWeek << "Last 7 days"
+                                     << "2026-03-03T14:30:00"
+                                     << "2026-03-10T14:30:00"
+                                     << "2026-02-24T14:30:00"
                                      << "2026-03-03T14:30:00";
-        QTest::newRow("last 30 days") << O::lastMonth << "Last 30 days" << "2026-02-08T14:30:00"
-                                      << "2026-03-10T14:30:00" << "2026-01-09T14:30:00"
+        QTest::newRow("last 30 days") << O::lastMonth << "Last 30 days"
+                                      << "2026-02-08T14:30:00"
+                                      << "2026-03-10T14:30:00"
+                                      << "2026-01-09T14:30:00"
                                       << "2026-02-08T14:30:00";
         // 24-hour days back into summer time move the clock hour.
         QTest::newRow("last 90 days") << O::lastQuarter << "Last 90 days"
-                                      << "2025-12-10T14:30:00" << "2026-03-10T14:30:00"
-                                      << "2025-09-11T15:30:00" << "2025-12-10T14:30:00";
-        QTest::newRow("last year") << O::lastYear << "Last year" << "2025-03-10T14:30:00"
-                                   << "2026-03-10T14:30:00" << "2024-03-10T14:30:00"
+                                      << "2025-12-10T14:30:00"
+                                      << "2026-03-10T14:30:00"
+                                      << "2025-09-11T15:30:00"
+                                      << "2025-12-10T14:30:00";
+        QTest::newRow("last year") << O::lastYear << "Last year"
+                                   << "2025-03-10T14:30:00"
+                                   << "2026-03-10T14:30:00"
+                                   << "2024-03-10T14:30:00"
                                    << "2025-03-10T14:30:00";
     }
     void periods()
@@ -94,7 +105,8 @@ private Q_SLOTS:
         QFETCH(QString, percentage);
         QFETCH(bool, downward);
         const double pct = differencePct(a, b);
-        QCOMPARE(StatEntryCardWidget::percentageTextOf(pct).replace(u"-0%"_qs, u"0%"_qs), percentage);
+        QCOMPARE(
+            StatEntryCardWidget::percentageTextOf(pct).replace(u"-0%"_qs, u"0%"_qs), percentage);
         QCOMPARE(isDownwardTrend(pct), downward);
         QCOMPARE(isDownwardTrend(-0.0), true);
     }
@@ -118,7 +130,8 @@ private Q_SLOTS:
 
         // The slow answer for the last year is dropped once the last 7 days
         // were chosen after it.
-        const QString path = demo.path(QStringLiteral("/tenants/demo-tenant/reports/turnover/stores"));
+        const QString path
+            = demo.path(QStringLiteral("/tenants/demo-tenant/reports/turnover/stores"));
         demo.backend().setOverride("POST", path, { .held = true, .times = 1 });
         auto slow = cubit.onFetchAllStats(StatsDateIntervalOption::lastYear);
         QTRY_COMPARE(demo.backend().requests("POST", path).size(), 3);

@@ -59,7 +59,8 @@ public:
             { 100000, CurrencyDenominationMaterialENUM::note },
         };
         for (const auto &[value, material] : values)
-            m_info.currencyDenominations << CurrencyDenomination { QStringLiteral("NOK"), value, material };
+            m_info.currencyDenominations
+                << CurrencyDenomination { QStringLiteral("NOK"), value, material };
     }
     DeviceInfo deviceInfo() const override { return m_info; }
     void set(TillState state) { emitState(std::move(state)); }
@@ -139,11 +140,12 @@ QWidget *opening(std::optional<QString> error = std::nullopt, bool loading = fal
 
 QWidget *counting(bool closing)
 {
-    auto *cubit = tillIn(Drawer::controlled,
-        report(closing ? TillStatusENUM::open : TillStatusENUM::closed));
+    auto *cubit = tillIn(
+        Drawer::controlled, report(closing ? TillStatusENUM::open : TillStatusENUM::closed));
     QList<CashDetail> earlier;
     if (closing)
-        earlier = { { QStringLiteral("NOK"), 2000, CurrencyDenominationMaterialENUM::coin, 12, 24000 },
+        earlier = { { QStringLiteral("NOK"), 2000, CurrencyDenominationMaterialENUM::coin, 12,
+                        24000 },
             { QStringLiteral("NOK"), 20000, CurrencyDenominationMaterialENUM::note, 20, 400000 } };
     return owned(new CountingHelpDialog(cubit, earlier), cubit);
 }
@@ -170,9 +172,8 @@ QWidget *storeTills()
     auto *dialog = new StoreTillStatusDialog(repositories().tills);
     dialog->cubit()->close();
     QList<StoreTillStatusItem> items;
-    const TillStatusENUM statuses[]
-        = { TillStatusENUM::closed, TillStatusENUM::open, TillStatusENUM::closedNotCounted,
-              TillStatusENUM::unknown };
+    const TillStatusENUM statuses[] = { TillStatusENUM::closed, TillStatusENUM::open,
+        TillStatusENUM::closedNotCounted, TillStatusENUM::unknown };
     for (int i = 0; i < 4; ++i) {
         Till till = GalleryTillCubit::till(Drawer::controlled);
         till.tillNumber = i + 1;
@@ -216,14 +217,18 @@ QList<GallerySection> tillGallerySections()
         { QStringLiteral("till-status-loading"), QStringLiteral("Till status, loading"),
             [] { return status(Drawer::controlled, std::nullopt); } },
         { QStringLiteral("till-status-not-found"), QStringLiteral("Till status, till link removed"),
-            [] { return status(Drawer::controlled, std::nullopt, QStringLiteral("tillNotFound")); } },
+            [] {
+                return status(Drawer::controlled, std::nullopt, QStringLiteral("tillNotFound"));
+            } },
         { QStringLiteral("till-status-error"), QStringLiteral("Till status, read failed"),
             [] { return status(Drawer::controlled, std::nullopt, QStringLiteral("Timeout")); } },
         { QStringLiteral("till-status-open"), QStringLiteral("Till status, open, with drawer"),
             [] { return status(Drawer::controlled, report(S::open)); } },
-        { QStringLiteral("till-status-open-external"), QStringLiteral("Till status, open, external drawer"),
+        { QStringLiteral("till-status-open-external"),
+            QStringLiteral("Till status, open, external drawer"),
             [] { return status(Drawer::external, report(S::open)); } },
-        { QStringLiteral("till-status-open-no-drawer"), QStringLiteral("Till status, open, no drawer"),
+        { QStringLiteral("till-status-open-no-drawer"),
+            QStringLiteral("Till status, open, no drawer"),
             [] { return status(Drawer::none, report(S::open)); } },
         { QStringLiteral("till-status-open-reconciliation"),
             QStringLiteral("Till status, open, store cash reconciliation"),
@@ -247,10 +252,10 @@ QList<GallerySection> tillGallerySections()
             [] { return counting(true); } },
         { QStringLiteral("till-close-form"), QStringLiteral("Closing the till"),
             [] { return closing(); } },
-        { QStringLiteral("till-report-difference"), QStringLiteral("Close report with a difference"),
-            [] { return closeReport(-5000); } },
-        { QStringLiteral("till-report-no-difference"), QStringLiteral("Close report without difference"),
-            [] { return closeReport(0); } },
+        { QStringLiteral("till-report-difference"),
+            QStringLiteral("Close report with a difference"), [] { return closeReport(-5000); } },
+        { QStringLiteral("till-report-no-difference"),
+            QStringLiteral("Close report without difference"), [] { return closeReport(0); } },
         { QStringLiteral("till-withdrawal"), QStringLiteral("Cash withdrawal"),
             [] { return withdrawal(); } },
         { QStringLiteral("till-store-status"), QStringLiteral("Store till status"),
