@@ -11,6 +11,7 @@ class AuthCubit;
 class AutoLogoutCubit;
 class LogOutCubit;
 class SaleCubit;
+class TillCubit;
 
 struct AppSession {
     AppRepositories *repositories = nullptr;
@@ -23,4 +24,6 @@ struct AppSession {
     AppPageCubit *pages = nullptr;
     // Made with the signed-in frame's printer; none until then.
     SaleCubit *sale = nullptr;
+    // The device's till; made beside the sale, never cleared at sign-out.
+    TillCubit *till = nullptr;
 };

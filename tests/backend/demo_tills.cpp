@@ -6,6 +6,7 @@
 #include "demo_tills_state.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -156,6 +157,39 @@ std::shared_ptr<TillDemoState> seed()
     morning.status = wire::TillStatusENUM::open;
     exit.reports << morning;
     state->tills << exit;
+
+    // Tills 4 and 3 in the back office: listed by the backend in that
+    // order, one closed last night, one closed without counting today.
+    DemoTill office = front;
+    office.till.tillUid = QStringLiteral("demo-till-4");
+    office.till.tillNumber = 4;
+    office.till.name = QStringLiteral("Back office");
+    office.till.cashDrawer = QStringLiteral("demo-cashdrawer-4");
+    office.reports.clear();
+    wire::TillCashReportResponseSchema officeDay = lastNight;
+    officeDay.cashreportUid = state->nextCashreportUid();
+    officeDay.cashRevenueAmount = 98000;
+    officeDay.withdrawalAmount = 5000;
+    officeDay.bankdepositAmount = 50000;
+    office.reports << officeDay;
+    state->tills << office;
+
+    DemoTill kiosk = front;
+    kiosk.till.tillUid = QStringLiteral("demo-till-3");
+    kiosk.till.tillNumber = 3;
+    kiosk.till.name = QStringLiteral("Kiosk");
+    kiosk.till.cashDrawer = QString();
+    kiosk.reports.clear();
+    wire::TillCashReportResponseSchema kioskDay;
+    kioskDay.cashreportUid = state->nextCashreportUid();
+    kioskDay.openAt = at(today, 9, 0);
+    kioskDay.openByDisplayName = QStringLiteral("Demo Seller");
+    kioskDay.cashRevenueAmount = 0;
+    kioskDay.closedAt = at(today, 12, 30);
+    kioskDay.closedByDisplayName = QString();
+    kioskDay.status = wire::TillStatusENUM::closedNotCounted;
+    kiosk.reports << kioskDay;
+    state->tills << kiosk;
     return state;
 }
 
@@ -234,6 +268,12 @@ wire::TillCashReportResponseSchema *reportOf(DemoTill &till, const QString &cash
     return nullptr;
 }
 
+Reply notCurrentReport()
+{
+    return Reply::error(409, QStringLiteral("ErrCashReportNotCurrent"),
+        QStringLiteral("The cash report is not the till's current one"));
+}
+
 Reply unknownCashReport()
 {
     return Reply::error(
@@ -242,9 +282,28 @@ Reply unknownCashReport()
 
 } // namespace
 
+namespace tills {
+
+namespace {
+QHash<const Backend *, std::weak_ptr<TillDemoState>> &registry()
+{
+    static QHash<const Backend *, std::weak_ptr<TillDemoState>> states;
+    return states;
+}
+} // namespace
+
+std::shared_ptr<TillDemoState> tillStateOf(const Backend &backend)
+{
+    return registry().value(&backend).lock();
+}
+
+} // namespace tills
+
 void registerTillDemo(Backend &backend)
 {
     auto state = seed();
+    tills::registry().insert(&backend, state);
+    QObject::connect(&backend, &QObject::destroyed, [key = &backend] { tills::registry().remove(key); });
     const QString store
         = backend.baseUrl().path() + QStringLiteral("/tenants/{tenant}/stores/{store}");
 
@@ -255,6 +314,9 @@ void registerTillDemo(Backend &backend)
                 return *refused;
             if (!isDemoStore(p))
                 return unknownStore();
+            // Without a till in the path the device token names the device's own.
+            if (!p.contains(QStringLiteral("till")) && !state->deviceTillLinked)
+                return unknownTill();
             const QString tillUid = p.value(QStringLiteral("till"), QLatin1StringView(kDemoTill));
             DemoTill *till = state->till(tillUid);
             if (!till)
@@ -308,6 +370,8 @@ void registerTillDemo(Backend &backend)
             auto *report = reportOf(till, p.value(QStringLiteral("cashreport")));
             if (!report)
                 return unknownCashReport();
+            if (report != till.current())
+                return notCurrentReport();
             report->comment = r.json().toObject().value(QStringLiteral("comment")).toString();
             return recordReply(*report);
         }));
@@ -318,6 +382,8 @@ void registerTillDemo(Backend &backend)
             auto *report = reportOf(till, p.value(QStringLiteral("cashreport")));
             if (!report)
                 return unknownCashReport();
+            if (report != till.current())
+                return notCurrentReport();
             if (report->status != wire::TillStatusENUM::open)
                 return Reply::error(409, QStringLiteral("ErrCashReportClosed"),
                     QStringLiteral("Cash can only be taken from an open till"));

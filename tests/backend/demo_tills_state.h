@@ -33,6 +33,9 @@ struct DemoTill {
 struct TillDemoState {
     QList<DemoTill> tills;
     int reportSerial = 0;
+    // False once the device's till link was removed at the backend: the
+    // device's own status routes answer "ErrTillNotFound".
+    bool deviceTillLinked = true;
 
     DemoTill *till(const QString &tillUid);
     QString nextCashreportUid() { return QStringLiteral("demo-cashreport-%1").arg(++reportSerial); }
@@ -70,5 +73,8 @@ qint64 sellerShare(const std::optional<QString> &tenantUserUid);
 Figures storeRange(QDate from, QDate to, const std::optional<QString> &tenantUserUid);
 
 void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state);
+
+// The till state the routes of that backend work on; null before they are registered.
+std::shared_ptr<TillDemoState> tillStateOf(const Backend &backend);
 
 } // namespace standin::tills

@@ -1,6 +1,7 @@
 // standin-backend [--port N]: serves the demo tenant on 127.0.0.1 until stopped.
 #include "demo_domains.h"
 #include "demo_notifications.h"
+#include "demo_till_variants.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,7 +15,18 @@ int main(int argc, char **argv)
     QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1."),
         QStringLiteral("port"), QStringLiteral("8080"));
     parser.addOption(portOption);
+    QCommandLineOption variantOption(QStringLiteral("device-variant"),
+        QStringLiteral("The demo device's till: no-drawer, drawer, external-drawer, "
+                       "store-reconciliation or till-link-removed."),
+        QStringLiteral("variant"), QStringLiteral("no-drawer"));
+    parser.addOption(variantOption);
     parser.process(app);
+    const auto variant = standin::demoDeviceVariantNamed(parser.value(variantOption));
+    if (!variant) {
+        QTextStream(stderr) << "standin-backend: unknown device variant "
+                            << parser.value(variantOption) << Qt::endl;
+        return 1;
+    }
 
     standin::Backend backend;
     standin::registerDemoTenant(backend);
@@ -22,6 +34,7 @@ int main(int argc, char **argv)
     // register these themselves, over the table's sample answers.
     const auto notifications = standin::registerNotificationDemo(backend);
     Q_UNUSED(notifications);
+    standin::useDemoDeviceVariant(backend, *variant);
     QObject::connect(
         &backend, &standin::Backend::requestReceived, &app, [](const standin::Request &r) {
             QTextStream(stdout) << r.method << ' ' << r.path << Qt::endl;

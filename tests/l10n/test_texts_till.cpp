@@ -11,6 +11,13 @@ namespace {
 // every other key of these screens shows the English one in German.
 const char *const germanOwnKeys[] = {
     "allTransactions",
+    "countingHelpCount",
+    "countingHelpLess",
+    "countingHelpMore",
+    "tillChangeUnverifiedText",
+    "tillClosingNotMadeText",
+    "tillOpeningNotMadeText",
+    "tillWithdrawalNotMadeText",
     "amountToBankOrSafe",
     "cashControlReport",
     "closeTill",
@@ -194,9 +201,9 @@ const TextDomain &tillTexts()
 {
     static const TextDomain domain {
         "till",
-        72,
-        70,
-        2,
+        79,
+        74,
+        5,
         {},
         {},
         tillQuotedTexts,

@@ -37,6 +37,7 @@ QList<GallerySection> gallerySections()
     all += notificationsGallerySections();
     all += productsGallerySections();
     all += saleGallerySections();
+    all += tillGallerySections();
     return all;
 }
 

@@ -38,8 +38,8 @@ QCoro::Task<TillCashReport> TillRepository::getTillCashReport(
     co_return TillCashReport::fromZaduCore(answer);
 }
 
-QCoro::Task<TillCashReport> TillRepository::setTillStatus(qint64 bankdepositAmount,
-    qint64 cashAmount, std::optional<QList<CashDetail>> cashDetails, TillStatusENUM status,
+QCoro::Task<TillCashReport> TillRepository::setTillStatus(std::optional<qint64> bankdepositAmount,
+    std::optional<qint64> cashAmount, std::optional<QList<CashDetail>> cashDetails, TillStatusENUM status,
     QString storeUid, QString tenantUid, std::optional<QString> bankdepositReference)
 {
     wire::TillStatusRequestSchema body;

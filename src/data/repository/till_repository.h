@@ -32,9 +32,10 @@ public:
         QString storeUid, QString tenantUid);
     QCoro::Task<TillCashReport> getTillCashReport(
         QString cashreportUid, QString storeUid, QString tenantUid, QString tillUid);
-    // Opens, closes or closes without counting the device's till. Without
-    // cashDetails (nothing counted) the key is not sent at all.
-    QCoro::Task<TillCashReport> setTillStatus(qint64 bankdepositAmount, qint64 cashAmount,
+    // Opens, closes or closes without counting the device's till. An absent
+    // amount or cashDetails (nothing counted) leaves its key out of the body.
+    QCoro::Task<TillCashReport> setTillStatus(std::optional<qint64> bankdepositAmount,
+        std::optional<qint64> cashAmount,
         std::optional<QList<CashDetail>> cashDetails, TillStatusENUM status, QString storeUid,
         QString tenantUid, std::optional<QString> bankdepositReference = std::nullopt);
     QCoro::Task<TillCashReport> updateTillCashReport(CashReportUpdate update, QString cashreportUid,

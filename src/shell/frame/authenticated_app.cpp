@@ -2,6 +2,8 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/till/till_context.h"
+#include "features/till/till_cubit.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -30,6 +32,16 @@ void ensureSale(AppSession &session, QObject *owner)
     session.sale = new SaleCubit(r.productRepository(), r.orderRepository(), r.purchaseRepository(),
         r.receiptRepository(), r.customerRepository(), r.deliveryRepository(),
         r.handlingRepository(), r.orderHandlingRepository(), printer, owner);
+}
+
+// The till lives as long as the sale: its state stays over sign-outs, and
+// the next sign-in refreshes it while the old state shows.
+void ensureTill(AppSession &session, QObject *owner)
+{
+    if (session.till || !session.repositories)
+        return;
+    session.till = new TillCubit(session.repositories->tillRepository(), owner);
+    setAppTillCubit(session.till);
 }
 
 QWidget *centred(QWidget *child)
@@ -69,10 +81,14 @@ AuthenticatedApp::AuthenticatedApp(AppSession &session, QWidget *parent)
         connect(m_session.pages, &CubitBase::stateChanged, this, &AuthenticatedApp::render);
     render();
 
-    // The till of this sign-in is fetched by the till screens once they
-    // exist; the sale starts, then the handlings load and build the menu.
+    // The till of this sign-in is read, the sale starts, then the handlings
+    // load and build the menu; none waits for another.
     QWidget *owner = parent ? parent->window() : this;
     ensureSale(m_session, owner);
+    ensureTill(m_session, owner);
+    if (m_session.till) {
+        startFlow(this, m_session.till->onFetchTill());
+    }
     if (m_session.sale) {
         startFlow(this, m_session.sale->onInit());
     }

@@ -4,6 +4,9 @@
 #include "data/support/flows/start_flow.h"
 #include "device/device_manager.h"
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
+#include "features/stats/stats_page.h"
+#include "shell/auth/auth_cubit.h"
+#include "shell/app_repositories.h"
 #include "l10n/localizations.h"
 #include "shell/app_session.h"
 #include "shell/app_shortcuts.h"
@@ -81,6 +84,16 @@ QWidget *keyboardSaleHome(AppSession &session)
     };
     openers.partnerLook = [settings](QWidget *context) {
         startFlow(context, openPartnerLook(context, settings));
+    };
+    openers.statistics = [&session]() -> QWidget * {
+        if (!session.repositories || !session.auth)
+            return new QWidget;
+        const auto &auth = session.auth->state();
+        std::optional<QString> tenantUserUid;
+        if (auth.tenantUser)
+            tenantUserUid = auth.tenantUser->tenantUserUid;
+        return new StatsPage(
+            session.repositories->reportsRepository(), auth.user.tenantUid, tenantUserUid);
     };
     return new SaleKeyboardModeView(*session.sale, std::move(openers));
 }

@@ -180,8 +180,8 @@ private Q_SLOTS:
             jsonObject(R"({"orderNumber":"1001","deliveryStates":[]})"));
         QCOMPARE(body(ReceiptCreateRequest { { u"i1"_qs, u"i2"_qs } }),
             jsonObject(R"({"orderItemUids":["i1","i2"]})"));
-        QCOMPARE(body(CashReportWithdrawalCreate { 50000, u"kept out"_qs }),
-            jsonObject(R"({"amount":50000,"comment":""})"));
+        QCOMPARE(body(CashReportWithdrawalCreate { 50000, u"taken to the safe"_qs }),
+            jsonObject(R"({"amount":50000,"comment":"taken to the safe"})"));
         QCOMPARE(CashReportWithdrawalCreate { 50000 }, CashReportWithdrawalCreate { 50000 });
         QCOMPARE(body(CustomerConsentChangeSchema { true, u"POS"_qs }),
             jsonObject(R"({"source":"POS","status":true})"));

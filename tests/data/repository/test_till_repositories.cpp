@@ -61,9 +61,11 @@ private Q_SLOTS:
         QStringList names;
         for (const auto &till : tills.items)
             names << till.displayName();
-        QCOMPARE(
-            names, (QStringList { QStringLiteral("1 - Till 1"), QStringLiteral("2 - Till 2") }));
-        QCOMPARE(tills.itemCount(), 2);
+        // In the backend's own order, not by number.
+        QCOMPARE(names,
+            (QStringList { QStringLiteral("1 - Till 1"), QStringLiteral("2 - Till 2"),
+                QStringLiteral("4 - Back office"), QStringLiteral("3 - Kiosk") }));
+        QCOMPARE(tills.itemCount(), 4);
         QCOMPARE(m_demo->last().path,
             m_demo->path(QStringLiteral("/tenants/demo-tenant/stores/demo-store/tills")));
 

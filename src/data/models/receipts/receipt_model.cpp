@@ -64,8 +64,9 @@ wire::CashDetailSchema CashDetail::toZaduCore() const
 
 wire::CashReportWithdrawalRequestSchema CashReportWithdrawalCreate::toZaduCore() const
 {
-    // The comment goes out empty whatever the record holds.
-    return { amount, QStringLiteral("") };
+    // The withdrawal form requires a comment saying why the cash was taken:
+    // it goes out as typed.
+    return { amount, comment };
 }
 
 GeneralParameterResponse GeneralParameterResponse::fromZaduCore(

@@ -105,7 +105,7 @@ struct CashDetailsWithTotalAmount {
     MODEL_HASH(CashDetailsWithTotalAmount)
 };
 
-// Cash taken from the till's drawer; the comment is always empty.
+// Cash taken from the till's drawer, with the reason typed for it.
 struct CashReportWithdrawalCreate {
     qint64 amount = 0;
     QString comment = QStringLiteral("");

@@ -5,6 +5,8 @@
 #include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
+#include "features/stats/stats_page.h"
+#include "features/till/till_status_watch.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_sequence_handler.h"
 
@@ -54,18 +56,30 @@ SaleKeyboardModeView::SaleKeyboardModeView(
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    // The statistics come with the till; their place takes the free height.
-    auto *stats = new QWidget;
-    stats->setObjectName(QStringLiteral("saleStatsPlace"));
-    column->addWidget(stats, 1);
+    // The statistics take the free height above the bar.
+    QWidget *stats = m_openers.statistics ? m_openers.statistics() : new QWidget;
+    auto *statsPlace = new QWidget;
+    statsPlace->setObjectName(QStringLiteral("saleStatsPlace"));
+    auto *statsColumn = new QVBoxLayout(statsPlace);
+    statsColumn->setContentsMargins(0, 0, 0, 0);
+    statsColumn->addWidget(stats, 0, Qt::AlignTop);
+    column->addWidget(statsPlace, 1);
     m_navBar = new SaleAppNavBarWidget([this](SaleNavBarTabENUM tab) { onTab(tab); });
     column->addWidget(m_navBar);
+    followHeldTillStatus(m_navBar, [dot = m_navBar->tillDot()](TillStatusENUM status) {
+        using Dot = TillStatusDotWidget::Status;
+        dot->setStatus(status == TillStatusENUM::open ? Dot::open
+                : status == TillStatusENUM::closedNotCounted ? Dot::closedNotCounted
+                : status == TillStatusENUM::closed ? Dot::closed
+                                                   : Dot::unknown);
+    });
 
     const ShortcutBindings bindings = ShortcutsHelper::createBindings({
         ShortcutsHelper::defined().close.bind([this] {
             if (m_openers.mainMenu)
                 m_openers.mainMenu(this);
         }),
+        statsPeriodShortcut().bind([stats] { chooseStatsPeriod(stats); }),
     });
     auto *shortcuts = new GlobalCallbackShortcuts(body, bindings);
     auto *sequence = new GlobalKeySequenceHandler(

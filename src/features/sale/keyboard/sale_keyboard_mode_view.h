@@ -17,6 +17,8 @@ enum class SaleNavBarTabENUM;
 struct SaleHomeOpeners {
     std::function<void(QWidget *context)> mainMenu = {};
     std::function<void(QWidget *context)> partnerLook = {};
+    // Builds the statistics above the bottom bar (a StatsPage); none leaves the place empty.
+    std::function<QWidget *()> statistics = {};
 };
 
 class SaleKeyboardModeView : public QWidget {

@@ -1,0 +1,246 @@
+#include "features/till/store_till_status_dialog.h"
+
+#include "data/repository/till_repository.h"
+#include "data/support/flows/start_flow.h"
+#include "data/support/money/price.h"
+#include "features/paging/global_list_item.h"
+#include "features/shared/device_context.h"
+#include "features/till/till_widgets.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+#include "ui/display/scroll_areas.h"
+#include "ui/status/global_status_widgets.h"
+#include "ui/widgets/global_working_indicator_widget.h"
+
+#include <QHBoxLayout>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+qint64 cashInDrawer(const TillCashReport &report)
+{
+    return report.changeAmount + report.cashRevenueAmount - report.withdrawalAmount.value_or(0)
+        - report.bankdepositAmount.value_or(0);
+}
+
+// The state holder -----------------------------------------------------------
+
+StoreTillStatusCubit::StoreTillStatusCubit(TillRepository &repository, QObject *parent)
+    : Cubit(StoreTillStatusState {}, parent)
+    , m_repository(repository)
+{
+}
+
+QCoro::Task<> StoreTillStatusCubit::onInit()
+{
+    const auto alive = lifeGuard();
+    emitState({ .items = AsyncData<QList<StoreTillStatusItem>>::inProgress() });
+    const DeviceInfo info = shared_device::info();
+    const QString storeUid = info.storeUid();
+    const QString tenantUid = info.tenant.tenantUid;
+    std::exception_ptr failure;
+    QList<StoreTillStatusItem> items;
+    try {
+        auto list = m_repository.listTills(storeUid, tenantUid);
+        const TillListResponse tills = co_await std::move(list);
+        if (!alive)
+            co_return;
+        // Every status request goes out before the first answer is awaited.
+        std::vector<QCoro::Task<TillCashReport>> reads;
+        reads.reserve(tills.items.size());
+        for (const Till &till : tills.items)
+            reads.push_back(m_repository.getTillStatus(storeUid, tenantUid, till.tillUid));
+        for (qsizetype i = 0; i < tills.items.size(); ++i) {
+            try {
+                TillCashReport report = co_await std::move(reads[std::size_t(i)]);
+                items << StoreTillStatusItem { tills.items[i], std::move(report) };
+            } catch (...) {
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return;
+    if (failure) {
+        emitState(
+            { .items = AsyncData<QList<StoreTillStatusItem>>::failed(exceptionMessage(failure)) });
+        co_return;
+    }
+    std::stable_sort(
+        items.begin(), items.end(), [](const StoreTillStatusItem &a, const StoreTillStatusItem &b) {
+            return a.till.tillNumber < b.till.tillNumber;
+        });
+    emitState({ .items = AsyncData<QList<StoreTillStatusItem>>::complete(std::move(items)) });
+}
+
+// The dialog ------------------------------------------------------------------
+
+namespace {
+
+GlobalDialogArgs frame()
+{
+    GlobalDialogArgs args;
+    args.title = t().tillStatusStoreDialogTitle();
+    args.width = 1200;
+    args.height = 560;
+    args.contentPadding = {};
+    return args;
+}
+
+struct Column {
+    int flex;
+    Qt::Alignment align;
+};
+// Name, number, opened by, closed by, change, revenue, cash in drawer, status.
+const Column kColumns[] = {
+    { 90, Qt::AlignLeft | Qt::AlignVCenter },
+    { 40, Qt::AlignCenter },
+    { 100, Qt::AlignRight | Qt::AlignVCenter },
+    { 100, Qt::AlignRight | Qt::AlignVCenter },
+    { 100, Qt::AlignRight | Qt::AlignVCenter },
+    { 100, Qt::AlignRight | Qt::AlignVCenter },
+    { 160, Qt::AlignRight | Qt::AlignVCenter },
+    { 100, Qt::AlignCenter },
+};
+
+QWidget *cellRow(const QList<QWidget *> &cells)
+{
+    auto *row = new QWidget;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(8, 6, 8, 6);
+    line->setSpacing(8);
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        auto *holder = new QWidget;
+        auto *inner = new QHBoxLayout(holder);
+        inner->setContentsMargins(0, 0, 0, 0);
+        inner->addWidget(cells[i], 0, kColumns[i].align);
+        holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        line->addWidget(holder, kColumns[i].flex);
+    }
+    return row;
+}
+
+QWidget *statusCell(TillStatusENUM status)
+{
+    auto *box = new QWidget;
+    auto *line = new QHBoxLayout(box);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(4);
+    line->addWidget(new TillStatusDot(tillStatusColor(status)));
+    line->addWidget(tillLabel(label(status)));
+    return box;
+}
+
+} // namespace
+
+StoreTillStatusDialog::StoreTillStatusDialog(TillRepository &repository, QWidget *parent)
+    : GlobalDialog(frame(), parent)
+{
+    setObjectName(QStringLiteral("storeTillStatusDialog"));
+    m_cubit = new StoreTillStatusCubit(repository, this);
+    auto *content = new QWidget;
+    m_panels = new QStackedLayout(content);
+    m_loading = new QWidget;
+    auto *loadingColumn = new QVBoxLayout(m_loading);
+    loadingColumn->addWidget(new GlobalWorkingIndicatorWidget(50), 0, Qt::AlignCenter);
+    m_panels->addWidget(m_loading);
+    m_errorBox = new QWidget;
+    new QVBoxLayout(m_errorBox);
+    m_errorBox->layout()->setContentsMargins(20, 20, 20, 20);
+    m_panels->addWidget(m_errorBox);
+
+    m_list = new QWidget;
+    auto *listColumn = new QVBoxLayout(m_list);
+    listColumn->setContentsMargins(20, 20, 20, 0);
+    listColumn->setSpacing(4);
+    QList<QWidget *> headers;
+    for (const QString &title : { t().name(), t().number(), t().lastOpenedByDisplayName(),
+             t().lastClosedByDisplayName(), t().tillStatusDialogOpenTillCashFloatAtOpening(),
+             t().tillClosedCashReportCashRevenueAmountLabel(),
+             t().tillStatusStoreDialogTotalInCashDrawerLabel(), t().status() }) {
+        auto *header = tillLabel(title, TextStyleRole::labelLarge);
+        applyTillLabelStyle(header, 600);
+        headers << header;
+    }
+    listColumn->addWidget(cellRow(headers));
+    auto *rows = new QWidget;
+    m_rowColumn = new QVBoxLayout(rows);
+    m_rowColumn->setContentsMargins(0, 0, 0, 0);
+    m_rowColumn->setSpacing(0);
+    auto *scroll = new GlobalSingleChildScrollViewWidget(rows, {});
+    scroll->setFocusPolicy(Qt::NoFocus);
+    listColumn->addWidget(scroll, 1);
+    m_panels->addWidget(m_list);
+    setContent(content);
+
+    connect(m_cubit, &CubitBase::stateChanged, this, [this] { render(m_cubit->state()); });
+    connect(this, &QDialog::finished, m_cubit, &CubitBase::close);
+    render(m_cubit->state());
+    startFlow(m_cubit, m_cubit->onInit());
+}
+
+void StoreTillStatusDialog::render(const StoreTillStatusState &state)
+{
+    if (m_shown == state)
+        return;
+    m_shown = state;
+    if (state.items.isError()) {
+        while (QLayoutItem *item = m_errorBox->layout()->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        auto *error = GlobalErrorWidget::retry([this] { startFlow(m_cubit, m_cubit->onInit()); },
+            t().somethingWentWrong(), { .subtitle = state.items.error });
+        error->setObjectName(QStringLiteral("storeTillStatusError"));
+        m_errorBox->layout()->addWidget(error);
+        m_panels->setCurrentWidget(m_errorBox);
+        return;
+    }
+    if (!state.items.isComplete()) {
+        m_panels->setCurrentWidget(m_loading);
+        return;
+    }
+    while (QLayoutItem *item = m_rowColumn->takeAt(0)) {
+        if (item->widget())
+            item->widget()->deleteLater();
+        delete item;
+    }
+    m_rows.clear();
+    for (const StoreTillStatusItem &item : *state.items.data) {
+        const TillCashReport &report = item.cashReport;
+        auto *body = cellRow({ tillLabel(item.till.name),
+            tillLabel(QString::number(item.till.tillNumber)), tillLabel(report.openByDisplayName),
+            tillLabel(report.closedByDisplayName),
+            tillLabel(toPrice(report.changeAmount).displayable()),
+            tillLabel(toPrice(report.cashRevenueAmount).displayable()),
+            tillLabel(toPrice(cashInDrawer(report)).displayable()), statusCell(report.status) });
+        GlobalListItem::Args args;
+        args.body = body;
+        args.onTap = [] {};
+        args.autofocus = m_rows.isEmpty();
+        auto *row = new GlobalListItem(args);
+        row->setObjectName(QStringLiteral("storeTillStatusRow"));
+        row->setAccessibleName(item.till.displayName());
+        auto *padded = new QWidget;
+        auto *pad = new QVBoxLayout(padded);
+        pad->setContentsMargins(0, 2, 0, 2);
+        pad->addWidget(row);
+        m_rowColumn->addWidget(padded);
+        m_rows << row;
+    }
+    m_rowColumn->addStretch(1);
+    m_panels->setCurrentWidget(m_list);
+    if (!m_rows.isEmpty())
+        setFocusProxy(m_rows.first());
+}
+
+QCoro::Task<> StoreTillStatusDialog::open(QWidget *context, TillRepository &repository)
+{
+    auto *dialog = new StoreTillStatusDialog(repository, context);
+    co_await GlobalDialog::showAndWait(dialog);
+}

@@ -1,0 +1,452 @@
+#include "features/till/till_cubit.h"
+
+#include "data/repository/till_repository.h"
+#include "data/support/session/user_manager.h"
+#include "data/support/session/vivo_dudu.h"
+#include "features/shared/device_context.h"
+#include "foundation/error_reporter.h"
+#include "foundation/exceptions.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include <stdexcept>
+
+TillState TillState::copyWith(TillStateChanges changes) const
+{
+    TillState next;
+    next.tillData = changes.tillData ? std::move(*changes.tillData) : tillData;
+    next.closeTillState = changes.closeTillState.value_or(AsyncState<>::idle());
+    next.updateCashReportState = changes.updateCashReportState.value_or(AsyncState<>::idle());
+    next.openTillState = changes.openTillState.value_or(AsyncState<>::idle());
+    next.openCashdrawerState = changes.openCashdrawerState.value_or(AsyncState<>::idle());
+    return next;
+}
+
+const CloseTillParams &CloseTillParams::empty()
+{
+    static const CloseTillParams none;
+    return none;
+}
+
+bool isUnansweredFailure(const std::exception_ptr &failure)
+{
+    if (!failure)
+        return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const NoInternetConnectionException &) {
+        return true;
+    } catch (const VadiVoruDovAviviruvi &e) {
+        const int status = e.apiException().statusCode();
+        return status <= 0 || status == 502 || status == 503 || status == 504;
+    } catch (const ApiException &e) {
+        const int status = e.statusCode();
+        return status <= 0 || status == 502 || status == 503 || status == 504;
+    } catch (...) {
+        return false;
+    }
+}
+
+namespace {
+
+bool isTillNotFound(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const VadiVoruDovAviviruvi &e) {
+        return e.errorCode() == QStringLiteral("ErrTillNotFound");
+    } catch (...) {
+        return false;
+    }
+}
+
+QString failureText(const std::exception_ptr &failure)
+{
+    return exceptionMessage(failure);
+}
+
+// The failure of a read that needed the till, for an operation without one.
+std::exception_ptr noTillHeld()
+{
+    return std::make_exception_ptr(std::runtime_error("no till data is held"));
+}
+
+} // namespace
+
+// Marks an operation as running for the life of its coroutine frame; a
+// frame that ends after its holder was destroyed touches nothing.
+class TillRunningMark {
+public:
+    TillRunningMark(TillCubit *cubit, bool TillRunningOperations::*flag)
+        : m_cubit(cubit)
+        , m_flag(flag)
+    {
+        m_cubit->m_running.*m_flag = true;
+    }
+    ~TillRunningMark()
+    {
+        if (m_cubit)
+            m_cubit->m_running.*m_flag = false;
+    }
+    TillRunningMark(const TillRunningMark &) = delete;
+    TillRunningMark &operator=(const TillRunningMark &) = delete;
+
+private:
+    QPointer<TillCubit> m_cubit;
+    bool TillRunningOperations::*m_flag;
+};
+
+TillCubit::TillCubit(TillRepository &repository, QObject *parent)
+    : Cubit(TillState {}, parent)
+    , m_repository(repository)
+{
+}
+
+DeviceInfo TillCubit::deviceInfo() const
+{
+    return shared_device::info();
+}
+
+VivoDudu TillCubit::user() const
+{
+    return UserManager::instance().user();
+}
+
+void TillCubit::emitChanges(TillStateChanges changes)
+{
+    emitState(state().copyWith(std::move(changes)));
+}
+
+void TillCubit::emitWrite(TillStateChanges changes)
+{
+    ++m_writes;
+    emitChanges(std::move(changes));
+}
+
+QCoro::Task<TillCubit::ReadResult> TillCubit::readStatus()
+{
+    const VivoDudu who = user();
+    ReadResult result;
+    try {
+        auto read = m_repository.getTillCashReportByDeviceInToken(who.storeUid, who.tenantUid);
+        result.report = co_await std::move(read);
+    } catch (...) {
+        result.failure = std::current_exception();
+    }
+    co_return result;
+}
+
+void TillCubit::reportReadFailure(const std::exception_ptr &failure)
+{
+    const DeviceInfo info = deviceInfo();
+    QString description;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppException &e) {
+        description = e.toString();
+    } catch (const std::exception &e) {
+        description = QString::fromUtf8(e.what());
+    } catch (...) {
+        description = QStringLiteral("unknown failure");
+    }
+    ErrorReporter::instance().captureException(
+        QStringLiteral("where: TillCubit | tillUid: %1 | tlllNumber: %2 | deviceIdentifier: %3 | ")
+                .arg(info.till.tillUid)
+                .arg(info.till.tillNumber)
+                .arg(info.deviceIdentifier)
+            + description,
+        currentStackTrace());
+}
+
+void TillCubit::applyRead(const ReadResult &read, quint64 writesAtStart, TillStateChanges keep)
+{
+    // An opening, closing or comment answered since this read began holds a
+    // newer report than the read's answer.
+    if (m_writes != writesAtStart)
+        return;
+    if (read.report) {
+        const DeviceInfo info = deviceInfo();
+        qInfo().noquote() << QStringLiteral(
+                                 "TillCubit: onFetchTill complete\n\nDevice Identifier: ")
+                + info.deviceIdentifier + QStringLiteral("\n\n");
+        keep.tillData = AsyncData<TillData>::complete({ info.till, *read.report });
+        emitChanges(std::move(keep));
+        return;
+    }
+    if (isTillNotFound(read.failure)) {
+        keep.tillData = AsyncData<TillData>::failed(QString::fromLatin1(kTillNotFoundMarker));
+        emitChanges(std::move(keep));
+        return;
+    }
+    reportReadFailure(read.failure);
+    keep.tillData = AsyncData<TillData>::failed(failureText(read.failure));
+    emitChanges(std::move(keep));
+}
+
+QCoro::Task<> TillCubit::onFetchTill()
+{
+    const auto alive = lifeGuard();
+    if (!state().tillData.isComplete())
+        emitChanges({ .tillData = AsyncData<TillData>::inProgress() });
+    qInfo().noquote() << "TillCubit: onFetchTill in progress";
+    const quint64 writesAtStart = m_writes;
+    const ReadResult read = co_await readStatus();
+    if (!alive)
+        co_return;
+    applyRead(read, writesAtStart);
+}
+
+QCoro::Task<TillCubit::Held> TillCubit::heldOrRead(TillStateChanges keep)
+{
+    if (state().tillData.isComplete() && state().tillData.data)
+        co_return Held { state().tillData.data, {} };
+    const auto alive = lifeGuard();
+    const quint64 writesAtStart = m_writes;
+    const ReadResult read = co_await readStatus();
+    if (!alive)
+        co_return Held {};
+    applyRead(read, writesAtStart, std::move(keep));
+    if (state().tillData.isComplete() && state().tillData.data)
+        co_return Held { state().tillData.data, {} };
+    co_return Held { std::nullopt, failureText(read.failure ? read.failure : noTillHeld()) };
+}
+
+QCoro::Task<TillCubit::Check> TillCubit::checkStatusChange(QString sentForReport, bool opening)
+{
+    const ReadResult read = co_await readStatus();
+    Check check;
+    if (!read.report)
+        co_return check;
+    check.known = true;
+    check.report = *read.report;
+    const bool open = read.report->status == TillStatusENUM::open;
+    if (opening)
+        check.made = open && read.report->cashreportUid != sentForReport;
+    else
+        check.made = !open && read.report->cashreportUid == sentForReport;
+    co_return check;
+}
+
+QCoro::Task<> TillCubit::onOpenTill(OpenTillParams params)
+{
+    if (state().openTillState.isInProgress() || m_running.open)
+        co_return;
+    const TillRunningMark running(this, &TillRunningOperations::open);
+    const auto alive = lifeGuard();
+    emitChanges({ .openTillState = AsyncState<>::inProgress() });
+    const Held held = co_await heldOrRead({ .openTillState = AsyncState<>::inProgress() });
+    if (!alive)
+        co_return;
+    if (!held.data) {
+        emitChanges({ .openTillState = AsyncState<>::failed(held.error) });
+        co_return;
+    }
+    const QString before = held.data->cashReport.cashreportUid;
+    if (m_openUnverified) {
+        const Check check = co_await checkStatusChange(before, true);
+        if (!alive)
+            co_return;
+        if (!check.known) {
+            emitChanges({ .openTillState = AsyncState<>::failed(t().tillChangeUnverifiedText()) });
+            co_return;
+        }
+        m_openUnverified = false;
+        if (check.made) {
+            emitWrite(
+                { .tillData = AsyncData<TillData>::complete(held.data->copyWith(check.report)),
+                    .openTillState = AsyncState<>::complete() });
+            co_return;
+        }
+    }
+    const VivoDudu who = user();
+    std::optional<TillCashReport> answer;
+    std::exception_ptr failure;
+    try {
+        auto send = m_repository.setTillStatus(params.cashAmount, params.cashAmount,
+            params.cashDetails, TillStatusENUM::open, who.storeUid, who.tenantUid);
+        answer = co_await std::move(send);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return;
+    // A refusal may answer a copy the network layer sent again after the
+    // first one went through: whatever failed, the till tells what happened.
+    if (failure) {
+        const Check check = co_await checkStatusChange(before, true);
+        if (!alive)
+            co_return;
+        if (check.made) {
+            emitWrite(
+                { .tillData = AsyncData<TillData>::complete(held.data->copyWith(check.report)),
+                    .openTillState = AsyncState<>::complete() });
+            co_return;
+        }
+        // Unknown whether it went through: the next attempt checks first.
+        m_openUnverified = !check.known;
+        QString text = failureText(failure);
+        if (!check.known)
+            text = t().tillChangeUnverifiedText();
+        else if (isUnansweredFailure(failure))
+            text = t().tillOpeningNotMadeText();
+        emitChanges({ .openTillState = AsyncState<>::failed(text) });
+        co_return;
+    }
+    emitWrite({ .tillData = AsyncData<TillData>::complete(held.data->copyWith(*answer)),
+        .openTillState = AsyncState<>::complete() });
+}
+
+QCoro::Task<> TillCubit::onCloseTill(CloseTillParams params, TillStatusENUM status)
+{
+    if (state().closeTillState.isInProgress() || m_running.close)
+        co_return;
+    const TillRunningMark running(this, &TillRunningOperations::close);
+    const auto alive = lifeGuard();
+    emitChanges({ .closeTillState = AsyncState<>::inProgress() });
+    const Held held = co_await heldOrRead({ .closeTillState = AsyncState<>::inProgress() });
+    if (!alive)
+        co_return;
+    if (!held.data) {
+        emitChanges({ .closeTillState = AsyncState<>::failed(held.error) });
+        co_return;
+    }
+    const QString before = held.data->cashReport.cashreportUid;
+    const VivoDudu who = user();
+    const QString tillUid = held.data->till.tillUid;
+    // The closed report as the backend computed it (revenue, difference).
+    std::optional<QString> closedReport;
+    if (m_closeUnverified) {
+        const Check check = co_await checkStatusChange(before, false);
+        if (!alive)
+            co_return;
+        if (!check.known) {
+            emitChanges({ .closeTillState = AsyncState<>::failed(t().tillChangeUnverifiedText()) });
+            co_return;
+        }
+        m_closeUnverified = false;
+        if (check.made)
+            closedReport = check.report.cashreportUid;
+    }
+    std::exception_ptr failure;
+    if (!closedReport) {
+        try {
+            auto send = m_repository.setTillStatus(params.bankdepositAmount, params.cashAmount,
+                params.cashDetails, status, who.storeUid, who.tenantUid,
+                params.bankdepositReference);
+            closedReport = (co_await std::move(send)).cashreportUid;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!alive)
+            co_return;
+    }
+    if (failure) {
+        const Check check = co_await checkStatusChange(before, false);
+        if (!alive)
+            co_return;
+        if (check.made) {
+            closedReport = check.report.cashreportUid;
+            failure = nullptr;
+        } else {
+            m_closeUnverified = !check.known;
+            QString text = failureText(failure);
+            if (!check.known)
+                text = t().tillChangeUnverifiedText();
+            else if (isUnansweredFailure(failure))
+                text = t().tillClosingNotMadeText();
+            emitChanges({ .closeTillState = AsyncState<>::failed(text) });
+            co_return;
+        }
+    }
+    std::optional<TillCashReport> report;
+    try {
+        auto fetch
+            = m_repository.getTillCashReport(*closedReport, who.storeUid, who.tenantUid, tillUid);
+        report = co_await std::move(fetch);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return;
+    if (failure) {
+        emitChanges({ .closeTillState = AsyncState<>::failed(failureText(failure)) });
+        co_return;
+    }
+    emitWrite({ .tillData = AsyncData<TillData>::complete(held.data->copyWith(*report)),
+        .closeTillState = AsyncState<>::complete() });
+}
+
+QCoro::Task<> TillCubit::onCloseTillWithoutCounting()
+{
+    co_await onCloseTill(CloseTillParams::empty(), TillStatusENUM::closedNotCounted);
+}
+
+QCoro::Task<> TillCubit::onUpdateCashReport(QString comment)
+{
+    if (state().updateCashReportState.isInProgress() || m_running.update)
+        co_return;
+    const TillRunningMark running(this, &TillRunningOperations::update);
+    const auto alive = lifeGuard();
+    emitChanges({ .updateCashReportState = AsyncState<>::inProgress() });
+    const auto &held = state().tillData;
+    if (!held.isComplete() || !held.data) {
+        emitChanges({ .updateCashReportState = AsyncState<>::failed(failureText(noTillHeld())) });
+        co_return;
+    }
+    const TillData data = *held.data;
+    qsizetype end = comment.size();
+    while (end > 0 && comment.at(end - 1).isSpace())
+        --end;
+    CashReportUpdate update { comment.left(end) };
+    const VivoDudu who = user();
+    std::optional<TillCashReport> answer;
+    std::exception_ptr failure;
+    try {
+        auto send = m_repository.updateTillCashReport(
+            update, data.cashReport.cashreportUid, who.storeUid, who.tenantUid, data.till.tillUid);
+        answer = co_await std::move(send);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return;
+    if (failure) {
+        emitChanges({ .updateCashReportState = AsyncState<>::failed(failureText(failure)) });
+        co_return;
+    }
+    emitWrite({ .tillData = AsyncData<TillData>::complete(data.copyWith(*answer)),
+        .updateCashReportState = AsyncState<>::complete() });
+}
+
+QCoro::Task<> TillCubit::onOpenCashdrawer()
+{
+    if (state().openCashdrawerState.isInProgress() || m_running.drawer)
+        co_return;
+    const TillRunningMark running(this, &TillRunningOperations::drawer);
+    const auto alive = lifeGuard();
+    emitChanges({ .openCashdrawerState = AsyncState<>::inProgress() });
+    const auto &held = state().tillData;
+    if (!held.isComplete() || !held.data) {
+        emitChanges({ .openCashdrawerState = AsyncState<>::failed(failureText(noTillHeld())) });
+        co_return;
+    }
+    const QString tillUid = held.data->till.tillUid;
+    const VivoDudu who = user();
+    std::exception_ptr failure;
+    try {
+        auto send = m_repository.openCashdrawer(who.storeUid, who.tenantUid, tillUid);
+        co_await std::move(send);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return;
+    if (failure) {
+        emitChanges({ .openCashdrawerState = AsyncState<>::failed(failureText(failure)) });
+        co_return;
+    }
+    emitChanges({ .openCashdrawerState = AsyncState<>::complete() });
+}

@@ -1,0 +1,106 @@
+#include "features/till/till_widgets.h"
+
+#include "ui/banner/global_banner.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/theme/color_theme.h"
+
+#include <QPainter>
+
+std::optional<QColor> tillStatusColor(TillStatusENUM status)
+{
+    switch (status) {
+    case TillStatusENUM::open:
+        return QColor::fromRgba(0xFF089F3F);
+    case TillStatusENUM::closedNotCounted:
+        return QColor::fromRgba(0xFFF78707);
+    case TillStatusENUM::closed:
+        return QColor::fromRgba(0xFFD5110F);
+    case TillStatusENUM::unknown:
+        break;
+    }
+    return std::nullopt;
+}
+
+QLabel *tillLabel(const QString &text, TextStyleRole role)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    setTextStyle(label, role);
+    return label;
+}
+
+void applyTillLabelStyle(QLabel *label, int weight, std::optional<QColor> color)
+{
+    QString sheet = QStringLiteral("font-weight: %1;").arg(weight);
+    if (color)
+        sheet += QStringLiteral(" color: %1;").arg(color->name(QColor::HexArgb));
+    label->setStyleSheet(sheet);
+}
+
+void styleTillLabel(QLabel *label, int weight, std::function<std::optional<QColor>()> color)
+{
+    const auto restyle = [label, weight, color] {
+        applyTillLabelStyle(label, weight, color ? color() : std::nullopt);
+    };
+    restyle();
+    QObject::connect(&ThemeController::instance(), &ThemeController::themeChanged, label, restyle);
+}
+
+TillStatusDot::TillStatusDot(std::optional<QColor> color, QWidget *parent)
+    : QWidget(parent)
+    , m_color(color)
+{
+    setObjectName(QStringLiteral("tillStatusDot"));
+    setFixedSize(12, 12);
+}
+
+void TillStatusDot::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_color.value_or(themeColors().onBackground));
+    painter.drawEllipse(QRectF(rect()));
+}
+
+TillOperationFeedback::TillOperationFeedback(
+    QWidget *owner, std::function<void()> onComplete, std::function<void(const QString &)> onError)
+    : QObject(owner)
+    , m_owner(owner)
+    , m_onComplete(std::move(onComplete))
+    , m_onError(std::move(onError))
+{
+}
+
+TillOperationFeedback::~TillOperationFeedback()
+{
+    setOverlay(false);
+}
+
+void TillOperationFeedback::setOverlay(bool shown)
+{
+    if (shown == m_overlay || !m_owner)
+        return;
+    m_overlay = shown;
+    GlobalLoadingOverlayWidgetState &overlay = GlobalLoadingOverlayWidget::of(m_owner);
+    if (shown)
+        overlay.show();
+    else
+        overlay.hide();
+}
+
+void TillOperationFeedback::follow(const AsyncState<> &state)
+{
+    if (state == m_last)
+        return;
+    m_last = state;
+    setOverlay(state.isInProgress());
+    if (state.isComplete() && m_onComplete)
+        m_onComplete();
+    if (state.isError()) {
+        const QString text = state.error.value_or(QString());
+        GlobalBanner::showErrorBanner(text);
+        if (m_onError)
+            m_onError(text);
+    }
+}

@@ -1,0 +1,88 @@
+#include "demo_till_variants.h"
+
+#include "demo_domains.h"
+#include "demo_tills_state.h"
+#include "standin_backend.h"
+
+#include <QJsonDocument>
+
+namespace standin {
+
+namespace {
+
+QString drawerOf(DemoDeviceVariant variant)
+{
+    switch (variant) {
+    case DemoDeviceVariant::drawer:
+    case DemoDeviceVariant::storeReconciliation:
+    case DemoDeviceVariant::tillLinkRemoved:
+        return QStringLiteral("demo-cashdrawer-1");
+    case DemoDeviceVariant::externalDrawer:
+        return QStringLiteral("external");
+    case DemoDeviceVariant::noDrawer:
+        break;
+    }
+    return QString();
+}
+
+void patch(QJsonObject &info, DemoDeviceVariant variant)
+{
+    QJsonObject till = info.value(QStringLiteral("tillInfo")).toObject();
+    till.insert(QStringLiteral("cashDrawer"), drawerOf(variant));
+    info.insert(QStringLiteral("tillInfo"), till);
+    QJsonObject store = info.value(QStringLiteral("storeInfo")).toObject();
+    store.insert(QStringLiteral("enableStoreCashReconciliation"),
+        variant == DemoDeviceVariant::storeReconciliation);
+    info.insert(QStringLiteral("storeInfo"), store);
+}
+
+} // namespace
+
+std::optional<DemoDeviceVariant> demoDeviceVariantNamed(const QString &name)
+{
+    if (name == u"no-drawer")
+        return DemoDeviceVariant::noDrawer;
+    if (name == u"drawer")
+        return DemoDeviceVariant::drawer;
+    if (name == u"external-drawer")
+        return DemoDeviceVariant::externalDrawer;
+    if (name == u"store-reconciliation")
+        return DemoDeviceVariant::storeReconciliation;
+    if (name == u"till-link-removed")
+        return DemoDeviceVariant::tillLinkRemoved;
+    return std::nullopt;
+}
+
+QJsonObject demoDeviceInfoJson(DemoDeviceVariant variant)
+{
+    QJsonObject info
+        = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("device_info"))).object();
+    info.insert(
+        QStringLiteral("deviceIdentifier"), QString::fromLatin1(Backend::kDemoDeviceIdentifier));
+    patch(info, variant);
+    return info;
+}
+
+wire::DeviceInfoResponseSchema demoDeviceInfo(DemoDeviceVariant variant)
+{
+    return wire::DeviceInfoResponseSchema::fromJson(demoDeviceInfoJson(variant));
+}
+
+void useDemoDeviceVariant(Backend &backend, DemoDeviceVariant variant)
+{
+    // A newer route wins over the demo one.
+    backend.route("GET", QStringLiteral("/v2/device"),
+        [&backend, variant](const Request &r, const PathParams &) {
+            if (auto rejected = backend.rejectUnlessDevice(r))
+                return *rejected;
+            return Reply::json(demoDeviceInfoJson(variant));
+        });
+    const auto state = tills::tillStateOf(backend);
+    if (!state)
+        return;
+    state->deviceTillLinked = variant != DemoDeviceVariant::tillLinkRemoved;
+    if (tills::DemoTill *own = state->till(QString::fromLatin1(kDemoTill)))
+        own->till.cashDrawer = drawerOf(variant);
+}
+
+} // namespace standin

@@ -1,0 +1,41 @@
+#pragma once
+// The demo device in the shapes a till can have: without a cash drawer (the
+// fixture as it is), with a drawer the client opens, with an "external"
+// drawer, in a store that reconciles cash per store, and with its till link
+// removed at the backend. Tests pick one; the running stand-in takes one
+// from its --device-variant option.
+//
+//   standin::useDemoDeviceVariant(backend, standin::DemoDeviceVariant::drawer);
+//   DeviceManager::instance().setDeviceInfo(standin::demoDeviceInfo(...));
+
+#include "wire/parties/device_info_schemas.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace standin {
+
+class Backend;
+
+enum class DemoDeviceVariant {
+    noDrawer,
+    drawer,
+    externalDrawer,
+    storeReconciliation,
+    tillLinkRemoved
+};
+
+// "no-drawer", "drawer", "external-drawer", "store-reconciliation", "till-link-removed".
+std::optional<DemoDeviceVariant> demoDeviceVariantNamed(const QString &name);
+
+// The device information of the variant, as the device route answers it.
+QJsonObject demoDeviceInfoJson(DemoDeviceVariant variant);
+wire::DeviceInfoResponseSchema demoDeviceInfo(DemoDeviceVariant variant);
+
+// The backend answers the device route and keeps the device's till (its
+// drawer, its link) as the variant says. Registered demo tills first.
+void useDemoDeviceVariant(Backend &backend, DemoDeviceVariant variant);
+
+} // namespace standin
