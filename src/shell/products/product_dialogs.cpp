@@ -14,6 +14,7 @@
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
+#include "shell/customers/customer_dialogs.h"
 
 #include <memory>
 
@@ -105,9 +106,10 @@ QCoro::Task<std::optional<ChosenStoreProduct>> ShellTypeaheadDialogs::openStoreP
 }
 
 QCoro::Task<std::optional<Customer>> ShellTypeaheadDialogs::onOpenSelectCustomerDialog(
-    QWidget *, QString)
+    QWidget *context, QString initialSearch)
 {
-    co_return std::nullopt;
+    co_return co_await ShellCustomerTypeahead::onOpenSelectCustomerDialog(
+        context, std::move(initialSearch));
 }
 
 void installProductDialogs(AppRepositories &repositories)
