@@ -7,6 +7,7 @@
 #include "customers_test_support.h"
 #include "test_registry.h"
 
+#include "data/support/flows/start_flow.h"
 #include "features/customers/customer_edit/customer_edit_cubit.h"
 
 #include <QTest>
@@ -159,7 +160,7 @@ private Q_SLOTS:
         await(cubit.onFormSubmitted());
         QVERIFY(waitForSave(cubit));
         QCOMPARE(harness->creates().size(), 1);
-        QVERIFY(harness->sent("PUT", u"/customers/"_qs + uid).isEmpty());
+        QVERIFY(harness->sent("PUT", u"/tenants/demo-tenant/customers/"_qs + uid).isEmpty());
         QCOMPARE(harness->extras->ledgerNumbers.value(u"demo-store|"_qs + uid), u"15000"_qs);
         QVERIFY(finished.isComplete());
         QCOMPARE(finished.data->customerUid, uid);

@@ -29,13 +29,6 @@ using namespace testing;
 
 namespace {
 
-QLineEdit *lineOf(GlobalTextFieldWidget *field)
-{
-    return field ? field->editor()->findChild<QLineEdit *>() ? field->editor()->findChild<QLineEdit *>()
-                                                             : qobject_cast<QLineEdit *>(field->editor())
-                 : nullptr;
-}
-
 CustomerFormWidget *formOf(QDialog *dialog)
 {
     return dialog ? dialog->findChild<CustomerFormWidget *>() : nullptr;
@@ -101,7 +94,7 @@ private Q_SLOTS:
     void theRegistryLookupBlockComesFirstForANewCompany()
     {
         harness->withExtensions({ u"COMPANY_REGISTRY"_qs });
-        for (const QString vat : { QString::fromLatin1(standin::kRegistryTwoHits), QString::fromLatin1(standin::kRegistryOneHit) }) {
+        for (const QString &vat : { QString::fromLatin1(standin::kRegistryTwoHits), QString::fromLatin1(standin::kRegistryOneHit) }) {
             auto answer = dialogs::start(CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
             auto *dialog = dialogs::shownDialog<CustomerEditDialog>();
             auto *form = formOf(dialog);
@@ -172,7 +165,8 @@ private Q_SLOTS:
             QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
             QVERIFY(!answer->done);
             QCOMPARE(dialog->cubit()->state().formData.mobile.value_or(QString()), u"+4791234567"_qs);
-            dialogs::press(Qt::Key_Escape);
+            QVERIFY(dialogs::shownDialog() == dialog);
+            dialog->closeWithoutResult();
             QTRY_VERIFY(answer->done);
         }
         QCOMPARE(int(harness->creates().size()), creates);

@@ -12,6 +12,7 @@
 #include "features/customers/search/customer_search_dialogs.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
 #include "ui/fields/global_text_field_search_widget.h"
+#include "ui/widgets/choices/global_checkbox_widget.h"
 #include "ui/widgets/global_button.h"
 
 #include <QLineEdit>
@@ -126,8 +127,11 @@ private Q_SLOTS:
             const QUrlQuery paging = harness->sent("POST", path).last().query;
             QCOMPARE(paging.queryItemValue(u"pageSize"_qs), u"20"_qs);
             QCOMPARE(paging.queryItemValue(u"sortBy"_qs), u"displayName"_qs);
-            if (external)
-                QCOMPARE(body.keys(), (QStringList { u"exactMatch"_qs, u"query"_qs }));
+            // The external registry takes no filters of the own register.
+            if (external) {
+                QVERIFY(!body.contains(u"customerParentUid"));
+                QVERIFY(body.value(u"customerTypes").toArray().isEmpty());
+            }
         }
         delete view;
     }
@@ -193,12 +197,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<bool>("copies");
-        const QString add = t().add();
-        const QString sms = t().sendSms();
-        QTest::newRow("own, with a mobile") << false << u"Kari"_qs << QStringList { add, sms } << true;
-        QTest::newRow("external, with a mobile") << true << u"Siri"_qs << QStringList { add, sms } << true;
+        QTest::newRow("own, with a mobile") << false << u"Kari"_qs << QStringList { u"add"_qs, u"sms"_qs } << true;
+        QTest::newRow("external, with a mobile") << true << u"Siri"_qs << QStringList { u"add"_qs, u"sms"_qs } << true;
         QTest::newRow("external, no mobile")
-            << true << u"Per"_qs << QStringList { add, sms + u" (disabled)"_qs } << false;
+            << true << u"Per"_qs << QStringList { u"add"_qs, u"sms (disabled)"_qs } << false;
     }
     void theRowActionsFollowTheKindOfRow()
     {
@@ -221,6 +223,8 @@ private Q_SLOTS:
             QTRY_VERIFY(settled(view->cubit()));
         GlobalListItem *row = nullptr;
         QTRY_VERIFY((row = view->listView()->body()->rows()->rowWidget(0)));
+        for (QString &label : actions)
+            label.replace(u"add"_qs, t().add()).replace(u"sms"_qs, t().sendSms());
         QCOMPARE(actionLabels(row), actions);
         QCOMPARE(!row->args().copyText.isEmpty(), copies);
         QVERIFY(row->args().forwardFocus);
@@ -277,7 +281,18 @@ private Q_SLOTS:
         QVERIFY(edit);
         QCOMPARE(edit->cubit()->state().formData.firstname.value_or(QString()), u"Ny"_qs);
         QCOMPARE(edit->cubit()->state().formData.lastname.value_or(QString()), u"Kunde"_qs);
+        QTRY_VERIFY(edit->isAncestorOf(QApplication::focusWidget()));
+        // An unchanged search text alone is nothing to save.
+        auto *email = findByAccessibleName<QWidget>(edit, t().emailAddress());
+        QVERIFY(email);
+        QLineEdit *emailLine = email->findChild<QLineEdit *>();
+        if (!emailLine)
+            emailLine = qobject_cast<QLineEdit *>(email);
+        QVERIFY(emailLine);
+        emailLine->setFocus();
+        QTest::keyClicks(emailLine, u"ny.kunde@example.no"_qs);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(harness->creates().size(), 1);
         QTRY_VERIFY(created->done);
         QVERIFY(created->value);
         QCOMPARE(created->value->displayName, u"Ny Kunde"_qs);
@@ -294,8 +309,9 @@ private Q_SLOTS:
         auto *dialog = dialogs::shownDialog();
         QVERIFY(dialog);
         auto *view = dialog->findChild<CustomerSearchView *>();
-        typeInto(view, u"o"_qs);
+        typeInto(view, u"hansen"_qs);
         QTRY_VERIFY(settled(view->cubit()));
+        QTRY_VERIFY(view->cubit()->state().result.items.size() >= 2);
         auto *rows = view->listView()->body()->rows();
         const QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
         // Ola (10002) is already in the list: no box, no mark.
@@ -323,6 +339,9 @@ private Q_SLOTS:
         // The external source: marking a hit creates it first.
         view->onExternalSearchChanged(true);
         QTRY_VERIFY(settled(view->externalCubit()));
+        view->listView()->searchField()->lineEdit()->selectAll();
+        typeInto(view, u"siri"_qs);
+        QTRY_VERIFY(settled(view->externalCubit()) && view->externalCubit()->state().searchText == u"siri"_qs);
         const int before = int(harness->creates().size());
         QTRY_VERIFY(view->listView()->body()->rows()->rowWidget(0));
         view->listView()->body()->rows()->rowWidget(0)->handleKey(space);

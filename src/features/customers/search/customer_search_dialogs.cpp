@@ -24,18 +24,23 @@ GlobalDialog *dialogAround(QWidget *widget)
     return nullptr;
 }
 
+// Closes the dialog with the marked rows of the active source; nothing
+// while none is marked.
+void addMarked(CustomerSearchView *view)
+{
+    const QList<QString> uids = view->selectedCustomerUids();
+    if (uids.isEmpty())
+        return;
+    if (auto *dialog = dialogAround(view))
+        dialog->closeWith(uids);
+}
+
 // The marked rows' submit: "Add (n)", and the activator with Enter.
 QList<QWidget *> addMarkedButton(CustomerSearchView *view)
 {
     const int count = int(view->selectedCustomerUids().size());
     auto *button = GlobalButtonPrimary::submit(
-        [view] {
-            const QList<QString> uids = view->selectedCustomerUids();
-            if (uids.isEmpty())
-                return;
-            if (auto *dialog = dialogAround(view))
-                dialog->closeWith(uids);
-        },
+        [view] { addMarked(view); },
         { .label = t().add() + QStringLiteral(" (%1)").arg(count) });
     button->setObjectName(QStringLiteral("addMarkedCustomersButton"));
     return { button };
@@ -108,6 +113,13 @@ QCoro::Task<std::optional<QList<QString>>> openCustomerSearchSelectToAddDialog(Q
     args.disableSelectAll = true;
     args.selectionActions = addMarkedButton;
     args.externalSelectionActions = addMarkedButton;
+    args.selectionShortcuts = [](CustomerSearchView *view) {
+        const QPointer<CustomerSearchView> at(view);
+        return QList<ShortcutBinding> { ShortcutsHelper::defined().submit.bind([at] {
+            if (at)
+                addMarked(at);
+        }) };
+    };
     args.onCustomerCreated = [](QWidget *context, const Customer &) {
         auto *view = qobject_cast<CustomerSearchView *>(context);
         // The own register shows the new customer, so that it can be marked.

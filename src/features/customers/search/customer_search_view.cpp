@@ -191,6 +191,8 @@ void CustomerSearchView::buildList(const QString &text)
     if (m_args.selectable && selection) {
         list.selectionActions = [this, selection] { return selection(this); };
         list.disableSelectAll = m_args.disableSelectAll;
+        if (m_args.selectionShortcuts)
+            list.extraShortcuts = m_args.selectionShortcuts(this);
     }
     if (!m_external) {
         // Clearing the own register's field goes back to the empty start.

@@ -49,6 +49,8 @@ struct CustomerSearchViewArgs {
     std::function<QList<QWidget *>(CustomerSearchView *)> selectionActions = {};
     std::function<QList<QWidget *>(CustomerSearchView *)> externalSelectionActions = {};
     bool disableSelectAll = false;
+    // The keys of the marked-rows toolbar (the same for both sources).
+    std::function<QList<ShortcutBinding>(CustomerSearchView *)> selectionShortcuts = {};
     std::function<QList<CustomerSearchColumn>(QWidget *)> additionalColumnsBuilder = {};
     // Replaces the default row actions when it gives a list.
     std::function<std::optional<QList<GlobalListItemAction>>(
