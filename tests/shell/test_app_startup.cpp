@@ -18,6 +18,8 @@
 
 #include <QJsonDocument>
 #include "shell/products/product_dialogs.h"
+#include "features/sale/sale_neighbours.h"
+#include "shell/menu/customer_search_handover.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -73,6 +75,9 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<SessionTokenBridge *>(&TokenSession::instance()));
         QVERIFY(dynamic_cast<HostFileSaveDialog *>(&FileSaveDialog::instance()));
         QVERIFY(dynamic_cast<ShellTypeaheadDialogs *>(&TypeaheadDialogs::instance()));
+        QVERIFY(hasCustomerSearchOpener());
+        QVERIFY(saleCustomerDialogs().searchCustomer && saleCustomerDialogs().editCustomer
+            && saleCustomerDialogs().updateCustomer);
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());
         QVERIFY(reporter);
         QVERIFY(reporter->isSending());
