@@ -289,9 +289,8 @@ void registerCustomers(Backend &backend, const std::shared_ptr<Register> &r, con
         [&backend, r](const Request &request, const PathParams &params) {
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
+            // A customer outside the register gets its answer all the same.
             auto *c = r->find(params.value(QStringLiteral("customer")));
-            if (!c)
-                return customerNotFound();
             const QJsonObject body = request.json().toObject();
             wire::CustomerConsentStatusSchema status;
             status.consentUid = params.value(QStringLiteral("consent"));
@@ -299,9 +298,11 @@ void registerCustomers(Backend &backend, const std::shared_ptr<Register> &r, con
             status.status = body.value(u"status").toBool();
             status.source = body.value(u"source").toString();
             status.createdAt = now();
-            c->consents.removeIf(
-                [&status](const auto &each) { return each.consentUid == status.consentUid; });
-            c->consents.append(status);
+            if (c) {
+                c->consents.removeIf(
+                    [&status](const auto &each) { return each.consentUid == status.consentUid; });
+                c->consents.append(status);
+            }
             return recordReply(status);
         });
 

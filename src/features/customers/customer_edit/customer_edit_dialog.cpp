@@ -111,6 +111,7 @@ UpdateOrderAddressOnOpenOrderDialog::UpdateOrderAddressOnOpenOrderDialog(
     , m_customer(std::move(customer))
 {
     setObjectName(QStringLiteral("updateOrderAddressDialog"));
+    setAccessibleName(t().updatedCustomerDetailsOfCustomerOnActiveOpenOrderConfirmDialogText());
 }
 
 QCoro::Task<> UpdateOrderAddressOnOpenOrderDialog::open(
@@ -174,6 +175,7 @@ CustomerUpdateDialog::CustomerUpdateDialog(
         parent)
 {
     setObjectName(QStringLiteral("customerUpdateDialog"));
+    setAccessibleName(t().updatingCustomer());
     m_cubit = new CustomerEditCubit(repositoriesOf(screens),
         CustomerFormData::fromAddressFormData(
             customer.customerParentUid, customer.customerType, customer.customerUid, address),

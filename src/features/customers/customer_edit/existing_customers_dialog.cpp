@@ -94,6 +94,10 @@ GlobalConfirmDialog *buildExistingCustomersFoundDialog(QWidget *context,
         forbidden ? GlobalConfirmDialogType::none : GlobalConfirmDialogType::yesNo, options,
         [answer] { answer(true); }, [answer] { answer(false); }, !forbidden, context);
     dialog->setObjectName(QStringLiteral("existingCustomersFoundDialog"));
+    // Without a title, the question's first line names the dialog.
+    dialog->setAccessibleName(company
+            ? t().customerFormAlreadyExistingCompanyCustomersFoundDialogTitle()
+            : t().customerFormAlreadyExistingPersonCustomersFoundDialogTitle());
     return dialog;
 }
 
