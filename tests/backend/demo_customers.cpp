@@ -3,6 +3,7 @@
 // addresses. Customers are created, read, changed, deleted and searched by
 // name, phone, e-mail or customer card ("CUST#" and the customer number).
 
+#include "demo_customer_extras.h"
 #include "demo_domains.h"
 
 #include "wire/parties/customer_contact_schemas.h"
@@ -83,7 +84,8 @@ void applyCustomerBody(wire::CustomerResponseSchema &c, const QJsonObject &body)
         c.ledgerNumber = body.value(u"ledgerNumber").toString();
     if (body.contains(u"customerType"))
         c.customerType = wire::customerTypeENUMFromJson(body.value(u"customerType"));
-    if (body.value(u"credit").isObject())
+    // A "credit" without a limit leaves the stored limit as it is.
+    if (body.value(u"credit").toObject().contains(u"limit"))
         c.credit.limit = qint64(body.value(u"credit").toObject().value(u"limit").toDouble());
     if (body.contains(u"paymentTerms"))
         c.paymentTerms = qint64(body.value(u"paymentTerms").toDouble());
@@ -160,6 +162,27 @@ std::shared_ptr<Register> loadRegister()
     return r;
 }
 
+// Credit limit and payment terms are the tenant administrator's: any other
+// user's request that sets or changes them is refused, one that repeats the
+// stored values passes.
+std::optional<Reply> refuseCreditTermsChange(const Backend &backend, const Request &request,
+    const QJsonObject &body, const wire::CustomerResponseSchema *stored)
+{
+    if (backend.tenantRoleOf(request) == QLatin1StringView("ADMIN"))
+        return std::nullopt;
+    const QJsonObject credit = body.value(u"credit").toObject();
+    const qint64 storedLimit = stored ? stored->credit.limit : 0;
+    const qint64 storedTerms = stored ? stored->paymentTerms : 0;
+    const bool limitChanged
+        = credit.contains(u"limit") && qint64(credit.value(u"limit").toDouble()) != storedLimit;
+    const bool termsChanged = body.contains(u"paymentTerms")
+        && qint64(body.value(u"paymentTerms").toDouble()) != storedTerms;
+    if (!limitChanged && !termsChanged)
+        return std::nullopt;
+    return Reply::error(403, QStringLiteral("ErrForbidden"),
+        QStringLiteral("Only a tenant administrator may change credit limit or payment terms"));
+}
+
 Reply customerNotFound()
 {
     return Reply::error(
@@ -197,7 +220,8 @@ bool matches(const wire::CustomerResponseSchema &c, const QString &query, bool e
     if (exact) {
         return q.compare(QStringLiteral("CUST#") + c.loyaltyId, Qt::CaseInsensitive) == 0
             || q == c.loyaltyId || q == c.customerUid || q == c.mobile
-            || q.compare(c.email, Qt::CaseInsensitive) == 0;
+            || q.compare(c.email, Qt::CaseInsensitive) == 0
+            || (!c.vatNumber.isEmpty() && q == c.vatNumber);
     }
     const QString mobileDigits = digitsOf(c.mobile);
     const QStringList words = q.split(u' ', Qt::SkipEmptyParts);
@@ -222,6 +246,8 @@ void registerCustomers(Backend &backend, const std::shared_ptr<Register> &r, con
         if (auto refusal = backend.rejectUnlessUser(request))
             return *refusal;
         const QJsonObject body = request.json().toObject();
+        if (auto refusal = refuseCreditTermsChange(backend, request, body, nullptr))
+            return *refusal;
         wire::CustomerResponseSchema c;
         c.customerType = wire::customerTypeENUMFromJson(body.value(u"customerType"));
         if (c.customerType == wire::CustomerTypeENUM::swaggerGeneratedUnknown)
@@ -250,9 +276,35 @@ void registerCustomers(Backend &backend, const std::shared_ptr<Register> &r, con
         auto *c = r->find(params.value(QStringLiteral("customer")));
         if (!c)
             return customerNotFound();
-        applyCustomerBody(*c, request.json().toObject());
+        const QJsonObject body = request.json().toObject();
+        if (auto refusal = refuseCreditTermsChange(backend, request, body, c))
+            return *refusal;
+        applyCustomerBody(*c, body);
         return recordReply(*c);
     });
+
+    // A consent given or withdrawn: the customer's answer for that consent
+    // type becomes it; every change is kept in the order received.
+    backend.route("POST", customer + QStringLiteral("/consents/{consent}"),
+        [&backend, r](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            // A customer outside the register gets its answer all the same.
+            auto *c = r->find(params.value(QStringLiteral("customer")));
+            const QJsonObject body = request.json().toObject();
+            wire::CustomerConsentStatusSchema status;
+            status.consentUid = params.value(QStringLiteral("consent"));
+            status.name = demoConsentName(status.consentUid);
+            status.status = body.value(u"status").toBool();
+            status.source = body.value(u"source").toString();
+            status.createdAt = now();
+            if (c) {
+                c->consents.removeIf(
+                    [&status](const auto &each) { return each.consentUid == status.consentUid; });
+                c->consents.append(status);
+            }
+            return recordReply(status);
+        });
 
     backend.route(
         "DELETE", customer, [&backend, r](const Request &request, const PathParams &params) {

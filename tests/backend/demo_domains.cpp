@@ -1,6 +1,7 @@
 #include "demo_domains.h"
 
 #include "core_api_routes.h"
+#include "demo_customer_extras.h"
 #include "demo_warehouses.h"
 
 namespace standin {
@@ -13,6 +14,7 @@ void registerDemoTenant(Backend &backend)
     registerCatalogueDemo(backend);
     registerWarehouseDemo(backend);
     registerCustomerDemo(backend);
+    registerCustomerExtrasDemo(backend);
     registerOrderDeliveryDemo(backend);
     registerPurchaseOrderDemo(backend);
     registerCardTerminalDemo(backend);

@@ -126,6 +126,27 @@ std::optional<Reply> Backend::rejectUnlessUser(const Request &request) const
         401, QStringLiteral("ErrInvalidToken"), QStringLiteral("Invalid access token"));
 }
 
+QString Backend::userCodeOf(const Request &request) const
+{
+    QString subject;
+    if (checkToken(request, "user", &subject) != TokenCheck::valid)
+        return {};
+    return subject;
+}
+
+QString Backend::tenantRoleOf(const Request &request) const
+{
+    const QString code = userCodeOf(request);
+    if (code.isEmpty())
+        return {};
+    for (const auto &entry : demoUsers().value(QStringLiteral("users")).toArray()) {
+        const auto user = entry.toObject().value(QStringLiteral("tenantUser")).toObject();
+        if (user.value(QStringLiteral("userCode")).toString() == code)
+            return user.value(QStringLiteral("tenantRole")).toString();
+    }
+    return {};
+}
+
 void Backend::registerDeviceRoutes()
 {
     m_tokenSecret = QUuid::createUuid().toRfc4122();

@@ -112,6 +112,10 @@ public:
     // The same for device endpoints; an expired device token is answered
     // with 401 "RequestDeviceTokenRefresh".
     std::optional<Reply> rejectUnlessDevice(const Request &request) const;
+    // The demo user whose valid user token the request carries, and that
+    // user's tenant role ("ADMIN", "ACCESS", ...); empty without one.
+    QString userCodeOf(const Request &request) const;
+    QString tenantRoleOf(const Request &request) const;
 
 Q_SIGNALS:
     void requestReceived(const standin::Request &request);

@@ -434,8 +434,8 @@ const TextDomain &customerTexts()
 {
     static const TextDomain domain {
         "customers",
-        163,
-        143,
+        164,
+        144,
         20,
         {},
         { "smsAlreadySentTo" },

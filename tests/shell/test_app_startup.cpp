@@ -20,6 +20,8 @@
 #include "shell/products/product_dialogs.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/sale/sale_product_screens.h"
+#include "features/sale/sale_neighbours.h"
+#include "shell/menu/customer_search_handover.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -77,6 +79,9 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<ShellTypeaheadDialogs *>(&TypeaheadDialogs::instance()));
         QVERIFY(hasSaleProductScreens());
         QVERIFY(ProductCardOpeners::addonAdder());
+        QVERIFY(hasCustomerSearchOpener());
+        QVERIFY(saleCustomerDialogs().searchCustomer && saleCustomerDialogs().editCustomer
+            && saleCustomerDialogs().updateCustomer);
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());
         QVERIFY(reporter);
         QVERIFY(reporter->isSending());

@@ -36,6 +36,7 @@ QList<GallerySection> gallerySections()
     all += itemsActionGallerySections();
     all += notificationsGallerySections();
     all += productsGallerySections();
+    all += customersGallerySections();
     all += saleGallerySections();
     all += tillGallerySections();
     return all;

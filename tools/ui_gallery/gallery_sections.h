@@ -47,6 +47,7 @@ QList<GallerySection> itemsActionGallerySections();
 QList<GallerySection> notificationsGallerySections();
 QList<GallerySection> productsGallerySections();
 QList<GallerySection> tillGallerySections();
+QList<GallerySection> customersGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

@@ -85,3 +85,23 @@ QCoro::Task<bool> openSaleNeighbour(SaleNeighbour neighbour, QWidget *context)
         co_return false;
     co_return co_await opener(context);
 }
+
+namespace {
+
+SaleCustomerDialogs &installedCustomerDialogs()
+{
+    static SaleCustomerDialogs dialogs;
+    return dialogs;
+}
+
+} // namespace
+
+void setSaleCustomerDialogs(SaleCustomerDialogs dialogs)
+{
+    installedCustomerDialogs() = std::move(dialogs);
+}
+
+const SaleCustomerDialogs &saleCustomerDialogs()
+{
+    return installedCustomerDialogs();
+}

@@ -11,11 +11,16 @@
 //       [](QWidget *context) -> QCoro::Task<bool> { co_return co_await ...; });
 //   const bool paid = co_await openSaleNeighbour(SaleNeighbour::payment, this);
 
+#include "data/models/customers/customer_model.h"
+#include "data/models/orders/order_address_model.h"
+#include "features/shared/address/address_form_data.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -54,3 +59,23 @@ void setSaleNeighbour(SaleNeighbour neighbour, SaleNeighbourOpener opener);
 bool hasSaleNeighbour(SaleNeighbour neighbour);
 // False at once when none is installed.
 QCoro::Task<bool> openSaleNeighbour(SaleNeighbour neighbour, QWidget *context);
+
+// The customer dialogs the sale opens, which the customer screens install
+// (empty until then). Each answers the customer chosen or saved, or none.
+struct SaleCustomerDialogs {
+    // The customer search ("Add customer"): the customer added from a row or
+    // created there.
+    std::function<QCoro::Task<std::optional<Customer>>(QWidget *context, QString initialSearch)>
+        searchCustomer = {};
+    // The customer form for a customer, or for a new one from an order's
+    // address (neither: a new customer).
+    std::function<QCoro::Task<std::optional<Customer>>(
+        QWidget *context, std::optional<Customer> customer, std::optional<OrderAddress> address)>
+        editCustomer = {};
+    // Saves an address edited for the order into the customer at once.
+    std::function<QCoro::Task<std::optional<Customer>>(
+        QWidget *context, AddressFormData address, Customer customer)>
+        updateCustomer = {};
+};
+void setSaleCustomerDialogs(SaleCustomerDialogs dialogs);
+const SaleCustomerDialogs &saleCustomerDialogs();

@@ -4,6 +4,7 @@
 #include "data/models/orders/handling_model.h"
 #include "device/device_manager.h"
 #include "l10n/localizations.h"
+#include "shell/customers/customer_dialogs.h"
 #include "shell/menu/menu_entry_actions.h"
 
 #include <QHash>
@@ -109,7 +110,8 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
             text.purchaseAndReceivement()),
         Item::makeFolder(
             {
-                page(AppPageENUM::customersCustomers, text.customers()),
+                Item::makePage(
+                    customersPageBuilder(), AppPageENUM::customersCustomers, text.customers()),
                 page(AppPageENUM::customersCustomerGroups, text.customerGroups()),
                 Item::makeButton(dialogNotInThisVersion(text.messages()), text.messages()),
             },

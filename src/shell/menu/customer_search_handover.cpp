@@ -15,6 +15,11 @@ void setCustomerSearchOpener(CustomerSearchOpener opener)
     installed() = std::move(opener);
 }
 
+bool hasCustomerSearchOpener()
+{
+    return bool(installed());
+}
+
 QCoro::Task<> openCustomerSearchDialog(QWidget *context, QString title, QString initialSearch)
 {
     // A copy: the opener may be replaced while its dialog is open.

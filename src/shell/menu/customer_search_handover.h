@@ -19,5 +19,6 @@ using CustomerSearchOpener
 
 // An empty opener takes the installed one away.
 void setCustomerSearchOpener(CustomerSearchOpener opener);
+bool hasCustomerSearchOpener();
 // Completes when the customer search has closed (at once without one).
 QCoro::Task<> openCustomerSearchDialog(QWidget *context, QString title, QString initialSearch);

@@ -20,6 +20,7 @@
 #include "shell/app_session.h"
 #include "shell/menu/app_menu_items.h"
 #include "shell/products/product_card_addons.h"
+#include "shell/customers/customer_dialogs.h"
 
 #include <memory>
 
@@ -111,9 +112,10 @@ QCoro::Task<std::optional<ChosenStoreProduct>> ShellTypeaheadDialogs::openStoreP
 }
 
 QCoro::Task<std::optional<Customer>> ShellTypeaheadDialogs::onOpenSelectCustomerDialog(
-    QWidget *, QString)
+    QWidget *context, QString initialSearch)
 {
-    co_return std::nullopt;
+    co_return co_await ShellCustomerTypeahead::onOpenSelectCustomerDialog(
+        context, std::move(initialSearch));
 }
 
 namespace {

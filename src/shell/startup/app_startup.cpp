@@ -12,6 +12,7 @@
 #include "foundation/error_reporter.h"
 #include "shell/app_repositories.h"
 #include "shell/connection/session_token_bridge.h"
+#include "shell/customers/customer_dialogs.h"
 #include "shell/error_reporting/http_error_reporter.h"
 #include "shell/products/product_dialogs.h"
 #include "shell/update/update_checker.h"
@@ -83,6 +84,7 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     into.clients = ApiClients::build();
     into.repositories = std::make_unique<AppRepositories>(*into.clients);
     installProductDialogs(*into.repositories);
+    installCustomerDialogs(*into.repositories);
 
     ErrorReporter::setInstance(std::make_unique<HttpErrorReporter>(
         options.errorReportEndpoint.value_or(HttpErrorReporter::configuredEndpoint())));
@@ -93,6 +95,7 @@ void stopApplication()
 {
     ErrorReporter::setInstance(nullptr);
     TypeaheadDialogs::setInstance(nullptr);
+    removeCustomerDialogs();
     RequestLog::setInstance(nullptr);
     FileSaveDialog::setInstance(nullptr);
     TokenSession::setInstance(nullptr);

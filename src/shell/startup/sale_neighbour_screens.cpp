@@ -3,6 +3,7 @@
 #include "features/sale/sale_neighbours.h"
 #include "l10n/localizations.h"
 #include "shell/app_session.h"
+#include "shell/customers/customer_dialogs.h"
 #include "shell/frame/app_page_cubit.h"
 #include "shell/menu/app_menu_items.h"
 #include "shell/menu/page_not_available_dialog.h"
@@ -52,10 +53,12 @@ void installSaleNeighbourScreens()
                 return showNotInThisVersion(neighbour, QPointer<QWidget>(context));
             });
     }
+    installSaleCustomerDialogs();
 }
 
 void removeSaleNeighbourScreens()
 {
     for (const SaleNeighbour neighbour : allSaleNeighbours())
         setSaleNeighbour(neighbour, {});
+    setSaleCustomerDialogs({});
 }

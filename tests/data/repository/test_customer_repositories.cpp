@@ -121,7 +121,7 @@ private Q_SLOTS:
             << QByteArray("PUT") << "/tenants/demo-tenant/customers/demo-customer-10001"
             << ""
             << QByteArray(
-                   R"({"address":"","city":"","companyName":"","countryCode":"","email":"","externalId":"","firstname":"Kari Anne","lastname":"","mobile":"","postalCode":"","vatNumber":"","credit":{"limit":500000},"customerGroupUids":[]})");
+                   R"({"address":"","city":"","companyName":"","countryCode":"","email":"","firstname":"Kari Anne","lastname":"","mobile":"","postalCode":"","vatNumber":"","credit":{"limit":500000}})");
         QTest::newRow("customer delete") << CustomerCall([](CustomerRepositories &r) {
             testing::await(r.customer.deleteCustomer(kKari, tenant()));
         }) << QByteArray("DELETE") << "/tenants/demo-tenant/customers/demo-customer-10001"

@@ -73,7 +73,7 @@ wire::CustomerUpdateSchema CustomerUpdate::toZaduCore() const
     out.countryCode = sent(countryCode);
     out.customerType = toWireEnum<wire::CustomerTypeENUM>(customerType);
     out.email = sent(email);
-    out.externalId = sent(externalId);
+    out.externalId = externalId;
     out.firstname = sent(firstname);
     out.lastname = sent(lastname);
     out.mobile = sent(mobile);

@@ -74,7 +74,7 @@ struct CustomerUpdate {
     QString countryCode;
     std::optional<CustomerTypeENUM> customerType;
     QString email;
-    QString externalId;
+    std::optional<QString> externalId; // absent: the stored one stays
     QString firstname;
     QString lastname;
     QString mobile;
@@ -85,7 +85,7 @@ struct CustomerUpdate {
     std::optional<qint64> paymentTerms;
     std::optional<QString> internalNote;
     std::optional<CustomerEHF> ehf;
-    QList<QString> customerGroupUids;
+    std::optional<QList<QString>> customerGroupUids; // absent: the groups stay
     std::optional<QString> customerParentUid;
 
     // Detaches a child customer from its parent company: every editable value

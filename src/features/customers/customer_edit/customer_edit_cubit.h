@@ -1,0 +1,161 @@
+#pragma once
+// The state of one customer form while its dialog is open: what the form
+// needs loaded (consent types, message templates, the primary customer's
+// name), every field change, the company-registry lookup, consent choices,
+// and the save behind the duplicate guard: a new customer is created with
+// its consents inside and gets its welcome messages; an existing one gets
+// its pending consent changes, then the update; the store's ledger number
+// comes last in both.
+//
+// Every emission is built from the state current at that moment. `newCustomer`
+// and `existingCustomersFound` are one-shot signals for the form: any other
+// emission returns them to idle and empty. Whether a save runs is kept apart
+// from them (`isSaving`), so a load finishing during a save cannot reopen
+// the door to a second one.
+//
+// A save is never repeated in part: a customer created before a later step
+// failed stays the form's customer (its uid in the form data, its welcome
+// messages counted as sent), and each consent change the backend accepted
+// is dropped from the pending ones at once.
+
+#include "data/models/customers/customer_model.h"
+#include "data/models/orders/order_consent_model.h"
+#include "data/support/async/async_data.h"
+#include "data/support/async/wrapped.h"
+#include "data/support/cubit/cubit.h"
+#include "features/customers/customer_edit/customer_form_data.h"
+
+#include <QCoroTask>
+
+#include <optional>
+
+class AccountingRepository;
+class ConsentRepository;
+class CustomerRepository;
+class NotificationRepository;
+class TemplateRepository;
+
+struct PendingConsentChange {
+    QString consentUid;
+    bool status = false;
+    QString source;
+    bool operator==(const PendingConsentChange &) const = default;
+};
+
+inline constexpr const char *kWelcomeEmailTemplateType = "EMAIL_WELCOME_CUSTOMER";
+inline constexpr const char *kWelcomeSmsTemplateType = "SMS_WELCOME_CUSTOMER";
+
+struct CustomerEditState {
+    CustomerFormData formData = {};
+    CustomerFormData initialFormData = {};
+    AsyncData<Customer> newCustomer = {};
+    Wrapped<QList<Customer>> existingCustomersFound = {};
+    AsyncData<AccountingConfigs> accountingConfig = {};
+    AsyncData<QList<ConsentSchema>> consents = {};
+    AsyncState<> consentUpdateState = {};
+    QList<PendingConsentChange> pendingConsentChanges = {};
+    AsyncState<> sendNotificationsState = {};
+    AsyncData<QList<TransactionTemplateResponse>> templates = {};
+    AsyncData<QString> parentCustomerName = {};
+    AsyncState<> companyRegistryLookup = {};
+    std::optional<QString> submitButtonText = {};
+    // A save runs, from the submit until its own result arrives.
+    bool isSaving = false;
+    // The customer this form created, once the create went through.
+    std::optional<Customer> createdCustomer = {};
+
+    bool operator==(const CustomerEditState &) const = default;
+
+    bool hasChanges() const;
+    bool isMissingCompanyRegistryLookup() const;
+    bool canSave() const;
+    bool isFormReady() const;
+    bool hasDefinedEmailTemplate() const;
+    bool hasDefinedSmsTemplate() const;
+    // The welcome boxes the form offers: the e-mail box always (enabled with
+    // its template), the SMS box only with the tenant's SMS extension.
+    static bool offersWelcomeSmsBox();
+};
+
+struct CustomerEditRepositories {
+    CustomerRepository &customers;
+    ConsentRepository &consents;
+    NotificationRepository &notifications;
+    TemplateRepository &templates;
+    AccountingRepository &accounting;
+};
+
+struct CustomerEditOptions {
+    std::optional<AccountingConfigs> accountingConfig = {};
+    std::optional<QString> parentCustomerName = {};
+    std::optional<QString> submitButtonText = {};
+    // Credit limit and payment terms are the tenant administrator's: for any
+    // other user they are left out of the requests, so the stored ones stay.
+    bool mayEditCreditTerms = false;
+    // onInit is started at construction unless switched off (tests that
+    // drive the loads themselves).
+    bool startInit = true;
+};
+
+class CustomerEditCubit : public Cubit<CustomerEditState> {
+    Q_OBJECT
+public:
+    CustomerEditCubit(CustomerEditRepositories repositories, CustomerFormData formData,
+        CustomerEditOptions options = {}, QObject *parent = nullptr);
+
+    bool mayEditCreditTerms() const { return m_mayEditCreditTerms; }
+
+    QCoro::Task<> onInit();
+    QCoro::Task<> onFormSubmitted(bool forceSubmit = false);
+    QCoro::Task<> onCompanyRegistryLookup();
+    void onConsentStatusChanged(QString consentUid, QString source, bool status);
+    void onCustomerTypeChanged(CustomerTypeENUM type);
+    void onParentCustomerSelected(const Customer &customer);
+    void onParentCustomerCleared();
+    void onCustomerGroupsChanged(const QList<CustomerGroup> &groups);
+    void onEhfEnabledChanged(bool enabled);
+    void onEhfAddressChanged(const QString &address);
+    void onSendWelcomeEmailChanged(bool value);
+    void onSendWelcomeSmsChanged(bool value);
+
+    void onFirstnameChanged(const QString &text) { change({ .firstname = text }); }
+    void onLastnameChanged(const QString &text) { change({ .lastname = text }); }
+    void onCompanyNameChanged(const QString &text) { change({ .companyName = text }); }
+    void onVatNumberChanged(const QString &text) { change({ .vatNumber = text }); }
+    void onMobileChanged(const QString &text) { change({ .mobile = text }); }
+    void onEmailChanged(const QString &text) { change({ .email = text }); }
+    void onAddressChanged(const QString &text) { change({ .address = text }); }
+    void onPostalCodeChanged(const QString &text) { change({ .postalCode = text }); }
+    void onCityChanged(const QString &text) { change({ .city = text }); }
+    void onCountryChanged(const QString &code) { change({ .countryCode = code }); }
+    void onLedgerNumberChanged(const QString &text) { change({ .ledgerNumber = text }); }
+    void onInternalNoteChanged(const QString &text) { change({ .internalNote = text }); }
+    void onCreditLimitChanged(qint64 hundredths) { change({ .creditLimit = hundredths }); }
+    void onPaymentTermsChanged(qint64 days) { change({ .paymentTerms = days }); }
+
+private:
+    // The state with the one-shot signals cleared, then `edit` applied.
+    template <class Edit> void emitWith(Edit edit)
+    {
+        CustomerEditState next = state();
+        next.newCustomer = AsyncData<Customer>::idle();
+        next.existingCustomersFound = {};
+        edit(next);
+        emitState(std::move(next));
+    }
+    void change(const CustomerFormChange &change);
+
+    QCoro::Task<> loadConsents();
+    QCoro::Task<> loadTemplates();
+    QCoro::Task<> loadParentCustomer();
+    QCoro::Task<> save();
+    QCoro::Task<Customer> createCustomer();
+    QCoro::Task<Customer> updateCustomer();
+    QCoro::Task<> sendWelcomeNotifications(Customer customer, bool email, bool sms);
+    QCoro::Task<> applyPendingConsentChanges();
+    QCoro::Task<> updateLedgerNumber(QString customerUid);
+    void failSave(const QString &message);
+
+    CustomerEditRepositories m_repositories;
+    bool m_mayEditCreditTerms;
+};

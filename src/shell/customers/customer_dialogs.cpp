@@ -1,0 +1,140 @@
+#include "shell/customers/customer_dialogs.h"
+
+#include "features/customers/customer_edit/customer_edit_dialog.h"
+#include "features/customers/search/customer_search_dialogs.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/sale_neighbours.h"
+#include "shell/app_repositories.h"
+#include "shell/app_session.h"
+#include "shell/auth/auth_cubit.h"
+#include "shell/frame/app_page_widget.h"
+#include "shell/menu/customer_search_handover.h"
+#include "l10n/localizations.h"
+
+#include <QPointer>
+
+namespace {
+
+AppRepositories *&installedRepositories()
+{
+    static AppRepositories *repositories = nullptr;
+    return repositories;
+}
+
+// None before start-up made the repositories (then nothing opens).
+std::optional<CustomerScreens> currentScreens()
+{
+    AppRepositories *repositories = installedRepositories();
+    if (!repositories)
+        return std::nullopt;
+    return customerScreens(*repositories, AppMenuItems::session());
+}
+
+QCoro::Task<> openMenuCustomerSearch(QWidget *context, QString title, QString initialSearch)
+{
+    const auto screens = currentScreens();
+    if (!screens)
+        co_return;
+    CustomerSearchDialogOptions options;
+    options.initialSearchText = initialSearch.trimmed();
+    co_await ::openCustomerSearchDialog(context, *screens, title, std::move(options));
+}
+
+QCoro::Task<std::optional<Customer>> searchForSale(QWidget *context, QString initialSearch)
+{
+    const auto screens = currentScreens();
+    if (!screens)
+        co_return std::nullopt;
+    SelectCustomerOptions options;
+    if (!initialSearch.isEmpty())
+        options.initialSearchText = initialSearch;
+    co_return co_await onOpenSelectCustomerDialog(context, *screens, std::move(options));
+}
+
+QCoro::Task<std::optional<Customer>> editForSale(
+    QWidget *context, std::optional<Customer> customer, std::optional<OrderAddress> address)
+{
+    const auto screens = currentScreens();
+    if (!screens)
+        co_return std::nullopt;
+    co_return co_await CustomerEditDialog::open(
+        context, *screens, { .customer = customer, .address = address });
+}
+
+QCoro::Task<std::optional<Customer>> updateForSale(
+    QWidget *context, AddressFormData address, Customer customer)
+{
+    const auto screens = currentScreens();
+    if (!screens)
+        co_return std::nullopt;
+    co_return co_await CustomerUpdateDialog::open(
+        context, *screens, std::move(address), std::move(customer));
+}
+
+QCoro::Task<std::optional<Customer>> parentSearch(
+    QWidget *context, CustomerScreens screens, QString editedCustomerUid)
+{
+    co_return co_await openParentCustomerSearchDialog(context, std::move(screens), editedCustomerUid);
+}
+
+} // namespace
+
+CustomerScreens customerScreens(AppRepositories &r, AppSession *session)
+{
+    CustomerScreens screens;
+    screens.customers = &r.customerRepository();
+    screens.consents = &r.consentRepository();
+    screens.notifications = &r.notificationRepository();
+    screens.templates = &r.templateRepository();
+    screens.accounting = &r.accountingRepository();
+    screens.customerGroups = &r.customerGroupRepository();
+    screens.countries = &r.countryRepository();
+    screens.sale = session ? session->sale : nullptr;
+    const QPointer<AuthCubit> auth(session ? session->auth : nullptr);
+    screens.isTenantAdmin = [auth] {
+        if (!auth)
+            return false;
+        const auto &user = auth->state().tenantUser;
+        return user && user->tenantRole == TenantRoleENUM::admin;
+    };
+    screens.openParentCustomerSearch = parentSearch;
+    return screens;
+}
+
+QCoro::Task<std::optional<Customer>> ShellCustomerTypeahead::onOpenSelectCustomerDialog(
+    QWidget *context, QString initialSearch)
+{
+    co_return co_await searchForSale(context, std::move(initialSearch));
+}
+
+void installCustomerDialogs(AppRepositories &repositories)
+{
+    installedRepositories() = &repositories;
+    setCustomerSearchOpener(openMenuCustomerSearch);
+    installSaleCustomerDialogs();
+}
+
+void installSaleCustomerDialogs()
+{
+    setSaleCustomerDialogs({ .searchCustomer = searchForSale,
+        .editCustomer = editForSale,
+        .updateCustomer = updateForSale });
+}
+
+void removeCustomerDialogs()
+{
+    setCustomerSearchOpener({});
+    setSaleCustomerDialogs({});
+    installedRepositories() = nullptr;
+}
+
+AppPageBuilder customersPageBuilder()
+{
+    return [](QWidget *parent) -> QWidget * {
+        AppSession *session = AppMenuItems::session();
+        const auto screens = currentScreens();
+        if (!screens)
+            return new AppPageWidget(session, new PageNotInThisVersionView(t().customers()), parent);
+        return new AppPageWidget(session, new CustomersPage(*screens), parent);
+    };
+}

@@ -1,0 +1,268 @@
+// The customer form and its dialogs with real keys: the traversal keys, the
+// registry lookup block, the existing-customers question in both setting
+// variants, a contract customer saved by a seller, and the order-address
+// question after the open order's customer was saved.
+
+#include "customers_test_support.h"
+#include "test_registry.h"
+
+#include "data/repository/delivery_repository.h"
+#include "data/repository/handling_repository.h"
+#include "data/repository/order_handling_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/product_repository.h"
+#include "data/repository/purchase_repository.h"
+#include "data/repository/receipt_repository.h"
+#include "fake_order_pdf_printer.h"
+#include "features/customers/customer_edit/customer_edit_dialog.h"
+#include "features/customers/customer_edit/customer_form_widget.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/fields/global_phone_number_input_widget.h"
+#include "ui/fields/global_text_field_widget.h"
+#include "ui/widgets/global_button.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace testing;
+
+namespace {
+
+CustomerFormWidget *formOf(QDialog *dialog)
+{
+    return dialog ? dialog->findChild<CustomerFormWidget *>() : nullptr;
+}
+
+} // namespace
+
+class TestCustomerForm : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { harness = std::make_unique<CustomersHarness>(); }
+    void cleanup() { harness.reset(); }
+
+    void theKeysMoveThroughTheForm()
+    {
+        harness->withExtensions({ u"B2B"_qs });
+        auto answer = dialogs::start(CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
+        auto *dialog = dialogs::shownDialog();
+        auto *form = formOf(dialog);
+        QVERIFY(form);
+        auto *first = form->field(QString::fromLatin1(CustomerFormKeys::firstName));
+        QVERIFY(first);
+        QTRY_VERIFY(first->editor()->hasFocus() || first->editor()->isAncestorOf(QApplication::focusWidget()));
+        // Tab on the last type option jumps to the name field.
+        QVERIFY(form->lastTypeOption());
+        form->lastTypeOption()->setFocus();
+        QTest::keyClick(form->lastTypeOption(), Qt::Key_Tab);
+        QTRY_VERIFY(first->editor()->isAncestorOf(QApplication::focusWidget())
+            || QApplication::focusWidget() == first->editor());
+        // Right at the end of the first name moves to the last name.
+        QTest::keyClicks(QApplication::focusWidget(), u"Kari"_qs);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        auto *last = form->field(QString::fromLatin1(CustomerFormKeys::lastName));
+        QTRY_VERIFY(last->editor()->isAncestorOf(QApplication::focusWidget())
+            || QApplication::focusWidget() == last->editor());
+        // Left at the start of the last name moves back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTRY_VERIFY(first->editor()->isAncestorOf(QApplication::focusWidget())
+            || QApplication::focusWidget() == first->editor());
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(answer->done);
+        QVERIFY(!answer->value);
+    }
+
+    void theSubmitButtonsUpGoesToThePrimaryCustomerOfACompany()
+    {
+        Customer company = await(harness->customers.getCustomer(u"demo-customer-10011"_qs, tenant()));
+        auto answer = dialogs::start(
+            CustomerEditDialog::open(harness->window.get(), harness->screens(), { .customer = company }));
+        auto *form = formOf(dialogs::shownDialog());
+        QVERIFY(form && form->submitButton() && form->parentAddButton());
+        form->submitButton()->setEnabled(true);
+        form->submitButton()->setFocus();
+        QTest::keyClick(form->submitButton(), Qt::Key_Up);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form->parentAddButton()));
+        // Unchanged: the activator with Enter closes without a save.
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(answer->done);
+        QVERIFY(!answer->value);
+        QVERIFY(harness->sent("PUT", u"/customers/demo-customer-10011"_qs).isEmpty());
+    }
+
+    void theRegistryLookupBlockComesFirstForANewCompany()
+    {
+        harness->withExtensions({ u"COMPANY_REGISTRY"_qs });
+        for (const QString &vat : { QString::fromLatin1(standin::kRegistryTwoHits), QString::fromLatin1(standin::kRegistryOneHit) }) {
+            auto answer = dialogs::start(CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
+            auto *dialog = dialogs::shownDialog<CustomerEditDialog>();
+            auto *form = formOf(dialog);
+            QVERIFY(form);
+            dialog->cubit()->onCustomerTypeChanged(CustomerTypeENUM::company);
+            QTRY_VERIFY(form->lookupButton());
+            QVERIFY(!form->submitButton()->isEnabled());
+            QVERIFY(!form->field(QString::fromLatin1(CustomerFormKeys::companyName)));
+            auto *field = form->field(QString::fromLatin1(CustomerFormWidget::kLookupVatNumber));
+            field->editor()->setFocus();
+            QTest::keyClicks(QApplication::focusWidget(), vat);
+            QTest::mouseClick(form->lookupButton(), Qt::LeftButton);
+            if (vat == QLatin1StringView(standin::kRegistryTwoHits)) {
+                QTRY_VERIFY(dialog->cubit()->state().companyRegistryLookup.isError());
+                QVERIFY(form->lookupButton());
+                // The lookup is missing, so nothing can be saved: the activator with Enter closes.
+                dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+                QTRY_VERIFY(answer->done);
+                QVERIFY(!answer->value);
+                continue;
+            }
+            QTRY_VERIFY(form->field(QString::fromLatin1(CustomerFormKeys::companyName)));
+            auto *name = form->field(QString::fromLatin1(CustomerFormKeys::companyName));
+            QCOMPARE(name->text(), u"Nordlys Elektro AS"_qs);
+            QCOMPARE(form->field(QString::fromLatin1(CustomerFormKeys::vatNumber))->text(),
+                QString::fromLatin1(standin::kRegistryOneHit));
+            QVERIFY(form->submitButton()->isEnabled());
+            dialogs::press(Qt::Key_Escape);
+            QTRY_VERIFY(answer->done);
+        }
+    }
+
+    void theExistingCustomersQuestionFollowsTheTenantSetting_data()
+    {
+        QTest::addColumn<bool>("checkOn");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<int>("creates");
+        QTest::newRow("setting off, Yes saves anyway") << false << true << 1;
+        QTest::newRow("setting off, No keeps the form") << false << false << 0;
+        QTest::newRow("setting on, nothing to confirm") << true << true << 0;
+    }
+    void theExistingCustomersQuestionFollowsTheTenantSetting()
+    {
+        QFETCH(bool, checkOn);
+        QFETCH(bool, confirm);
+        QFETCH(int, creates);
+        harness->profile->settings = QJsonObject { { u"duplicateCheckCustomerPhoneNumber"_qs, checkOn } };
+        harness->applyProfile();
+        auto answer = dialogs::start(CustomerEditDialog::open(harness->window.get(), harness->screens(),
+            { .prefill = u"Kari Kopi"_qs }));
+        auto *dialog = dialogs::shownDialog<CustomerEditDialog>();
+        QVERIFY(dialog);
+        dialog->cubit()->onMobileChanged(u"+4791234567"_qs);
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        auto *question = qobject_cast<GlobalConfirmDialog *>(dialogs::shownDialog());
+        QTRY_VERIFY((question = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget())));
+        QCOMPARE(question->objectName(), u"existingCustomersFoundDialog"_qs);
+        QVERIFY(findByAccessibleName<QWidget>(question, u"Kari Nordmann"_qs));
+        QCOMPARE(question->confirmButton() != nullptr, !checkOn);
+        if (confirm && !checkOn)
+            dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        else
+            dialogs::press(Qt::Key_Escape);
+        if (creates) {
+            QTRY_VERIFY(answer->done);
+            QVERIFY(answer->value);
+        } else {
+            QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
+            QVERIFY(!answer->done);
+            QCOMPARE(dialog->cubit()->state().formData.mobile.value_or(QString()), u"+4791234567"_qs);
+            QVERIFY(dialogs::shownDialog() == dialog);
+            dialog->closeWithoutResult();
+            QTRY_VERIFY(answer->done);
+        }
+        QCOMPARE(int(harness->creates().size()), creates);
+    }
+
+    void aSellerSavesAContractCustomerThroughTheForm()
+    {
+        harness->withExtensions({ u"B2B"_qs });
+        harness->signInSeller();
+        auto answer = dialogs::start(CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
+        auto *dialog = dialogs::shownDialog<CustomerEditDialog>();
+        auto *form = formOf(dialog);
+        dialog->cubit()->onCustomerTypeChanged(CustomerTypeENUM::b2b);
+        QTRY_VERIFY(form->field(QString::fromLatin1(CustomerFormWidget::kCreditLimit)));
+        auto *limit = form->field(QString::fromLatin1(CustomerFormWidget::kCreditLimit));
+        QVERIFY(!limit->isEnabled() || !limit->editor()->isEnabled());
+        auto *name = form->field(QString::fromLatin1(CustomerFormKeys::companyName));
+        name->editor()->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), u"Selgers Kontrakt AS"_qs);
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(answer->done);
+        QVERIFY(answer->value);
+        QCOMPARE(answer->value->customerType, CustomerTypeENUM::b2b);
+        QCOMPARE(harness->creates().size(), 1);
+    }
+
+    void theCreditLimitPassesOnlyWhatItSaves_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<qint64>("saved");
+        QTest::newRow("decimal comma") << u"12,50"_qs << true << qint64(1250);
+        QTest::newRow("decimal point") << u"12.50"_qs << true << qint64(1250);
+        QTest::newRow("thousands with blanks") << u"50 000"_qs << true << qint64(5000000);
+        QTest::newRow("zero") << u"0"_qs << true << qint64(0);
+        QTest::newRow("empty is required") << QString() << false << qint64(0);
+        QTest::newRow("negative") << u"-5"_qs << false << qint64(0);
+        QTest::newRow("two marks") << u"1,2.3"_qs << false << qint64(0);
+    }
+    void theCreditLimitPassesOnlyWhatItSaves()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(qint64, saved);
+        QCOMPARE(!CustomerFormWidget::validateCreditLimit(text).has_value(), valid);
+        if (valid)
+            QCOMPARE(parseStringToApiDecimalValueForTest(text), saved);
+    }
+
+    void savingTheOpenOrdersCustomerAsksAboutTheOrdersAddress()
+    {
+        OrderRepository orders { harness->demo.api() };
+        ProductRepository products { harness->demo.api() };
+        PurchaseRepository purchases { harness->demo.api() };
+        ReceiptRepository receipts { harness->demo.api() };
+        DeliveryRepository deliveries { harness->demo.api() };
+        HandlingRepository handlings { harness->demo.api() };
+        OrderHandlingRepository orderHandlings { harness->demo.api() };
+        FakeOrderPdfPrinter printer;
+        SaleCubit sale(products, orders, purchases, receipts, harness->customers, deliveries, handlings,
+            orderHandlings, printer);
+        Customer kari = await(harness->customers.getCustomer(u"demo-customer-10001"_qs, tenant()));
+        await(sale.onCustomerAdded(kari));
+        QVERIFY(sale.state().hasOpenOrder());
+        const QString orderUid = sale.state().openOrder()->orderUid;
+        CustomerScreens screens = harness->screens();
+        screens.sale = &sale;
+        auto answer = dialogs::start(
+            CustomerEditDialog::open(harness->window.get(), screens, { .customer = kari }));
+        auto *dialog = dialogs::shownDialog<CustomerEditDialog>();
+        QVERIFY(dialog);
+        dialog->cubit()->onAddressChanged(u"Nygata 5"_qs);
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        GlobalConfirmDialog *question = nullptr;
+        QTRY_VERIFY((question = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget()))
+            && question->objectName() == u"updateOrderAddressDialog"_qs);
+        QTRY_COMPARE(sale.state().selectedCustomer.value_or(Customer {}).address, u"Nygata 5"_qs);
+        QVERIFY(!answer->done);
+        dialogs::shownDialog();
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(answer->done);
+        QVERIFY(answer->value);
+        const Order stored = await(orders.getOrder(orderUid, store(), tenant()));
+        QCOMPARE(stored.customerAddress.address, u"Nygata 5"_qs);
+    }
+
+private:
+    static qint64 parseStringToApiDecimalValueForTest(const QString &text);
+    std::unique_ptr<CustomersHarness> harness;
+};
+
+#include "api/api_helper.h"
+qint64 TestCustomerForm::parseStringToApiDecimalValueForTest(const QString &text)
+{
+    return parseStringToApiDecimalValue(QString(text).remove(u' '));
+}
+
+ZADU_TEST(TestCustomerForm)
+#include "test_customer_form.moc"

@@ -1,0 +1,183 @@
+// The customer screens: the customers page and the search dialogs (with no
+// backend linked, the lists stay empty), the customer form for a new
+// person, an existing company with its primary customer and a contract
+// customer, the existing-customers question in both setting variants, the
+// order-address question, and the two faces of the update dialog that need
+// no answer (working, failed).
+
+#include "gallery_sections.h"
+
+#include "api/api_clients.h"
+#include "data/repository/accounting_repository.h"
+#include "data/repository/consent_repository.h"
+#include "data/repository/country_repository.h"
+#include "data/repository/customer_group_repository.h"
+#include "data/repository/customer_repository.h"
+#include "data/repository/delivery_repository.h"
+#include "data/repository/handling_repository.h"
+#include "data/repository/notification_repository.h"
+#include "data/repository/order_handling_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/product_repository.h"
+#include "data/repository/purchase_repository.h"
+#include "data/repository/receipt_repository.h"
+#include "data/repository/template_repository.h"
+#include "features/customers/customer_edit/customer_edit_dialog.h"
+#include "features/customers/customer_edit/existing_customers_dialog.h"
+#include "features/customers/search/customer_search_dialogs.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/sale_cubit/sale_seams.h"
+
+namespace {
+
+class NoPrinter final : public OrderPdfPrinter {
+public:
+    QCoro::Task<bool> printPdf(QByteArray, QString) override { co_return false; }
+};
+
+struct GalleryCustomers {
+    std::unique_ptr<ApiClients> clients = ApiClients::build();
+    CustomerRepository customers { *clients->coreApi };
+    ConsentRepository consents { *clients->coreApi };
+    NotificationRepository notifications { *clients->coreApi };
+    TemplateRepository templates { *clients->coreApi };
+    AccountingRepository accounting { *clients->coreApi };
+    CustomerGroupRepository groups { *clients->coreApi };
+    CountryRepository countries { *clients->coreApi };
+    ProductRepository products { *clients->coreApi };
+    OrderRepository orders { *clients->coreApi };
+    PurchaseRepository purchases { *clients->coreApi };
+    ReceiptRepository receipts { *clients->coreApi };
+    DeliveryRepository deliveries { *clients->coreApi };
+    HandlingRepository handlings { *clients->coreApi };
+    OrderHandlingRepository orderHandlings { *clients->coreApi };
+    NoPrinter printer;
+    SaleCubit sale { products, orders, purchases, receipts, customers, deliveries, handlings,
+        orderHandlings, printer };
+
+    CustomerScreens screens()
+    {
+        CustomerScreens s;
+        s.customers = &customers;
+        s.consents = &consents;
+        s.notifications = &notifications;
+        s.templates = &templates;
+        s.accounting = &accounting;
+        s.customerGroups = &groups;
+        s.countries = &countries;
+        s.isTenantAdmin = [] { return true; };
+        return s;
+    }
+};
+
+GalleryCustomers &gallery()
+{
+    static GalleryCustomers *made = new GalleryCustomers;
+    return *made;
+}
+
+Customer customer(CustomerTypeENUM type, const QString &uid)
+{
+    Customer c;
+    c.customerUid = uid;
+    c.customerType = type;
+    c.countryCode = QStringLiteral("NO");
+    c.address = QStringLiteral("Storgata 12");
+    c.postalCode = QStringLiteral("0155");
+    c.city = QStringLiteral("Oslo");
+    c.email = QStringLiteral("post@nordmann.example.no");
+    c.mobile = QStringLiteral("+4791234567");
+    if (type == CustomerTypeENUM::person) {
+        c.firstname = QStringLiteral("Kari");
+        c.lastname = QStringLiteral("Nordmann");
+        c.displayName = QStringLiteral("Kari Nordmann");
+    } else {
+        c.companyName = QStringLiteral("Nordmann Bygg AS");
+        c.displayName = c.companyName;
+        c.vatNumber = QStringLiteral("912345675");
+        c.credit.limit = 5000000;
+        c.credit.balance = 150000;
+        c.paymentTerms = 30;
+    }
+    return c;
+}
+
+QWidget *page()
+{
+    auto *p = new CustomersPage(gallery().screens());
+    p->resize(1200, 700);
+    return p;
+}
+
+QWidget *searchDialog(bool selectToAdd)
+{
+    CustomerSearchViewArgs args;
+    if (selectToAdd) {
+        args.selectable = true;
+        args.existingCustomerUids = { QStringLiteral("demo-customer-10002") };
+        args.selectionActions = [](CustomerSearchView *) { return QList<QWidget *> {}; };
+    } else {
+        args.onAddActionPressed = [](const Customer &) {};
+    }
+    return buildCustomerSearchDialog(nullptr, gallery().screens(),
+        selectToAdd ? QStringLiteral("Add customers") : QStringLiteral("Customers"), args);
+}
+
+QWidget *editDialog(CustomerEditDialogArgs args)
+{
+    return new CustomerEditDialog(gallery().screens(), std::move(args));
+}
+
+QWidget *existing(bool forbidden, CustomerTypeENUM type)
+{
+    Customer first = customer(type, QStringLiteral("demo-customer-10001"));
+    Customer second = first;
+    second.customerUid = QStringLiteral("demo-customer-10009");
+    second.email.clear();
+    second.address.clear();
+    second.postalCode.clear();
+    second.city.clear();
+    return buildExistingCustomersFoundDialog(nullptr, type, { first, second }, true,
+        QStringLiteral("+4791234567"), QStringLiteral("912345675"), forbidden, [](bool) {});
+}
+
+} // namespace
+
+QList<GallerySection> customersGallerySections()
+{
+    using T = CustomerTypeENUM;
+    return {
+        { QStringLiteral("customers-page"), QStringLiteral("Customers page, empty"), page },
+        { QStringLiteral("customer-search-dialog"), QStringLiteral("Customer search dialog"),
+            [] { return searchDialog(false); } },
+        { QStringLiteral("customer-select-to-add"), QStringLiteral("Customers to add, marking"),
+            [] { return searchDialog(true); } },
+        { QStringLiteral("customer-edit-person"), QStringLiteral("New customer from a search text"),
+            [] { return editDialog({ .prefill = QStringLiteral("Kari Nordmann") }); } },
+        { QStringLiteral("customer-edit-company"), QStringLiteral("Company with its primary customer"),
+            [] {
+                Customer c = customer(T::company, QStringLiteral("demo-customer-10011"));
+                c.customerParentUid = QStringLiteral("demo-customer-10012");
+                return editDialog(
+                    { .customer = c, .parentCustomerName = QStringLiteral("Bergen Kjøkkenutstyr AS") });
+            } },
+        { QStringLiteral("customer-edit-contract"), QStringLiteral("Contract customer"),
+            [] { return editDialog({ .customer = customer(T::b2b, QStringLiteral("demo-customer-10013")) }); } },
+        { QStringLiteral("customer-existing-person"), QStringLiteral("Existing customers, may save anyway"),
+            [] { return existing(false, T::person); } },
+        { QStringLiteral("customer-existing-company-blocked"),
+            QStringLiteral("Existing customers, duplicate check on"), [] { return existing(true, T::company); } },
+        { QStringLiteral("customer-order-address"), QStringLiteral("Order address question"),
+            [] {
+                return new UpdateOrderAddressOnOpenOrderDialog(
+                    gallery().sale, customer(T::person, QStringLiteral("demo-customer-10001")));
+            } },
+        { QStringLiteral("customer-update-working"), QStringLiteral("Customer update, saving"),
+            [] {
+                AddressFormData address = AddressFormData::fromCustomer(
+                    customer(T::person, QStringLiteral("demo-customer-10001")));
+                return new CustomerUpdateDialog(gallery().screens(), address,
+                    customer(T::person, QStringLiteral("demo-customer-10001")));
+            } },
+    };
+}
