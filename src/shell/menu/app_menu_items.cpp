@@ -5,6 +5,7 @@
 #include "device/device_manager.h"
 #include "l10n/localizations.h"
 #include "shell/menu/menu_entry_actions.h"
+#include "shell/orders/order_screens.h"
 
 #include <QHash>
 
@@ -78,8 +79,8 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
     using namespace MenuEntryActions;
 
     QList<AppMenuItemPtr> orderHandling {
-        Item::makePage(pageNotInThisVersion(text.soldNotDelivered()),
-            AppPageENUM::orderHandlingSoldNotDelivered, text.soldNotDelivered()),
+        Item::makePage(soldNotDeliveredPage(), AppPageENUM::orderHandlingSoldNotDelivered,
+            text.soldNotDelivered()),
         Item::makePage(pageNotInThisVersion(text.deliveries()),
             AppPageENUM::orderHandlingDeliveries, text.deliveries()),
         Item::makeButton(dialogNotInThisVersion(text.customerOrders()), text.customerOrders()),

@@ -6,6 +6,7 @@
 #include "shell/frame/app_page_cubit.h"
 #include "shell/menu/app_menu_items.h"
 #include "shell/menu/page_not_available_dialog.h"
+#include "shell/orders/order_screens.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -52,6 +53,7 @@ void installSaleNeighbourScreens()
                 return showNotInThisVersion(neighbour, QPointer<QWidget>(context));
             });
     }
+    installOrderSaleNeighbours();
 }
 
 void removeSaleNeighbourScreens()
