@@ -28,6 +28,8 @@ OrderItemResponseSchema line(const QString &uid, const QString &productUid, cons
     item.name = name;
     item.productType = ProductTypeENUM::stock;
     item.quantityOrdered = quantity;
+    // Taken from the shelf when sold: reserved until delivered.
+    item.quantityReserved = quantity > 0 ? quantity : 0;
     item.itemPrice = price;
     item.originalItemPrice = price;
     item.totalPrice = quantity * price / 100;
@@ -100,6 +102,20 @@ void customer(OrderResponseSchema &o, const QString &uid, const QString &name, c
 
 } // namespace
 
+namespace {
+bool g_seeded = false;
+} // namespace
+
+bool orderListsDemoSeeded()
+{
+    return g_seeded;
+}
+
+void setOrderListsDemoSeeded(bool seeded)
+{
+    g_seeded = seeded;
+}
+
 QDate orderSearchDemoBusyDay()
 {
     return QDate::currentDate();
@@ -126,7 +142,7 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
               QStringLiteral("Expedition ullgenser"), 200, 129900),
             line(QStringLiteral("search-confirmed-1-l2"), QStringLiteral("demo-product-scanpan-stekepanne-28"),
                 QStringLiteral("Classic stekepanne 28 cm"), 100, 49900) });
-    customer(confirmed, QStringLiteral("demo-customer-1"), QStringLiteral("Kari Nordmann"),
+    customer(confirmed, QStringLiteral("demo-customer-10001"), QStringLiteral("Kari Nordmann"),
         QStringLiteral("+4790000002"));
     out << confirmed;
 
@@ -177,7 +193,7 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
               79800, at(yesterday, 13, 5)),
             settlement(QStringLiteral("search-s-2b"), QStringLiteral("CARD"),
                 QStringLiteral("Card"), 9900, at(yesterday, 13, 10)) });
-    customer(settledTwo, QStringLiteral("demo-customer-1"), QStringLiteral("Kari Nordmann"),
+    customer(settledTwo, QStringLiteral("demo-customer-10001"), QStringLiteral("Kari Nordmann"),
         QStringLiteral("+4790000002"));
     out << settledTwo;
 
@@ -193,7 +209,7 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
     invoiceSettlement.parameters = { { QStringLiteral("DUE_DATE"),
         at(today.addDays(30), 0).toString(Qt::ISODate), QStringLiteral("Due date"), {} } };
     settle(invoice, at(yesterday, 14, 5), { invoiceSettlement });
-    customer(invoice, QStringLiteral("demo-customer-2"), QStringLiteral("Nordic Office AS"),
+    customer(invoice, QStringLiteral("demo-customer-10002"), QStringLiteral("Nordic Office AS"),
         QStringLiteral("+4790000003"));
     out << invoice;
 
@@ -223,7 +239,7 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
     settle(payment, at(yesterday, 16),
         { settlement(QStringLiteral("search-s-payment"), QStringLiteral("CASH"),
             QStringLiteral("Cash"), 200000, at(yesterday, 16)) });
-    customer(payment, QStringLiteral("demo-customer-2"), QStringLiteral("Nordic Office AS"),
+    customer(payment, QStringLiteral("demo-customer-10002"), QStringLiteral("Nordic Office AS"),
         QStringLiteral("+4790000003"));
     out << payment;
 
@@ -255,7 +271,7 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
         { settlement(QStringLiteral("search-s-sold"), QStringLiteral("CARD"),
             QStringLiteral("Card"), 1079700, at(yesterday, 17, 5)) });
     sold.deliveryState = OrderDeliveryStateENUM::notStarted;
-    customer(sold, QStringLiteral("demo-customer-1"), QStringLiteral("Kari Nordmann"),
+    customer(sold, QStringLiteral("demo-customer-10001"), QStringLiteral("Kari Nordmann"),
         QStringLiteral("+4790000002"));
     out << sold;
 
@@ -414,7 +430,10 @@ bool orderMatchesSearch(const OrderResponseSchema &order, const QJsonObject &bod
         return false;
     if (body.value(QStringLiteral("hasReservedLines")).isBool()) {
         const bool reserved = std::any_of(order.items.cbegin(), order.items.cend(),
-            [](const OrderItemResponseSchema &i) { return i.quantityReserved > 0; });
+            [](const OrderItemResponseSchema &i) {
+                return i.reservationType != SalesReservationTypeENUM::none
+                    && i.reservationType != SalesReservationTypeENUM::swaggerGeneratedUnknown;
+            });
         if (reserved != body.value(QStringLiteral("hasReservedLines")).toBool())
             return false;
     }

@@ -25,6 +25,11 @@ inline constexpr int kOrderSearchDemoBusyDayCount = 30;
 inline constexpr const char *kOrderSearchDemoOddUid = "odd uid/1?x#y%z";
 
 QList<wire::OrderResponseSchema> orderSearchDemoOrders();
+// Whether the order book of a backend registered from now on holds them:
+// the program and the order screens' tests do; tests that count the
+// book's own orders do not.
+bool orderListsDemoSeeded();
+void setOrderListsDemoSeeded(bool seeded);
 
 // An empty list filters nothing, as the backend reads it.
 bool orderMatchesSearch(const wire::OrderResponseSchema &order, const QJsonObject &body);

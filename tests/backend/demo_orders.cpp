@@ -71,7 +71,8 @@ Reply sampleOf(const char *record)
 void registerOrderDemo(Backend &backend)
 {
     auto book = std::make_shared<OrderBook>();
-    book->insertOrders(orderSearchDemoOrders());
+    if (orderListsDemoSeeded())
+        book->insertOrders(orderSearchDemoOrders());
     const QString tenant = backend.baseUrl().path() + QStringLiteral("/tenants/{tenantUid}");
     const QString store = tenant + QStringLiteral("/stores/{storeUid}");
     const QString order = store + QStringLiteral("/orders/{orderUid}");

@@ -46,6 +46,7 @@ QList<GallerySection> settingsGallerySections();
 QList<GallerySection> itemsActionGallerySections();
 QList<GallerySection> notificationsGallerySections();
 QList<GallerySection> productsGallerySections();
+QList<GallerySection> ordersGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

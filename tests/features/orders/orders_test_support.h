@@ -3,6 +3,7 @@
 // device information loaded, user 1001 of the demo store signed in), shown
 // over a window of the test and worked with real keys.
 
+#include "demo_order_lists.h"
 #include "data/repository/customer_repository.h"
 #include "data/repository/delivery_repository.h"
 #include "data/repository/ehf_repository.h"
@@ -22,6 +23,10 @@
 namespace testing {
 
 struct OrdersHarness {
+    struct Seeded {
+        Seeded() { standin::setOrderListsDemoSeeded(true); }
+        ~Seeded() { standin::setOrderListsDemoSeeded(false); }
+    } seeded;
     DemoTenant demo;
     OrderRepository orders { demo.api() };
     StockRepository stock { demo.api() };

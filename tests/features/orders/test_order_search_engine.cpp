@@ -325,7 +325,7 @@ private Q_SLOTS:
     void aPageWithoutLinesAsksForNoStock()
     {
         // The payment order of the demo has no lines.
-        auto engine = engineOf(OrderSearchFilter::individualCustomer("demo-customer-2").copyWith({})
+        auto engine = engineOf(OrderSearchFilter::individualCustomer("demo-customer-10002").copyWith({})
                                    , {}, true);
         engine->onOrderTypeFilterPressed(OrderTypeENUM::order);
         engine->onOrderTypeFilterPressed(OrderTypeENUM::offer);

@@ -130,6 +130,7 @@ OrderDetailsOpenDialog::OrderDetailsOpenDialog(
             a.fullHeight = true;
             a.header = new QWidget;
             a.content = new QWidget;
+            a.content->setObjectName(QStringLiteral("orderDetailsBody"));
             a.onClose = [this] {
                 GlobalLoadingOverlayWidget::of(this).hide();
                 if (const auto answer = result())
@@ -144,14 +145,12 @@ OrderDetailsOpenDialog::OrderDetailsOpenDialog(
     , m_args(args)
     , m_repositories(repositories)
     , m_cubit(new OrderDetailsOpenCubit(m_opened.orderUid, m_opened.storeUid, repositories, this))
-    , m_body(contentArea())
+    , m_body(contentArea()->findChild<QWidget *>(QStringLiteral("orderDetailsBody")))
 {
     setObjectName(QStringLiteral("orderDetailsOpenDialog"));
     setAccessibleName(t().order() + QStringLiteral(" ") + m_opened.orderNumber);
-    m_column = new QVBoxLayout(args.hideActions ? m_body : m_body);
+    m_column = new QVBoxLayout(m_body);
     m_column->setContentsMargins(0, 0, 0, 0);
-    if (auto *content = m_body->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        content->hide();
     m_cubit->listen(this, [this](const OrderDetailsOpenState &previous,
                               const OrderDetailsOpenState &current) {
         onStateChanged(previous, current);
