@@ -6,6 +6,7 @@
 #include "core_api_routes.h"
 #include "demo_domains.h"
 #include "demo_orders_book.h"
+#include "demo_order_lists.h"
 
 #include <QJsonObject>
 
@@ -70,6 +71,8 @@ Reply sampleOf(const char *record)
 void registerOrderDemo(Backend &backend)
 {
     auto book = std::make_shared<OrderBook>();
+    if (orderListsDemoSeeded())
+        book->insertOrders(orderSearchDemoOrders());
     const QString tenant = backend.baseUrl().path() + QStringLiteral("/tenants/{tenantUid}");
     const QString store = tenant + QStringLiteral("/stores/{storeUid}");
     const QString order = store + QStringLiteral("/orders/{orderUid}");

@@ -1,5 +1,7 @@
 #include "demo_orders_book.h"
 
+#include "demo_order_lists.h"
+
 #include "demo_order_links.h"
 #include "standin_backend.h"
 
@@ -47,14 +49,6 @@ template <class E> QList<E> enumsOf(const QJsonObject &object, const QString &ke
         if (auto member = wire::enumNullableFromJson<E>(value))
             out << *member;
     }
-    return out;
-}
-
-QStringList textsOf(const QJsonObject &object, const QString &key)
-{
-    QStringList out;
-    for (const QJsonValue &value : object.value(key).toArray())
-        out << value.toString();
     return out;
 }
 
@@ -289,64 +283,14 @@ void OrderBook::changeStatus(wire::OrderResponseSchema &order, const QJsonObject
 
 wire::OrderListResponse OrderBook::search(const QJsonObject &body, const QUrlQuery &query) const
 {
-    const auto number = textOf(body, QStringLiteral("orderNumber"));
-    const auto customerUid = textOf(body, QStringLiteral("customerUid"));
-    const auto text = textOf(body, QStringLiteral("query"));
     // An empty list filters nothing: the client sends [] for every enum
     // filter it leaves unset.
-    const bool byStore = !body.value(QStringLiteral("storeUids")).toArray().isEmpty();
-    const QStringList storeUids = textsOf(body, QStringLiteral("storeUids"));
-    const bool byUser = !body.value(QStringLiteral("tenantUserUids")).toArray().isEmpty();
-    const QStringList userUids = textsOf(body, QStringLiteral("tenantUserUids"));
-    const bool byState = !body.value(QStringLiteral("orderStates")).toArray().isEmpty();
-    const auto states = enumsOf<wire::OrderOrderStateENUM>(body, QStringLiteral("orderStates"));
-    const bool bySettleState = !body.value(QStringLiteral("settleStates")).toArray().isEmpty();
-    const auto settleStates
-        = enumsOf<wire::OrderSettleStateENUM>(body, QStringLiteral("settleStates"));
-    const bool byType = !body.value(QStringLiteral("orderTypes")).toArray().isEmpty();
-    const auto types = enumsOf<wire::OrderTypeENUM>(body, QStringLiteral("orderTypes"));
-
     QList<wire::OrderResponseSchema> found;
     for (const auto &order : m_orders) {
-        if (number && order.orderNumber != *number)
-            continue;
-        if (customerUid && order.customerUid != *customerUid)
-            continue;
-        if (byStore && !storeUids.contains(order.storeUid))
-            continue;
-        if (byUser && !userUids.contains(order.tenantUserUid))
-            continue;
-        if (byState && !states.contains(order.orderState))
-            continue;
-        if (bySettleState && !settleStates.contains(order.settleState))
-            continue;
-        if (byType && !types.contains(order.type))
-            continue;
-        if (text && !text->isEmpty()) {
-            const bool hit = order.orderNumber.contains(*text, Qt::CaseInsensitive)
-                || order.customerAddress.displayName.contains(*text, Qt::CaseInsensitive)
-                || order.note.contains(*text, Qt::CaseInsensitive);
-            if (!hit)
-                continue;
-        }
-        found << order;
+        if (orderMatchesSearch(order, body))
+            found << order;
     }
-
-    const QString sortBy = query.hasQueryItem(QStringLiteral("sortBy"))
-        ? query.queryItemValue(QStringLiteral("sortBy"))
-        : QStringLiteral("lastModifiedAt");
-    const bool ascending = query.queryItemValue(QStringLiteral("sortDirection")) == u"ASC";
-    auto key = [&sortBy](const wire::OrderResponseSchema &order) {
-        if (sortBy == u"createdAt")
-            return order.createdAt.toQDateTime().toString(Qt::ISODateWithMs);
-        if (sortBy == u"orderNumber")
-            return order.orderNumber.rightJustified(12, u'0');
-        return order.lastModifiedAt.toQDateTime().toString(Qt::ISODateWithMs);
-    };
-    std::stable_sort(found.begin(), found.end(),
-        [&](const wire::OrderResponseSchema &a, const wire::OrderResponseSchema &b) {
-            return ascending ? key(a) < key(b) : key(b) < key(a);
-        });
+    sortOrdersForSearch(found, query);
 
     const qint64 pageNumber
         = std::max<qint64>(1, query.queryItemValue(QStringLiteral("pageNumber")).toLongLong());
@@ -900,6 +844,12 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
 }
 
 // Seed ------------------------------------------------------------------------
+
+void OrderBook::insertOrders(const QList<wire::OrderResponseSchema> &orders)
+{
+    for (const auto &order : orders)
+        m_orders.insert(order.orderUid, order);
+}
 
 void OrderBook::seed(const QJsonObject &fixture)
 {

@@ -84,6 +84,9 @@ public:
     // By "orderNumber" and "storeUids" of the body; every match, unpaged.
     wire::ReceiptListResponse searchReceipts(const QJsonObject &body) const;
 
+    // Orders made whole elsewhere (the order lists' demo), kept as given.
+    void insertOrders(const QList<wire::OrderResponseSchema> &orders);
+
     // Points the lines of "orders" (any store) at the reserving line "uid"
     // with "reservationType", as the reservations endpoint does.
     void reserve(const QJsonObject &body);

@@ -37,6 +37,7 @@ QList<GallerySection> gallerySections()
     all += notificationsGallerySections();
     all += productsGallerySections();
     all += customersGallerySections();
+    all += ordersGallerySections();
     all += saleGallerySections();
     all += tillGallerySections();
     return all;

@@ -6,6 +6,7 @@
 #include "l10n/localizations.h"
 #include "shell/customers/customer_dialogs.h"
 #include "shell/menu/menu_entry_actions.h"
+#include "shell/orders/order_screens.h"
 
 #include <QHash>
 
@@ -79,8 +80,8 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
     using namespace MenuEntryActions;
 
     QList<AppMenuItemPtr> orderHandling {
-        Item::makePage(pageNotInThisVersion(text.soldNotDelivered()),
-            AppPageENUM::orderHandlingSoldNotDelivered, text.soldNotDelivered()),
+        Item::makePage(soldNotDeliveredPage(), AppPageENUM::orderHandlingSoldNotDelivered,
+            text.soldNotDelivered()),
         Item::makePage(pageNotInThisVersion(text.deliveries()),
             AppPageENUM::orderHandlingDeliveries, text.deliveries()),
         Item::makeButton(dialogNotInThisVersion(text.customerOrders()), text.customerOrders()),

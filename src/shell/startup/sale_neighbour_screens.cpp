@@ -7,6 +7,7 @@
 #include "shell/frame/app_page_cubit.h"
 #include "shell/menu/app_menu_items.h"
 #include "shell/menu/page_not_available_dialog.h"
+#include "shell/orders/order_screens.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -54,6 +55,7 @@ void installSaleNeighbourScreens()
             });
     }
     installSaleCustomerDialogs();
+    installOrderSaleNeighbours();
 }
 
 void removeSaleNeighbourScreens()

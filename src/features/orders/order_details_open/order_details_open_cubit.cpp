@@ -1,0 +1,451 @@
+#include "features/orders/order_details_open/order_details_open_cubit.h"
+
+#include "data/repository/customer_repository.h"
+#include "data/repository/delivery_repository.h"
+#include "data/repository/ehf_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/stock_repository.h"
+#include "data/support/flows/start_flow.h"
+#include "features/shared/device_context.h"
+#include "l10n/formatting.h"
+
+#include <QSet>
+
+#include <exception>
+#include <vector>
+
+namespace {
+
+template <class T> AsyncData<T> failedWith(const std::exception_ptr &error)
+{
+    return AsyncData<T>::failed(exceptionMessage(error));
+}
+
+QCoro::Task<std::optional<Order>> orderOrNone(
+    OrderRepository *orders, QString orderUid, QString storeUid, QString tenantUid)
+{
+    try {
+        auto read = orders->getOrder(std::move(orderUid), std::move(storeUid), std::move(tenantUid));
+        co_return co_await std::move(read);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+} // namespace
+
+OrderDetailsOpenState OrderDetailsOpenState::copyWith(Changes c) const
+{
+    OrderDetailsOpenState next = *this;
+    if (c.orderData)
+        next.orderData = std::move(*c.orderData);
+    if (c.deliveries)
+        next.deliveries = std::move(*c.deliveries);
+    if (c.stockInfo)
+        next.stockInfo = std::move(*c.stockInfo);
+    if (c.ehfInvoice)
+        next.ehfInvoice = std::move(*c.ehfInvoice);
+    next.sendEhfInvoiceState = c.sendEhfInvoiceState.value_or(AsyncState<>::idle());
+    next.updateOrderNoteState = c.updateOrderNoteState.value_or(AsyncState<>::idle());
+    next.updateSettlementState = c.updateSettlementState.value_or(AsyncState<>::idle());
+    if (c.alreadyCreditedOrders)
+        next.alreadyCreditedOrders = std::move(*c.alreadyCreditedOrders);
+    if (c.additionalNotes)
+        next.additionalNotes = std::move(*c.additionalNotes);
+    return next;
+}
+
+bool OrderDetailsOpenState::hasEhfInvoice() const
+{
+    const auto &data = *orderData.data;
+    return shared_device::info().tenantHasEHFExtension() && data.order.invoiceSettlement()
+        && data.customer && data.customer->ehf.enabled;
+}
+
+bool OrderDetailsOpenState::showInvoiceRegisterManualPaymentButton() const
+{
+    if (shared_device::info().tenant.settings.sendInvoicesExternally)
+        return false;
+    return orderData.data->order.invoiceSettlement().has_value();
+}
+
+bool OrderDetailsOpenState::disableInvoicePayment() const
+{
+    const auto invoices = orderData.data->order.completedInvoiceSettlements();
+    return std::none_of(invoices.cbegin(), invoices.cend(),
+        [](const Settlement &s) { return s.balanceAmount() != 0; });
+}
+
+bool OrderDetailsOpenState::showGiftcardButton() const
+{
+    return orderData.data->order.hasDeliveredZaduGiftcard();
+}
+
+AsyncData<Wrapped<ItemStockInfo>> OrderDetailsOpenState::getStockInfoForOrderItem(
+    const OrderItem &item) const
+{
+    using Result = AsyncData<Wrapped<ItemStockInfo>>;
+    switch (stockInfo.status) {
+    case AsyncStatus::idle:
+        return Result::idle();
+    case AsyncStatus::inProgress:
+        return Result::inProgress();
+    case AsyncStatus::error:
+        return Result::failed(*stockInfo.error);
+    case AsyncStatus::complete:
+        break;
+    }
+    for (const ItemStockInfo &info : *stockInfo.data) {
+        if (info.productUid == item.productUid && info.warehouseUid == item.warehouseUid)
+            return Result::complete({ info });
+    }
+    return Result::complete({});
+}
+
+std::optional<QList<Order>> OrderDetailsOpenState::getAlreadyCreditedOrdersForOrderItem(
+    const OrderItem &item) const
+{
+    if (item.creditLinks().isEmpty() || !alreadyCreditedOrders.data)
+        return std::nullopt;
+    QList<Order> out;
+    for (const Order &order : *alreadyCreditedOrders.data) {
+        if (out.contains(order))
+            continue;
+        const bool links = std::any_of(order.items.cbegin(), order.items.cend(),
+            [&item](const OrderItem &line) {
+                const auto credit = line.creditLinks();
+                return std::any_of(credit.cbegin(), credit.cend(),
+                    [&item](const OrderLinkType &l) { return l.orderItemUid == item.orderItemUid; });
+            });
+        if (links)
+            out << order;
+    }
+    return out;
+}
+
+AsyncData<Wrapped<OrderDeliveryWithDetails>> OrderDetailsOpenState::getDeliveryForOrderItem(
+    const OrderItem &item) const
+{
+    using Result = AsyncData<Wrapped<OrderDeliveryWithDetails>>;
+    if (item.deliveryUid.isEmpty() || !item.isDeliverable())
+        return Result::complete({});
+    switch (deliveries.status) {
+    case AsyncStatus::idle:
+        return Result::idle();
+    case AsyncStatus::inProgress:
+        return Result::inProgress();
+    case AsyncStatus::error:
+        return Result::failed(*deliveries.error);
+    case AsyncStatus::complete:
+        break;
+    }
+    for (const OrderDeliveryWithDetails &d : *deliveries.data) {
+        if (d.delivery.deliveryUid == item.deliveryUid
+            && d.delivery.shipping.freightOrderItemUid != item.orderItemUid)
+            return Result::complete({ d });
+    }
+    return Result::complete({});
+}
+
+OrderDetailsOpenCubit::OrderDetailsOpenCubit(
+    QString orderUid, QString storeUid, OrderRepositories repositories, QObject *parent)
+    : Cubit(OrderDetailsOpenState {}, parent)
+    , m_orderUid(std::move(orderUid))
+    , m_storeUid(std::move(storeUid))
+    , m_repositories(repositories)
+{
+    startFlow(this, onInit());
+}
+
+QCoro::Task<> OrderDetailsOpenCubit::onInit()
+{
+    return reload(true);
+}
+
+QCoro::Task<> OrderDetailsOpenCubit::onRefresh()
+{
+    return reload(false);
+}
+
+QCoro::Task<> OrderDetailsOpenCubit::reload(bool showLoading)
+{
+    const auto alive = lifeGuard();
+    const int run = ++m_orderRun;
+    if (showLoading)
+        emitChanges({ .orderData = AsyncData<OrderDetailsOpenData>::inProgress() });
+    const QString tenant = shared_device::tenantUid();
+    std::exception_ptr failure;
+    OrderDetailsOpenData data;
+    try {
+        auto read = m_repositories.orders.getOrder(m_orderUid, m_storeUid, tenant);
+        data.order = co_await std::move(read);
+        if (alive && run == m_orderRun && data.order.hasCustomer()) {
+            auto customer = m_repositories.customers.getCustomer(data.order.customerUid, tenant);
+            data.customer = co_await std::move(customer);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive || run != m_orderRun)
+        co_return;
+    if (failure) {
+        emitChanges({ .orderData = failedWith<OrderDetailsOpenData>(failure) });
+        co_return;
+    }
+    emitChanges({ .orderData = AsyncData<OrderDetailsOpenData>::complete(data) });
+    startSideLoads(data.order, data.customer);
+}
+
+void OrderDetailsOpenCubit::startSideLoads(Order order, std::optional<Customer> customer)
+{
+    startFlow(this, loadStock(order));
+    startFlow(this, loadDeliveries(order));
+    startFlow(this, loadCreditedOrders(order));
+    startFlow(this, loadNotes(order));
+    if (customer)
+        startFlow(this, loadEhfStatus(order, customer));
+}
+
+QCoro::Task<> OrderDetailsOpenCubit::loadStock(Order order)
+{
+    const auto alive = lifeGuard();
+    const int run = ++m_stockRun;
+    emitChanges({ .stockInfo = AsyncData<QList<ItemStockInfo>>::inProgress() });
+    QList<ItemStockInfo> found;
+    QSet<QPair<QString, QString>> asked;
+    // Stock is asked in the device's own store, also for another store's order.
+    const QString deviceStore = shared_device::store().storeUid;
+    const QString tenant = shared_device::tenantUid();
+    try {
+        for (const OrderItem &item : order.items) {
+            if (!item.isDeliverable() || item.warehouseUid.isEmpty()
+                || item.reservationType == SalesReservationTypeENUM::purchaseorder
+                || item.reservationType == SalesReservationTypeENUM::requestPurchaseorder)
+                continue;
+            const QPair<QString, QString> key { item.productUid, item.warehouseUid };
+            if (asked.contains(key))
+                continue;
+            asked.insert(key);
+            auto read = m_repositories.stock.listAvailableStockForStore(
+                item.productUid, deviceStore, tenant, item.warehouseUid);
+            const StockListResponse rows = co_await std::move(read);
+            if (!alive || run != m_stockRun)
+                co_return;
+            for (const Stock &row : rows.items) {
+                if (row.warehouseUid == item.warehouseUid) {
+                    found << ItemStockInfo { item.warehouseUid, item.productUid, row.quantityStock };
+                    break;
+                }
+            }
+        }
+    } catch (...) {
+        if (alive && run == m_stockRun)
+            emitChanges({ .stockInfo = failedWith<QList<ItemStockInfo>>(std::current_exception()) });
+        co_return;
+    }
+    if (alive && run == m_stockRun)
+        emitChanges({ .stockInfo = AsyncData<QList<ItemStockInfo>>::complete(found) });
+}
+
+QCoro::Task<> OrderDetailsOpenCubit::loadDeliveries(Order order)
+{
+    using Data = AsyncData<QList<OrderDeliveryWithDetails>>;
+    const auto alive = lifeGuard();
+    const int run = ++m_deliveriesRun;
+    if (!order.hasDeliveries()) {
+        emitChanges({ .deliveries = Data::complete({}) });
+        co_return;
+    }
+    emitChanges({ .deliveries = Data::inProgress() });
+    const QString tenant = shared_device::tenantUid();
+    Data result;
+    try {
+        auto list = m_repositories.orders.listDeliveriesForAnOrder(m_orderUid, m_storeUid, tenant);
+        const auto deliveries = co_await std::move(list);
+        auto methods = m_repositories.deliveries.listDeliveryMethodsWithProvider(tenant);
+        const auto providers = co_await std::move(methods);
+        QList<OrderDeliveryWithDetails> out;
+        for (const OrderDelivery &d : deliveries.items)
+            out << OrderDeliveryWithDetails::fromDelivery(d, providers.items);
+        result = Data::complete(out);
+    } catch (...) {
+        result = failedWith<QList<OrderDeliveryWithDetails>>(std::current_exception());
+    }
+    if (alive && run == m_deliveriesRun)
+        emitChanges({ .deliveries = std::move(result) });
+}
+
+QCoro::Task<> OrderDetailsOpenCubit::loadCreditedOrders(Order order)
+{
+    using Data = AsyncData<QList<Order>>;
+    const auto alive = lifeGuard();
+    const int run = ++m_creditedRun;
+    QList<OrderLinkType> links;
+    for (const OrderItem &item : order.items) {
+        for (const OrderLinkType &link : item.creditLinks()) {
+            if (!links.contains(link))
+                links << link;
+        }
+    }
+    if (links.isEmpty()) {
+        emitChanges({ .alreadyCreditedOrders = Data::complete({}) });
+        co_return;
+    }
+    emitChanges({ .alreadyCreditedOrders = Data::inProgress() });
+    const QString tenant = shared_device::tenantUid();
+    // All at once: each read starts here, and is awaited in link order.
+    std::vector<QCoro::Task<std::optional<Order>>> reads;
+    for (const OrderLinkType &link : links)
+        reads.push_back(orderOrNone(&m_repositories.orders, link.orderUid, link.storeUid, tenant));
+    QList<Order> orders;
+    for (auto &read : reads) {
+        if (auto found = co_await std::move(read))
+            orders << *found;
+    }
+    if (alive && run == m_creditedRun)
+        emitChanges({ .alreadyCreditedOrders = Data::complete(orders) });
+}
+
+QCoro::Task<> OrderDetailsOpenCubit::loadNotes(Order order)
+{
+    using Data = AsyncData<QList<OrderAdditionalNote>>;
+    const auto alive = lifeGuard();
+    const int run = ++m_notesRun;
+    emitChanges({ .additionalNotes = Data::inProgress() });
+    Data result;
+    try {
+        auto read = m_repositories.orders.listOrderAdditionalNotes(
+            order.orderUid, order.storeUid, shared_device::tenantUid());
+        result = Data::complete((co_await std::move(read)).items);
+    } catch (...) {
+        result = failedWith<QList<OrderAdditionalNote>>(std::current_exception());
+    }
+    if (alive && run == m_notesRun)
+        emitChanges({ .additionalNotes = std::move(result) });
+}
+
+QCoro::Task<> OrderDetailsOpenCubit::loadEhfStatus(Order order, std::optional<Customer> customer)
+{
+    using Data = AsyncData<EhfInvoiceResponse>;
+    const auto alive = lifeGuard();
+    const int run = ++m_ehfRun;
+    const auto invoice = order.invoiceSettlement();
+    if (!customer || !invoice || !customer->ehf.enabled) {
+        emitChanges({ .ehfInvoice = Data::idle() });
+        co_return;
+    }
+    emitChanges({ .ehfInvoice = Data::inProgress() });
+    Data result;
+    try {
+        auto read = m_repositories.ehf.getEhfInvoiceStatus(
+            invoice->orderReceiptUid, m_storeUid, shared_device::tenantUid());
+        result = Data::complete(co_await std::move(read));
+    } catch (...) {
+        result = failedWith<EhfInvoiceResponse>(std::current_exception());
+    }
+    if (alive && run == m_ehfRun)
+        emitChanges({ .ehfInvoice = std::move(result) });
+}
+
+QCoro::Task<> OrderDetailsOpenCubit::onOrderUpdated(Order order)
+{
+    ++m_orderRun;
+    const auto customer = state().orderData.data ? state().orderData.data->customer : std::nullopt;
+    emitChanges({ .orderData = AsyncData<OrderDetailsOpenData>::complete({ order, customer }) });
+    co_await loadDeliveries(std::move(order));
+}
+
+QCoro::Task<> OrderDetailsOpenCubit::onOrderNoteUpdated(
+    std::optional<QString> note, std::optional<QString> internalNote)
+{
+    if (!note && !internalNote)
+        co_return;
+    const auto alive = lifeGuard();
+    emitChanges({ .updateOrderNoteState = AsyncState<>::inProgress() });
+    OrderCreate request;
+    request.note = note;
+    request.internalNote = internalNote;
+    try {
+        auto update = m_repositories.orders.updateOrder(
+            std::move(request), m_orderUid, m_storeUid, shared_device::tenantUid());
+        Order updated = co_await std::move(update);
+        if (!alive)
+            co_return;
+        // The saved order is the newest: an older reload still under way is dropped.
+        ++m_orderRun;
+        const auto customer
+            = state().orderData.data ? state().orderData.data->customer : std::nullopt;
+        emitChanges({ .orderData = AsyncData<OrderDetailsOpenData>::complete({ updated, customer }),
+            .updateOrderNoteState = AsyncState<>::complete() });
+    } catch (...) {
+        if (alive)
+            emitChanges({ .updateOrderNoteState
+                = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
+    }
+}
+
+QCoro::Task<> OrderDetailsOpenCubit::onSettlementDueDateUpdated(
+    QDateTime dueDate, QString settlementUid)
+{
+    const auto alive = lifeGuard();
+    emitChanges({ .updateSettlementState = AsyncState<>::inProgress() });
+    const QString tenant = shared_device::tenantUid();
+    SettlementUpdate request;
+    request.parameters = { { QStringLiteral("DUE_DATE"), dueDate.toString(Qt::ISODate) } };
+    try {
+        auto update = m_repositories.orders.updateOrderSettlement(
+            std::move(request), m_orderUid, settlementUid, m_storeUid, tenant);
+        co_await std::move(update);
+        if (!alive)
+            co_return;
+        const int run = ++m_orderRun;
+        auto read = m_repositories.orders.getOrder(m_orderUid, m_storeUid, tenant);
+        Order order = co_await std::move(read);
+        if (!alive || run != m_orderRun)
+            co_return;
+        const auto customer
+            = state().orderData.data ? state().orderData.data->customer : std::nullopt;
+        emitChanges({ .orderData = AsyncData<OrderDetailsOpenData>::complete({ order, customer }),
+            .updateSettlementState = AsyncState<>::complete() });
+    } catch (...) {
+        if (alive)
+            emitChanges({ .updateSettlementState
+                = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
+    }
+}
+
+QCoro::Task<> OrderDetailsOpenCubit::onRefreshEhfStatus()
+{
+    if (!state().orderData.data)
+        co_return;
+    const auto data = *state().orderData.data;
+    co_await loadEhfStatus(data.order, data.customer);
+}
+
+QCoro::Task<> OrderDetailsOpenCubit::onSendEhfInvoice()
+{
+    if (!state().orderData.data)
+        co_return;
+    const auto alive = lifeGuard();
+    emitChanges({ .sendEhfInvoiceState = AsyncState<>::inProgress() });
+    const auto invoices = state().orderData.data->order.completedInvoiceSettlements();
+    if (invoices.isEmpty()) {
+        emitChanges({ .sendEhfInvoiceState = AsyncState<>::failed(QString()) });
+        co_return;
+    }
+    try {
+        auto send = m_repositories.ehf.sendEhfInvoice(
+            invoices.first().orderReceiptUid, m_storeUid, shared_device::tenantUid());
+        const EhfInvoiceResponse answer = co_await std::move(send);
+        if (!alive)
+            co_return;
+        ++m_ehfRun;
+        emitChanges({ .ehfInvoice = AsyncData<EhfInvoiceResponse>::complete(answer),
+            .sendEhfInvoiceState
+            = answer.statusOk ? AsyncState<>::complete() : AsyncState<>::failed(QString()) });
+    } catch (...) {
+        if (alive)
+            emitChanges({ .sendEhfInvoiceState
+                = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The order details dialog: the order read again from the backend with its
+// ticket (lines, payments, notes) under a header of type, number and state.
+//
+//   std::optional<bool> changed = co_await onOpenOrderDetailsDialog(context, repos, order);
+//   if (changed.value_or(false)) list->refreshResults();
+//
+// It answers true when the order shown at closing differs from the one it
+// was opened with, false when not, and nothing when it closed before the
+// first load or was closed by another action (opening an order at the till).
+
+#include "features/orders/order_details_open/order_details_open_cubit.h"
+#include "ui/dialogs/global_dialog.h"
+
+#include <QCoroTask>
+
+#include <optional>
+
+class QVBoxLayout;
+
+struct OrderDetailsOpenArgs {
+    bool hideActions = false;
+    bool viewMode = false;
+};
+
+class OrderDetailsOpenDialog final : public GlobalDialog {
+    Q_OBJECT
+public:
+    OrderDetailsOpenDialog(QWidget *context, Order order, OrderRepositories repositories,
+        OrderDetailsOpenArgs args);
+
+    static QCoro::Task<std::optional<bool>> open(QWidget *context, Order order,
+        OrderRepositories repositories, OrderDetailsOpenArgs args = {});
+
+    OrderDetailsOpenCubit *cubit() const { return m_cubit; }
+    bool viewMode() const { return m_args.viewMode; }
+    // What closing now answers.
+    std::optional<bool> result() const;
+
+private:
+    void render();
+    void onStateChanged(const OrderDetailsOpenState &previous, const OrderDetailsOpenState &current);
+    QWidget *loaded(const OrderDetailsOpenData &data);
+
+    Order m_opened;
+    OrderDetailsOpenArgs m_args;
+    OrderRepositories m_repositories;
+    OrderDetailsOpenCubit *m_cubit;
+    QWidget *m_body;
+    QVBoxLayout *m_column;
+    QWidget *m_face = nullptr;
+    int m_faceKind = -1;
+    std::optional<Order> m_lastLoaded;
+};
+
+// An open order (being worked on at a till) is shown in view mode only.
+QCoro::Task<std::optional<bool>> onOpenOrderDetailsDialog(QWidget *context, Order order,
+    OrderRepositories repositories, OrderDetailsOpenArgs args = {});
+
+// The header: type, order number (press to copy), state chip, and the
+// store's name when the order is another store's.
+QWidget *orderDialogHeaderWidget(const Order &order);
+// "Created Tue 5 Mar 2024, 10:15 of Seller - Store", the values in semi-bold.
+QWidget *orderViewDate(const QDateTime &date, const QString &userName, const QString &storeName);

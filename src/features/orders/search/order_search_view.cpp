@@ -1,0 +1,225 @@
+#include "features/orders/search/order_search_view.h"
+
+#include "data/repository/order_repository.h"
+#include "data/support/money/price.h"
+#include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/orders/search/order_search_cubit.h"
+#include "features/paging/infinite_pagination_list_view.h"
+#include "features/shared/device_context.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+OrderBodyFlags OrderSearchView::columnFlags(
+    const OrderSearchFilter &f, bool showReservationInfo, qint64 lifespanDays)
+{
+    const auto &states = f.orderStates.value;
+    OrderBodyFlags flags;
+    flags.showOrderType = f.orderTypes.value.isEmpty() || f.orderTypes.value.contains(OrderTypeENUM::offer);
+    flags.showOrderState = f.deliveryStates.value.isEmpty()
+        && (states.isEmpty() || states.contains(OrderOrderStateENUM::open));
+    flags.showSettledAt = states.contains(OrderOrderStateENUM::complete);
+    flags.showValidUntil = lifespanDays > 0 && states.contains(OrderOrderStateENUM::parked);
+    flags.showStoreName = f.storeUids.value.size() != 1;
+    flags.showDeliveryState
+        = states.contains(OrderOrderStateENUM::complete) || !f.deliveryStates.value.isEmpty();
+    flags.showReservationInfo = showReservationInfo;
+    flags.showCustomer = true;
+    flags.showTotal = true;
+    return flags;
+}
+
+namespace {
+
+qint64 lifespanDays()
+{
+    return shared_device::info().tenant.appSettings.defaultParkedOrderLifespanDays;
+}
+
+QWidget *heading(const QString &text)
+{
+    return kitText(text, TextStyleRole::labelLarge, SpanStyle { .weight = 600 }, 1);
+}
+
+QCoro::Task<> openDetailsThenRefresh(
+    QPointer<OrderSearchView> view, OrderRepositories repositories, Order order)
+{
+    auto open = onOpenOrderDetailsDialog(view, order, repositories);
+    const auto changed = co_await std::move(open);
+    if (view && changed.value_or(false))
+        view->cubit()->onRefreshResults();
+}
+
+QCoro::Task<> submitSearch(QPointer<OrderSearchView> view, QString text)
+{
+    if (!view || text.trimmed().isEmpty())
+        co_return;
+    const OrderRepositories repositories = view->repositories();
+    auto lookup = onSearchForOrderExactMatch(view, &repositories.orders, text);
+    const auto found = co_await std::move(lookup);
+    if (!view)
+        co_return;
+    if (found) {
+        co_await openDetailsThenRefresh(view, repositories, *found);
+        co_return;
+    }
+    view->cubit()->onQueryChanged(text);
+}
+
+} // namespace
+
+QCoro::Task<std::optional<Order>> onSearchForOrderExactMatch(
+    QWidget *context, OrderRepository *orders, QString text)
+{
+    QPointer<QWidget> guard(context);
+    auto &overlay = GlobalLoadingOverlayWidget::of(context);
+    overlay.show();
+    std::optional<Order> found;
+    try {
+        auto read = orders->getOrderByOrderNumber(text);
+        found = co_await std::move(read);
+        if (!found)
+            GlobalBanner::showErrorBanner(t().getOrderByOrderNumberErrorText(text));
+    } catch (...) {
+        GlobalBanner::showErrorBanner(exceptionMessage(std::current_exception()));
+    }
+    if (guard)
+        GlobalLoadingOverlayWidget::of(guard).hide();
+    else if (auto *app = GlobalLoadingOverlayWidget::application())
+        app->state().hide();
+    co_return found;
+}
+
+GlobalListItem *OrderSearchView::row(const Order &order, int index)
+{
+    const auto flags
+        = columnFlags(m_cubit->state().filter, m_args.showReservationInfo, lifespanDays());
+    GlobalListItem::Args args;
+    args.body = new GlobalListItemBodyOrderWidget(order, flags);
+    QPointer<OrderSearchView> self(this);
+    if (m_args.onItemPressed) {
+        auto pressed = m_args.onItemPressed;
+        args.onTap = [self, pressed, order] {
+            if (self)
+                pressed(self, order);
+        };
+    } else {
+        args.onTap = [] {};
+    }
+    args.copyText = order.orderNumber;
+    args.copyLabel = t().orderNumber();
+    if (m_args.actionsBuilder)
+        args.actions = m_args.actionsBuilder(this, order);
+    args.actionSpacing = m_args.actionsBodySpacing;
+    args.autofocus = false;
+    args.forwardFocus = index == 0;
+    return new GlobalListItem(std::move(args));
+}
+
+QWidget *OrderSearchView::header()
+{
+    const auto flags
+        = columnFlags(m_cubit->state().filter, m_args.showReservationInfo, lifespanDays());
+    auto *cells = new ListBodyColumns;
+    if (flags.showOrderType)
+        cells->add(heading(t().type()), OrderColumns::orderType);
+    if (flags.showOrderState)
+        cells->add(heading(t().status()), OrderColumns::orderState);
+    cells->add(heading(t().orderNumber()), OrderColumns::orderNumber);
+    cells->add(heading(t().createdBy()), OrderColumns::createdBy);
+    if (flags.showSettledAt)
+        cells->add(heading(t().settled()), OrderColumns::settledDate);
+    if (flags.showValidUntil) {
+        QPointer<OrderInfinitePaginationSearchCubit> cubit(m_cubit);
+        auto *sort = new GlobalHeaderSortWidget(
+            t().validUntilDate(),
+            [cubit] {
+                if (cubit)
+                    cubit->onSortChanged(QStringLiteral("validUntil"));
+            },
+            m_cubit->state().sortStateForField(QStringLiteral("validUntil")));
+        sort->setObjectName(QStringLiteral("validUntilSort"));
+        cells->add(sort, OrderColumns::validUntilDate);
+    }
+    cells->add(heading(t().customer()), OrderColumns::customer);
+    if (flags.showStoreName)
+        cells->add(heading(t().store()), OrderColumns::store);
+    if (flags.showReservationInfo)
+        cells->add(heading(t().reservations()), OrderColumns::reservationInfo);
+    if (flags.showDeliveryState)
+        cells->add(new QWidget, OrderColumns::deliveryState);
+    cells->add(heading(t().total()), OrderColumns::total);
+    QList<GlobalListItemAction> actions;
+    const auto &items = m_cubit->state().result.items;
+    if (m_args.actionsBuilder && !items.isEmpty())
+        actions = m_args.actionsBuilder(this, items.first());
+    return new GlobalListHeaderWidget(
+        { .columns = cells, .actions = actions, .actionSpacing = m_args.actionsHeaderSpacing });
+}
+
+void OrderSearchView::renderFooter()
+{
+    if (!m_cubit->footerTotalApplies()) {
+        m_footer->hide();
+        return;
+    }
+    const auto &total = m_cubit->footerTotal();
+    QString text;
+    if (total.isComplete())
+        text = t().total() + QStringLiteral("  ") + toPrice(*total.data).displayable();
+    else if (total.isError())
+        text = t().orderSearchTotalFailed(*total.error);
+    else
+        text = t().total() + QStringLiteral("  ") + t().orderSearchTotalReading();
+    m_footer->setText(text);
+    m_footer->setAccessibleName(text);
+    m_footer->show();
+}
+
+OrderSearchView::OrderSearchView(OrderRepositories repositories, Args args, QWidget *parent)
+    : QWidget(parent)
+    , m_repositories(repositories)
+    , m_args(std::move(args))
+{
+    setObjectName(QStringLiteral("orderSearchView"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto owned = std::make_unique<OrderInfinitePaginationSearchCubit>(m_args.filter,
+        repositories.orders, m_args.sortBy, repositories.stock,
+        OrderSearchCubitOptions { m_args.initialSearchText, m_args.withProductStockInfo });
+    m_cubit = owned.get();
+    InfinitePaginationListViewArgs list;
+    list.noResultsText = t().orderSearchNoResultsFoundWithFilterTip();
+    list.hintText = m_args.searchHintText.isEmpty() ? t().orderSearchHintText() : m_args.searchHintText;
+    list.autofocusSearch = m_args.autofocusSearch;
+    QPointer<OrderSearchView> self(this);
+    if (m_args.onFilterPressed) {
+        auto pressed = m_args.onFilterPressed;
+        list.onFilterPressed = [self, pressed] {
+            if (self)
+                pressed(self);
+        };
+    }
+    list.onSubmitted = [self](const QString &text) { startFlow(self, submitSearch(self, text)); };
+    m_list = makeInfinitePaginationListView(
+        std::move(owned), std::move(list),
+        [this](const InfinitePaginationItemBuilderData<Order> &r) { return row(r.item, r.index); },
+        [this](bool, std::function<void()>) { return header(); }, this);
+    column->addWidget(m_list, 1);
+    m_footer = new QLabel(this);
+    m_footer->setObjectName(QStringLiteral("orderSearchFooterTotal"));
+    m_footer->setTextFormat(Qt::PlainText);
+    m_footer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextStyle(m_footer, TextStyleRole::titleMedium);
+    m_footer->hide();
+    column->addWidget(m_footer);
+    connect(m_cubit, &CubitBase::stateChanged, this, [this] { renderFooter(); });
+    connect(m_cubit, &OrderInfinitePaginationSearchCubit::footerTotalChanged, this,
+        [this] { renderFooter(); });
+}

@@ -1,0 +1,66 @@
+#include "shell/orders/order_screens.h"
+
+#include "data/repository/customer_repository.h"
+#include "data/repository/delivery_repository.h"
+#include "data/repository/ehf_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/stock_repository.h"
+#include "features/orders/pages/order_handling_sold_not_delivered_page.h"
+#include "features/orders/ui_functions/order_search_entries.h"
+#include "features/sale/sale_neighbours.h"
+#include "shell/app_repositories.h"
+#include "shell/app_session.h"
+#include "shell/frame/app_page_widget.h"
+
+#include <QPointer>
+
+OrderRepositories orderRepositories(AppRepositories &r)
+{
+    return { r.orderRepository(), r.stockRepository(), r.customerRepository(),
+        r.deliveryRepository(), r.ehfRepository() };
+}
+
+namespace {
+
+QCoro::Task<bool> openSearch(SaleNeighbour which, QPointer<QWidget> context)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return false;
+    const OrderRepositories repositories = orderRepositories(*session->repositories);
+    std::optional<Order> chosen;
+    if (which == SaleNeighbour::orderSearchParked)
+        chosen = co_await onOpenOrderSearchParked(context, repositories, session->sale);
+    else if (which == SaleNeighbour::orderSearchConfirmed)
+        chosen = co_await onOpenOrderSearchConfirmed(context, repositories, session->sale);
+    else
+        chosen = co_await onOpenOrderSearchSettled(context, repositories);
+    co_return chosen.has_value();
+}
+
+} // namespace
+
+void installOrderSaleNeighbours()
+{
+    for (const SaleNeighbour which : { SaleNeighbour::orderSearchParked,
+             SaleNeighbour::orderSearchConfirmed, SaleNeighbour::orderSearchSettled })
+        setSaleNeighbour(which, [which](QWidget *context) {
+            return openSearch(which, QPointer<QWidget>(context));
+        });
+}
+
+namespace MenuEntryActions {
+
+AppPageBuilder soldNotDeliveredPage()
+{
+    return [](QWidget *parent) -> QWidget * {
+        AppSession *session = AppMenuItems::session();
+        if (!session || !session->repositories)
+            return new AppPageWidget(session, new PageNotInThisVersionView(QString()), parent);
+        return new AppPageWidget(session,
+            new OrderHandlingSoldNotDeliveredPage(orderRepositories(*session->repositories)),
+            parent);
+    };
+}
+
+} // namespace MenuEntryActions

@@ -1,0 +1,18 @@
+#pragma once
+// The order screens as the rest of the client reaches them, over the
+// process's repositories: the till's order searches in the sale's
+// neighbour table, and the sold-not-delivered page of the main menu.
+
+#include "features/orders/order_repositories.h"
+#include "shell/menu/app_menu_items.h"
+
+class AppRepositories;
+
+OrderRepositories orderRepositories(AppRepositories &repositories);
+
+// The parked, confirmed and settled searches as the sale's neighbours.
+void installOrderSaleNeighbours();
+
+namespace MenuEntryActions {
+AppPageBuilder soldNotDeliveredPage();
+} // namespace MenuEntryActions

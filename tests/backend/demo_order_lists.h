@@ -1,0 +1,39 @@
+#pragma once
+// The order lists' side of the demo tenant: orders in every state the
+// order-list presets select (parked with a valid-until date, confirmed, open
+// at another till, settled with one and several receipts, an invoice with a
+// balance and a due date, a pre-payment pair, a payment order, an order of
+// another store, sold-not-delivered orders reserved in a warehouse, on a
+// purchase order and on a purchase request, lines with serial numbers,
+// GTINs, a gift card, a campaign discount and credit links both ways, more
+// orders on one day than fit one page), and the tenant order search over
+// any list of orders, honouring every key of the request and the sort.
+
+#include "wire/sales/order_schemas.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QUrlQuery>
+
+namespace standin {
+
+// The day that holds the busy day's orders: the demo's local today.
+QDate orderSearchDemoBusyDay();
+inline constexpr int kOrderSearchDemoBusyDayCount = 30;
+// The order whose uid holds a blank, "/", "?", "#" and "%".
+inline constexpr const char *kOrderSearchDemoOddUid = "odd uid/1?x#y%z";
+
+QList<wire::OrderResponseSchema> orderSearchDemoOrders();
+// Whether the order book of a backend registered from now on holds them:
+// the program and the order screens' tests do; tests that count the
+// book's own orders do not.
+bool orderListsDemoSeeded();
+void setOrderListsDemoSeeded(bool seeded);
+
+// An empty list filters nothing, as the backend reads it.
+bool orderMatchesSearch(const wire::OrderResponseSchema &order, const QJsonObject &body);
+// By "sortBy" ("lastModifiedAt" when none) and "sortDirection" (DESC when none).
+void sortOrdersForSearch(QList<wire::OrderResponseSchema> &orders, const QUrlQuery &query);
+
+} // namespace standin

@@ -1,0 +1,96 @@
+#pragma once
+// The order screens over the real repositories against the demo tenant (its
+// device information loaded, user 1001 of the demo store signed in), shown
+// over a window of the test and worked with real keys.
+
+#include "demo_order_lists.h"
+#include "data/repository/customer_repository.h"
+#include "data/repository/delivery_repository.h"
+#include "data/repository/ehf_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/repository_test_support.h"
+#include "data/repository/stock_repository.h"
+#include "data/support/session/user_manager.h"
+#include "features/orders/order_repositories.h"
+#include "l10n/localizations.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <memory>
+
+namespace testing {
+
+struct OrdersHarness {
+    struct Seeded {
+        Seeded() { standin::setOrderListsDemoSeeded(true); }
+        ~Seeded() { standin::setOrderListsDemoSeeded(false); }
+    } seeded;
+    DemoTenant demo;
+    OrderRepository orders { demo.api() };
+    StockRepository stock { demo.api() };
+    CustomerRepository customers { demo.api() };
+    DeliveryRepository deliveries { demo.api() };
+    EhfRepository ehf { demo.api() };
+    std::unique_ptr<QWidget> window;
+
+    OrdersHarness()
+    {
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+        const QJsonObject info
+            = QJsonDocument::fromJson(standin::Backend::fixture(QStringLiteral("device_info")))
+                  .object();
+        await(DeviceManager::instance().setDeviceInfo(
+            wire::DeviceInfoResponseSchema::fromJson(info)));
+        UserManager::instance().setUser(
+            { DemoTenant::tenant(), DemoTenant::store(), QStringLiteral("1001") });
+        window = std::make_unique<QWidget>();
+        window->resize(1400, 900);
+        window->show();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window.get());
+    }
+    ~OrdersHarness()
+    {
+        window.reset();
+        // Requests a closed screen left under way end while their client lives.
+        qsizetype seen = -1;
+        for (int i = 0; i < 40 && seen != demo.backend().requests().size(); ++i) {
+            seen = demo.backend().requests().size();
+            QTest::qWait(50);
+        }
+        UserManager::reset();
+        Localization::instance().setLanguageCode(QStringLiteral("nb"));
+    }
+
+    OrderRepositories repositories()
+    {
+        return { orders, stock, customers, deliveries, ehf };
+    }
+    standin::Backend &backend() { return demo.backend(); }
+
+    // The requests of a method whose path ends with `tail`.
+    QList<standin::Request> sent(const QByteArray &method, const QString &tail) const
+    {
+        QList<standin::Request> out;
+        for (const auto &r : demo.d.backend.requests()) {
+            if (r.method == method && r.path.endsWith(tail))
+                out << r;
+        }
+        return out;
+    }
+    QList<standin::Request> searches() const
+    {
+        return sent("POST", QStringLiteral("/tenants/demo-tenant/orders/search"));
+    }
+    QList<standin::Request> stockLookups() const
+    {
+        return sent("POST", QStringLiteral("/tenants/demo-tenant/products/stock"));
+    }
+    static QJsonObject bodyOf(const standin::Request &r)
+    {
+        return QJsonDocument::fromJson(r.body).object();
+    }
+};
+
+} // namespace testing
