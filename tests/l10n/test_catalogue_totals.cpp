@@ -57,9 +57,9 @@ private Q_SLOTS:
 
 void TestCatalogueTotals::keyCounts()
 {
-    QCOMPARE(AppLocalizations::getterCount, 1471);
-    QCOMPARE(AppLocalizations::methodCount, 139);
-    QCOMPARE(AppLocalizations::keyCount, 1610);
+    QCOMPARE(AppLocalizations::getterCount, 1473);
+    QCOMPARE(AppLocalizations::methodCount, 140);
+    QCOMPARE(AppLocalizations::keyCount, 1613);
 
     // A key is a getter or a method, never both and never twice.
     QSet<QByteArray> names;
@@ -67,7 +67,7 @@ void TestCatalogueTotals::keyCounts()
         names.insert(AppLocalizations::getterName(i));
     for (int i = 0; i < AppLocalizations::methodCount; ++i)
         names.insert(AppLocalizations::methodName(i));
-    QCOMPARE(names.size(), qsizetype(1610));
+    QCOMPARE(names.size(), qsizetype(1613));
 }
 
 void TestCatalogueTotals::everyLanguageHasItsCatalogue_data()

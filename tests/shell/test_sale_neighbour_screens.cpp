@@ -53,12 +53,13 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto answer = std::make_shared<int>(-1);
-        auto opening = collect(SaleNeighbour::orderSearchParked, &window, answer);
+        // An entry whose screen is not built yet.
+        auto opening = collect(SaleNeighbour::returnExchange, &window, answer);
         auto *notice = dialogs::shownDialog<PageNotAvailableDialog>();
         QVERIFY(notice);
         bool named = false;
         for (auto *label : notice->findChildren<QLabel *>())
-            named = named || label->text() == t().parked();
+            named = named || label->text() == t().returnOrExchange();
         QVERIFY(named);
         dialogs::press(Qt::Key_Escape);
         QTRY_COMPARE(*answer, 0);

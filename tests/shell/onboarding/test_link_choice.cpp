@@ -232,7 +232,7 @@ private Q_SLOTS:
                 }
                 return nullptr;
             };
-            QVERIFY(shownControl());
+            QTRY_VERIFY(shownControl());
             QVERIFY(!shownControl()->offersSelection());
             QCOMPARE(shownControl()->button()->accessibleName(), t().reset());
             // A plain press does nothing: the reset is hidden behind a
