@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
+#include <QIODevice>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QStringDecoder>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -21,6 +23,55 @@ QPointer<QNetworkAccessManager> &sharedNetwork()
 {
     static QPointer<QNetworkAccessManager> network;
     return network;
+}
+
+// A request body Qt may read only once. Qt's HTTP layer sends a request
+// again, unasked, when a kept-alive connection drops before the answer
+// begins; for a POST the backend may already have acted on the first copy
+// (a withdrawal, a settlement), so the copy must never leave. Refusing the
+// rewind makes Qt end the request with an error instead, and the caller
+// learns that the answer was lost, which it can check for.
+class SendOnceBody final : public QIODevice {
+public:
+    SendOnceBody(QByteArray bytes, QObject *parent)
+        : QIODevice(parent)
+        , m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    qint64 size() const override { return m_bytes.size(); }
+    // Qt rewinds the body only to send the request again (a first send
+    // reads it from the start without asking), so every rewind is refused,
+    // even for an empty body that was never read.
+    bool reset() override { return false; }
+    bool seek(qint64 position) override
+    {
+        if (position < pos())
+            return false;
+        return QIODevice::seek(position);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>(maxSize, m_bytes.size() - pos());
+        if (n <= 0)
+            return 0;
+        std::memcpy(data, m_bytes.constData() + pos(), static_cast<size_t>(n));
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+};
+
+bool isIdempotent(const QString &verb)
+{
+    static const QStringList idempotent { QStringLiteral("GET"), QStringLiteral("HEAD"),
+        QStringLiteral("PUT"), QStringLiteral("DELETE"), QStringLiteral("OPTIONS") };
+    return idempotent.contains(verb.toUpper());
 }
 
 // The character set named by a Content-Type value, lower case; empty when none.
@@ -55,6 +106,8 @@ bool isTransportFailure(QNetworkReply::NetworkError error)
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::RemoteHostClosedError:
+    // The connection broke under a request that may not be sent twice.
+    case QNetworkReply::ContentReSendError:
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError:
@@ -230,15 +283,30 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     for (const auto &[name, value] : outgoing.entries())
         request.setRawHeader(name.toLatin1(), value.toUtf8());
 
-    QNetworkReply *reply = verb == QLatin1StringView("HEAD")
-        ? network().head(request)
-        : network().sendCustomRequest(request, verb.toLatin1(), bytes);
+    QNetworkReply *reply = nullptr;
+    if (verb == QLatin1StringView("HEAD")) {
+        reply = network().head(request);
+    } else if (isIdempotent(verb)) {
+        reply = network().sendCustomRequest(request, verb.toLatin1(), bytes);
+    } else {
+        // Streamed from the device itself, so no copy of Qt's own can
+        // stand in for the body when it wants to send the request again.
+        request.setHeader(QNetworkRequest::ContentLengthHeader, bytes.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto *device = new SendOnceBody(bytes, nullptr);
+        reply = network().sendCustomRequest(request, verb.toLatin1(), device);
+        device->setParent(reply);
+    }
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
         reply, [](QNetworkReply *r) { r->deleteLater(); });
     co_await reply;
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (isTransportFailure(reply->error()) || !status.isValid()) {
+    // A 307 or 308 makes Qt rewind the body to follow it, though redirects
+    // are left to this client: the refused rewind then comes with the answer.
+    const bool answeredRedirect
+        = reply->error() == QNetworkReply::ContentReSendError && status.isValid();
+    if ((isTransportFailure(reply->error()) && !answeredRedirect) || !status.isValid()) {
         if (isTransportFailure(reply->error()))
             throw NoInternetConnectionException();
         throw ClientException(withoutExceptionMarker(reply->errorString()), url);

@@ -19,7 +19,7 @@ QHash<int, SaleNeighbourOpener> &installed()
 QList<SaleNeighbour> allSaleNeighbours()
 {
     QList<SaleNeighbour> all;
-    for (int each = int(SaleNeighbour::salePage); each <= int(SaleNeighbour::parkUntil); ++each)
+    for (int each = int(SaleNeighbour::salePage); each <= int(SaleNeighbour::createOffer); ++each)
         all << SaleNeighbour(each);
     return all;
 }
@@ -58,8 +58,6 @@ QString saleNeighbourTitle(SaleNeighbour neighbour)
         return text.delivery();
     case SaleNeighbour::productAddons:
         return text.addons();
-    case SaleNeighbour::parkUntil:
-        return text.parkForLaterWithUntilDate();
     }
     return {};
 }

@@ -40,8 +40,7 @@ enum class SaleNeighbour {
     sendToEmail,
     deliveries,
     productAddons,
-    createOffer,
-    parkUntil, // parking with a chosen valid-until date
+    createOffer, // the last: allSaleNeighbours() runs up to it
 };
 
 // Every entry, in the order above: for the start-up check that each is

@@ -5,6 +5,7 @@
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/display/animations.h"
 #include "ui/display/global_list_tile_widget.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/keys/keyboard_traversal.h"
@@ -116,9 +117,15 @@ StatEntryCardWidget::StatEntryCardWidget(
     line->setSpacing(0);
     line->addWidget(plain(label));
     line->addSpacing(20);
-    auto *value_ = plain(m_valueText, TextStyleRole::titleMedium);
+    const QString currency = showCurrency ? shared_device::info().currencyCode() : QString();
+    auto *value_ = new GlobalAnimatedCountUpTextWidget({
+        .value = double(value),
+        .thousandsSeparator = QStringLiteral(" "),
+        .suffix = currency.isEmpty() ? QString() : u' ' + currency,
+        .role = TextStyleRole::titleMedium,
+        .weight = 600,
+    });
     value_->setObjectName(QStringLiteral("statValue"));
-    value_->setStyleSheet(QStringLiteral("font-weight: 600;"));
     line->addWidget(value_);
     line->addSpacing(8);
     const QColor trend = m_downward ? FixedColors::destructiveRed : FixedColors::successGreen;
@@ -135,9 +142,13 @@ StatEntryCardWidget::StatEntryCardWidget(
     auto *icon = new KitIconWidget(m_downward ? KitIcon::arrowDownward : KitIcon::trendingUp, 18);
     icon->setColor(trend);
     badgeLine->addWidget(icon);
-    auto *pct = plain(m_percentageText, TextStyleRole::labelLarge);
+    auto *pct = new GlobalAnimatedCountUpTextWidget({
+        .value = double(std::llround(percentage)),
+        .suffix = QStringLiteral("%"),
+        .role = TextStyleRole::labelLarge,
+        .color = trend,
+    });
     pct->setObjectName(QStringLiteral("statPercentage"));
-    pct->setStyleSheet(QStringLiteral("color: %1;").arg(trend.name()));
     badgeLine->addWidget(pct);
     line->addWidget(badge);
 }

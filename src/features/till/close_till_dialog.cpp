@@ -66,9 +66,7 @@ CloseTillDialog::CloseTillDialog(TillCubit *till, QWidget *parent)
     setObjectName(QStringLiteral("closeTillDialog"));
     const DeviceInfo device = till ? till->deviceInfo() : DeviceInfo::empty();
     auto *form = new QWidget;
-    auto *column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    auto *column = tillFormColumn(form);
 
     QList<ShortcutBinding> keys
         = GlobalFormShortcuts::bindings({ .onSubmit = [this] { submit(); } }).entries();
@@ -122,11 +120,7 @@ CloseTillDialog::CloseTillDialog(TillCubit *till, QWidget *parent)
     m_reference->setObjectName(QStringLiteral("closeTillReferenceField"));
     column->addWidget(m_reference);
     if (device.till.hasCashDrawerWithControl()) {
-        m_drawer = new GlobalButtonText({ .label = t().openCashdrawer() }, [this] {
-            if (m_till)
-                startFlow(m_till, m_till->onOpenCashdrawer());
-        });
-        m_drawer->setObjectName(QStringLiteral("closeTillDrawerButton"));
+        m_drawer = tillDrawerButton(m_till, QStringLiteral("closeTillDrawerButton"));
         column->addWidget(m_drawer, 0, Qt::AlignLeft);
     }
     m_confirm = GlobalButtonPrimary::submit([this] { submit(); }, { .expandWidth = true });

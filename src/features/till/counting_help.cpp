@@ -202,11 +202,7 @@ CountingHelpDialog::CountingHelpDialog(
     column->addWidget(line);
 
     if (device.till.hasCashDrawerWithControl()) {
-        auto *drawer = new GlobalButtonText({ .label = t().openCashdrawer() }, [this] {
-            if (m_till)
-                startFlow(m_till, m_till->onOpenCashdrawer());
-        });
-        drawer->setObjectName(QStringLiteral("countingHelpDrawerButton"));
+        auto *drawer = tillDrawerButton(m_till, QStringLiteral("countingHelpDrawerButton"));
         column->addWidget(drawer, 0, Qt::AlignHCenter);
     }
 

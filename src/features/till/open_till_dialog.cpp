@@ -11,13 +11,14 @@
 #include "ui/banner/global_banner.h"
 #include "ui/fields/global_amount_text_field_widget.h"
 #include "ui/keys/callback_shortcuts.h"
+#include "ui/keys/key_router.h"
 #include "ui/status/global_status_widgets.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
-#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -109,15 +110,15 @@ OpenTillDialog::OpenTillDialog(TillCubit *till, QWidget *parent)
 QWidget *OpenTillDialog::buildForm()
 {
     auto *form = new QWidget;
-    auto *column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    auto *column = tillFormColumn(form);
 
-    auto *row = new QHBoxLayout;
-    row->setSpacing(8);
+    m_countHelp = GlobalButtonText::withShortcutHint(
+        t().tillCountHelperOpen(), [this] { openCountingHelp(); }, countHelpKey());
+    m_countHelp->setObjectName(QStringLiteral("openTillCountHelpButton"));
     m_float = new GlobalAmountTextFieldWidget({
         .autofocus = true,
         .labelText = t().tillCloseDialogCountedAmountFieldLabel(),
+        .trailing = m_countHelp,
         .isRequired = true,
         .allowDecimals = true,
         .allowNegative = false,
@@ -125,20 +126,18 @@ QWidget *OpenTillDialog::buildForm()
         .accessibleName = t().tillCloseDialogCountedAmountFieldLabel(),
     });
     m_float->setObjectName(QStringLiteral("openTillFloatField"));
-    row->addWidget(m_float, 1);
-    m_countHelp = GlobalButtonText::withShortcutHint(
-        t().tillCountHelperOpen(), [this] { openCountingHelp(); }, countHelpKey());
-    m_countHelp->setObjectName(QStringLiteral("openTillCountHelpButton"));
-    row->addWidget(m_countHelp, 0, Qt::AlignBottom);
-    column->addLayout(row);
+    column->addWidget(m_float);
+    QPointer<QWidget> floatEditor = m_float->editor();
+    addKeyHandler(m_countHelp, [floatEditor](const QKeyEvent &event) {
+        if (event.key() != Qt::Key_Right || event.modifiers() != Qt::NoModifier || !floatEditor)
+            return KeyResult::ignored;
+        floatEditor->setFocus(Qt::TabFocusReason);
+        return KeyResult::handled;
+    });
 
     const DeviceInfo device = m_till ? m_till->deviceInfo() : DeviceInfo::empty();
     if (device.till.hasCashDrawerWithControl()) {
-        m_drawer = new GlobalButtonText({ .label = t().openCashdrawer() }, [this] {
-            if (m_till)
-                startFlow(m_till, m_till->onOpenCashdrawer());
-        });
-        m_drawer->setObjectName(QStringLiteral("openTillDrawerButton"));
+        m_drawer = tillDrawerButton(m_till, QStringLiteral("openTillDrawerButton"));
         column->addWidget(m_drawer, 0, Qt::AlignLeft);
     }
     m_confirm = GlobalButtonPrimary::submit([this] { submit(); }, { .expandWidth = true });

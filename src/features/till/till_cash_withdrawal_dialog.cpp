@@ -156,9 +156,7 @@ TillCashWithdrawalDialog::TillCashWithdrawalDialog(
     setObjectName(QStringLiteral("tillCashWithdrawalDialog"));
     m_cubit = new TillCashWithdrawalCubit(std::move(cashreportUid), repository, this);
     auto *form = new QWidget;
-    auto *column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    auto *column = tillFormColumn(form);
     m_amount = new GlobalAmountTextFieldWidget({
         .autofocus = true,
         .onChanged =

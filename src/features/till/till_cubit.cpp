@@ -230,6 +230,42 @@ QCoro::Task<TillCubit::Check> TillCubit::checkStatusChange(QString sentForReport
     co_return check;
 }
 
+QCoro::Task<TillCubit::Settled> TillCubit::settleEarlier(
+    bool TillCubit::*unverified, QString before, bool opening)
+{
+    if (!(this->*unverified))
+        co_return Settled {};
+    const auto alive = lifeGuard();
+    const Check check = co_await checkStatusChange(before, opening);
+    if (!alive)
+        co_return Settled {};
+    if (!check.known)
+        co_return Settled { std::nullopt, t().tillChangeUnverifiedText() };
+    this->*unverified = false;
+    if (check.made)
+        co_return Settled { check.report, {} };
+    co_return Settled {};
+}
+
+QCoro::Task<TillCubit::Settled> TillCubit::settleFailure(bool TillCubit::*unverified,
+    QString before, bool opening, std::exception_ptr failure, QString notMade)
+{
+    // A refusal may answer a copy of a change that went through, so
+    // whatever failed, the till tells what happened.
+    const auto alive = lifeGuard();
+    const Check check = co_await checkStatusChange(before, opening);
+    if (!alive)
+        co_return Settled {};
+    if (check.made)
+        co_return Settled { check.report, {} };
+    // Unknown whether it went through: the next attempt checks first.
+    this->*unverified = !check.known;
+    if (!check.known)
+        co_return Settled { std::nullopt, t().tillChangeUnverifiedText() };
+    co_return Settled { std::nullopt,
+        isUnansweredFailure(failure) ? std::move(notMade) : failureText(failure) };
+}
+
 QCoro::Task<> TillCubit::onOpenTill(OpenTillParams params)
 {
     if (state().openTillState.isInProgress() || m_running.open)
@@ -245,19 +281,18 @@ QCoro::Task<> TillCubit::onOpenTill(OpenTillParams params)
         co_return;
     }
     const QString before = held.data->cashReport.cashreportUid;
-    if (m_openUnverified) {
-        const Check check = co_await checkStatusChange(before, true);
+    {
+        const Settled earlier = co_await settleEarlier(&TillCubit::m_openUnverified, before, true);
         if (!alive)
             co_return;
-        if (!check.known) {
-            emitChanges({ .openTillState = AsyncState<>::failed(t().tillChangeUnverifiedText()) });
+        if (earlier.made) {
+            emitWrite(
+                { .tillData = AsyncData<TillData>::complete(held.data->copyWith(*earlier.made)),
+                    .openTillState = AsyncState<>::complete() });
             co_return;
         }
-        m_openUnverified = false;
-        if (check.made) {
-            emitWrite(
-                { .tillData = AsyncData<TillData>::complete(held.data->copyWith(check.report)),
-                    .openTillState = AsyncState<>::complete() });
+        if (!earlier.error.isEmpty()) {
+            emitChanges({ .openTillState = AsyncState<>::failed(earlier.error) });
             co_return;
         }
     }
@@ -273,27 +308,17 @@ QCoro::Task<> TillCubit::onOpenTill(OpenTillParams params)
     }
     if (!alive)
         co_return;
-    // A refusal may answer a copy the network layer sent again after the
-    // first one went through: whatever failed, the till tells what happened.
     if (failure) {
-        const Check check = co_await checkStatusChange(before, true);
+        const Settled settled = co_await settleFailure(
+            &TillCubit::m_openUnverified, before, true, failure, t().tillOpeningNotMadeText());
         if (!alive)
             co_return;
-        if (check.made) {
-            emitWrite(
-                { .tillData = AsyncData<TillData>::complete(held.data->copyWith(check.report)),
-                    .openTillState = AsyncState<>::complete() });
+        if (settled.made)
+            answer = settled.made;
+        else {
+            emitChanges({ .openTillState = AsyncState<>::failed(settled.error) });
             co_return;
         }
-        // Unknown whether it went through: the next attempt checks first.
-        m_openUnverified = !check.known;
-        QString text = failureText(failure);
-        if (!check.known)
-            text = t().tillChangeUnverifiedText();
-        else if (isUnansweredFailure(failure))
-            text = t().tillOpeningNotMadeText();
-        emitChanges({ .openTillState = AsyncState<>::failed(text) });
-        co_return;
     }
     emitWrite({ .tillData = AsyncData<TillData>::complete(held.data->copyWith(*answer)),
         .openTillState = AsyncState<>::complete() });
@@ -318,17 +343,17 @@ QCoro::Task<> TillCubit::onCloseTill(CloseTillParams params, TillStatusENUM stat
     const QString tillUid = held.data->till.tillUid;
     // The closed report as the backend computed it (revenue, difference).
     std::optional<QString> closedReport;
-    if (m_closeUnverified) {
-        const Check check = co_await checkStatusChange(before, false);
+    {
+        const Settled earlier
+            = co_await settleEarlier(&TillCubit::m_closeUnverified, before, false);
         if (!alive)
             co_return;
-        if (!check.known) {
-            emitChanges({ .closeTillState = AsyncState<>::failed(t().tillChangeUnverifiedText()) });
+        if (!earlier.error.isEmpty()) {
+            emitChanges({ .closeTillState = AsyncState<>::failed(earlier.error) });
             co_return;
         }
-        m_closeUnverified = false;
-        if (check.made)
-            closedReport = check.report.cashreportUid;
+        if (earlier.made)
+            closedReport = earlier.made->cashreportUid;
     }
     std::exception_ptr failure;
     if (!closedReport) {
@@ -344,22 +369,16 @@ QCoro::Task<> TillCubit::onCloseTill(CloseTillParams params, TillStatusENUM stat
             co_return;
     }
     if (failure) {
-        const Check check = co_await checkStatusChange(before, false);
+        const Settled settled = co_await settleFailure(
+            &TillCubit::m_closeUnverified, before, false, failure, t().tillClosingNotMadeText());
         if (!alive)
             co_return;
-        if (check.made) {
-            closedReport = check.report.cashreportUid;
-            failure = nullptr;
-        } else {
-            m_closeUnverified = !check.known;
-            QString text = failureText(failure);
-            if (!check.known)
-                text = t().tillChangeUnverifiedText();
-            else if (isUnansweredFailure(failure))
-                text = t().tillClosingNotMadeText();
-            emitChanges({ .closeTillState = AsyncState<>::failed(text) });
+        if (!settled.made) {
+            emitChanges({ .closeTillState = AsyncState<>::failed(settled.error) });
             co_return;
         }
+        closedReport = settled.made->cashreportUid;
+        failure = nullptr;
     }
     std::optional<TillCashReport> report;
     try {

@@ -149,6 +149,19 @@ private:
         TillCashReport report;
     };
     QCoro::Task<Check> checkStatusChange(QString sentForReport, bool opening);
+    // Whether a change whose answer was lost went through: the report that
+    // shows it made, or else the text to show (empty when the change may be
+    // sent again). `unverified` is the flag that marks the change's kind.
+    struct Settled {
+        std::optional<TillCashReport> made;
+        QString error;
+    };
+    // Before sending: settles an earlier attempt still unverified.
+    QCoro::Task<Settled> settleEarlier(bool TillCubit::*unverified, QString before, bool opening);
+    // After a failed send; `notMade` is the text for an unanswered change
+    // the till shows not made.
+    QCoro::Task<Settled> settleFailure(bool TillCubit::*unverified, QString before, bool opening,
+        std::exception_ptr failure, QString notMade);
     void emitChanges(TillStateChanges changes);
     void emitWrite(TillStateChanges changes);
     void reportReadFailure(const std::exception_ptr &failure);

@@ -231,7 +231,7 @@ QWidget *TillStatusDialog::buildTillView(const TillData &data)
     };
     if (open) {
         rows << std::pair { KV::key(t().openedBy()), KV::value(report.openByDisplayName) };
-        rows << std::pair { KV::key(t().openedDate()), KV::value(toUserFacedTime(report.openAt)) };
+        rows << std::pair { KV::key(t().openedDate()), KV::value(toUserFacedTime(report.openAt, { .includeDate = true })) };
         if (till.hasCashDrawer())
             rows << std::pair { KV::key(t().tillStatusDialogOpenTillCashFloatAtOpening()),
                 KV::value(toPrice(report.changeAmount).displayable()) };
@@ -281,7 +281,10 @@ QWidget *TillStatusDialog::buildTillView(const TillData &data)
             "tillCloseButton");
     } else {
         add(new GlobalButtonPrimary(
-                { .label = t().openTill(), .autofocus = true, .expandWidth = true },
+                { .label = t().openTill(),
+                    .icon = KitIcon::lockOpen,
+                    .autofocus = true,
+                    .expandWidth = true },
                 [this] { runOpeningSteps(); }),
             "tillOpenButton");
     }

@@ -1,10 +1,17 @@
 #include "features/till/till_widgets.h"
 
+#include "data/support/flows/start_flow.h"
+#include "features/till/till_cubit.h"
+#include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/keys/key_router.h"
+#include "ui/widgets/global_button.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/color_theme.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 std::optional<QColor> tillStatusColor(TillStatusENUM status)
 {
@@ -103,4 +110,35 @@ void TillOperationFeedback::follow(const AsyncState<> &state)
         if (m_onError)
             m_onError(text);
     }
+}
+
+GlobalButtonText *tillDrawerButton(QPointer<TillCubit> till, const QString &objectName)
+{
+    auto *button = new GlobalButtonText({ .label = t().openCashdrawer() }, [till] {
+        if (till)
+            startFlow(till, till->onOpenCashdrawer());
+    });
+    button->setObjectName(objectName);
+    addKeyHandler(button, [button](const QKeyEvent &event) {
+        if (event.key() != Qt::Key_Down || event.modifiers() != Qt::NoModifier)
+            return KeyResult::ignored;
+        for (QWidget *previous = button->previousInFocusChain(); previous && previous != button;
+             previous = previous->previousInFocusChain()) {
+            if (previous->window() == button->window() && previous->isVisible()
+                && previous->isEnabled() && (previous->focusPolicy() & Qt::TabFocus)) {
+                previous->setFocus(Qt::BacktabFocusReason);
+                return KeyResult::handled;
+            }
+        }
+        return KeyResult::ignored;
+    });
+    return button;
+}
+
+QVBoxLayout *tillFormColumn(QWidget *form)
+{
+    auto *column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    return column;
 }

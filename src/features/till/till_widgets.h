@@ -25,6 +25,18 @@ void applyTillLabelStyle(QLabel *label, int weight, std::optional<QColor> color 
 // The label's weight and, when given, its colour, kept over changes of the look.
 void styleTillLabel(QLabel *label, int weight, std::function<std::optional<QColor>()> color = {});
 
+class GlobalButtonText;
+class QVBoxLayout;
+class TillCubit;
+
+// The column the opening, closing and withdrawal forms stack their fields in.
+QVBoxLayout *tillFormColumn(QWidget *form);
+
+// "Open till drawer" of the opening, closing and counting forms. Arrow down
+// on it goes back to the control before it: the button sits under the
+// form's last field, and the arrow is how staff return to correct a count.
+GlobalButtonText *tillDrawerButton(QPointer<TillCubit> till, const QString &objectName);
+
 // A filled circle 12 across.
 class TillStatusDot : public QWidget {
     Q_OBJECT

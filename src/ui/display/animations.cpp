@@ -45,7 +45,7 @@ GlobalAnimatedCountUpTextWidget::GlobalAnimatedCountUpTextWidget(Args args, QWid
     row->setContentsMargins(0, 0, 0, 0);
     m_text = kitText(
         format(0, m_args.decimals, m_args.thousandsSeparator, m_args.prefix, m_args.suffix),
-        m_args.role, {}, 1, false);
+        m_args.role, SpanStyle { .weight = m_args.weight, .color = m_args.color }, 1, false);
     row->addWidget(m_text);
     m_animation->setDuration(300);
     m_animation->setEasingCurve(QEasingCurve::Linear);
@@ -55,7 +55,7 @@ GlobalAnimatedCountUpTextWidget::GlobalAnimatedCountUpTextWidget(Args args, QWid
         m_text->setRuns(
             { RichTextRun { format(v.toDouble(), m_args.decimals, m_args.thousandsSeparator,
                                 m_args.prefix, m_args.suffix),
-                {}, {} } });
+                SpanStyle { .weight = m_args.weight, .color = m_args.color }, {} } });
         setAccessibleName(m_text->text());
     });
     KitAnimations::run(m_animation);

@@ -43,6 +43,8 @@ public:
         QString prefix = {};
         QString suffix = {};
         TextStyleRole role = TextStyleRole::titleLarge;
+        std::optional<int> weight = std::nullopt;
+        std::optional<QColor> color = std::nullopt;
     };
     explicit GlobalAnimatedCountUpTextWidget(Args args, QWidget *parent = nullptr);
 

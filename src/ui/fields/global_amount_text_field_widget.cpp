@@ -35,6 +35,7 @@ GlobalAmountTextFieldWidget::GlobalAmountTextFieldWidget(Args args, QWidget *par
         .helperText = m_args.helperText,
         .prefixText = m_args.prefixText,
         .suffixText = m_args.suffixText,
+        .suffixIcon = m_args.trailing,
         .onSubmitted = m_args.onSubmitted,
         .onChanged =
             [this](const QString &text) {

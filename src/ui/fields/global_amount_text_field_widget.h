@@ -28,6 +28,8 @@ public:
         std::optional<QString> labelText = std::nullopt; // catalogue "Amount" without one
         QString prefixText = {};
         QString suffixText = {};
+        // A control laid over the field's right end (owned by the field).
+        QWidget *trailing = nullptr;
         QString helperText = {};
         std::optional<QString> defaultErrorText = std::nullopt;
         std::function<void(const QString &)> onSubmitted = {};

@@ -71,6 +71,7 @@ constexpr std::array kTable {
     KitIconEntry { KitIcon::localShipping, "local_shipping", 0xe558 },
     KitIconEntry { KitIcon::locationOn, "location_on", 0xe0c8 },
     KitIconEntry { KitIcon::lock, "lock", 0xe897 },
+    KitIconEntry { KitIcon::lockOpen, "lock_open", 0xe898 },
     KitIconEntry { KitIcon::logout, "logout", 0xe9ba },
     KitIconEntry { KitIcon::loyalty, "loyalty", 0xe89a },
     KitIconEntry { KitIcon::moreHoriz, "more_horiz", 0xe5d3 },

@@ -78,6 +78,7 @@ enum class KitIcon {
     localShipping,
     locationOn,
     lock,
+    lockOpen,
     logout,
     loyalty,
     moreHoriz,

@@ -199,6 +199,57 @@ private Q_SLOTS:
             testing::await(client->get(d.url(QStringLiteral("/health")))));
     }
 
+    // Qt repeats a request on its own when the connection drops before the
+    // answer. The backend may have acted on a POST already, so only requests
+    // that may be repeated are; the others end as a lost answer.
+    void aDroppedAnswerIsRepeatedOnlyForRepeatableRequests_data()
+    {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("repeated");
+        QTest::newRow("POST with a body") << u"POST"_qs << uR"({"amount":100})"_qs << false;
+        QTest::newRow("POST without a body") << u"POST"_qs << QString() << false;
+        QTest::newRow("GET") << u"GET"_qs << QString() << true;
+        QTest::newRow("PUT") << u"PUT"_qs << uR"({"a":1})"_qs << true;
+    }
+    void aDroppedAnswerIsRepeatedOnlyForRepeatableRequests()
+    {
+        QFETCH(QString, verb);
+        QFETCH(QString, body);
+        QFETCH(bool, repeated);
+        LinkedDevice d;
+        auto client = HttpClientWithMiddleware::build({});
+        // A first exchange leaves a kept-alive connection, the case where Qt
+        // repeats most readily.
+        testing::await(client->get(d.url(QStringLiteral("/health"))));
+        const QString path = QStringLiteral("/v2/once");
+        d.backend.route(verb.toLatin1(), path,
+            [](const standin::Request &, const standin::PathParams &) { return standin::Reply {}; });
+        d.backend.setOverride(verb.toLatin1(), path, { .dropConnection = true, .times = 1 });
+        const auto sent = [&] {
+            qsizetype n = 0;
+            for (const auto &r : d.backend.requests())
+                n += r.method == verb.toLatin1() && r.path == path;
+            return n;
+        };
+        const QUrl url = d.url(QStringLiteral("/once"));
+        HttpBody payload;
+        if (!body.isEmpty())
+            payload = body;
+        if (repeated) {
+            const auto response = testing::await(verb == u"GET"_qs ? client->get(url)
+                                                                   : client->put(url, payload));
+            QCOMPARE(response.statusCode, 200);
+            QCOMPARE(sent(), 2);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(
+                NoInternetConnectionException, testing::await(client->post(url, {}, payload)));
+            QCOMPARE(sent(), 1);
+            if (!body.isEmpty())
+                QCOMPARE(d.backend.requests().last().body, body.toUtf8());
+        }
+    }
+
     void errorsWhileReadingBecomeClientExceptions()
     {
         LinkedDevice d;

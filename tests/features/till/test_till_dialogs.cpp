@@ -443,10 +443,6 @@ private Q_SLOTS:
         }
         const TillCashReport after = await(h->tills.getTillCashReport(
             report, DemoTenant::store(), DemoTenant::tenant(), QStringLiteral("demo-till-1")));
-        QEXPECT_FAIL("recorded, connection dropped",
-            "Qt's HTTP layer sends a POST again when its kept-alive connection drops before the "
-            "answer; the client cannot tell the copy from the first",
-            Continue);
         QCOMPARE(after.withdrawalAmount, std::optional<qint64>(10000));
     }
 

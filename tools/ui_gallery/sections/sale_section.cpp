@@ -14,6 +14,7 @@
 #include "data/repository/product_repository.h"
 #include "data/repository/purchase_repository.h"
 #include "data/repository/receipt_repository.h"
+#include "data/repository/reports_repository.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/dialogs/park_order_valid_until_dialog.h"
 #include "features/sale/dialogs/replace_order_actions_dialog.h"
@@ -26,6 +27,7 @@
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_cubit/sale_seams.h"
+#include "features/stats/stats_page.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ struct GallerySale {
     DeliveryRepository deliveries { *clients->coreApi };
     HandlingRepository handlings { *clients->coreApi };
     OrderHandlingRepository orderHandlings { *clients->coreApi };
+    ReportsRepository reports { *clients->coreApi };
     NoPrinter printer;
     SaleCubit cubit { products, orders, purchases, receipts, customers, deliveries, handlings,
         orderHandlings, printer };
@@ -113,9 +116,26 @@ SaleState saleWithOrder()
     return state;
 }
 
+// The seller's week as the home shows it above the bottom bar.
+QWidget *statistics()
+{
+    auto *page = new StatsPage(sale().reports, QStringLiteral("t1"), QStringLiteral("u1"));
+    page->cubit()->close();
+    StatsCompareModel model;
+    model.current.count = 148;
+    model.current.revenueAmount = 1843250;
+    model.current.turnoverAmount = 6420075;
+    model.compare.count = 120;
+    model.compare.revenueAmount = 2012500;
+    model.compare.turnoverAmount = 6100000;
+    page->render({ .userStats = AsyncData<StatsCompareModel>::complete(model),
+        .dateInterval = StatsDateIntervalOption::lastWeek });
+    return page;
+}
+
 QWidget *home()
 {
-    auto *view = new SaleKeyboardModeView(sale().cubit, {});
+    auto *view = new SaleKeyboardModeView(sale().cubit, { .statistics = [] { return statistics(); } });
     view->setMinimumSize(1280, 720);
     return view;
 }
