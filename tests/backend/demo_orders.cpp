@@ -4,6 +4,7 @@
 // client creates reads back.
 
 #include "core_api_routes.h"
+#include "demo_card_outcome.h"
 #include "demo_domains.h"
 #include "demo_orders_book.h"
 #include "demo_order_lists.h"
@@ -66,11 +67,26 @@ Reply sampleOf(const char *record)
     return reply;
 }
 
+// The book of each running backend, for the settings tests change.
+QHash<const Backend *, std::weak_ptr<OrderBook>> &booksByBackend()
+{
+    static QHash<const Backend *, std::weak_ptr<OrderBook>> books;
+    return books;
+}
+
 } // namespace
+
+void setDemoCardOutcome(Backend &backend, OrderBook::CardOutcome outcome)
+{
+    if (const auto book = booksByBackend().value(&backend).lock())
+        book->setCardOutcome(std::move(outcome));
+}
 
 void registerOrderDemo(Backend &backend)
 {
     auto book = std::make_shared<OrderBook>();
+    booksByBackend().insert(&backend, book);
+    QObject::connect(&backend, &QObject::destroyed, [key = &backend] { booksByBackend().remove(key); });
     if (orderListsDemoSeeded())
         book->insertOrders(orderSearchDemoOrders());
     const QString tenant = backend.baseUrl().path() + QStringLiteral("/tenants/{tenantUid}");

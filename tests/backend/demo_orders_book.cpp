@@ -566,9 +566,17 @@ wire::SettlementResponseSchema OrderBook::createSettlement(
     const PaymentMethod &method
         = paymentMethod(textOf(body, QStringLiteral("storePaymentMethodUid")).value_or(QString()));
     const qint64 amount = numberOf(body, QStringLiteral("amount")).value_or(0);
-    if (amount == 0)
+    const bool cash = method.paymentCode == wire::PaymentMethodCodeENUM::cash;
+    const qint64 remaining = order.settlementTotals.remaining;
+    // Cash may settle an order that leaves nothing to pay with 0.
+    if (amount == 0 && !(cash && remaining == 0))
         throw OrderBookError { 400, QStringLiteral("ErrInvalidAmount"),
             QStringLiteral("Beløpet kan ikke være 0") };
+    // Only card payments pay out cash back; cash gives change.
+    const bool cashback = method.paymentCode == wire::PaymentMethodCodeENUM::payexCard;
+    if (!cashback && !cash && remaining >= 0 && amount > remaining)
+        throw OrderBookError { 400, QStringLiteral("ErrAmountAboveRemaining"),
+            QStringLiteral("Beløpet er større enn det som gjenstår") };
     wire::SettlementResponseSchema settlement;
     settlement.settlementUid = nextUid(QStringLiteral("settlement"));
     settlement.amount = amount;
@@ -613,19 +621,22 @@ wire::SettlementResponseSchema OrderBook::readSettlement(
     wire::OrderResponseSchema &order, const QString &settlementUid)
 {
     auto &found = settlement(order, settlementUid);
-    if (found.state == wire::SettlementStateENUM::inProgress) {
-        found.state = wire::SettlementStateENUM::complete;
-        found.status = wire::SettlementStatusENUM::captured;
+    if (found.state != wire::SettlementStateENUM::inProgress)
+        return found;
+    if (++m_cardReads[settlementUid] <= m_cardOutcome.readsInProgress)
+        return found;
+    found.state = m_cardOutcome.endState;
+    found.status = m_cardOutcome.endStatus;
+    found.lastModifiedAt = now();
+    if (found.state == wire::SettlementStateENUM::complete) {
         found.idMethod = wire::SettlementIdMethodENUM::pinOnline;
-        found.settledAt = now();
-        found.lastModifiedAt = *found.settledAt;
-        found.displayMessages << wire::SettlementDisplayMessageSchema { QStringLiteral("PAYEX"),
-            QStringLiteral("Godkjent"), *found.settledAt };
-        const auto answer = found;
-        recompute(order);
-        return answer;
+        found.settledAt = found.lastModifiedAt;
     }
-    return found;
+    found.displayMessages << wire::SettlementDisplayMessageSchema { QStringLiteral("PAYEX"),
+        m_cardOutcome.message, found.lastModifiedAt };
+    const auto answer = found;
+    recompute(order);
+    return answer;
 }
 
 wire::SettlementResponseSchema OrderBook::updateSettlement(
@@ -649,10 +660,26 @@ wire::SettlementResponseSchema OrderBook::updateSettlement(
 void OrderBook::deleteSettlement(
     wire::OrderResponseSchema &order, const QString &settlementUid, bool force)
 {
-    const auto &found = settlement(order, settlementUid);
-    if (isComplete(found) && !force)
-        throw OrderBookError { 400, QStringLiteral("ErrSettlementCompleted"),
-            QStringLiteral("En fullført betaling kan ikke slettes") };
+    auto &found = settlement(order, settlementUid);
+    if (found.state == wire::SettlementStateENUM::inProgress) {
+        // The terminal is told to stop: the payment ends as cancelled and
+        // stays on the order, as the backend keeps it.
+        found.state = wire::SettlementStateENUM::terminated;
+        found.status = force ? wire::SettlementStatusENUM::cancelledForce
+                             : wire::SettlementStatusENUM::cancelledByMerchant;
+        found.lastModifiedAt = now();
+        recompute(order);
+        return;
+    }
+    if (isComplete(found)) {
+        static const QStringList removable { QStringLiteral("CASH"), QStringLiteral("INVOICE"),
+            QStringLiteral("EXTERNAL"), QStringLiteral("FOREIGN_CASH") };
+        const bool removableKind = found.status == wire::SettlementStatusENUM::captured
+            && found.orderReceiptUid.isEmpty() && removable.contains(found.settlementCode);
+        if (!removableKind || order.settleState == wire::OrderSettleStateENUM::complete)
+            throw OrderBookError { 400, QStringLiteral("ErrSettlementCompleted"),
+                QStringLiteral("En fullført betaling kan ikke slettes") };
+    }
     order.settlements.removeIf(
         [&settlementUid](const auto &s) { return s.settlementUid == settlementUid; });
     m_payments.remove(settlementUid);
@@ -820,7 +847,8 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
     settled.remainingPrePayment = 0;
     settled.remainingAuthorizedAmount = 0;
 
-    const bool hasSettlements = !order.settlements.isEmpty();
+    const bool hasSettlements = std::any_of(order.settlements.cbegin(), order.settlements.cend(),
+        [](const auto &s) { return s.state != wire::SettlementStateENUM::terminated; });
     if (anyCompleted && !order.items.isEmpty() && settled.remaining == 0) {
         order.settleState = wire::OrderSettleStateENUM::complete;
         order.orderState = wire::OrderOrderStateENUM::complete;

@@ -58,13 +58,25 @@ public:
     wire::OrderPaymentMethodListResponse paymentMethods() const;
     wire::SettlementResponseSchema createSettlement(
         wire::OrderResponseSchema &order, const QJsonObject &body);
-    // A card payment completes when it is read after its creation, as if the
-    // customer had paid at the terminal meanwhile.
+    // How a card payment ends: it stays in progress for a number of reads
+    // after its creation, then takes the end state and status, as if the
+    // customer had acted at the terminal meanwhile. By default it completes
+    // at its first read.
+    struct CardOutcome {
+        int readsInProgress = 0;
+        wire::SettlementStateENUM endState = wire::SettlementStateENUM::complete;
+        wire::SettlementStatusENUM endStatus = wire::SettlementStatusENUM::captured;
+        QString message = QStringLiteral("Godkjent");
+    };
+    void setCardOutcome(CardOutcome outcome) { m_cardOutcome = std::move(outcome); }
     wire::SettlementResponseSchema readSettlement(
         wire::OrderResponseSchema &order, const QString &settlementUid);
     wire::SettlementResponseSchema updateSettlement(
         wire::OrderResponseSchema &order, const QString &settlementUid, const QJsonObject &body);
-    // A completed settlement goes only with force.
+    // A settlement in progress goes, plain or forced. A completed one goes
+    // only as the cashier's removal of a line the rules allow (a captured
+    // cash, invoice, external or foreign-cash line on no receipt, of an
+    // order not settled), forced or not: force never removes a payment.
     void deleteSettlement(
         wire::OrderResponseSchema &order, const QString &settlementUid, bool force);
     wire::PaymentResponseSchema addPayment(
@@ -132,6 +144,8 @@ private:
     QHash<QString, qint64> m_vatRates; // by order line uid
     QHash<QString, Product> m_products;
     QList<PaymentMethod> m_paymentMethods;
+    CardOutcome m_cardOutcome;
+    QHash<QString, int> m_cardReads; // by settlement uid
     qint64 m_nextOrderNumber = 100100;
     qint64 m_nextVoucher = 5000;
     qint64 m_serial = 0;

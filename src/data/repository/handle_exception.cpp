@@ -40,3 +40,23 @@ void handleException(std::exception_ptr error)
 {
     handleException(std::move(error), currentStackTrace());
 }
+
+bool isUnansweredFailure(const std::exception_ptr &failure)
+{
+    if (!failure)
+        return false;
+    const auto gatewayOrNone = [](int status) {
+        return status <= 0 || status == 502 || status == 503 || status == 504;
+    };
+    try {
+        std::rethrow_exception(failure);
+    } catch (const NoInternetConnectionException &) {
+        return true;
+    } catch (const VadiVoruDovAviviruvi &e) {
+        return gatewayOrNone(e.apiException().statusCode());
+    } catch (const ApiException &e) {
+        return gatewayOrNone(e.statusCode());
+    } catch (...) {
+        return false;
+    }
+}

@@ -20,6 +20,11 @@
 [[noreturn]] void handleException(std::exception_ptr error, const QString &stackTrace);
 [[noreturn]] void handleException(std::exception_ptr error);
 
+// True for a failure that leaves open whether the backend carried the
+// request out: no answer at all, or a gateway's 502, 503 or 504. Such a
+// request is never sent again blindly.
+bool isUnansweredFailure(const std::exception_ptr &failure);
+
 // An awaitable over the call's own task rather than a coroutine around it: no
 // second coroutine frame per operation, and no coroutine template to
 // instantiate for every answer type. The task's awaiter is only a handle to

@@ -31,25 +31,6 @@ const CloseTillParams &CloseTillParams::empty()
     return none;
 }
 
-bool isUnansweredFailure(const std::exception_ptr &failure)
-{
-    if (!failure)
-        return false;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const NoInternetConnectionException &) {
-        return true;
-    } catch (const VadiVoruDovAviviruvi &e) {
-        const int status = e.apiException().statusCode();
-        return status <= 0 || status == 502 || status == 503 || status == 504;
-    } catch (const ApiException &e) {
-        const int status = e.statusCode();
-        return status <= 0 || status == 502 || status == 503 || status == 504;
-    } catch (...) {
-        return false;
-    }
-}
-
 namespace {
 
 bool isTillNotFound(const std::exception_ptr &failure)

@@ -20,6 +20,7 @@
 
 #include "data/models/device/device_info_model.h"
 #include "data/models/device/till_model.h"
+#include "data/repository/handle_exception.h"
 #include "data/support/async/async_data.h"
 #include "data/support/cubit/cubit.h"
 #include "data/support/enums/client_enums.h"
@@ -96,9 +97,6 @@ struct CloseTillParams {
     static const CloseTillParams &empty();
 };
 
-// True for a failure that leaves open whether the backend carried the
-// request out: no answer at all, or a gateway's 502, 503 or 504.
-bool isUnansweredFailure(const std::exception_ptr &failure);
 
 struct TillRunningOperations {
     bool open = false;
