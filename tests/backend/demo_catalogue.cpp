@@ -325,6 +325,8 @@ std::shared_ptr<Catalogue> loadCatalogue()
         c->groups.append(g);
     }
     readProducts(card);
+    // The sale's demo products: one for each rule of adding a product.
+    readProducts(QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_sale_products"))).object());
     for (auto &g : c->groups) {
         g.productCount = std::count_if(c->products.cbegin(), c->products.cend(),
             [&](const DemoProduct &p) { return c->inGroup(p, g.productGroupUid); });

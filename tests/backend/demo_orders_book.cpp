@@ -3,6 +3,7 @@
 #include "demo_order_lists.h"
 
 #include "demo_order_links.h"
+#include "demo_sale_products.h"
 #include "standin_backend.h"
 
 #include <QJsonArray>
@@ -155,6 +156,8 @@ OrderBook::Product OrderBook::product(const QString &productUid) const
 {
     if (const auto it = m_products.constFind(productUid); it != m_products.constEnd())
         return *it;
+    if (const auto sale = saleDemoProduct(productUid))
+        return *sale;
     // Products of the catalogue that this book does not list still sell.
     Product unknown;
     unknown.productUid = productUid;
@@ -315,6 +318,7 @@ void OrderBook::addItem(wire::OrderResponseSchema &order, const QJsonObject &bod
     if (!productUid || productUid->isEmpty())
         throw OrderBookError { 400, QStringLiteral("ErrProductRequired"),
             QStringLiteral("Varen mangler") };
+    refuseUnsellableLine(body, textOf(body, QStringLiteral("warehouseUid")).value_or(kWarehouseUid));
     const Product product = this->product(*productUid);
     wire::OrderItemResponseSchema item;
     item.orderItemUid = nextUid(QStringLiteral("orderitem"));

@@ -109,7 +109,7 @@ public:
         wire::OrderResponseSchema &order, const QJsonObject &body);
     void deleteHandling(wire::OrderResponseSchema &order, const QString &orderHandlingUid);
 
-private:
+    // A product as the lines take it (the sale's demo products list theirs too).
     struct Product {
         QString productUid;
         QString sku;
@@ -119,6 +119,8 @@ private:
         qint64 vatRate = 2500; // hundredths of a percent
         wire::ProductTypeENUM productType = wire::ProductTypeENUM::stock;
     };
+
+private:
     struct PaymentMethod {
         QString storePaymentMethodUid;
         QString name;

@@ -20,7 +20,7 @@ void setSaleProductScreens(SaleProductScreens screens)
 bool hasSaleProductScreens()
 {
     const SaleProductScreens &s = installed();
-    return s.productSearch && s.productCard && s.packageSlots && s.productFilter;
+    return s.productSearch && s.variantSearch && s.productCard && s.packageSlots && s.productFilter;
 }
 
 // Each takes a copy of its opener: it may be replaced while its screen is open.
@@ -32,6 +32,15 @@ QCoro::Task<std::optional<ChosenStoreProduct>> openSaleProductSearch(
     if (!opener || !context)
         co_return std::nullopt;
     co_return co_await opener(context, std::move(initialSearch));
+}
+
+QCoro::Task<std::optional<ChosenStoreProduct>> openSaleVariantSearch(
+    QWidget *context, StoreProduct parent, std::optional<StoreProductSearch> foundWith)
+{
+    const auto opener = installed().variantSearch;
+    if (!opener || !context)
+        co_return std::nullopt;
+    co_return co_await opener(context, std::move(parent), std::move(foundWith));
 }
 
 QCoro::Task<> openSaleProductCard(

@@ -21,10 +21,16 @@ class QWidget;
 class StoreProductInfinitePaginationSearchCubit;
 
 struct SaleProductScreens {
-    // The sale filter, then the variants of a configurable product.
+    // The sale filter; a configurable product comes back as it is, its
+    // variant is the add-product flow's to ask for.
     std::function<QCoro::Task<std::optional<ChosenStoreProduct>>(
         QWidget *context, QString initialSearch)>
         productSearch;
+    // The variants of a configurable product in this store, searched with
+    // the other settings of the search it was found with (none: a fresh one).
+    std::function<QCoro::Task<std::optional<ChosenStoreProduct>>(
+        QWidget *context, StoreProduct parent, std::optional<StoreProductSearch> foundWith)>
+        variantSearch;
     // The card in sale context; its add-ons go on as add-ons of parentLine.
     std::function<QCoro::Task<>(
         QWidget *context, QString productUid, std::optional<OrderItem> parentLine)>
@@ -42,6 +48,8 @@ bool hasSaleProductScreens();
 
 QCoro::Task<std::optional<ChosenStoreProduct>> openSaleProductSearch(
     QWidget *context, QString initialSearch);
+QCoro::Task<std::optional<ChosenStoreProduct>> openSaleVariantSearch(
+    QWidget *context, StoreProduct parent, std::optional<StoreProductSearch> foundWith);
 QCoro::Task<> openSaleProductCard(
     QWidget *context, QString productUid, std::optional<OrderItem> parentLine);
 QCoro::Task<bool> openSalePackageSlots(QWidget *context, StoreProduct package);

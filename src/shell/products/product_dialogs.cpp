@@ -13,6 +13,9 @@
 #include "features/products/search/filters/store_product_search_filter_dialog.h"
 #include "features/products/search/product_search_dialogs.h"
 #include "features/products/search/store_product_search_cubit.h"
+#include "features/sale/add_product/customer_scan.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/sale_product_screens.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
@@ -66,6 +69,15 @@ StoreProductSearchView::ItemActionsBuilder addAction(std::shared_ptr<NotedSearch
 
 } // namespace
 
+// The filter of the last product picked in the sale's search, for the
+// variant search that may follow: the variants keep the choices made there.
+// The chosen product carries only the request made from it.
+static NotedSearch &lastSalePick()
+{
+    static NotedSearch noted;
+    return noted;
+}
+
 QCoro::Task<std::optional<ChosenStoreProduct>> openSaleStoreProductSearchDialog(
     AppRepositories *repositories, QWidget *context, QString initialSearch)
 {
@@ -77,20 +89,28 @@ QCoro::Task<std::optional<ChosenStoreProduct>> openSaleStoreProductSearchDialog(
     std::optional<StoreProduct> picked = co_await std::move(pick);
     if (!picked)
         co_return std::nullopt;
-    if (picked->isConfigurable() && picked->hasVariants()) {
-        // The variants keep the choices made in the search they were found in.
-        const StoreProductSearchFilter base = noted->filter.value_or(StoreProductSearchFilter::sale());
-        auto variantOptions = filterable(repositories);
-        variantOptions.visibleProductVariantPropertyUids = picked->requiredVariantPropertyUids;
-        auto variants = openStoreProductSearchDialog(context, repositories->productRepository(),
-            picked->name,
-            StoreProductSearchFilter::variants(base, picked->variantProductUids,
-                shared_device::store().storeUid),
-            addAction(noted), variantOptions);
-        picked = co_await std::move(variants);
-        if (!picked)
-            co_return std::nullopt;
-    }
+    lastSalePick() = *noted;
+    co_return ChosenStoreProduct { *picked, noted->search };
+}
+
+QCoro::Task<std::optional<ChosenStoreProduct>> openSaleVariantSearchDialog(AppRepositories *repositories,
+    QWidget *context, StoreProduct parent, std::optional<StoreProductSearch> foundWith)
+{
+    const NotedSearch last = lastSalePick();
+    const StoreProductSearchFilter base = foundWith && last.filter && last.search == foundWith
+        ? *last.filter
+        : StoreProductSearchFilter::sale();
+    auto noted = std::make_shared<NotedSearch>();
+    auto options = filterable(repositories);
+    options.visibleProductVariantPropertyUids = parent.requiredVariantPropertyUids;
+    auto variants = openStoreProductSearchDialog(context, repositories->productRepository(),
+        t().selectVariant(),
+        StoreProductSearchFilter::variants(
+            base, parent.variantProductUids, shared_device::store().storeUid),
+        addAction(noted), options);
+    const std::optional<StoreProduct> picked = co_await std::move(variants);
+    if (!picked)
+        co_return std::nullopt;
     co_return ChosenStoreProduct { *picked, noted->search };
 }
 
@@ -99,9 +119,11 @@ ShellTypeaheadDialogs::ShellTypeaheadDialogs(AppRepositories &repositories)
 {
 }
 
-QCoro::Task<bool> ShellTypeaheadDialogs::onHandleCustomerScan(QWidget *, QString)
+QCoro::Task<bool> ShellTypeaheadDialogs::onHandleCustomerScan(QWidget *context, QString text)
 {
-    co_return false;
+    AppSession *session = AppMenuItems::session();
+    co_return co_await ::onHandleCustomerScan(
+        context, session ? session->sale : nullptr, std::move(text));
 }
 
 QCoro::Task<std::optional<ChosenStoreProduct>> ShellTypeaheadDialogs::openStoreProductSearchDialog(
@@ -156,9 +178,14 @@ void installProductDialogs(AppRepositories &repositories)
 {
     TypeaheadDialogs::setInstance(std::make_unique<ShellTypeaheadDialogs>(repositories));
     AppRepositories *r = &repositories;
+    setSaleFlowRepositories({ &repositories.productRepository(), &repositories.stockRepository(),
+        &repositories.warehouseRepository() });
     setSaleProductScreens({
         .productSearch = [r](QWidget *context, QString text) {
             return openSaleStoreProductSearchDialog(r, context, std::move(text)); },
+        .variantSearch = [r](QWidget *context, StoreProduct parent,
+                             std::optional<StoreProductSearch> foundWith) {
+            return openSaleVariantSearchDialog(r, context, std::move(parent), std::move(foundWith)); },
         .productCard = [r](QWidget *context, QString uid, std::optional<OrderItem> line) {
             return openSaleCard(r, context, std::move(uid), std::move(line)); },
         .packageSlots = [r](QWidget *context, StoreProduct product) {

@@ -1,7 +1,7 @@
 #pragma once
 // The product screens as the rest of the client reaches them: the
-// type-ahead fields' product search (the sale filter, then the variants of
-// a configurable product), the product card and the package contents over
+// type-ahead fields' product search (the sale filter), the variants of a
+// configurable product, the product card and the package contents over
 // the process's repositories. Installed at start-up.
 //
 // For the sale's neighbour dialogs:
@@ -16,16 +16,20 @@ class AppRepositories;
 
 ProductRepositories productRepositories(AppRepositories &repositories);
 
-// The sale's product search: the sale filter, and for a configurable
-// product its variants over the filter it was picked with.
+// The sale's product search with the sale filter; a configurable product
+// comes back as it is.
 QCoro::Task<std::optional<ChosenStoreProduct>> openSaleStoreProductSearchDialog(
     AppRepositories *repositories, QWidget *context, QString initialSearch);
+// Its variants in this store, over the filter the parent was picked with
+// when it was the last pick of the sale's search (else a fresh sale filter).
+QCoro::Task<std::optional<ChosenStoreProduct>> openSaleVariantSearchDialog(AppRepositories *repositories,
+    QWidget *context, StoreProduct parent, std::optional<StoreProductSearch> foundWith);
 
 class ShellTypeaheadDialogs final : public TypeaheadDialogs {
 public:
     explicit ShellTypeaheadDialogs(AppRepositories &repositories);
 
-    // Until the customer screens are built: nothing attached, none chosen.
+    // The sale's customer-card scan, onto the session's open order.
     QCoro::Task<bool> onHandleCustomerScan(QWidget *context, QString text) override;
     QCoro::Task<std::optional<ChosenStoreProduct>> openStoreProductSearchDialog(
         QWidget *context, QString initialSearch) override;

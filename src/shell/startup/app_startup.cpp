@@ -14,6 +14,7 @@
 #include "shell/connection/session_token_bridge.h"
 #include "shell/customers/customer_dialogs.h"
 #include "shell/error_reporting/http_error_reporter.h"
+#include "features/sale/add_product/sale_flow_repositories.h"
 #include "shell/products/product_dialogs.h"
 #include "shell/update/update_checker.h"
 #include "ui/files/host_file_save_dialog.h"
@@ -96,6 +97,7 @@ void stopApplication()
     ErrorReporter::setInstance(nullptr);
     TypeaheadDialogs::setInstance(nullptr);
     removeCustomerDialogs();
+    setSaleFlowRepositories({});
     RequestLog::setInstance(nullptr);
     FileSaveDialog::setInstance(nullptr);
     TokenSession::setInstance(nullptr);

@@ -22,7 +22,8 @@ GlobalTypeAheadSearchFieldWidget::GlobalTypeAheadSearchFieldWidget(Args args, QW
         TypeaheadCallbacks { .onSearch = std::move(args.onSearch),
             .onSubmitted = std::move(args.onSubmitted),
             .onEmptySubmitted = std::move(args.onEmptySubmitted),
-            .onQuantityShortcut = std::move(args.onQuantityShortcut) },
+            .onQuantityShortcut = std::move(args.onQuantityShortcut),
+            .acceptsQuantityShortcut = std::move(args.acceptsQuantityShortcut) },
         [this] { m_field->setText(QString()); });
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

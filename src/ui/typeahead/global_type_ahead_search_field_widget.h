@@ -33,6 +33,8 @@ public:
         std::function<void(const QString &)> onSubmitted = {};
         std::function<void()> onEmptySubmitted = {};
         std::function<void(const QuantityInputShortcutAction &)> onQuantityShortcut = {};
+        // A prefix refused here is searched like any text.
+        std::function<bool(const QuantityInputShortcutAction &)> acceptsQuantityShortcut = {};
         QString hintText = {};
         std::optional<QString> labelText = {};
         bool autofocus = false;

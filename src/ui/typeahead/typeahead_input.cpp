@@ -20,7 +20,9 @@ void TypeaheadInput::edited(const QString &text)
 {
     if (m_callbacks.onQuantityShortcut) {
         const QuantityInputShortcutAction action(text.trimmed());
-        if (action.isMatch()) {
+        if (action.isMatch()
+            && (!m_callbacks.acceptsQuantityShortcut
+                || m_callbacks.acceptsQuantityShortcut(action))) {
             m_callbacks.onQuantityShortcut(action);
             m_clearText();
             return;

@@ -16,6 +16,8 @@ struct TypeaheadCallbacks {
     std::function<void()> onEmptySubmitted = {}; // Enter on an empty field
     // Without it the quantity prefix is searched like any text.
     std::function<void(const QuantityInputShortcutAction &)> onQuantityShortcut = {};
+    // A prefix refused here is searched like any text.
+    std::function<bool(const QuantityInputShortcutAction &)> acceptsQuantityShortcut = {};
 };
 
 class TypeaheadInput {

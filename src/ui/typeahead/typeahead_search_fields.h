@@ -65,6 +65,8 @@ public:
         std::function<void(const StoreProduct &, const std::optional<StoreProductSearch> &)>
             onProductSelected = {};
         std::function<void(int)> onQuantityChanged = {};
+        // A quantity prefix refused here stays in the field as search text.
+        std::function<bool(int)> acceptsQuantity = {};
         bool openSearchOnEmptySubmit = false;
         GlobalShortcutHintTextWidget *shortcutHint = nullptr; // taken over
         bool outlined = false;

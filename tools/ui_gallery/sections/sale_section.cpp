@@ -15,6 +15,13 @@
 #include "data/repository/purchase_repository.h"
 #include "data/repository/receipt_repository.h"
 #include "data/repository/reports_repository.h"
+#include "data/repository/stock_repository.h"
+#include "data/repository/warehouse_repository.h"
+#include "features/sale/add_product/order_item_reference_dialog.h"
+#include "features/sale/add_product/product_notice_dialogs.h"
+#include "features/sale/add_product/sale_flow_repositories.h"
+#include "features/shared/serialnumbers/serialnumber_input_dialog.h"
+#include "ui/widgets/global_button.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/dialogs/park_order_valid_until_dialog.h"
 #include "features/sale/dialogs/replace_order_actions_dialog.h"
@@ -47,6 +54,8 @@ struct GallerySale {
     HandlingRepository handlings { *clients->coreApi };
     OrderHandlingRepository orderHandlings { *clients->coreApi };
     ReportsRepository reports { *clients->coreApi };
+    StockRepository stock { *clients->coreApi };
+    WarehouseRepository warehouses { *clients->coreApi };
     NoPrinter printer;
     SaleCubit cubit { products, orders, purchases, receipts, customers, deliveries, handlings,
         orderHandlings, printer };
@@ -54,7 +63,12 @@ struct GallerySale {
 
 GallerySale &sale()
 {
-    static GallerySale *made = new GallerySale;
+    static GallerySale *made = [] {
+        auto *sale = new GallerySale;
+        // The input row's product search needs the lookups.
+        setSaleFlowRepositories({ &sale->products, &sale->stock, &sale->warehouses });
+        return sale;
+    }();
     return *made;
 }
 
@@ -204,6 +218,31 @@ QWidget *exitActions()
         { .parkWithDateAllowed = true, .discountAvailable = true, .offerAllowed = true });
 }
 
+StoreProduct noticeProduct()
+{
+    StoreProduct product;
+    product.productUid = QStringLiteral("demo-sale-energidrikk");
+    product.name = QStringLiteral("Energidrikk 0,5 l");
+    product.customerAgeRestriction = 18;
+    product.internalInfo = QStringLiteral("Utstillingsmodell: vis kunden riften i duken før salg.");
+    product.allowSale = AllowSaleENUM::notBeforeDate;
+    product.allowSaleDate = QDateTime(QDate(2027, 3, 1), QTime(0, 0), Qt::UTC);
+    return product;
+}
+
+QWidget *serialWhenSelling()
+{
+    SerialnumberInputDialogArgs args;
+    args.productName = QStringLiteral("Mobiltelefon X5");
+    args.productUid = QStringLiteral("demo-sale-mobil");
+    args.validation = ValidationENUM::none;
+    args.bottomBuilder = [](QDialog *) -> QWidget * {
+        return new GlobalButtonSecondary(
+            { .label = t().serialNumberInputDialogDeliverLaterButton(), .expandWidth = true }, [] {});
+    };
+    return new SerialnumberInputDialog({ sale().warehouses, sale().stock }, std::move(args));
+}
+
 } // namespace
 
 QList<GallerySection> saleGallerySections()
@@ -227,5 +266,29 @@ QList<GallerySection> saleGallerySections()
             [] { return replaceOrder(); } },
         { QStringLiteral("sale-exit-actions"), QStringLiteral("Exit actions of an open order"),
             [] { return exitActions(); } },
+        { QStringLiteral("sale-notice-age"), QStringLiteral("Age limit of a product"),
+            [] { return ProductAgeRestrictionNoticeDialog::create(noticeProduct(), nullptr); } },
+        { QStringLiteral("sale-notice-internal-info"), QStringLiteral("Staff note of a product"),
+            [] { return ProductInternalInfoNoticeDialog::create(noticeProduct(), nullptr); } },
+        { QStringLiteral("sale-notice-allow-sale-date"), QStringLiteral("Not for sale before a date"),
+            [] { return ProductAllowSaleNoticeDialog::create(noticeProduct(), nullptr); } },
+        { QStringLiteral("sale-notice-allow-sale"), QStringLiteral("Not for sale"),
+            [] {
+                StoreProduct product = noticeProduct();
+                product.allowSale = AllowSaleENUM::no;
+                return ProductAllowSaleNoticeDialog::create(product, nullptr);
+            } },
+        { QStringLiteral("sale-notice-no-variants"), QStringLiteral("No variants to choose"),
+            [] { return ProductNoVariantsNoticeDialog::create(noticeProduct(), nullptr); } },
+        { QStringLiteral("sale-reference-numbers"), QStringLiteral("Reference of four digits"),
+            [] { return new OrderItemReferenceDialog(QStringLiteral("^\\d{4}$"), QStringLiteral("Løpesko Tempo")); } },
+        { QStringLiteral("sale-reference-email"), QStringLiteral("Reference by e-mail"),
+            [] { return new OrderItemReferenceDialog(QStringLiteral("email"), QStringLiteral("Digital kvittering Pluss")); } },
+        { QStringLiteral("sale-reference-phone"), QStringLiteral("Reference by phone"),
+            [] { return new OrderItemReferenceDialog(QStringLiteral("phone"), QStringLiteral("Mobilabonnement")); } },
+        { QStringLiteral("sale-reference-letters"), QStringLiteral("Reference of letters"),
+            [] { return new OrderItemReferenceDialog(QStringLiteral("^[a-zA-Z\\s]{2,12}$"), QStringLiteral("Navnetrykk")); } },
+        { QStringLiteral("sale-serial-when-selling"), QStringLiteral("Serial number when selling"),
+            [] { return serialWhenSelling(); } },
     };
 }

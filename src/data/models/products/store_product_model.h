@@ -161,4 +161,5 @@ struct StoreProductSearch {
     std::optional<QList<QString>> warehouseUids;
 
     wire::StoreProductSearchSchema toZaduCore() const;
+    bool operator==(const StoreProductSearch &) const = default;
 };

@@ -2,6 +2,8 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/sale/keyboard/order_table/order_table_header_widget.h"
+#include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
+#include "features/sale/keyboard/order_table/order_table_row_widget.h"
 #include "features/sale/keyboard/order_table_rows_widget.h"
 #include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
@@ -98,6 +100,7 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     , m_vatFreeChip(chipLabel(QStringLiteral("saleVatFreeChip")))
     , m_header(new OrderTableHeaderWidget)
     , m_rows(new OrderTableRowsWidget(sale))
+    , m_inputRow(new OrderTableInputRowWidget(sale))
 {
     setObjectName(QStringLiteral("openSaleView"));
     auto *header = new QHBoxLayout;
@@ -124,10 +127,16 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     auto *table = new QVBoxLayout;
     table->setSpacing(0);
     table->addWidget(m_header);
+    table->addWidget(m_inputRow);
     table->addWidget(scroll, 1);
     column->addLayout(table, 1);
-    // The product search row above the lines comes with the adding of
-    // products; until then the arrows stop at the first and last line.
+    // The arrows go from the input row to the first line, and from beyond
+    // the first and last lines back to the product search.
+    m_rows->setRefocusProductSearch([this] { m_inputRow->focusProductSearch(); });
+    m_inputRow->setOnFocusBelow([this] {
+        if (!m_rows->rows().isEmpty())
+            m_rows->rows().first()->setFocus(Qt::OtherFocusReason);
+    });
 
     bindOrderShortcuts();
     new MarginKeys(m_sale, this);

@@ -12,6 +12,7 @@
 #include <functional>
 
 class OrderTableHeaderWidget;
+class OrderTableInputRowWidget;
 class OrderTableRowsWidget;
 class QLabel;
 class SaleCubit;
@@ -31,6 +32,7 @@ public:
     QLabel *vatFreeChip() const { return m_vatFreeChip; }
     OrderTableRowsWidget *rows() const { return m_rows; }
     OrderTableHeaderWidget *header() const { return m_header; }
+    OrderTableInputRowWidget *inputRow() const { return m_inputRow; }
     SaleCubitListener *listener() const { return m_listener; }
     // The order keys, for the dialog to ask when nothing inside has the focus.
     KeyHandler orderKeys() const;
@@ -45,6 +47,7 @@ private:
     QLabel *m_vatFreeChip = nullptr;
     OrderTableHeaderWidget *m_header = nullptr;
     OrderTableRowsWidget *m_rows = nullptr;
+    OrderTableInputRowWidget *m_inputRow = nullptr;
     SaleCubitListener *m_listener = nullptr;
     ShortcutBindings m_bindings;
 };

@@ -136,7 +136,10 @@ public:
     QCoro::Task<> onDeleteSelectedOrderItems();
 
     // Customer, addresses and contacts.
-    QCoro::Task<> onCustomerAdded(Customer customer);
+    // True when the customer went onto the order; a failure of the update
+    // shows in customerAddState as well, but that status falls back to idle
+    // with the next state, so callers that report it read this answer.
+    QCoro::Task<bool> onCustomerAdded(Customer customer);
     QCoro::Task<std::optional<Customer>> onFindCustomerExactMatch(QString text);
     QCoro::Task<> onCustomerUpdated(Customer customer);
     QCoro::Task<> onCustomerRemoved();
@@ -289,7 +292,7 @@ private:
     QCoro::Task<> deleteLine(OrderItem item);
     QCoro::Task<> deleteSelectedLines();
 
-    QCoro::Task<> addCustomer(Customer customer);
+    QCoro::Task<> addCustomer(Customer customer, std::shared_ptr<bool> added);
     QCoro::Task<> putCustomerOnOrder(Order order, Customer customer);
     QCoro::Task<> updateCustomer(Customer customer);
     QCoro::Task<> removeCustomer();

@@ -6,12 +6,14 @@
 #include "data/repository/customer_repository.h"
 #include "data/repository/order_repository.h"
 
-QCoro::Task<> SaleCubit::onCustomerAdded(Customer customer)
+QCoro::Task<bool> SaleCubit::onCustomerAdded(Customer customer)
 {
-    co_await queued([this, customer] { return addCustomer(customer); });
+    auto added = std::make_shared<bool>(false);
+    co_await queued([this, customer, added] { return addCustomer(customer, added); });
+    co_return *added;
 }
 
-QCoro::Task<> SaleCubit::addCustomer(Customer customer)
+QCoro::Task<> SaleCubit::addCustomer(Customer customer, std::shared_ptr<bool> added)
 {
     const auto alive = lifeGuard();
     // A failed creation reaches the caller: no operation status names it.
@@ -22,7 +24,7 @@ QCoro::Task<> SaleCubit::addCustomer(Customer customer)
         order = co_await internalCreateOrder();
     if (!alive)
         co_return;
-    co_await step([this, order, customer] { return putCustomerOnOrder(order, customer); },
+    *added = co_await step([this, order, customer] { return putCustomerOnOrder(order, customer); },
         statusOf(&SaleStateChange::customerAddState));
     // The points are read whatever the update's outcome.
     if (alive)

@@ -1,0 +1,21 @@
+#pragma once
+// The repositories the add-product flow and the input row reach beside the
+// sale state holder (the exact product lookup, the stock of the default
+// warehouse, warehouses and serial numbers). The shell installs them at
+// start-up, tests install their own; until then they are null and a flow
+// that needs one stops where it would have asked.
+
+class ProductRepository;
+class StockRepository;
+class WarehouseRepository;
+
+struct SaleFlowRepositories {
+    ProductRepository *products = nullptr;
+    StockRepository *stock = nullptr;
+    WarehouseRepository *warehouses = nullptr;
+
+    bool complete() const { return products && stock && warehouses; }
+};
+
+void setSaleFlowRepositories(SaleFlowRepositories repositories);
+const SaleFlowRepositories &saleFlowRepositories();
