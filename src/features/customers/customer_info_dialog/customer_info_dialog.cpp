@@ -249,7 +249,7 @@ void CustomerInfoDialog::buildTabs()
         auto *label = new QLabel(text);
         label->setTextFormat(Qt::PlainText);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        setTextStyle(label, TextStyleRole::labelMedium);
+        setTextStyle(label, TextStyleRole::bodySmall);
         return label;
     };
     m_created = line(t().created() + QStringLiteral(": ")

@@ -223,7 +223,11 @@ void CustomerInfoDetailsTabWidget::render()
     general << valueRow(t().address(), c->displayAddress());
     if (!c->externalId.isEmpty())
         general << valueRow(t().externalId(), c->externalId, true);
-    auto *left = new QVBoxLayout;
+    // The columns share the width 60 to 40 whatever their contents ask for.
+    auto *leftColumn = new QWidget;
+    leftColumn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *left = new QVBoxLayout(leftColumn);
+    left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(16);
     auto *generalSection = section(general);
     generalSection->setObjectName(QStringLiteral("customerGeneralSection"));
@@ -237,7 +241,10 @@ void CustomerInfoDetailsTabWidget::render()
         left->addWidget(ehfSection);
     }
     left->addStretch(1);
-    auto *right = new QVBoxLayout;
+    auto *rightColumn = new QWidget;
+    rightColumn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *right = new QVBoxLayout(rightColumn);
+    right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(16);
     if (!c->customerParentUid.isEmpty()) {
         const auto &parent = s.parentCustomerName;
@@ -283,8 +290,8 @@ void CustomerInfoDetailsTabWidget::render()
     right->addStretch(1);
     auto *columns = new QHBoxLayout;
     columns->setSpacing(20);
-    columns->addLayout(left, 3);
-    columns->addLayout(right, 2);
+    columns->addWidget(leftColumn, 3);
+    columns->addWidget(rightColumn, 2);
     column->addLayout(columns);
 
     // 4: Two invoice, for a company in a store that offers it.
@@ -324,6 +331,7 @@ void CustomerInfoDetailsTabWidget::render()
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setAccessibleName(t().general());
     scroll->setWidget(content);
     setBody(scroll);
 }

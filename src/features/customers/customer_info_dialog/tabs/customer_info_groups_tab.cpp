@@ -130,6 +130,7 @@ void CustomerInfoCustomerGroupsTabWidget::render()
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setAccessibleName(t().customerGroups());
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
     column->addWidget(new GlobalHDividerWidget);

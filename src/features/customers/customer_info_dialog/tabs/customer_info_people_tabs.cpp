@@ -66,7 +66,7 @@ QWidget *emptyFace(const QString &text, QWidget *button)
     return face;
 }
 
-QWidget *listWithBar(const QList<QWidget *> &sections, QWidget *button)
+QWidget *listWithBar(const QString &name, const QList<QWidget *> &sections, QWidget *button)
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -80,6 +80,7 @@ QWidget *listWithBar(const QList<QWidget *> &sections, QWidget *button)
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setAccessibleName(name);
     scroll->setWidget(content);
     auto *face = new QWidget;
     auto *outer = new QVBoxLayout(face);
@@ -185,7 +186,7 @@ void CustomerInfoAddressesTabWidget::render()
         sectionWidget->setAccessibleName(title);
         sections << sectionWidget;
     }
-    setBody(listWithBar(sections, createNewButton([this] { create(); }, false)));
+    setBody(listWithBar(t().addresses(), sections, createNewButton([this] { create(); }, false)));
 }
 
 void CustomerInfoAddressesTabWidget::create()
@@ -336,7 +337,7 @@ void CustomerInfoContactsTabWidget::render()
         sectionWidget->setAccessibleName(k.displayName);
         sections << sectionWidget;
     }
-    setBody(listWithBar(sections, button));
+    setBody(listWithBar(t().contacts(), sections, button));
 }
 
 void CustomerInfoContactsTabWidget::create()
