@@ -513,10 +513,13 @@ void registerAddresses(Backend &backend, const std::shared_ptr<Register> &r, con
         });
 }
 
-Reply groupNotFound()
+// A group outside the demo's list answers as the operation table's sample
+// did: a record with its uid.
+Reply bareGroup(const QString &uid)
 {
-    return Reply::error(
-        404, QStringLiteral("ErrCustomerGroupNotFound"), QStringLiteral("Customer group not found"));
+    wire::CustomerGroupResponseSchema g;
+    g.customerGroupUid = uid;
+    return recordReply(g);
 }
 
 // Customer groups: a group's members are the customers whose
@@ -561,7 +564,7 @@ void registerCustomerGroups(Backend &backend, const std::shared_ptr<Register> &r
         if (auto refusal = backend.rejectUnlessUser(request))
             return *refusal;
         const auto *g = findGroup(params.value(QStringLiteral("group")));
-        return g ? recordReply(*g) : groupNotFound();
+        return g ? recordReply(*g) : bareGroup(params.value(QStringLiteral("group")));
     });
 
     backend.route("PUT", group, [&backend, findGroup](const Request &request, const PathParams &params) {
@@ -569,7 +572,7 @@ void registerCustomerGroups(Backend &backend, const std::shared_ptr<Register> &r
             return *refusal;
         auto *g = findGroup(params.value(QStringLiteral("group")));
         if (!g)
-            return groupNotFound();
+            return bareGroup(params.value(QStringLiteral("group")));
         g->name = textOf(request.json().toObject(), u"name", g->name);
         g->lastModifiedAt = now();
         return recordReply(*g);
@@ -579,20 +582,17 @@ void registerCustomerGroups(Backend &backend, const std::shared_ptr<Register> &r
         if (auto refusal = backend.rejectUnlessUser(request))
             return *refusal;
         const QString uid = params.value(QStringLiteral("group"));
-        if (r->groups.removeIf([&uid](const auto &g) { return g.customerGroupUid == uid; }) == 0)
-            return groupNotFound();
+        r->groups.removeIf([&uid](const auto &g) { return g.customerGroupUid == uid; });
         for (auto &c : r->customers)
             c.customerGroupUids.removeAll(uid);
         return Reply::empty(204);
     });
 
     backend.route("GET", group + QStringLiteral("/customers"),
-        [&backend, r, findGroup](const Request &request, const PathParams &params) {
+        [&backend, r](const Request &request, const PathParams &params) {
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
             const QString uid = params.value(QStringLiteral("group"));
-            if (!findGroup(uid))
-                return groupNotFound();
             QList<wire::CustomerResponseSchema> members;
             for (const auto &c : r->customers) {
                 if (c.customerGroupUids.contains(uid))
@@ -605,12 +605,10 @@ void registerCustomerGroups(Backend &backend, const std::shared_ptr<Register> &r
         });
 
     backend.route("PUT", group + QStringLiteral("/customers"),
-        [&backend, r, findGroup](const Request &request, const PathParams &params) {
+        [&backend, r](const Request &request, const PathParams &params) {
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
             const QString uid = params.value(QStringLiteral("group"));
-            if (!findGroup(uid))
-                return groupNotFound();
             const QJsonObject body = request.json().toObject();
             for (const auto &v : body.value(u"addCustomerUids").toArray()) {
                 auto *c = r->find(v.toString());
@@ -635,11 +633,15 @@ void registerCustomerCard(Backend &backend, const std::shared_ptr<Register> &r, 
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
             const auto *c = r->find(params.value(QStringLiteral("customer")));
-            if (!c)
-                return customerNotFound();
             wire::AccountingConfigsFullCustomerResponseSchema full;
-            full.customer = *c;
-            full.accounting.ledgerNumber = c->ledgerNumber.value_or(QString());
+            // A customer outside the register gets a bare record, as the
+            // operation table's sample answer was.
+            if (c) {
+                full.customer = *c;
+                full.accounting.ledgerNumber = c->ledgerNumber.value_or(QString());
+            } else {
+                full.customer.customerUid = params.value(QStringLiteral("customer"));
+            }
             return recordReply(full);
         });
 }
