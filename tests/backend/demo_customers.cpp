@@ -9,8 +9,10 @@
 #include "wire/parties/customer_contact_schemas.h"
 #include "wire/parties/customer_schemas.h"
 #include "wire/parties/customer_search_schemas.h"
+#include "wire/sales/consent_reason_schemas.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +26,10 @@ namespace {
 
 struct Register {
     QList<wire::CustomerResponseSchema> customers;
+    QList<wire::CustomerGroupResponseSchema> groups;
+    int nextGroup = 1;
+    // Contacts whose Two invoice sign-up confirms after this many more reads.
+    QHash<QString, int> pendingActivations;
     int nextCustomer = 20001;
     int nextContact = 1;
     int nextAddress = 1;
@@ -310,6 +316,10 @@ void registerCustomers(Backend &backend, const std::shared_ptr<Register> &r, con
         "DELETE", customer, [&backend, r](const Request &request, const PathParams &params) {
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
+            // Deleting a customer is the tenant administrator's.
+            if (backend.tenantRoleOf(request) != QLatin1StringView("ADMIN"))
+                return Reply::error(403, QStringLiteral("ErrForbidden"),
+                    QStringLiteral("Only a tenant administrator may delete customers"));
             const QString uid = params.value(QStringLiteral("customer"));
             const auto removed = r->customers.removeIf(
                 [&uid](const wire::CustomerResponseSchema &c) { return c.customerUid == uid; });
@@ -395,8 +405,17 @@ void registerContacts(Backend &backend, const std::shared_ptr<Register> &r, cons
             auto *c = r->find(params.value(QStringLiteral("customer")));
             if (!c)
                 return customerNotFound();
-            const auto *found = findContact(*c, params.value(QStringLiteral("contact")));
-            return found ? recordReply(*found) : contactNotFound();
+            auto *found = findContact(*c, params.value(QStringLiteral("contact")));
+            if (!found)
+                return contactNotFound();
+            auto pending = r->pendingActivations.find(found->customerContactUid);
+            if (pending != r->pendingActivations.end() && --pending.value() <= 0) {
+                r->pendingActivations.erase(pending);
+                wire::CustomerContactExtensionResponseSchema two;
+                two.extensionCode = wire::CustomerExtensionCodeENUM::twoInvoice;
+                found->extensions.append(two);
+            }
+            return recordReply(*found);
         });
 
     backend.route("PUT", contact,
@@ -410,6 +429,24 @@ void registerContacts(Backend &backend, const std::shared_ptr<Register> &r, cons
             if (!found)
                 return contactNotFound();
             applyContactBody(*found, request.json().toObject());
+            return recordReply(*found);
+        });
+
+    // The Two invoice sign-up of a contact: the extension shows on the
+    // contact after as many reads as the backend's "contactActivationReads"
+    // property says (1 when unset), as if the contact confirmed meanwhile.
+    backend.route("POST", contact + QStringLiteral("/extensions/TWO_INVOICE"),
+        [&backend, r, findContact](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            auto *c = r->find(params.value(QStringLiteral("customer")));
+            if (!c)
+                return customerNotFound();
+            auto *found = findContact(*c, params.value(QStringLiteral("contact")));
+            if (!found)
+                return contactNotFound();
+            const QVariant reads = backend.property("contactActivationReads");
+            r->pendingActivations.insert(found->customerContactUid, reads.isValid() ? reads.toInt() : 1);
             return recordReply(*found);
         });
 
@@ -476,6 +513,139 @@ void registerAddresses(Backend &backend, const std::shared_ptr<Register> &r, con
         });
 }
 
+// A group outside the demo's list answers as the operation table's sample
+// did: a record with its uid.
+Reply bareGroup(const QString &uid)
+{
+    wire::CustomerGroupResponseSchema g;
+    g.customerGroupUid = uid;
+    return recordReply(g);
+}
+
+// Customer groups: a group's members are the customers whose
+// customerGroupUids hold it, so both stay in step.
+void registerCustomerGroups(Backend &backend, const std::shared_ptr<Register> &r, const QString &root)
+{
+    const QString groups = root + QStringLiteral("/tenants/{tenant}/customer-groups");
+    const QString group = groups + QStringLiteral("/{group}");
+    const auto findGroup = [r](const QString &uid) -> wire::CustomerGroupResponseSchema * {
+        for (auto &g : r->groups) {
+            if (g.customerGroupUid == uid)
+                return &g;
+        }
+        return nullptr;
+    };
+
+    backend.route("GET", groups, [&backend, r](const Request &request, const PathParams &) {
+        if (auto refusal = backend.rejectUnlessUser(request))
+            return *refusal;
+        QList<wire::CustomerGroupResponseSchema> sorted = r->groups;
+        const bool desc = request.query.queryItemValue(QStringLiteral("sortDirection")) == u"DESC";
+        std::stable_sort(sorted.begin(), sorted.end(), [desc](const auto &a, const auto &b) {
+            const int order = a.name.localeAwareCompare(b.name);
+            return desc ? order > 0 : order < 0;
+        });
+        return recordReply(pageOf<wire::CustomerGroupListResponse>(sorted, request, 20));
+    });
+
+    backend.route("POST", groups, [&backend, r](const Request &request, const PathParams &) {
+        if (auto refusal = backend.rejectUnlessUser(request))
+            return *refusal;
+        wire::CustomerGroupResponseSchema created;
+        created.customerGroupUid = QStringLiteral("demo-group-%1").arg(r->nextGroup++);
+        created.name = request.json().toObject().value(u"name").toString();
+        created.createdAt = now();
+        created.lastModifiedAt = created.createdAt;
+        r->groups.append(created);
+        return recordReply(created);
+    });
+
+    backend.route("GET", group, [&backend, findGroup](const Request &request, const PathParams &params) {
+        if (auto refusal = backend.rejectUnlessUser(request))
+            return *refusal;
+        const auto *g = findGroup(params.value(QStringLiteral("group")));
+        return g ? recordReply(*g) : bareGroup(params.value(QStringLiteral("group")));
+    });
+
+    backend.route("PUT", group, [&backend, findGroup](const Request &request, const PathParams &params) {
+        if (auto refusal = backend.rejectUnlessUser(request))
+            return *refusal;
+        auto *g = findGroup(params.value(QStringLiteral("group")));
+        if (!g)
+            return bareGroup(params.value(QStringLiteral("group")));
+        g->name = textOf(request.json().toObject(), u"name", g->name);
+        g->lastModifiedAt = now();
+        return recordReply(*g);
+    });
+
+    backend.route("DELETE", group, [&backend, r](const Request &request, const PathParams &params) {
+        if (auto refusal = backend.rejectUnlessUser(request))
+            return *refusal;
+        const QString uid = params.value(QStringLiteral("group"));
+        r->groups.removeIf([&uid](const auto &g) { return g.customerGroupUid == uid; });
+        for (auto &c : r->customers)
+            c.customerGroupUids.removeAll(uid);
+        return Reply::empty(204);
+    });
+
+    backend.route("GET", group + QStringLiteral("/customers"),
+        [&backend, r](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const QString uid = params.value(QStringLiteral("group"));
+            QList<wire::CustomerResponseSchema> members;
+            for (const auto &c : r->customers) {
+                if (c.customerGroupUids.contains(uid))
+                    members.append(c);
+            }
+            std::stable_sort(members.begin(), members.end(), [](const auto &a, const auto &b) {
+                return a.displayName.localeAwareCompare(b.displayName) < 0;
+            });
+            return recordReply(pageOf<wire::CustomerListResponse>(members, request, 20));
+        });
+
+    backend.route("PUT", group + QStringLiteral("/customers"),
+        [&backend, r](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const QString uid = params.value(QStringLiteral("group"));
+            const QJsonObject body = request.json().toObject();
+            for (const auto &v : body.value(u"addCustomerUids").toArray()) {
+                auto *c = r->find(v.toString());
+                if (c && !c->customerGroupUids.contains(uid))
+                    c->customerGroupUids.append(uid);
+            }
+            for (const auto &v : body.value(u"removeCustomerUids").toArray()) {
+                if (auto *c = r->find(v.toString()))
+                    c->customerGroupUids.removeAll(uid);
+            }
+            return Reply::empty(204);
+        });
+}
+
+// The customer card's read: the customer with its ledger number in the
+// store's accounting.
+void registerCustomerCard(Backend &backend, const std::shared_ptr<Register> &r, const QString &root)
+{
+    backend.route("GET",
+        root + QStringLiteral("/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}/full"),
+        [&backend, r](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const auto *c = r->find(params.value(QStringLiteral("customer")));
+            wire::AccountingConfigsFullCustomerResponseSchema full;
+            // A customer outside the register gets a bare record, as the
+            // operation table's sample answer was.
+            if (c) {
+                full.customer = *c;
+                full.accounting.ledgerNumber = c->ledgerNumber.value_or(QString());
+            } else {
+                full.customer.customerUid = params.value(QStringLiteral("customer"));
+            }
+            return recordReply(full);
+        });
+}
+
 } // namespace
 
 void registerCustomerDemo(Backend &backend)
@@ -485,6 +655,8 @@ void registerCustomerDemo(Backend &backend)
     registerCustomers(backend, customers, root);
     registerContacts(backend, customers, root);
     registerAddresses(backend, customers, root);
+    registerCustomerCard(backend, customers, root);
+    registerCustomerGroups(backend, customers, root);
 }
 
 } // namespace standin

@@ -18,6 +18,7 @@
 
 #include <QJsonDocument>
 #include "shell/products/product_dialogs.h"
+#include "features/shared/customer_card_opener.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/sale/sale_product_screens.h"
 #include "features/sale/sale_neighbours.h"
@@ -82,6 +83,8 @@ private Q_SLOTS:
         QVERIFY(hasCustomerSearchOpener());
         QVERIFY(saleCustomerDialogs().searchCustomer && saleCustomerDialogs().editCustomer
             && saleCustomerDialogs().updateCustomer);
+        QVERIFY(saleCustomerDialogs().openCustomerCard && saleCustomerDialogs().selectCustomerContact);
+        QVERIFY(customerCardOpener());
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());
         QVERIFY(reporter);
         QVERIFY(reporter->isSending());

@@ -37,6 +37,7 @@ QList<GallerySection> gallerySections()
     all += notificationsGallerySections();
     all += productsGallerySections();
     all += customersGallerySections();
+    all += customerCardGallerySections();
     all += ordersGallerySections();
     all += saleGallerySections();
     all += tillGallerySections();

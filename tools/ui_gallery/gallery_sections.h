@@ -48,6 +48,7 @@ QList<GallerySection> notificationsGallerySections();
 QList<GallerySection> productsGallerySections();
 QList<GallerySection> tillGallerySections();
 QList<GallerySection> customersGallerySections();
+QList<GallerySection> customerCardGallerySections();
 QList<GallerySection> ordersGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.

@@ -75,6 +75,13 @@ struct SaleCustomerDialogs {
     std::function<QCoro::Task<std::optional<Customer>>(
         QWidget *context, AddressFormData address, Customer customer)>
         updateCustomer = {};
+    // The customer card; true when it changed the customer.
+    std::function<QCoro::Task<bool>(QWidget *context, QString customerUid)> openCustomerCard = {};
+    // The contact picker for a company: the chosen contact, or none when the
+    // button named `dismissLabel` was chosen.
+    std::function<QCoro::Task<std::optional<CustomerContact>>(QWidget *context,
+        QString dismissLabel, Customer customer, bool sendTwoInvoiceActivation)>
+        selectCustomerContact = {};
 };
 void setSaleCustomerDialogs(SaleCustomerDialogs dialogs);
 const SaleCustomerDialogs &saleCustomerDialogs();

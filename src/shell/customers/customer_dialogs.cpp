@@ -1,8 +1,13 @@
 #include "shell/customers/customer_dialogs.h"
 
+#include "data/support/flows/start_flow.h"
+#include "features/customers/customer_contact/select_customer_contact/select_customer_contact_dialog.h"
 #include "features/customers/customer_edit/customer_edit_dialog.h"
+#include "features/customers/customer_groups/customer_group_search.h"
+#include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/customers/search/customer_search_dialogs.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/shared/customer_card_opener.h"
 #include "features/sale/sale_neighbours.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -71,10 +76,37 @@ QCoro::Task<std::optional<Customer>> updateForSale(
         context, *screens, std::move(address), std::move(customer));
 }
 
+QCoro::Task<bool> cardForSale(QWidget *context, QString customerUid)
+{
+    const auto screens = currentScreens();
+    if (!screens)
+        co_return false;
+    const auto result = co_await CustomerInfoDialog::open(context, *screens, customerUid);
+    co_return result && result->refreshList;
+}
+
+QCoro::Task<std::optional<CustomerContact>> contactForSale(
+    QWidget *context, QString dismissLabel, Customer customer, bool sendTwoInvoiceActivation)
+{
+    const auto screens = currentScreens();
+    if (!screens)
+        co_return std::nullopt;
+    co_return co_await SelectCustomerContactDialog::open(
+        context, *screens, std::move(dismissLabel), std::move(customer), sendTwoInvoiceActivation);
+}
+
 QCoro::Task<std::optional<Customer>> parentSearch(
     QWidget *context, CustomerScreens screens, QString editedCustomerUid)
 {
     co_return co_await openParentCustomerSearchDialog(context, std::move(screens), editedCustomerUid);
+}
+
+QCoro::Task<> openCustomerCard(
+    QWidget *context, CustomerScreens screens, QString customerUid, std::function<void()> refresh)
+{
+    const auto result = co_await CustomerInfoDialog::open(context, std::move(screens), customerUid);
+    if (result && result->refreshList && refresh)
+        refresh();
 }
 
 } // namespace
@@ -98,6 +130,15 @@ CustomerScreens customerScreens(AppRepositories &r, AppSession *session)
         return user && user->tenantRole == TenantRoleENUM::admin;
     };
     screens.openParentCustomerSearch = parentSearch;
+    screens.openCustomerCard
+        = [repositories = &r, session](
+              QWidget *context, Customer customer, std::function<void()> refresh) {
+              if (!context)
+                  return;
+              startFlow(context,
+                  openCustomerCard(context, customerScreens(*repositories, session),
+                      customer.customerUid, std::move(refresh)));
+          };
     return screens;
 }
 
@@ -111,6 +152,7 @@ void installCustomerDialogs(AppRepositories &repositories)
 {
     installedRepositories() = &repositories;
     setCustomerSearchOpener(openMenuCustomerSearch);
+    setCustomerCardOpener(cardForSale);
     installSaleCustomerDialogs();
 }
 
@@ -118,12 +160,15 @@ void installSaleCustomerDialogs()
 {
     setSaleCustomerDialogs({ .searchCustomer = searchForSale,
         .editCustomer = editForSale,
-        .updateCustomer = updateForSale });
+        .updateCustomer = updateForSale,
+        .openCustomerCard = cardForSale,
+        .selectCustomerContact = contactForSale });
 }
 
 void removeCustomerDialogs()
 {
     setCustomerSearchOpener({});
+    setCustomerCardOpener({});
     setSaleCustomerDialogs({});
     installedRepositories() = nullptr;
 }
@@ -136,5 +181,17 @@ AppPageBuilder customersPageBuilder()
         if (!screens)
             return new AppPageWidget(session, new PageNotInThisVersionView(t().customers()), parent);
         return new AppPageWidget(session, new CustomersPage(*screens), parent);
+    };
+}
+
+AppPageBuilder customerGroupsPageBuilder()
+{
+    return [](QWidget *parent) -> QWidget * {
+        AppSession *session = AppMenuItems::session();
+        const auto screens = currentScreens();
+        if (!screens)
+            return new AppPageWidget(
+                session, new PageNotInThisVersionView(t().customerGroups()), parent);
+        return new AppPageWidget(session, new CustomerGroupsPage(*screens), parent);
     };
 }

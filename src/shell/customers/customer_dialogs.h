@@ -28,3 +28,5 @@ struct ShellCustomerTypeahead {
 
 // The Customers entry of the main menu: the customers page in the page frame.
 AppPageBuilder customersPageBuilder();
+// The main menu's customer groups page.
+AppPageBuilder customerGroupsPageBuilder();

@@ -113,7 +113,8 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
             {
                 Item::makePage(
                     customersPageBuilder(), AppPageENUM::customersCustomers, text.customers()),
-                page(AppPageENUM::customersCustomerGroups, text.customerGroups()),
+                Item::makePage(customerGroupsPageBuilder(), AppPageENUM::customersCustomerGroups,
+                    text.customerGroups()),
                 Item::makeButton(dialogNotInThisVersion(text.messages()), text.messages()),
             },
             text.customers()),

@@ -299,6 +299,17 @@ QCoro::Task<Customer> CustomerEditCubit::createCustomer()
     co_return customer;
 }
 
+QCoro::Task<> CustomerEditCubit::sendWelcomeNotification(MessageTypeENUM type, QString recipient,
+    QString templateType, QString customerUid, QString store, QString tenant)
+{
+    NotificationCreateRequest r;
+    r.messageType = type;
+    r.recipient = std::move(recipient);
+    r.templateType = std::move(templateType);
+    r.customerUid = std::move(customerUid);
+    co_await m_repositories.notifications.sendNotification(r, store, tenant);
+}
+
 QCoro::Task<> CustomerEditCubit::sendWelcomeNotifications(Customer customer, bool email, bool sms)
 {
     const auto alive = lifeGuard();
@@ -310,22 +321,14 @@ QCoro::Task<> CustomerEditCubit::sendWelcomeNotifications(Customer customer, boo
         const QString store = shared_device::store().storeUid;
         const QString tenant = shared_device::tenantUid();
         if (email && !customer.email.isEmpty()) {
-            NotificationCreateRequest r;
-            r.messageType = MessageTypeENUM::email;
-            r.recipient = customer.email;
-            r.templateType = QString::fromLatin1(kWelcomeEmailTemplateType);
-            r.customerUid = customer.customerUid;
-            co_await m_repositories.notifications.sendNotification(r, store, tenant);
+            co_await sendWelcomeNotification(MessageTypeENUM::email, customer.email,
+                QString::fromLatin1(kWelcomeEmailTemplateType), customer.customerUid, store, tenant);
             if (!alive)
                 co_return;
         }
         if (sms && !customer.mobile.isEmpty()) {
-            NotificationCreateRequest r;
-            r.messageType = MessageTypeENUM::sms;
-            r.recipient = customer.mobile;
-            r.templateType = QString::fromLatin1(kWelcomeSmsTemplateType);
-            r.customerUid = customer.customerUid;
-            co_await m_repositories.notifications.sendNotification(r, store, tenant);
+            co_await sendWelcomeNotification(MessageTypeENUM::sms, customer.mobile,
+                QString::fromLatin1(kWelcomeSmsTemplateType), customer.customerUid, store, tenant);
             if (!alive)
                 co_return;
         }

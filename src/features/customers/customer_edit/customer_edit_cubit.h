@@ -152,6 +152,8 @@ private:
     QCoro::Task<Customer> createCustomer();
     QCoro::Task<Customer> updateCustomer();
     QCoro::Task<> sendWelcomeNotifications(Customer customer, bool email, bool sms);
+    QCoro::Task<> sendWelcomeNotification(MessageTypeENUM type, QString recipient,
+        QString templateType, QString customerUid, QString store, QString tenant);
     QCoro::Task<> applyPendingConsentChanges();
     QCoro::Task<> updateLedgerNumber(QString customerUid);
     void failSave(const QString &message);

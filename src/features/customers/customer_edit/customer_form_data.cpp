@@ -200,58 +200,54 @@ CustomerFormData CustomerFormData::copyWith(const CustomerFormChange &c) const
     return f;
 }
 
+namespace {
+
+// The fields a create and an update carry alike; a person has no company
+// name, VAT number or EHF, a company no first name or surname, and only a
+// company can be a department of another.
+template <class Request> void copyCommonFields(const CustomerFormData &f, Request &r)
+{
+    const bool person = f.customerType == CustomerTypeENUM::person;
+    r.customerType = f.customerType;
+    r.address = orEmpty(f.address);
+    r.city = orEmpty(f.city);
+    r.countryCode = orEmpty(f.countryCode);
+    r.email = orEmpty(f.email);
+    r.mobile = orEmpty(f.mobile);
+    r.postalCode = orEmpty(f.postalCode);
+    r.pricelistUid = f.pricelistUid;
+    r.companyName = person ? QString() : orEmpty(f.companyName);
+    r.vatNumber = person ? QString() : orEmpty(f.vatNumber);
+    r.firstname = person ? orEmpty(f.firstname) : QString();
+    r.lastname = person ? orEmpty(f.lastname) : QString();
+    if (!person)
+        r.ehf = f.ehf;
+    r.customerParentUid
+        = f.customerType == CustomerTypeENUM::company ? f.customerParentUid : QString();
+}
+
+} // namespace
+
 CustomerCreate CustomerFormData::toCustomerCreate() const
 {
-    const bool person = customerType == CustomerTypeENUM::person;
     CustomerCreate r;
-    r.customerType = customerType;
-    r.address = orEmpty(address);
-    r.city = orEmpty(city);
-    r.countryCode = orEmpty(countryCode);
-    r.email = orEmpty(email);
+    copyCommonFields(*this, r);
     r.externalId = orEmpty(externalId);
-    r.mobile = orEmpty(mobile);
-    r.postalCode = orEmpty(postalCode);
-    r.pricelistUid = pricelistUid;
     r.customerGroupUids = customerGroupUids.value_or(QList<QString> {});
-    r.companyName = person ? QString() : orEmpty(companyName);
-    r.vatNumber = person ? QString() : orEmpty(vatNumber);
-    r.firstname = person ? orEmpty(firstname) : QString();
-    r.lastname = person ? orEmpty(lastname) : QString();
-    if (!person)
-        r.ehf = ehf;
     r.creditLimit = creditLimit.value_or(0);
     r.consents = createConsents;
-    r.customerParentUid
-        = customerType == CustomerTypeENUM::company ? customerParentUid : QString();
     return r;
 }
 
 CustomerUpdate CustomerFormData::toCustomerUpdate() const
 {
-    const bool person = customerType == CustomerTypeENUM::person;
     CustomerUpdate r;
-    r.customerType = customerType;
-    r.address = orEmpty(address);
-    r.city = orEmpty(city);
-    r.countryCode = orEmpty(countryCode);
-    r.email = orEmpty(email);
+    copyCommonFields(*this, r);
     r.externalId = externalId;
-    r.mobile = orEmpty(mobile);
-    r.postalCode = orEmpty(postalCode);
-    r.pricelistUid = pricelistUid;
     r.customerGroupUids = customerGroupUids;
-    r.companyName = person ? QString() : orEmpty(companyName);
-    r.vatNumber = person ? QString() : orEmpty(vatNumber);
-    r.firstname = person ? orEmpty(firstname) : QString();
-    r.lastname = person ? orEmpty(lastname) : QString();
-    if (!person)
-        r.ehf = ehf;
     r.creditLimit = creditLimit;
     r.paymentTerms = paymentTerms;
     r.internalNote = internalNote;
-    r.customerParentUid
-        = customerType == CustomerTypeENUM::company ? customerParentUid : QString();
     return r;
 }
 

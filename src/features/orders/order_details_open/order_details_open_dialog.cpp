@@ -2,6 +2,7 @@
 
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
+#include "features/shared/customer_card_opener.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -237,9 +238,17 @@ QWidget *OrderDetailsOpenDialog::loaded(const OrderDetailsOpenData &data)
     if (!order.customerAddress.mobile.isEmpty())
         customer += QStringLiteral(" (") + order.customerAddress.mobile + QStringLiteral(")");
     if (!customer.isEmpty()) {
-        auto *title = plain(customer, TextStyleRole::titleMedium);
+        QWidget *title = nullptr;
+        if (!order.customerUid.isEmpty() && customerCardOpener()) {
+            // The customer's card opens from its name.
+            auto *link = new GlobalButtonText({ .label = customer, .accessibleName = customer },
+                [this, uid = order.customerUid] { startFlow(this, customerCardOpener()(this, uid)); });
+            title = link;
+        } else {
+            title = plain(customer, TextStyleRole::titleMedium);
+        }
         title->setObjectName(QStringLiteral("orderCustomerTitle"));
-        column->addWidget(title);
+        column->addWidget(title, 0, Qt::AlignLeft);
         if (order.hasGuestCustomer())
             column->addWidget(GlobalChipWidget::text(t().guestCustomer(),
                                   ColorPair { QColor(0xFF9C5302u), QColor(0xFFFCD7AEu) }, true),

@@ -1,0 +1,425 @@
+#include "features/customers/customer_info_dialog/customer_info_cubit.h"
+#include "features/customers/customer_info_dialog/customer_info_dialog.h"
+#include "features/customers/customer_info_dialog/tabs/customer_info_tabs.h"
+
+#include "data/support/flows/start_flow.h"
+#include "data/support/money/price.h"
+#include "features/customers/customer_edit/customer_edit_dialog.h"
+#include "features/shared/device_context.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/dividers.h"
+#include "ui/display/key_value_widgets.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/global_button.h"
+#include "ui/widgets/forms/global_form_section_widget.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+CustomerInfoTabBase::CustomerInfoTabBase(CustomerInfoTabContext context, QWidget *parent)
+    : QWidget(parent)
+    , m_context(std::move(context))
+    , m_layout(new QVBoxLayout(this))
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void CustomerInfoTabBase::setBody(QWidget *body)
+{
+    if (m_body) {
+        m_body->hide();
+        m_body->deleteLater();
+    }
+    m_body = body;
+    m_layout->addWidget(body);
+}
+
+QWidget *customerInfoPendingTab()
+{
+    auto *text = new QLabel(t().pageNotInThisVersionText());
+    text->setObjectName(QStringLiteral("customerCardPendingTab"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    setTextStyle(text, TextStyleRole::bodyMedium);
+    return text;
+}
+
+namespace {
+
+QWidget *valueRow(const QString &key, const QString &value, bool copyable = false)
+{
+    auto *row = new GlobalFlexKeyValueWidget({ .key = key,
+        .value = value,
+        .keyFlex = 1,
+        .valueFlex = 2,
+        .boldKey = true,
+        .copyable = copyable });
+    row->setAccessibleName(key);
+    return row;
+}
+
+QWidget *section(const QList<QWidget *> &rows)
+{
+    auto *inner = new QWidget;
+    auto *column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    for (int i = 0; i < rows.size(); ++i) {
+        if (i > 0)
+            column->addWidget(new GlobalHDividerWidget);
+        column->addWidget(rows[i]);
+    }
+    auto *box = new GlobalContentBoxWidget(inner, { .color = [] { return themeColors().surface; } });
+    box->setObjectName(QStringLiteral("customerInfoSection"));
+    return box;
+}
+
+QString money(qint64 hundredths)
+{
+    return toPrice(hundredths).displayable();
+}
+
+} // namespace
+
+CustomerInfoDetailsTabWidget::CustomerInfoDetailsTabWidget(
+    CustomerInfoTabContext context, bool allowEdit, QWidget *parent)
+    : CustomerInfoTabBase(std::move(context), parent)
+    , m_allowEdit(allowEdit)
+{
+    setObjectName(QStringLiteral("customerInfoDetailsTab"));
+    render();
+    connect(m_context.cubit, &CubitBase::stateChanged, this, [this] {
+        react();
+        render();
+    });
+    connect(m_context.shortcuts, &CubitBase::stateChanged, this, [this] {
+        const auto pulse = m_context.shortcuts->state();
+        if (pulse == CustomerShortcutENUM::editCustomer && m_allowEdit)
+            edit();
+        else if (pulse == CustomerShortcutENUM::deleteCustomer && mayDelete())
+            deleteCustomer();
+    });
+}
+
+bool CustomerInfoDetailsTabWidget::mayDelete() const
+{
+    return m_context.screens.isTenantAdmin && m_context.screens.isTenantAdmin();
+}
+
+void CustomerInfoDetailsTabWidget::react()
+{
+    const auto &now = m_context.cubit->state();
+    const auto &before = m_context.cubit->previousState();
+    auto &overlay = GlobalLoadingOverlayWidget::of(this);
+    if (now.customerDeleteState != before.customerDeleteState) {
+        const auto &d = now.customerDeleteState;
+        d.isInProgress() ? overlay.show() : overlay.hide();
+        if (d.isError())
+            GlobalBanner::showErrorBanner(
+                d.error.value_or(QString()).isEmpty() ? t().somethingWentWrong() : *d.error);
+        if (d.isComplete()) {
+            GlobalBanner::showSuccessBanner(t().customerWasDeleted(d.data.value_or(QString())));
+            if (m_context.card)
+                m_context.card->closeAfterDeletion();
+            return;
+        }
+    }
+    if (now.customerMembershipLabelPrintState != before.customerMembershipLabelPrintState) {
+        const auto &p = now.customerMembershipLabelPrintState;
+        p.isInProgress() ? overlay.show() : overlay.hide();
+        if (p.isError())
+            GlobalBanner::showErrorBanner(p.error.value_or(t().somethingWentWrong()));
+        if (p.isComplete())
+            GlobalBanner::showSuccessBanner(t().labelPrintDialogLabelPrintedBanner());
+    }
+    if (now.customerExtensionAddState != before.customerExtensionAddState) {
+        const auto &e = now.customerExtensionAddState;
+        e.isInProgress() ? overlay.show() : overlay.hide();
+        if (e.isError())
+            GlobalBanner::showErrorBanner(e.error.value_or(t().somethingWentWrong()));
+        if (e.isComplete() && e.data)
+            GlobalBanner::showSuccessBanner(
+                t().customerInfoDialogExtensionsExtensionActivatedBannerText(label(*e.data)));
+    }
+}
+
+void CustomerInfoDetailsTabWidget::render()
+{
+    const auto &s = m_context.cubit->state();
+    const Customer *c = s.loaded();
+    if (!c) {
+        setBody(new QWidget);
+        return;
+    }
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(16);
+
+    // 1: the action row.
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(16);
+    actions->addStretch(1);
+    auto *editButton = new GlobalButtonSecondary(
+        { .label = t().edit(), .icon = KitIcon::edit, .disabled = !m_allowEdit }, [this] { edit(); });
+    editButton->setObjectName(QStringLiteral("customerCardEdit"));
+    const auto refocus = m_context.refocusTabBar;
+    addKeyHandler(editButton, [refocus](const QKeyEvent &event) {
+        if (event.key() != Qt::Key_Left || event.modifiers() != Qt::NoModifier)
+            return KeyResult::ignored;
+        refocus();
+        return KeyResult::handled;
+    });
+    const bool printer = shared_device::info().hasLabelPrinter();
+    auto *print = new GlobalButtonSecondary({ .label = t().printCustomerBarcode(),
+                                                .icon = KitIcon::print,
+                                                .disabled = !printer
+                                                    || s.customerMembershipLabelPrintState.isInProgress() },
+        [cubit = m_context.cubit] { startFlow(cubit, cubit->onPrintMembershipLabel()); });
+    print->setObjectName(QStringLiteral("customerCardPrint"));
+    if (!printer)
+        print->setToolTip(t().noPrinterAvailable());
+    auto *del = new GlobalButtonSecondary(
+        { .label = t().delete_(), .icon = KitIcon::delete_, .destructive = true, .disabled = !mayDelete() },
+        [this] { deleteCustomer(); });
+    del->setObjectName(QStringLiteral("customerCardDelete"));
+    if (!mayDelete())
+        del->setToolTip(t().customerInfoDialogDeleteCustomerAdminOnlyTooltip());
+    actions->addWidget(editButton);
+    actions->addWidget(print);
+    actions->addWidget(del);
+    column->addLayout(actions);
+
+    // 2: the internal note, as plain text.
+    if (!c->internalNote.isEmpty()) {
+        auto *note = new QLabel(c->internalNote);
+        note->setObjectName(QStringLiteral("customerCardInternalNote"));
+        note->setTextFormat(Qt::PlainText);
+        note->setWordWrap(true);
+        note->setToolTip(t().internalInfo());
+        note->setProperty("role", QStringLiteral("internalNote"));
+        setTextStyle(note, TextStyleRole::bodyMedium);
+        column->addWidget(note);
+    }
+
+    // 3: two columns.
+    const bool companyOrB2b = c->isCompanyOrB2B();
+    QList<QWidget *> general;
+    general << valueRow(t().name(), c->displayName);
+    general << valueRow(t().type(), label(c->customerType));
+    if (companyOrB2b)
+        general << valueRow(t().vatNumber(), c->vatNumber, true);
+    if (s.accountingConfig.data && !s.accountingConfig.data->ledgerNumber.isEmpty())
+        general << valueRow(t().ledgerNumber(), s.accountingConfig.data->ledgerNumber, true);
+    general << valueRow(t().mobile(), c->mobile.isEmpty() ? QStringLiteral("-") : c->mobile, true);
+    general << valueRow(t().email(), c->email, true);
+    general << valueRow(t().address(), c->displayAddress());
+    if (!c->externalId.isEmpty())
+        general << valueRow(t().externalId(), c->externalId, true);
+    // The columns share the width 60 to 40 whatever their contents ask for.
+    auto *leftColumn = new QWidget;
+    leftColumn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *left = new QVBoxLayout(leftColumn);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(16);
+    auto *generalSection = section(general);
+    generalSection->setObjectName(QStringLiteral("customerGeneralSection"));
+    left->addWidget(generalSection);
+    if (companyOrB2b) {
+        QList<QWidget *> ehf { valueRow(t().ehfInvoice(), c->ehf.enabled ? t().yes() : t().no()) };
+        if (c->ehf.enabled)
+            ehf << valueRow(t().ehfAddress(), c->ehf.address, true);
+        auto *ehfSection = section(ehf);
+        ehfSection->setObjectName(QStringLiteral("customerEhfSection"));
+        left->addWidget(ehfSection);
+    }
+    left->addStretch(1);
+    auto *rightColumn = new QWidget;
+    rightColumn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *right = new QVBoxLayout(rightColumn);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(16);
+    if (!c->customerParentUid.isEmpty()) {
+        const auto &parent = s.parentCustomerName;
+        const bool linked = parent.isComplete() && parent.data && !parent.data->isEmpty();
+        const QString name = parent.isInProgress() ? t().loadingText()
+            : linked                             ? *parent.data
+                                                 : QStringLiteral("-");
+        auto *row = new QWidget;
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto *key = new QLabel(t().primaryParentCustomer());
+        setTextStyle(key, TextStyleRole::titleSmall);
+        line->addWidget(key, 1);
+        if (linked) {
+            auto *link = new GlobalButtonText({ .label = name, .icon = KitIcon::link },
+                [this, uid = c->customerParentUid] { startFlow(this, runOpenParent(uid)); });
+            link->setObjectName(QStringLiteral("customerParentLink"));
+            line->addWidget(link, 2, Qt::AlignLeft);
+        } else {
+            auto *plain = new QLabel(name);
+            plain->setTextFormat(Qt::PlainText);
+            plain->setObjectName(QStringLiteral("customerParentName"));
+            line->addWidget(plain, 2);
+        }
+        auto *parentSection = section({ row });
+        parentSection->setObjectName(QStringLiteral("customerParentSection"));
+        right->addWidget(parentSection);
+    }
+    const bool showCredit = c->customerType == CustomerTypeENUM::b2b
+        && (c->credit.limit != 0 || c->credit.balance != 0 || c->paymentTerms > 0);
+    if (showCredit) {
+        QList<QWidget *> credit;
+        if (c->credit.limit != 0)
+            credit << valueRow(t().customerCreditLimitLabel(), money(c->credit.limit));
+        if (c->credit.balance != 0)
+            credit << valueRow(t().customerCreditBalanceLabel(), money(c->credit.balance));
+        if (c->paymentTerms > 0)
+            credit << valueRow(t().customerPaymentTermsLabel(), QString::number(c->paymentTerms));
+        auto *creditSection = section(credit);
+        creditSection->setObjectName(QStringLiteral("customerCreditSection"));
+        right->addWidget(creditSection);
+    }
+    right->addStretch(1);
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(20);
+    columns->addWidget(leftColumn, 3);
+    columns->addWidget(rightColumn, 2);
+    column->addLayout(columns);
+
+    // 4: Two invoice, for a company in a store that offers it.
+    if (c->customerType == CustomerTypeENUM::company) {
+        column->addWidget(new GlobalHDividerWidget);
+        if (shared_device::store().hasTwoInvoiceExtension()) {
+            QList<QWidget *> rows;
+            for (CustomerExtensionCodeENUM code : CustomerExtensionCodeENUMs::validValues()) {
+                const bool on = std::any_of(c->extensions.cbegin(), c->extensions.cend(),
+                    [code](const CustomerExtension &e) { return e.extensionCode == code; });
+                auto *row = new QWidget;
+                auto *line = new QHBoxLayout(row);
+                line->setContentsMargins(0, 0, 0, 0);
+                if (on) {
+                    auto *text = new QLabel(label(code) + u' ' + t().activated().toLower() + u'\n'
+                        + (s.customerHasContactWithExtension(code)
+                                ? t().customerInfoDialogDetailsReadyToPayWithTwoInvoice()
+                                : t().customerInfoDialogDetailsTwoInvoiceNotReadyToPayTip()));
+                    text->setObjectName(QStringLiteral("customerExtensionActivated"));
+                    line->addWidget(text, 1);
+                } else {
+                    line->addWidget(new QLabel(label(code)), 1);
+                    auto *activateButton = new GlobalButtonText({ .label = t().activate() },
+                        [this, code] { activate(int(code)); });
+                    activateButton->setObjectName(QStringLiteral("customerExtensionActivate"));
+                    activateButton->setAccessibleName(t().activate() + u' ' + label(code));
+                    line->addWidget(activateButton);
+                }
+                rows << new GlobalContentBoxWidget(row, {});
+            }
+            auto *list = new GlobalFormSectionWidget({ .title = t().extensions(), .children = rows });
+            list->setObjectName(QStringLiteral("customerExtensionsList"));
+            column->addWidget(list);
+        }
+    }
+    column->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setAccessibleName(t().general());
+    scroll->setWidget(content);
+    setBody(scroll);
+}
+
+void CustomerInfoDetailsTabWidget::edit()
+{
+    if (!m_allowEdit)
+        return;
+    startFlow(this, runEdit());
+}
+
+QCoro::Task<> CustomerInfoDetailsTabWidget::runEdit()
+{
+    const QPointer<CustomerInfoDetailsTabWidget> self(this);
+    const auto &s = m_context.cubit->state();
+    if (!s.loaded())
+        co_return;
+    auto *cubit = m_context.cubit;
+    const auto saved = co_await CustomerEditDialog::open(this, m_context.screens,
+        { .customer = *s.loaded(),
+            .accountingConfig = s.accountingConfig.data,
+            .parentCustomerName = s.parentCustomerName.data });
+    if (saved && self)
+        startFlow(cubit, cubit->onRefresh());
+}
+
+void CustomerInfoDetailsTabWidget::deleteCustomer()
+{
+    if (!mayDelete())
+        return;
+    startFlow(this, runDelete());
+}
+
+QCoro::Task<> CustomerInfoDetailsTabWidget::runDelete()
+{
+    const QPointer<CustomerInfoDetailsTabWidget> self(this);
+    auto *cubit = m_context.cubit;
+    const auto &s = cubit->state();
+    if (!s.isCustomerNotOnOpenOrder) {
+        GlobalBanner::showErrorBanner(
+            t().customerInfoDialogDeletionOfCustomerOnOpenOrderNotAllowedBannerText());
+        co_return;
+    }
+    const QString name = s.loaded() ? s.loaded()->displayName : QString();
+    const auto yes = co_await GlobalConfirmDialog::open(
+        this, GlobalConfirmDialogType::delete_, { .bodyText = t().customerDeleteWarningDialogText(name) });
+    if (!self || yes != true)
+        co_return;
+    startFlow(cubit, cubit->onDeleteCustomer());
+}
+
+void CustomerInfoDetailsTabWidget::activate(int extensionCode)
+{
+    startFlow(this, runActivation(extensionCode));
+}
+
+QCoro::Task<> CustomerInfoDetailsTabWidget::runActivation(int extensionCode)
+{
+    const QPointer<CustomerInfoDetailsTabWidget> self(this);
+    auto *cubit = m_context.cubit;
+    const auto code = CustomerExtensionCodeENUM(extensionCode);
+    const Customer *c = cubit->state().loaded();
+    if (!c)
+        co_return;
+    if (!c->vatNumber.isEmpty() && !c->email.isEmpty()) {
+        startFlow(cubit, cubit->onActivateExtension(code));
+        co_return;
+    }
+    const Customer customer = *c;
+    const auto add = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::add,
+        { .bodyText = t().customerInfoDialogExtensionsCustomerInfoRequiredToActivate() });
+    if (!self || add != true)
+        co_return;
+    const auto &s = cubit->state();
+    const auto saved = co_await CustomerEditDialog::open(this, m_context.screens,
+        { .customer = customer,
+            .accountingConfig = s.accountingConfig.data,
+            .parentCustomerName = s.parentCustomerName.data });
+    if (!self || !saved || saved->vatNumber.isEmpty() || saved->email.isEmpty())
+        co_return;
+    const auto yes = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::yesNo,
+        { .bodyText = t().customerInfoDialogExtensionsActivateExtensionDialogText(label(code)) });
+    if (!self || yes != true)
+        co_return;
+    startFlow(cubit, cubit->onActivateExtension(code));
+}
+
+QCoro::Task<> CustomerInfoDetailsTabWidget::runOpenParent(QString parentUid)
+{
+    co_await CustomerInfoDialog::open(this, m_context.screens, parentUid, true);
+}

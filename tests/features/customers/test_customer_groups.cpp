@@ -1,0 +1,199 @@
+// Customer groups against the stand-in: the same-name note of the create
+// dialog, one group for a double submit (the create once let a second call
+// through while the first ran), the list's order, the card's add and remove
+// with membership kept in step on the customer, and the contact picker.
+
+#include "customers_test_support.h"
+#include "test_registry.h"
+
+#include "await_task.h"
+#include "data/support/flows/start_flow.h"
+#include "features/customers/customer_contact/select_customer_contact/select_customer_contact_dialog.h"
+#include "features/customers/customer_groups/customer_group_search.h"
+#include "features/customers/customer_info_dialog/customer_info_cubit.h"
+#include "ui/widgets/global_button.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace testing;
+
+namespace {
+
+const QString kPerson = QStringLiteral("demo-customer-10001");
+const QString kCompany = QStringLiteral("demo-customer-10011");
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    for (int waited = 0; waited < timeoutMs; waited += 10) {
+        if (done())
+            return true;
+        QTest::qWait(10);
+    }
+    return done();
+}
+
+} // namespace
+
+class TestCustomerGroups : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        harness = std::make_unique<CustomersHarness>();
+        for (const char *name : { "Stamkunder", "VIP" })
+            await(harness->groups.createCustomerGroup(
+                { QString::fromLatin1(name) }, DemoTenant::tenant()));
+    }
+    void cleanup() { harness.reset(); }
+
+    void theSameNameNoteComparesTrimmedNamesWithLetterCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("same") << u"VIP"_qs << true;
+        QTest::newRow("blanks at the ends") << u"  VIP "_qs << true;
+        QTest::newRow("other letter case") << u"vip"_qs << false;
+        QTest::newRow("other name") << u"Nye"_qs << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void theSameNameNoteComparesTrimmedNamesWithLetterCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, noted);
+        CustomerGroupCreateCubit cubit(harness->groups);
+        QVERIFY(waitUntil([&] { return cubit.state().initState.isComplete(); }));
+        cubit.onNameChanged(typed);
+        QCOMPARE(cubit.state().hasExistingCustomerGroupWithSameName(), noted);
+        QCOMPARE(cubit.state().canSubmit(), !typed.isEmpty());
+    }
+
+    void theNameListIsOneRequestOf9999()
+    {
+        CustomerGroupCreateCubit cubit(harness->groups);
+        QVERIFY(waitUntil([&] { return cubit.state().initState.isComplete(); }));
+        const auto reads = harness->sent("GET", u"/customer-groups"_qs);
+        QCOMPARE(reads.size(), 1);
+        QCOMPARE(reads.first().query.queryItemValue(u"pageSize"_qs), u"9999"_qs);
+    }
+
+    void aDoubleSubmitCreatesOneGroup()
+    {
+        CustomerGroupCreateCubit cubit(harness->groups);
+        QVERIFY(waitUntil([&] { return cubit.state().initState.isComplete(); }));
+        cubit.onNameChanged(u"Nye"_qs);
+        startFlow(&cubit, cubit.onCreateCustomerGroup());
+        startFlow(&cubit, cubit.onCreateCustomerGroup());
+        QVERIFY(waitUntil([&] { return cubit.state().createCustomerGroupState.isComplete(); }));
+        QTest::qWait(100);
+        QCOMPARE(harness->sent("POST", u"/customer-groups"_qs).size(), 3); // two from init()
+    }
+
+    void aNameOfBlanksIsRefusedWithoutARequest()
+    {
+        CustomerGroupCreateDialog dialog(harness->screens(), harness->window.get());
+        dialog.QDialog::open();
+        QVERIFY(waitUntil([&] { return dialog.cubit()->state().initState.isComplete(); }));
+        QTest::qWait(50);
+        auto *field = dialog.findChild<QLineEdit *>();
+        QVERIFY(field);
+        QApplication::setActiveWindow(&dialog);
+        field->setFocus();
+        QTest::keyClicks(field, u"   "_qs);
+        QVERIFY(dialog.cubit()->state().canSubmit());
+        dialog.submit();
+        QTest::qWait(100);
+        QCOMPARE(harness->sent("POST", u"/customer-groups"_qs).size(), 2);
+        QVERIFY(dialog.isVisible());
+    }
+
+    void theListIsByNameDescending20APage()
+    {
+        CustomerGroupInfinitePaginationCubit cubit(harness->groups);
+        cubit.onRefreshResults();
+        QVERIFY(waitUntil([&] { return cubit.state().result.items.size() == 2; }));
+        QCOMPARE(cubit.state().result.items.first().name, u"VIP"_qs);
+        const auto read = harness->sent("GET", u"/customer-groups"_qs).last();
+        QCOMPARE(read.query.queryItemValue(u"sortDirection"_qs), u"DESC"_qs);
+        QCOMPARE(read.query.queryItemValue(u"pageSize"_qs), u"20"_qs);
+        QCOMPARE(read.query.queryItemValue(u"sortBy"_qs), u"name"_qs);
+    }
+
+    void theCardAddsAndRemovesTheCustomerAndItsListFollows()
+    {
+        CustomerInfoCubit cubit({ harness->accounting, harness->groups, harness->customers }, kPerson);
+        QVERIFY(waitUntil([&] { return cubit.state().customer.isComplete(); }));
+        const auto all = await(harness->groups.listCustomerGroups(DemoTenant::tenant()));
+        const CustomerGroup vip = all.items.last().name == u"VIP"_qs ? all.items.last() : all.items.first();
+        await(cubit.onAddCustomerToCustomerGroup(vip));
+        QVERIFY(waitUntil([&] { return cubit.state().customerGroups.size() == 1; }));
+        QCOMPARE(cubit.state().customerGroups.first().name, u"VIP"_qs);
+        QVERIFY(cubit.state().loaded()->isInCustomerGroup(vip.customerGroupUid));
+        QVERIFY(cubit.state().hasUpdatedCustomer);
+        const auto members = await(
+            harness->groups.listCustomerGroupCustomers(vip.customerGroupUid, 20, DemoTenant::tenant()));
+        QCOMPARE(members.items.size(), 1);
+        await(cubit.onRemoveCustomerFromCustomerGroup(vip));
+        QVERIFY(waitUntil([&] { return cubit.state().customerGroups.isEmpty(); }));
+    }
+
+    void aFailingGroupReadGivesTheErrorFace()
+    {
+        const auto all = await(harness->groups.listCustomerGroups(DemoTenant::tenant()));
+        await(harness->groups.updateCustomerGroupCustomers(
+            { .addCustomerUids = { kPerson }, .removeCustomerUids = {} },
+            all.items.first().customerGroupUid, DemoTenant::tenant()));
+        standin::Override o;
+        o.status = 500;
+        harness->backend().setOverride(
+            "GET", harness->demo.path(u"/tenants/{tenant}/customer-groups/{group}"_qs), o);
+        CustomerInfoCubit cubit({ harness->accounting, harness->groups, harness->customers }, kPerson);
+        QVERIFY(waitUntil([&] { return cubit.state().customer.isError(); }));
+    }
+
+    void thePickerClosesOnlyByItsButtons()
+    {
+        auto company = await(harness->customers.getCustomer(kCompany, DemoTenant::tenant()));
+        auto task = SelectCustomerContactDialog::open(
+            harness->window.get(), harness->screens(), t().skip(), company);
+        SelectCustomerContactDialog *picker = nullptr;
+        QVERIFY(waitUntil([&] {
+            picker = harness->window->findChild<SelectCustomerContactDialog *>();
+            return picker && picker->isVisible();
+        }));
+        QVERIFY(!picker->confirmButton()->isEnabled());
+        QApplication::setActiveWindow(picker);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : picker, Qt::Key_Escape);
+        QTest::qWait(50);
+        QVERIFY(picker->isVisible());
+        picker->cubit()->onCustomerContactSelected(company.contacts.first());
+        QVERIFY(picker->confirmButton()->isEnabled());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : picker, Qt::Key_X,
+            Qt::ControlModifier);
+        const auto chosen = await(std::move(task));
+        QVERIFY(!chosen.has_value());
+    }
+
+    void aCreatedContactIsSelectedEvenWhenTheReloadFails()
+    {
+        auto company = await(harness->customers.getCustomer(kCompany, DemoTenant::tenant()));
+        SelectCustomerContactCubit cubit(harness->customers, company);
+        QCOMPARE(cubit.state().customerContacts.data->size(), company.contacts.size());
+        standin::Override o;
+        o.status = 500;
+        harness->backend().setOverride(
+            "GET", harness->demo.path(u"/tenants/{tenant}/customers/{customer}/contacts"_qs), o);
+        CustomerContact created = company.contacts.first();
+        created.customerContactUid = u"new-contact"_qs;
+        await(cubit.onCustomerContactCreated(created));
+        QVERIFY(cubit.state().customerContacts.isError());
+        QCOMPARE(cubit.state().selectedCustomerContact->customerContactUid, u"new-contact"_qs);
+    }
+
+private:
+    std::unique_ptr<CustomersHarness> harness;
+};
+
+ZADU_TEST(TestCustomerGroups)
+#include "test_customer_groups.moc"

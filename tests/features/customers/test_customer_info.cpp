@@ -1,0 +1,284 @@
+// The customer card against the stand-in: its loading sequence and error
+// face, the tab list by customer type, the rule that a change the card made
+// stays reported for the card's life, the rule that a superseded reload's
+// answer is dropped, and deletion refused to anyone but an administrator.
+
+#include "customers_test_support.h"
+#include "test_registry.h"
+
+#include "await_task.h"
+#include "data/support/flows/start_flow.h"
+#include "features/customers/customer_contact/two_invoice_activation/two_invoice_extension_activation_dialog.h"
+#include "features/customers/customer_info_dialog/customer_info_cubit.h"
+#include "features/customers/customer_info_dialog/customer_info_dialog.h"
+#include "ui/tabs/global_tabs.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTest>
+
+using namespace testing;
+
+namespace {
+
+const QString kPerson = QStringLiteral("demo-customer-10001");
+const QString kCompany = QStringLiteral("demo-customer-10011");
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    for (int waited = 0; waited < timeoutMs; waited += 10) {
+        if (done())
+            return true;
+        QTest::qWait(10);
+    }
+    return done();
+}
+
+} // namespace
+
+class TestCustomerInfo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { harness = std::make_unique<CustomersHarness>(); }
+    void cleanup() { harness.reset(); }
+
+    void theCardReadsTheFullCustomerThenItsGroupsOneAtATime()
+    {
+        auto cubit = make(kCompany);
+        QVERIFY(waitLoaded(*cubit));
+        const auto &s = cubit->state();
+        QCOMPARE(s.loaded()->customerUid, kCompany);
+        QVERIFY(s.accountingConfig.isComplete());
+        QCOMPARE(harness->sent("GET", kCompany + u"/full"_qs).size(), 1);
+        // No groups: no group requests, and no parent: the name stays idle.
+        QCOMPARE(harness->sent("GET", u"/customer-groups"_qs).size(), 0);
+        QVERIFY(s.parentCustomerName.isIdle());
+        QCOMPARE(customerInfoTitle(s), u"Fjellsport AS"_qs);
+    }
+
+    void aFailedReadGivesTheErrorState()
+    {
+        standin::Override o;
+        o.status = 500;
+        harness->backend().setOverride("GET",
+            harness->demo.path(u"/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}/full"_qs), o);
+        auto cubit = make(kPerson);
+        QVERIFY(waitUntil([&] { return cubit->state().customer.isError(); }));
+        QVERIFY(cubit->state().accountingConfig.isError());
+        QVERIFY(!cubit->state().customer.error->isEmpty());
+    }
+
+    void theTabsFollowTheCustomerType_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<bool>("loyalty");
+        QTest::addColumn<bool>("departments");
+        QTest::addColumn<bool>("loyaltyTab");
+        QTest::newRow("person") << kPerson << false << false << false;
+        QTest::newRow("person with loyalty") << kPerson << true << false << true;
+        QTest::newRow("company") << kCompany << false << true << false;
+    }
+    void theTabsFollowTheCustomerType()
+    {
+        QFETCH(QString, uid);
+        QFETCH(bool, loyalty);
+        QFETCH(bool, departments);
+        QFETCH(bool, loyaltyTab);
+        auto cubit = make(uid);
+        QVERIFY(waitLoaded(*cubit));
+        const auto tabs = customerInfoTabs(*cubit->state().loaded(), loyalty);
+        QCOMPARE(tabs.contains(CustomerInfoTabENUM::departments), departments);
+        QCOMPARE(tabs.contains(CustomerInfoTabENUM::loyalty), loyaltyTab);
+        QCOMPARE(tabs.first(), CustomerInfoTabENUM::general);
+        QVERIFY(tabs.contains(CustomerInfoTabENUM::customerGroups));
+    }
+
+    void aDeletedContactStaysReportedAfterAReloadThatFindsNothingNew()
+    {
+        auto cubit = make(kCompany);
+        QVERIFY(waitLoaded(*cubit));
+        const CustomerContact first = cubit->state().contacts().first();
+        await(cubit->onDeleteContact(first));
+        QVERIFY(cubit->state().customerContactDeleteState.isComplete());
+        QCOMPARE(cubit->state().loaded()->contacts.size(), 1);
+        QVERIFY(cubit->state().hasUpdatedCustomer);
+        // The tab's own reload finds the same customer.
+        await(cubit->onRefresh());
+        QVERIFY(cubit->state().customer.isComplete());
+        QVERIFY(cubit->state().hasUpdatedCustomer);
+        QVERIFY(cubit->state().customerContactDeleteState.isIdle());
+    }
+
+    void aSupersededReloadsAnswerIsDropped()
+    {
+        auto cubit = make(kPerson);
+        QVERIFY(waitLoaded(*cubit));
+        const QString before = cubit->state().loaded()->displayName;
+        standin::Override held;
+        held.passThrough = true;
+        held.held = true;
+        held.times = 1;
+        harness->backend().setOverride("GET",
+            harness->demo.path(u"/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}/full"_qs),
+            held);
+        startFlow(cubit.get(), cubit->onRefresh());
+        QTest::qWait(100);
+        // Meanwhile the customer changes and a second reload reads it.
+        Customer changed = await(harness->customers.updateCustomer(
+            { .customerType = CustomerTypeENUM::person, .firstname = u"Annen"_qs }, kPerson,
+            DemoTenant::tenant()));
+        QVERIFY(changed.displayName != before);
+        await(cubit->onRefresh());
+        QCOMPARE(cubit->state().loaded()->displayName, changed.displayName);
+        harness->backend().releaseHeld();
+        QTest::qWait(300);
+        QCOMPARE(cubit->state().loaded()->displayName, changed.displayName);
+    }
+
+    void contactsAreOldestFirst()
+    {
+        auto cubit = make(kCompany);
+        QVERIFY(waitLoaded(*cubit));
+        const auto created = await(harness->customers.createCustomerContact(
+            { u"Ny"_qs, u"Kontakt"_qs, QString(), QString() }, kCompany, DemoTenant::tenant()));
+        await(cubit->onRefresh());
+        const auto contacts = cubit->state().contacts();
+        QCOMPARE(contacts.size(), 3);
+        QCOMPARE(contacts.last().customerContactUid, created.customerContactUid);
+        QVERIFY(contacts.first().createdAt <= contacts.last().createdAt);
+    }
+
+    void theStandInRefusesACustomerDeleteFromASeller()
+    {
+        harness->signInSeller();
+        auto cubit = make(kPerson);
+        QVERIFY(waitLoaded(*cubit));
+        await(cubit->onDeleteCustomer());
+        QVERIFY(cubit->state().customerDeleteState.isError());
+        QVERIFY(harness->backend().requests().last().path.endsWith(kPerson));
+        QCOMPARE(harness->sent("DELETE", kPerson).size(), 1);
+        // Still there.
+        await(cubit->onRefresh());
+        QVERIFY(cubit->state().customer.isComplete());
+    }
+
+    void anAdminDeletesAndTheNameIsKept()
+    {
+        auto cubit = make(kPerson);
+        QVERIFY(waitLoaded(*cubit));
+        const QString name = cubit->state().loaded()->displayName;
+        await(cubit->onDeleteCustomer());
+        QVERIFY(cubit->state().customerDeleteState.isComplete());
+        QCOMPARE(*cubit->state().customerDeleteState.data, name);
+    }
+
+    void theCardOpensOnItsTabsAndClosesWithItsResult()
+    {
+        auto task = CustomerInfoDialog::open(harness->window.get(), harness->screens(), kCompany);
+        CustomerInfoDialog *card = nullptr;
+        QVERIFY(waitUntil([&] {
+            card = harness->window->findChild<CustomerInfoDialog *>();
+            return card && card->isVisible();
+        }));
+        QVERIFY(card->tabs().contains(CustomerInfoTabENUM::departments));
+        QCOMPARE(card->currentTab(), CustomerInfoTabENUM::general);
+        QApplication::setActiveWindow(card);
+        card->refocusTabBar();
+        // Down walks the tabs; Up from the first wraps to the last.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(card->currentTab(), CustomerInfoTabENUM::orders);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(card->currentTab(), card->tabs().last());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        const auto result = await(std::move(task));
+        QVERIFY(result.has_value());
+        QVERIFY(!result->refreshList);
+        QCOMPARE(result->customer->customerUid, kCompany);
+    }
+
+    // The activation wait, with short pauses in place of 3 s.
+    void theActivationReadsOneAtATimeAPauseAfterEachAnswer()
+    {
+        const auto company = await(harness->customers.getCustomer(kCompany, DemoTenant::tenant()));
+        const CustomerContact contact = company.contacts.first();
+        harness->backend().setProperty("contactActivationReads", 3);
+        standin::Override held;
+        held.passThrough = true;
+        held.held = true;
+        const QString contactPath
+            = harness->demo.path(u"/tenants/{tenant}/customers/{customer}/contacts/{contact}"_qs);
+        harness->backend().setOverride("GET", contactPath, held);
+        TwoInvoiceExtensionActivationCubit cubit(harness->customers, kCompany, contact,
+            { .pauseMs = 20, .boundMs = 60000 });
+        QVERIFY(waitUntil([&] { return reads(contact).size() == 1; }));
+        // A slow answer: no second read meanwhile.
+        QTest::qWait(200);
+        QCOMPARE(reads(contact).size(), 1);
+        QCOMPARE(harness->sent("POST", u"/extensions/TWO_INVOICE"_qs).size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(harness->sent("POST", u"/extensions/TWO_INVOICE"_qs).first().body)
+                     .object()
+                     .keys(),
+            QStringList { u"storeUid"_qs });
+        harness->backend().clearOverrides();
+        harness->backend().releaseHeld();
+        QVERIFY(waitUntil([&] { return cubit.state().activationState.isComplete(); }));
+        QVERIFY(cubit.state().activationState.data->hasExtension());
+        QCOMPARE(reads(contact).size(), 3);
+    }
+
+    void theActivationWaitEndsAtItsBoundAndCanCheckAgain()
+    {
+        const auto company = await(harness->customers.getCustomer(kCompany, DemoTenant::tenant()));
+        const CustomerContact contact = company.contacts.first();
+        harness->backend().setProperty("contactActivationReads", 1000);
+        TwoInvoiceExtensionActivationCubit cubit(harness->customers, kCompany, contact,
+            { .pauseMs = 20, .boundMs = 150 });
+        QVERIFY(waitUntil([&] { return cubit.state().timedOut; }));
+        const auto seen = reads(contact).size();
+        QTest::qWait(150);
+        QCOMPARE(reads(contact).size(), seen);
+        cubit.onCheckAgain();
+        QVERIFY(!cubit.state().timedOut);
+        QVERIFY(waitUntil([&] { return reads(contact).size() > seen; }));
+    }
+
+    void aFailedActivationReadEndsTheWaitWithoutAContact()
+    {
+        const auto company = await(harness->customers.getCustomer(kCompany, DemoTenant::tenant()));
+        const CustomerContact contact = company.contacts.first();
+        standin::Override o;
+        o.status = 500;
+        harness->backend().setOverride("GET",
+            harness->demo.path(u"/tenants/{tenant}/customers/{customer}/contacts/{contact}"_qs), o);
+        auto task = TwoInvoiceExtensionActivationDialog::open(harness->window.get(), harness->screens(),
+            contact, kCompany, { .pauseMs = 20, .boundMs = 60000 });
+        const auto result = await(std::move(task));
+        QVERIFY(!result.has_value());
+        QCOMPARE(reads(contact).size(), 1);
+    }
+
+private:
+    QList<standin::Request> reads(const CustomerContact &contact) const
+    {
+        return harness->sent("GET", u"/contacts/"_qs + contact.customerContactUid);
+    }
+    std::unique_ptr<CustomerInfoCubit> make(const QString &uid)
+    {
+        return std::make_unique<CustomerInfoCubit>(
+            CustomerInfoRepositories { harness->accounting, harness->groups, harness->customers },
+            uid);
+    }
+    static bool waitLoaded(CustomerInfoCubit &cubit)
+    {
+        return waitUntil([&] { return cubit.state().customer.isComplete(); });
+    }
+
+    std::unique_ptr<CustomersHarness> harness;
+};
+
+ZADU_TEST(TestCustomerInfo)
+#include "test_customer_info.moc"
