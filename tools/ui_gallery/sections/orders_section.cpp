@@ -81,6 +81,7 @@ QWidget *ticket(bool revealed)
     order.customerUid = QStringLiteral("c-1");
     order.customerAddress.firstname = QStringLiteral("Kari");
     order.customerAddress.lastname = QStringLiteral("Nordmann");
+    order.customerAddress.displayName = QStringLiteral("Kari Nordmann");
     order.note = QStringLiteral("Picks up on Monday");
     const auto line = [](QString uid, QString name, qint64 quantity, qint64 price) {
         OrderItem item;
@@ -94,6 +95,7 @@ QWidget *ticket(bool revealed)
         item.totalGrossProfitAmount = item.totalPrice / 3;
         item.warehouseName = QStringLiteral("Main warehouse");
         item.productType = ProductTypeENUM::stock;
+        item.reservationType = SalesReservationTypeENUM::none;
         item.tenantUserDisplayName = QStringLiteral("Ola Seller");
         return item;
     };
@@ -152,7 +154,7 @@ QWidget *ticket(bool revealed)
     auto *widget = new OrderTicketTableWidget(order, state, {}, false);
     widget->setGrossProfitRevealed(revealed);
     widget->setSellerNamesRevealed(revealed);
-    widget->resize(1000, 900);
+    widget->setMinimumWidth(900);
     return widget;
 }
 

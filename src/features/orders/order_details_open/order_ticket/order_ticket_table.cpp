@@ -274,6 +274,8 @@ OrderTicketTableWidget::OrderTicketTableWidget(Order order, OrderDetailsOpenStat
     for (const auto &line : getGroupedOrderSettlements(m_order.settlements))
         column->addWidget(settlementRow(line));
     column->addWidget(new GlobalTicketHolesWidget(OrderTicketType::start, false));
+    // Spare height stays under the ticket, not between its lines.
+    column->addStretch(1);
     applyReveal();
 }
 
