@@ -6,7 +6,11 @@ class CustomerRepository;
 class DeliveryRepository;
 class EhfRepository;
 class OrderRepository;
+class ProductRepository;
 class StockRepository;
+class StoreRepository;
+class TenantRepository;
+class TillRepository;
 
 struct OrderRepositories {
     OrderRepository &orders;
@@ -14,4 +18,10 @@ struct OrderRepositories {
     CustomerRepository &customers;
     DeliveryRepository &deliveries;
     EhfRepository &ehf;
+    // The filter dialog's store and seller choices and its product picker.
+    StoreRepository &stores;
+    TenantRepository &tenants;
+    ProductRepository &products;
+    // The till an already open order is open on.
+    TillRepository &tills;
 };

@@ -6,10 +6,12 @@
 #include "data/repository/order_repository.h"
 #include "data/repository/stock_repository.h"
 #include "features/orders/pages/order_handling_sold_not_delivered_page.h"
+#include "features/orders/search/order_search_filter_dialog.h"
 #include "features/orders/ui_functions/order_search_entries.h"
 #include "features/sale/sale_neighbours.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
+#include "shell/auth/auth_cubit.h"
 #include "shell/frame/app_page_widget.h"
 
 #include <QPointer>
@@ -17,7 +19,8 @@
 OrderRepositories orderRepositories(AppRepositories &r)
 {
     return { r.orderRepository(), r.stockRepository(), r.customerRepository(),
-        r.deliveryRepository(), r.ehfRepository() };
+        r.deliveryRepository(), r.ehfRepository(), r.storeRepository(), r.tenantRepository(),
+        r.productRepository(), r.tillRepository() };
 }
 
 namespace {
@@ -42,6 +45,13 @@ QCoro::Task<bool> openSearch(SaleNeighbour which, QPointer<QWidget> context)
 
 void installOrderSaleNeighbours()
 {
+    // "Only show mine" and the seller choice start from the signed-in seller.
+    setOrderFilterSignedInUserReader([]() -> std::optional<TenantUser> {
+        AppSession *session = AppMenuItems::session();
+        if (!session || !session->auth)
+            return std::nullopt;
+        return session->auth->state().tenantUser;
+    });
     for (const SaleNeighbour which : { SaleNeighbour::orderSearchParked,
              SaleNeighbour::orderSearchConfirmed, SaleNeighbour::orderSearchSettled })
         setSaleNeighbour(which, [which](QWidget *context) {

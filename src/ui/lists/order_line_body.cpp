@@ -1,5 +1,7 @@
 #include "ui/lists/order_line_body.h"
 
+#include "ui/lists/order_reservation_texts.h"
+
 #include "data/models/orders/order_line_model.h"
 #include "data/models/settlements/settlement_model.h"
 #include "data/support/money/price.h"
@@ -138,8 +140,11 @@ GlobalListItemBodyOrderItem::GlobalListItemBodyOrderItem(const OrderLine &line,
     if (!line.delivery) {
         delivery << normal(transactionLabel(
             item.warehouseTransaction(), item.productType == ProductTypeENUM::noStock));
-        if (!item.warehouseName.isEmpty() && item.productType != ProductTypeENUM::noStock)
-            delivery << semiBold(item.warehouseName);
+        const auto transaction = item.warehouseTransaction();
+        if (item.productType != ProductTypeENUM::noStock
+            && transaction != OrderItemWarehouseTransaction::deliverNone
+            && transaction != OrderItemWarehouseTransaction::receiveNone)
+            delivery << reservationInfoSpans(item);
     } else {
         delivery << normal(item.isFullyDelivered() ? t().delivered() : t().isDelivered());
         const auto &date = line.delivery->delivery.deliveryDate;

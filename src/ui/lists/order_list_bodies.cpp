@@ -1,5 +1,7 @@
 #include "ui/lists/order_list_bodies.h"
 
+#include "ui/lists/order_reservation_texts.h"
+
 #include "data/models/files/notification_model.h"
 #include "data/models/orders/order_model.h"
 #include "data/support/dates/date_utils.h"
@@ -140,30 +142,6 @@ QWidget *orderListDeliveryStateChip(OrderDeliveryStateENUM state, bool dense)
         t().orderDeliveryStateNotStarted(), StatePair::neutral, dense, TextStyleRole::bodySmall);
 }
 
-namespace {
-// The reservation of one line in list view: where it is reserved.
-QList<SimpleTextSpanItem> reservationParts(const OrderItem &item)
-{
-    using namespace SimpleRichText;
-    const SalesReservationDetails &details = item.reservationDetails;
-    if (details.purchaseOrder) {
-        QList<SimpleTextSpanItem> parts { normal(t().purchaseOrder()),
-            semiBold(details.purchaseOrder->purchaseOrderNumber) };
-        if (details.purchaseOrder->expectedDeliveryDate) {
-            parts << normal(QStringLiteral("-"))
-                  << normal(formatDate(*details.purchaseOrder->expectedDeliveryDate));
-        }
-        return parts;
-    }
-    if (item.reservationType == SalesReservationTypeENUM::requestPurchaseorder)
-        return { normal(t().purchaseOrderRequest()) };
-    if (details.warehouse && !details.warehouse->warehouseName.isEmpty())
-        return { normal(details.warehouse->warehouseName) };
-    if (!item.warehouseName.isEmpty())
-        return { normal(item.warehouseName) };
-    return {};
-}
-} // namespace
 
 GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(
     const Order &order, OrderBodyFlags flags, QWidget *parent)
@@ -247,9 +225,8 @@ GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(
     if (flags.showReservationInfo) {
         QList<QWidget *> lines;
         for (const OrderItem &item : reservedItems(order)) {
-            const QList<SimpleTextSpanItem> parts = reservationParts(item);
-            if (parts.isEmpty())
-                continue;
+            const QList<SimpleTextSpanItem> parts
+                = reservationInfoSpans(item, { .isListView = true });
             lines << RichTextBuilder { .baseStyle
                 = BaseTextStyle { small,
                     SpanStyle { .color = stateColors(StatePair::neutral).text } },

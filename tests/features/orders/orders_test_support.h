@@ -9,7 +9,11 @@
 #include "data/repository/ehf_repository.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/repository_test_support.h"
+#include "data/repository/product_repository.h"
 #include "data/repository/stock_repository.h"
+#include "data/repository/store_repository.h"
+#include "data/repository/tenant_repository.h"
+#include "data/repository/till_repository.h"
 #include "data/support/session/user_manager.h"
 #include "features/orders/order_repositories.h"
 #include "l10n/localizations.h"
@@ -33,6 +37,10 @@ struct OrdersHarness {
     CustomerRepository customers { demo.api() };
     DeliveryRepository deliveries { demo.api() };
     EhfRepository ehf { demo.api() };
+    StoreRepository stores { demo.api() };
+    TenantRepository tenants { demo.api() };
+    ProductRepository products { demo.api() };
+    TillRepository tills { demo.api() };
     std::unique_ptr<QWidget> window;
 
     OrdersHarness()
@@ -65,7 +73,7 @@ struct OrdersHarness {
 
     OrderRepositories repositories()
     {
-        return { orders, stock, customers, deliveries, ehf };
+        return { orders, stock, customers, deliveries, ehf, stores, tenants, products, tills };
     }
     standin::Backend &backend() { return demo.backend(); }
 

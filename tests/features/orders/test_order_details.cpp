@@ -37,6 +37,15 @@ private:
         return n;
     }
 
+    // Content that grows after show takes the activation away offscreen.
+    static void activate(QWidget *dialog)
+    {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(dialog);
+        QT_WARNING_POP
+    }
+
 private Q_SLOTS:
     void init() { h = std::make_unique<OrdersHarness>(); }
     void cleanup() { h.reset(); }
@@ -93,6 +102,7 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->findChild<QWidget *>("orderDetailsError"));
         QVERIFY(dialog->cubit()->state().orderData.isError());
         QVERIFY(dialog->cubit()->state().stockInfo.isIdle());
+        activate(dialog);
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);
         QVERIFY(!answer->value); // closed before a first load
@@ -107,6 +117,7 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->cubit()->state().orderData.isComplete());
         QVERIFY(dialog->findChild<QWidget *>("orderTicket"));
+        activate(dialog);
         dialogs::press(Qt::Key_F1);
         QTRY_VERIFY(answer->done);
         QCOMPARE(answer->value, std::optional<bool>(false));
@@ -122,6 +133,7 @@ private Q_SLOTS:
         const QJsonObject body = OrdersHarness::bodyOf(put.first());
         QCOMPARE(body.value("note").toString(), QStringLiteral("Picks up on Monday"));
         QVERIFY(!body.contains("internalNote") || body.value("internalNote").isNull());
+        activate(dialog);
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(second->done);
         QCOMPARE(second->value, std::optional<bool>(true));
@@ -137,6 +149,7 @@ private Q_SLOTS:
         QVERIFY(dialog->viewMode());
         QTRY_VERIFY(dialog->cubit()->state().orderData.isComplete());
         QVERIFY(!dialog->findChild<QWidget *>("orderNoteButton"));
+        activate(dialog);
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);
     }
@@ -180,6 +193,7 @@ private Q_SLOTS:
         for (auto *w : QApplication::allWidgets())
             after += w->objectName() == u"globalBanner" && w->isVisible();
         QVERIFY(after <= shown + 1); // the note's own success banner, no second stock banner
+        activate(dialog);
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);
     }

@@ -10,12 +10,14 @@
 #include "ui/dialogs/global_textarea_multiple_dialog.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
-#include "ui/lists/order_ticket_widgets.h"
+#include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
+#include "ui/fields/global_calendar_widget.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/status/global_status_widgets.h"
 #include "ui/touch/global_touch_state_chips.h"
 #include "ui/widgets/global_button.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -51,31 +53,6 @@ QWidget *indicator()
     column->addWidget(bar, 0, Qt::AlignCenter);
     column->addStretch();
     return box;
-}
-
-// One payment line: name, when, amount; an invoice shows its balance and due date.
-QWidget *settlementLine(const Settlement &s)
-{
-    auto *row = new QWidget;
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 2, 0, 2);
-    QString name = s.settlementName;
-    if (s.settledAt)
-        name += QStringLiteral("  ") + formatDate(*s.settledAt) + QStringLiteral(" ")
-            + formatTime(*s.settledAt);
-    line->addWidget(plain(name), 1);
-    for (const auto &parameter : s.parameters) {
-        if (parameter.key == u"DUE_DATE") {
-            const QDateTime due = QDateTime::fromString(parameter.value, Qt::ISODate);
-            line->addWidget(plain(t().dueDate() + QStringLiteral(": ")
-                + (due.isValid() ? formatDate(due) : parameter.value)));
-        }
-    }
-    if (s.settlementCode == SettlementCodeENUM::invoice && s.balanceAmount() > 0)
-        line->addWidget(plain(t().balance() + QStringLiteral(": ")
-            + toPrice(s.balanceAmount()).displayable()));
-    line->addWidget(plain(toPrice(s.amount).displayable(), TextStyleRole::labelLarge));
-    return row;
 }
 
 } // namespace
@@ -203,11 +180,14 @@ void OrderDetailsOpenDialog::onStateChanged(
 
 namespace {
 
-QCoro::Task<> editNotes(QPointer<OrderDetailsOpenDialog> dialog, Order order)
+QCoro::Task<> editNotes(QPointer<OrderDetailsOpenDialog> dialog, Order order, int tab)
 {
-    const QList<TextareaMultipleDialogTab> tabs { { t().note(), order.note },
-        { t().orderInternalNote(), order.internalNote } };
-    auto ask = GlobalTextareaMultipleDialog::open(dialog, t().note(), tabs);
+    const QList<TextareaMultipleDialogTab> tabs { { t().visible(), order.note },
+        { t().internalNeuter(), order.internalNote } };
+    GlobalTextareaMultipleDialogOptions options;
+    options.dialogSubtitle = order.orderNumber;
+    options.initialTabIndex = tab;
+    auto ask = GlobalTextareaMultipleDialog::open(dialog, t().note(), tabs, options);
     const auto answer = co_await std::move(ask);
     if (!dialog || !answer || answer->size() < 2)
         co_return;
@@ -218,7 +198,38 @@ QCoro::Task<> editNotes(QPointer<OrderDetailsOpenDialog> dialog, Order order)
         note = answer->at(0).text;
     if (answer->at(1).isChanged)
         internal = answer->at(1).text;
+    if (!note && !internal)
+        co_return;
     co_await dialog->cubit()->onOrderNoteUpdated(note, internal);
+}
+
+// From 1 January of last year to 1 January of the year after next, widened
+// to the current due date.
+QCoro::Task<> changeDueDate(QPointer<OrderDetailsOpenDialog> dialog, QString settlementUid, QDateTime current)
+{
+    const int year = QDate::currentDate().year();
+    const QDate day = current.toLocalTime().date();
+    QDate first(year - 1, 1, 1);
+    QDate last(year + 2, 1, 1);
+    if (day < first)
+        first = day;
+    if (day > last)
+        last = day;
+    auto ask = GlobalCalendarDialog::open(dialog,
+        { .initialDate = day, .mode = CalendarMode::select, .firstDate = first, .lastDate = last },
+        t().selectDate());
+    const auto chosen = co_await std::move(ask);
+    if (!dialog || !chosen)
+        co_return;
+    co_await dialog->cubit()->onSettlementDueDateUpdated(
+        QDateTime(*chosen, QTime(0, 0)), settlementUid);
+}
+
+QCoro::Task<> openLinked(QPointer<OrderDetailsOpenDialog> dialog, Order linked, OrderRepositories repositories)
+{
+    if (!dialog)
+        co_return;
+    co_await onOpenOrderDetailsDialog(dialog, std::move(linked), repositories, { .viewMode = true });
 }
 
 } // namespace
@@ -233,63 +244,32 @@ QWidget *OrderDetailsOpenDialog::loaded(const OrderDetailsOpenData &data)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     column->addWidget(orderDialogHeaderWidget(order));
-    column->addWidget(orderViewDate(order.createdAt(), order.tenantUserDisplayName, order.storeName));
-    QString customer = order.customerAddress.displayName;
-    if (!order.customerAddress.mobile.isEmpty())
-        customer += QStringLiteral(" (") + order.customerAddress.mobile + QStringLiteral(")");
-    if (!customer.isEmpty()) {
-        QWidget *title = nullptr;
-        if (!order.customerUid.isEmpty() && customerCardOpener()) {
-            // The customer's card opens from its name.
-            auto *link = new GlobalButtonText({ .label = customer, .accessibleName = customer },
-                [this, uid = order.customerUid] { startFlow(this, customerCardOpener()(this, uid)); });
-            title = link;
-        } else {
-            title = plain(customer, TextStyleRole::titleMedium);
-        }
-        title->setObjectName(QStringLiteral("orderCustomerTitle"));
-        column->addWidget(title, 0, Qt::AlignLeft);
-        if (order.hasGuestCustomer())
-            column->addWidget(GlobalChipWidget::text(t().guestCustomer(),
-                                  ColorPair { QColor(0xFF9C5302u), QColor(0xFFFCD7AEu) }, true),
-                0, Qt::AlignLeft);
+    QPointer<OrderDetailsOpenDialog> self(this);
+    const OrderRepositories repositories = m_repositories;
+    OrderTicketActions actions;
+    actions.onEditNotes = [self, order](int tab) {
+        if (self)
+            startFlow(self, editNotes(self, order, tab));
+    };
+    actions.onChangeDueDate = [self](QString uid, QDateTime current) {
+        if (self)
+            startFlow(self, changeDueDate(self, uid, current));
+    };
+    actions.onOpenLinkedOrder = [self, repositories](Order linked) {
+        if (self)
+            startFlow(self, openLinked(self, linked, repositories));
+    };
+    if (!order.customerUid.isEmpty() && customerCardOpener()) {
+        actions.onOpenCustomer = [self, uid = order.customerUid] {
+            if (self && customerCardOpener())
+                startFlow(self, customerCardOpener()(self, uid));
+        };
     }
-    auto *ticket = new GlobalOrderTicketWidget(OrderTicketType::start, order);
+    auto *ticket = new OrderTicketTableWidget(order, s, std::move(actions), m_args.viewMode);
     ticket->setObjectName(QStringLiteral("orderTicket"));
     column->addWidget(ticket);
-    for (const OrderItem &item : order.items) {
-        const auto stock = s.getStockInfoForOrderItem(item);
-        if (stock.isComplete() && stock.data->value)
-            column->addWidget(plain(item.name + QStringLiteral(": ") + t().inStock()
-                + QStringLiteral(" ") + QString::number(stock.data->value->quantityStock / 100.0)));
-        if (const auto credited = s.getAlreadyCreditedOrdersForOrderItem(item)) {
-            for (const Order &c : *credited)
-                column->addWidget(plain(item.name + QStringLiteral(": ") + c.orderNumber));
-        }
-    }
-    for (const Settlement &settlement : order.settlements)
-        column->addWidget(settlementLine(settlement));
-    auto *notes = new QWidget;
-    notes->setObjectName(QStringLiteral("orderNotes"));
-    auto *noteColumn = new QVBoxLayout(notes);
-    noteColumn->setContentsMargins(0, 0, 0, 0);
-    if (!order.note.isEmpty())
-        noteColumn->addWidget(plain(t().note() + QStringLiteral(": ") + order.note));
-    if (!order.internalNote.isEmpty())
-        noteColumn->addWidget(plain(t().orderInternalNote() + QStringLiteral(": ") + order.internalNote));
-    if (s.additionalNotes.isComplete()) {
-        for (const auto &extra : *s.additionalNotes.data)
-            noteColumn->addWidget(plain(extra.note));
-    }
-    column->addWidget(notes);
-    if (!m_args.viewMode) {
-        QPointer<OrderDetailsOpenDialog> self(this);
-        auto *edit = GlobalButtonSecondary::withShortcutHint(
-            t().note(), [self, order] { startFlow(self, editNotes(self, order)); },
-            ShortcutsHelper::defined().edit);
-        edit->setObjectName(QStringLiteral("orderNoteButton"));
-        column->addWidget(edit, 0, Qt::AlignLeft);
-    }
+    auto *date = orderViewDate(order.createdAt(), order.tenantUserDisplayName, order.storeName);
+    column->addWidget(date, 0, Qt::AlignRight);
     column->addStretch();
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -320,13 +300,19 @@ void OrderDetailsOpenDialog::render()
     } else {
         next = loaded(*data.data);
     }
+    // A rebuilt face must not take the keyboard away from the dialog.
+    QWidget *focused = QApplication::focusWidget();
+    const bool focusInFace = !focused || (m_face && m_face->isAncestorOf(focused));
     if (m_face) {
         m_column->removeWidget(m_face);
+        m_face->hide();
         m_face->deleteLater();
     }
     m_face = next;
     m_faceKind = kind;
     m_column->addWidget(m_face);
+    if (focusInFace && isVisible())
+        setFocus(Qt::OtherFocusReason);
 }
 
 QCoro::Task<std::optional<bool>> OrderDetailsOpenDialog::open(

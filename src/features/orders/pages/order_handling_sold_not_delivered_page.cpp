@@ -18,6 +18,7 @@ OrderHandlingSoldNotDeliveredPage::OrderHandlingSoldNotDeliveredPage(
     args.showReservationInfo = true;
     args.autofocusSearch = true;
     args.onItemPressed = openOrderDetailsFromList;
+    args.onFilterPressed = openOrderFilterFromList;
     m_view = new OrderSearchView(repositories, std::move(args), this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);

@@ -101,7 +101,10 @@ GlobalListItem *OrderSearchView::row(const Order &order, int index)
     const auto flags
         = columnFlags(m_cubit->state().filter, m_args.showReservationInfo, lifespanDays());
     GlobalListItem::Args args;
-    args.body = new GlobalListItemBodyOrderWidget(order, flags);
+    if (m_args.itemBodyBuilder)
+        args.body = m_args.itemBodyBuilder(this, order);
+    if (!args.body)
+        args.body = new GlobalListItemBodyOrderWidget(order, flags);
     QPointer<OrderSearchView> self(this);
     if (m_args.onItemPressed) {
         auto pressed = m_args.onItemPressed;
@@ -124,6 +127,14 @@ GlobalListItem *OrderSearchView::row(const Order &order, int index)
 
 QWidget *OrderSearchView::header()
 {
+    QList<GlobalListItemAction> actions;
+    const auto &items = m_cubit->state().result.items;
+    if (m_args.actionsBuilder && !items.isEmpty())
+        actions = m_args.actionsBuilder(this, items.first());
+    if (m_args.listHeaderColumns)
+        return new GlobalListHeaderWidget({ .columns = m_args.listHeaderColumns(),
+            .actions = actions,
+            .actionSpacing = m_args.actionsHeaderSpacing });
     const auto flags
         = columnFlags(m_cubit->state().filter, m_args.showReservationInfo, lifespanDays());
     auto *cells = new ListBodyColumns;
@@ -155,10 +166,6 @@ QWidget *OrderSearchView::header()
     if (flags.showDeliveryState)
         cells->add(new QWidget, OrderColumns::deliveryState);
     cells->add(heading(t().total()), OrderColumns::total);
-    QList<GlobalListItemAction> actions;
-    const auto &items = m_cubit->state().result.items;
-    if (m_args.actionsBuilder && !items.isEmpty())
-        actions = m_args.actionsBuilder(this, items.first());
     return new GlobalListHeaderWidget(
         { .columns = cells, .actions = actions, .actionSpacing = m_args.actionsHeaderSpacing });
 }
@@ -207,10 +214,13 @@ OrderSearchView::OrderSearchView(OrderRepositories repositories, Args args, QWid
         };
     }
     list.onSubmitted = [self](const QString &text) { startFlow(self, submitSearch(self, text)); };
+    std::function<QWidget *(bool, std::function<void()>)> headerBuilder;
+    if (!m_args.itemBodyBuilder || m_args.listHeaderColumns)
+        headerBuilder = [this](bool, std::function<void()>) { return header(); };
     m_list = makeInfinitePaginationListView(
         std::move(owned), std::move(list),
         [this](const InfinitePaginationItemBuilderData<Order> &r) { return row(r.item, r.index); },
-        [this](bool, std::function<void()>) { return header(); }, this);
+        std::move(headerBuilder), this);
     column->addWidget(m_list, 1);
     m_footer = new QLabel(this);
     m_footer->setObjectName(QStringLiteral("orderSearchFooterTotal"));

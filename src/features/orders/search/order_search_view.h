@@ -33,6 +33,11 @@ public:
         std::function<void(OrderSearchView *, const Order &)> onItemPressed = {};
         std::function<QList<GlobalListItemAction>(OrderSearchView *, const Order &)> actionsBuilder
             = {};
+        // A row body of the opener's own; nullptr gives the default body.
+        std::function<QWidget *(OrderSearchView *, const Order &)> itemBodyBuilder = {};
+        // Header columns of the opener's own; with a body of its own and
+        // none of these the list has no header.
+        std::function<ListBodyColumns *()> listHeaderColumns = {};
         bool autofocusSearch = false;
         QString searchHintText = {};
         int actionsBodySpacing = 20;

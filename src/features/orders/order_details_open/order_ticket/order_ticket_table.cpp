@@ -1,0 +1,714 @@
+#include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
+
+#include "data/support/money/price.h"
+#include "features/shared/device_context.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/display/images_and_logos.h"
+#include "ui/display/product_tags.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/fields/global_note_widgets.h"
+#include "ui/icons/kit_icons.h"
+#include "ui/lists/order_list_bodies.h"
+#include "ui/lists/order_reservation_texts.h"
+#include "ui/lists/order_ticket_widgets.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/global_button.h"
+#include "ui/widgets/global_working_indicator_widget.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace C = OrderTicketColumns;
+using namespace SimpleRichText;
+
+const QColor kGreen(0xFF089F3Fu);
+const QColor kDarkGreen(0xFF066F2Cu);
+const QColor kAmber(0xFFB06612u);
+const QColor kRed(0xFFD5110Fu);
+
+QString money(qint64 hundredths)
+{
+    return toPrice(hundredths).displayable();
+}
+
+// 150 gives "1.5", -200 gives "-2".
+QString unitsWithPoint(qint64 hundredths)
+{
+    if (hundredths % 100 == 0)
+        return QString::number(hundredths / 100);
+    return QString::number(double(hundredths) / 100.0, 'g', 15);
+}
+
+QWidget *text(const QString &value, SpanStyle style = {}, Qt::Alignment align = Qt::AlignLeft)
+{
+    RichTextBuilder b { .parts = { normalWithStyle(value, style) }, .alignment = align };
+    return b.build();
+}
+
+// A widget that keeps its room while hidden.
+QWidget *keepRoom(QWidget *w)
+{
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+    return w;
+}
+
+// One row of the six-column grid; a null cell leaves its room empty.
+QHBoxLayout *gridRow(QWidget *owner, const QList<QWidget *> &cells)
+{
+    auto *row = new QHBoxLayout(owner);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->setSpacing(8);
+    const int widths[] = { C::quantityWidth, C::imageWidth, 0, 0, 0, 0 };
+    const int flexes[] = { 0, 0, C::productFlex, C::fromFlex, C::deliveredFlex, C::priceFlex };
+    for (int i = 0; i < 6; ++i) {
+        QWidget *cell = i < cells.size() && cells[i] ? cells[i] : new QWidget;
+        if (widths[i]) {
+            cell->setFixedWidth(widths[i]);
+            row->addWidget(cell, 0, Qt::AlignTop);
+        } else {
+            cell->setSizePolicy(QSizePolicy::Ignored, cell->sizePolicy().verticalPolicy());
+            row->addWidget(cell, flexes[i], Qt::AlignTop);
+        }
+    }
+    return row;
+}
+
+QWidget *dashedLine()
+{
+    auto *line = new QWidget;
+    line->setObjectName(QStringLiteral("ticketDashedLine"));
+    line->setFixedHeight(1);
+    line->setProperty("role", QStringLiteral("dashedSeparator"));
+    return line;
+}
+
+// The icons that reveal while the pointer is held on them.
+class RevealIcon final : public KitIconWidget {
+public:
+    RevealIcon(KitIcon icon, const QString &name, std::function<void(bool)> onHold)
+        : KitIconWidget(icon, 24)
+        , m_onHold(std::move(onHold))
+    {
+        setColor(themeColors().primary);
+        setAccessibleName(name);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_onHold(true);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_onHold(false);
+    }
+
+private:
+    std::function<void(bool)> m_onHold;
+};
+
+KitIcon settlementIcon(SettlementCodeENUM code)
+{
+    switch (code) {
+    case SettlementCodeENUM::cash:
+    case SettlementCodeENUM::foreignCash:
+        return KitIcon::payments;
+    case SettlementCodeENUM::invoice:
+    case SettlementCodeENUM::twoInvoice:
+        return KitIcon::receipt;
+    case SettlementCodeENUM::vexagiftcard:
+    case SettlementCodeENUM::payexGiftcard:
+    case SettlementCodeENUM::storecredit:
+        return KitIcon::cardGiftcard;
+    case SettlementCodeENUM::vipps:
+        return KitIcon::smartphone;
+    default:
+        return KitIcon::creditCard;
+    }
+}
+
+QWidget *iconWidget(KitIcon icon, const QColor &colour, int size = 16)
+{
+    auto *w = new KitIconWidget(icon, size);
+    w->setColor(colour);
+    return w;
+}
+
+QWidget *iconAndText(KitIcon icon, const QColor &colour, QWidget *body, int gap = 4)
+{
+    auto *box = new QWidget;
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(gap);
+    row->addWidget(iconWidget(icon, colour), 0, Qt::AlignTop);
+    row->addWidget(body, 1);
+    return box;
+}
+
+QWidget *grossProfitChip(qint64 amount, qint64 percentage, qint64 cost)
+{
+    const QString value = t().revenue() + QStringLiteral(" ") + money(amount)
+        + QStringLiteral(" (") + QString::number(double(percentage) / 100.0, 'f', 1)
+        + QStringLiteral("%) / ") + money(cost);
+    auto *chip = GlobalChipWidget::text(value, StatePair::information, true);
+    chip->setObjectName(QStringLiteral("grossProfitChip"));
+    return chip;
+}
+
+QWidget *sellerName(const QString &prefix, const QString &name)
+{
+    auto *w = text(prefix + QStringLiteral(": ") + name, { .color = themeColors().muted });
+    w->setObjectName(QStringLiteral("sellerName"));
+    return w;
+}
+
+} // namespace
+
+qint64 OrderTicketTableWidget::undiscountedAmount(const OrderItem &item)
+{
+    // Integer division truncates toward zero, as a return line needs.
+    return item.quantityOrdered * item.itemPrice / 100;
+}
+
+QString OrderTicketTableWidget::deliveredText(const OrderItem &item)
+{
+    if (item.isFullyDelivered())
+        return {};
+    if (!item.isDeliverable())
+        return QStringLiteral("-");
+    return QString::number(item.quantityDeliveredDisplayable()) + QStringLiteral(" / ")
+        + QString::number(item.quantityTotalToDeliverDisplayable());
+}
+
+OrderTicketTableWidget::OrderTicketTableWidget(Order order, OrderDetailsOpenState state,
+    OrderTicketActions actions, bool viewMode, QWidget *parent)
+    : QWidget(parent)
+    , m_order(std::move(order))
+    , m_state(std::move(state))
+    , m_actions(std::move(actions))
+    , m_viewMode(viewMode)
+{
+    setObjectName(QStringLiteral("orderTicketTable"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, themeColors().orderTicketBackground());
+    setPalette(palette);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new GlobalTicketHolesWidget(OrderTicketType::start, true));
+
+    // Header line: the customer on the left, the receipt number on the right.
+    auto *top = new QWidget;
+    auto *topRow = new QHBoxLayout(top);
+    topRow->setContentsMargins(12, 8, 12, 8);
+    if (m_order.hasCustomerAny()) {
+        QString name = m_order.customerAddress.displayName;
+        if (!m_order.customerAddress.mobile.isEmpty())
+            name += QStringLiteral(" (") + m_order.customerAddress.mobile + QStringLiteral(")");
+        QWidget *customer = nullptr;
+        if (m_actions.onOpenCustomer) {
+            customer = new GlobalButtonText(
+                { .label = name, .accessibleName = name }, m_actions.onOpenCustomer);
+        } else {
+            customer = text(name, { .weight = 600 });
+        }
+        customer->setObjectName(QStringLiteral("orderCustomerTitle"));
+        topRow->addWidget(customer, 1, Qt::AlignLeft);
+        if (m_order.hasGuestCustomer())
+            topRow->addWidget(GlobalChipWidget::text(t().guestCustomer(),
+                ColorPair { QColor(0xFF9C5302u), QColor(0xFFFCD7AEu) }, true));
+    } else {
+        topRow->addStretch(1);
+    }
+    if (m_order.settleState == OrderSettleStateENUM::complete && !m_order.uniqueReceiptUids().isEmpty()) {
+        RichTextBuilder receipt;
+        if (m_order.hasMultipleReceipts()) {
+            auto open = m_actions.onOpenReceipts;
+            receipt.parts = { normal(t().receiptNumber() + QStringLiteral(":")),
+                semiBoldLink(t().multiple(), [open] {
+                    if (open)
+                        open();
+                }) };
+        } else {
+            receipt.parts = { normal(t().receiptNumber() + QStringLiteral(":")),
+                semiBoldCopyable(m_order.voucherNumber) };
+        }
+        auto *line = receipt.build();
+        line->setObjectName(QStringLiteral("receiptNumber"));
+        topRow->addWidget(line);
+    }
+    column->addWidget(top);
+
+    // Additional notes, read-only.
+    const auto extra = m_state.additionalNotes.isComplete() ? *m_state.additionalNotes.data
+                                                            : QList<OrderAdditionalNote> {};
+    for (const auto &note : extra) {
+        auto *box = new GlobalEditableNoteWidget({ .note = note.note });
+        box->setObjectName(QStringLiteral("additionalNote"));
+        auto *holder = new QWidget;
+        auto *line = new QVBoxLayout(holder);
+        line->setContentsMargins(12, 2, 12, 2);
+        line->addWidget(box);
+        column->addWidget(holder);
+    }
+    if (!extra.isEmpty())
+        column->addSpacing(8);
+    column->addWidget(notes());
+    column->addWidget(header());
+    column->addSpacing(4);
+    column->addWidget(dashedLine());
+    for (int i = 0; i < m_order.items.size(); ++i)
+        column->addWidget(itemRow(i, m_order.items[i]));
+    column->addWidget(dashedLine());
+    column->addWidget(totals());
+    column->addWidget(new GlobalTicketHolesWidget(OrderTicketType::start, false));
+    for (const auto &line : getGroupedOrderSettlements(m_order.settlements))
+        column->addWidget(settlementRow(line));
+    column->addWidget(new GlobalTicketHolesWidget(OrderTicketType::start, false));
+    // Spare height stays under the ticket, not between its lines.
+    column->addStretch(1);
+    applyReveal();
+}
+
+QWidget *OrderTicketTableWidget::notes()
+{
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("orderNotes"));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(12, 4, 12, 8);
+    column->setSpacing(4);
+    const auto edit = m_actions.onEditNotes;
+    if (!m_order.note.isEmpty() || !m_order.internalNote.isEmpty() || m_viewMode) {
+        for (int tab = 0; tab < 2; ++tab) {
+            GlobalEditableNoteWidget::Args args;
+            args.note = tab == 0 ? m_order.note : m_order.internalNote;
+            args.isInternal = tab == 1;
+            args.title = tab == 0 ? t().visible() : t().internalNeuter();
+            if (!m_viewMode && edit)
+                args.onEdit = [edit, tab] { edit(tab); };
+            auto *note = new GlobalEditableNoteWidget(std::move(args));
+            note->setObjectName(tab == 0 ? QStringLiteral("orderNote") : QStringLiteral("orderInternalNote"));
+            column->addWidget(note);
+        }
+    } else {
+        auto *button = new GlobalButtonText(ButtonArgs { .label = t().note(), .icon = KitIcon::edit },
+            [edit] {
+                if (edit)
+                    edit(0);
+            });
+        button->setObjectName(QStringLiteral("orderNoteButton"));
+        column->addWidget(button, 0, Qt::AlignLeft);
+    }
+    return box;
+}
+
+QWidget *OrderTicketTableWidget::header()
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("orderTicketHeader"));
+    const SpanStyle bold { .weight = 600 };
+    gridRow(row, { text(t().qty(), bold), nullptr, text(t().product(), bold),
+                     text(t().deliveryFrom(), bold), text(t().deliveredOut(), bold, Qt::AlignHCenter),
+                     text(t().price(), bold, Qt::AlignRight) });
+    return row;
+}
+
+QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("orderTicketRow"));
+    row->setProperty("position", position);
+    row->setAutoFillBackground(true);
+    QPalette palette = row->palette();
+    palette.setColor(QPalette::Window, position % 2 == 0 ? themeColors().orderTicketBackground()
+                                                         : themeColors().orderTicketBackground2());
+    row->setPalette(palette);
+    auto *outer = new QVBoxLayout(row);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(2);
+
+    // Product column.
+    auto *product = new QWidget;
+    auto *productColumn = new QVBoxLayout(product);
+    productColumn->setContentsMargins(0, 0, 0, 0);
+    productColumn->setSpacing(4);
+    RichTextBuilder info;
+    info.parts = { normalCopyable(item.sku, t().sku() + QStringLiteral(" ") + t().copied().toLower()),
+        normalCopyable(item.name, t().productName() + QStringLiteral(" ") + t().copied().toLower()) };
+    auto *infoLine = info.build();
+    infoLine->setObjectName(QStringLiteral("productInfo"));
+    infoLine->setToolTip(t().clickToCopyTooltipMessage());
+    productColumn->addWidget(infoLine);
+    const auto badge = [](const QString &tag, const QString &value) {
+        RichTextBuilder b { .parts = { semiBold(tag.toUpper()), normal(value) } };
+        return b.build();
+    };
+    if (!item.serialnumber.isEmpty())
+        productColumn->addWidget(badge(QStringLiteral("sn"), item.serialnumber));
+    if (!item.reference().isEmpty())
+        productColumn->addWidget(badge(QStringLiteral("ref"), item.reference()));
+    QStringList gtins;
+    for (const auto &gtin : item.gtins) {
+        if (gtin.gtin && !gtin.gtin->isEmpty())
+            gtins << *gtin.gtin;
+    }
+    if (!gtins.isEmpty()) {
+        RichTextBuilder b { .parts = { normal(gtins.join(QStringLiteral(", "))) }, .selectable = true };
+        auto *line = iconAndText(KitIcon::qrCodeScanner, themeColors().muted, b.build());
+        line->setObjectName(QStringLiteral("gtins"));
+        productColumn->addWidget(line);
+    }
+    if (item.hasGiftCardNumber()) {
+        QString number;
+        for (const auto &property : item.properties) {
+            if (property.key == u"VEXAGIFTCARD_NUMBER") {
+                number = property.value;
+                break;
+            }
+        }
+        auto *masked = text(maskGiftCardNumber(number));
+        masked->setObjectName(QStringLiteral("giftCardNumber"));
+        productColumn->addWidget(masked);
+    }
+    if (const auto settlement = m_order.getLastOrderItemReceiptSettlement(item))
+        productColumn->addWidget(orderItemSettlementInfo(*settlement));
+    if (!item.deliveryUid.trimmed().isEmpty()) {
+        const auto delivery = m_state.getDeliveryForOrderItem(item);
+        if (delivery.isComplete()) {
+            if (const auto &d = delivery.data->value; d && d->delivery.isDeliveryToAddress()) {
+                QList<SimpleTextSpanItem> parts { normal(t().delivery()) };
+                if (d->delivery.deliveryDate)
+                    parts << semiBold(formatDate(*d->delivery.deliveryDate));
+                parts << normal(t().to().toLower())
+                      << semiBold(d->delivery.shipping.deliveryAddress.displayAddress());
+                if (d->deliveryProviderWithMethod)
+                    parts << normal(t().with().toLower())
+                          << semiBold(d->deliveryProviderWithMethod->label());
+                RichTextBuilder b { .parts = parts, .selectable = true };
+                auto *line = b.build();
+                line->setObjectName(QStringLiteral("deliveryInfo"));
+                productColumn->addWidget(line);
+            }
+        } else {
+            productColumn->addWidget(new GlobalWorkingIndicatorWidget(36), 0, Qt::AlignLeft);
+        }
+    }
+    if (!item.tenantUserDisplayName.trimmed().isEmpty()) {
+        auto *seller = keepRoom(sellerName(t().seller(), item.tenantUserDisplayName));
+        m_sellerLayers << seller;
+        productColumn->addWidget(seller);
+    }
+    if (const auto linked = m_state.getAlreadyCreditedOrdersForOrderItem(item); linked && !linked->isEmpty()) {
+        auto *links = new QWidget;
+        links->setObjectName(QStringLiteral("creditLinks"));
+        auto *linkColumn = new QVBoxLayout(links);
+        linkColumn->setContentsMargins(0, 0, 0, 0);
+        linkColumn->setSpacing(4);
+        linkColumn->addWidget(iconAndText(KitIcon::keyboardReturn, themeColors().muted,
+            text(item.quantityOrdered < 0 ? t().sale() : t().credited(), { .weight = 600 }), 10));
+        for (const Order &other : *linked) {
+            auto *line = new QWidget;
+            auto *lineRow = new QHBoxLayout(line);
+            lineRow->setContentsMargins(16, 0, 0, 0);
+            lineRow->setSpacing(6);
+            const auto linkedLine = other.getOrderItemCreditLinkedTo(item.orderItemUid);
+            const qint64 quantity = linkedLine ? std::abs(linkedLine->quantityOrdered) : 0;
+            lineRow->addWidget(text(unitsWithPoint(quantity) + QStringLiteral("x")));
+            auto open = m_actions.onOpenLinkedOrder;
+            auto *number = new GlobalButtonText(ButtonArgs { .label = other.orderNumber }, [open, other] {
+                if (open)
+                    open(other);
+            });
+            number->setAccessibleName(t().order() + QStringLiteral(" ") + other.orderNumber);
+            lineRow->addWidget(number);
+            QString when = other.tenantUserDisplayName;
+            if (other.settledAt)
+                when = formatDate(*other.settledAt) + QStringLiteral(" ") + formatTime(*other.settledAt)
+                    + QStringLiteral(" ") + t().outOf().toLower() + QStringLiteral(" ") + when;
+            lineRow->addWidget(text(QStringLiteral("(") + when + QStringLiteral(")")), 1);
+            linkColumn->addWidget(line);
+        }
+        productColumn->addWidget(links);
+    }
+    QWidget *productCell = product;
+    if (item.isPackageComponent()) {
+        productCell = new QWidget;
+        auto *line = new QHBoxLayout(productCell);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(8);
+        line->addWidget(iconWidget(KitIcon::keyboardReturn, themeColors().muted), 0, Qt::AlignTop);
+        line->addWidget(product, 1);
+    }
+
+    // Delivered from: the reservation and the stock there.
+    QWidget *from = nullptr;
+    const auto stock = m_state.getStockInfoForOrderItem(item);
+    if (stock.isComplete()) {
+        ReservationInfoOptions options;
+        if (const auto &entry = stock.data->value)
+            options.stockQuantity = entry->quantityStock;
+        RichTextBuilder b { .parts = reservationInfoSpans(item, options) };
+        from = b.build();
+    } else {
+        from = new GlobalWorkingIndicatorWidget(16);
+    }
+    from->setObjectName(QStringLiteral("deliveredFrom"));
+
+    // Delivered out.
+    QWidget *delivered = nullptr;
+    if (item.isFullyDelivered())
+        delivered = iconWidget(KitIcon::check, kGreen);
+    else
+        delivered = text(deliveredText(item), {}, Qt::AlignHCenter);
+    delivered->setObjectName(QStringLiteral("deliveredOut"));
+    auto *deliveredCell = new QWidget;
+    auto *deliveredRow = new QHBoxLayout(deliveredCell);
+    deliveredRow->setContentsMargins(0, 0, 0, 0);
+    deliveredRow->addWidget(delivered, 0, Qt::AlignHCenter | Qt::AlignTop);
+
+    // Price: the gross profit and the prices in one place.
+    auto *price = new QWidget;
+    price->setObjectName(QStringLiteral("priceCell"));
+    auto *stack = new QGridLayout(price);
+    stack->setContentsMargins(0, 0, 0, 0);
+    auto *gross = keepRoom(
+        grossProfitChip(item.totalGrossProfitAmount, item.itemGrossProfitPercentage, item.totalCost));
+    gross->setMaximumWidth(176);
+    m_grossLayers << gross;
+    stack->addWidget(gross, 0, 0, Qt::AlignRight | Qt::AlignTop);
+    auto *prices = new QWidget;
+    prices->setObjectName(QStringLiteral("priceLayer"));
+    auto *priceColumn = new QVBoxLayout(prices);
+    priceColumn->setContentsMargins(0, 0, 0, 0);
+    priceColumn->setSpacing(0);
+    const bool discounted = item.totalDiscountAmount != 0;
+    auto *full = text(money(undiscountedAmount(item)),
+        discounted ? SpanStyle { .strikeThrough = true, .strikeColor = kRed } : SpanStyle {},
+        Qt::AlignRight);
+    full->setObjectName(QStringLiteral("undiscountedPrice"));
+    priceColumn->addWidget(full);
+    if (discounted) {
+        RichTextBuilder b { .parts = { normalWithStyle(item.discountPrefix(), { .color = kGreen }),
+                                normalWithStyle(money(item.totalDiscountAmount), { .color = kGreen }) },
+            .alignment = Qt::AlignRight };
+        auto *discount = b.build();
+        discount->setObjectName(QStringLiteral("discountLine"));
+        priceColumn->addWidget(discount);
+        auto *total = text(money(item.totalPrice), {}, Qt::AlignRight);
+        total->setObjectName(QStringLiteral("discountedPrice"));
+        priceColumn->addWidget(total);
+    }
+    keepRoom(prices);
+    m_priceLayers << prices;
+    stack->addWidget(prices, 0, 0, Qt::AlignRight | Qt::AlignTop);
+
+    auto *quantity = text(unitsWithPoint(item.quantityOrdered));
+    quantity->setObjectName(QStringLiteral("quantity"));
+    auto *image = new GlobalImageWidget(item.coverImage.thumbnailUrl, 32);
+    auto *first = new QWidget;
+    gridRow(first, { quantity, image, productCell, from, deliveredCell, price });
+    outer->addWidget(first);
+
+    // Second line: the note and the campaign.
+    const auto discount = m_order.getOrderItemDiscount(item.orderItemUid);
+    const bool campaign = discounted && discount && discount->isCampaign();
+    if (!item.note.isEmpty() || discounted) {
+        auto *second = new QWidget;
+        auto *secondRow = new QHBoxLayout(second);
+        secondRow->setContentsMargins(8, 0, 8, 4);
+        secondRow->setSpacing(8);
+        secondRow->addSpacing(C::quantityWidth + C::imageWidth + 8);
+        auto *extra = new QWidget;
+        extra->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto *extraColumn = new QVBoxLayout(extra);
+        extraColumn->setContentsMargins(0, 0, 0, 0);
+        if (!item.note.isEmpty()) {
+            RichTextBuilder b { .ellipsis = true,
+                .maxLines = 1,
+                .parts = { normalCopyable(item.note, t().note() + QStringLiteral(" ") + t().copied().toLower()) } };
+            auto *note = iconAndText(KitIcon::note, themeColors().muted, b.build(), 10);
+            note->setObjectName(QStringLiteral("lineNote"));
+            note->setToolTip(t().clickToCopyTooltipMessage());
+            extraColumn->addWidget(note);
+        }
+        if (campaign) {
+            auto *chip = new CampaignNameChipWidget(discount->name);
+            chip->setMaximumWidth(300);
+            extraColumn->addWidget(chip, 0, Qt::AlignLeft);
+        }
+        secondRow->addWidget(extra, C::productFlex);
+        auto *rest = new QWidget;
+        rest->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        const int restFlex = C::fromFlex
+            + (m_order.settleState == OrderSettleStateENUM::complete ? C::deliveredFlex : 0);
+        secondRow->addWidget(rest, restFlex);
+        outer->addWidget(second);
+    }
+    return row;
+}
+
+QWidget *OrderTicketTableWidget::totals()
+{
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("orderTicketTotals"));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(12, 6, 12, 6);
+    column->setSpacing(4);
+    auto *first = new QHBoxLayout;
+    first->addWidget(text(t().total(), { .weight = 600 }));
+    first->addStretch(1);
+    const OrderTotals &totals = m_order.orderTotals;
+    auto *gross = keepRoom(grossProfitChip(totals.grossProfitAmount, totals.grossProfitPercentage, totals.costTotal));
+    m_grossLayers << gross;
+    first->addWidget(gross);
+    if (m_order.vatFree)
+        first->addWidget(new GlobalVatFreeChipWidget(false));
+    const qint64 total = m_order.type == OrderTypeENUM::payment ? m_order.settlementTotals.totals
+                                                                : totals.grandTotal;
+    auto *amount = text(money(total), { .weight = 600 });
+    amount->setObjectName(QStringLiteral("orderTotal"));
+    first->addWidget(amount);
+    column->addLayout(first);
+    if (totals.totalDiscount > 0) {
+        auto *second = new QHBoxLayout;
+        second->addWidget(text(t().totalDiscount(), { .weight = 600, .color = kGreen }));
+        second->addStretch(1);
+        auto *discount = text(money(totals.totalDiscount), { .weight = 600, .color = kGreen });
+        discount->setObjectName(QStringLiteral("totalDiscount"));
+        second->addWidget(discount);
+        column->addLayout(second);
+    }
+    auto *icons = new QHBoxLayout;
+    icons->addStretch(1);
+    QPointer<OrderTicketTableWidget> self(this);
+    auto *face = new RevealIcon(KitIcon::face, t().seller(), [self](bool held) {
+        if (self)
+            self->setSellerNamesRevealed(held);
+    });
+    face->setObjectName(QStringLiteral("revealSellers"));
+    m_face = face;
+    auto *savings = new RevealIcon(KitIcon::savings, t().revenue(), [self](bool held) {
+        if (self)
+            self->setGrossProfitRevealed(held);
+    });
+    savings->setObjectName(QStringLiteral("revealGrossProfit"));
+    m_savings = savings;
+    icons->addWidget(face);
+    icons->addWidget(savings);
+    column->addLayout(icons);
+    return box;
+}
+
+QWidget *OrderTicketTableWidget::settlementRow(const GroupedOrderSettlement &line)
+{
+    const Settlement &s = line.settlement;
+    const bool paired = line.prePaymentSettlement.has_value();
+    const bool complete = s.state == SettlementStateENUM::complete;
+    const QColor colour = !complete ? kRed : paired ? kAmber : kDarkGreen;
+    const SpanStyle style { .color = colour, .strikeThrough = !complete };
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("settlementRow"));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(12, 4, 12, 4);
+    column->setSpacing(2);
+    auto *first = new QHBoxLayout;
+    first->setSpacing(6);
+    first->addWidget(iconWidget(paired ? KitIcon::history : settlementIcon(s.settlementCode), colour));
+    QList<SimpleTextSpanItem> name;
+    if (paired)
+        name << normalWithStyle(t().prePayment() + QStringLiteral(":"), style);
+    name << normalWithStyle(s.settlementName, style);
+    RichTextBuilder nameText { .parts = name };
+    first->addWidget(nameText.build(), 1);
+    auto *amount = text(money(s.amount), style, Qt::AlignRight);
+    amount->setObjectName(QStringLiteral("settlementAmount"));
+    first->addWidget(amount);
+    column->addLayout(first);
+    if (s.settlementCode == SettlementCodeENUM::invoice
+        && !shared_device::info().tenant.settings.sendInvoicesExternally) {
+        QList<SimpleTextSpanItem> parts { normal(t().paidIn() + QStringLiteral(":")),
+            semiBoldWithStyle(money(s.paymentAmount), { .color = kGreen }),
+            normal(t().credited() + QStringLiteral(":")),
+            semiBoldWithStyle(money(s.creditAmount), { .color = kRed }) };
+        if (s.balanceAmount() > 0)
+            parts << normal(t().outstanding() + QStringLiteral(":"))
+                  << semiBoldWithStyle(money(s.balanceAmount()), { .color = kRed });
+        RichTextBuilder b { .parts = parts, .alignment = Qt::AlignRight };
+        auto *invoice = b.build();
+        invoice->setObjectName(QStringLiteral("invoiceDetails"));
+        column->addWidget(invoice);
+    }
+    for (const auto &parameter : s.parameters) {
+        QList<SimpleTextSpanItem> parts { normal(parameter.name + QStringLiteral(":")) };
+        if (parameter.type == TenantPaymentMethodParameterTypeENUM::date) {
+            const QDateTime date = QDateTime::fromString(parameter.value, Qt::ISODate);
+            const QString shown = date.isValid() ? formatDate(date) : parameter.value;
+            if (parameter.isDueDate()) {
+                auto change = m_actions.onChangeDueDate;
+                const QString uid = s.settlementUid;
+                parts << semiBoldLink(shown, [change, uid, date] {
+                    if (change && date.isValid())
+                        change(uid, date);
+                });
+            } else {
+                parts << semiBold(shown);
+            }
+        } else if (parameter.isZaduGiftCardBalance()) {
+            bool ok = false;
+            const qint64 balance = parameter.value.toLongLong(&ok);
+            parts << semiBold(toPrice(ok ? balance : 0).displayableRawNoDecicmasIfZero());
+        } else {
+            const QString value = parameter.value.trimmed();
+            parts << boldCopyable(value, t().copied() + QStringLiteral(": ") + value);
+        }
+        RichTextBuilder b { .parts = parts };
+        auto *w = b.build();
+        w->setObjectName(parameter.isDueDate() ? QStringLiteral("dueDateParameter")
+                                               : QStringLiteral("settlementParameter"));
+        column->addWidget(w);
+    }
+    auto *seller = keepRoom(sellerName(t().settledBy(), s.tenantUserDisplayName));
+    m_sellerLayers << seller;
+    column->addWidget(seller);
+    return box;
+}
+
+void OrderTicketTableWidget::setGrossProfitRevealed(bool revealed)
+{
+    m_grossProfit = revealed;
+    applyReveal();
+}
+
+void OrderTicketTableWidget::setSellerNamesRevealed(bool revealed)
+{
+    m_sellerNames = revealed;
+    applyReveal();
+}
+
+void OrderTicketTableWidget::applyReveal()
+{
+    for (const auto &w : m_grossLayers)
+        if (w)
+            w->setVisible(m_grossProfit);
+    for (const auto &w : m_priceLayers)
+        if (w)
+            w->setVisible(!m_grossProfit);
+    for (const auto &w : m_sellerLayers)
+        if (w)
+            w->setVisible(m_sellerNames);
+}

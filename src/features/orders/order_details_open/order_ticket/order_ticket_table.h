@@ -1,0 +1,75 @@
+#pragma once
+// The order drawn as a paper receipt in the details dialog: customer and
+// receipt number, notes, the six-column grid of lines, the totals and the
+// payments. Holding the pointer on the face or savings icon reveals the
+// sellers' names or the gross profit; both keep their room while hidden,
+// so revealing moves nothing.
+
+#include "features/orders/order_details_open/order_details_open_cubit.h"
+#include "features/orders/order_details_open/order_ticket/grouped_order_settlements.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+// What the ticket asks its dialog to do.
+struct OrderTicketActions {
+    std::function<void(int tab)> onEditNotes = {}; // 0 the note, 1 the internal note
+    std::function<void(QString settlementUid, QDateTime current)> onChangeDueDate = {};
+    std::function<void()> onOpenReceipts = {};
+    std::function<void(Order linked)> onOpenLinkedOrder = {};
+    // The customer's name opens its card when set.
+    std::function<void()> onOpenCustomer = {};
+};
+
+// The grid's columns: quantity, image, product, delivered from, delivered out, price.
+namespace OrderTicketColumns {
+inline constexpr int quantityWidth = 46;
+inline constexpr int imageWidth = 46;
+inline constexpr int productFlex = 10;
+inline constexpr int fromFlex = 6;
+inline constexpr int deliveredFlex = 2;
+inline constexpr int priceFlex = 6;
+} // namespace OrderTicketColumns
+
+class OrderTicketTableWidget final : public QWidget {
+    Q_OBJECT
+public:
+    OrderTicketTableWidget(Order order, OrderDetailsOpenState state, OrderTicketActions actions,
+        bool viewMode, QWidget *parent = nullptr);
+
+    bool grossProfitRevealed() const { return m_grossProfit; }
+    bool sellerNamesRevealed() const { return m_sellerNames; }
+    void setGrossProfitRevealed(bool revealed);
+    void setSellerNamesRevealed(bool revealed);
+    QWidget *savingsIcon() const { return m_savings; }
+    QWidget *faceIcon() const { return m_face; }
+
+    // The undiscounted amount of a line: quantity times item price in
+    // hundredths, truncated toward zero.
+    static qint64 undiscountedAmount(const OrderItem &item);
+    // The delivered-out text; empty when the line shows the check mark.
+    static QString deliveredText(const OrderItem &item);
+
+private:
+    QWidget *header();
+    QWidget *itemRow(int position, const OrderItem &item);
+    QWidget *totals();
+    QWidget *settlementRow(const GroupedOrderSettlement &line);
+    QWidget *notes();
+    void applyReveal();
+
+    Order m_order;
+    OrderDetailsOpenState m_state;
+    OrderTicketActions m_actions;
+    bool m_viewMode;
+    bool m_grossProfit = false;
+    bool m_sellerNames = false;
+    QWidget *m_savings = nullptr;
+    QWidget *m_face = nullptr;
+    QList<QPointer<QWidget>> m_grossLayers; // shown while the gross profit is revealed
+    QList<QPointer<QWidget>> m_priceLayers; // shown otherwise
+    QList<QPointer<QWidget>> m_sellerLayers;
+};

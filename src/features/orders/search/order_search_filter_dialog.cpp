@@ -1,0 +1,352 @@
+#include "features/orders/search/order_search_filter_dialog.h"
+
+#include "data/support/flows/start_flow.h"
+#include "features/orders/search/order_search_cubit.h"
+#include "features/orders/search/order_search_view.h"
+#include "features/paging/backed_filter_sections.h"
+#include "features/paging/date_range_filter_list_item.h"
+#include "features/paging/global_filter_dialog.h"
+#include "features/paging/single_pick_filter_sections.h"
+#include "features/products/search/filters/product_search_filter.h"
+#include "features/products/search/product_search_dialogs.h"
+#include "features/shared/device_context.h"
+#include "l10n/localizations.h"
+#include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
+
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+using Cubit_ = OrderInfinitePaginationSearchCubit;
+
+std::function<std::optional<TenantUser>()> &signedInUserReader()
+{
+    static std::function<std::optional<TenantUser>()> reader;
+    return reader;
+}
+
+std::optional<TenantUser> signedInUser()
+{
+    const auto &reader = signedInUserReader();
+    return reader ? reader() : std::nullopt;
+}
+
+// A check box that follows one value of the filter on every search state.
+GlobalCheckboxListTileWidget *box(Cubit_ *cubit, const QString &title,
+    std::function<bool(const OrderSearchFilter &)> read, std::function<void()> onChanged)
+{
+    auto *tile = new GlobalCheckboxListTileWidget({ .title = title,
+        .value = read(cubit->state().filter),
+        .onChanged = [onChanged](bool) { onChanged(); },
+        .dense = true });
+    QObject::connect(cubit, &CubitBase::stateChanged, tile,
+        [tile, cubit, read] { tile->setValue(read(cubit->state().filter)); });
+    return tile;
+}
+
+template <class E>
+QWidget *stateGroup(Cubit_ *cubit, const QString &title, const QString &objectName,
+    const QList<QPair<E, QString>> &members,
+    ListFilterValue<E> OrderSearchFilter::*field, void (Cubit_::*pressed)(E))
+{
+    QList<QWidget *> boxes;
+    for (const auto &[member, label] : members) {
+        boxes << box(
+            cubit, label,
+            [field, member](const OrderSearchFilter &f) { return (f.*field).value.contains(member); },
+            [cubit, pressed, member] { (cubit->*pressed)(member); });
+    }
+    auto *group = new GlobalFilterCheckboxColumnWidget(title, boxes);
+    group->setObjectName(objectName);
+    return group;
+}
+
+QString orderStateLabel(OrderOrderStateENUM state)
+{
+    switch (state) {
+    case OrderOrderStateENUM::open:
+        return t().orderStateOpen();
+    case OrderOrderStateENUM::parked:
+        return t().orderStateParked();
+    case OrderOrderStateENUM::confirmed:
+        return t().orderStateConfirmed();
+    case OrderOrderStateENUM::canceled:
+        return t().orderStateCanceled();
+    case OrderOrderStateENUM::complete:
+        return t().orderStateCompleted();
+    default:
+        return {};
+    }
+}
+
+// "No period" counts as not custom: the field may take the focus.
+bool mayTakeFirstFocus(const NullableFilterValue<DateRange> &period)
+{
+    return period.show && !(period.value.value && period.value.value->isCustom());
+}
+
+QCoro::Task<std::optional<Product>> pickProduct(QWidget *context, ProductRepository *products)
+{
+    co_return co_await onSelectProductFilter(context, products);
+}
+
+} // namespace
+
+void setOrderFilterSignedInUserReader(std::function<std::optional<TenantUser>()> reader)
+{
+    signedInUserReader() = std::move(reader);
+}
+
+bool orderFilterSignedInUserReaderInstalled()
+{
+    return bool(signedInUserReader());
+}
+
+GlobalFilterDialog *OrderSearchFilterDialog::build(QWidget *context, Cubit_ *cubit,
+    OrderRepositories repositories, std::optional<QList<OrderOrderStateENUM>> visibleOrderStates)
+{
+    const OrderSearchFilter &filter = cubit->state().filter;
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const auto gap = [column] { column->addSpacing(16); };
+
+    QPointer<DateRangeFilterListItem> created;
+    QPointer<DateRangeFilterListItem> settled;
+    const bool createdFirst = mayTakeFirstFocus(filter.createdAt);
+    if (filter.createdAt.show) {
+        created = new DateRangeFilterListItem({ .autofocus = createdFirst,
+            .title = t().dateCreated(),
+            .onChanged = [cubit](const std::optional<DateRange> &r) { cubit->onCreatedAtFilterChanged(r); },
+            .options = DateRangeIntervalTypes::currentAndPastDates(),
+            .value = filter.createdAt.value.value });
+        created->setObjectName(QStringLiteral("createdAtSection"));
+        QObject::connect(cubit, &CubitBase::stateChanged, created,
+            [created, cubit] { created->setValue(cubit->state().filter.createdAt.value.value); });
+        column->addWidget(created);
+        gap();
+    }
+    if (filter.settledAt.show) {
+        settled = new DateRangeFilterListItem(
+            { .autofocus = !filter.createdAt.show && mayTakeFirstFocus(filter.settledAt),
+                .title = t().datePaid(),
+                .onChanged = [cubit](const std::optional<DateRange> &r) { cubit->onSettledAtFilterChanged(r); },
+                .options = DateRangeIntervalTypes::currentAndPastDates(),
+                .value = filter.settledAt.value.value });
+        settled->setObjectName(QStringLiteral("settledAtSection"));
+        QObject::connect(cubit, &CubitBase::stateChanged, settled,
+            [settled, cubit] { settled->setValue(cubit->state().filter.settledAt.value.value); });
+        column->addWidget(settled);
+        gap();
+    }
+    if (filter.storeUids.show) {
+        auto *stores = new StoreFilterListItem(repositories.stores,
+            { .count = int(filter.storeUids.value.size()),
+                .defaultStoreUid = shared_device::store().storeUid,
+                .onAll = [cubit](const QStringList &uids) { cubit->onStoreFilterChanged(uids); },
+                .isSelected =
+                    [cubit](const FilterChoice &c) {
+                        return cubit->state().filter.storeUids.value.contains(c.key);
+                    },
+                .onToggle = [cubit](const FilterChoice &c) { cubit->onToggleStoreFilter(c.key); },
+                .title = t().orderFilterCreatedInStoreLabelText() });
+        stores->setObjectName(QStringLiteral("storeSection"));
+        QObject::connect(cubit, &CubitBase::stateChanged, stores,
+            [stores, cubit] { stores->refresh(int(cubit->state().filter.storeUids.value.size())); });
+        column->addWidget(stores);
+        gap();
+    }
+    if (filter.onlyShowUnconfirmedPurchaseOrders.show) {
+        auto *group = new GlobalFilterCheckboxColumnWidget(t().reservations(),
+            { box(cubit, t().orderSearchFilterOnlyShowUnconfirmedPurchaseOrdersToggleLabelText(),
+                [](const OrderSearchFilter &f) { return f.onlyShowUnconfirmedPurchaseOrders.value; },
+                [cubit] { cubit->onToggleOnlyShowUnconfirmedPurchaseOrders(); }) });
+        group->setObjectName(QStringLiteral("reservationSection"));
+        column->addWidget(group);
+        gap();
+    }
+    if (filter.tenantUserUids.show) {
+        const auto user = signedInUser();
+        const QString mine = user ? user->tenantUserUid : QString();
+        auto *sellers = new TenantUserFilterListItem(repositories.tenants,
+            { .count = int(filter.tenantUserUids.value.size()),
+                .onAll = [cubit](const QStringList &uids) { cubit->onTenantUserFilterChanged(uids); },
+                .isSelected =
+                    [cubit](const FilterChoice &c) {
+                        return cubit->state().filter.tenantUserUids.value.contains(c.key);
+                    },
+                .onToggle = [cubit](const FilterChoice &c) { cubit->onToggleTenantUserFilter(c.key); },
+                .signedInUser = user });
+        sellers->setObjectName(QStringLiteral("sellerSection"));
+        QObject::connect(cubit, &CubitBase::stateChanged, sellers, [sellers, cubit] {
+            sellers->refresh(int(cubit->state().filter.tenantUserUids.value.size()));
+        });
+        column->addWidget(sellers);
+        auto *onlyMine = box(
+            cubit, t().filterToggleOnlyShowMineLabelText(),
+            [mine](const OrderSearchFilter &f) { return f.isSingleTenantUserUidActive(mine); },
+            [cubit, mine] { cubit->onToggleTenantUserFilter(mine); });
+        onlyMine->setObjectName(QStringLiteral("onlyShowMine"));
+        column->addWidget(onlyMine);
+        gap();
+    }
+    if (filter.handlingStates.show) {
+        column->addWidget(stateGroup<HandlingStateENUM>(cubit, t().orderSearchFilterDialogTitleHandling(),
+            QStringLiteral("handlingStateSection"),
+            { { HandlingStateENUM::notStarted, t().new_() },
+                { HandlingStateENUM::inProgress, t().inProgress() },
+                { HandlingStateENUM::complete, t().completed() } },
+            &OrderSearchFilter::handlingStates, &Cubit_::onOrderHandlingStateFilterPressed));
+        gap();
+    }
+    if (filter.orderTypes.show) {
+        QList<QPair<OrderTypeENUM, QString>> types;
+        for (OrderTypeENUM type : OrderTypeENUMs::validValuesUnSettledOrderFilter())
+            types << qMakePair(type, type == OrderTypeENUM::offer ? t().offer() : t().order());
+        column->addWidget(stateGroup<OrderTypeENUM>(cubit, t().type(), QStringLiteral("orderTypeSection"),
+            types, &OrderSearchFilter::orderTypes, &Cubit_::onOrderTypeFilterPressed));
+        gap();
+    }
+    if (filter.orderStates.show) {
+        QList<QPair<OrderOrderStateENUM, QString>> states;
+        for (OrderOrderStateENUM state :
+            visibleOrderStates.value_or(OrderOrderStateENUMs::validValues()))
+            states << qMakePair(state, orderStateLabel(state));
+        column->addWidget(stateGroup<OrderOrderStateENUM>(cubit, t().status(),
+            QStringLiteral("orderStateSection"), states, &OrderSearchFilter::orderStates,
+            &Cubit_::onOrderStateFilterPressed));
+        gap();
+    }
+    if (filter.settleStates.show) {
+        column->addWidget(stateGroup<OrderSettleStateENUM>(cubit,
+            t().orderSearchFilterDialogTitlePayment(), QStringLiteral("settleStateSection"),
+            { { OrderSettleStateENUM::notStarted, t().orderSettleStateNotStarted() },
+                { OrderSettleStateENUM::inProgress, t().orderSettleStateInProgress() },
+                { OrderSettleStateENUM::complete, t().orderSettleStateComplete() } },
+            &OrderSearchFilter::settleStates, &Cubit_::onOrderSettleStateFilterPressed));
+        gap();
+    }
+    if (filter.deliveryStates.show) {
+        column->addWidget(stateGroup<OrderDeliveryStateENUM>(cubit,
+            t().orderSearchFilterDialogTitleDelivery(), QStringLiteral("deliveryStateSection"),
+            { { OrderDeliveryStateENUM::notStarted, t().orderDeliveryStateNotStarted() },
+                { OrderDeliveryStateENUM::inProgress, t().orderDeliveryStateInProgress() },
+                { OrderDeliveryStateENUM::complete, t().orderDeliveryStateComplete() } },
+            &OrderSearchFilter::deliveryStates, &Cubit_::onOrderDeliveryStateFilterPressed));
+        gap();
+    }
+    if (filter.onlyShowUnpaidOrders.show) {
+        auto *group = new GlobalFilterCheckboxColumnWidget(t().orderSearchFilterPaymentLabelText(),
+            { box(cubit, t().orderSearchFilterOnlyShowUnpaidToggleLabelText(),
+                [](const OrderSearchFilter &f) { return f.onlyShowUnpaidOrders.value; },
+                [cubit] { cubit->onToggleOnlyShowUnpaidOrders(); }) });
+        group->setObjectName(QStringLiteral("unpaidSection"));
+        column->addWidget(group);
+        gap();
+    }
+    if (filter.onlyShowCanceledOrders.show) {
+        auto *group = new GlobalFilterCheckboxColumnWidget(t().status(),
+            { box(cubit, t().cancelled(),
+                [](const OrderSearchFilter &f) { return f.onlyShowCanceledOrders.value; },
+                [cubit] { cubit->onToggleOnlyShowCanceledOrders(); }) });
+        group->setObjectName(QStringLiteral("canceledSection"));
+        column->addWidget(group);
+        gap();
+    }
+    if (filter.products.show) {
+        ProductRepository *products = &repositories.products;
+        const auto selected = [](const OrderSearchFilter &f) {
+            return f.products.value.isEmpty() ? std::nullopt
+                                              : std::optional<Product>(f.products.value.first());
+        };
+        auto *product = new SingleProductFilterListItem(
+            { .count = int(filter.products.value.size()),
+                .title = t().product(),
+                .selected = selected(filter),
+                .onChanged = [cubit](const std::optional<Product> &p) { cubit->onProductChanged(p); },
+                .onSelect = [products](QWidget *context) { return pickProduct(context, products); } });
+        product->setObjectName(QStringLiteral("productSection"));
+        QObject::connect(cubit, &CubitBase::stateChanged, product, [product, cubit, selected] {
+            const auto &f = cubit->state().filter;
+            product->setSelection(selected(f), int(f.products.value.size()));
+        });
+        column->addWidget(product);
+        gap();
+    }
+    column->addStretch(1);
+
+    auto *dialog = new GlobalFilterDialog(
+        { .count = cubit->state().totalCount,
+            .onSubmit = [] {},
+            .onReset =
+                [cubit, created, settled] {
+                    cubit->onFilterReset();
+                    if (created)
+                        created->focusFirstField();
+                    else if (settled)
+                        settled->focusFirstField();
+                },
+            .content = content },
+        context);
+    dialog->setObjectName(QStringLiteral("orderSearchFilterDialog"));
+    dialog->setAccessibleName(t().filter());
+    QObject::connect(cubit, &CubitBase::stateChanged, dialog,
+        [dialog, cubit] { dialog->setCount(cubit->state().totalCount); });
+    return dialog;
+}
+
+QCoro::Task<> OrderSearchFilterDialog::open(
+    OrderSearchView *view, std::optional<QList<OrderOrderStateENUM>> visibleOrderStates)
+{
+    GlobalFilterDialog *dialog
+        = build(view, view->cubit(), view->repositories(), std::move(visibleOrderStates));
+    co_await GlobalFilterDialog::open(dialog);
+}
+
+namespace {
+
+QCoro::Task<> pickVariant(QPointer<QWidget> context, Product product, ProductRepository *products)
+{
+    if (!context)
+        co_return;
+    ProductSearchDialogOptions options;
+    options.dialogWidth = 1000;
+    if (const QScreen *screen = context->screen())
+        options.dialogHeight = int(screen->availableGeometry().height() * 0.6);
+    auto search = openProductSearchDialog(context, *products,
+        ProductSearchFilter::orderSearchFilterVariants(product.variantProductUids),
+        [](QWidget *variantContext, const Product &variant, std::function<void()>) {
+            QPointer<QWidget> where(variantContext);
+            return QList { GlobalListItemAction::select([where, variant] {
+                if (where)
+                    closeProductPicker(where, variant);
+            }) };
+        },
+        t().selectVariant(), options);
+    const auto variant = co_await std::move(search);
+    if (variant && context)
+        closeProductPicker(context, *variant);
+}
+
+} // namespace
+
+QCoro::Task<std::optional<Product>> onSelectProductFilter(QWidget *context, ProductRepository *products)
+{
+    auto search = openProductSearchDialog(context, *products, ProductSearchFilter::orderSearchFilter(),
+        [products](QWidget *pickerContext, const Product &product, std::function<void()>) {
+            QPointer<QWidget> where(pickerContext);
+            return QList { GlobalListItemAction::select([where, product, products] {
+                if (!where)
+                    return;
+                if (product.variantProductUids.isEmpty())
+                    closeProductPicker(where, product);
+                else
+                    startFlow(where, pickVariant(where, product, products));
+            }) };
+        },
+        t().selectProduct());
+    co_return co_await std::move(search);
+}

@@ -1,0 +1,254 @@
+// The order ticket's rules: payments grouped by receipt with a pre-payment
+// on the line it paid, the gift card mask, where a line's goods come from,
+// the delivered-out and price cells, and the reveal icons that move nothing.
+
+#include "data/models/orders/order_model.h"
+#include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
+#include "l10n/localizations.h"
+#include "test_registry.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/lists/order_reservation_texts.h"
+
+#include <QMap>
+#include <QTest>
+
+namespace {
+
+Settlement settlement(const QString &uid, SettlementCodeENUM code, qint64 amount,
+    const QString &receipt, int minute, SettlementStateENUM state = SettlementStateENUM::complete)
+{
+    Settlement s;
+    s.settlementUid = uid;
+    s.settlementCode = code;
+    s.amount = amount;
+    s.orderReceiptUid = receipt;
+    s.state = state;
+    s.settlementName = uid;
+    s.createdAt = QDateTime(QDate(2026, 3, 5), QTime(10, minute), Qt::UTC);
+    return s;
+}
+
+// Each line as "uid" or "uid+prepayment uid".
+QStringList shape(const QList<GroupedOrderSettlement> &lines)
+{
+    QStringList out;
+    for (const auto &l : lines)
+        out << (l.prePaymentSettlement ? l.settlement.settlementUid + u'+' + l.prePaymentSettlement->settlementUid
+                                       : l.settlement.settlementUid);
+    return out;
+}
+
+QString plain(const QList<SimpleTextSpanItem> &parts)
+{
+    RichTextBuilder b { .parts = parts };
+    return b.plainText();
+}
+
+} // namespace
+
+using S = SettlementCodeENUM;
+
+class TestOrderTicket : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+
+    void paymentsAreGroupedByReceipt_data()
+    {
+        QTest::addColumn<QList<Settlement>>("input");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a pre-payment on the settlement it paid")
+            << QList { settlement("card", S::payexCard, 5000, "r1", 1),
+                   settlement("pre", S::prePayment, -5000, "r1", 2) }
+            << QStringList { "card+pre" };
+        QTest::newRow("not complete: two lines")
+            << QList { settlement("card", S::payexCard, 5000, "r1", 1, SettlementStateENUM::inProgress),
+                   settlement("pre", S::prePayment, -5000, "r1", 2) }
+            << QStringList { "card", "pre" };
+        QTest::newRow("two pre-payments stay two, by time")
+            << QList { settlement("p2", S::prePayment, -100, "r1", 5),
+                   settlement("p1", S::prePayment, -100, "r1", 3) }
+            << QStringList { "p1", "p2" };
+        QTest::newRow("no receipt: alone beside a matching pre-payment")
+            << QList { settlement("cash", S::cash, 5000, "", 1),
+                   settlement("pre", S::prePayment, -5000, "r2", 2) }
+            << QStringList { "cash", "pre" };
+        QTest::newRow("the first matching amount pairs; the rest by time")
+            << QList { settlement("a", S::cash, 2000, "r1", 4), settlement("b", S::cash, 5000, "r1", 1),
+                   settlement("pre", S::prePayment, -5000, "r1", 2) }
+            << QStringList { "b+pre", "a" };
+        QTest::newRow("a positive pre-payment pairs with nothing")
+            << QList { settlement("card", S::payexCard, -5000, "r1", 1),
+                   settlement("pre", S::prePayment, 5000, "r1", 2) }
+            << QStringList { "card", "pre" };
+        QTest::newRow("none") << QList<Settlement> {} << QStringList {};
+    }
+    void paymentsAreGroupedByReceipt()
+    {
+        QFETCH(QList<Settlement>, input);
+        QFETCH(QStringList, expected);
+        QCOMPARE(shape(getGroupedOrderSettlements(input)), expected);
+    }
+
+    void giftCardNumbersAreMasked_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("16") << "1234567890123456" << "************3456";
+        QTest::newRow("7") << "1234567" << "******7";
+        QTest::newRow("3") << "123" << "**3";
+        QTest::newRow("1") << "9" << "9";
+        QTest::newRow("empty") << "" << "";
+    }
+    void giftCardNumbersAreMasked()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, masked);
+        QCOMPARE(maskGiftCardNumber(number), masked);
+    }
+
+    void reservationTexts_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("listView");
+        QTest::addColumn<bool>("withStock");
+        QTest::addColumn<qint64>("delivered");
+        QTest::addColumn<QString>("expected");
+        const int none = int(SalesReservationTypeENUM::none);
+        const int po = int(SalesReservationTypeENUM::purchaseorder);
+        const int request = int(SalesReservationTypeENUM::requestPurchaseorder);
+        QTest::newRow("warehouse with stock") << none << false << true << qint64(0)
+                                              << "Main \n(3 pcs in stock)";
+        QTest::newRow("one line in list view") << none << true << true << qint64(0)
+                                              << "Main (3 pcs in stock)";
+        QTest::newRow("fully delivered: no stock") << none << false << true << qint64(200) << "Main";
+        QTest::newRow("no stock given") << none << false << false << qint64(0) << "Main";
+        QTest::newRow("purchase order, nothing known")
+            << po << false << false << qint64(0) << "Purchase order  \nSent to supplier - Unconfirmed ";
+        QTest::newRow("purchase order in list view")
+            << po << true << false << qint64(0) << "Purchase order  - Unconfirmed ";
+        QTest::newRow("request") << request << false << false << qint64(0) << "Purchase request";
+    }
+    void reservationTexts()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, listView);
+        QFETCH(bool, withStock);
+        QFETCH(qint64, delivered);
+        QFETCH(QString, expected);
+        OrderItem item;
+        item.reservationType = SalesReservationTypeENUM(type);
+        item.warehouseName = QStringLiteral("Main");
+        item.quantityOrdered = 200;
+        item.quantityReserved = 200 - delivered;
+        item.quantityDelivered = delivered;
+        item.productType = ProductTypeENUM::stock;
+        ReservationInfoOptions options { .isListView = listView };
+        if (withStock)
+            options.stockQuantity = 300;
+        QCOMPARE(plain(reservationInfoSpans(item, options)), expected);
+    }
+
+    void cellsOfALine_data()
+    {
+        QTest::addColumn<qint64>("ordered");
+        QTest::addColumn<qint64>("price");
+        QTest::addColumn<qint64>("delivered");
+        QTest::addColumn<qint64>("reserved");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<QString>("deliveredText");
+        QTest::newRow("1.5 with 1 delivered and 0.5 reserved")
+            << qint64(150) << qint64(999) << qint64(100) << qint64(50) << qint64(1498) << "1 / 1";
+        QTest::newRow("a return line truncates toward zero")
+            << qint64(-150) << qint64(999) << qint64(0) << qint64(0) << qint64(-1498) << "-";
+        QTest::newRow("fully delivered shows the check")
+            << qint64(200) << qint64(1000) << qint64(200) << qint64(0) << qint64(2000) << "";
+    }
+    void cellsOfALine()
+    {
+        QFETCH(qint64, ordered);
+        QFETCH(qint64, price);
+        QFETCH(qint64, delivered);
+        QFETCH(qint64, reserved);
+        QFETCH(qint64, amount);
+        QFETCH(QString, deliveredText);
+        OrderItem item;
+        item.quantityOrdered = ordered;
+        item.itemPrice = price;
+        item.quantityDelivered = delivered;
+        item.quantityReserved = reserved;
+        item.productType = ProductTypeENUM::stock;
+        QCOMPARE(OrderTicketTableWidget::undiscountedAmount(item), amount);
+        QCOMPARE(OrderTicketTableWidget::deliveredText(item), deliveredText);
+    }
+
+    // Holding the savings icon shows the gross profit in place of the
+    // prices; releasing it shows the prices; nothing moves either way.
+    void holdingTheSavingsIconMovesNothing()
+    {
+        Order order;
+        order.orderNumber = QStringLiteral("1");
+        for (int i = 0; i < 3; ++i) {
+            OrderItem item;
+            item.orderItemUid = QString::number(i);
+            item.name = QStringLiteral("Line %1").arg(i);
+            item.quantityOrdered = 100;
+            item.itemPrice = 10000;
+            item.totalPrice = 9000;
+            item.totalDiscountAmount = i == 1 ? 1000 : 0;
+            item.totalGrossProfitAmount = 4000;
+            order.items << item;
+        }
+        order.settlements << settlement("card", S::payexCard, 29000, "r1", 1);
+        OrderDetailsOpenState state;
+        state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
+        OrderTicketTableWidget ticket(order, state, {}, false);
+        ticket.resize(900, 700);
+        ticket.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ticket));
+        // Where every shown widget stands.
+        const auto geometry = [&ticket] {
+            QMap<QWidget *, QRect> out;
+            for (QWidget *w : ticket.findChildren<QWidget *>()) {
+                if (w->isVisible())
+                    out.insert(w, QRect(w->mapTo(&ticket, QPoint(0, 0)), w->size()));
+            }
+            return out;
+        };
+        // Every widget shown in both states stands where it stood.
+        const auto sameWhereBoth = [](const QMap<QWidget *, QRect> &a, const QMap<QWidget *, QRect> &b) {
+            int compared = 0;
+            for (auto it = a.begin(); it != a.end(); ++it) {
+                if (!b.contains(it.key()))
+                    continue;
+                ++compared;
+                if (b.value(it.key()) != it.value())
+                    return -1;
+            }
+            return compared;
+        };
+        const auto prices = [&ticket] {
+            int shown = 0;
+            for (QWidget *w : ticket.findChildren<QWidget *>("priceLayer"))
+                shown += w->isVisible();
+            return shown;
+        };
+        const auto before = geometry();
+        QCOMPARE(prices(), 3);
+        QTest::mousePress(ticket.savingsIcon(), Qt::LeftButton);
+        QVERIFY(ticket.grossProfitRevealed());
+        QCOMPARE(prices(), 0);
+        QVERIFY(sameWhereBoth(before, geometry()) > 20);
+        QTest::mouseRelease(ticket.savingsIcon(), Qt::LeftButton);
+        QVERIFY(!ticket.grossProfitRevealed());
+        QCOMPARE(prices(), 3);
+        QCOMPARE(geometry(), before);
+        // The discounted line shows its three price lines; the others one.
+        QCOMPARE(ticket.findChildren<QWidget *>("discountLine").size(), 1);
+    }
+};
+
+ZADU_TEST(TestOrderTicket)
+#include "test_order_ticket.moc"
