@@ -49,6 +49,7 @@ QList<GallerySection> productsGallerySections();
 QList<GallerySection> tillGallerySections();
 QList<GallerySection> customersGallerySections();
 QList<GallerySection> ordersGallerySections();
+QList<GallerySection> reportsGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {
