@@ -88,10 +88,6 @@ public:
     void clearOverrides();
     // Sends every answer held so far (see Override::held).
     void releaseHeld();
-    // Sends one held answer, by its place among those held (0 the oldest),
-    // for tests that answer requests in another order than they came.
-    void releaseHeldAt(int index);
-    int heldCount() const { return int(m_held.size()); }
 
     const QList<Request> &requests() const { return m_requests; }
     QList<Request> requests(const QByteArray &method, const QString &path) const;

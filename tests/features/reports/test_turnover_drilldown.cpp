@@ -229,18 +229,19 @@ private Q_SLOTS:
         waitUntilLoaded(cubit);
         await(cubit.onReportItemTapped(rowNamed(cubit, u"Demo Store Oslo"_qs)));
         const auto groups = cubit.state().reports;
+        // The drill-down's answer comes late; the stores' at once.
         h.demo.backend().setOverride("POST",
-            h.path("/stores/demo-store/product-groups/{group}"), { .held = true, .times = 1 });
-        h.demo.backend().setOverride("POST", h.path("/stores"), { .held = true, .times = 1 });
+            h.path("/stores/demo-store/product-groups/{group}"),
+            { .passThrough = true, .delayMs = 800, .times = 1 });
         auto drill = cubit.onReportItemTapped(rowNamed(cubit, u"Klær"_qs));
-        QTRY_COMPARE(h.demo.backend().heldCount(), 1);
-        auto top = cubit.onBreadcrumbTapped(cubit.state().breadcrumbs.first(), 0);
-        QTRY_COMPARE(h.demo.backend().heldCount(), 2);
-        h.demo.backend().releaseHeldAt(1);
-        await(std::move(top));
+        QTRY_COMPARE(h.demo.backend()
+                         .requests("POST",
+                             h.path("/stores/demo-store/product-groups/demo-group-clothing"))
+                         .size(),
+            1);
+        await(cubit.onBreadcrumbTapped(cubit.state().breadcrumbs.first(), 0));
         QCOMPARE(kinds(cubit), QList<int> { K::root });
         const QStringList stores = rowNames(cubit);
-        h.demo.backend().releaseHeldAt(0);
         await(std::move(drill));
         QCOMPARE(int(cubit.state().status), int(AsyncStatus::complete));
         QCOMPARE(kinds(cubit), QList<int> { K::root });
