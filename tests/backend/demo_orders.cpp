@@ -8,6 +8,7 @@
 #include "demo_domains.h"
 #include "demo_orders_book.h"
 #include "demo_order_lists.h"
+#include "demo_report_orders.h"
 
 #include <QJsonObject>
 
@@ -106,6 +107,9 @@ void registerOrderDemo(Backend &backend)
             return recordReply(b.createOrder(p.value(QStringLiteral("storeUid")), bodyOf(r)));
         });
     on("GET", order, [theOrder](OrderBook &b, const Request &, const PathParams &p) {
+        // The turnover report's orders are made by its routes, not the book.
+        if (auto reported = tills::reportDemoOrder(p.value(QStringLiteral("orderUid"))))
+            return recordReply(*reported);
         return recordReply(theOrder(b, p));
     });
     on("PUT", order, [theOrder](OrderBook &b, const Request &r, const PathParams &p) {

@@ -4,6 +4,7 @@
 // Z report and cash control of a day as small PDF files built from the
 // tills' cash reports.
 #include "demo_domains.h"
+#include "demo_report_orders.h"
 #include "demo_tills_state.h"
 
 #include "wire/parties/notification_schemas.h"
@@ -14,6 +15,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <variant>
 #include <cstdlib>
 
 namespace standin::tills {
@@ -77,6 +79,88 @@ namespace {
 
 constexpr qint64 kMaxDays = 800;
 
+// The stores of the demo organisation whose turnover the reports show, with
+// their share of the demo shop's trade in percent.
+struct ReportStore {
+    const char *uid;
+    const char *name;
+    qint64 share;
+};
+constexpr ReportStore kReportStores[] = {
+    { kDemoStore, "Demo Store Oslo", 100 },
+    { "demo-store-bergen", "Demo Store Bergen", 70 },
+    { "demo-store-trondheim", "Demo Store Trondheim", 55 },
+};
+
+const ReportStore *reportStore(const QString &uid)
+{
+    for (const auto &store : kReportStores) {
+        if (uid == QLatin1String(store.uid))
+            return &store;
+    }
+    return nullptr;
+}
+
+// The demo user the request's access token names (its subject is the user
+// code), as the users fixture holds it.
+QJsonObject tokenUser(const Request &request)
+{
+    const QByteArray bearer = request.header("Authorization").mid(int(qstrlen("Bearer ")));
+    const QList<QByteArray> parts = bearer.split('.');
+    if (parts.size() != 3)
+        return {};
+    const QString code
+        = QJsonDocument::fromJson(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding))
+              .object()
+              .value(QStringLiteral("sub"))
+              .toString();
+    const auto users = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("users")))
+                           .object()
+                           .value(QStringLiteral("users"))
+                           .toArray();
+    for (const auto &entry : users) {
+        const auto user = entry.toObject().value(QStringLiteral("tenantUser")).toObject();
+        if (user.value(QStringLiteral("userCode")).toString() == code)
+            return user;
+    }
+    return {};
+}
+
+// As the backend decides it: a tenant administrator reads every store's
+// reports, anyone else those of the stores where they are administrator or
+// back office.
+bool mayReadReportsOf(const Request &request, const QString &storeUid)
+{
+    const QJsonObject user = tokenUser(request);
+    if (user.value(QStringLiteral("tenantRole")).toString() == u"ADMIN")
+        return true;
+    for (const auto &entry : user.value(QStringLiteral("storeAccess")).toArray()) {
+        const auto access = entry.toObject();
+        const QString role = access.value(QStringLiteral("storeRole")).toString();
+        if (access.value(QStringLiteral("storeUid")).toString() == storeUid
+            && (role == u"ADMIN" || role == u"BACKOFFICE"))
+            return true;
+    }
+    return false;
+}
+
+Reply noReportAccess()
+{
+    return Reply::error(403, QStringLiteral("ErrStoreAccessDenied"),
+        QStringLiteral("You do not have access to the reports of this store"));
+}
+
+// The store of a report request's path: unknown, refused, or its share.
+std::variant<Reply, qint64> reportStoreShare(const Request &request, const PathParams &params)
+{
+    const ReportStore *store = reportStore(params.value(QStringLiteral("store")));
+    if (!store)
+        return unknownStore();
+    if (!mayReadReportsOf(request, QString::fromLatin1(store->uid)))
+        return noReportAccess();
+    return store->share;
+}
+
 Reply badRange()
 {
     return Reply::error(400, QStringLiteral("ErrInvalidDateRange"),
@@ -87,6 +171,9 @@ struct Period {
     QDate from;
     QDate to;
     std::optional<QString> tenantUserUid;
+    qint64 storeShare = 100; // of the demo shop's trade, in percent
+
+    Figures range() const { return storeRange(from, to, tenantUserUid).part(storeShare); }
 };
 
 // The period of a turnover body. Most reports send the local wall-clock time
@@ -105,7 +192,7 @@ std::optional<Period> periodOf(const Request &request, bool instants)
     const auto to = day("toDateTime");
     if (!from || !to || *to < *from || from->daysTo(*to) > kMaxDays)
         return std::nullopt;
-    Period period { *from, *to, std::nullopt };
+    Period period { *from, *to, std::nullopt, 100 };
     if (body.value(QStringLiteral("tenantUserUid")).isString())
         period.tenantUserUid = body.value(QStringLiteral("tenantUserUid")).toString();
     return period;
@@ -376,7 +463,89 @@ QStringList cashControlLines(const TillDemoState &state, QDate day)
     return lines;
 }
 
+QHash<QString, wire::OrderResponseSchema> &reportOrders()
+{
+    static QHash<QString, wire::OrderResponseSchema> orders;
+    return orders;
+}
+
+// The order behind one row of the order level, kept for the order route:
+// one line of the product with the row's figures, every third one paid by
+// invoice with a due date 14 days on.
+void rememberReportOrder(const QString &uid, const QString &number, const Product &product,
+    const Figures &f, const PathParams &params, qint64 index)
+{
+    wire::OrderResponseSchema o;
+    o.orderUid = uid;
+    o.orderNumber = number;
+    o.type = wire::OrderTypeENUM::order;
+    o.orderState = wire::OrderOrderStateENUM::complete;
+    o.settleState = wire::OrderSettleStateENUM::complete;
+    o.deliveryState = wire::OrderDeliveryStateENUM::complete;
+    o.storeUid = params.value(QStringLiteral("store"));
+    o.tillUid = QLatin1String(kDemoTill);
+    const QDateTime created(QDate::currentDate(), QTime(10, 0).addSecs(index * 2400));
+    o.createdAt = wire::DateTime::fromQDateTime(created);
+    o.lastModifiedAt = o.createdAt;
+    o.settledAt = o.createdAt;
+    wire::OrderItemResponseSchema line;
+    line.orderItemUid = uid + QStringLiteral("-l1");
+    line.productUid = text(product.uid);
+    line.name = text(product.name);
+    line.quantityOrdered = f.count * 100;
+    line.totalPrice = f.turnover;
+    line.totalCost = f.cost();
+    line.itemGrossProfitAmount = f.revenue;
+    line.itemGrossProfitPercentage = f.revenuePercent();
+    line.itemDiscountAmount = f.discount;
+    line.itemPrice = f.count > 0 ? f.turnover / f.count : f.turnover;
+    o.items << line;
+    o.orderTotals.grandTotal = f.turnover;
+    o.orderTotals.subtotal = f.turnover;
+    o.settlementTotals.totals = f.turnover;
+    wire::SettlementResponseSchema settlement;
+    settlement.settlementUid = uid + QStringLiteral("-s1");
+    settlement.amount = f.turnover;
+    settlement.state = wire::SettlementStateENUM::complete;
+    settlement.createdAt = o.createdAt;
+    settlement.lastModifiedAt = o.createdAt;
+    settlement.settledAt = o.createdAt;
+    settlement.storeUid = o.storeUid;
+    if (index % 3 == 2) {
+        settlement.settlementCode = QStringLiteral("INVOICE");
+        settlement.settlementName = QStringLiteral("Faktura");
+        wire::SettlementParameterResponseSchema due;
+        due.key = QStringLiteral("DUE_DATE");
+        due.name = QStringLiteral("Forfallsdato");
+        due.value = created.addDays(14).toUTC().toString(Qt::ISODateWithMs);
+        settlement.parameters << due;
+        o.voucherNumber = QStringLiteral("F-%1").arg(number);
+        o.customerAddress.companyName = QStringLiteral("Fjellsport Oslo AS");
+        o.customerAddress.address = QStringLiteral("Kirkegata 12");
+        o.customerAddress.postalCode = QStringLiteral("0153");
+        o.customerAddress.city = QStringLiteral("Oslo");
+    } else {
+        settlement.settlementCode = QStringLiteral("CASH");
+        settlement.settlementName = QStringLiteral("Kontant");
+        o.customerAddress.firstname = QStringLiteral("Kari");
+        o.customerAddress.lastname = QStringLiteral("Nordmann");
+        o.customerAddress.address = QStringLiteral("Storgata 1");
+        o.customerAddress.postalCode = QStringLiteral("0155");
+        o.customerAddress.city = QStringLiteral("Oslo");
+    }
+    o.settlements << settlement;
+    reportOrders().insert(uid, o);
+}
+
 } // namespace
+
+std::optional<wire::OrderResponseSchema> reportDemoOrder(const QString &orderUid)
+{
+    const auto found = reportOrders().constFind(orderUid);
+    if (found == reportOrders().constEnd())
+        return std::nullopt;
+    return *found;
+}
 
 void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state)
 {
@@ -389,12 +558,19 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
         return [&backend, instants, handler](const Request &r, const PathParams &p) {
             if (auto refused = backend.rejectUnlessUser(r))
                 return *refused;
-            if (p.value(QStringLiteral("tenant")) != QLatin1StringView(kDemoTenant)
-                || (p.contains(QStringLiteral("store")) && !isDemoStore(p)))
+            if (p.value(QStringLiteral("tenant")) != QLatin1StringView(kDemoTenant))
                 return unknownStore();
-            const auto period = periodOf(r, instants);
+            qint64 share = 100;
+            if (p.contains(QStringLiteral("store"))) {
+                auto store = reportStoreShare(r, p);
+                if (auto *refused = std::get_if<Reply>(&store))
+                    return *refused;
+                share = std::get<qint64>(store);
+            }
+            auto period = periodOf(r, instants);
             if (!period)
                 return badRange();
+            period->storeShare = share;
             return handler(*period, p);
         };
     };
@@ -404,18 +580,23 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
             wire::StoreTurnoverResponse answer;
             Figures sum;
             for (QDate day = period.from; day <= period.to; day = day.addDays(1)) {
-                const Figures f = storeDay(day).part(sellerShare(period.tenantUserUid));
+                Figures f;
+                for (const auto &store : kReportStores)
+                    f += storeDay(day).part(sellerShare(period.tenantUserUid)).part(store.share);
                 wire::StoreReportTurnoverDateSchema row;
                 fill(row, f);
                 row.date = day.toString(Qt::ISODate);
                 answer.dates << row;
                 sum += f;
             }
-            wire::StoreReportTurnoverItemSchema store;
-            fill(store, sum);
-            store.name = QStringLiteral("Demo Store Oslo");
-            store.storeUid = QString::fromLatin1(kDemoStore);
-            answer.stores << store;
+            for (const auto &store : kReportStores) {
+                wire::StoreReportTurnoverItemSchema row;
+                fill(row,
+                    storeRange(period.from, period.to, period.tenantUserUid).part(store.share));
+                row.name = QString::fromLatin1(store.name);
+                row.storeUid = QString::fromLatin1(store.uid);
+                answer.stores << row;
+            }
             answer.total = totalOf(sum);
             return recordReply(answer);
         }));
@@ -423,7 +604,7 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
     backend.route("POST", turnover + QStringLiteral("/product-groups"),
         turnoverRoute(false, [](const Period &period, const PathParams &) {
             return recordReply(
-                groupsAnswer(QString(), storeRange(period.from, period.to, period.tenantUserUid)));
+                groupsAnswer(QString(), period.range()));
         }));
 
     backend.route("POST", turnover + QStringLiteral("/product-groups/{group}"),
@@ -433,7 +614,7 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
                 return Reply::error(404, QStringLiteral("ErrProductGroupNotFound"),
                     QStringLiteral("Unknown product group"));
             return recordReply(
-                groupsAnswer(uid, storeRange(period.from, period.to, period.tenantUserUid)));
+                groupsAnswer(uid, period.range()));
         }));
 
     // The products of a group and of all groups below it.
@@ -456,7 +637,7 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
             wire::TurnoverResponse answer;
             Figures sum;
             for (const auto &[product, f] :
-                productRows(uid, storeRange(period.from, period.to, period.tenantUserUid))) {
+                productRows(uid, period.range())) {
                 wire::ReportTurnoverItemSchema row;
                 fill(row, f);
                 row.id = text(product->uid);
@@ -475,9 +656,10 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
             wire::TurnoverResponse answer;
             Figures sum;
             for (const auto &[product, f] : productRows(p.value(QStringLiteral("group")),
-                     storeRange(period.from, period.to, period.tenantUserUid))) {
+                     period.range())) {
                 if (text(product->uid) != uid)
                     continue;
+                const qint64 productIndex = product - std::begin(kProducts);
                 // The product's sales spread over its orders, at most six.
                 const qint64 orders = std::clamp<qint64>(f.count, 0, 6);
                 for (qint64 i = 0; i < orders; ++i) {
@@ -486,9 +668,10 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
                     order.orders = 1;
                     wire::ReportTurnoverItemSchema row;
                     fill(row, order);
-                    const qint64 number = 10200 + qint64(qHash(uid) % 700) + i * 37;
-                    row.id = QStringLiteral("demo-order-%1").arg(number);
+                    const qint64 number = 10200 + productIndex * 10 + i;
+                    row.id = QStringLiteral("demo-report-order-%1").arg(number);
                     row.text = QString::number(number);
+                    rememberReportOrder(row.id, row.text, *product, order, p, i);
                     answer.items << row;
                     sum += order;
                 }
@@ -503,7 +686,7 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
             for (const auto &entry : demoUsers()) {
                 const auto user = entry.toObject().value(QStringLiteral("tenantUser")).toObject();
                 const QString uid = user.value(QStringLiteral("tenantUserUid")).toString();
-                const Figures f = storeRange(period.from, period.to, uid);
+                const Figures f = storeRange(period.from, period.to, uid).part(period.storeShare);
                 wire::TenantUserReportTurnoverSchema row;
                 row.costAmount = f.cost();
                 row.orderCount = f.orders;
@@ -529,8 +712,11 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
         [&backend, state](const Request &r, const PathParams &p) {
             if (auto refused = backend.rejectUnlessUser(r))
                 return *refused;
+            auto store = reportStoreShare(r, p);
+            if (auto *refusedStore = std::get_if<Reply>(&store))
+                return *refusedStore;
             if (!isDemoStore(p))
-                return unknownStore();
+                return unknownTill();
             const DemoTill *till = state->till(p.value(QStringLiteral("till")));
             if (!till)
                 return unknownTill();
@@ -546,11 +732,18 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
         [&backend, state](const Request &r, const PathParams &p) {
             if (auto refused = backend.rejectUnlessUser(r))
                 return *refused;
-            if (!isDemoStore(p))
-                return unknownStore();
+            auto store = reportStoreShare(r, p);
+            if (auto *refusedStore = std::get_if<Reply>(&store))
+                return *refusedStore;
             const auto day = reportDay(r);
             if (!day)
                 return badRange();
+            if (!isDemoStore(p))
+                return pdfFile({ QStringLiteral("Kassekontroll per kasse og betalingsmåte"),
+                                   QString::fromLatin1(reportStore(p.value(QStringLiteral("store")))->name),
+                                   day->toString(QStringLiteral("dd.MM.yyyy")), QString(),
+                                   QStringLiteral("Ingen kasser i denne butikken.") },
+                    QStringLiteral("cash-control-%1.pdf").arg(day->toString(Qt::ISODate)));
             return pdfFile(cashControlLines(*state, *day),
                 QStringLiteral("cash-control-%1.pdf").arg(day->toString(Qt::ISODate)));
         });

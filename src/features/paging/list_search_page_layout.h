@@ -11,6 +11,7 @@
 //       .search = { .enabled = true, .hintText = t().search() },
 //       .rows = { .cellsBuilder = [](const Supplier &s, bool focused) { return cells(s); } } });
 
+#include "data/support/flows/start_flow.h"
 #include "data/support/search/pagination_search_cubit.h"
 #include "ui/tables/global_table.h"
 
@@ -154,11 +155,13 @@ ListSearchPageLayoutWidget *makeListSearchPageLayout(C *cubit, ListSearchPageLay
             a.onTap = [onSelect, row] { onSelect(row); };
         return a;
     };
-    h.setPageSize = [cubit](int size) { cubit->onSetPageSize(size); };
-    h.submit = [cubit](const QString &q) { cubit->onQuerySubmitted(q); };
-    h.nextPageAction = [cubit] { cubit->onFetchNextPage(); };
-    h.previousPageAction = [cubit] { cubit->onFetchPreviousPage(); };
-    h.refreshCurrentPage = [cubit] { cubit->onRefreshCurrentPage(); };
-    h.resetSearch = [cubit] { cubit->onResetSearch(); };
+    // The loads run as flows of the state holder: a task left unawaited
+    // would lose its failure.
+    h.setPageSize = [cubit](int size) { startFlow(cubit, cubit->onSetPageSize(size)); };
+    h.submit = [cubit](const QString &q) { startFlow(cubit, cubit->onQuerySubmitted(q)); };
+    h.nextPageAction = [cubit] { startFlow(cubit, cubit->onFetchNextPage()); };
+    h.previousPageAction = [cubit] { startFlow(cubit, cubit->onFetchPreviousPage()); };
+    h.refreshCurrentPage = [cubit] { startFlow(cubit, cubit->onRefreshCurrentPage()); };
+    h.resetSearch = [cubit] { startFlow(cubit, cubit->onResetSearch()); };
     return new ListSearchPageLayoutWidget(std::move(h), std::move(args), parent);
 }

@@ -7,6 +7,7 @@
 #include "shell/customers/customer_dialogs.h"
 #include "shell/menu/menu_entry_actions.h"
 #include "shell/orders/order_screens.h"
+#include "shell/reports/report_screens.h"
 
 #include <QHash>
 
@@ -122,8 +123,8 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
                                           : Item::unavailablePage(text.campaigns()),
         Item::makeFolder(
             {
-                Item::makeButton(dialogNotInThisVersion(text.sellerReport()), text.sellerReport()),
-                Item::makeButton(dialogNotInThisVersion(text.quickTotals()), text.quickTotals()),
+                Item::makeButton(openSellerReport(), text.sellerReport()),
+                Item::makeButton(openQuickTotals(), text.quickTotals()),
                 Item::makeButton(
                     dialogNotInThisVersion(text.warehouseHistory()), text.warehouseHistory()),
                 Item::makeButton(dialogNotInThisVersion(text.zReport()), text.zReport()),

@@ -1,0 +1,72 @@
+#include "shell/reports/report_screens.h"
+
+#include "data/repository/order_repository.h"
+#include "data/repository/reports_repository.h"
+#include "data/repository/store_repository.h"
+#include "data/support/flows/start_flow.h"
+#include "data/support/session/user_manager.h"
+#include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/reports/report_dialogs.h"
+#include "shell/app_repositories.h"
+#include "shell/app_session.h"
+#include "shell/auth/auth_cubit.h"
+#include "shell/orders/order_screens.h"
+
+#include <QPointer>
+
+namespace {
+
+QCoro::Task<> openOrderReadOnly(QPointer<QWidget> context, Order order)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return;
+    co_await OrderDetailsOpenDialog::open(context, std::move(order),
+        orderRepositories(*session->repositories), { .hideActions = true, .viewMode = true });
+}
+
+std::optional<ReportDialogContext> reportContext()
+{
+    AppSession *session = AppMenuItems::session();
+    if (!session || !session->repositories)
+        return std::nullopt;
+    AppRepositories &r = *session->repositories;
+    ReportDialogContext context { r.orderRepository(), r.reportsRepository(), r.storeRepository(),
+        UserManager::instance().user().tenantUid };
+    if (session->auth)
+        context.tenantUser = session->auth->state().tenantUser;
+    context.openOrder = [](QWidget *over, const Order &order) {
+        startFlow(over, openOrderReadOnly(QPointer<QWidget>(over), order));
+    };
+    return context;
+}
+
+QCoro::Task<> openSeller(QPointer<QWidget> parent)
+{
+    auto context = reportContext();
+    if (parent && context)
+        co_await SellerReportDialog::open(parent, std::move(*context));
+}
+
+QCoro::Task<> openTotals(QPointer<QWidget> parent)
+{
+    auto context = reportContext();
+    if (parent && context)
+        co_await QuickTotalsDialog::open(parent, std::move(*context));
+}
+
+} // namespace
+
+namespace MenuEntryActions {
+
+AppMenuAction openSellerReport()
+{
+    return [](QWidget *context) { startFlow(context, openSeller(QPointer<QWidget>(context))); };
+}
+
+AppMenuAction openQuickTotals()
+{
+    return [](QWidget *context) { startFlow(context, openTotals(QPointer<QWidget>(context))); };
+}
+
+} // namespace MenuEntryActions

@@ -1,0 +1,101 @@
+// The quick totals dialog with real key events against the stand-in: Esc
+// goes up one level and closes at the top, F1 closes from any level.
+
+#include "test_registry.h"
+
+#include "data/repository/order_repository.h"
+#include "data/repository/reports_repository.h"
+#include "data/repository/repository_test_support.h"
+#include "data/repository/store_repository.h"
+#include "features/reports/report_dialogs.h"
+#include "features/reports/turnover_report_content.h"
+#include "fixed_clock.h"
+#include "l10n/localizations.h"
+#include "time_zone.h"
+#include "ui/tables/global_table_view.h"
+#include "ui/widgets/global_button.h"
+
+#include <QApplication>
+
+using namespace testing;
+
+namespace {
+
+struct DialogHarness {
+    DemoTenant demo;
+    ScopedFixedClock clock { QDateTime(QDate(2026, 3, 10), QTime(14, 30)) };
+    OrderRepository orders { demo.api() };
+    ReportsRepository reports { demo.api() };
+    StoreRepository stores { demo.api() };
+    QWidget window;
+
+    QPointer<QuickTotalsDialog> open()
+    {
+        window.resize(1280, 800);
+        window.show();
+        auto *dialog = new QuickTotalsDialog(
+            { orders, reports, stores, DemoTenant::tenant() }, &window);
+        dialog->QDialog::open();
+        QApplication::setActiveWindow(dialog);
+        (void)QTest::qWaitFor([dialog] {
+            return dialog->cubit()->state().status == AsyncStatus::complete;
+        });
+        return dialog;
+    }
+};
+
+void press(QWidget *fallback, Qt::Key key)
+{
+    QWidget *target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : fallback, key);
+}
+
+} // namespace
+
+class TestReportDialogKeys : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pinTimeZone("Europe/Oslo");
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+    }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+
+    void escapeGoesUpThenCloses()
+    {
+        DialogHarness h;
+        QPointer<QuickTotalsDialog> dialog = h.open();
+        QuickTotalsCubit *cubit = dialog->cubit();
+        QVERIFY(cubit->state().status == AsyncStatus::complete);
+        dialog->content()->focusTable();
+        QTRY_VERIFY(dialog->content()->table()
+            && dialog->content()->table()->table()->hasFocus());
+        press(dialog, Qt::Key_Return);
+        QTRY_COMPARE(cubit->state().breadcrumbs.size(), 2);
+        QTRY_VERIFY(cubit->state().status == AsyncStatus::complete);
+        QVERIFY(dialog->content()->returnButton()->isVisible());
+        press(dialog, Qt::Key_Escape);
+        QTRY_COMPARE(cubit->state().breadcrumbs.size(), 1);
+        QTRY_VERIFY(cubit->state().status == AsyncStatus::complete);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->content()->returnButton()->isVisible());
+        press(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+    }
+
+    void f1ClosesFromAnyLevel()
+    {
+        DialogHarness h;
+        QPointer<QuickTotalsDialog> dialog = h.open();
+        QuickTotalsCubit *cubit = dialog->cubit();
+        await(cubit->onReportItemTapped(cubit->state().reports.first().item));
+        QCOMPARE(cubit->state().breadcrumbs.size(), 2);
+        press(dialog, Qt::Key_F1);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+    }
+};
+
+ZADU_TEST(TestReportDialogKeys)
+#include "test_report_dialog_keys.moc"
