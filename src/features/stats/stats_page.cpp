@@ -126,7 +126,7 @@ StatEntryCardWidget::StatEntryCardWidget(
         .weight = 600,
     });
     value_->setObjectName(QStringLiteral("statValue"));
-    line->addWidget(value_);
+    line->addWidget(value_, 0, Qt::AlignVCenter);
     line->addSpacing(8);
     const QColor trend = m_downward ? FixedColors::destructiveRed : FixedColors::successGreen;
     auto *badge = new QFrame;
@@ -149,8 +149,8 @@ StatEntryCardWidget::StatEntryCardWidget(
         .color = trend,
     });
     pct->setObjectName(QStringLiteral("statPercentage"));
-    badgeLine->addWidget(pct);
-    line->addWidget(badge);
+    badgeLine->addWidget(pct, 0, Qt::AlignVCenter);
+    line->addWidget(badge, 0, Qt::AlignVCenter);
 }
 
 // The page ------------------------------------------------------------------------
