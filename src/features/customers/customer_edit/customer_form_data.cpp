@@ -47,6 +47,21 @@ QString orEmpty(const std::optional<QString> &text)
     return text.value_or(QString());
 }
 
+// The fields an order address and the address form share with the form.
+template <typename Address> void copyAddressFields(CustomerFormData &f, const Address &a)
+{
+    f.address = a.address;
+    f.city = a.city;
+    f.companyName = a.companyName;
+    f.countryCode = a.countryCode;
+    f.email = a.email;
+    f.firstname = a.firstname;
+    f.lastname = a.lastname;
+    f.mobile = a.mobile;
+    f.postalCode = a.postalCode;
+    f.vatNumber = a.vatNumber;
+}
+
 } // namespace
 
 CustomerFormPrefill::Type CustomerFormPrefill::type() const
@@ -128,16 +143,7 @@ CustomerFormData CustomerFormData::fromOrderAddress(const OrderAddress &a)
     CustomerFormData f;
     f.customerType
         = a.companyName.isEmpty() ? CustomerTypeENUM::person : CustomerTypeENUM::company;
-    f.address = a.address;
-    f.city = a.city;
-    f.companyName = a.companyName;
-    f.countryCode = a.countryCode;
-    f.email = a.email;
-    f.firstname = a.firstname;
-    f.lastname = a.lastname;
-    f.mobile = a.mobile;
-    f.postalCode = a.postalCode;
-    f.vatNumber = a.vatNumber;
+    copyAddressFields(f, a);
     f.isFromOrderAddress = true;
     return f;
 }
@@ -153,16 +159,7 @@ CustomerFormData CustomerFormData::fromAddressFormData(const QString &customerPa
         f.customerType = CustomerTypeENUM::company;
     else if (companyOrB2B && !a.hasCompanyName())
         f.customerType = CustomerTypeENUM::person;
-    f.address = a.address;
-    f.city = a.city;
-    f.companyName = a.companyName;
-    f.countryCode = a.countryCode;
-    f.email = a.email;
-    f.firstname = a.firstname;
-    f.lastname = a.lastname;
-    f.mobile = a.mobile;
-    f.postalCode = a.postalCode;
-    f.vatNumber = a.vatNumber;
+    copyAddressFields(f, a);
     f.customerUid = customerUid;
     f.customerParentUid = customerParentUid;
     return f;
