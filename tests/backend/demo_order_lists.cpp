@@ -6,6 +6,8 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace standin {
 
@@ -299,15 +301,30 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
     out << odd;
 
     // The busy day: more settled orders than one page holds.
-    for (int n = 0; n < kOrderSearchDemoBusyDayCount; ++n) {
-        const QString uid = QStringLiteral("search-busy-%1").arg(n);
-        auto busy = order(uid, QString::number(310000 + n), OrderOrderStateENUM::complete,
-            at(today, 7 + n / 6, (n % 6) * 10),
+    out << orderSearchBusyDayOrders(kOrderSearchDemoBusyDayCount);
+    return out;
+}
+
+QList<OrderResponseSchema> orderSearchBusyDayOrders(
+    int count, const QString &uidPrefix, int firstNumber)
+{
+    const QDate today = orderSearchDemoBusyDay();
+    const QDateTime opening(today, QTime(7, 0), Qt::UTC);
+    // Ten minutes apart while they fit the opening hours, closer when not.
+    const int step = std::max(1, std::min(600, 16 * 3600 / std::max(1, count)));
+    QList<OrderResponseSchema> out;
+    out.reserve(count);
+    for (int n = 0; n < count; ++n) {
+        const QString uid = uidPrefix + QString::number(n);
+        const QDateTime created = opening.addSecs(qint64(n) * step);
+        const QDateTime settled = created.addSecs(std::min(60, std::max(1, step / 2)));
+        auto busy = order(uid, QString::number(firstNumber + n), OrderOrderStateENUM::complete,
+            created,
             { line(uid + QStringLiteral("-l1"), QStringLiteral("demo-product-swix-v40"),
-                QStringLiteral("V40 blå festevoks"), 100, 1001 + 333 * n) });
-        settle(busy, at(today, 7 + n / 6, (n % 6) * 10 + 1),
+                QStringLiteral("V40 blå festevoks"), 100, 1001 + 333 * (n % 1000)) });
+        settle(busy, settled,
             { settlement(uid + QStringLiteral("-s"), QStringLiteral("CASH"), QStringLiteral("Cash"),
-                busy.orderTotals.grandTotal, at(today, 7 + n / 6, (n % 6) * 10 + 1)) });
+                busy.orderTotals.grandTotal, settled) });
         busy.deliveryState = OrderDeliveryStateENUM::complete;
         out << busy;
     }
@@ -449,7 +466,7 @@ bool orderMatchesSearch(const OrderResponseSchema &order, const QJsonObject &bod
     return true;
 }
 
-void sortOrdersForSearch(QList<OrderResponseSchema> &orders, const QUrlQuery &query)
+void sortOrdersForSearch(QList<const OrderResponseSchema *> &orders, const QUrlQuery &query)
 {
     const QString sortBy = query.hasQueryItem(QStringLiteral("sortBy"))
         ? query.queryItemValue(QStringLiteral("sortBy"))
@@ -457,6 +474,8 @@ void sortOrdersForSearch(QList<OrderResponseSchema> &orders, const QUrlQuery &qu
     const bool ascending
         = query.queryItemValue(QStringLiteral("sortDirection")).compare(u"ASC", Qt::CaseInsensitive)
         == 0;
+    // Each order's key is made once: a busy day is searched page by page,
+    // and making it in every comparison made each page cost seconds.
     auto stamp = [](const std::optional<DateTime> &t) {
         return t ? t->toQDateTime().toString(Qt::ISODateWithMs) : QString();
     };
@@ -471,10 +490,29 @@ void sortOrdersForSearch(QList<OrderResponseSchema> &orders, const QUrlQuery &qu
             return order.orderNumber.rightJustified(12, u'0');
         return order.lastModifiedAt.toQDateTime().toString(Qt::ISODateWithMs);
     };
-    std::stable_sort(orders.begin(), orders.end(),
-        [&](const OrderResponseSchema &a, const OrderResponseSchema &b) {
-            return ascending ? key(a) < key(b) : key(b) < key(a);
-        });
+    std::vector<std::pair<QString, const OrderResponseSchema *>> keyed;
+    keyed.reserve(size_t(orders.size()));
+    for (const auto *order : orders)
+        keyed.emplace_back(key(*order), order);
+    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto &a, const auto &b) {
+        return ascending ? a.first < b.first : b.first < a.first;
+    });
+    for (qsizetype i = 0; i < orders.size(); ++i)
+        orders[i] = keyed[size_t(i)].second;
+}
+
+void sortOrdersForSearch(QList<OrderResponseSchema> &orders, const QUrlQuery &query)
+{
+    QList<const OrderResponseSchema *> order;
+    order.reserve(orders.size());
+    for (const auto &o : orders)
+        order << &o;
+    sortOrdersForSearch(order, query);
+    QList<OrderResponseSchema> sorted;
+    sorted.reserve(orders.size());
+    for (const auto *o : order)
+        sorted << *o;
+    orders = std::move(sorted);
 }
 
 } // namespace standin

@@ -5,6 +5,7 @@
 
 #include "core_api_routes.h"
 #include "demo_card_outcome.h"
+#include "demo_orders_seed.h"
 #include "demo_domains.h"
 #include "demo_orders_book.h"
 #include "demo_order_lists.h"
@@ -81,6 +82,12 @@ void setDemoCardOutcome(Backend &backend, OrderBook::CardOutcome outcome)
 {
     if (const auto book = booksByBackend().value(&backend).lock())
         book->setCardOutcome(std::move(outcome));
+}
+
+void addDemoOrders(Backend &backend, const QList<wire::OrderResponseSchema> &orders)
+{
+    if (const auto book = booksByBackend().value(&backend).lock())
+        book->insertOrders(orders);
 }
 
 void registerOrderDemo(Backend &backend)

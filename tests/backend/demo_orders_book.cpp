@@ -288,10 +288,11 @@ wire::OrderListResponse OrderBook::search(const QJsonObject &body, const QUrlQue
 {
     // An empty list filters nothing: the client sends [] for every enum
     // filter it leaves unset.
-    QList<wire::OrderResponseSchema> found;
+    // Only the page's orders are copied: a busy day holds thousands.
+    QList<const wire::OrderResponseSchema *> found;
     for (const auto &order : m_orders) {
         if (orderMatchesSearch(order, body))
-            found << order;
+            found << &order;
     }
     sortOrdersForSearch(found, query);
 
@@ -305,7 +306,7 @@ wire::OrderListResponse OrderBook::search(const QJsonObject &body, const QUrlQue
     page.paging.totalCount = found.size();
     const qint64 first = (pageNumber - 1) * pageSize;
     for (qint64 index = first; index < std::min<qint64>(found.size(), first + pageSize); ++index)
-        page.items << found[qsizetype(index)];
+        page.items << *found[qsizetype(index)];
     return page;
 }
 
