@@ -11,6 +11,7 @@
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/fields/global_text_field_widget.h"
@@ -25,6 +26,7 @@
 #include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -265,7 +267,6 @@ CustomerGroupCustomersListWidget::CustomerGroupCustomersListWidget(
         remove->setObjectName(QStringLiteral("customerGroupRemoveMarked"));
         return QList<QWidget *> { remove };
     };
-    list.extraShortcuts = { ShortcutsHelper::defined().delete_.bind([this] { removeMarked(); }) };
     m_list = makeInfinitePaginationListView(
         std::move(owned), std::move(list),
         [this, cubit](const InfinitePaginationItemBuilderData<Customer> &row) {
@@ -316,17 +317,26 @@ QCoro::Task<> CustomerGroupCustomersListWidget::runShow(QString customerUid)
 
 CustomerGroupOpenDialog::CustomerGroupOpenDialog(CustomerScreens screens, QString customerGroupUid,
     std::optional<CustomerGroupOpenState> initialState, QWidget *parent)
-    : GlobalDialog({ .header = new QLabel, .fullHeight = true, .fullWidth = true }, parent)
+    : GlobalDialog({ .header = new QWidget, .fullHeight = true, .fullWidth = true }, parent)
     , m_screens(std::move(screens))
     , m_cubit(new CustomerGroupOpenCubit(
           *m_screens.customerGroups, std::move(customerGroupUid), initialState, this))
-    , m_title(qobject_cast<QLabel *>(args().header))
+    , m_title(args().header)
 {
     setObjectName(QStringLiteral("customerGroupOpenDialog"));
     setAccessibleName(t().customerGroup());
     m_title->setObjectName(QStringLiteral("customerGroupOpenTitle"));
-    m_title->setTextFormat(Qt::RichText);
-    setTextStyle(m_title, TextStyleRole::titleMedium);
+    auto *row = new QHBoxLayout(m_title);
+    row->setContentsMargins(0, 0, 0, 0);
+    // Marking rebuilds the rows, so the removal key belongs to the whole
+    // dialog rather than to the focused row.
+    setDialogKeys([this](const QKeyEvent &event) {
+        if (!m_members || m_members->cubit()->state().selectedItems.isEmpty()
+            || !ShortcutsHelper::defined().delete_.activator().accepts(event))
+            return KeyResult::ignored;
+        m_members->removeMarked();
+        return KeyResult::handled;
+    });
     render();
     connect(m_cubit, &CubitBase::stateChanged, this, [this] {
         react();
@@ -359,11 +369,20 @@ void CustomerGroupOpenDialog::react()
 void CustomerGroupOpenDialog::render()
 {
     const auto &s = m_cubit->state();
-    // The group's name as plain text inside the header's two weights.
+    // The header follows the name, so a rename shows at once.
     const QString name = s.loaded() ? s.loaded()->customerGroup.name : QString();
-    m_title->setText(t().customerGroup().toHtmlEscaped() + QStringLiteral(" <b>")
-        + name.toHtmlEscaped() + QStringLiteral("</b>"));
-    m_title->setAccessibleName(t().customerGroup() + u' ' + name);
+    if (!m_titleText || name != m_shownName) {
+        m_shownName = name;
+        if (m_titleText) {
+            m_titleText->hide();
+            m_titleText->deleteLater();
+        }
+        const RichTextBuilder title { .baseStyle = BaseTextStyle { .role = TextStyleRole::titleMedium },
+            .parts = { SimpleRichText::normal(t().customerGroup()), SimpleRichText::semiBold(name) } };
+        m_titleText = title.build();
+        m_title->setAccessibleName(title.plainText());
+        m_title->layout()->addWidget(m_titleText);
+    }
     const int face = s.data.isComplete() ? 2 : (s.data.isError() ? 1 : 0);
     if (face == m_face)
         return;

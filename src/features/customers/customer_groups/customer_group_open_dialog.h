@@ -105,8 +105,9 @@ private:
     QString m_customerGroupUid;
 };
 
-// The members list of the group dialog: marks, Delete (activator+X) for
-// the marked members without a question, and each member's card.
+// The members list of the group dialog: marks, Delete for the marked
+// members without a question (the dialog binds activator+X to it), and
+// each member's card.
 class CustomerGroupCustomersListWidget final : public QWidget {
     Q_OBJECT
 public:
@@ -151,7 +152,9 @@ private:
 
     CustomerScreens m_screens;
     CustomerGroupOpenCubit *m_cubit;
-    QLabel *m_title;
+    QWidget *m_title;
+    QPointer<QWidget> m_titleText;
+    QString m_shownName;
     QWidget *m_shown = nullptr;
     int m_face = -1;
     QPointer<CustomerGroupCustomersListWidget> m_members;
