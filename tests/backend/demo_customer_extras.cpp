@@ -233,6 +233,16 @@ std::shared_ptr<CustomerExtrasScript> registerCustomerExtrasDemo(Backend &backen
                 config.ledgerNumber);
             return recordReply(config);
         });
+    backend.route("GET", root + QStringLiteral("/customers/{customer}/loyalty/points"),
+        [&backend, script](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            wire::CustomerLoyaltyPointResponseSchema points;
+            points.customerUid = params.value(QStringLiteral("customer"));
+            points.balance = script->loyaltyBalances.value(points.customerUid, 123456);
+            points.currency = QStringLiteral("NOK");
+            return recordReply(points);
+        });
     return script;
 }
 

@@ -32,6 +32,8 @@ struct CustomerExtrasScript {
     bool welcomeSmsTemplate = true;
     // Ledger numbers by "<store>|<customer>".
     QHash<QString, QString> ledgerNumbers;
+    // Loyalty balances in hundredths by customer uid; others have 123456.
+    QHash<QString, qint64> loyaltyBalances;
 };
 // Registers the routes anew (the newest route wins) and hands back its script.
 std::shared_ptr<CustomerExtrasScript> registerCustomerExtrasDemo(Backend &backend);

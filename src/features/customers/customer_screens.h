@@ -12,6 +12,7 @@
 #include <QCoroTask>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AccountingRepository;
@@ -21,6 +22,8 @@ class CustomerGroupRepository;
 class CustomerRepository;
 class NotificationRepository;
 class SaleCubit;
+class StoreRepository;
+struct OrderRepositories;
 class TemplateRepository;
 class QWidget;
 
@@ -32,6 +35,10 @@ struct CustomerScreens {
     AccountingRepository *accounting = nullptr;
     CustomerGroupRepository *customerGroups = nullptr;
     CountryRepository *countries = nullptr;
+    // The card's orders (its orders tab and recent orders) and the messages
+    // tab's store choice; without them those views stay empty.
+    std::shared_ptr<const OrderRepositories> orders = {};
+    StoreRepository *stores = nullptr;
     // The sale at the till; none before the signed-in frame made it.
     SaleCubit *sale = nullptr;
     // The signed-in user is a tenant administrator (credit limit and

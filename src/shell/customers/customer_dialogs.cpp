@@ -11,6 +11,7 @@
 #include "features/sale/sale_neighbours.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
+#include "shell/orders/order_screens.h"
 #include "shell/auth/auth_cubit.h"
 #include "shell/frame/app_page_widget.h"
 #include "shell/menu/customer_search_handover.h"
@@ -121,6 +122,8 @@ CustomerScreens customerScreens(AppRepositories &r, AppSession *session)
     screens.accounting = &r.accountingRepository();
     screens.customerGroups = &r.customerGroupRepository();
     screens.countries = &r.countryRepository();
+    screens.orders = std::make_shared<const OrderRepositories>(orderRepositories(r));
+    screens.stores = &r.storeRepository();
     screens.sale = session ? session->sale : nullptr;
     const QPointer<AuthCubit> auth(session ? session->auth : nullptr);
     screens.isTenantAdmin = [auth] {

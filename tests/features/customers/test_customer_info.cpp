@@ -11,6 +11,8 @@
 #include "features/customers/customer_contact/two_invoice_activation/two_invoice_extension_activation_dialog.h"
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
+#include "features/customers/customer_info_dialog/tabs/customer_info_tabs.h"
+#include "data/models/customers/customer_request_model.h"
 #include "ui/tabs/global_tabs.h"
 
 #include <QApplication>
@@ -259,6 +261,63 @@ private Q_SLOTS:
         const auto result = await(std::move(task));
         QVERIFY(!result.has_value());
         QCOMPARE(reads(contact).size(), 1);
+    }
+
+    void detachingADepartmentSendsItsOwnValuesWithAnEmptyParent()
+    {
+        auto person = await(harness->customers.getCustomer(kPerson, DemoTenant::tenant()));
+        CustomerUpdate attach = CustomerUpdate::fromCustomer(person);
+        attach.customerParentUid = kCompany;
+        const Customer child = await(harness->customers.updateCustomer(attach, kPerson, DemoTenant::tenant()));
+        QCOMPARE(child.customerParentUid, kCompany);
+        auto cubit = make(kCompany);
+        QVERIFY(waitLoaded(*cubit));
+        const auto before = cubit->state().customer;
+        harness->backend().clearRequests();
+        await(cubit->onRemoveChildCustomer(child));
+        QVERIFY(cubit->state().childCustomerRemoveState.isComplete());
+        QCOMPARE(*cubit->state().childCustomerRemoveState.data, child.displayName);
+        const auto puts = harness->sent("PUT", u"/customers/"_qs + kPerson);
+        QCOMPARE(puts.size(), 1);
+        const QJsonObject body = CustomersHarness::bodyOf(puts.first());
+        QCOMPARE(body.value(u"customerParentUid"_qs).toString(u"absent"_qs), QString());
+        QCOMPARE(body.value(u"firstname"_qs).toString(), person.firstname);
+        QVERIFY(!body.contains(u"loyaltyId"_qs));
+        // The parent card is not read again.
+        QCOMPARE(harness->sent("GET", kCompany + u"/full"_qs).size(), 0);
+        QCOMPARE(cubit->state().customer, before);
+        QVERIFY(await(harness->customers.getCustomer(kPerson, DemoTenant::tenant())).customerParentUid.isEmpty());
+    }
+
+    void theLoyaltyBalanceIsReadOnlyWithALoyaltyId_data()
+    {
+        QTest::addColumn<bool>("withId");
+        QTest::addColumn<qint64>("balance");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("hundredths with thousands") << true << qint64(123456) << u"1 234,56"_qs;
+        QTest::newRow("whole amount") << true << qint64(100000) << u"1 000,00"_qs;
+        QTest::newRow("no loyalty id") << false << qint64(500) << u"..."_qs;
+    }
+    void theLoyaltyBalanceIsReadOnlyWithALoyaltyId()
+    {
+        QFETCH(bool, withId);
+        QFETCH(qint64, balance);
+        QFETCH(QString, shown);
+        harness->extras->loyaltyBalances.insert(kPerson, balance);
+        Customer person = await(harness->customers.getCustomer(kPerson, DemoTenant::tenant()));
+        if (!withId)
+            person.loyaltyId = QString();
+        // The card over this customer as loaded; the points are its own read.
+        CustomerInfoState loaded;
+        loaded.customer = AsyncData<Customer>::complete(person);
+        auto cubit = std::make_unique<CustomerInfoCubit>(
+            CustomerInfoRepositories { harness->accounting, harness->groups, harness->customers }, kPerson,
+            CustomerInfoOptions { .initialState = loaded });
+        QCOMPARE(cubit->state().loaded()->loyaltyId.isEmpty(), !withId);
+        await(cubit->onRefreshCustomerLoyaltyPoints());
+        QCOMPARE(harness->sent("GET", u"/loyalty/points"_qs).size(), withId ? 1 : 0);
+        QCOMPARE(cubit->state().customerLoyaltyPoints.isIdle(), !withId);
+        QCOMPARE(customerLoyaltyBalanceText(cubit->state().customerLoyaltyPoints), shown);
     }
 
 private:

@@ -18,6 +18,7 @@
 #include "features/customers/customer_contact/form/customer_contact_form_dialog.h"
 #include "features/customers/customer_contact/select_customer_contact/select_customer_contact_dialog.h"
 #include "features/customers/customer_contact/two_invoice_activation/two_invoice_extension_activation_dialog.h"
+#include "features/customers/customer_groups/customer_group_open_dialog.h"
 #include "features/customers/customer_groups/customer_group_search.h"
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "ui/tabs/global_tabs.h"
@@ -178,6 +179,38 @@ QWidget *card(Customer customer, CustomerInfoTabENUM tab, bool parentLoaded = fa
     return dialog;
 }
 
+CustomerGroupOpenState openGroup(int members)
+{
+    const CustomerGroup group { .customerGroupUid = QStringLiteral("demo-group-1"),
+        .name = QStringLiteral("Stamkunder"),
+        .createdBy = {},
+        .createdAt = kCreated,
+        .lastModifiedBy = {},
+        .lastModifiedAt = kCreated };
+    CustomerGroup other = group;
+    other.customerGroupUid = QStringLiteral("demo-group-2");
+    other.name = QStringLiteral("VIP");
+    QList<Customer> in;
+    for (int i = 0; i < members; ++i)
+        in << (i % 2 ? company(false) : person());
+    return { .data = AsyncData<CustomerGroupOpenData>::complete(
+                 CustomerGroupOpenData::of(group, { group, other }, in)) };
+}
+
+QWidget *groupDialog(int members)
+{
+    return new CustomerGroupOpenDialog(gallery().screens(), QStringLiteral("demo-group-1"), openGroup(members));
+}
+
+QWidget *renameDialog()
+{
+    auto *cubit = new CustomerGroupOpenCubit(*gallery().screens().customerGroups,
+        QStringLiteral("demo-group-1"), openGroup(0));
+    auto *dialog = new CustomerGroupOpenEditNameDialog(cubit);
+    cubit->setParent(dialog);
+    return dialog;
+}
+
 QList<CustomerContact> contacts(int count)
 {
     QList<CustomerContact> out;
@@ -216,6 +249,12 @@ QList<GallerySection> customerCardGallerySections()
             [] { return card(company(true), T::customerGroups, true); } },
         { QStringLiteral("customer-card-groups-empty"), QStringLiteral("Customer card, no customer groups"),
             [] { return card(person(), T::customerGroups); } },
+        { QStringLiteral("customer-card-departments"), QStringLiteral("Customer card, departments"),
+            [] { return card(company(true), T::departments, true); } },
+        { QStringLiteral("customer-group-dialog"), QStringLiteral("Customer group"),
+            [] { return groupDialog(2); } },
+        { QStringLiteral("customer-group-rename"), QStringLiteral("Rename customer group"),
+            [] { return renameDialog(); } },
         { QStringLiteral("customer-groups-page"), QStringLiteral("Customer groups page, empty"),
             [] { return new CustomerGroupsPage(gallery().screens()); } },
         { QStringLiteral("customer-group-create"), QStringLiteral("Create customer group"),

@@ -160,7 +160,11 @@ wire::CustomerGroupUpdateRequest CustomerGroupUpdate::toZaduCore() const
 
 wire::CustomerGroupCustomersUpdateRequest CustomerGroupCustomersUpdate::toZaduCore() const
 {
-    return { addCustomerUids, removeCustomerUids };
+    // Only the change goes on the wire: an empty side is left out.
+    const auto given = [](const QList<QString> &uids) {
+        return uids.isEmpty() ? std::nullopt : std::optional<QList<QString>>(uids);
+    };
+    return { given(addCustomerUids), given(removeCustomerUids) };
 }
 
 wire::CompanyRegistryLookupSchema CompanyRegistryLookup::toZaduCore() const

@@ -4,6 +4,7 @@
 #include "data/support/dates/date_utils.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/validators/form_validator.h"
+#include "features/customers/customer_groups/customer_group_open_dialog.h"
 #include "features/paging/infinite_pagination_list_view.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
@@ -376,6 +377,8 @@ QCoro::Task<> CustomerGroupsPage::runOpen(QString customerGroupUid)
     const QPointer<CustomerGroupsPage> self(this);
     if (m_openGroup)
         co_await m_openGroup(this, customerGroupUid);
+    else
+        co_await CustomerGroupOpenDialog::open(this, m_screens, customerGroupUid);
     if (self)
         m_view->refresh();
 }

@@ -132,7 +132,7 @@ private:
     GlobalButtonBody *m_submit = nullptr;
 };
 
-// How the page opens one group; the shell installs the group dialog.
+// How the page opens one group; the group dialog when none is given.
 using CustomerGroupOpener = std::function<QCoro::Task<>(QWidget *context, QString customerGroupUid)>;
 
 // The main menu's page of customer groups.

@@ -3,6 +3,7 @@
 #include "data/repository/accounting_repository.h"
 #include "data/repository/customer_group_repository.h"
 #include "data/repository/customer_repository.h"
+#include "data/models/customers/customer_request_model.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "features/shared/device_context.h"
@@ -305,12 +306,36 @@ QCoro::Task<> CustomerInfoCubit::reloadAfter(CustomerInfoChange onSuccess, Custo
     }
 }
 
+QCoro::Task<> CustomerInfoCubit::onRemoveChildCustomer(Customer child)
+{
+    const auto alive = lifeGuard();
+    change({ .childCustomerRemoveState = AsyncState<QString>::inProgress() });
+    try {
+        // The child's own stored values with an empty parent.
+        co_await m_repositories.customers.updateCustomer(
+            CustomerUpdate::fromCustomer(child), child.customerUid, shared_device::tenantUid());
+        if (!alive)
+            co_return;
+        change({ .childCustomerRemoveState = AsyncState<QString>::complete(child.displayName) });
+    } catch (...) {
+        if (!alive)
+            co_return;
+        change({ .childCustomerRemoveState
+            = AsyncState<QString>::failed(exceptionMessage(std::current_exception())) });
+    }
+}
+
 QCoro::Task<> CustomerInfoCubit::onRefreshCustomerLoyaltyPoints()
 {
     const auto alive = lifeGuard();
+    const Customer *c = state().loaded();
+    if (!c || c->loyaltyId.isEmpty()) {
+        change({ .customerLoyaltyPoints = AsyncData<CustomerLoyaltyPoints>::idle() });
+        co_return;
+    }
     change({ .customerLoyaltyPoints = AsyncData<CustomerLoyaltyPoints>::inProgress() });
     auto fetch = [repo = &m_repositories.customers, uid = m_customerUid] {
-        return repo->getCustomerLoyaltyPoints(uid, shared_device::tenantUid());
+        return repo->getCustomerLoyaltyPoints(uid, userTenant());
     };
     auto points = co_await AsyncData<CustomerLoyaltyPoints>::guard(std::move(fetch));
     if (!alive)
@@ -320,40 +345,39 @@ QCoro::Task<> CustomerInfoCubit::onRefreshCustomerLoyaltyPoints()
 
 QCoro::Task<> CustomerInfoCubit::onAddCustomerToCustomerGroup(CustomerGroup group)
 {
-    const auto alive = lifeGuard();
-    change({ .addCustomerToCustomerGroup = AsyncState<CustomerGroup>::inProgress() });
-    try {
-        co_await m_repositories.customerGroups.updateCustomerGroupCustomers(
-            { .addCustomerUids = { m_customerUid }, .removeCustomerUids = {} },
-            group.customerGroupUid, shared_device::tenantUid());
-    } catch (...) {
-        if (alive)
-            change({ .addCustomerToCustomerGroup = AsyncState<CustomerGroup>::failed(
-                         exceptionMessage(std::current_exception())) });
-        co_return;
-    }
-    if (!alive)
-        co_return;
-    change({ .addCustomerToCustomerGroup = AsyncState<CustomerGroup>::complete(group) });
-    startFlow(this, onRefresh());
+    co_await changeMembership(std::move(group), &CustomerGroupCustomersUpdate::addCustomerUids,
+        &CustomerInfoChange::addCustomerToCustomerGroup);
 }
 
 QCoro::Task<> CustomerInfoCubit::onRemoveCustomerFromCustomerGroup(CustomerGroup group)
 {
+    co_await changeMembership(std::move(group), &CustomerGroupCustomersUpdate::removeCustomerUids,
+        &CustomerInfoChange::removeCustomerFromCustomerGroup);
+}
+
+QCoro::Task<> CustomerInfoCubit::changeMembership(CustomerGroup group,
+    QList<QString> CustomerGroupCustomersUpdate::*uids,
+    std::optional<AsyncState<CustomerGroup>> CustomerInfoChange::*operation)
+{
     const auto alive = lifeGuard();
-    change({ .removeCustomerFromCustomerGroup = AsyncState<CustomerGroup>::inProgress() });
+    const auto step = [operation](AsyncState<CustomerGroup> value) {
+        CustomerInfoChange c;
+        c.*operation = std::move(value);
+        return c;
+    };
+    change(step(AsyncState<CustomerGroup>::inProgress()));
+    CustomerGroupCustomersUpdate update;
+    update.*uids = QList<QString> { m_customerUid };
     try {
         co_await m_repositories.customerGroups.updateCustomerGroupCustomers(
-            { .addCustomerUids = {}, .removeCustomerUids = { m_customerUid } },
-            group.customerGroupUid, shared_device::tenantUid());
+            update, group.customerGroupUid, shared_device::tenantUid());
     } catch (...) {
         if (alive)
-            change({ .removeCustomerFromCustomerGroup = AsyncState<CustomerGroup>::failed(
-                         exceptionMessage(std::current_exception())) });
+            change(step(AsyncState<CustomerGroup>::failed(exceptionMessage(std::current_exception()))));
         co_return;
     }
     if (!alive)
         co_return;
-    change({ .removeCustomerFromCustomerGroup = AsyncState<CustomerGroup>::complete(group) });
+    change(step(AsyncState<CustomerGroup>::complete(group)));
     startFlow(this, onRefresh());
 }

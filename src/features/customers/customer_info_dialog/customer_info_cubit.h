@@ -18,6 +18,7 @@
 //   connect(cubit, &CubitBase::stateChanged, this, &Card::render);
 
 #include "data/models/customers/customer_model.h"
+#include "data/models/customers/customer_request_model.h"
 #include "data/models/orders/order_consent_model.h"
 #include "data/support/async/async_data.h"
 #include "data/support/cubit/cubit.h"
@@ -114,6 +115,10 @@ public:
     QCoro::Task<> onPrintMembershipLabel();
     QCoro::Task<> onDeleteAddress(CustomerAddress address);
     QCoro::Task<> onDeleteContact(CustomerContact contact);
+    // Detaches a department: its own stored values with an empty parent.
+    // The card's customer is not reloaded (the parent does not change).
+    QCoro::Task<> onRemoveChildCustomer(Customer child);
+    // Idle without a loyalty id, so no read is made.
     QCoro::Task<> onRefreshCustomerLoyaltyPoints();
     QCoro::Task<> onAddCustomerToCustomerGroup(CustomerGroup group);
     QCoro::Task<> onRemoveCustomerFromCustomerGroup(CustomerGroup group);
@@ -134,6 +139,11 @@ private:
     // failure's text in its operation state.
     QCoro::Task<> reloadAfter(CustomerInfoChange onSuccess, CustomerInfoChange onFailure);
     bool isCurrent(int run) const { return run == m_run; }
+    // Adding to and removing from a group: which uid list of the request
+    // holds this customer, and which operation state reports it.
+    QCoro::Task<> changeMembership(CustomerGroup group,
+        QList<QString> CustomerGroupCustomersUpdate::*uids,
+        std::optional<AsyncState<CustomerGroup>> CustomerInfoChange::*operation);
 
     CustomerInfoRepositories m_repositories;
     QString m_customerUid;

@@ -302,9 +302,16 @@ QWidget *CustomerInfoDialog::buildTabView(CustomerInfoTabENUM tab)
         return new CustomerInfoContactsTabWidget(context);
     case T::customerGroups:
         return new CustomerInfoCustomerGroupsTabWidget(context);
-    default:
-        return customerInfoPendingTab();
+    case T::orders:
+        return new CustomerInfoOrdersTabWidget(context);
+    case T::messages:
+        return new CustomerInfoMessagesTabWidget(context);
+    case T::departments:
+        return new CustomerInfoChildrenTabWidget(context);
+    case T::loyalty:
+        return new CustomerInfoLoyaltyTabWidget(context);
     }
+    return customerInfoPendingTab();
 }
 
 CustomerInfoTabENUM CustomerInfoDialog::currentTab() const

@@ -100,6 +100,7 @@ CustomerSearchView::CustomerSearchView(
     : QWidget(parent)
     , m_screens(std::move(screens))
     , m_args(std::move(args))
+    , m_existing(m_args.existingCustomerUids.cbegin(), m_args.existingCustomerUids.cend())
 {
     setObjectName(QStringLiteral("customerSearchView"));
     auto *column = new QVBoxLayout(this);
@@ -306,7 +307,7 @@ GlobalListItem *CustomerSearchView::row(const Customer &customer, int index, boo
     Q_UNUSED(external);
     GlobalListItem::Args args;
     args.body = columns(&customer);
-    const bool locked = m_args.existingCustomerUids.contains(customer.customerUid)
+    const bool locked = m_existing.contains(customer.customerUid)
         && !customer.customerUid.isEmpty();
     if (m_args.selectable) {
         args.selectable = true;

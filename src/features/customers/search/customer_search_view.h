@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QMargins>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -109,6 +110,9 @@ private:
 
     CustomerScreens m_screens;
     CustomerSearchViewArgs m_args;
+    // The rows that cannot be marked, looked up once per row (a group can
+    // hold thousands of members).
+    QSet<QString> m_existing;
     bool m_external = false;
     QVBoxLayout *m_slot = nullptr;
     InfinitePaginationListView *m_list = nullptr;

@@ -5,6 +5,15 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "features/customers/customer_edit/customer_edit_dialog.h"
+#include "features/customers/customer_info_dialog/customer_type_dropdown.h"
+#include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/orders/order_repositories.h"
+#include "features/orders/search/order_search_cubit.h"
+#include "features/paging/global_list_item.h"
+#include "features/shared/notifications/create_sms_notification_dialog.h"
+#include "ui/keys/key_router.h"
+#include "ui/widgets/global_popover.h"
+#include "ui/widgets/global_working_indicator_widget.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -20,6 +29,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -29,6 +40,25 @@ CustomerInfoTabBase::CustomerInfoTabBase(CustomerInfoTabContext context, QWidget
     , m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void CustomerInfoTabBase::follow()
+{
+    render();
+    connect(m_context.cubit, &CubitBase::stateChanged, this, [this] {
+        react();
+        render();
+    });
+    connect(m_context.shortcuts, &CubitBase::stateChanged, this, [this] {
+        if (const auto pulse = m_context.shortcuts->state())
+            onShortcut(*pulse);
+    });
+}
+
+void CustomerInfoTabBase::onShortcut(CustomerShortcutENUM pulse)
+{
+    if (pulse == CustomerShortcutENUM::createNew)
+        create();
 }
 
 void CustomerInfoTabBase::setBody(QWidget *body)
@@ -81,6 +111,68 @@ QWidget *section(const QList<QWidget *> &rows)
     return box;
 }
 
+// A link that gives up width before its text is cut: the name is elided
+// at its end, the full name stays its tooltip and accessible name.
+class ElidingLink final : public QWidget {
+public:
+    ElidingLink(QString text, std::function<void()> onPressed)
+        : m_text(std::move(text))
+        , m_onPressed(std::move(onPressed))
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setTextStyle(this, TextStyleRole::bodyMedium);
+        setToolTip(m_text);
+        setAccessibleName(m_text);
+        addKeyHandler(this, [this](const QKeyEvent &event) {
+            if ((event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+                || event.modifiers() != Qt::NoModifier)
+                return KeyResult::ignored;
+            m_onPressed();
+            return KeyResult::handled;
+        });
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(font());
+        return { metrics.horizontalAdvance(m_text) + 4, metrics.height() + 8 };
+    }
+    QSize minimumSizeHint() const override { return { 40, sizeHint().height() }; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        QFont underlined = font();
+        underlined.setUnderline(hasFocus());
+        painter.setFont(underlined);
+        painter.setPen(themeColors().primary);
+        painter.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+            metrics.elidedText(m_text, Qt::ElideRight, width() - 4));
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (rect().contains(event->position().toPoint()))
+            m_onPressed();
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QWidget::focusOutEvent(event);
+        update();
+    }
+
+private:
+    QString m_text;
+    std::function<void()> m_onPressed;
+};
+
 QString money(qint64 hundredths)
 {
     return toPrice(hundredths).displayable();
@@ -94,18 +186,140 @@ CustomerInfoDetailsTabWidget::CustomerInfoDetailsTabWidget(
     , m_allowEdit(allowEdit)
 {
     setObjectName(QStringLiteral("customerInfoDetailsTab"));
+    const Customer *c = m_context.cubit->state().loaded();
+    if (c && m_context.screens.orders) {
+        const auto &repositories = *m_context.screens.orders;
+        m_orders = new OrderInfinitePaginationSearchCubit(OrderSearchFilter::individualCustomer(c->customerUid),
+            repositories.orders, OrderInfinitePaginationSearchCubit::kDefaultSortField, repositories.stock, {},
+            this);
+        startFlow(m_orders, m_orders->onFetchFirstPage());
+    }
+    follow();
+}
+
+CustomerRecentOrdersSummaryWidget::CustomerRecentOrdersSummaryWidget(
+    OrderInfinitePaginationSearchCubit *orders, QWidget *parent)
+    : QWidget(parent)
+    , m_orders(orders)
+{
+    setObjectName(QStringLiteral("customerRecentOrdersSummary"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
     render();
-    connect(m_context.cubit, &CubitBase::stateChanged, this, [this] {
-        react();
-        render();
-    });
-    connect(m_context.shortcuts, &CubitBase::stateChanged, this, [this] {
-        const auto pulse = m_context.shortcuts->state();
-        if (pulse == CustomerShortcutENUM::editCustomer && m_allowEdit)
-            edit();
-        else if (pulse == CustomerShortcutENUM::deleteCustomer && mayDelete())
-            deleteCustomer();
-    });
+    connect(orders, &CubitBase::stateChanged, this, &CustomerRecentOrdersSummaryWidget::render);
+}
+
+void CustomerRecentOrdersSummaryWidget::render()
+{
+    const auto &s = m_orders->state();
+    const bool loading = s.status == PaginatedSearchStatus::initial
+        || s.status == PaginatedSearchStatus::firstPageSearching;
+    const QString value = loading ? t().loadingText() : QString::number(s.totalCount);
+    if (m_box) {
+        m_box->hide();
+        m_box->deleteLater();
+    }
+    m_line = new GlobalFlexKeyValueWidget(
+        { .key = t().customerTotalOrdersLabel(), .value = value, .keyFlex = 1, .valueFlex = 1, .boldKey = true });
+    m_line->setAccessibleName(t().customerTotalOrdersLabel());
+    m_box = new GlobalContentBoxWidget(m_line, {});
+    layout()->addWidget(m_box);
+}
+
+CustomerRecentOrdersSectionWidget::CustomerRecentOrdersSectionWidget(OrderInfinitePaginationSearchCubit *orders,
+    std::shared_ptr<const OrderRepositories> repositories, QWidget *parent)
+    : QWidget(parent)
+    , m_orders(orders)
+    , m_repositories(std::move(repositories))
+{
+    setObjectName(QStringLiteral("customerRecentOrders"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *section = new GlobalFormSectionWidget({ .title = t().customerLastFiveOrdersLabel() });
+    auto *holder = new QWidget;
+    m_rows = new QVBoxLayout(holder);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    section->addChild(holder);
+    column->addWidget(section);
+    render();
+    connect(orders, &CubitBase::stateChanged, this, &CustomerRecentOrdersSectionWidget::render);
+}
+
+namespace {
+
+// The SMS dialog's answer is not needed on the card.
+QCoro::Task<> openSms(
+    QPointer<QWidget> context, NotificationRepository *notifications, CreateSmsNotificationDialogArgs args)
+{
+    if (!context)
+        co_return;
+    auto open = CreateSmsNotificationDialog::open(context, *notifications, std::move(args));
+    co_await std::move(open);
+}
+
+QCoro::Task<> openRecentOrder(QPointer<QWidget> context, std::shared_ptr<const OrderRepositories> repositories,
+    Order order, QPointer<OrderInfinitePaginationSearchCubit> orders)
+{
+    if (!context || !repositories)
+        co_return;
+    const auto changed = co_await onOpenOrderDetailsDialog(context, std::move(order), *repositories);
+    if (changed == true && orders)
+        orders->onRefreshResults();
+}
+
+} // namespace
+
+void CustomerRecentOrdersSectionWidget::render()
+{
+    const auto &s = m_orders->state();
+    if (m_body) {
+        m_body->hide();
+        m_body->deleteLater();
+    }
+    const auto &items = s.result.items;
+    const bool loading = s.status == PaginatedSearchStatus::initial
+        || s.status == PaginatedSearchStatus::firstPageSearching;
+    if (items.isEmpty() && loading) {
+        m_body = new GlobalWorkingIndicatorWidget(24);
+    } else if (!items.isEmpty()) {
+        m_body = new QWidget;
+        auto *rows = new QVBoxLayout(m_body);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(2);
+        const QPointer<OrderInfinitePaginationSearchCubit> orders(m_orders);
+        for (int i = 0; i < std::min<qsizetype>(5, items.size()); ++i) {
+            const Order order = items.at(i);
+            GlobalListItem::Args item;
+            item.body = customerOrderRowBody(order);
+            item.copyText = order.orderNumber;
+            item.copyLabel = t().orderNumber();
+            auto repositories = m_repositories;
+            const QPointer<QWidget> at(this);
+            item.onTap = [at, repositories, order, orders] {
+                if (at)
+                    startFlow(at.data(), openRecentOrder(at, repositories, order, orders));
+            };
+            auto *row = new GlobalListItem(std::move(item));
+            row->setAccessibleName(order.orderNumber);
+            rows->addWidget(row);
+        }
+    } else {
+        auto *none = new QLabel(t().orderSearchNoResultsFoundTip());
+        none->setObjectName(QStringLiteral("customerRecentOrdersNone"));
+        none->setAlignment(Qt::AlignCenter);
+        setTextStyle(none, TextStyleRole::bodyMedium);
+        none->setProperty("muted", true);
+        m_body = none;
+    }
+    m_rows->addWidget(m_body);
+}
+
+void CustomerInfoDetailsTabWidget::onShortcut(CustomerShortcutENUM pulse)
+{
+    if (pulse == CustomerShortcutENUM::editCustomer && m_allowEdit)
+        edit();
+    else if (pulse == CustomerShortcutENUM::deleteCustomer && mayDelete())
+        deleteCustomer();
 }
 
 bool CustomerInfoDetailsTabWidget::mayDelete() const
@@ -213,12 +427,43 @@ void CustomerInfoDetailsTabWidget::render()
     const bool companyOrB2b = c->isCompanyOrB2B();
     QList<QWidget *> general;
     general << valueRow(t().name(), c->displayName);
-    general << valueRow(t().type(), label(c->customerType));
+    if (m_allowEdit) {
+        auto *row = new QWidget;
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto *key = new QLabel(t().type());
+        setTextStyle(key, TextStyleRole::titleSmall);
+        line->addWidget(key, 1);
+        auto *cubit = m_context.cubit;
+        const QPointer<CustomerInfoDetailsTabWidget> self(this);
+        // Keyed by the type: a refresh with a changed type makes a fresh one.
+        auto *type = new CustomerTypeDropdown(m_context.screens, *c, [self, cubit](const Customer &) {
+            if (self)
+                startFlow(cubit, cubit->onRefresh());
+        });
+        line->addWidget(type, 2);
+        general << row;
+    } else {
+        general << valueRow(t().type(), label(c->customerType));
+    }
     if (companyOrB2b)
         general << valueRow(t().vatNumber(), c->vatNumber, true);
     if (s.accountingConfig.data && !s.accountingConfig.data->ledgerNumber.isEmpty())
         general << valueRow(t().ledgerNumber(), s.accountingConfig.data->ledgerNumber, true);
-    general << valueRow(t().mobile(), c->mobile.isEmpty() ? QStringLiteral("-") : c->mobile, true);
+    if (c->mobile.isEmpty()) {
+        general << valueRow(t().mobile(), QStringLiteral("-"));
+    } else {
+        auto *row = new QWidget;
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(20);
+        line->addWidget(valueRow(t().mobile(), c->mobile, true), 1);
+        GlobalButtonText *sms = nullptr;
+        sms = new GlobalButtonText({ .label = t().sendSms(), .compact = true }, [this, row] { sendSms(row); });
+        sms->setObjectName(QStringLiteral("customerCardSendSms"));
+        line->addWidget(sms);
+        general << row;
+    }
     general << valueRow(t().email(), c->email, true);
     general << valueRow(t().address(), c->displayAddress());
     if (!c->externalId.isEmpty())
@@ -246,6 +491,8 @@ void CustomerInfoDetailsTabWidget::render()
     auto *right = new QVBoxLayout(rightColumn);
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(16);
+    if (m_orders)
+        right->addWidget(new CustomerRecentOrdersSummaryWidget(m_orders));
     if (!c->customerParentUid.isEmpty()) {
         const auto &parent = s.parentCustomerName;
         const bool linked = parent.isComplete() && parent.data && !parent.data->isEmpty();
@@ -259,13 +506,14 @@ void CustomerInfoDetailsTabWidget::render()
         setTextStyle(key, TextStyleRole::titleSmall);
         line->addWidget(key, 1);
         if (linked) {
-            auto *link = new GlobalButtonText({ .label = name, .icon = KitIcon::link },
-                [this, uid = c->customerParentUid] { startFlow(this, runOpenParent(uid)); });
+            auto *link = new ElidingLink(
+                name, [this, uid = c->customerParentUid] { startFlow(this, runOpenParent(uid)); });
             link->setObjectName(QStringLiteral("customerParentLink"));
-            line->addWidget(link, 2, Qt::AlignLeft);
+            line->addWidget(link, 2);
         } else {
             auto *plain = new QLabel(name);
             plain->setTextFormat(Qt::PlainText);
+            plain->setWordWrap(true);
             plain->setObjectName(QStringLiteral("customerParentName"));
             line->addWidget(plain, 2);
         }
@@ -327,6 +575,9 @@ void CustomerInfoDetailsTabWidget::render()
             column->addWidget(list);
         }
     }
+    // 5: the recent orders.
+    if (m_orders)
+        column->addWidget(new CustomerRecentOrdersSectionWidget(m_orders, m_context.screens.orders));
     column->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -334,6 +585,26 @@ void CustomerInfoDetailsTabWidget::render()
     scroll->setAccessibleName(t().general());
     scroll->setWidget(content);
     setBody(scroll);
+}
+
+void CustomerInfoDetailsTabWidget::sendSms(QWidget *anchor)
+{
+    const Customer *c = m_context.cubit->state().loaded();
+    if (!c || c->mobile.isEmpty())
+        return;
+    if (!shared_device::info().tenantHasSMSExtension()) {
+        auto *text = new QLabel(t().smsExtensionNotConfigured());
+        text->setTextFormat(Qt::PlainText);
+        text->setAlignment(Qt::AlignCenter);
+        text->setAccessibleName(t().smsExtensionNotConfigured());
+        GlobalPopover::open(anchor, text, PopoverDirection::top);
+        return;
+    }
+    if (!m_context.screens.notifications)
+        return;
+    startFlow(this,
+        openSms(this, m_context.screens.notifications,
+            { .customerUid = c->customerUid, .recipientMobileNumber = c->mobile, .recipientName = c->displayName }));
 }
 
 void CustomerInfoDetailsTabWidget::edit()

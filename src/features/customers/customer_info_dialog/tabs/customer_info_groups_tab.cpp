@@ -4,6 +4,7 @@
 #include "features/customers/customer_info_dialog/tabs/customer_info_tabs.h"
 
 #include "data/support/flows/start_flow.h"
+#include "features/customers/customer_groups/customer_group_open_dialog.h"
 #include "features/customers/customer_groups/customer_group_search.h"
 #include "features/paging/global_list_item.h"
 #include "l10n/localizations.h"
@@ -46,15 +47,7 @@ CustomerInfoCustomerGroupsTabWidget::CustomerInfoCustomerGroupsTabWidget(
     : CustomerInfoTabBase(std::move(context), parent)
 {
     setObjectName(QStringLiteral("customerInfoGroupsTab"));
-    render();
-    connect(m_context.cubit, &CubitBase::stateChanged, this, [this] {
-        react();
-        render();
-    });
-    connect(m_context.shortcuts, &CubitBase::stateChanged, this, [this] {
-        if (m_context.shortcuts->state() == CustomerShortcutENUM::createNew)
-            add();
-    });
+    follow();
 }
 
 void CustomerInfoCustomerGroupsTabWidget::react()
@@ -121,7 +114,12 @@ void CustomerInfoCustomerGroupsTabWidget::render()
         GlobalListItem::Args item;
         item.body = name;
         item.onTap = [] {};
-        item.actions = { GlobalListItemAction::remove([this, uid] { startFlow(this, runRemove(uid)); }) };
+        // The tab neither waits for the group dialog nor refreshes after it.
+        const auto screens = m_context.screens;
+        item.actions = { GlobalListItemAction::remove([this, uid] { startFlow(this, runRemove(uid)); }),
+            GlobalListItemAction::show([this, screens, uid] {
+                startFlow(this, CustomerGroupOpenDialog::open(this, screens, uid));
+            }) };
         auto *row = new GlobalListItem(item);
         row->setAccessibleName(g.name);
         rows->addWidget(row);

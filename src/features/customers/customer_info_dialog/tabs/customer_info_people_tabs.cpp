@@ -124,15 +124,7 @@ CustomerInfoAddressesTabWidget::CustomerInfoAddressesTabWidget(
     : CustomerInfoTabBase(std::move(context), parent)
 {
     setObjectName(QStringLiteral("customerInfoAddressesTab"));
-    render();
-    connect(m_context.cubit, &CubitBase::stateChanged, this, [this] {
-        react();
-        render();
-    });
-    connect(m_context.shortcuts, &CubitBase::stateChanged, this, [this] {
-        if (m_context.shortcuts->state() == CustomerShortcutENUM::createNew)
-            create();
-    });
+    follow();
 }
 
 void CustomerInfoAddressesTabWidget::react()
@@ -262,15 +254,7 @@ CustomerInfoContactsTabWidget::CustomerInfoContactsTabWidget(
     : CustomerInfoTabBase(std::move(context), parent)
 {
     setObjectName(QStringLiteral("customerInfoContactsTab"));
-    render();
-    connect(m_context.cubit, &CubitBase::stateChanged, this, [this] {
-        react();
-        render();
-    });
-    connect(m_context.shortcuts, &CubitBase::stateChanged, this, [this] {
-        if (m_context.shortcuts->state() == CustomerShortcutENUM::createNew)
-            create();
-    });
+    follow();
 }
 
 void CustomerInfoContactsTabWidget::react()
