@@ -89,16 +89,14 @@ void followPreview(GlobalDialog *dialog, const AsyncState<Base64EncodedFile> &pr
         startFlow(dialog, GlobalPdfViewerDialog::open(dialog, *current.data));
 }
 
-// The button takes the focus as soon as it can be pressed, unless the user
-// has already moved into a field.
-void enableConfirm(GlobalDialog *dialog, GlobalButtonPrimary *button, bool enabled)
+// The button is where the dialog opens; it can take the focus only once the
+// store list has answered, so it takes it then, once.
+void enableConfirm(GlobalButtonPrimary *button, bool enabled, bool &focusedOnce)
 {
-    const bool wasEnabled = button->isEnabled();
     button->setEnabled(enabled);
-    if (enabled && !wasEnabled) {
-        QWidget *focus = dialog->focusWidget();
-        if (!focus || focus == dialog || !dialog->isAncestorOf(focus) || !focus->isVisible())
-            button->setFocus(Qt::OtherFocusReason);
+    if (enabled && !focusedOnce) {
+        focusedOnce = true;
+        button->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -160,8 +158,9 @@ void CashControlReportDialog::submit()
 void CashControlReportDialog::render(
     const CashControlState &previous, const CashControlState &current)
 {
-    enableConfirm(this, m_confirm,
-        current.selectedStore.has_value() && !current.previewReportState.isInProgress());
+    enableConfirm(m_confirm,
+        current.selectedStore.has_value() && !current.previewReportState.isInProgress(),
+        m_focusedConfirm);
     followPreview(this, previous.previewReportState, current.previewReportState);
 }
 
@@ -261,9 +260,10 @@ void ZReportDialog::render(const ZReportState &previous, const ZReportState &cur
         m_tillStoreKey = key;
         buildTillField(key.value_or(m_context.deviceStoreUid));
     }
-    enableConfirm(this, m_confirm,
+    enableConfirm(m_confirm,
         current.selectedStore.has_value() && current.selectedTill.has_value()
-            && !current.previewReportState.isInProgress());
+            && !current.previewReportState.isInProgress(),
+        m_focusedConfirm);
     followPreview(this, previous.previewReportState, current.previewReportState);
 }
 

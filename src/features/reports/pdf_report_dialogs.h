@@ -48,6 +48,7 @@ private:
     FutureStoreDropdownWidget *m_store = nullptr;
     GlobalDateFieldWidget *m_date = nullptr;
     GlobalButtonPrimary *m_confirm = nullptr;
+    bool m_focusedConfirm = false;
 };
 
 class ZReportDialog : public GlobalDialog {
@@ -76,4 +77,5 @@ private:
     std::optional<QString> m_tillStoreKey; // the store choice the till field was made for
     GlobalDateFieldWidget *m_date = nullptr;
     GlobalButtonPrimary *m_confirm = nullptr;
+    bool m_focusedConfirm = false;
 };

@@ -211,9 +211,9 @@ void TurnoverReportTotalsRow::placeCells()
         flexTotal += flexOf(c);
     int left = 0;
     for (int c = 0; c < kColumns; ++c) {
-        const int width = width() * flexOf(c) / flexTotal;
-        m_cells[c]->setGeometry(left + 8, 8, std::max(0, width - 16), cellHeight);
-        left += width;
+        const int share = width() * flexOf(c) / flexTotal;
+        m_cells[c]->setGeometry(left + 8, 8, std::max(0, share - 16), cellHeight);
+        left += share;
     }
 }
 

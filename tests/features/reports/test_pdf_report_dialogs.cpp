@@ -11,6 +11,8 @@
 #include "data/repository/repository_test_support.h"
 #include "data/repository/store_repository.h"
 #include "data/repository/till_repository.h"
+#include "data/support/session/user_manager.h"
+#include "demo_till_variants.h"
 #include "features/reports/pdf_report_dialogs.h"
 #include "fixed_clock.h"
 #include "l10n/localizations.h"
@@ -43,15 +45,27 @@ struct Harness {
 
     Harness()
     {
+        UserManager::instance().setUser({ .tenantUid = DemoTenant::tenant() });
+        await(DeviceManager::instance().setDeviceInfo(
+            standin::demoDeviceInfo(standin::DemoDeviceVariant::drawer)));
         window.resize(1280, 800);
         window.show();
         GlobalBanner::init(&window);
     }
     ~Harness() { GlobalBanner::clearBanner(); }
 
+    // The signed-in user's roles: a tenant administrator unless told.
+    std::optional<TenantUser> user = admin();
+
+    static TenantUser admin()
+    {
+        TenantUser user;
+        user.tenantRole = TenantRoleENUM::admin;
+        return user;
+    }
     PdfReportDialogContext context()
     {
-        return { reports, stores, tills, DemoTenant::tenant(), DemoTenant::store() };
+        return { reports, stores, tills, DemoTenant::tenant(), DemoTenant::store(), user };
     }
     template <class Dialog> Dialog *open()
     {
@@ -99,7 +113,11 @@ void typeDay(GlobalDateFieldWidget *field, QDate day)
 
 void pressSubmit()
 {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeModalWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
 }
 
 GlobalPdfViewerDialog *openViewer()
@@ -179,8 +197,7 @@ private Q_SLOTS:
         QPointer<CashControlReportDialog> dialog = h.open<CashControlReportDialog>();
         // At once, before the store list has answered.
         QVERIFY(!dialog->confirmButton()->isEnabled());
-        dialog->dateField()->dayBox()->editor()->setFocus();
-        pressSubmit();
+        QTest::keyClick(dialog, Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(dialog->cubit()->state().selectedStore);
         QTest::qWait(50);
         QVERIFY(h.documentRequests().isEmpty());
@@ -192,6 +209,7 @@ private Q_SLOTS:
         openViewer()->closeWithoutResult();
         // Nothing is kept: the same store and day are asked for again.
         QTRY_VERIFY(dialog->confirmButton()->isEnabled());
+        QApplication::setActiveWindow(dialog);
         dialog->confirmButton()->setFocus();
         pressSubmit();
         QTRY_COMPARE(h.documentRequests().size(), 2);
@@ -279,8 +297,18 @@ private Q_SLOTS:
         // Back office of the demo store only.
         await(DeviceManager::instance().saveAccessToken(
             h.demo.backend().mintAccessToken(QStringLiteral("1002"), 3600)));
+        TenantUser backOffice;
+        backOffice.tenantRole = TenantRoleENUM::access;
+        TenantUserStoreAccess access;
+        access.storeUid = DemoTenant::store();
+        access.storeRole = StoreRoleENUM::backoffice;
+        backOffice.storeAccess << access;
+        h.user = backOffice;
         QPointer<CashControlReportDialog> dialog = h.open<CashControlReportDialog>();
         QTRY_VERIFY(dialog->confirmButton()->isEnabled());
+        // Only the user's own store is offered; a store from elsewhere is
+        // refused by the backend all the same.
+        QCOMPARE(dialog->storeField()->dropdown()->itemLabels(), QStringList { u"Demo Store Oslo"_qs });
         Store bergen;
         bergen.storeUid = kBergen;
         bergen.name = u"Demo Store Bergen"_qs;

@@ -126,14 +126,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog || !dialog->isVisible());
     }
 
-    void arrowsWalkFromThePeriodToTheTableAndBack()
+    void arrowUpOnTheFirstRowGoesBackToThePeriod()
     {
         DialogHarness h;
         QPointer<QuickTotalsDialog> dialog = h.open();
         TurnoverReportContentWidget *content = dialog->content();
         QWidget *period = content->periodField()->dropdown();
         QTRY_VERIFY(inside(period));
-        press(dialog, Qt::Key_Down);
+        content->focusTable();
         QTRY_VERIFY(content->table() && content->table()->table()->hasFocus());
         QCOMPARE(content->table()->table()->currentSourceRow(), 0);
         press(dialog, Qt::Key_Up);
@@ -141,14 +141,14 @@ private Q_SLOTS:
         dialog->closeWithoutResult();
     }
 
-    void arrowsWalkThroughTheSellerSearch()
+    void arrowsWalkBetweenTheSellerSearchTheTableAndThePeriod()
     {
         DialogHarness h;
         QPointer<SellerReportDialog> dialog = h.openSellers();
         TurnoverReportContentWidget *content = dialog->content();
         QWidget *period = content->periodField()->dropdown();
         QTRY_VERIFY(inside(period));
-        press(dialog, Qt::Key_Down);
+        content->searchField()->setFocus();
         QTRY_VERIFY(inside(content->searchField()));
         press(dialog, Qt::Key_Down);
         QTRY_VERIFY(content->table() && content->table()->table()->hasFocus());

@@ -67,7 +67,7 @@ private Q_SLOTS:
         const QList<QLabel *> cells = table->totalsRow()->cells();
         QCOMPARE(cells.size(), header->count());
         for (int c = 0; c < header->count(); ++c) {
-            const QString title = table->model()->headerData(c, Qt::Horizontal).toString();
+            const QString title = table->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
             // Padding 8 either side and 20 for the sort arrow with its gap.
             QVERIFY2(titles.horizontalAdvance(title) + 36 <= header->sectionSize(c),
                 qPrintable(title));
