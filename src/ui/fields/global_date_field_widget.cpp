@@ -239,10 +239,8 @@ void GlobalDateFieldWidget::report()
 
 ValidationResult GlobalDateFieldWidget::check(const QString &text) const
 {
-    // Emptied boxes read "00.00.0000", which is no date but no typing
-    // fault either: the field is empty.
-    if (countsAsEmpty(text))
-        return m_args.isRequired ? ValidationResult(t().fieldIsRequired()) : std::nullopt;
+    if (!m_args.isRequired && countsAsEmpty(text))
+        return std::nullopt;
     return FormValidator::ensureDate(
         text, midnight(m_args.firstDate), midnight(m_args.lastDate), m_args.isRequired);
 }
