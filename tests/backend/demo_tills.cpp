@@ -24,6 +24,20 @@ DemoTill *TillDemoState::till(const QString &tillUid)
     return nullptr;
 }
 
+const DemoTill *TillDemoState::tillOf(const QString &storeUid, const QString &tillUid)
+{
+    if (storeUid == QLatin1StringView(kDemoStore))
+        return till(tillUid);
+    const auto store = otherStoreTills.constFind(storeUid);
+    if (store == otherStoreTills.cend())
+        return nullptr;
+    for (const auto &entry : *store) {
+        if (entry.till.tillUid == tillUid)
+            return &entry;
+    }
+    return nullptr;
+}
+
 bool isDemoStore(const PathParams &params)
 {
     return params.value(QStringLiteral("tenant")) == QLatin1StringView(kDemoTenant)
@@ -190,6 +204,14 @@ std::shared_ptr<TillDemoState> seed()
     kioskDay.status = wire::TillStatusENUM::closedNotCounted;
     kiosk.reports << kioskDay;
     state->tills << kiosk;
+
+    // Bergen's one till, so that a till chosen for Oslo can be seen not to
+    // travel with a change of store.
+    DemoTill bergen = kiosk;
+    bergen.till.tillUid = QStringLiteral("demo-till-bergen-1");
+    bergen.till.tillNumber = 1;
+    bergen.till.name = QStringLiteral("Bergen 1");
+    state->otherStoreTills[QStringLiteral("demo-store-bergen")] << bergen;
     return state;
 }
 
@@ -329,10 +351,12 @@ void registerTillDemo(Backend &backend)
         [&backend, state](const Request &r, const PathParams &p) {
             if (auto refused = backend.rejectUnlessUser(r))
                 return *refused;
-            if (!isDemoStore(p))
+            const QString storeUid = p.value(QStringLiteral("store"));
+            if (!isDemoStore(p) && !state->otherStoreTills.contains(storeUid))
                 return unknownStore();
             wire::TillListResponse list;
-            for (const auto &till : std::as_const(state->tills))
+            for (const auto &till :
+                isDemoStore(p) ? std::as_const(state->tills) : state->otherStoreTills.value(storeUid))
                 list.items << till.till;
             list.paging.pageNumber = 1;
             list.paging.pageSize = list.items.size();

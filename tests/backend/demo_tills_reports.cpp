@@ -715,9 +715,9 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
             auto store = reportStoreShare(r, p);
             if (auto *refusedStore = std::get_if<Reply>(&store))
                 return *refusedStore;
-            if (!isDemoStore(p))
-                return unknownTill();
-            const DemoTill *till = state->till(p.value(QStringLiteral("till")));
+            // A till of another store is as unknown as none.
+            const DemoTill *till = state->tillOf(
+                p.value(QStringLiteral("store")), p.value(QStringLiteral("till")));
             if (!till)
                 return unknownTill();
             const auto day = reportDay(r);

@@ -10,6 +10,7 @@
 #include "wire/parties/till_status_schemas.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -32,12 +33,17 @@ struct DemoTill {
 
 struct TillDemoState {
     QList<DemoTill> tills;
+    // The tills of the tenant's other stores, by store uid: listed and
+    // reported on, nothing more.
+    QHash<QString, QList<DemoTill>> otherStoreTills;
     int reportSerial = 0;
     // False once the device's till link was removed at the backend: the
     // device's own status routes answer "ErrTillNotFound".
     bool deviceTillLinked = true;
 
     DemoTill *till(const QString &tillUid);
+    // A till of that store, the demo store's included.
+    const DemoTill *tillOf(const QString &storeUid, const QString &tillUid);
     QString nextCashreportUid() { return QStringLiteral("demo-cashreport-%1").arg(++reportSerial); }
 };
 

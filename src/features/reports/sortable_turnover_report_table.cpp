@@ -8,6 +8,7 @@
 #include "ui/theme/color_theme.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 #include <QHBoxLayout>
@@ -28,6 +29,31 @@ int flexOf(int column)
 Qt::Alignment alignmentOf(int column)
 {
     return (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+}
+
+// Room for the column's title with a sort arrow beside it (any column may
+// be the sorted one) and for its total, each inside the padding of 8 on
+// either side; the rows are not measured, a level may hold thousands.
+int minimumColumnWidth(
+    int column, const QAbstractItemModel &model, const std::optional<TurnoverReportTotals> &footer)
+{
+    const QFontMetrics header(themeText().tableHeader(themeColors()).font());
+    int width = header.horizontalAdvance(
+                    model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString())
+        + 16 + 20 + 2;
+    if (footer && column > 0) {
+        QFont bold = themeText().bodyMedium.font();
+        bold.setWeight(QFont::DemiBold);
+        const QFontMetrics totals(bold);
+        const TurnoverReportTotals &t = *footer;
+        const qint64 amounts[] = { 0, t.turnoverAmount, t.revenueAmount, 0, t.discountAmount,
+            t.costAmount, 0 };
+        const QString text = column == 3 ? turnoverPercentText(t.revenuePercent)
+            : column == 6               ? QString::number(t.orderCount)
+                                        : turnoverAmountText(amounts[column]);
+        width = std::max(width, totals.horizontalAdvance(text) + 16 + 2);
+    }
+    return width;
 }
 
 } // namespace
@@ -129,22 +155,65 @@ TurnoverReportTotalsRow::TurnoverReportTotalsRow(TurnoverReportTotals totals, QW
 {
     setObjectName(QStringLiteral("turnoverReportTotalsRow"));
     setFocusPolicy(Qt::NoFocus);
-    auto *line = new QHBoxLayout(this);
-    line->setContentsMargins(8, 8, 8, 8);
-    line->setSpacing(0);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     const QStringList texts { t().total(), turnoverAmountText(totals.turnoverAmount),
         turnoverAmountText(totals.revenueAmount), turnoverPercentText(totals.revenuePercent),
         turnoverAmountText(totals.discountAmount), turnoverAmountText(totals.costAmount),
         QString::number(totals.orderCount) };
     for (int c = 0; c < kColumns; ++c) {
-        auto *cell = new QLabel(texts[c]);
+        auto *cell = new QLabel(texts[c], this);
         cell->setTextFormat(Qt::PlainText);
         cell->setAlignment(alignmentOf(c));
         setTextStyle(cell, TextStyleRole::bodyMedium);
         cell->setStyleSheet(QStringLiteral("font-weight: 600;"));
-        cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        line->addWidget(cell, flexOf(c));
         m_cells << cell;
+    }
+}
+
+void TurnoverReportTotalsRow::followColumns(QHeaderView *header)
+{
+    m_header = header;
+    connect(header, &QHeaderView::sectionResized, this, [this] { placeCells(); });
+    connect(header, &QHeaderView::geometriesChanged, this, [this] { placeCells(); });
+    placeCells();
+}
+
+QSize TurnoverReportTotalsRow::sizeHint() const
+{
+    int height = 0;
+    for (const QLabel *cell : m_cells)
+        height = std::max(height, cell->sizeHint().height());
+    return { 0, height + 16 };
+}
+
+void TurnoverReportTotalsRow::resizeEvent(QResizeEvent *)
+{
+    placeCells();
+}
+
+// Under a header, each cell takes its section less the table cells' own
+// padding of 8 on either side; without one, the columns' flex shares.
+void TurnoverReportTotalsRow::placeCells()
+{
+    const int cellHeight = height() - 16;
+    if (m_header && m_header->count() == kColumns) {
+        const int offset = m_header->viewport()->mapTo(window(), QPoint()).x()
+            - mapTo(window(), QPoint()).x();
+        for (int c = 0; c < kColumns; ++c) {
+            const int left = offset + m_header->sectionViewportPosition(c);
+            m_cells[c]->setGeometry(left + 8, 8, std::max(0, m_header->sectionSize(c) - 16),
+                cellHeight);
+        }
+        return;
+    }
+    int flexTotal = 0;
+    for (int c = 0; c < kColumns; ++c)
+        flexTotal += flexOf(c);
+    int left = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        const int share = width() * flexOf(c) / flexTotal;
+        m_cells[c]->setGeometry(left + 8, 8, std::max(0, share - 16), cellHeight);
+        left += share;
     }
 }
 
@@ -178,8 +247,10 @@ SortableTurnoverReportTable::SortableTurnoverReportTable(Args args, QWidget *par
     m_table->setSourceModel(m_model);
     // The state holder sorts; the table only shows its order.
     m_table->setSortingEnabled(false);
-    for (int c = 0; c < kColumns; ++c)
+    for (int c = 0; c < kColumns; ++c) {
         m_table->setColumnFlex(c, flexOf(c));
+        m_table->setColumnMinimumWidth(c, minimumColumnWidth(c, *m_model, m_args.footer));
+    }
     QHeaderView *header = m_table->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
@@ -227,6 +298,7 @@ SortableTurnoverReportTable::SortableTurnoverReportTable(Args args, QWidget *par
     column->addWidget(m_table, 1);
     if (m_args.footer) {
         m_totals = new TurnoverReportTotalsRow(*m_args.footer, this);
+        m_totals->followColumns(header);
         column->addWidget(m_totals);
     }
     if (m_args.focusFirstRow)

@@ -7,6 +7,8 @@
 #include "features/reports/turnover_report.h"
 
 #include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -47,17 +49,27 @@ struct TurnoverReportTotals {
 };
 
 // The totals under the rows, semi-bold on a band of its own; no keys.
+// Each figure stands under its column: the cells follow the table
+// header's sections as they are sized.
 class TurnoverReportTotalsRow : public QWidget {
     Q_OBJECT
 public:
     explicit TurnoverReportTotalsRow(TurnoverReportTotals totals, QWidget *parent = nullptr);
     QList<QLabel *> cells() const { return m_cells; }
 
+    // The header whose sections the cells line up under.
+    void followColumns(QHeaderView *header);
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void placeCells();
+
     QList<QLabel *> m_cells;
+    QPointer<QHeaderView> m_header;
 };
 
 class SortableTurnoverReportTable : public QWidget {

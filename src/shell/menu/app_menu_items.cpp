@@ -127,9 +127,8 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
                 Item::makeButton(openQuickTotals(), text.quickTotals()),
                 Item::makeButton(
                     dialogNotInThisVersion(text.warehouseHistory()), text.warehouseHistory()),
-                Item::makeButton(dialogNotInThisVersion(text.zReport()), text.zReport()),
-                Item::makeButton(
-                    dialogNotInThisVersion(text.cashControlReport()), text.cashControlReport()),
+                Item::makeButton(openZReport(), text.zReport()),
+                Item::makeButton(openCashControlReport(), text.cashControlReport()),
             },
             text.reports()),
         info.tenantHasServiceExtension() ? page(AppPageENUM::service, text.service())

@@ -3,10 +3,13 @@
 #include "data/repository/order_repository.h"
 #include "data/repository/reports_repository.h"
 #include "data/repository/store_repository.h"
+#include "data/repository/till_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/reports/pdf_report_dialogs.h"
 #include "features/reports/report_dialogs.h"
+#include "features/shared/device_context.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
 #include "shell/auth/auth_cubit.h"
@@ -55,6 +58,34 @@ QCoro::Task<> openTotals(QPointer<QWidget> parent)
         co_await QuickTotalsDialog::open(parent, std::move(*context));
 }
 
+std::optional<PdfReportDialogContext> documentContext()
+{
+    AppSession *session = AppMenuItems::session();
+    if (!session || !session->repositories)
+        return std::nullopt;
+    AppRepositories &r = *session->repositories;
+    PdfReportDialogContext context { r.reportsRepository(), r.storeRepository(),
+        r.tillRepository(), UserManager::instance().user().tenantUid,
+        shared_device::store().storeUid };
+    if (session->auth)
+        context.tenantUser = session->auth->state().tenantUser;
+    return context;
+}
+
+QCoro::Task<> openCashControl(QPointer<QWidget> parent)
+{
+    auto context = documentContext();
+    if (parent && context)
+        co_await CashControlReportDialog::open(parent, std::move(*context));
+}
+
+QCoro::Task<> openZ(QPointer<QWidget> parent)
+{
+    auto context = documentContext();
+    if (parent && context)
+        co_await ZReportDialog::open(parent, std::move(*context));
+}
+
 } // namespace
 
 namespace MenuEntryActions {
@@ -67,6 +98,16 @@ AppMenuAction openSellerReport()
 AppMenuAction openQuickTotals()
 {
     return [](QWidget *context) { startFlow(context, openTotals(QPointer<QWidget>(context))); };
+}
+
+AppMenuAction openCashControlReport()
+{
+    return [](QWidget *context) { startFlow(context, openCashControl(QPointer<QWidget>(context))); };
+}
+
+AppMenuAction openZReport()
+{
+    return [](QWidget *context) { startFlow(context, openZ(QPointer<QWidget>(context))); };
 }
 
 } // namespace MenuEntryActions

@@ -7,4 +7,6 @@
 namespace MenuEntryActions {
 AppMenuAction openSellerReport();
 AppMenuAction openQuickTotals();
+AppMenuAction openCashControlReport();
+AppMenuAction openZReport();
 } // namespace MenuEntryActions

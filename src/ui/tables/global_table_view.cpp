@@ -417,27 +417,54 @@ void GlobalTableView::applySizes()
     verticalHeader()->setDefaultSectionSize(int(std::lround(AppSizes::tableItemHeight())));
 }
 
+void GlobalTableView::setColumnMinimumWidth(int column, int width)
+{
+    if (m_minimumWidths.size() <= column)
+        m_minimumWidths.resize(column + 1, 0);
+    m_minimumWidths[column] = width;
+    applyFlexWidths();
+}
+
 void GlobalTableView::applyFlexWidths()
 {
     if (m_flex.isEmpty() || !model())
         return;
     const int columns = model()->columnCount();
-    int fixed = 0;
-    int flexTotal = 0;
-    for (int c = 0; c < columns; ++c) {
-        const int flex = c < m_flex.size() ? m_flex[c] : 0;
-        if (flex > 0)
-            flexTotal += flex;
-        else
-            fixed += columnWidth(c);
+    const auto flexOf = [this](int c) { return c < m_flex.size() ? m_flex[c] : 0; };
+    const auto minimumOf
+        = [this](int c) { return c < m_minimumWidths.size() ? m_minimumWidths[c] : 0; };
+    // A column whose share falls short of its minimum keeps the minimum and
+    // leaves the share; the others divide what is left, until none falls short.
+    QList<bool> pinned(columns, false);
+    QList<int> widths(columns, 0);
+    for (bool changed = true; changed;) {
+        changed = false;
+        int fixed = 0;
+        int flexTotal = 0;
+        for (int c = 0; c < columns; ++c) {
+            if (flexOf(c) <= 0)
+                fixed += columnWidth(c);
+            else if (pinned[c])
+                fixed += minimumOf(c);
+            else
+                flexTotal += flexOf(c);
+        }
+        if (flexTotal == 0)
+            break;
+        const int free = std::max(0, viewport()->width() - fixed);
+        for (int c = 0; c < columns; ++c) {
+            if (flexOf(c) <= 0 || pinned[c])
+                continue;
+            widths[c] = free * flexOf(c) / flexTotal;
+            if (widths[c] < minimumOf(c)) {
+                pinned[c] = true;
+                changed = true;
+            }
+        }
     }
-    if (flexTotal == 0)
-        return;
-    const int free = std::max(0, viewport()->width() - fixed);
     for (int c = 0; c < columns; ++c) {
-        const int flex = c < m_flex.size() ? m_flex[c] : 0;
-        if (flex > 0)
-            setColumnWidth(c, free * flex / flexTotal);
+        if (flexOf(c) > 0)
+            setColumnWidth(c, pinned[c] ? minimumOf(c) : widths[c]);
     }
 }
 

@@ -94,6 +94,9 @@ public:
     void setCurrentSourceRow(int row);
 
     void setColumnFlex(int column, int flex);
+    // A flex column never gets less than this; what it takes beyond its
+    // share comes out of the other flex columns.
+    void setColumnMinimumWidth(int column, int width);
 
 Q_SIGNALS:
     // Enter on the focused row, or a double click.
@@ -111,4 +114,5 @@ private:
 
     QSortFilterProxyModel *m_proxy;
     QList<int> m_flex;
+    QList<int> m_minimumWidths;
 };

@@ -1,5 +1,7 @@
-// The quick totals dialog with real key events against the stand-in: Esc
-// goes up one level and closes at the top, F1 closes from any level.
+// The drill-down dialogs with real key events against the stand-in: Esc
+// goes up one level and closes at the top, F1 closes from any level, and
+// the arrows walk from the period to the search (seller level) and the
+// table and back.
 
 #include "test_registry.h"
 
@@ -12,6 +14,10 @@
 #include "fixed_clock.h"
 #include "l10n/localizations.h"
 #include "time_zone.h"
+#include "ui/dropdowns/global_drop_down_button_widget.h"
+#include "ui/fields/global_date_range_field_widget.h"
+#include "ui/fields/global_text_field_widget.h"
+#include "features/reports/sortable_turnover_report_table.h"
 #include "ui/tables/global_table_view.h"
 #include "ui/widgets/global_button.h"
 
@@ -42,7 +48,31 @@ struct DialogHarness {
         });
         return dialog;
     }
+
+    QPointer<SellerReportDialog> openSellers()
+    {
+        window.resize(1280, 800);
+        window.show();
+        auto *dialog = new SellerReportDialog(
+            { orders, reports, stores, DemoTenant::tenant() }, &window);
+        dialog->QDialog::open();
+        QApplication::setActiveWindow(dialog);
+        Store store;
+        store.storeUid = DemoTenant::store();
+        store.name = QStringLiteral("Demo Store Oslo");
+        dialog->showReport(store);
+        (void)QTest::qWaitFor([dialog] {
+            return dialog->cubit()->state().status == AsyncStatus::complete;
+        });
+        return dialog;
+    }
 };
+
+bool inside(const QWidget *area)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && area && (focus == area || area->isAncestorOf(focus));
+}
 
 void press(QWidget *fallback, Qt::Key key)
 {
@@ -94,6 +124,39 @@ private Q_SLOTS:
         QCOMPARE(cubit->state().breadcrumbs.size(), 2);
         press(dialog, Qt::Key_F1);
         QTRY_VERIFY(!dialog || !dialog->isVisible());
+    }
+
+    void arrowUpOnTheFirstRowGoesBackToThePeriod()
+    {
+        DialogHarness h;
+        QPointer<QuickTotalsDialog> dialog = h.open();
+        TurnoverReportContentWidget *content = dialog->content();
+        QWidget *period = content->periodField()->dropdown();
+        QTRY_VERIFY(inside(period));
+        content->focusTable();
+        QTRY_VERIFY(content->table() && content->table()->table()->hasFocus());
+        QCOMPARE(content->table()->table()->currentSourceRow(), 0);
+        press(dialog, Qt::Key_Up);
+        QTRY_VERIFY(inside(period));
+        dialog->closeWithoutResult();
+    }
+
+    void arrowsWalkBetweenTheSellerSearchTheTableAndThePeriod()
+    {
+        DialogHarness h;
+        QPointer<SellerReportDialog> dialog = h.openSellers();
+        TurnoverReportContentWidget *content = dialog->content();
+        QWidget *period = content->periodField()->dropdown();
+        QTRY_VERIFY(inside(period));
+        content->searchField()->setFocus();
+        QTRY_VERIFY(inside(content->searchField()));
+        press(dialog, Qt::Key_Down);
+        QTRY_VERIFY(content->table() && content->table()->table()->hasFocus());
+        press(dialog, Qt::Key_Up);
+        QTRY_VERIFY(inside(content->searchField()));
+        press(dialog, Qt::Key_Up);
+        QTRY_VERIFY(inside(period));
+        dialog->closeWithoutResult();
     }
 };
 

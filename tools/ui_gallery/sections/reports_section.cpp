@@ -2,8 +2,9 @@
 // (stores with totals, product groups, products, a product's orders, an
 // invoice order and a cash order), an empty level, a level whose load
 // failed (the level before it stays), and the seller report's store list
-// and its seller level with a search. The state holders here are linked to
-// no backend; the states are shown straight.
+// and its seller level with a search; the cash control and Z report
+// dialogs as they open. The state holders here are linked to no backend;
+// the states are shown straight.
 
 #include "gallery_sections.h"
 
@@ -11,6 +12,8 @@
 #include "data/repository/order_repository.h"
 #include "data/repository/reports_repository.h"
 #include "data/repository/store_repository.h"
+#include "data/repository/till_repository.h"
+#include "features/reports/pdf_report_dialogs.h"
 #include "features/reports/report_dialogs.h"
 #include "features/reports/turnover_report_content.h"
 
@@ -21,6 +24,7 @@ struct GalleryReports {
     OrderRepository orders { *clients->coreApi };
     ReportsRepository reports { *clients->coreApi };
     StoreRepository stores { *clients->coreApi };
+    TillRepository tills { *clients->coreApi };
 };
 
 GalleryReports &repositories()
@@ -33,6 +37,13 @@ ReportDialogContext context()
 {
     auto &r = repositories();
     return { r.orders, r.reports, r.stores, QStringLiteral("demo-tenant") };
+}
+
+PdfReportDialogContext documentContext()
+{
+    auto &r = repositories();
+    return { r.reports, r.stores, r.tills, QStringLiteral("demo-tenant"),
+        QStringLiteral("demo-store") };
 }
 
 template <class Row> TurnoverReport figures(Row row, const QString &name, qint64 turnover)
@@ -238,5 +249,9 @@ QList<GallerySection> reportsGallerySections()
         { QStringLiteral("seller-report-search"),
             QStringLiteral("Seller report, a search over the sellers"),
             [] { return sellerLevel(QStringLiteral("man")); } },
+        { QStringLiteral("cash-control-report"), QStringLiteral("Cash control report"),
+            [] { return new CashControlReportDialog(documentContext()); } },
+        { QStringLiteral("z-report"), QStringLiteral("Z report"),
+            [] { return new ZReportDialog(documentContext()); } },
     };
 }
