@@ -54,6 +54,10 @@ QCoro::Task<> onParkOrConfirmOrder(
 // delete.
 QCoro::Task<> onDeleteOrderDialog(QPointer<QWidget> context, QPointer<SaleCubit> sale);
 
-// The order's visible and internal notes on two tabs; only the texts that
-// changed are sent.
-QCoro::Task<> onOpenOrderNoteDialog(QPointer<QWidget> context, QPointer<SaleCubit> sale);
+// The order's notes' tabs, in the note dialog's order.
+enum class OrderNoteIndex { open, internal };
+
+// The order's visible and internal notes on two tabs, starting on the one
+// named; only the texts that changed are sent.
+QCoro::Task<> onOpenOrderNoteDialog(QPointer<QWidget> context, QPointer<SaleCubit> sale,
+    OrderNoteIndex initialIndex = OrderNoteIndex::open);
