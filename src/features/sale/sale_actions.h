@@ -6,6 +6,8 @@
 //
 //   auto starting = onCreateOrder(this, &sale, {});
 
+#include "data/models/sales/sales_enums.h"
+
 #include <QCoroTask>
 #include <QPointer>
 
@@ -53,9 +55,6 @@ QCoro::Task<> onParkOrConfirmOrder(
 // Asks, then deletes the open order; nothing when its allowed actions lack
 // delete.
 QCoro::Task<> onDeleteOrderDialog(QPointer<QWidget> context, QPointer<SaleCubit> sale);
-
-// The order's notes' tabs, in the note dialog's order.
-enum class OrderNoteIndex { open, internal };
 
 // The order's visible and internal notes on two tabs, starting on the one
 // named; only the texts that changed are sent.

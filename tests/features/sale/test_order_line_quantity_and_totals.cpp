@@ -11,6 +11,8 @@
 #include "features/sale/keyboard/open_sale_view.h"
 #include "features/sale/keyboard/order_exit_actions.h"
 #include "features/sale/keyboard/order_summary_sections.h"
+#include "features/sale/keyboard/order_table/order_table_row_widget.h"
+#include "features/sale/keyboard/order_table_rows_widget.h"
 #include "features/shared/order_items/order_item_change_quantity_dialog.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -23,6 +25,7 @@
 
 #include <QApplication>
 #include <QJsonObject>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -62,8 +65,8 @@ struct Heard {
 OrderItemChangeQuantityActions recording(
     std::shared_ptr<Heard> heard, std::optional<double> minimum, std::optional<double> maximum)
 {
-    return { .onQuantityChanged = [heard](QWidget *, const OrderItem &,
-                                      qint64 quantity) { heard->changed << quantity; },
+    return { .onQuantityChanged
+        = [heard](QWidget *, const OrderItem &, qint64 quantity) { heard->changed << quantity; },
         .onDelete = [heard](QWidget *, const OrderItem &) { ++heard->deleted; },
         .minimum = minimum,
         .maximum = maximum };
@@ -168,20 +171,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("deleted");
         QTest::addColumn<QString>("error");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("unchanged closes") << qint64(100) << false << "" << 0 << "1"
-                                          << QList<qint64>() << 0 << "" << true;
+        QTest::newRow("unchanged closes")
+            << qint64(100) << false << "" << 0 << "1" << QList<qint64>() << 0 << "" << true;
         QTest::newRow("1,0 for 1 is a change") << qint64(100) << false << "1,0" << 0 << "1,0"
                                                << QList<qint64> { 100 } << 0 << "" << false;
-        QTest::newRow("zero deletes") << qint64(100) << false << "0" << 0 << "0"
-                                      << QList<qint64>() << 1 << "" << false;
+        QTest::newRow("zero deletes")
+            << qint64(100) << false << "0" << 0 << "0" << QList<qint64>() << 1 << "" << false;
         QTest::newRow("a point becomes a comma") << qint64(100) << false << "2.5" << 0 << "2,5"
                                                  << QList<qint64> { 250 } << 0 << "" << false;
         QTest::newRow("no third decimal") << qint64(100) << false << "2,555" << 0 << "2,55"
                                           << QList<qint64> { 255 } << 0 << "" << false;
         QTest::newRow("negative") << qint64(100) << false << "-3" << 0 << "-3"
                                   << QList<qint64> { -300 } << 0 << "" << false;
-        QTest::newRow("above the bound of one") << qint64(100) << true << "2" << 0 << "2"
-                                                << QList<qint64>() << 0 << "Invalid quantity" << false;
+        QTest::newRow("above the bound of one")
+            << qint64(100) << true << "2" << 0 << "2" << QList<qint64>() << 0 << "Invalid quantity"
+            << false;
         QTest::newRow("plus past the bound is refused on submit")
             << qint64(100) << true << "" << 1 << "2" << QList<qint64>() << 0 << "Invalid quantity"
             << false;
@@ -189,9 +193,9 @@ private Q_SLOTS:
                                                     << QList<qint64> { -100 } << 0 << "" << false;
         QTest::newRow("plus twice") << qint64(150) << false << "" << 2 << "1,7"
                                     << QList<qint64> { 170 } << 0 << "" << false;
-        QTest::newRow("empty is required") << qint64(100) << false << "<clear>" << 0 << ""
-                                           << QList<qint64>() << 0 << "The field is required."
-                                           << false;
+        QTest::newRow("empty is required")
+            << qint64(100) << false << "<clear>" << 0 << "" << QList<qint64>() << 0
+            << "The field is required." << false;
     }
     void submittingTheQuantity()
     {
@@ -274,7 +278,8 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(answer->done);
         QCOMPARE(answer->value, std::optional(true));
-        const auto sent = sale.sent(method, QStringLiteral("/items/") + line.orderItem.orderItemUid);
+        const auto sent
+            = sale.sent(method, QStringLiteral("/items/") + line.orderItem.orderItemUid);
         QCOMPARE(sent.size(), 1);
         if (method == "PUT") {
             QCOMPARE(sent.first().json().toObject().value(u"quantityOrdered"_qs).toInteger(), 300);
@@ -376,6 +381,61 @@ private Q_SLOTS:
         QVERIFY(!qobject_cast<OrderExitActionsDialog *>(QApplication::activeModalWidget()));
     }
 
+    // A row dragged with the pointer is stored with the key for where it was
+    // dropped; a short slip of the hand moves nothing.
+    void aRowDraggedWithThePointer_data()
+    {
+        QTest::addColumn<bool>("farEnough");
+        QTest::newRow("dropped after the last line") << true;
+        QTest::newRow("a slip of the hand") << false;
+    }
+    void aRowDraggedWithThePointer()
+    {
+        QFETCH(bool, farEnough);
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe, kKopp, kKaffe });
+        // In the order the table shows them.
+        QList<OrderItem> before;
+        for (const auto &line : sale.state().getOrderLines())
+            before << line.orderItem;
+        OpenSaleView view(*sale.cubit, {});
+        view.resize(1400, 900);
+        view.show();
+        activate(&view);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        OrderTableRowsWidget *rows = view.rows();
+        QCOMPARE(rows->rows().size(), 3);
+        OrderTableRowWidget *first = rows->rows().first();
+        const QPoint start = first->rect().center();
+        QWidget *grabbed = first->childAt(start) ? first->childAt(start) : first;
+        const QPoint inGrabbed = grabbed->mapFrom(first, start);
+        sale.backend().clearRequests();
+        QTest::mousePress(grabbed, Qt::LeftButton, Qt::NoModifier, inGrabbed);
+        const QPoint end = farEnough
+            ? grabbed->mapFrom(rows, QPoint(start.x(), rows->rows().last()->geometry().bottom() - 2))
+            : inGrabbed + QPoint(1, 1);
+        QMouseEvent moved(QEvent::MouseMove, QPointF(end), QPointF(grabbed->mapToGlobal(end)),
+            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grabbed, &moved);
+        QCOMPARE(rows->move().dragging, farEnough);
+        if (farEnough)
+            QCOMPARE(rows->move().target, std::optional(3));
+        QTest::mouseRelease(grabbed, Qt::LeftButton, Qt::NoModifier, end);
+        QVERIFY(!rows->move().dragging);
+        const QString path = QStringLiteral("/items/") + before[0].orderItemUid;
+        if (!farEnough) {
+            QTest::qWait(50);
+            QCOMPARE(sale.sent("PUT", path).size(), 0);
+            return;
+        }
+        QTRY_COMPARE(sale.sent("PUT", path).size(), 1);
+        // The first line now comes last.
+        QTRY_COMPARE(sale.state().getOrderLines().last().orderItem.orderItemUid,
+            before[0].orderItemUid);
+        QCOMPARE(sale.state().getOrderLines().first().orderItem.orderItemUid,
+            before[1].orderItemUid);
+    }
+
     void theNotesShowWhatTheOrderHas_data()
     {
         using Note = OrderNoteSectionWidget::Note;
@@ -383,13 +443,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("internal");
         QTest::addColumn<QStringList>("additional");
         QTest::addColumn<QList<Note>>("shown");
-        QTest::newRow("none at all") << "" << "" << QStringList() << QList<Note>();
-        QTest::newRow("visible only") << "Ring før levering" << "" << QStringList()
-                                      << QList<Note> { Note::visible };
-        QTest::newRow("internal only") << "" << "Betalt forskudd" << QStringList()
-                                       << QList<Note> { Note::internal };
+        QTest::newRow("none at all") << ""
+                                     << "" << QStringList() << QList<Note>();
+        QTest::newRow("visible only") << "Ring før levering"
+                                      << "" << QStringList() << QList<Note> { Note::visible };
+        QTest::newRow("internal only")
+            << ""
+            << "Betalt forskudd" << QStringList() << QList<Note> { Note::internal };
         QTest::newRow("additional first")
-            << "Synlig" << "Intern" << QStringList { "Fra nettbutikken" }
+            << "Synlig"
+            << "Intern" << QStringList { "Fra nettbutikken" }
             << QList<Note> { Note::additional, Note::visible, Note::internal };
     }
     void theNotesShowWhatTheOrderHas()
@@ -411,8 +474,8 @@ private Q_SLOTS:
         OrderNoteSectionWidget section([](bool) {});
         section.render(state);
         QCOMPARE(section.shownNotes(), shown);
-        QCOMPARE(section.isVisibleTo(section.parentWidget()) || !section.isHidden(),
-            !shown.isEmpty());
+        QCOMPARE(
+            section.isVisibleTo(section.parentWidget()) || !section.isHidden(), !shown.isEmpty());
         QCOMPARE(section.boxes().size(), shown.size());
     }
 
@@ -466,7 +529,8 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QTRY_COMPARE(dialog->shownPage(), page);
         QTest::qWait(50);
-        QCOMPARE(sale.count("GET", QStringLiteral("/products/") + productUid + QStringLiteral("/media")),
+        QCOMPARE(
+            sale.count("GET", QStringLiteral("/products/") + productUid + QStringLiteral("/media")),
             1);
         if (page == u"gallery") {
             QCOMPARE(dialog->gallery()->thumbnails().size(), 3);
@@ -495,7 +559,8 @@ private Q_SLOTS:
             << 3 << 0 << Move::previous << false << 2 << 0;
         QTest::newRow("previous from the first goes to the owner")
             << 3 << 0 << Move::previous << true << 0 << 1;
-        QTest::newRow("previous elsewhere stays inside") << 3 << 2 << Move::previous << true << 1 << 0;
+        QTest::newRow("previous elsewhere stays inside")
+            << 3 << 2 << Move::previous << true << 1 << 0;
     }
     void theGalleryMoves()
     {

@@ -26,13 +26,13 @@ ProductImageGalleryDialog::ProductImageGalleryDialog(
     startFlow(this, load(&repository, std::move(productUid)));
 }
 
-QCoro::Task<> ProductImageGalleryDialog::show(QPointer<QWidget> context,
-    ProductRepository *repository, QString name, QString productUid)
+QCoro::Task<> ProductImageGalleryDialog::show(
+    QPointer<QWidget> context, ProductRepository *repository, QString name, QString productUid)
 {
     if (!context || !repository)
         co_return;
-    co_await GlobalDialog::showAndWait(
-        new ProductImageGalleryDialog(*repository, std::move(name), std::move(productUid), context));
+    co_await GlobalDialog::showAndWait(new ProductImageGalleryDialog(
+        *repository, std::move(name), std::move(productUid), context));
 }
 
 QString ProductImageGalleryDialog::shownPage() const

@@ -17,12 +17,12 @@ class QStackedWidget;
 class ProductImageGalleryDialog : public GlobalDialog {
     Q_OBJECT
 public:
-    ProductImageGalleryDialog(ProductRepository &repository, QString name, QString productUid,
-        QWidget *parent = nullptr);
+    ProductImageGalleryDialog(
+        ProductRepository &repository, QString name, QString productUid, QWidget *parent = nullptr);
 
     // Completes when the dialog has closed.
-    static QCoro::Task<> show(QPointer<QWidget> context, ProductRepository *repository,
-        QString name, QString productUid);
+    static QCoro::Task<> show(
+        QPointer<QWidget> context, ProductRepository *repository, QString name, QString productUid);
 
     // What the dialog shows now: "loading", "gallery" or "empty".
     QString shownPage() const;

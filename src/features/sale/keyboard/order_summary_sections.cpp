@@ -183,8 +183,8 @@ void SettlementSectionWidget::paintEvent(QPaintEvent *)
         const QFont light = text.bodyLarge.withWeight(300).font();
         const QColor ink = colors.onSurface;
         const QRectF inner = box.adjusted(kPadding, kGap, -kPadding, -kGap);
-        row(QRectF(inner.left(), inner.top(), inner.width(), kRow), t().dg(),
-            m_look.marginPercent, light, light, ink);
+        row(QRectF(inner.left(), inner.top(), inner.width(), kRow), t().dg(), m_look.marginPercent,
+            light, light, ink);
         row(QRectF(inner.left(), inner.top() + kRow, inner.width(), kRow), t().revenue(),
             m_look.profit, light, light, ink);
         area.setTop(box.bottom() + kGap);
@@ -199,8 +199,7 @@ void SettlementSectionWidget::paintEvent(QPaintEvent *)
     if (m_look.prePaid) {
         const QFont body = text.bodyLarge.font();
         row(QRectF(inner.left(), inner.top() + kRow, inner.width(), kRow), t().prePaid(),
-            *m_look.prePaid, body, text.bodyLarge.withWeight(600).font(),
-            FixedColors::copper);
+            *m_look.prePaid, body, text.bodyLarge.withWeight(600).font(), FixedColors::copper);
     }
 }
 

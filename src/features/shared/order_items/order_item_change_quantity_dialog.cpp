@@ -59,9 +59,10 @@ OrderItemChangeQuantityDialog::OrderItemChangeQuantityDialog(
 
     auto *steps = new QHBoxLayout;
     steps->setSpacing(12);
-    m_decrease = new GlobalButtonSecondary(
-        { .label = QString(), .icon = KitIcon::remove, .expandWidth = true,
-            .accessibleName = t().remove() },
+    m_decrease = new GlobalButtonSecondary({ .label = QString(),
+                                               .icon = KitIcon::remove,
+                                               .expandWidth = true,
+                                               .accessibleName = t().remove() },
         [this] { step(Step::decrease); });
     m_field = new GlobalAmountTextFieldWidget({
         .autofocus = true,
@@ -81,9 +82,10 @@ OrderItemChangeQuantityDialog::OrderItemChangeQuantityDialog(
         .accessibleName = t().quantity(),
     });
     m_field->setFixedWidth(int(std::lround(AppSizesScaler::instance().scaled(70))));
-    m_increase = new GlobalButtonSecondary(
-        { .label = QString(), .icon = KitIcon::add, .expandWidth = true,
-            .accessibleName = t().add() },
+    m_increase = new GlobalButtonSecondary({ .label = QString(),
+                                               .icon = KitIcon::add,
+                                               .expandWidth = true,
+                                               .accessibleName = t().add() },
         [this] { step(Step::increase); });
     steps->addWidget(m_decrease, 1);
     steps->addWidget(m_field, 0, Qt::AlignTop);

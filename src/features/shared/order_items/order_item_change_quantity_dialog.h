@@ -21,8 +21,8 @@ class GlobalButtonBody;
 
 struct OrderItemChangeQuantityActions {
     // The new quantity in hundredths, never 0.
-    std::function<void(QWidget *context, const OrderItem &item, qint64 quantity)>
-        onQuantityChanged = {};
+    std::function<void(QWidget *context, const OrderItem &item, qint64 quantity)> onQuantityChanged
+        = {};
     // The quantity was set to 0.
     std::function<void(QWidget *context, const OrderItem &item)> onDelete = {};
     // In pieces; the steps may go past them, a submit never does.
