@@ -145,7 +145,8 @@ QCoro::Task<> onDeleteOrderDialog(QPointer<QWidget> context, QPointer<SaleCubit>
     co_await sale->onOrderDeleted();
 }
 
-QCoro::Task<> onOpenOrderNoteDialog(QPointer<QWidget> context, QPointer<SaleCubit> sale)
+QCoro::Task<> onOpenOrderNoteDialog(
+    QPointer<QWidget> context, QPointer<SaleCubit> sale, OrderNoteIndex initialIndex)
 {
     if (!context || !sale || !sale->state().openOrder())
         co_return;
@@ -156,6 +157,7 @@ QCoro::Task<> onOpenOrderNoteDialog(QPointer<QWidget> context, QPointer<SaleCubi
     };
     GlobalTextareaMultipleDialogOptions options;
     options.dialogSubtitle = order.orderNumber;
+    options.initialTabIndex = int(initialIndex);
     const auto results
         = co_await GlobalTextareaMultipleDialog::open(context, t().note(), tabs, options);
     if (!results || results->size() != 2 || !sale)

@@ -6,6 +6,8 @@
 //
 //   auto starting = onCreateOrder(this, &sale, {});
 
+#include "data/models/sales/sales_enums.h"
+
 #include <QCoroTask>
 #include <QPointer>
 
@@ -54,6 +56,7 @@ QCoro::Task<> onParkOrConfirmOrder(
 // delete.
 QCoro::Task<> onDeleteOrderDialog(QPointer<QWidget> context, QPointer<SaleCubit> sale);
 
-// The order's visible and internal notes on two tabs; only the texts that
-// changed are sent.
-QCoro::Task<> onOpenOrderNoteDialog(QPointer<QWidget> context, QPointer<SaleCubit> sale);
+// The order's visible and internal notes on two tabs, starting on the one
+// named; only the texts that changed are sent.
+QCoro::Task<> onOpenOrderNoteDialog(QPointer<QWidget> context, QPointer<SaleCubit> sale,
+    OrderNoteIndex initialIndex = OrderNoteIndex::open);

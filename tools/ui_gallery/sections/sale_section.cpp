@@ -24,6 +24,8 @@
 #include "ui/widgets/global_button.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/dialogs/park_order_valid_until_dialog.h"
+#include "features/sale/dialogs/product_image_gallery_dialog.h"
+#include "features/shared/order_items/order_item_change_quantity_dialog.h"
 #include "features/sale/dialogs/replace_order_actions_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "l10n/localizations.h"
@@ -124,6 +126,11 @@ SaleState saleWithOrder()
     order.items[1].itemCost = 16000;
     order.items[1].itemGrossProfitAmount = -1100;
     order.items[1].itemGrossProfitPercentage = -738;
+    order.note = QStringLiteral("Ring kunden før levering");
+    order.internalNote = QStringLiteral("Betalt forskudd i nettbutikken");
+    order.orderTotals.grandTotal = 13980 + 14900 - 49900 + 9900;
+    order.orderTotals.grossProfitAmount = -4400;
+    order.orderTotals.grossProfitPercentage = -1250;
     SaleState state;
     state.order = AsyncData<Order>::complete(order);
     state.returnMode = true;
@@ -196,6 +203,20 @@ QWidget *changePrice()
     return new OrderItemChangePriceDialog(sale().cubit, item);
 }
 
+QWidget *changeQuantity()
+{
+    OrderItem item = line(QStringLiteral("l1"), QStringLiteral("7041"),
+        QStringLiteral("Kaffe Friele 250 g"), 150, 6990, 1);
+    return new OrderItemChangeQuantityDialog(item, { .minimum = -1, .maximum = 1 });
+}
+
+QWidget *imageGallery()
+{
+    // Linked to no backend, the dialog shows that it found no pictures.
+    return new ProductImageGalleryDialog(
+        sale().products, QStringLiteral("Sykkelhjelm Aero"), QStringLiteral("demo-product-hjelm"));
+}
+
 QWidget *parkUntil()
 {
     GlobalConfirmDialogOptions options;
@@ -260,6 +281,10 @@ QList<GallerySection> saleGallerySections()
             [] { return priceReduction(); } },
         { QStringLiteral("sale-change-price"), QStringLiteral("Change price of a line"),
             [] { return changePrice(); } },
+        { QStringLiteral("sale-change-quantity"), QStringLiteral("Change quantity of a line"),
+            [] { return changeQuantity(); } },
+        { QStringLiteral("sale-image-gallery"), QStringLiteral("Pictures of a product"),
+            [] { return imageGallery(); } },
         { QStringLiteral("sale-park-until"), QStringLiteral("Park until a date"),
             [] { return parkUntil(); } },
         { QStringLiteral("sale-replace-order"), QStringLiteral("Another order is open"),

@@ -1,6 +1,8 @@
 #include "features/sale/keyboard/open_sale_view.h"
 
 #include "data/support/flows/start_flow.h"
+#include "features/sale/keyboard/order_exit_actions.h"
+#include "features/sale/keyboard/order_summary_sections.h"
 #include "features/sale/keyboard/order_table/order_table_header_widget.h"
 #include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
 #include "features/sale/keyboard/order_table/order_table_row_widget.h"
@@ -103,15 +105,28 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     , m_inputRow(new OrderTableInputRowWidget(sale))
 {
     setObjectName(QStringLiteral("openSaleView"));
+    const QPointer<QWidget> self(this);
+    const QPointer<SaleCubit> holder(&sale);
+    m_notes = new OrderNoteSectionWidget([self, holder](bool internal) {
+        startFlow(self,
+            onOpenOrderNoteDialog(
+                self, holder, internal ? OrderNoteIndex::internal : OrderNoteIndex::open));
+    });
+    m_settlement = new SettlementSectionWidget(
+        [self, holder] { startFlow(self, onOpenExitModal(self, holder)); });
     auto *header = new QHBoxLayout;
     header->setSpacing(8);
+    header->addWidget(m_notes, 0, Qt::AlignTop);
     header->addStretch();
     header->addWidget(
-        new GlobalChipWidget(m_returnChip, { .fill = [] { return FixedColors::peach; } }));
+        new GlobalChipWidget(m_returnChip, { .fill = [] { return FixedColors::peach; } }),
+        0, Qt::AlignTop);
     header->addWidget(
-        new GlobalChipWidget(m_vatFreeChip, { .fill = [] { return FixedColors::lavender; } }));
+        new GlobalChipWidget(m_vatFreeChip, { .fill = [] { return FixedColors::lavender; } }),
+        0, Qt::AlignTop);
     header->addWidget(
-        new GlobalChipWidget(m_orderLabel, { .fill = [] { return FixedColors::lavender; } }));
+        new GlobalChipWidget(m_orderLabel, { .fill = [] { return FixedColors::lavender; } }),
+        0, Qt::AlignTop);
 
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("orderTableScroll"));
@@ -130,6 +145,11 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     table->addWidget(m_inputRow);
     table->addWidget(scroll, 1);
     column->addLayout(table, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->setContentsMargins(0, 0, 0, 20);
+    bottom->addStretch();
+    bottom->addWidget(m_settlement, 0, Qt::AlignRight | Qt::AlignBottom);
+    column->addLayout(bottom);
     // The arrows go from the input row to the first line, and from beyond
     // the first and last lines back to the product search.
     m_rows->setRefocusProductSearch([this] { m_inputRow->focusProductSearch(); });
@@ -209,4 +229,7 @@ void OpenSaleView::render(const SaleState &state)
         state.createNextAsVatFree || (order && order->vatFree));
     m_rows->render(state);
     m_header->setShowMargins(state.displayGrossProfit);
+    m_notes->render(state);
+    m_settlement->render(state);
+    m_settlement->setVisible(state.canPark());
 }

@@ -11,12 +11,14 @@
 
 #include <functional>
 
+class OrderNoteSectionWidget;
 class OrderTableHeaderWidget;
 class OrderTableInputRowWidget;
 class OrderTableRowsWidget;
 class QLabel;
 class SaleCubit;
 class SaleCubitListener;
+class SettlementSectionWidget;
 
 class OpenSaleView : public QWidget {
     Q_OBJECT
@@ -34,6 +36,8 @@ public:
     OrderTableHeaderWidget *header() const { return m_header; }
     OrderTableInputRowWidget *inputRow() const { return m_inputRow; }
     SaleCubitListener *listener() const { return m_listener; }
+    OrderNoteSectionWidget *notes() const { return m_notes; }
+    SettlementSectionWidget *settlement() const { return m_settlement; }
     // The order keys, for the dialog to ask when nothing inside has the focus.
     KeyHandler orderKeys() const;
 
@@ -48,6 +52,8 @@ private:
     OrderTableHeaderWidget *m_header = nullptr;
     OrderTableRowsWidget *m_rows = nullptr;
     OrderTableInputRowWidget *m_inputRow = nullptr;
+    OrderNoteSectionWidget *m_notes = nullptr;
+    SettlementSectionWidget *m_settlement = nullptr;
     SaleCubitListener *m_listener = nullptr;
     ShortcutBindings m_bindings;
 };

@@ -2,9 +2,11 @@
 
 #include "data/support/flows/start_flow.h"
 #include "data/support/orders/sort_order_calculator.h"
+#include "features/sale/add_product/sale_serialnumbers.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_product_screens.h"
 #include "l10n/localizations.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_events.h"
@@ -16,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
 #include <QVBoxLayout>
@@ -95,6 +98,7 @@ OrderTableRowsWidget::OrderTableRowsWidget(SaleCubit &sale, QWidget *parent)
         return onMoveKey(event);
     });
     connect(qApp, &QApplication::focusChanged, this, [this] { onFocusChanged(); });
+    qApp->installEventFilter(this);
     const QPointer<OrderTableRowsWidget> self(this);
     m_sale.listen(this, [self](const SaleState &previous, const SaleState &current) {
         if (self && current.orderItemRemoveState.status != previous.orderItemRemoveState.status
@@ -268,6 +272,16 @@ ShortcutBindings OrderTableRowsWidget::lineShortcuts()
             if (hasMethod)
                 neighbour(SaleNeighbour::deliveries);
         })),
+        // Enter on a line that is not a note: the product's card in sale
+        // context, its add-ons going on as add-ons of this line.
+        custom(Qt::Key_Return, false).bind(onLine([self](const OrderLine &line, const SaleState &) {
+            if (line.lineType != OrderLineType::note)
+                startFlow(self, openSaleProductCard(self, line.orderItem.productUid, line.orderItem));
+        })),
+        custom(Qt::Key_S, true).bind(onLine([self, this](const OrderLine &line, const SaleState &state) {
+            if (state.orderLineCanHaveSerialNumber(line))
+                startFlow(self, onOpenOrderItemEditSerialNumberDialog(self, &m_sale, line.orderItem));
+        })),
         custom(Qt::Key_Delete, false).bind(onLine([this](const OrderLine &line, const SaleState &state) {
             if (state.orderItemIsFreight(line.orderItem) || line.isPackageComponent())
                 return;
@@ -361,6 +375,70 @@ void OrderTableRowsWidget::reorder(int from, int to)
     if (to < m_lines.size() && !m_lines.at(to).isReordable())
         return;
     storeMove(from, to);
+}
+
+int OrderTableRowsWidget::dropTargetAt(const QPoint &point) const
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const QRect box = m_rows.at(i)->geometry();
+        if (point.y() < box.center().y())
+            return i;
+    }
+    return int(m_rows.size());
+}
+
+bool OrderTableRowsWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove
+        && type != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint global = mouse->globalPosition().toPoint();
+    if (type == QEvent::MouseButtonPress) {
+        // An ignored press travels on to the parents: those of a row it came
+        // from keep the press that the row took.
+        if (!widget || widget == this || widget->isAncestorOf(this))
+            return false;
+        m_press.reset();
+        if (mouse->button() != Qt::LeftButton || m_move.dragging || !isAncestorOf(widget))
+            return false;
+        for (int i = 0; i < m_rows.size(); ++i) {
+            OrderTableRowWidget *row = m_rows.at(i);
+            if ((row == widget || row->isAncestorOf(widget)) && m_lines.at(i).isReordable()) {
+                m_press = std::pair { i, global };
+                break;
+            }
+        }
+        return false;
+    }
+    if (type == QEvent::MouseMove) {
+        if (!m_press || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        if (!m_pointerDrag) {
+            // A short slip of the hand is still a tap on the cell.
+            if ((global - m_press->second).manhattanLength() < QApplication::startDragDistance())
+                return false;
+            m_pointerDrag = true;
+        }
+        const int target = dropTargetAt(mapFromGlobal(global));
+        setMove({ .dragging = true, .target = target, .origin = m_press->first });
+        return true;
+    }
+    // The release ends a pointer drag; it is not a tap on the cell under it.
+    const bool wasDragging = m_pointerDrag;
+    const auto press = m_press;
+    m_press.reset();
+    m_pointerDrag = false;
+    if (!wasDragging || !press)
+        return false;
+    // The line goes where the bar showed it during the drag.
+    const int target = m_move.target.value_or(press->first);
+    setMove({});
+    if (target != press->first)
+        reorder(press->first, target);
+    return true;
 }
 
 void OrderTableRowsWidget::storeMove(int origin, int target)

@@ -56,6 +56,14 @@ public:
     // The pointer move: the line at `from` put in front of `to` (counted
     // before the move); refused positions change nothing.
     void reorder(int from, int to);
+    // Where a row dragged by the pointer would go for a point in this
+    // widget: in front of the first row whose middle lies below it.
+    int dropTargetAt(const QPoint &point) const;
+
+protected:
+    // Pointer drags of the rows: every mouse event of the application
+    // passes here, since the row's cells take the presses themselves.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     void focusedLineChanged();
@@ -87,6 +95,10 @@ private:
     std::optional<OrderLine> m_focusedLine;
     bool m_showMargins = false;
     OrderTableMove m_move;
+    // A press on a row that may become a pointer drag: the row's index and
+    // where the press was, in global coordinates.
+    std::optional<std::pair<int, QPoint>> m_press;
+    bool m_pointerDrag = false;
     ShortcutBindings m_shortcuts;
     std::function<void()> m_refocus;
 };

@@ -2,8 +2,10 @@
 
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
-#include "features/shared/device_context.h"
+#include "features/sale/add_product/sale_flow_repositories.h"
+#include "features/sale/dialogs/product_image_gallery_dialog.h"
 #include "features/sale/keyboard/order_table/order_table_cells.h"
+#include "features/shared/device_context.h"
 #include "features/sale/keyboard/order_table/price_reduction_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
@@ -301,7 +303,17 @@ QWidget *OrderTableRowWidget::imageColumn()
         return placeholder();
     const int size = int(48 * ThemeController::instance().touchFactor()) - 4;
     auto *image = new GlobalImageWidget(m_line.orderItem.coverImage.thumbnailUrl, size);
-    auto *cell = new GlobalFocusableTableCellWidget(image, {});
+    GlobalFocusableTableCellWidget::Args args;
+    if (m_line.orderItem.hasProductCoverImage()) {
+        const QPointer<QWidget> self(this);
+        const OrderItem item = m_line.orderItem;
+        args.onTap = [self, item] {
+            startFlow(self,
+                ProductImageGalleryDialog::show(
+                    self, saleFlowRepositories().products, item.name, item.productUid));
+        };
+    }
+    auto *cell = new GlobalFocusableTableCellWidget(image, args);
     cell->setAccessibleName(t().image());
     return cell;
 }
