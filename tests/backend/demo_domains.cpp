@@ -2,6 +2,7 @@
 
 #include "core_api_routes.h"
 #include "demo_customer_extras.h"
+#include "demo_order_credit.h"
 #include "demo_warehouses.h"
 
 namespace standin {
@@ -20,6 +21,7 @@ void registerDemoTenant(Backend &backend)
     registerCardTerminalDemo(backend);
     registerShellServicesDemo(backend);
     registerAccountDemo(backend);
+    registerOrderCreditDemo(backend);
 }
 
 } // namespace standin

@@ -83,6 +83,11 @@ void setDemoCardOutcome(Backend &backend, OrderBook::CardOutcome outcome)
         book->setCardOutcome(std::move(outcome));
 }
 
+std::shared_ptr<OrderBook> demoOrderBook(const Backend &backend)
+{
+    return booksByBackend().value(&backend).lock();
+}
+
 void registerOrderDemo(Backend &backend)
 {
     auto book = std::make_shared<OrderBook>();

@@ -175,6 +175,17 @@ wire::OrderResponseSchema &OrderBook::order(const QString &orderUid, const QStri
     return *it;
 }
 
+wire::OrderResponseSchema *OrderBook::orderWithItem(const QString &orderItemUid)
+{
+    for (auto &order : m_orders) {
+        for (const auto &item : order.items) {
+            if (item.orderItemUid == orderItemUid)
+                return &order;
+        }
+    }
+    return nullptr;
+}
+
 wire::SettlementResponseSchema &OrderBook::settlement(
     wire::OrderResponseSchema &order, const QString &settlementUid)
 {
