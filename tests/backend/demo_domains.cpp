@@ -3,6 +3,7 @@
 #include "core_api_routes.h"
 #include "demo_customer_extras.h"
 #include "demo_order_credit.h"
+#include "demo_order_deliver_out.h"
 #include "demo_warehouses.h"
 
 namespace standin {
@@ -22,6 +23,7 @@ void registerDemoTenant(Backend &backend)
     registerShellServicesDemo(backend);
     registerAccountDemo(backend);
     registerOrderCreditDemo(backend);
+    registerOrderDeliverOutDemo(backend);
 }
 
 } // namespace standin

@@ -1082,9 +1082,11 @@ void OrderBook::reserve(const QJsonObject &body)
     for (const QJsonValue &value : body.value(QStringLiteral("orders")).toArray()) {
         const QJsonObject line = value.toObject();
         auto &found = order(textOf(line, QStringLiteral("orderUid")).value_or(QString()));
+        // A stock reservation names the warehouse the line is taken from.
+        const QString target = type == u"WAREHOUSE" ? QStringLiteral("warehouseUid")
+                                                   : QStringLiteral("purchaseOrderItemUid");
         updateItem(found, textOf(line, QStringLiteral("orderItemUid")).value_or(QString()),
-            QJsonObject { { QStringLiteral("reservationType"), type },
-                { QStringLiteral("purchaseOrderItemUid"), uid } });
+            QJsonObject { { QStringLiteral("reservationType"), type }, { target, uid } });
     }
 }
 
