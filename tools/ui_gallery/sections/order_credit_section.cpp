@@ -13,6 +13,7 @@
 #include "data/repository/stock_repository.h"
 #include "data/repository/warehouse_repository.h"
 #include "features/orders/order_credit/order_credit_dialog.h"
+#include "features/orders/order_deliver/order_deliver_dialog.h"
 
 namespace {
 
@@ -113,6 +114,60 @@ QWidget *creditDialog()
     return dialog;
 }
 
+// Deliver-out with one line picked, one whose warehouse changed, one not
+// yet paid and a delivered one.
+QWidget *deliverDialog()
+{
+    Order order;
+    order.orderUid = QStringLiteral("gallery-order");
+    order.storeUid = QStringLiteral("demo-store");
+    order.orderNumber = QStringLiteral("100042");
+    order.customerAddress.displayName = QStringLiteral("Kari Nordmann");
+    auto reserved = [](OrderItem item) {
+        item.quantityDelivered = 0;
+        item.quantityReserved = item.quantityOrdered;
+        item.orderReceiptUid = QStringLiteral("r-1");
+        item.warehouseUid = QStringLiteral("demo-warehouse");
+        item.warehouseName = QStringLiteral("Hovedlager");
+        item.reservationType = SalesReservationTypeENUM::warehouse;
+        item.productUid = item.sku;
+        return item;
+    };
+    OrderItem cups = reserved(line(QStringLiteral("l-1"), QStringLiteral("2210"),
+        QStringLiteral("Kaffekopp hvit"), 300, 14900, true));
+    OrderItem kettle = reserved(line(QStringLiteral("l-2"), QStringLiteral("3310"),
+        QStringLiteral("Vannkoker"), 100, 59900, true));
+    OrderItem jug = reserved(line(QStringLiteral("l-3"), QStringLiteral("3305"),
+        QStringLiteral("Termokanne 1 l"), 100, 49900, true));
+    jug.orderReceiptUid.clear();
+    OrderItem coffee = line(QStringLiteral("l-4"), QStringLiteral("7041"),
+        QStringLiteral("Kaffe Friele 250 g"), 100, 6990, true);
+    order.items = { cups, kettle, jug, coffee };
+    WarehouseStockDetails main;
+    main.warehouseUid = QStringLiteral("demo-warehouse");
+    main.warehouseName = QStringLiteral("Hovedlager");
+    main.quantityStock = 1200;
+    WarehouseStockDetails back = main;
+    back.warehouseUid = QStringLiteral("demo-back");
+    back.warehouseName = QStringLiteral("Bakrom");
+    back.quantityStock = 300;
+    OrderDeliverState state;
+    state.initStatus = AsyncState<>::complete();
+    state.hideFinishedItems = false;
+    state.order = AsyncData<Order>::complete(order);
+    for (const OrderItem &item : order.items) {
+        state.allItems << OrderDeliverActionItem::fresh(item);
+        state.warehouseStockDetails.insert(item.productUid, { main, back });
+    }
+    state.allItems[0].inputDetails.quantity = 200;
+    state.allItems[1].inputDetails.warehouseInfo = { back.warehouseName, back.warehouseUid };
+    auto &r = repositories();
+    auto *cubit = new OrderDeliverCubit(state, r.orders, r.stock);
+    auto *dialog = new OrderDeliverDialog(cubit, { r.orders, r.warehouses, r.stock }, nullptr);
+    dialog->resize(1280, 760);
+    return dialog;
+}
+
 } // namespace
 
 QList<GallerySection> orderCreditGallerySections()
@@ -120,5 +175,6 @@ QList<GallerySection> orderCreditGallerySections()
     return {
         { QStringLiteral("orders-credit-dialog"), QStringLiteral("Return / exchange"),
             creditDialog },
+        { QStringLiteral("orders-deliver-dialog"), QStringLiteral("Deliver out"), deliverDialog },
     };
 }

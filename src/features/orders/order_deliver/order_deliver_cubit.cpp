@@ -38,6 +38,18 @@ OrderDeliverCubit::OrderDeliverCubit(QString orderUid, QString storeUid,
     startFlow(this, onInit());
 }
 
+OrderDeliverCubit::OrderDeliverCubit(
+    OrderDeliverState shown, OrderRepository &orders, StockRepository &stock, QObject *parent)
+    : GlobalItemsActionDialogCubit(std::move(shown), parent)
+    , m_orders(orders)
+    , m_stock(stock)
+{
+    if (const auto &order = state().order.data) {
+        m_orderUid = order->orderUid;
+        m_storeUid = order->storeUid;
+    }
+}
+
 QCoro::Task<> OrderDeliverCubit::onInit()
 {
     const auto alive = lifeGuard();

@@ -81,6 +81,9 @@ public:
     // Starts loading at once.
     OrderDeliverCubit(QString orderUid, QString storeUid, std::optional<QString> deliveryUid,
         OrderRepository &orders, StockRepository &stock, QObject *parent = nullptr);
+    // Starts from the given state and loads nothing: for previews of the dialog.
+    OrderDeliverCubit(OrderDeliverState shown, OrderRepository &orders, StockRepository &stock,
+        QObject *parent = nullptr);
 
     QCoro::Task<> onInit() override;
     QCoro::Task<> onSubmitted() override;
