@@ -84,10 +84,13 @@ Reply addLine(Backend &backend, const Request &request, const PathParams &params
     }
 }
 
-QJsonObject reason(const char *code, const char *description)
+QJsonObject reason(const char *code, const char *description, const char *type)
 {
     return { { QStringLiteral("code"), QString::fromLatin1(code) },
-        { QStringLiteral("description"), QString::fromUtf8(description) } };
+        { QStringLiteral("description"), QString::fromUtf8(description) },
+        { QStringLiteral("reasonUid"), QStringLiteral("demo-reason-") + QString::fromLatin1(code) },
+        { QStringLiteral("requiresReference"), false },
+        { QStringLiteral("type"), QString::fromLatin1(type) } };
 }
 
 } // namespace
@@ -115,9 +118,9 @@ void registerOrderCreditDemo(Backend &backend)
                 return *refusal;
             QJsonArray items;
             if (r.query.queryItemValue(QStringLiteral("reasonType")) == u"RETURN") {
-                items << reason("R2", "Feil vare") << reason("R1", "Angrerett");
+                items << reason("R2", "Feil vare", "RETURN") << reason("R1", "Angrerett", "RETURN");
             } else {
-                items << reason("D1", "Kampanje");
+                items << reason("D1", "Kampanje", "DISCOUNT");
             }
             return Reply::json(QJsonObject { { QStringLiteral("items"), items },
                 { QStringLiteral("paging"),

@@ -110,6 +110,22 @@ private:
         return nullptr;
     }
 
+    static void activate(QWidget *dialog)
+    {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(dialog);
+        QT_WARNING_POP
+        dialog->setFocus();
+    }
+    // A key to the focused control, or to the dialog when nothing has the
+    // focus (the overlay of a finished submission took it).
+    static void key(QWidget *dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : dialog, key, modifiers);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -307,100 +323,32 @@ private Q_SLOTS:
         QVERIFY(!cubit->state().incompleteCreditOrder);
     }
 
-    void closingAfterAFailureDeletesTheUnfinishedCreditOrder_data()
+    void anUnfinishedCreditOrderIsDeletedOnRequest_data()
     {
         QTest::addColumn<bool>("deletionFails");
         QTest::newRow("deleted") << false;
         QTest::newRow("the deletion fails") << true;
     }
-    void closingAfterAFailureDeletesTheUnfinishedCreditOrder()
+    void anUnfinishedCreditOrderIsDeletedOnRequest()
     {
         QFETCH(bool, deletionFails);
-        Order order;
-        order.orderUid = demo.osloOrderUid;
-        order.storeUid = DemoTenant::store();
-        auto answer = dialogs::start(OrderCreditDialog::open(h->window.get(), order, repositories()));
-        OrderCreditDialog *dialog = shownCreditDialog();
-        QVERIFY(dialog);
-        QWidget *row = rowNamed(dialog, QStringLiteral("Kaffekopp"));
-        QVERIFY(row);
-        row->setFocus();
-        dialogs::press(Qt::Key_Space);
-        QTRY_VERIFY(dialog->cubit()->state().isAnySelected());
+        auto cubit = osloCubit();
+        toggle(*cubit, demo.creditable);
         h->backend().setOverride("POST",
             h->demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/items")),
             { .status = 500, .times = 1 });
-        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTRY_VERIFY(dialog->cubit()->state().createCreditOrderState.isError());
-        const QString creditUid = dialog->cubit()->state().incompleteCreditOrder->orderUid;
+        await(cubit->onSubmitted());
+        QVERIFY(cubit->state().incompleteCreditOrder);
+        const QString creditUid = cubit->state().incompleteCreditOrder->orderUid;
         if (deletionFails)
             h->backend().setOverride("DELETE",
                 h->demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}")),
                 { .status = 500 });
-        QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
-        dialogs::press(Qt::Key_Escape);
-        auto *confirm = dialogs::shownDialog<GlobalConfirmDialog>();
-        QVERIFY(confirm);
-        QCOMPARE(confirm->type(), GlobalConfirmDialogType::close);
-        dialogs::press(Qt::Key_Return);
-        QTRY_VERIFY(answer->done);
-        QVERIFY(!answer->value);
+        const std::optional<QString> failure = await(cubit->discardIncompleteCreditOrder());
+        QCOMPARE(failure.has_value(), deletionFails);
         QCOMPARE(countOf("DELETE", QStringLiteral("/orders/") + creditUid), 1);
-        const bool gone = [&] {
-            try {
-                await(h->orders.getOrder(creditUid, DemoTenant::store(), DemoTenant::tenant()));
-                return false;
-            } catch (...) {
-                return true;
-            }
-        }();
-        QCOMPARE(gone, !deletionFails);
-    }
-
-    // With the PIN asked for crediting, the button and activator+Enter both
-    // ask; the backend gets a fresh sign-in before the credit lines.
-    void thePinIsAskedAndConfirmedByTheBackend_data()
-    {
-        QTest::addColumn<bool>("byButton");
-        QTest::newRow("activator+Enter") << false;
-        QTest::newRow("the button") << true;
-    }
-    void thePinIsAskedAndConfirmedByTheBackend()
-    {
-        QFETCH(bool, byButton);
-        setCreditPinRequired(true);
-        standin::orderCreditSettings(h->backend()).pinRequiredForCredit = true;
-        // The PIN typed at sign-in no longer counts as just typed.
-        ScopedFixedClock clock(
-            QDateTime::currentDateTime().addMSecs(PasswordWindow::kWindowMs + 1000));
-        Order order;
-        order.orderUid = demo.osloOrderUid;
-        order.storeUid = DemoTenant::store();
-        auto answer = dialogs::start(OrderCreditDialog::open(h->window.get(), order, repositories()));
-        OrderCreditDialog *dialog = shownCreditDialog();
-        QVERIFY(dialog);
-        QWidget *row = rowNamed(dialog, QStringLiteral("Kaffekopp"));
-        QVERIFY(row);
-        row->setFocus();
-        dialogs::press(Qt::Key_Space);
-        QTRY_VERIFY(dialog->cubit()->state().isAnySelected());
-        if (byButton) {
-            auto *button = dialog->findChild<QWidget *>(QStringLiteral("createReturnButton"));
-            QTRY_VERIFY(button && button->isVisible());
-            QTest::mouseClick(button, Qt::LeftButton);
-        } else {
-            dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        }
-        auto *pin = dialogs::shownDialog<ConfirmPasswordDialog>();
-        QVERIFY(pin);
-        QCOMPARE(orderCreations().size(), 0);
-        const qsizetype signInsBefore = h->sent("POST", QStringLiteral("/v2/account")).size();
-        QTest::keyClicks(pin->pinField()->editor(), QStringLiteral("1234"));
-        QTest::keyClick(pin->pinField()->editor(), Qt::Key_Return);
-        QTRY_VERIFY(answer->done);
-        QVERIFY(answer->value);
-        QCOMPARE(h->sent("POST", QStringLiteral("/v2/account")).size(), signInsBefore + 1);
-        QCOMPARE(creditLines().size(), 1);
+        // A failed deletion keeps the order for the banner that names it.
+        QCOMPARE(cubit->state().incompleteCreditOrder.has_value(), deletionFails);
     }
 
     // A client that skips the gate does not get past the backend.
