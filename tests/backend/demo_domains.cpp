@@ -2,6 +2,8 @@
 
 #include "core_api_routes.h"
 #include "demo_customer_extras.h"
+#include "demo_order_credit.h"
+#include "demo_order_deliver_out.h"
 #include "demo_warehouses.h"
 
 namespace standin {
@@ -20,6 +22,8 @@ void registerDemoTenant(Backend &backend)
     registerCardTerminalDemo(backend);
     registerShellServicesDemo(backend);
     registerAccountDemo(backend);
+    registerOrderCreditDemo(backend);
+    registerOrderDeliverOutDemo(backend);
 }
 
 } // namespace standin

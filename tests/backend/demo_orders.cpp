@@ -90,6 +90,11 @@ void addDemoOrders(Backend &backend, const QList<wire::OrderResponseSchema> &ord
         book->insertOrders(orders);
 }
 
+std::shared_ptr<OrderBook> demoOrderBook(const Backend &backend)
+{
+    return booksByBackend().value(&backend).lock();
+}
+
 void registerOrderDemo(Backend &backend)
 {
     auto book = std::make_shared<OrderBook>();

@@ -175,6 +175,17 @@ wire::OrderResponseSchema &OrderBook::order(const QString &orderUid, const QStri
     return *it;
 }
 
+wire::OrderResponseSchema *OrderBook::orderWithItem(const QString &orderItemUid)
+{
+    for (auto &order : m_orders) {
+        for (const auto &item : order.items) {
+            if (item.orderItemUid == orderItemUid)
+                return &order;
+        }
+    }
+    return nullptr;
+}
+
 wire::SettlementResponseSchema &OrderBook::settlement(
     wire::OrderResponseSchema &order, const QString &settlementUid)
 {
@@ -1072,9 +1083,11 @@ void OrderBook::reserve(const QJsonObject &body)
     for (const QJsonValue &value : body.value(QStringLiteral("orders")).toArray()) {
         const QJsonObject line = value.toObject();
         auto &found = order(textOf(line, QStringLiteral("orderUid")).value_or(QString()));
+        // A stock reservation names the warehouse the line is taken from.
+        const QString target = type == u"WAREHOUSE" ? QStringLiteral("warehouseUid")
+                                                   : QStringLiteral("purchaseOrderItemUid");
         updateItem(found, textOf(line, QStringLiteral("orderItemUid")).value_or(QString()),
-            QJsonObject { { QStringLiteral("reservationType"), type },
-                { QStringLiteral("purchaseOrderItemUid"), uid } });
+            QJsonObject { { QStringLiteral("reservationType"), type }, { target, uid } });
     }
 }
 

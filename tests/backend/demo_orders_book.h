@@ -36,6 +36,9 @@ public:
     // store when storeUid is empty).
     wire::OrderResponseSchema &order(const QString &orderUid, const QString &storeUid = {});
 
+    // The order holding the line, in any store; null when none does.
+    wire::OrderResponseSchema *orderWithItem(const QString &orderItemUid);
+
     wire::OrderResponseSchema &createOrder(const QString &storeUid, const QJsonObject &body);
     void updateOrder(wire::OrderResponseSchema &order, const QJsonObject &body);
     void deleteOrder(const QString &orderUid, const QString &storeUid);

@@ -171,6 +171,10 @@ bool Backend::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *s
     for (auto it = m_overrides.begin(); it != m_overrides.end(); ++it) {
         if (!it->pattern.matches(request, nullptr))
             continue;
+        if (it->override.after > 0) {
+            --it->override.after;
+            break;
+        }
         active = it->override;
         if (it->override.times > 0 && --it->override.times == 0)
             m_overrides.erase(it);

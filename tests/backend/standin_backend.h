@@ -66,6 +66,11 @@ struct Override {
     bool held = false;
     bool dropConnection = false; // close the connection without answering
     int times = -1; // how many requests it applies to; -1 for all
+    // How many matching requests pass untouched before it applies (the
+    // third of a sequence fails with after = 2). With no status and no
+    // body, dropConnection runs the handler and then drops the answer: the
+    // change is stored, the client hears nothing.
+    int after = 0;
 };
 
 class Backend : public QAbstractHttpServer {

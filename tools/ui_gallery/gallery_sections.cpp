@@ -39,6 +39,7 @@ QList<GallerySection> gallerySections()
     all += customersGallerySections();
     all += customerCardGallerySections();
     all += ordersGallerySections();
+    all += orderCreditGallerySections();
     all += saleGallerySections();
     all += tillGallerySections();
     all += reportsGallerySections();

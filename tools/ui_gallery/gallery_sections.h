@@ -50,6 +50,7 @@ QList<GallerySection> tillGallerySections();
 QList<GallerySection> customersGallerySections();
 QList<GallerySection> customerCardGallerySections();
 QList<GallerySection> ordersGallerySections();
+QList<GallerySection> orderCreditGallerySections();
 QList<GallerySection> reportsGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.

@@ -103,3 +103,23 @@ const SaleCustomerDialogs &saleCustomerDialogs()
 {
     return installedCustomerDialogs();
 }
+
+namespace {
+
+SaleOrderDialogs &installedOrderDialogs()
+{
+    static SaleOrderDialogs dialogs;
+    return dialogs;
+}
+
+} // namespace
+
+void setSaleOrderDialogs(SaleOrderDialogs dialogs)
+{
+    installedOrderDialogs() = std::move(dialogs);
+}
+
+const SaleOrderDialogs &saleOrderDialogs()
+{
+    return installedOrderDialogs();
+}

@@ -13,6 +13,7 @@
 
 #include "data/models/customers/customer_model.h"
 #include "data/models/orders/order_address_model.h"
+#include "data/models/orders/order_model.h"
 #include "features/shared/address/address_form_data.h"
 
 #include <QCoroTask>
@@ -85,3 +86,15 @@ struct SaleCustomerDialogs {
 };
 void setSaleCustomerDialogs(SaleCustomerDialogs dialogs);
 const SaleCustomerDialogs &saleCustomerDialogs();
+
+// The dialogs over a sold order that the sale opens (the return shortcut,
+// the receipts list), which the order screens install (empty until then).
+struct SaleOrderDialogs {
+    // The return / exchange dialog: the credit order made, or none. It has
+    // asked for the PIN where the tenant wants one, so the caller opens the
+    // credit order in return mode without asking again.
+    std::function<QCoro::Task<std::optional<Order>>(QWidget *context, Order order)> openCredit
+        = {};
+};
+void setSaleOrderDialogs(SaleOrderDialogs dialogs);
+const SaleOrderDialogs &saleOrderDialogs();

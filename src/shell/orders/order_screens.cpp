@@ -5,6 +5,7 @@
 #include "data/repository/ehf_repository.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/stock_repository.h"
+#include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/orders/pages/order_handling_sold_not_delivered_page.h"
 #include "features/orders/search/order_search_filter_dialog.h"
 #include "features/orders/ui_functions/order_search_entries.h"
@@ -41,10 +42,24 @@ QCoro::Task<bool> openSearch(SaleNeighbour which, QPointer<QWidget> context)
     co_return chosen.has_value();
 }
 
+QCoro::Task<std::optional<Order>> openCredit(QPointer<QWidget> context, Order order)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return std::nullopt;
+    AppRepositories &r = *session->repositories;
+    co_return co_await OrderCreditDialog::open(context, std::move(order),
+        { r.orderRepository(), r.warehouseRepository(), r.stockRepository(),
+            r.reasonsRepository(), r.authRepository() });
+}
+
 } // namespace
 
 void installOrderSaleNeighbours()
 {
+    setSaleOrderDialogs({ .openCredit = [](QWidget *context, Order order) {
+        return openCredit(QPointer<QWidget>(context), std::move(order));
+    } });
     // "Only show mine" and the seller choice start from the signed-in seller.
     setOrderFilterSignedInUserReader([]() -> std::optional<TenantUser> {
         AppSession *session = AppMenuItems::session();

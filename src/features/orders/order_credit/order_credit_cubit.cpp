@@ -1,0 +1,385 @@
+#include "features/orders/order_credit/order_credit_cubit.h"
+
+#include "data/repository/order_repository.h"
+#include "data/repository/reasons_repository.h"
+#include "data/repository/warehouse_repository.h"
+#include "data/support/flows/start_flow.h"
+#include "data/support/text/text_extensions.h"
+#include "features/shared/device_context.h"
+#include "l10n/formatting.h"
+
+#include <QDebug>
+#include <QSet>
+
+bool OrderCreditActionItem::requiresAdditionalInformation() const
+{
+    return item.hasAllowedAction(AllowedActionENUM::serialnumberRequired);
+}
+
+std::optional<QList<Order>> OrderCreditState::getAlreadyCreditedOrdersForOrderItem(
+    const OrderItem &orderItem) const
+{
+    if (orderItem.creditLinks().isEmpty() || !alreadyCreditedOrderItemsOrders.data)
+        return std::nullopt;
+    QList<Order> found;
+    for (const Order &order : *alreadyCreditedOrderItemsOrders.data) {
+        if (found.contains(order))
+            continue;
+        const bool credits = std::any_of(order.items.begin(), order.items.end(),
+            [&orderItem](const OrderItem &line) {
+                const QList<OrderLinkType> links = line.creditLinks();
+                return std::any_of(links.begin(), links.end(), [&orderItem](const auto &link) {
+                    return link.orderItemUid == orderItem.orderItemUid;
+                });
+            });
+        if (credits)
+            found << order;
+    }
+    return found;
+}
+
+OrderCreditCubit::OrderCreditCubit(QString orderUid, QString storeUid, OrderRepository &orders,
+    WarehouseRepository &warehouses, ReasonsRepository &reasons, QObject *parent)
+    : GlobalItemsActionDialogCubit(OrderCreditState {}, parent)
+    , m_orderUid(std::move(orderUid))
+    , m_storeUid(std::move(storeUid))
+    , m_orders(orders)
+    , m_warehouses(warehouses)
+    , m_reasons(reasons)
+{
+    startFlow(this, onInit());
+}
+
+OrderCreditCubit::OrderCreditCubit(OrderCreditState shown, OrderRepository &orders,
+    WarehouseRepository &warehouses, ReasonsRepository &reasons, QObject *parent)
+    : GlobalItemsActionDialogCubit(std::move(shown), parent)
+    , m_orders(orders)
+    , m_warehouses(warehouses)
+    , m_reasons(reasons)
+{
+    if (const auto &order = state().order.data) {
+        m_orderUid = order->orderUid;
+        m_storeUid = order->storeUid;
+    }
+}
+
+std::optional<WarehouseAccess> OrderCreditCubit::defaultReturnWarehouse(
+    const QList<WarehouseAccess> &all, const QString &defaultReturnWarehouseUid,
+    const QString &defaultWarehouseUid)
+{
+    const QString wanted
+        = defaultReturnWarehouseUid.isEmpty() ? defaultWarehouseUid : defaultReturnWarehouseUid;
+    for (const WarehouseAccess &access : all) {
+        if (!wanted.isEmpty() && access.warehouseUid == wanted)
+            return access;
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<> OrderCreditCubit::onInit()
+{
+    const auto alive = lifeGuard();
+    OrderCreditState loading = state();
+    loading.initStatus = AsyncState<>::inProgress();
+    loading.order = AsyncData<Order>::inProgress();
+    loading.creditReasons = AsyncData<QList<Reason>>::inProgress();
+    emitState(loading);
+    const QString tenant = shared_device::tenantUid();
+    const Store store = shared_device::store();
+    Order order;
+    QList<Reason> reasons;
+    QList<WarehouseAccess> warehouses;
+    std::optional<QString> failure;
+    try {
+        order = co_await m_orders.getOrder(m_orderUid, m_storeUid, tenant);
+        const ReasonListResponse listed
+            = co_await m_reasons.listReasons(ReasonTypeENUM::return_, tenant);
+        reasons = listed.items;
+        // Goods go back into the device's own store, whichever store sold them.
+        const WarehouseAccessListResponse accesses = co_await m_warehouses.listWarehouseAccess(
+            store.storeUid, tenant, WarehouseAccessRoleENUM::return_);
+        warehouses = accesses.items;
+    } catch (...) {
+        failure = exceptionMessage(std::current_exception());
+    }
+    if (!alive)
+        co_return;
+    if (failure) {
+        OrderCreditState failed = state();
+        failed.initStatus = AsyncState<>::failed(*failure);
+        emitState(std::move(failed));
+        co_return;
+    }
+    OrderCreditState next = state();
+    next.order = AsyncData<Order>::complete(order);
+    next.allItems.clear();
+    for (const OrderItem &line : order.items)
+        next.allItems << OrderCreditActionItem { { line, {} } };
+    next.warehouses = warehouses;
+    next.selectedWarehouse = defaultReturnWarehouse(
+        warehouses, store.defaultReturnWarehouseUid, store.defaultWarehouseUid);
+    next.creditReasons = AsyncData<QList<Reason>>::complete(reasons);
+    next.initStatus = AsyncState<>::complete();
+    emitState(std::move(next));
+    startFlow(this, loadAlreadyCreditedOrders(order));
+}
+
+QCoro::Task<> OrderCreditCubit::loadAlreadyCreditedOrders(Order order)
+{
+    const auto alive = lifeGuard();
+    QList<OrderLinkType> links;
+    for (const OrderItem &line : order.items) {
+        for (const OrderLinkType &link : line.creditLinks()) {
+            if (!links.contains(link))
+                links << link;
+        }
+    }
+    OrderCreditState loading = state();
+    loading.alreadyCreditedOrderItemsOrders = AsyncData<QList<Order>>::inProgress();
+    emitState(std::move(loading));
+    const QString tenant = shared_device::tenantUid();
+    QList<Order> orders;
+    std::optional<QString> failure;
+    try {
+        for (const OrderLinkType &link : links)
+            orders << co_await m_orders.getOrder(link.orderUid, order.storeUid, tenant);
+    } catch (...) {
+        failure = exceptionMessage(std::current_exception());
+    }
+    if (!alive)
+        co_return;
+    OrderCreditState next = state();
+    next.alreadyCreditedOrderItemsOrders = failure
+        ? AsyncData<QList<Order>>::failed(*failure)
+        : AsyncData<QList<Order>>::complete(std::move(orders));
+    emitState(std::move(next));
+}
+
+void OrderCreditCubit::requestWarehouse()
+{
+    OrderCreditState next = state();
+    ++next.warehouseRequests;
+    next.createCreditOrderState = AsyncState<Order>::idle();
+    emitState(std::move(next));
+}
+
+QCoro::Task<std::optional<OrderCreditActionItem>> OrderCreditCubit::updateItem(
+    OrderCreditActionItem row, OrderItemCreditUpdate update)
+{
+    if (update.quantity && *update.quantity == row.inputDetails.quantity)
+        co_return row;
+    if (!update.quantity && row.inputDetails.quantity != 0)
+        co_return row.copyWith({ 0, QString() });
+    const qint64 quantity = update.quantity.value_or(row.quantityUnfinished());
+    const OrderItem &line = row.item;
+    const bool asksSerialnumber = quantity != 0
+        && line.hasAllowedAction(AllowedActionENUM::serialnumberRequired)
+        && (line.quantityDelivered == line.quantityOrdered - line.quantityCredited
+            || line.quantityDelivered == line.quantityOrdered);
+    if (!asksSerialnumber)
+        co_return row.copyWith({ quantity, update.serialnumber.value_or(row.inputDetails.serialnumber) });
+    // The check runs against the receiving warehouse: without one the row
+    // stays as it was and the user is pointed at the warehouse.
+    const std::optional<WarehouseAccess> warehouse = state().selectedWarehouse;
+    if (!warehouse) {
+        requestWarehouse();
+        co_return std::nullopt;
+    }
+    SerialnumberItem asked;
+    asked.sourceUid = line.orderItemUid;
+    asked.productUid = line.productUid;
+    asked.productName = line.name;
+    asked.storeUid = warehouse->storeUid;
+    asked.warehouseUid = warehouse->warehouseUid;
+    asked.availabilityType = AvailabilityTypeENUM::receive;
+    asked.expectedQuantity = line.quantityOrdered - line.quantityCredited;
+    asked.skipAvailabilityCheck = false;
+    if (!line.serialnumber.isEmpty())
+        asked.serialnumbersToCompareWith = { line.serialnumber };
+    asked.helperText = QStringLiteral("S/N: ") + obfuscateString(line.serialnumber);
+    const SerialnumberInputResult answer = co_await requestSerialnumber(asked);
+    if (!answer.isValid())
+        co_return std::nullopt;
+    const QList<QString> &entered = answer.serialnumberItem.serialnumbers;
+    co_return row.copyWith(
+        { quantity, entered.isEmpty() ? row.inputDetails.serialnumber : entered.first() });
+}
+
+OrderItemCreditUpdate OrderCreditCubit::getToggleOnUpdate(const OrderCreditActionItem &row) const
+{
+    return { row.quantityUnfinished(), std::nullopt };
+}
+
+OrderItemCreditUpdate OrderCreditCubit::toggleOffUpdate() const
+{
+    return { std::nullopt, QString() };
+}
+
+void OrderCreditCubit::onReturnReasonChanged(std::optional<Reason> reason)
+{
+    OrderCreditState next = state();
+    next.selectedReturnReason = std::move(reason);
+    next.createCreditOrderState = AsyncState<Order>::idle();
+    emitItemsState(std::move(next));
+}
+
+void OrderCreditCubit::onWarehouseChanged(std::optional<WarehouseAccess> warehouse)
+{
+    OrderCreditState next = state();
+    next.selectedWarehouse = std::move(warehouse);
+    next.createCreditOrderState = AsyncState<Order>::idle();
+    emitItemsState(std::move(next));
+}
+
+QCoro::Task<> OrderCreditCubit::onItemChanged(QString orderItemUid, OrderItemCreditUpdate update)
+{
+    const auto alive = lifeGuard();
+    const std::optional<OrderCreditActionItem> row = state().getItem(orderItemUid);
+    if (!row)
+        co_return;
+    const std::optional<OrderCreditActionItem> updated
+        = co_await updateItem(*row, std::move(update));
+    if (!alive || !updated)
+        co_return;
+    OrderCreditState next = state();
+    next.allItems = getUpdatedItems(orderItemUid, *updated);
+    next.createCreditOrderState = AsyncState<Order>::idle();
+    emitItemsState(std::move(next));
+}
+
+namespace {
+
+OrderItemCreate creditLine(const OrderItem &credited, qint64 quantity,
+    const std::optional<Reason> &reason, const WarehouseAccess &warehouse)
+{
+    OrderItemCreate line;
+    line.productUid = credited.productUid;
+    line.discountReasonCode = credited.discountReasonCode;
+    line.itemDiscountAmount = credited.itemDiscountAmount;
+    line.itemDiscountPercentage = credited.itemDiscountPercentage;
+    QList<OrderProductLineProperty> properties;
+    for (const auto &property : credited.properties)
+        properties << OrderProductLineProperty { property.key, property.value };
+    line.properties = properties;
+    line.orderItemLink = OrderItemLink { OrderLinkTypeRequestENUM::credit, credited.orderItemUid };
+    line.quantityOrdered = -quantity;
+    if (reason)
+        line.returnReasonCode = reason->code;
+    line.serialnumber = credited.serialnumber;
+    line.warehouseUid = warehouse.warehouseUid;
+    line.reservationType = credited.isReserved() ? SalesReservationTypeENUM::warehouse
+                                                 : SalesReservationTypeENUM::none;
+    return line;
+}
+
+// The lines of the credited order that the credit order already credits.
+QSet<QString> creditedBy(const Order &creditOrder)
+{
+    QSet<QString> uids;
+    for (const OrderItem &line : creditOrder.items) {
+        for (const OrderLinkType &link : line.creditLinks())
+            uids.insert(link.orderItemUid);
+    }
+    return uids;
+}
+
+} // namespace
+
+QCoro::Task<Order> OrderCreditCubit::createCreditOrder(Order credited,
+    QList<OrderCreditActionItem> picked, WarehouseAccess warehouse, std::optional<Reason> reason)
+{
+    const auto alive = lifeGuard();
+    const QString tenant = shared_device::tenantUid();
+    // The credit order belongs to the store that takes the goods back.
+    const QString store = shared_device::store().storeUid;
+    Order creditOrder;
+    QSet<QString> done;
+    if (state().incompleteCreditOrder) {
+        creditOrder = *state().incompleteCreditOrder;
+        const Order current = co_await m_orders.getOrder(creditOrder.orderUid, store, tenant);
+        done = creditedBy(current);
+    } else {
+        OrderCreate request;
+        request.customerUid = credited.customerUid;
+        request.customerContactUid = credited.customerContact.customerContactUid;
+        request.customerAddress = OrderAddressCreate::fromOrderAddress(credited.customerAddress);
+        request.type = OrderTypeENUM::order;
+        request.vatFree = credited.vatFree;
+        creditOrder = co_await m_orders.createOrder(request, store, tenant);
+        if (alive) {
+            OrderCreditState next = state();
+            next.incompleteCreditOrder = creditOrder;
+            emitState(std::move(next));
+        }
+    }
+    for (const OrderCreditActionItem &row : picked) {
+        if (done.contains(row.item.orderItemUid))
+            continue;
+        co_await m_orders.createOrderItem(
+            creditLine(row.item, row.inputDetails.quantity, reason, warehouse),
+            creditOrder.orderUid, store, tenant);
+    }
+    co_return creditOrder;
+}
+
+QCoro::Task<> OrderCreditCubit::onSubmitted()
+{
+    const auto alive = lifeGuard();
+    if (m_submitting || !state().order.data)
+        co_return;
+    const QList<OrderCreditActionItem> picked = state().selectedItems();
+    if (picked.isEmpty())
+        co_return;
+    const std::optional<WarehouseAccess> warehouse = state().selectedWarehouse;
+    if (!warehouse) {
+        requestWarehouse();
+        co_return;
+    }
+    m_submitting = true;
+    OrderCreditState running = state();
+    running.createCreditOrderState = AsyncState<Order>::inProgress();
+    emitState(std::move(running));
+    Order creditOrder;
+    std::optional<QString> failure;
+    try {
+        creditOrder = co_await createCreditOrder(
+            *state().order.data, picked, *warehouse, state().selectedReturnReason);
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        qWarning() << "Creating the credit order failed:" << exceptionMessage(error);
+        failure = exceptionMessage(error);
+    }
+    if (!alive)
+        co_return;
+    m_submitting = false;
+    OrderCreditState next = state();
+    if (failure) {
+        next.createCreditOrderState = AsyncState<Order>::failed(*failure);
+    } else {
+        next.incompleteCreditOrder.reset();
+        next.createCreditOrderState = AsyncState<Order>::complete(creditOrder);
+    }
+    emitState(std::move(next));
+}
+
+QCoro::Task<std::optional<QString>> OrderCreditCubit::discardIncompleteCreditOrder()
+{
+    const auto alive = lifeGuard();
+    const std::optional<Order> incomplete = state().incompleteCreditOrder;
+    if (!incomplete || m_submitting)
+        co_return std::nullopt;
+    std::optional<QString> failure;
+    try {
+        co_await m_orders.deleteOrder(
+            incomplete->orderUid, shared_device::store().storeUid, shared_device::tenantUid());
+    } catch (...) {
+        failure = exceptionMessage(std::current_exception());
+        qWarning() << "Deleting the unfinished credit order failed:" << *failure;
+    }
+    if (alive && !failure) {
+        OrderCreditState next = state();
+        next.incompleteCreditOrder.reset();
+        emitState(std::move(next));
+    }
+    co_return failure;
+}

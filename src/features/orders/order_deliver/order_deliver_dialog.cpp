@@ -1,0 +1,359 @@
+#include "features/orders/order_deliver/order_deliver_dialog.h"
+
+#include "data/support/flows/start_flow.h"
+#include "data/support/money/price.h"
+#include "features/orders/order_credit/order_credit_dialog.h"
+#include "features/shared/warehouses/warehouse_dropdowns.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/fields/global_list_item_number_field_widget.h"
+#include "ui/lists/order_list_bodies.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/global_button.h"
+#include "ui/widgets/kit_icon_button.h"
+
+#include <QLabel>
+
+namespace {
+
+using Dialog = GlobalItemsActionDialog<OrderDeliverCubit>;
+using Rows = GlobalItemsActionDialogRows<OrderDeliverCubit>;
+
+constexpr ListColumnConfig kInput = columnWidth(70).centered();
+constexpr ListColumnConfig kSku = columnFlex(2).centeredLeft();
+constexpr ListColumnConfig kDescription = columnFlex(4).centeredLeft();
+constexpr ListColumnConfig kStockInfo = columnFlex(4).centeredLeft();
+constexpr ListColumnConfig kSerialnumber = columnFlex(2).centeredLeft();
+constexpr ListColumnConfig kPrice = columnFlex(1).centeredRight();
+
+QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    setTextStyle(label, role);
+    return label;
+}
+
+QWidget *inputCell(Dialog::Context &context, const OrderDeliverActionItem &row)
+{
+    if (row.isFinished()) {
+        auto *done = new KitIconButton(KitIcon::checkCircle, 24, true, [] { });
+        done->setFocusPolicy(Qt::NoFocus);
+        done->setColor([] { return QColor(0xFF089F3F); });
+        return done;
+    }
+    const OrderItem &line = row.item;
+    if (row.isAllowed()) {
+        const bool negative = line.quantityOrdered < 0;
+        return new GlobalListItemNumberFieldWidget({
+            .value = row.inputDetails.quantity,
+            .onChanged =
+                [cubit = QPointer<OrderDeliverCubit>(context.cubit), uid = line.orderItemUid](
+                    qint64 hundredths) {
+                    if (cubit)
+                        startFlow(cubit,
+                            cubit->onItemChanged(uid, { hundredths, std::nullopt, std::nullopt }));
+                },
+            .onSubmitted =
+                [manager = QPointer<Dialog::FocusManager>(context.focusManager)] {
+                    if (manager)
+                        manager->onFocusNext();
+                },
+            .allowDecimals = false,
+            .allowNegative = negative,
+            .forceNegative = negative,
+            .maxAmount = double(std::abs(line.quantityReserved)) / 100.0,
+            .accessibleName = t().quantity() + u' ' + line.name,
+        });
+    }
+    auto *info = new KitIconButton(KitIcon::infoOutline, 24, true, [] { });
+    info->setFocusPolicy(Qt::NoFocus);
+    info->setAccessibleName(t().canNotBeDelivered());
+    return info;
+}
+
+QWidget *warehouseCell(Dialog::Context &context, const OrderDeliverActionItem &row)
+{
+    const OrderItem &line = row.item;
+    if (!line.isDeliverable())
+        return new QWidget;
+    if (!row.isAllowed())
+        return plain(line.warehouseName);
+    auto *cell = new QWidget;
+    auto *column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    if (row.isWarehouseChanged()) {
+        QLabel *old = plain(line.warehouseName);
+        old->setStyleSheet(QStringLiteral("color: #D5110F; text-decoration: line-through;"));
+        column->addWidget(old);
+    }
+    const auto stock = context.cubit->state().warehouseStockDetails.value(line.productUid);
+    auto *dropdown = makeWarehouseWithStockDetailsDropdown({
+        .required = row.isSelected(),
+        .variant = DropdownVariant::filled,
+        .items = stock,
+        .selectedWarehouseUid = row.inputDetails.warehouseInfo.warehouseUid,
+        .productUid = line.productUid,
+        .onChanged =
+            [cubit = QPointer<OrderDeliverCubit>(context.cubit), uid = line.orderItemUid](
+                const std::optional<WarehouseStockDetails> &chosen) {
+                if (cubit && chosen)
+                    startFlow(cubit,
+                        cubit->onItemChanged(uid,
+                            { std::nullopt, std::nullopt,
+                                WarehouseInfo::fromWarehouseStockDetails(*chosen) }));
+            },
+    });
+    dropdown->setAccessibleName(t().fromWarehouse() + u' ' + line.name);
+    column->addWidget(dropdown);
+    return cell;
+}
+
+QWidget *serialnumberCell(Dialog::Context &context, const OrderDeliverActionItem &row)
+{
+    if (!row.item.isSerialnumberRequiredInDelivery())
+        return new QWidget;
+    if (row.inputDetails.serialnumber.isEmpty())
+        return GlobalChipWidget::text(
+            t().required(), ColorPair { QColor(0xFF8F6600), QColor(0xFFF7E8D3) }, true);
+    auto *cell = new QWidget;
+    auto *line = new QHBoxLayout(cell);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(plain(row.inputDetails.serialnumber));
+    if (row.isSelected()) {
+        auto *edit = new KitIconButton(KitIcon::edit, 20, true,
+            [cubit = QPointer<OrderDeliverCubit>(context.cubit), uid = row.item.orderItemUid] {
+                if (cubit)
+                    startFlow(cubit, cubit->onItemChanged(uid, { std::nullopt, QString(), std::nullopt }));
+            });
+        edit->setAccessibleName(t().serialnumber());
+        line->addWidget(edit);
+    }
+    line->addStretch(1);
+    return cell;
+}
+
+QWidget *rowBody(Dialog::Context &context, const OrderDeliverActionItem &row)
+{
+    const OrderItem &line = row.item;
+    auto *cells = new ListBodyColumns;
+    cells->add(inputCell(context, row), kInput);
+    cells->add(plain(QStringLiteral("%1 %2 %3")
+                         .arg(creditQuantityText(line.quantityDelivered), t().outOf().toLower(),
+                             creditQuantityText(line.quantityDelivered + line.quantityReserved))),
+        kInput);
+    cells->add(plain(creditQuantityText(line.quantityCredited)), kInput);
+    auto *image = new QWidget;
+    image->setFixedSize(44, 44);
+    cells->add(image, kInput);
+    cells->add(plain(line.sku), kSku);
+    cells->add(plain(line.name), kDescription);
+    cells->add(warehouseCell(context, row), kStockInfo);
+    cells->add(serialnumberCell(context, row), kSerialnumber);
+    QLabel *price = plain(toPrice(line.itemPrice).displayable());
+    price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cells->add(price, kPrice);
+    return cells;
+}
+
+QWidget *caption(const QString &text)
+{
+    return plain(text, TextStyleRole::labelLarge);
+}
+
+QWidget *tableHeader(Dialog::Context &context)
+{
+    auto *columns = new ListBodyColumns;
+    columns->add(caption(t().isHandedOver()), kInput);
+    columns->add(caption(t().orderHandlingOrderDeliveryOrderItemDelivered()), kInput);
+    columns->add(caption(t().credited()), kInput);
+    columns->add(caption(t().image()), kInput);
+    columns->add(caption(t().sku()), kSku);
+    columns->add(caption(t().description()), kDescription);
+    columns->add(caption(t().fromWarehouse()), kStockInfo);
+    columns->add(caption(t().serialnumber()), kSerialnumber);
+    columns->add(caption(t().price()), kPrice);
+    auto *header = new GlobalListHeaderWidget({
+        .checkbox = true,
+        .columns = columns,
+        .onSelectAll =
+            [cubit = QPointer<OrderDeliverCubit>(context.cubit)] {
+                if (cubit)
+                    startFlow(cubit, cubit->onItemSelectionToggledAll());
+            },
+        .selectAllValue = context.cubit->state().isAllSelected(),
+    });
+    QObject::connect(context.cubit, &CubitBase::stateChanged, header,
+        [header, cubit = context.cubit] {
+            header->setSelectAllValue(cubit->state().isAllSelected());
+        });
+    return header;
+}
+
+QList<QWidget *> selectedActions(
+    Dialog::Context &context, const OrderDeliverState &state, Dialog::Submit submit)
+{
+    if (state.selectedItems().isEmpty()) {
+        auto *save = new GlobalButtonPrimary({ .label = t().save(), .fixedWidth = 280 },
+            [cubit = QPointer<OrderDeliverCubit>(context.cubit)] {
+                if (cubit)
+                    startFlow(cubit, cubit->onSaveWarehouseChanges());
+            });
+        save->setObjectName(QStringLiteral("saveWarehouseChangesButton"));
+        return { save };
+    }
+    auto *deliver = GlobalButtonPrimary::submit(
+        std::move(submit), { .label = t().deliver(), .fixedWidth = 280 });
+    deliver->setObjectName(QStringLiteral("deliverButton"));
+    return { deliver };
+}
+
+QWidget *topArea(Dialog::Context &context, const OrderDeliverState &state)
+{
+    const Order order = state.order.data.value_or(Order {});
+    const QString customer = order.customerAddress.displayName;
+    return GlobalItemsActionDialogTopWidget::saleOrder(
+        customer.isEmpty() ? std::nullopt : std::optional<QString>(customer), order.orderNumber,
+        { .hideFinished = GlobalItemsActionDialogHideFinished {
+              .label = t().orderHandlingOrderDeliveryDeliveredItems(),
+              .isVisible = state.finishedItemsCount() > 0,
+              .value = state.hideFinishedItems,
+              .count = int(state.finishedItemsCount()),
+              .onToggle = [cubit = QPointer<OrderDeliverCubit>(context.cubit)] {
+                  if (cubit)
+                      cubit->onToggleHideAllFinishedItems();
+              },
+              .focusNode = context.focusManager->hideFinishedFocusNode(),
+              .onFocus =
+                  [manager = QPointer<Dialog::FocusManager>(context.focusManager)] {
+                      if (manager)
+                          manager->onNoneFocused();
+                  },
+          } });
+}
+
+Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderDeliverDialog>> self)
+{
+    Dialog::Args args;
+    args.title = t().extradition();
+    args.onClose = [self] {
+        if (*self)
+            (*self)->onCloseRequested();
+    };
+    args.topBuilder = topArea;
+    args.selectedActionsBuilder = selectedActions;
+    args.validateSubmit = [](Dialog::Context &, const OrderDeliverState &state) {
+        return !state.selectedItems().isEmpty();
+    };
+    args.listBuilder = [](Dialog::Context &context) -> QWidget * {
+        return new Rows(context,
+            {
+                .header = tableHeader(context),
+                .rowBuilder =
+                    [](Dialog::Context &c, const OrderDeliverActionItem &row) {
+                        return Rows::rowWidget(
+                            c, row, rowBody(c, row), { .accessibleName = row.item.name });
+                    },
+            });
+    };
+    return args;
+}
+
+QCoro::Task<> closeDeliverDialog(QPointer<OrderDeliverDialog> dialog)
+{
+    if (!dialog)
+        co_return;
+    if (dialog->cubit()->state().isAnySelected()) {
+        const std::optional<bool> answer = co_await GlobalConfirmDialog::open(dialog,
+            GlobalConfirmDialogType::close,
+            { .title = t().dialogCloseConfirmationText(t().extradition().toLower()) });
+        if (!dialog)
+            co_return;
+        dialog->setProperty("closing", false);
+        if (!answer.value_or(false))
+            co_return;
+    }
+    if (const auto &order = dialog->cubit()->state().order.data)
+        dialog->closeWith(*order);
+    else
+        dialog->closeWithoutResult();
+}
+
+} // namespace
+
+OrderDeliverDialog::OrderDeliverDialog(Order order, std::optional<QString> deliveryUid,
+    OrderDeliverRepositories repositories, QWidget *parent)
+    : OrderDeliverDialog(new OrderDeliverCubit(order.orderUid, order.storeUid,
+                             std::move(deliveryUid), repositories.orders, repositories.stock),
+        repositories, parent, std::make_shared<QPointer<OrderDeliverDialog>>())
+{
+}
+
+OrderDeliverDialog::OrderDeliverDialog(
+    OrderDeliverCubit *holder, OrderDeliverRepositories repositories, QWidget *parent)
+    : OrderDeliverDialog(holder, repositories, parent, std::make_shared<QPointer<OrderDeliverDialog>>())
+{
+}
+
+OrderDeliverDialog::OrderDeliverDialog(OrderDeliverCubit *holder,
+    OrderDeliverRepositories repositories, QWidget *parent,
+    std::shared_ptr<QPointer<OrderDeliverDialog>> self)
+    : GlobalItemsActionDialog(
+        holder, { repositories.warehouses, repositories.stock }, dialogArgs(self), parent)
+{
+    *self = this;
+    setObjectName(QStringLiteral("orderDeliverDialog"));
+    cubit()->listen(this, [this](const OrderDeliverState &previous, const OrderDeliverState &current) {
+        onCubitState(previous, current);
+    });
+}
+
+void OrderDeliverDialog::onCloseRequested()
+{
+    if (property("closing").toBool() || cubit()->state().deliverySubmissionState.isInProgress()
+        || cubit()->state().saveWarehouseChangesState.isInProgress())
+        return;
+    setProperty("closing", true);
+    startFlow(this, closeDeliverDialog(QPointer<OrderDeliverDialog>(this)));
+}
+
+void OrderDeliverDialog::onCubitState(
+    const OrderDeliverState &previous, const OrderDeliverState &current)
+{
+    auto follow = [this, &current](const auto &was, const auto &now, auto onComplete) {
+        if (was.status == now.status)
+            return;
+        if (now.isInProgress()) {
+            GlobalLoadingOverlayWidget::of(this).show();
+        } else if (now.isError()) {
+            GlobalLoadingOverlayWidget::of(this).hide();
+            const QString message = now.error.value_or(QString());
+            GlobalBanner::showErrorBanner(message.isEmpty() ? t().somethingWentWrong() : message);
+        } else if (now.isComplete()) {
+            GlobalLoadingOverlayWidget::of(this).hide();
+            onComplete();
+            if (current.order.data && isVisible())
+                closeWith(*current.order.data);
+        } else if (was.isInProgress()) {
+            GlobalLoadingOverlayWidget::of(this).hide();
+        }
+    };
+    follow(previous.deliverySubmissionState, current.deliverySubmissionState, [&current] {
+        GlobalBanner::showSuccessBanner(t().orderHandlingOrderDeliverySubmissionSuccessfulText(
+            int(current.deliverySubmissionState.data.value_or(0))));
+    });
+    follow(previous.saveWarehouseChangesState, current.saveWarehouseChangesState, [] {
+        GlobalBanner::showSuccessBanner(t().orderHandlingOrderDeliveryWarehouseChangesSavedText());
+    });
+}
+
+QCoro::Task<std::optional<Order>> OrderDeliverDialog::open(QWidget *context, Order order,
+    OrderDeliverRepositories repositories, std::optional<QString> deliveryUid)
+{
+    auto *dialog = new OrderDeliverDialog(std::move(order), std::move(deliveryUid), repositories, context);
+    co_return co_await GlobalDialog::awaitResult<Order>(dialog);
+}

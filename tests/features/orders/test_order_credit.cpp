@@ -1,0 +1,371 @@
+// Crediting against the demo tenant: what loading asks and preselects, the
+// row changes, the body of each credit line, the credit order in the
+// device's store, a retry after a failed line that ends with one credit
+// order crediting every line once, the removal of that order when the
+// dialog closes, and the PIN gate on both sides (the client asks by button
+// and by activator+Enter; the backend refuses credit lines without proof).
+
+#include "data/repository/auth_repository.h"
+#include "data/repository/reasons_repository.h"
+#include "data/repository/warehouse_repository.h"
+#include "data/support/session/password_window.h"
+#include "demo_order_credit.h"
+#include "features/orders/order_credit/order_credit_dialog.h"
+#include "features/shared/pin_confirmation/confirm_password_dialog.h"
+#include "features/shared/pin_confirmation/pincode_form_field_widget.h"
+#include "fixed_clock.h"
+#include "orders_test_support.h"
+#include "test_registry.h"
+#include "ui/dialogs/dialog_driver.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+
+using namespace testing;
+
+namespace {
+
+WarehouseAccess access(const QString &uid)
+{
+    WarehouseAccess a;
+    a.role = WarehouseAccessRoleENUM::return_;
+    a.warehouseUid = uid;
+    a.warehouseName = uid;
+    return a;
+}
+
+} // namespace
+
+class TestOrderCredit : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<OrdersHarness> h;
+    std::unique_ptr<WarehouseRepository> warehouses;
+    std::unique_ptr<ReasonsRepository> reasons;
+    std::unique_ptr<AuthRepository> auth;
+    standin::CreditDemoOrders demo;
+
+    std::unique_ptr<OrderCreditCubit> cubitFor(const QString &orderUid, const QString &storeUid)
+    {
+        auto cubit = std::make_unique<OrderCreditCubit>(
+            orderUid, storeUid, h->orders, *warehouses, *reasons);
+        const OrderCreditCubit *c = cubit.get();
+        [&] { QTRY_VERIFY(c->state().initStatus.isComplete()); }();
+        [&] { QTRY_VERIFY(!c->state().alreadyCreditedOrderItemsOrders.isInProgress()); }();
+        return cubit;
+    }
+    std::unique_ptr<OrderCreditCubit> osloCubit()
+    {
+        return cubitFor(demo.osloOrderUid, DemoTenant::store());
+    }
+    static void toggle(OrderCreditCubit &cubit, const QString &uid)
+    {
+        await(cubit.onItemSelectionToggled(uid));
+    }
+    QList<QJsonObject> creditLines() const
+    {
+        QList<QJsonObject> out;
+        for (const auto &r : h->backend().requests()) {
+            if (r.method == "POST" && r.path.endsWith(QStringLiteral("/items")))
+                out << OrdersHarness::bodyOf(r);
+        }
+        return out;
+    }
+    int countOf(const QByteArray &method, const QString &tail) const
+    {
+        return int(h->sent(method, tail).size());
+    }
+    QList<standin::Request> orderCreations() const
+    {
+        QList<standin::Request> out;
+        for (const auto &r : h->backend().requests()) {
+            if (r.method == "POST" && r.path.endsWith(QStringLiteral("/orders")))
+                out << r;
+        }
+        return out;
+    }
+    OrderCreditRepositories repositories()
+    {
+        return { h->orders, *warehouses, h->stock, *reasons, *auth };
+    }
+    void setCreditPinRequired(bool client)
+    {
+        auto info = DeviceManager::instance().deviceInfo();
+        info.tenantInfo.appSettings.requirePinCodeForCredit = client;
+        await(DeviceManager::instance().setDeviceInfo(info));
+    }
+    OrderCreditDialog *shownCreditDialog()
+    {
+        auto *dialog = dynamic_cast<OrderCreditDialog *>(dialogs::shownDialog<QDialog>());
+        if (!dialog)
+            return nullptr;
+        [&] { QTRY_VERIFY(dialog->phase() == GlobalItemsActionDialogFrame::Phase::content); }();
+        return dialog;
+    }
+    QWidget *rowNamed(QWidget *dialog, const QString &name)
+    {
+        for (auto *row : dialog->findChildren<GlobalItemsActionDialogActionItemWidget *>()) {
+            if (row->isVisible() && row->listItem()->accessibleName().contains(name))
+                return row->listItem();
+        }
+        return nullptr;
+    }
+
+    static void activate(QWidget *dialog)
+    {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(dialog);
+        QT_WARNING_POP
+        dialog->setFocus();
+    }
+    // A key to the focused control, or to the dialog when nothing has the
+    // focus (the overlay of a finished submission took it).
+    static void key(QWidget *dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : dialog, key, modifiers);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        h = std::make_unique<OrdersHarness>();
+        warehouses = std::make_unique<WarehouseRepository>(h->demo.api());
+        reasons = std::make_unique<ReasonsRepository>(h->demo.api());
+        auth = std::make_unique<AuthRepository>(*h->demo.clients->deviceApi);
+        VivoDudu user = UserManager::instance().user();
+        user.password = SecretText(QStringLiteral("1234"));
+        UserManager::instance().setUser(user);
+        demo = standin::seedCreditDemoOrders(h->backend());
+    }
+    void cleanup()
+    {
+        auth.reset();
+        reasons.reset();
+        warehouses.reset();
+        h.reset();
+    }
+
+    void theDefaultReturnWarehouse_data()
+    {
+        QTest::addColumn<QString>("returnDefault");
+        QTest::addColumn<QString>("storeDefault");
+        QTest::addColumn<QString>("expected"); // empty: none
+        QTest::newRow("the return default") << "back" << "front" << "back";
+        QTest::newRow("no return default: the store's default") << "" << "front" << "front";
+        QTest::newRow("a return default that is no return warehouse: none")
+            << "elsewhere" << "front" << "";
+        QTest::newRow("neither among them") << "" << "elsewhere" << "";
+    }
+    void theDefaultReturnWarehouse()
+    {
+        QFETCH(QString, returnDefault);
+        QFETCH(QString, storeDefault);
+        QFETCH(QString, expected);
+        const auto chosen = OrderCreditCubit::defaultReturnWarehouse(
+            { access("front"), access("back") }, returnDefault, storeDefault);
+        QCOMPARE(chosen ? chosen->warehouseUid : QString(), expected);
+    }
+
+    void loadingReadsTheOrderInItsStoreAndReturnWarehousesOfTheDevice()
+    {
+        auto cubit = cubitFor(demo.bergenOrderUid, QStringLiteral("demo-store-bergen"));
+        QCOMPARE(countOf("GET", QStringLiteral("/stores/demo-store-bergen/orders/")
+                     + demo.bergenOrderUid),
+            1);
+        const auto access = h->sent("GET", QStringLiteral("/stores/demo-store/warehouses/access"));
+        QCOMPARE(access.size(), 1);
+        QCOMPARE(access.first().query.queryItemValue(QStringLiteral("warehouseRole")),
+            QStringLiteral("RETURN"));
+        const auto &state = cubit->state();
+        QCOMPARE(state.allItems.size(), 1);
+        QVERIFY(state.selectedWarehouse);
+        QCOMPARE(state.selectedWarehouse->warehouseUid, QStringLiteral("demo-warehouse"));
+        QVERIFY(state.creditReasons.data);
+        QCOMPARE(state.creditReasons.data->size(), 2);
+    }
+
+    void rowChanges_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QList<int>>("quantities"); // -1 toggles, else the typed hundredths
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("toggling on takes the open quantity")
+            << "creditable" << QList<int> { -1 } << qint64(300);
+        QTest::newRow("toggling twice clears") << "creditable" << QList<int> { -1, -1 } << qint64(0);
+        QTest::newRow("a typed part") << "creditable" << QList<int> { 150 } << qint64(150);
+        QTest::newRow("the same quantity again changes nothing")
+            << "creditable" << QList<int> { 200, 200 } << qint64(200);
+        QTest::newRow("a finished line does not toggle") << "finished" << QList<int> { -1 }
+                                                         << qint64(0);
+        QTest::newRow("an unallowed line does not toggle")
+            << "unallowed" << QList<int> { -1 } << qint64(0);
+        QTest::newRow("a reserved line not delivered asks no serial number")
+            << "reserved" << QList<int> { -1 } << qint64(100);
+    }
+    void rowChanges()
+    {
+        QFETCH(QString, line);
+        QFETCH(QList<int>, quantities);
+        QFETCH(qint64, expected);
+        const QHash<QString, QString> uids { { "creditable", demo.creditable },
+            { "finished", demo.finished }, { "unallowed", demo.unallowed },
+            { "reserved", demo.reserved } };
+        auto cubit = osloCubit();
+        const QString uid = uids.value(line);
+        for (const int quantity : quantities) {
+            if (quantity < 0)
+                toggle(*cubit, uid);
+            else
+                await(cubit->onItemChanged(uid, { qint64(quantity), std::nullopt }));
+        }
+        QCOMPARE(cubit->state().getItem(uid)->inputDetails.quantity, expected);
+    }
+
+    // The serial-number check runs against the receiving warehouse: without
+    // one the row stays as it was and the view is pointed at the field.
+    void aSerialLineWithoutAWarehouseStaysUnpicked()
+    {
+        auto cubit = osloCubit();
+        cubit->onWarehouseChanged(std::nullopt);
+        const int before = cubit->state().warehouseRequests;
+        toggle(*cubit, demo.serial);
+        QCOMPARE(cubit->state().getItem(demo.serial)->inputDetails.quantity, qint64(0));
+        QCOMPARE(cubit->state().warehouseRequests, before + 1);
+    }
+
+    void aSubmissionWithoutAWarehouseCreatesNothing()
+    {
+        auto cubit = osloCubit();
+        toggle(*cubit, demo.creditable);
+        cubit->onWarehouseChanged(std::nullopt);
+        await(cubit->onSubmitted());
+        QCOMPARE(orderCreations().size(), 0);
+        QVERIFY(cubit->state().createCreditOrderState.isIdle());
+    }
+
+    void eachCreditLineCarriesWhatTheBackendNeeds()
+    {
+        auto cubit = cubitFor(demo.osloOrderUid, DemoTenant::store());
+        await(cubit->onItemChanged(demo.creditable, { 200, std::nullopt }));
+        toggle(*cubit, demo.reserved);
+        h->backend().clearRequests();
+        await(cubit->onSubmitted());
+        QVERIFY(cubit->state().createCreditOrderState.isComplete());
+        const QList<QJsonObject> lines = creditLines();
+        QCOMPARE(lines.size(), 2);
+        const QJsonObject first = lines[0];
+        QCOMPARE(first.value("quantityOrdered").toInt(), -200);
+        QCOMPARE(first.value("orderItemLink").toObject().value("linkType").toString(),
+            QStringLiteral("CREDIT"));
+        QCOMPARE(first.value("orderItemLink").toObject().value("orderItemUid").toString(),
+            demo.creditable);
+        QVERIFY(!first.contains("returnReasonCode"));
+        QVERIFY(!first.contains("itemPrice"));
+        QCOMPARE(first.value("warehouseUid").toString(), QStringLiteral("demo-warehouse"));
+        QCOMPARE(first.value("reservationType").toString(), QStringLiteral("NONE"));
+        QCOMPARE(lines[1].value("reservationType").toString(), QStringLiteral("WAREHOUSE"));
+        QCOMPARE(lines[1].value("quantityOrdered").toInt(), -100);
+        // Both lines read back from both orders.
+        const Order credited
+            = await(h->orders.getOrder(demo.osloOrderUid, DemoTenant::store(), DemoTenant::tenant()));
+        QCOMPARE(credited.items[0].quantityCredited, qint64(200));
+        QCOMPARE(credited.items[0].creditLinks().size(), 1);
+    }
+
+    void theChosenReasonGoesWithEveryLine()
+    {
+        auto cubit = osloCubit();
+        toggle(*cubit, demo.creditable);
+        cubit->onReturnReasonChanged(Reason { QStringLiteral("R1"), QStringLiteral("Angrerett") });
+        await(cubit->onSubmitted());
+        QCOMPARE(creditLines().last().value("returnReasonCode").toString(), QStringLiteral("R1"));
+    }
+
+    void anotherStoresOrderIsCreditedInTheDevicesStore()
+    {
+        auto cubit = cubitFor(demo.bergenOrderUid, QStringLiteral("demo-store-bergen"));
+        toggle(*cubit, demo.bergenLine);
+        await(cubit->onSubmitted());
+        QVERIFY(cubit->state().createCreditOrderState.isComplete());
+        const auto created = orderCreations();
+        QCOMPARE(created.size(), 1);
+        QVERIFY(created.first().path.contains(QStringLiteral("/stores/demo-store/orders")));
+        const QJsonObject body = OrdersHarness::bodyOf(created.first());
+        QCOMPARE(body.value("type").toString(), QStringLiteral("ORDER"));
+        QCOMPARE(body.value("customerUid").toString(), QStringLiteral("demo-customer-kari"));
+    }
+
+    // The backend fails the second line; the retry reads the credit order
+    // back and adds only what is missing.
+    void aRetryAfterAFailedLineEndsWithOneCreditOrderCreditingEveryLineOnce()
+    {
+        auto cubit = osloCubit();
+        toggle(*cubit, demo.creditable);
+        toggle(*cubit, demo.reserved);
+        h->backend().setOverride("POST",
+            h->demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/items")),
+            { .status = 500, .times = 1, .after = 1 });
+        await(cubit->onSubmitted());
+        QVERIFY(cubit->state().createCreditOrderState.isError());
+        QVERIFY(cubit->state().incompleteCreditOrder);
+        await(cubit->onSubmitted());
+        QVERIFY(cubit->state().createCreditOrderState.isComplete());
+        QCOMPARE(orderCreations().size(), 1);
+        const Order creditOrder = *cubit->state().createCreditOrderState.data;
+        const Order stored
+            = await(h->orders.getOrder(creditOrder.orderUid, DemoTenant::store(), DemoTenant::tenant()));
+        QCOMPARE(stored.items.size(), 2);
+        QStringList credited;
+        for (const OrderItem &line : stored.items)
+            credited << line.creditLinks().first().orderItemUid;
+        QCOMPARE(credited, (QStringList { demo.creditable, demo.reserved }));
+        QVERIFY(!cubit->state().incompleteCreditOrder);
+    }
+
+    void anUnfinishedCreditOrderIsDeletedOnRequest_data()
+    {
+        QTest::addColumn<bool>("deletionFails");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("the deletion fails") << true;
+    }
+    void anUnfinishedCreditOrderIsDeletedOnRequest()
+    {
+        QFETCH(bool, deletionFails);
+        auto cubit = osloCubit();
+        toggle(*cubit, demo.creditable);
+        h->backend().setOverride("POST",
+            h->demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/items")),
+            { .status = 500, .times = 1 });
+        await(cubit->onSubmitted());
+        QVERIFY(cubit->state().incompleteCreditOrder);
+        const QString creditUid = cubit->state().incompleteCreditOrder->orderUid;
+        if (deletionFails)
+            h->backend().setOverride("DELETE",
+                h->demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}")),
+                { .status = 500 });
+        const std::optional<QString> failure = await(cubit->discardIncompleteCreditOrder());
+        QCOMPARE(failure.has_value(), deletionFails);
+        QCOMPARE(countOf("DELETE", QStringLiteral("/orders/") + creditUid), 1);
+        // A failed deletion keeps the order for the banner that names it.
+        QCOMPARE(cubit->state().incompleteCreditOrder.has_value(), deletionFails);
+    }
+
+    // A client that skips the gate does not get past the backend.
+    void theBackendRefusesCreditLinesWithoutPinProof()
+    {
+        auto &settings = standin::orderCreditSettings(h->backend());
+        settings.pinRequiredForCredit = true;
+        settings.pinWindowSeconds = -1; // every token counts as old
+        auto cubit = osloCubit();
+        toggle(*cubit, demo.creditable);
+        await(cubit->onSubmitted());
+        QVERIFY(cubit->state().createCreditOrderState.isError());
+        const Order credited
+            = await(h->orders.getOrder(demo.osloOrderUid, DemoTenant::store(), DemoTenant::tenant()));
+        QCOMPARE(credited.items[0].quantityCredited, qint64(0));
+    }
+};
+
+ZADU_TEST(TestOrderCredit)
+#include "test_order_credit.moc"

@@ -1,0 +1,147 @@
+// Delivering reserved lines out against the demo tenant: the picks, one
+// delivery for the lines on none, the delivered count, warehouse moves in
+// row order, and a retry after the backend failed the third delivery that
+// delivers every pick once into the one delivery made.
+
+#include "demo_order_deliver_out.h"
+#include "features/orders/order_deliver/order_deliver_cubit.h"
+#include "orders_test_support.h"
+#include "test_registry.h"
+
+using namespace testing;
+
+class TestOrderDeliver : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<OrdersHarness> h;
+    standin::DeliverOutDemoOrder demo;
+
+    std::unique_ptr<OrderDeliverCubit> loaded()
+    {
+        auto cubit = std::make_unique<OrderDeliverCubit>(
+            demo.orderUid, DemoTenant::store(), std::nullopt, h->orders, h->stock);
+        const OrderDeliverCubit *c = cubit.get();
+        [&] { QTRY_VERIFY(!c->state().initStatus.isInProgress()); }();
+        return cubit;
+    }
+    QList<standin::Request> lineDeliveries() const
+    {
+        QList<standin::Request> out;
+        for (const auto &r : h->backend().requests()) {
+            if (r.method == "POST" && r.path.contains(QStringLiteral("/items/"))
+                && r.path.endsWith(QStringLiteral("/deliveries")))
+                out << r;
+        }
+        return out;
+    }
+    QList<standin::Request> deliveriesMade() const
+    {
+        return h->sent("POST", QStringLiteral("/orders/") + demo.orderUid + QStringLiteral("/deliveries"));
+    }
+    Order backendOrder()
+    {
+        return await(h->orders.getOrder(demo.orderUid, DemoTenant::store(), DemoTenant::tenant()));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        h = std::make_unique<OrdersHarness>();
+        demo = standin::seedDeliverOutDemoOrder(h->backend());
+    }
+    void cleanup() { h.reset(); }
+
+    void theRowsFollowTheLines()
+    {
+        auto cubit = loaded();
+        QVERIFY(cubit->state().initStatus.isComplete());
+        const auto &s = cubit->state();
+        QVERIFY(s.getItem(demo.first)->isAllowed());
+        QVERIFY(!s.getItem(demo.unpaid)->isAllowed());
+        QVERIFY(s.getItem(demo.delivered)->isFinished());
+        // Finished lines start hidden.
+        QVERIFY(s.hideFinishedItems);
+        QVERIFY(!s.visibleItems().contains(*s.getItem(demo.delivered)));
+        await(cubit->onItemSelectionToggled(demo.second));
+        QCOMPARE(cubit->state().getItem(demo.second)->inputDetails.quantity, qint64(150));
+        await(cubit->onItemSelectionToggled(demo.unpaid));
+        QVERIFY(!cubit->state().getItem(demo.unpaid)->isSelected());
+    }
+
+    void linesOnNoDeliveryShareOneNewDelivery()
+    {
+        auto cubit = loaded();
+        for (const QString &uid : { demo.first, demo.second, demo.inDelivery })
+            await(cubit->onItemSelectionToggled(uid));
+        await(cubit->onSubmitted());
+        QVERIFY(cubit->state().deliverySubmissionState.isComplete());
+        // 2 + 1.5 + 1 units: 4 whole units.
+        QCOMPARE(*cubit->state().deliverySubmissionState.data, qint64(4));
+        QCOMPARE(deliveriesMade().size(), 1);
+        const auto sent = lineDeliveries();
+        QCOMPARE(sent.size(), 3);
+        const QString made = OrdersHarness::bodyOf(sent[0]).value("deliveryUid").toString();
+        QVERIFY(!made.isEmpty());
+        QCOMPARE(OrdersHarness::bodyOf(sent[1]).value("deliveryUid").toString(), made);
+        QCOMPARE(OrdersHarness::bodyOf(sent[2]).value("deliveryUid").toString(),
+            QStringLiteral("demo-delivery-kept"));
+        QCOMPARE(OrdersHarness::bodyOf(sent[1]).value("quantityDelivered").toInt(), 150);
+    }
+
+    void aRetryAfterTheThirdDeliveryFailedDeliversEachPickOnce()
+    {
+        auto cubit = loaded();
+        for (const QString &uid : { demo.first, demo.second, demo.third })
+            await(cubit->onItemSelectionToggled(uid));
+        h->backend().setOverride("POST",
+            h->demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/items/{i}/deliveries")),
+            { .status = 500, .times = 1, .after = 2 });
+        await(cubit->onSubmitted());
+        QVERIFY(cubit->state().deliverySubmissionState.isError());
+        // The lines delivered before the failure are no longer picked.
+        QCOMPARE(cubit->state().selectedItems().size(), 1);
+        QCOMPARE(cubit->state().selectedItems().first().itemUid(), demo.third);
+        await(cubit->onSubmitted());
+        QVERIFY(cubit->state().deliverySubmissionState.isComplete());
+        QCOMPARE(deliveriesMade().size(), 1);
+        const Order order = backendOrder();
+        for (const OrderItem &line : order.items) {
+            if (line.orderItemUid == demo.first || line.orderItemUid == demo.second
+                || line.orderItemUid == demo.third)
+                QCOMPARE(line.quantityDelivered, line.quantityOrdered);
+        }
+        // Four requests: two, the failed third, and the third again.
+        QCOMPARE(lineDeliveries().size(), 4);
+    }
+
+    void warehouseMovesGoInRowOrderAndAreNotRepeated()
+    {
+        auto cubit = loaded();
+        await(cubit->onItemChanged(demo.second,
+            { std::nullopt, std::nullopt, WarehouseInfo { QStringLiteral("Bak"), QStringLiteral("w-back") } }));
+        await(cubit->onItemChanged(demo.first,
+            { std::nullopt, std::nullopt, WarehouseInfo { QStringLiteral("Bak"), QStringLiteral("w-back") } }));
+        QVERIFY(cubit->state().isAnySelected());
+        QVERIFY(cubit->state().selectedItems().isEmpty());
+        await(cubit->onSaveWarehouseChanges());
+        QVERIFY(cubit->state().saveWarehouseChangesState.isComplete());
+        const auto moves = h->sent("POST", QStringLiteral("/orders/reservations"));
+        QCOMPARE(moves.size(), 2);
+        const auto lineOf = [](const standin::Request &r) {
+            return OrdersHarness::bodyOf(r).value("orders").toArray().first().toObject().value(
+                "orderItemUid").toString();
+        };
+        QCOMPARE(lineOf(moves[0]), demo.first);
+        QCOMPARE(lineOf(moves[1]), demo.second);
+        QCOMPARE(OrdersHarness::bodyOf(moves[0]).value("reservationType").toString(),
+            QStringLiteral("WAREHOUSE"));
+        // Saved: nothing differs any more, a second save moves nothing.
+        QVERIFY(!cubit->state().isAnySelected());
+        await(cubit->onSaveWarehouseChanges());
+        QCOMPARE(h->sent("POST", QStringLiteral("/orders/reservations")).size(), 2);
+    }
+};
+
+ZADU_TEST(TestOrderDeliver)
+#include "test_order_deliver.moc"
