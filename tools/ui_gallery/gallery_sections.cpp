@@ -41,6 +41,7 @@ QList<GallerySection> gallerySections()
     all += ordersGallerySections();
     all += saleGallerySections();
     all += tillGallerySections();
+    all += paymentGallerySections();
     all += reportsGallerySections();
     return all;
 }

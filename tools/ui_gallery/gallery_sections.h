@@ -51,6 +51,7 @@ QList<GallerySection> customersGallerySections();
 QList<GallerySection> customerCardGallerySections();
 QList<GallerySection> ordersGallerySections();
 QList<GallerySection> reportsGallerySections();
+QList<GallerySection> paymentGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {
