@@ -28,16 +28,30 @@
 
 namespace {
 
-// 80 % of the caller's window, the rest of the veil around it.
-GlobalDialogArgs frameArgs(QWidget *parent)
+// 80 % of the caller's window, the rest of the veil around it; the header
+// holds the step's title, its close button leaves or warns.
+GlobalDialogArgs frameArgs(QWidget *parent, QLabel *title, std::function<void()> onClose)
 {
     const QSize window = parent ? parent->window()->size() : QSize(1280, 800);
     GlobalDialogArgs args;
     args.width = window.width() * 8 / 10;
-    args.height = window.height() * 8 / 10;
+    args.height = window.height() * 8 / 10 - 52;
     args.contentPadding = {};
     args.barrierDismissible = false;
+    args.header = title;
+    args.onClose = std::move(onClose);
     return args;
+}
+
+QLabel *makeHeaderTitle()
+{
+    auto *title = new QLabel;
+    title->setObjectName(QStringLiteral("paymentDialogTitle"));
+    title->setTextFormat(Qt::PlainText);
+    title->setAlignment(Qt::AlignCenter);
+    title->setMinimumHeight(52);
+    setTextStyle(title, TextStyleRole::titleMedium);
+    return title;
 }
 
 QLabel *plainLabel(const QString &text, const QString &objectName, TextStyleRole role)
@@ -101,7 +115,7 @@ void PaymentPanelFooterFocus::focusPrimaryButton() const
 
 PaymentDialog::PaymentDialog(PaymentDialogRepositories repositories, PaymentDialogOptions options,
     QString orderUid, QString storeUid, QWidget *parent)
-    : GlobalDialog(frameArgs(parent), parent)
+    : GlobalDialog(frameArgs(parent, makeHeaderTitle(), [this] { onHeaderClose(); }), parent)
     , m_repositories(std::move(repositories))
 {
     m_session = std::make_unique<PaymentSessionRepository>(*m_repositories.orders,
@@ -112,7 +126,7 @@ PaymentDialog::PaymentDialog(PaymentDialogRepositories repositories, PaymentDial
 
 PaymentDialog::PaymentDialog(
     PaymentDialogRepositories repositories, PaymentData loaded, QWidget *parent)
-    : GlobalDialog(frameArgs(parent), parent)
+    : GlobalDialog(frameArgs(parent, makeHeaderTitle(), [this] { onHeaderClose(); }), parent)
     , m_repositories(std::move(repositories))
 {
     const Order order = loaded.order().value_or(Order {});
@@ -127,6 +141,13 @@ void PaymentDialog::build(std::optional<PaymentData> loaded)
 {
     setObjectName(QStringLiteral("paymentDialog"));
     setAccessibleName(t().selectPaymentMethod());
+    m_title = findChild<QLabel *>(QStringLiteral("paymentDialogTitle"));
+    if (auto *header = qobject_cast<GlobalModalHeaderContainerWidget *>(headerWidget())) {
+        if (QWidget *close = header->closeButton()) {
+            close->setObjectName(QStringLiteral("paymentDialogClose"));
+            close->setAccessibleName(t().close());
+        }
+    }
 
     m_body = new QStackedWidget;
     m_loading = new QWidget;
@@ -199,21 +220,6 @@ void PaymentDialog::buildFrame()
     auto *column = new QVBoxLayout(m_frame);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-
-    auto *header = new QWidget;
-    header->setObjectName(QStringLiteral("paymentDialogHeader"));
-    header->setFixedHeight(52);
-    auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(52, 0, 10, 0);
-    m_title = plainLabel(QString(), QStringLiteral("paymentDialogTitle"), TextStyleRole::titleMedium);
-    m_title->setAlignment(Qt::AlignCenter);
-    headerRow->addWidget(m_title, 1);
-    auto *close = new GlobalDialogCloseButtonWidget(std::nullopt, [this] { requestExit(); });
-    close->setObjectName(QStringLiteral("paymentDialogClose"));
-    close->setAccessibleName(t().close());
-    headerRow->addWidget(close);
-    column->addWidget(header);
-    column->addWidget(new GlobalHDividerWidget());
 
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
@@ -333,6 +339,17 @@ void PaymentDialog::renderFlow()
     if (m_page)
         m_page->deleteLater();
     m_page = page;
+}
+
+void PaymentDialog::onHeaderClose()
+{
+    // Before the frame shows, only a failed load can be left.
+    if (!m_flow) {
+        if (m_payment && m_payment->state().initState.isError())
+            closeWithoutResult();
+        return;
+    }
+    requestExit();
 }
 
 void PaymentDialog::requestExit()

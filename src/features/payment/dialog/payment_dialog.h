@@ -82,6 +82,7 @@ public:
     QString headerTitle() const;
 
 private:
+    void onHeaderClose();
     void build(std::optional<PaymentData> loaded);
     void render(const OrderPaymentState &state);
     void buildFrame();

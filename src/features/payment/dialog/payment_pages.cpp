@@ -575,8 +575,10 @@ public:
     {
         setObjectName(prePayment ? QStringLiteral("paymentPrePaymentCompletedView")
                                  : QStringLiteral("paymentSettlementCompletedView"));
+        // The session's data is current already; the dialog's state hears
+        // of the order read after the settlement a moment later.
         const OrderPaymentState &state = dialog.payment().state();
-        const PaymentData &data = *state.paymentData;
+        const PaymentData &data = dialog.session().paymentData();
         const Order &order = *data.order();
         const bool fullySettled = prePayment || data.settleState() == OrderSettleStateENUM::complete;
         const bool itemsPayment = data.isOrderItemsPayment();
