@@ -111,7 +111,7 @@ PaymentData data(const Sample &sample)
     invoice.description = QStringLiteral("14 dager");
     methods.items << invoice;
     methods.items << method(QStringLiteral("giftcard"), QStringLiteral("Gavekort"),
-        PaymentMethodCodeENUM::giftcard, V::listed, 4);
+        PaymentMethodCodeENUM::payexGiftcard, V::listed, 4);
     methods.items << method(QStringLiteral("foreign"), QStringLiteral("Valuta"),
         PaymentMethodCodeENUM::foreignCash, V::listed, 5);
     if (sample.minimum) {
