@@ -1,8 +1,8 @@
 #include "features/payment/dialog/payment_dialog.h"
 
 #include "data/repository/payment_session_repository.h"
-#include "data/support/money/price.h"
 #include "data/support/flows/start_flow.h"
+#include "data/support/money/price.h"
 #include "features/orders/order_details_open/order_ticket/grouped_order_settlements.h"
 #include "features/payment/dialog/payment_close_warning_dialog.h"
 #include "features/payment/dialog/payment_pages.h"
@@ -11,13 +11,13 @@
 #include "features/sale/sale_neighbours.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/dividers.h"
 #include "ui/lists/order_ticket_widgets.h"
 #include "ui/status/global_status_widgets.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_working_indicator_widget.h"
-#include "ui/dialogs/global_confirm_dialog.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -159,12 +159,13 @@ void PaymentDialog::build(std::optional<PaymentData> loaded)
     setContent(m_body);
 
     m_payment = std::make_unique<OrderPaymentCubit>(*m_session, loaded.has_value());
-    m_payment->listen(this, [this](const OrderPaymentState &previous, const OrderPaymentState &now) {
-        if (now.deleteSettlementState.isError() && !previous.deleteSettlementState.isError())
-            GlobalBanner::showErrorBanner(
-                now.deleteSettlementState.error.value_or(t().somethingWentWrong()));
-        render(now);
-    });
+    m_payment->listen(
+        this, [this](const OrderPaymentState &previous, const OrderPaymentState &now) {
+            if (now.deleteSettlementState.isError() && !previous.deleteSettlementState.isError())
+                GlobalBanner::showErrorBanner(
+                    now.deleteSettlementState.error.value_or(t().somethingWentWrong()));
+            render(now);
+        });
     render(m_payment->state());
 }
 
@@ -240,7 +241,8 @@ void PaymentDialog::buildFrame()
     // The flow starts when the frame first shows: its first step reads the
     // loaded data.
     m_flow = std::make_unique<PaymentFlowCubit>(*m_session);
-    m_flow->listen(this, [this](const PaymentFlowStack &, const PaymentFlowStack &) { renderFlow(); });
+    m_flow->listen(
+        this, [this](const PaymentFlowStack &, const PaymentFlowStack &) { renderFlow(); });
     renderFlow();
 }
 
@@ -271,8 +273,10 @@ void PaymentDialog::renderOrderPane()
     lines->setSpacing(6);
     const auto amountRow = [&](const QString &label, qint64 amount, const QString &name) {
         auto *line = new QHBoxLayout;
-        line->addWidget(plainLabel(label, name + QStringLiteral("Label"), TextStyleRole::bodyLarge), 1);
-        auto *value = plainLabel(Price::fromInt(amount).displayable(), name, TextStyleRole::bodyLarge);
+        line->addWidget(
+            plainLabel(label, name + QStringLiteral("Label"), TextStyleRole::bodyLarge), 1);
+        auto *value
+            = plainLabel(Price::fromInt(amount).displayable(), name, TextStyleRole::bodyLarge);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         line->addWidget(value);
         lines->addLayout(line);
@@ -281,8 +285,9 @@ void PaymentDialog::renderOrderPane()
     for (const GroupedOrderSettlement &line : getGroupedOrderSettlements(kept)) {
         const Settlement &settlement = line.settlement;
         auto *row = new QHBoxLayout;
-        row->addWidget(plainLabel(settlementTypeText(settlement),
-                           QStringLiteral("paymentTicketSettlementName"), TextStyleRole::bodyMedium),
+        row->addWidget(
+            plainLabel(settlementTypeText(settlement),
+                QStringLiteral("paymentTicketSettlementName"), TextStyleRole::bodyMedium),
             1);
         auto *amount = plainLabel(Price::fromInt(settlement.amount).displayable(),
             QStringLiteral("paymentTicketSettlementAmount"), TextStyleRole::bodyMedium);
@@ -290,9 +295,8 @@ void PaymentDialog::renderOrderPane()
         row->addWidget(amount);
         if (settlement.canDeleteSettlement()
             && data.settleState() != OrderSettleStateENUM::complete) {
-            auto *remove = new GlobalButtonText({ .label = t().removePayment(),
-                                                    .icon = KitIcon::deleteOutline,
-                                                    .compact = true },
+            auto *remove = new GlobalButtonText(
+                { .label = t().removePayment(), .icon = KitIcon::deleteOutline, .compact = true },
                 [this, settlement] { showRemoveSettlement(settlement); });
             remove->setObjectName(QStringLiteral("paymentTicketRemoveSettlement"));
             row->addWidget(remove);

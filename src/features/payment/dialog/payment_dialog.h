@@ -6,7 +6,8 @@
 // ended (never on a tap beside it): with the flow's flag, or without a
 // result when the cashier leaves a failed load.
 //
-//   const auto result = co_await PaymentDialog::open(this, repositories, options, orderUid, storeUid);
+//   const auto result = co_await PaymentDialog::open(this, repositories, options, orderUid,
+//   storeUid);
 
 #include "data/models/payments/payment_data.h"
 #include "features/payment/flow/payment_flow_state.h"
@@ -60,8 +61,8 @@ public:
     PaymentDialog(PaymentDialogRepositories repositories, PaymentDialogOptions options,
         QString orderUid, QString storeUid, QWidget *parent = nullptr);
     // Over data read before: the frame shows at once (the screens' renders).
-    PaymentDialog(PaymentDialogRepositories repositories, PaymentData loaded,
-        QWidget *parent = nullptr);
+    PaymentDialog(
+        PaymentDialogRepositories repositories, PaymentData loaded, QWidget *parent = nullptr);
     ~PaymentDialog() override;
 
     static QCoro::Task<std::optional<OrderPaymentModalResult>> open(QWidget *context,

@@ -20,11 +20,11 @@
 #include "ui/display/dividers.h"
 #include "ui/display/global_list_tile_widget.h"
 #include "ui/fields/global_amount_text_field_widget.h"
+#include "ui/focus/form_helpers.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_events.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
-#include "ui/focus/form_helpers.h"
 #include "ui/widgets/global_button.h"
 
 #include <QKeyEvent>
@@ -128,8 +128,7 @@ public:
         : m_dialog(&dialog)
     {
         setObjectName(QStringLiteral("paymentOrderStatusesView"));
-        const RelevantStatuses statuses
-            = relevantStatuses(dialog.session().paymentData());
+        const RelevantStatuses statuses = relevantStatuses(dialog.session().paymentData());
         const bool blocked = !statuses.errors.isEmpty();
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
@@ -140,12 +139,14 @@ public:
         rows->setSpacing(4);
         const auto add = [rows](const QString &message, bool error) {
             QLabel *label = plainLabel(message,
-                error ? QStringLiteral("paymentStatusError") : QStringLiteral("paymentStatusWarning"),
+                error ? QStringLiteral("paymentStatusError")
+                      : QStringLiteral("paymentStatusWarning"),
                 TextStyleRole::bodyMedium);
             const QColor text = error ? FixedColors::destructiveRed : FixedColors::copper;
             const QColor back = error ? FixedColors::lightRed : FixedColors::sand;
-            label->setStyleSheet(QStringLiteral("color: %1; background: %2; padding: 10px; border-radius: 6px;")
-                                     .arg(text.name(), back.name()));
+            label->setStyleSheet(
+                QStringLiteral("color: %1; background: %2; padding: 10px; border-radius: 6px;")
+                    .arg(text.name(), back.name()));
             rows->addWidget(label);
         };
         for (const QString &message : statuses.errors)
@@ -154,13 +155,13 @@ public:
             add(message, false);
         rows->addStretch();
         column->addWidget(scrolling(list), 1);
-        auto *footer = new GlobalDialogFooterWidget(
-            { .label = t().paymentDialogStatusesViewConfirmButton(),
-                .onPressed = [this] { submit(); },
-                .autofocus = !blocked,
-                .disabled = blocked },
-            GlobalDialogFooterButtonArgs {
-                .label = t().cancel(), .onPressed = [this] { exit(); }, .autofocus = blocked });
+        auto *footer
+            = new GlobalDialogFooterWidget({ .label = t().paymentDialogStatusesViewConfirmButton(),
+                                               .onPressed = [this] { submit(); },
+                                               .autofocus = !blocked,
+                                               .disabled = blocked },
+                GlobalDialogFooterButtonArgs {
+                    .label = t().cancel(), .onPressed = [this] { exit(); }, .autofocus = blocked });
         column->addWidget(footer);
         m_blocked = blocked;
         const auto bindings = GlobalFormShortcuts::bindings(
@@ -192,14 +193,14 @@ bool hasCompletedSettlement(const PaymentData &data, const OrderPaymentMethod &m
         return false;
     for (const Settlement &settlement : data.order()->settlements) {
         if (settlement.state == SettlementStateENUM::complete
-            && toPaymentMethodCodeENUM(settlement.settlementCode)
-                == method.paymentCode)
+            && toPaymentMethodCodeENUM(settlement.settlementCode) == method.paymentCode)
             return true;
     }
     return false;
 }
 
-QList<OrderPaymentMethod> methodsWith(const PaymentData &data, PaymentMethodVisibilityENUM visibility)
+QList<OrderPaymentMethod> methodsWith(
+    const PaymentData &data, PaymentMethodVisibilityENUM visibility)
 {
     QList<OrderPaymentMethod> out;
     if (!data.paymentMethods())
@@ -249,7 +250,8 @@ public:
         row->addWidget(plainLabel(m_method.name, QStringLiteral("paymentMethodName"),
                            TextStyleRole::titleSmall),
             1);
-        const QString initial = data.isPrePaymentAny() && data.options().type == PaymentTypeENUM::prePayment
+        const QString initial
+            = data.isPrePaymentAny() && data.options().type == PaymentTypeENUM::prePayment
             ? QString()
             : Price::fromInt(m_remaining).displayableRaw();
         m_amount = new GlobalAmountTextFieldWidget({
@@ -268,9 +270,10 @@ public:
             .maxAmount = state.hasMaxAmountToSettle(m_method)
                 ? std::optional<double>(double(std::abs(m_remaining)) / 100.0)
                 : std::nullopt,
-            .validator = [cash = m_method.isCash()](const QString &text) {
-                return FormValidator::ensureNorwegianCashLimit(text, cash);
-            },
+            .validator =
+                [cash = m_method.isCash()](const QString &text) {
+                    return FormValidator::ensureNorwegianCashLimit(text, cash);
+                },
             .accessibleName = m_method.name,
         });
         m_amount->setFixedWidth(168);
@@ -367,9 +370,8 @@ public:
         column->setContentsMargins(0, 0, 0, 0);
         m_scroll = scrolling(nullptr);
         column->addWidget(m_scroll);
-        dialog.payment().listen(this, [this](const OrderPaymentState &, const OrderPaymentState &) {
-            rebuild();
-        });
+        dialog.payment().listen(
+            this, [this](const OrderPaymentState &, const OrderPaymentState &) { rebuild(); });
         rebuild();
         addKeyHandler(this, [this](const QKeyEvent &event) {
             if (!isEscapePress(event))
@@ -461,11 +463,11 @@ private:
             : plainLabel(method.description, QStringLiteral("paymentMethodDescription"),
                 TextStyleRole::bodySmall);
         const QPointer<PaymentDialog> dialog = m_dialog;
-        auto *tile = new GlobalListTileWidget({ .autofocus = autofocus,
+        auto *tile = new GlobalListTileWidget({
+            .autofocus = autofocus,
             .icon = KitIcon::payments,
-            .onTap = [this, dialog, method] {
-                startFlow(this, selectMethod(dialog, method, std::nullopt));
-            },
+            .onTap = [this, dialog,
+                         method] { startFlow(this, selectMethod(dialog, method, std::nullopt)); },
             .title = method.name,
             .subtitle = subtitle,
         });
@@ -548,7 +550,8 @@ QCoro::Task<> defaultSendReceipt(
 {
     const QPointer<QWidget> guard(context);
     const auto entered = co_await GlobalTextareaDialog::open(context, t().sendToEmail(),
-        { .dialogSubtitle = t().email(), .initialValue = order.customerAddress.email,
+        { .dialogSubtitle = t().email(),
+            .initialValue = order.customerAddress.email,
             .singleLine = true });
     if (!guard || !entered || entered->text.trimmed().isEmpty())
         co_return;
@@ -580,7 +583,8 @@ public:
         const OrderPaymentState &state = dialog.payment().state();
         const PaymentData &data = dialog.session().paymentData();
         const Order &order = *data.order();
-        const bool fullySettled = prePayment || data.settleState() == OrderSettleStateENUM::complete;
+        const bool fullySettled
+            = prePayment || data.settleState() == OrderSettleStateENUM::complete;
         const bool itemsPayment = data.isOrderItemsPayment();
         const bool hasPrinter = shared_device::info().hasReceiptPrinter();
         const bool invoice = order.invoiceSettlement().has_value();
@@ -597,17 +601,19 @@ public:
             : m_settlement.amount < 0                 ? t().refunded()
             : invoice                                 ? t().invoiced()
                                                       : t().paid();
-        rows->addLayout(amountLine(paidText, m_settlement.amount, QStringLiteral("settlementPaid")));
+        rows->addLayout(
+            amountLine(paidText, m_settlement.amount, QStringLiteral("settlementPaid")));
         if (order.settlementTotals.change > 0)
             rows->addLayout(amountLine(t().currencyChange(), order.settlementTotals.change,
                 QStringLiteral("settlementChange")));
         const QString done = state.isPrePayment() ? t().prePaymentWasCompletedText()
             : state.isPrePaymentRefund()          ? t().refundCompleted()
             : !fullySettled                       ? t().thePartialPaymentWasSettled()
-            : invoice                             ? t().paymentDialogInvoiceSettlementCompletedTitle()
+            : invoice ? t().paymentDialogInvoiceSettlementCompletedTitle()
             : order.type == OrderTypeENUM::payment ? t().paymentCompleted()
                                                    : t().theOrderWasSettled();
-        auto *doneLabel = plainLabel(done, QStringLiteral("settlementCompletedText"), TextStyleRole::titleMedium);
+        auto *doneLabel = plainLabel(
+            done, QStringLiteral("settlementCompletedText"), TextStyleRole::titleMedium);
         doneLabel->setAlignment(Qt::AlignCenter);
         rows->addWidget(doneLabel);
 
@@ -619,8 +625,8 @@ public:
                 QStringLiteral("settlementReceiptQuestion"), TextStyleRole::bodyLarge));
             if (receiptActions) {
                 const ShortcutConfig sendKey = ShortcutsHelper::custom(Qt::Key_S, true);
-                auto *send = GlobalButtonSecondary::withShortcutHint(
-                    t().sendToEmail(), [this] { sendReceipt(); }, sendKey,
+                auto *send = GlobalButtonSecondary::withShortcutHint(t().sendToEmail(),
+                    [this] { sendReceipt(); }, sendKey,
                     { .fixedWidth = 260, .disabled = itemsPayment });
                 send->setObjectName(QStringLiteral("settlementSendReceipt"));
                 rows->addWidget(send, 0, Qt::AlignLeft);
@@ -634,11 +640,13 @@ public:
                     rows->addWidget(print, 0, Qt::AlignLeft);
                     bindings << ShortcutsHelper::defined().print.bind([this] { printReceipt(); });
                 }
-                auto *pdf = new GlobalButtonSecondary(
-                    { .label = t().print() + QStringLiteral(" (A4)"), .fixedWidth = 260 },
-                    [this] { printPdf(); });
-                pdf->setObjectName(QStringLiteral("settlementPrintPdf"));
-                rows->addWidget(pdf, 0, Qt::AlignLeft);
+                if (paymentReceiptCopies().printOrderAsPdf) {
+                    auto *pdf = new GlobalButtonSecondary(
+                        { .label = t().print() + QStringLiteral(" (A4)"), .fixedWidth = 260 },
+                        [this] { printPdf(); });
+                    pdf->setObjectName(QStringLiteral("settlementPrintPdf"));
+                    rows->addWidget(pdf, 0, Qt::AlignLeft);
+                }
             }
         } else if (prePayment && hasPrinter) {
             auto *print = GlobalButtonSecondary::withShortcutHint(
@@ -681,8 +689,8 @@ private:
         auto *label = plainLabel(text, name + QStringLiteral("Label"), TextStyleRole::titleMedium);
         label->setStyleSheet(QStringLiteral("color: %1;").arg(FixedColors::darkGreen.name()));
         line->addWidget(label, 1);
-        auto *value = plainLabel(shared_device::info().currencyCode() + u' '
-                + Price::fromInt(amount).displayable(),
+        auto *value = plainLabel(
+            shared_device::info().currencyCode() + u' ' + Price::fromInt(amount).displayable(),
             name, TextStyleRole::titleMedium);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -697,7 +705,8 @@ private:
         if (!m_dialog || !m_dialog->flow())
             return;
         if (m_prePayment)
-            startFlow(m_dialog->flow(), m_dialog->flow()->onResetOrExitPaymentFlow(std::nullopt, true));
+            startFlow(
+                m_dialog->flow(), m_dialog->flow()->onResetOrExitPaymentFlow(std::nullopt, true));
         else
             startFlow(m_dialog->flow(), m_dialog->flow()->onResetOrExitPaymentFlow());
     }
@@ -712,18 +721,23 @@ private:
         std::optional<QString> receiptUid;
         if (m_prePayment || data.isOrderItemsPayment())
             receiptUid = m_settlement.orderReceiptUid;
-        startFlow(this, paymentReceiptCopies().printReceipt(m_dialog, m_dialog->repositories(), currentOrder(), receiptUid));
+        startFlow(this,
+            paymentReceiptCopies().printReceipt(
+                m_dialog, m_dialog->repositories(), currentOrder(), receiptUid));
     }
     void sendReceipt()
     {
         if (!m_dialog || m_dialog->session().paymentData().isOrderItemsPayment())
             return;
-        startFlow(this, paymentReceiptCopies().sendReceipt(m_dialog, m_dialog->repositories(), currentOrder()));
+        startFlow(this,
+            paymentReceiptCopies().sendReceipt(m_dialog, m_dialog->repositories(), currentOrder()));
     }
     void printPdf()
     {
         if (m_dialog && paymentReceiptCopies().printOrderAsPdf)
-            startFlow(this, paymentReceiptCopies().printOrderAsPdf(m_dialog, m_dialog->repositories(), currentOrder()));
+            startFlow(this,
+                paymentReceiptCopies().printOrderAsPdf(
+                    m_dialog, m_dialog->repositories(), currentOrder()));
     }
 
     QPointer<PaymentDialog> m_dialog;

@@ -27,10 +27,12 @@ struct PaymentReceiptCopies {
     std::function<QCoro::Task<>(QWidget *context, PaymentDialogRepositories repositories,
         Order order, std::optional<QString> receiptUid)>
         printReceipt = {};
-    std::function<QCoro::Task<>(QWidget *context, PaymentDialogRepositories repositories, Order order)>
+    std::function<QCoro::Task<>(
+        QWidget *context, PaymentDialogRepositories repositories, Order order)>
         sendReceipt = {};
     // None by default: the A4 button then stays away.
-    std::function<QCoro::Task<>(QWidget *context, PaymentDialogRepositories repositories, Order order)>
+    std::function<QCoro::Task<>(
+        QWidget *context, PaymentDialogRepositories repositories, Order order)>
         printOrderAsPdf = {};
 };
 // An entry left empty falls back to the default.

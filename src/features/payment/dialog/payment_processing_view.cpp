@@ -1,8 +1,8 @@
 #include "features/payment/dialog/payment_processing_view.h"
 
 #include "data/repository/payment_session_repository.h"
-#include "data/support/money/price.h"
 #include "data/support/flows/start_flow.h"
+#include "data/support/money/price.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/flow/payment_flow_cubit.h"
 #include "features/payment/processing/payment_processing_cubit.h"
@@ -55,13 +55,14 @@ QWidget *detailsRow(const Settlement &settlement)
                         TextStyleRole::titleMedium),
         1);
     auto *amount = new QVBoxLayout;
-    auto *caption = plainLabel(t().amount(), QStringLiteral("paymentProcessingAmountLabel"),
-        TextStyleRole::bodySmall);
+    auto *caption = plainLabel(
+        t().amount(), QStringLiteral("paymentProcessingAmountLabel"), TextStyleRole::bodySmall);
     caption->setAlignment(Qt::AlignRight);
     amount->addWidget(caption);
     auto *value = plainLabel(Price::fromInt(settlement.amount).displayable(),
         QStringLiteral("paymentProcessingAmount"), TextStyleRole::titleMedium);
-    value->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(FixedColors::darkGreen.name()));
+    value->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: 600;").arg(FixedColors::darkGreen.name()));
     value->setAlignment(Qt::AlignRight);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     amount->addWidget(value);
@@ -96,7 +97,8 @@ QCoro::Task<> askForce(QPointer<PaymentProcessingView> view, QPointer<PaymentPro
 {
     GlobalConfirmDialogOptions options;
     options.bodyText = t().paymentDialogConfirmCancelDialogText();
-    const auto sure = co_await GlobalConfirmDialog::open(view, GlobalConfirmDialogType::force, options);
+    const auto sure
+        = co_await GlobalConfirmDialog::open(view, GlobalConfirmDialogType::force, options);
     if (view && cubit && sure.value_or(false))
         co_await cubit->onUserCanceledPayment(true);
 }
@@ -140,8 +142,10 @@ PaymentProcessingView::PaymentProcessingView(
             .inputArgs = step.inputArgs,
             .existingSettlement = step.settlement },
         r.timers);
-    m_cubit->listen(this, [this](const PaymentProcessingState &previous,
-                              const PaymentProcessingState &now) { react(previous, now); });
+    m_cubit->listen(
+        this, [this](const PaymentProcessingState &previous, const PaymentProcessingState &now) {
+            react(previous, now);
+        });
     render(m_cubit->state());
 }
 
@@ -160,7 +164,8 @@ void PaymentProcessingView::react(
             askForce(QPointer<PaymentProcessingView>(this),
                 QPointer<PaymentProcessingCubit>(m_cubit.get())));
     if (now.cancelSettlementState.isError() && !previous.cancelSettlementState.isError())
-        GlobalBanner::showErrorBanner(now.cancelSettlementState.error.value_or(t().somethingWentWrong()));
+        GlobalBanner::showErrorBanner(
+            now.cancelSettlementState.error.value_or(t().somethingWentWrong()));
     if (flow && !m_completedSent && now.settlement.isComplete() && now.settlement.data
         && now.settlement.data->state == SettlementStateENUM::complete) {
         m_completedSent = true;
@@ -213,7 +218,8 @@ void PaymentProcessingView::render(const PaymentProcessingState &state)
     if (state.payexConnectionState.isError()) {
         key = QStringLiteral("terminal|") + state.payexConnectionState.error.value_or(QString())
             + (state.isSettlementInProgress() ? QStringLiteral("|running") : QString())
-            + (state.cancelSettlementState.isInProgress() ? QStringLiteral("|cancelling") : QString());
+            + (state.cancelSettlementState.isInProgress() ? QStringLiteral("|cancelling")
+                                                          : QString());
         if (key == m_shownKey)
             return;
         QList<GlobalErrorActionItem> actions { { .label = t().retry(), .onPressed = retry } };
@@ -222,8 +228,8 @@ void PaymentProcessingView::render(const PaymentProcessingState &state)
                 .onPressed = [cubit] { startFlow(cubit, cubit->onUserCanceledPayment(true)); },
                 .working = state.cancelSettlementState.isInProgress() };
         else
-            actions << GlobalErrorActionItem {
-                .label = t().goBack(), .onPressed = [this] { returnToMethods(); } };
+            actions << GlobalErrorActionItem { .label = t().goBack(),
+                .onPressed = [this] { returnToMethods(); } };
         panel = new GlobalErrorWidget(t().payexErrorMessageConnectionFailed(),
             state.payexConnectionState.error, actions, true);
         panel->setObjectName(QStringLiteral("paymentTerminalError"));
@@ -263,8 +269,8 @@ void PaymentProcessingView::render(const PaymentProcessingState &state)
     } else {
         const Settlement &settlement = *state.settlement.data;
         const QList<PaymentMessage> messages = state.paymentDisplayMessages();
-        const bool finished = state.isSettlementFinished()
-            && settlement.state != SettlementStateENUM::complete;
+        const bool finished
+            = state.isSettlementFinished() && settlement.state != SettlementStateENUM::complete;
         QStringList texts;
         for (const PaymentMessage &message : messages)
             texts << message.message;

@@ -11,8 +11,8 @@
 
 OrderItemsMissingSerialNumberDialog::OrderItemsMissingSerialNumberDialog(
     QPointer<SaleCubit> sale, QList<QString> orderItemUids, QWidget *parent)
-    : GlobalDialog({ .title = t().orderItemsMissingSerialnumberDialogText(),
-                       .barrierDismissible = false },
+    : GlobalDialog(
+        { .title = t().orderItemsMissingSerialnumberDialogText(), .barrierDismissible = false },
         parent)
     , m_sale(std::move(sale))
     , m_uids(std::move(orderItemUids))
@@ -56,9 +56,10 @@ void OrderItemsMissingSerialNumberDialog::render()
         const QPointer<QWidget> context(this);
         auto *tile = new GlobalListTileWidget({ .autofocus = first,
             .icon = KitIcon::qrCodeScanner,
-            .onTap = [this, sale, context, item] {
-                startFlow(this, onOpenOrderItemEditSerialNumberDialog(context, sale, item));
-            },
+            .onTap =
+                [this, sale, context, item] {
+                    startFlow(this, onOpenOrderItemEditSerialNumberDialog(context, sale, item));
+                },
             .title = item.name.isEmpty() ? item.orderItemUid : item.name });
         tile->setObjectName(QStringLiteral("missingSerialNumberLine"));
         m_rows->addWidget(tile);
@@ -69,6 +70,7 @@ void OrderItemsMissingSerialNumberDialog::render()
 QCoro::Task<> OrderItemsMissingSerialNumberDialog::open(
     QWidget *context, QPointer<SaleCubit> sale, QList<QString> orderItemUids)
 {
-    auto *dialog = new OrderItemsMissingSerialNumberDialog(std::move(sale), std::move(orderItemUids), context);
+    auto *dialog = new OrderItemsMissingSerialNumberDialog(
+        std::move(sale), std::move(orderItemUids), context);
     co_await GlobalDialog::showAndWait(dialog);
 }

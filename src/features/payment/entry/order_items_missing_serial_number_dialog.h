@@ -18,7 +18,8 @@ public:
     OrderItemsMissingSerialNumberDialog(
         QPointer<SaleCubit> sale, QList<QString> orderItemUids, QWidget *parent = nullptr);
 
-    static QCoro::Task<> open(QWidget *context, QPointer<SaleCubit> sale, QList<QString> orderItemUids);
+    static QCoro::Task<> open(
+        QWidget *context, QPointer<SaleCubit> sale, QList<QString> orderItemUids);
 
 private:
     void render();

@@ -10,7 +10,9 @@
 class SelectPrePaymentSettlementDialog : public GlobalDialog {
     Q_OBJECT
 public:
-    explicit SelectPrePaymentSettlementDialog(QList<Settlement> settlements, QWidget *parent = nullptr);
+    explicit SelectPrePaymentSettlementDialog(
+        QList<Settlement> settlements, QWidget *parent = nullptr);
 
-    static QCoro::Task<std::optional<Settlement>> open(QWidget *context, QList<Settlement> settlements);
+    static QCoro::Task<std::optional<Settlement>> open(
+        QWidget *context, QList<Settlement> settlements);
 };
