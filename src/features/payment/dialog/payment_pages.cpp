@@ -676,7 +676,9 @@ public:
             m_return->setInterval(2000);
             connect(m_return, &QTimer::timeout, this, [this] { finish(); });
             m_return->start();
+            // It holds the keys until it goes back, so it is the focus.
             setFocusPolicy(Qt::StrongFocus);
+            setAccessibleName(t().thePartialPaymentWasSettled());
             QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
         }
         addKeyHandler(this, shortcutsHandler(ShortcutBindings(bindings)));
