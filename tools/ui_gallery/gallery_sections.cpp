@@ -42,6 +42,7 @@ QList<GallerySection> gallerySections()
     all += orderCreditGallerySections();
     all += saleGallerySections();
     all += tillGallerySections();
+    all += paymentGallerySections();
     all += reportsGallerySections();
     return all;
 }

@@ -52,6 +52,9 @@ public:
     bool isDisposed() const { return m_disposed; }
 
     QCoro::Task<PaymentData> loadData();
+    // Starts from data read before, without reading: for views of a
+    // payment shown from data at hand (the screens' renders).
+    void restore(PaymentData data) { m_data = std::move(data); }
     QCoro::Task<OrderStatus> getOrderStatus();
     QCoro::Task<Order> getOrder();
     QCoro::Task<ReceiptResponse> getOrderReceipt();

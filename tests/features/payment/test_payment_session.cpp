@@ -51,6 +51,30 @@ private Q_SLOTS:
         QCOMPARE(published.last().first().value<PaymentData>(), data);
     }
 
+    void selectedLinesGetOneReceiptAcrossARetry()
+    {
+        PaymentHarness h;
+        const Order order = h.openOrder({ 100, 200 });
+        PaymentDialogOptions options;
+        options.orderItems = QList<OrderItem> { order.items.first() };
+        auto &session = h.open(order, options);
+        const QString receipts = QStringLiteral("/tenants/demo-tenant/stores/demo-store/receipts");
+        // The first load fails after the receipt was made; the retry uses it.
+        h.backend().setOverride("GET",
+            h.demo.path(QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/")
+                + order.orderUid + QStringLiteral("/payment-methods")),
+            { .status = 503, .times = 1 });
+        QVERIFY_THROWS_EXCEPTION(std::exception, await(session.loadData()));
+        const PaymentData data = await(session.loadData());
+        QCOMPARE(h.requestsTo("POST", receipts), 1);
+        QVERIFY(data.orderReceipt());
+        QVERIFY(!data.orderReceipt()->orderReceiptUid.isEmpty());
+        QCOMPARE(data.orderReceipt()->items.size(), 1);
+        QCOMPARE(data.orderReceipt()->items.first().orderItemUid, order.items.first().orderItemUid);
+        // The receipt's own total is what this payment settles.
+        QCOMPARE(data.grandTotal(), data.orderReceipt()->grandTotal);
+    }
+
     void anOlderOrderAnswerNeverReplacesANewerOne()
     {
         PaymentHarness h;

@@ -91,6 +91,19 @@ OrderPaymentCubit::OrderPaymentCubit(PaymentSessionRepository &session, QObject 
     startFlow(this, onInit());
 }
 
+OrderPaymentCubit::OrderPaymentCubit(PaymentSessionRepository &session, bool loaded, QObject *parent)
+    : Cubit(OrderPaymentState {}, parent)
+    , m_session(session)
+{
+    if (!loaded) {
+        startFlow(this, onInit());
+        return;
+    }
+    emitState(state().copyWith(
+        { .initState = AsyncState<>::complete(), .paymentData = session.paymentData() }));
+    subscribe();
+}
+
 OrderPaymentCubit::~OrderPaymentCubit()
 {
     close();

@@ -62,6 +62,8 @@ class OrderPaymentCubit : public Cubit<OrderPaymentState> {
     Q_OBJECT
 public:
     explicit OrderPaymentCubit(PaymentSessionRepository &session, QObject *parent = nullptr);
+    // Over the session's data as it is, loaded already: no read of its own.
+    OrderPaymentCubit(PaymentSessionRepository &session, bool loaded, QObject *parent = nullptr);
     ~OrderPaymentCubit() override;
 
     QCoro::Task<> onInit();

@@ -1,0 +1,861 @@
+#include "features/payment/dialog/payment_pages.h"
+
+#include "api/api_helper.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/payment_session_repository.h"
+#include "data/repository/receipt_repository.h"
+#include "data/support/flows/start_flow.h"
+#include "data/support/validators/form_validator.h"
+#include "features/payment/dialog/payment_close_warning_dialog.h"
+#include "features/payment/dialog/payment_dialog.h"
+#include "features/payment/dialog/payment_processing_view.h"
+#include "features/payment/flow/payment_flow_cubit.h"
+#include "features/payment/session/order_payment_cubit.h"
+#include "features/sale/sale_neighbours.h"
+#include "features/shared/device_context.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/dialogs/global_textarea_dialog.h"
+#include "ui/display/dividers.h"
+#include "ui/display/global_list_tile_widget.h"
+#include "ui/fields/global_amount_text_field_widget.h"
+#include "ui/focus/form_helpers.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/keys/key_events.h"
+#include "ui/theme/app_theme.h"
+#include "ui/theme/color_theme.h"
+#include "ui/widgets/global_button.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QLabel *plainLabel(const QString &text, const QString &objectName, TextStyleRole role)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    setTextStyle(label, role);
+    return label;
+}
+
+QScrollArea *scrolling(QWidget *content)
+{
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidget(content);
+    return area;
+}
+
+bool isEscapePress(const QKeyEvent &event)
+{
+    return event.type() == QEvent::KeyPress && event.key() == Qt::Key_Escape
+        && !event.isAutoRepeat();
+}
+
+QCoro::Task<> warnOrExit(QPointer<PaymentDialog> dialog)
+{
+    if (!dialog || !dialog->flow())
+        co_return;
+    if (dialog->flow()->canExitPayment()) {
+        co_await dialog->flow()->onExitPaymentFlow();
+        co_return;
+    }
+    co_await PaymentCloseWarningDialog::open(dialog);
+}
+
+// ---- Order statuses ------------------------------------------------------
+
+struct RelevantStatuses {
+    QStringList errors;
+    QStringList warnings;
+};
+
+RelevantStatuses relevantStatuses(const PaymentData &data)
+{
+    RelevantStatuses out;
+    if (!data.orderStatus())
+        return out;
+    const OrderStatus &status = *data.orderStatus();
+    const bool someLines = data.isOrderItemsPayment();
+    QStringList itemUids;
+    QStringList deliveryUids;
+    if (someLines) {
+        for (const OrderItem &item : *data.options().orderItems) {
+            itemUids << item.orderItemUid;
+            if (!item.deliveryUid.isEmpty())
+                deliveryUids << item.deliveryUid;
+        }
+    }
+    for (const OrderItemStatus &line : status.orderItems) {
+        if (someLines && !itemUids.contains(line.orderItemUid))
+            continue;
+        if (line.severity == SeverityENUM::error)
+            out.errors << line.message;
+        else if (line.severity == SeverityENUM::warning)
+            out.warnings << line.message;
+    }
+    QStringList deliveryErrors;
+    QStringList deliveryWarnings;
+    for (const OrderDeliveryStatus &delivery : status.deliveries) {
+        if (someLines && !deliveryUids.contains(delivery.orderDeliveryUid))
+            continue;
+        if (delivery.severity == SeverityENUM::error && !deliveryErrors.contains(delivery.message))
+            deliveryErrors << delivery.message;
+        else if (delivery.severity == SeverityENUM::warning
+            && !deliveryWarnings.contains(delivery.message))
+            deliveryWarnings << delivery.message;
+    }
+    out.errors << deliveryErrors;
+    out.warnings << deliveryWarnings;
+    return out;
+}
+
+class OrderStatusesView final : public QWidget {
+public:
+    explicit OrderStatusesView(PaymentDialog &dialog)
+        : m_dialog(&dialog)
+    {
+        setObjectName(QStringLiteral("paymentOrderStatusesView"));
+        const RelevantStatuses statuses = relevantStatuses(dialog.session().paymentData());
+        const bool blocked = !statuses.errors.isEmpty();
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto *list = new QWidget;
+        auto *rows = new QVBoxLayout(list);
+        rows->setContentsMargins(20, 20, 20, 20);
+        rows->setSpacing(4);
+        const auto add = [rows](const QString &message, bool error) {
+            QLabel *label = plainLabel(message,
+                error ? QStringLiteral("paymentStatusError")
+                      : QStringLiteral("paymentStatusWarning"),
+                TextStyleRole::bodyMedium);
+            const QColor text = error ? FixedColors::destructiveRed : FixedColors::copper;
+            const QColor back = error ? FixedColors::lightRed : FixedColors::sand;
+            label->setStyleSheet(
+                QStringLiteral("color: %1; background: %2; padding: 10px; border-radius: 6px;")
+                    .arg(text.name(), back.name()));
+            rows->addWidget(label);
+        };
+        for (const QString &message : statuses.errors)
+            add(message, true);
+        for (const QString &message : statuses.warnings)
+            add(message, false);
+        rows->addStretch();
+        column->addWidget(scrolling(list), 1);
+        auto *footer
+            = new GlobalDialogFooterWidget({ .label = t().paymentDialogStatusesViewConfirmButton(),
+                                               .onPressed = [this] { submit(); },
+                                               .autofocus = !blocked,
+                                               .disabled = blocked },
+                GlobalDialogFooterButtonArgs {
+                    .label = t().cancel(), .onPressed = [this] { exit(); }, .autofocus = blocked });
+        column->addWidget(footer);
+        m_blocked = blocked;
+        const auto bindings = GlobalFormShortcuts::bindings(
+            { .onSubmit = [this] { submit(); }, .onCancel = [this] { exit(); } });
+        addKeyHandler(this, shortcutsHandler(bindings));
+    }
+
+private:
+    void submit()
+    {
+        if (!m_blocked && m_dialog && m_dialog->flow())
+            m_dialog->flow()->onIgnoreOrderStatusesAndContinue();
+    }
+    void exit()
+    {
+        if (m_dialog && m_dialog->flow())
+            startFlow(m_dialog->flow(), m_dialog->flow()->onExitPaymentFlow());
+    }
+
+    QPointer<PaymentDialog> m_dialog;
+    bool m_blocked = false;
+};
+
+// ---- Method list ---------------------------------------------------------
+
+bool hasCompletedSettlement(const PaymentData &data, const OrderPaymentMethod &method)
+{
+    if (!data.order())
+        return false;
+    for (const Settlement &settlement : data.order()->settlements) {
+        if (settlement.state == SettlementStateENUM::complete
+            && toPaymentMethodCodeENUM(settlement.settlementCode) == method.paymentCode)
+            return true;
+    }
+    return false;
+}
+
+QList<OrderPaymentMethod> methodsWith(
+    const PaymentData &data, PaymentMethodVisibilityENUM visibility)
+{
+    QList<OrderPaymentMethod> out;
+    if (!data.paymentMethods())
+        return out;
+    for (const OrderPaymentMethod &method : data.paymentMethods()->items) {
+        if (method.visibility == visibility
+            && method.paymentCode != PaymentMethodCodeENUM::prePayment)
+            out << method;
+    }
+    std::stable_sort(out.begin(), out.end(),
+        [](const auto &a, const auto &b) { return a.position < b.position; });
+    return out;
+}
+
+bool autofocusFeatured(const PaymentData &data, const OrderPaymentMethod &method)
+{
+    const QList<OrderPaymentMethod> featured
+        = methodsWith(data, PaymentMethodVisibilityENUM::featured);
+    const auto open = std::find_if(featured.begin(), featured.end(),
+        [&](const OrderPaymentMethod &each) { return !hasCompletedSettlement(data, each); });
+    if (open == featured.end())
+        return false;
+    if (method.isCash() && data.grandTotal() == 0)
+        return true;
+    return open->storePaymentMethodUid == method.storePaymentMethodUid;
+}
+
+// A featured method without parameters: its amount is typed in the tile.
+class PaymentMethodAmountListTileWidget final : public QFrame {
+public:
+    PaymentMethodAmountListTileWidget(PaymentDialog &dialog, OrderPaymentMethod method,
+        bool autofocus, std::function<void(qint64)> onSubmit)
+        : m_dialog(&dialog)
+        , m_method(std::move(method))
+        , m_onSubmit(std::move(onSubmit))
+    {
+        setObjectName(QStringLiteral("paymentMethodAmountTile"));
+        setFrameShape(QFrame::StyledPanel);
+        const OrderPaymentState &state = dialog.payment().state();
+        const PaymentData &data = *state.paymentData;
+        m_remaining = state.getTotalRemainingAmount(m_method);
+        const bool unlinked = state.isUnlinkedPayment();
+        m_canEdit = unlinked || (m_remaining != 0 && m_method.canEditAmount());
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(8, 8, 8, 8);
+        auto *row = new QHBoxLayout;
+        row->addWidget(plainLabel(m_method.name, QStringLiteral("paymentMethodName"),
+                           TextStyleRole::titleSmall),
+            1);
+        const QString initial
+            = data.isPrePaymentAny() && data.options().type == PaymentTypeENUM::prePayment
+            ? QString()
+            : Price::fromInt(m_remaining).displayableRaw();
+        m_amount = new GlobalAmountTextFieldWidget({
+            .autofocus = autofocus,
+            .initialValue = initial,
+            .prefixText = shared_device::info().currencyCode(),
+            .selectAllOnFocus = true,
+            .textAlign = Qt::AlignRight,
+            .isRequired = true,
+            .readOnly = !m_canEdit,
+            .allowDecimals = !m_method.useRounding,
+            .allowNegative = m_remaining < 0,
+            .forceNegative = m_remaining < 0,
+            .allowZero = state.allowZeroAmount(m_method),
+            .allowPercentageCharacter = !unlinked,
+            .maxAmount = state.hasMaxAmountToSettle(m_method)
+                ? std::optional<double>(double(std::abs(m_remaining)) / 100.0)
+                : std::nullopt,
+            .validator =
+                [cash = m_method.isCash()](const QString &text) {
+                    return FormValidator::ensureNorwegianCashLimit(text, cash);
+                },
+            .accessibleName = m_method.name,
+        });
+        m_amount->setFixedWidth(168);
+        row->addWidget(m_amount);
+        if (isTouchMode()) {
+            const QString label = data.options().type == PaymentTypeENUM::prePayment
+                ? t().prePay()
+                : (m_remaining < 0 ? t().refundAsVerb() : t().pay());
+            auto *pay = new GlobalButtonSecondary({ .label = label }, [this] { submit(); });
+            pay->setObjectName(QStringLiteral("paymentMethodAmountTilePay"));
+            row->addWidget(pay);
+        }
+        column->addLayout(row);
+        if (!unlinked) {
+            auto *hint = plainLabel(t().paymentMethodAmountInputHelperTextPart1() + u' '
+                    + t().paymentMethodAmountInputHelperTextPart2() + u' '
+                    + t().paymentMethodAmountInputHelperTextPart3(),
+                QStringLiteral("paymentMethodAmountHint"), TextStyleRole::bodySmall);
+            hint->setVisible(autofocus);
+            column->addWidget(hint);
+            m_hint = hint;
+        }
+        addKeyHandler(m_amount->editor(), [this](const QKeyEvent &event) { return onKey(event); });
+    }
+
+    GlobalAmountTextFieldWidget *amount() const { return m_amount; }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            if (m_hint)
+                m_hint->setVisible(m_amount->editor()->hasFocus());
+        }
+        return QFrame::event(event);
+    }
+
+private:
+    KeyResult onKey(const QKeyEvent &event)
+    {
+        if (event.type() != QEvent::KeyPress)
+            return KeyResult::ignored;
+        if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+            return KeyResult::ignored;
+        if (event.modifiers() & Qt::ControlModifier)
+            return KeyResult::ignored;
+        const QString text = m_amount->text().trimmed();
+        if (m_canEdit && text.endsWith(u'%')) {
+            const qint64 percent = parseStringToApiDecimalValue(text.chopped(1).trimmed());
+            const qint64 amount = percentageOfRemaining(m_remaining, percent, m_method.useRounding);
+            m_amount->setText(Price::fromInt(amount).displayableRaw());
+            return KeyResult::handled;
+        }
+        submit();
+        return KeyResult::handled;
+    }
+
+    void submit()
+    {
+        if (m_amount->validate().has_value()) {
+            m_amount->editor()->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        m_onSubmit(parseStringToApiDecimalValue(m_amount->text()));
+    }
+
+    QPointer<PaymentDialog> m_dialog;
+    OrderPaymentMethod m_method;
+    std::function<void(qint64)> m_onSubmit;
+    GlobalAmountTextFieldWidget *m_amount = nullptr;
+    QLabel *m_hint = nullptr;
+    qint64 m_remaining = 0;
+    bool m_canEdit = false;
+};
+
+QCoro::Task<> selectMethod(
+    QPointer<PaymentDialog> dialog, OrderPaymentMethod method, std::optional<qint64> amount)
+{
+    if (!dialog)
+        co_return;
+    const bool valid = co_await onValidatePaymentMethodRequirements(dialog, dialog, method);
+    if (!dialog || !valid || !dialog->flow())
+        co_return;
+    dialog->flow()->onValidPaymentMethodSelected(std::move(method), amount);
+}
+
+class PaymentMethodsView final : public QWidget {
+public:
+    explicit PaymentMethodsView(PaymentDialog &dialog)
+        : m_dialog(&dialog)
+    {
+        setObjectName(QStringLiteral("paymentMethodsView"));
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        m_scroll = scrolling(nullptr);
+        column->addWidget(m_scroll);
+        dialog.payment().listen(
+            this, [this](const OrderPaymentState &, const OrderPaymentState &) { rebuild(); });
+        rebuild();
+        addKeyHandler(this, [this](const QKeyEvent &event) {
+            if (!isEscapePress(event))
+                return KeyResult::ignored;
+            startFlow(this, warnOrExit(m_dialog));
+            return KeyResult::handled;
+        });
+    }
+
+private:
+    // What the list shows: rebuilt only when one of these changes, so the
+    // focus and a typed amount survive unrelated updates.
+    QList<std::pair<OrderPaymentMethod, qint64>> shown() const
+    {
+        QList<std::pair<OrderPaymentMethod, qint64>> out;
+        const OrderPaymentState &state = m_dialog->payment().state();
+        if (!state.paymentData || !state.paymentData->paymentMethods())
+            return out;
+        for (const OrderPaymentMethod &method : state.paymentData->paymentMethods()->items)
+            out << std::pair { method, state.getTotalRemainingAmount(method) };
+        return out;
+    }
+
+    void rebuild()
+    {
+        if (!m_dialog || !m_dialog->payment().state().paymentData)
+            return;
+        const auto now = shown();
+        if (m_built && now == m_shown)
+            return;
+        m_built = true;
+        m_shown = now;
+        const PaymentData &data = *m_dialog->payment().state().paymentData;
+        auto *list = new QWidget;
+        auto *rows = new QVBoxLayout(list);
+        rows->setContentsMargins(20, 20, 20, 20);
+        rows->setSpacing(12);
+        QStringList minimums;
+        if (data.paymentMethods()) {
+            for (const OrderPaymentMethod &method : data.paymentMethods()->items) {
+                if (method.minimumPaymentAmount > 0)
+                    minimums << method.name + u' ' + t().paymentDialogMinimumPaymentAmountText()
+                            + u' ' + Price::fromInt(method.minimumPaymentAmount).displayable();
+            }
+        }
+        if (!minimums.isEmpty()) {
+            auto *box = plainLabel(minimums.join(u'\n'), QStringLiteral("paymentMinimumAmounts"),
+                TextStyleRole::bodyMedium);
+            box->setStyleSheet(QStringLiteral("background: %1; padding: 10px; border-radius: 6px;")
+                                   .arg(FixedColors::lavender.name()));
+            rows->addWidget(box);
+        }
+        const QList<OrderPaymentMethod> featured
+            = methodsWith(data, PaymentMethodVisibilityENUM::featured);
+        const QPointer<PaymentDialog> dialog = m_dialog;
+        for (const OrderPaymentMethod &method : featured) {
+            const bool focus = autofocusFeatured(data, method);
+            if (method.hasParameters()) {
+                rows->addWidget(methodTile(method, focus));
+                continue;
+            }
+            rows->addWidget(new PaymentMethodAmountListTileWidget(
+                *m_dialog, method, focus, [this, dialog, method](qint64 amount) {
+                    startFlow(this, selectMethod(dialog, method, amount));
+                }));
+        }
+        const QList<OrderPaymentMethod> listed
+            = methodsWith(data, PaymentMethodVisibilityENUM::listed);
+        if (!featured.isEmpty() && !listed.isEmpty())
+            rows->addWidget(new GlobalHDividerWidget());
+        const bool featuredDone = std::all_of(featured.begin(), featured.end(),
+            [&](const OrderPaymentMethod &method) { return hasCompletedSettlement(data, method); });
+        bool first = true;
+        for (const OrderPaymentMethod &method : listed) {
+            rows->addWidget(methodTile(method, first && featuredDone));
+            first = false;
+        }
+        rows->addStretch();
+        QWidget *old = m_scroll->takeWidget();
+        m_scroll->setWidget(list);
+        if (old)
+            old->deleteLater();
+    }
+
+    QWidget *methodTile(const OrderPaymentMethod &method, bool autofocus)
+    {
+        auto *subtitle = method.description.isEmpty()
+            ? nullptr
+            : plainLabel(method.description, QStringLiteral("paymentMethodDescription"),
+                TextStyleRole::bodySmall);
+        const QPointer<PaymentDialog> dialog = m_dialog;
+        auto *tile = new GlobalListTileWidget({
+            .autofocus = autofocus,
+            .icon = KitIcon::payments,
+            .onTap = [this, dialog,
+                         method] { startFlow(this, selectMethod(dialog, method, std::nullopt)); },
+            .title = method.name,
+            .subtitle = subtitle,
+        });
+        tile->setObjectName(QStringLiteral("paymentMethodTile"));
+        tile->setAccessibleName(method.name);
+        return tile;
+    }
+
+    QPointer<PaymentDialog> m_dialog;
+    QScrollArea *m_scroll = nullptr;
+    QList<std::pair<OrderPaymentMethod, qint64>> m_shown;
+    bool m_built = false;
+};
+
+// ---- Steps that come with the payment input --------------------------------
+
+class StepNotAvailableView final : public QWidget {
+public:
+    StepNotAvailableView(PaymentDialog &dialog, bool inputStep)
+        : m_dialog(&dialog)
+        , m_inputStep(inputStep)
+    {
+        setObjectName(QStringLiteral("paymentStepNotAvailableView"));
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(20, 20, 20, 0);
+        column->addStretch();
+        column->addWidget(plainLabel(t().pageNotInThisVersionText(),
+            QStringLiteral("paymentStepNotAvailableText"), TextStyleRole::bodyLarge));
+        column->addStretch();
+        auto *footer = new GlobalDialogFooterWidget(
+            { .label = t().goBack(), .onPressed = [this] { leave(); }, .autofocus = true });
+        column->addWidget(footer);
+        addKeyHandler(this, [this](const QKeyEvent &event) {
+            if (!isEscapePress(event))
+                return KeyResult::ignored;
+            leave();
+            return KeyResult::handled;
+        });
+    }
+
+private:
+    void leave()
+    {
+        if (!m_dialog || !m_dialog->flow())
+            return;
+        if (m_inputStep)
+            m_dialog->flow()->onCancelPaymentMethodInput();
+        else
+            startFlow(this, warnOrExit(m_dialog));
+    }
+
+    QPointer<PaymentDialog> m_dialog;
+    bool m_inputStep;
+};
+
+// ---- Completed views -----------------------------------------------------
+
+QCoro::Task<> defaultPrintReceipt(QWidget *, PaymentDialogRepositories repositories, Order order,
+    std::optional<QString> receiptUid)
+{
+    const auto printer = shared_device::info().receiptPrinter();
+    OrderPrintRequest request;
+    request.type = OrderPrintTypeENUM::receipt;
+    request.printerUid = printer ? printer->printerUid : QString();
+    try {
+        if (receiptUid && !receiptUid->isEmpty()) {
+            co_await repositories.receipts->printReceipt(
+                request, *receiptUid, order.storeUid, shared_device::tenantUid());
+        } else {
+            co_await repositories.orders->printOrder(
+                request, order.orderUid, order.storeUid, shared_device::tenantUid());
+        }
+    } catch (const std::exception &error) {
+        GlobalBanner::showErrorBanner(exceptionMessage(error));
+    }
+}
+
+QCoro::Task<> defaultSendReceipt(
+    QWidget *context, PaymentDialogRepositories repositories, Order order)
+{
+    const QPointer<QWidget> guard(context);
+    const auto entered = co_await GlobalTextareaDialog::open(context, t().sendToEmail(),
+        { .dialogSubtitle = t().email(),
+            .initialValue = order.customerAddress.email,
+            .singleLine = true });
+    if (!guard || !entered || entered->text.trimmed().isEmpty())
+        co_return;
+    try {
+        co_await repositories.orders->sendOrderReceipt(entered->text.trimmed(), order.orderUid,
+            OrderEmailTypeENUM::receipt, order.storeUid, shared_device::tenantUid());
+    } catch (const std::exception &error) {
+        GlobalBanner::showErrorBanner(exceptionMessage(error));
+    }
+}
+
+PaymentReceiptCopies &installedCopies()
+{
+    static PaymentReceiptCopies copies;
+    return copies;
+}
+
+class SettlementCompletedView final : public QWidget {
+public:
+    SettlementCompletedView(PaymentDialog &dialog, Settlement settlement, bool prePayment)
+        : m_dialog(&dialog)
+        , m_settlement(std::move(settlement))
+        , m_prePayment(prePayment)
+    {
+        setObjectName(prePayment ? QStringLiteral("paymentPrePaymentCompletedView")
+                                 : QStringLiteral("paymentSettlementCompletedView"));
+        // The session's data is current already; the dialog's state hears
+        // of the order read after the settlement a moment later.
+        const OrderPaymentState &state = dialog.payment().state();
+        const PaymentData &data = dialog.session().paymentData();
+        const Order &order = *data.order();
+        const bool fullySettled
+            = prePayment || data.settleState() == OrderSettleStateENUM::complete;
+        const bool itemsPayment = data.isOrderItemsPayment();
+        const bool hasPrinter = shared_device::info().hasReceiptPrinter();
+        const bool invoice = order.invoiceSettlement().has_value();
+        const bool receiptActions = !invoice;
+
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto *body = new QWidget;
+        auto *rows = new QVBoxLayout(body);
+        rows->setContentsMargins(20, 20, 20, 20);
+        rows->setSpacing(12);
+        const QString paidText = state.isPrePayment() ? t().prePaid()
+            : m_settlement.amount < 0                 ? t().refunded()
+            : invoice                                 ? t().invoiced()
+                                                      : t().paid();
+        rows->addLayout(
+            amountLine(paidText, m_settlement.amount, QStringLiteral("settlementPaid")));
+        if (order.settlementTotals.change > 0)
+            rows->addLayout(amountLine(t().currencyChange(), order.settlementTotals.change,
+                QStringLiteral("settlementChange")));
+        const QString done = state.isPrePayment() ? t().prePaymentWasCompletedText()
+            : state.isPrePaymentRefund()          ? t().refundCompleted()
+            : !fullySettled                       ? t().thePartialPaymentWasSettled()
+            : invoice ? t().paymentDialogInvoiceSettlementCompletedTitle()
+            : order.type == OrderTypeENUM::payment ? t().paymentCompleted()
+                                                   : t().theOrderWasSettled();
+        auto *doneLabel = plainLabel(
+            done, QStringLiteral("settlementCompletedText"), TextStyleRole::titleMedium);
+        doneLabel->setAlignment(Qt::AlignCenter);
+        rows->addWidget(doneLabel);
+
+        QList<ShortcutBinding> bindings;
+        bindings << ShortcutsHelper::defined().submit.bind([this] { finish(); });
+        if (fullySettled && !prePayment) {
+            rows->addWidget(plainLabel(invoice ? t().settlementDoesCustomerWantInvoiceText()
+                                               : t().settlementDoesCustomerWantReceiptText(),
+                QStringLiteral("settlementReceiptQuestion"), TextStyleRole::bodyLarge));
+            if (receiptActions) {
+                const ShortcutConfig sendKey = ShortcutsHelper::custom(Qt::Key_S, true);
+                auto *send = GlobalButtonSecondary::withShortcutHint(t().sendToEmail(),
+                    [this] { sendReceipt(); }, sendKey,
+                    { .fixedWidth = 260, .disabled = itemsPayment });
+                send->setObjectName(QStringLiteral("settlementSendReceipt"));
+                rows->addWidget(send, 0, Qt::AlignLeft);
+                bindings << sendKey.bind([this] { sendReceipt(); });
+                if (hasPrinter) {
+                    auto *print = GlobalButtonSecondary::withShortcutHint(
+                        t().print() + QStringLiteral(" (") + t().receipt() + u')',
+                        [this] { printReceipt(); }, ShortcutsHelper::defined().print,
+                        { .fixedWidth = 260 });
+                    print->setObjectName(QStringLiteral("settlementPrintReceipt"));
+                    rows->addWidget(print, 0, Qt::AlignLeft);
+                    bindings << ShortcutsHelper::defined().print.bind([this] { printReceipt(); });
+                }
+                if (paymentReceiptCopies().printOrderAsPdf) {
+                    auto *pdf = new GlobalButtonSecondary(
+                        { .label = t().print() + QStringLiteral(" (A4)"), .fixedWidth = 260 },
+                        [this] { printPdf(); });
+                    pdf->setObjectName(QStringLiteral("settlementPrintPdf"));
+                    rows->addWidget(pdf, 0, Qt::AlignLeft);
+                }
+            }
+        } else if (prePayment && hasPrinter) {
+            auto *print = GlobalButtonSecondary::withShortcutHint(
+                t().print() + QStringLiteral(" (") + t().receipt() + u')',
+                [this] { printReceipt(); }, ShortcutsHelper::defined().print,
+                { .fixedWidth = 260 });
+            print->setObjectName(QStringLiteral("settlementPrintReceipt"));
+            rows->addWidget(print, 0, Qt::AlignLeft);
+            bindings << ShortcutsHelper::defined().print.bind([this] { printReceipt(); });
+        }
+        rows->addStretch();
+        column->addWidget(scrolling(body), 1);
+        if (fullySettled) {
+            auto *footer = new GlobalDialogFooterWidget(
+                { .label = t().done(), .onPressed = [this] { finish(); } });
+            column->addWidget(footer);
+            dialog.footerFocus().attach(nullptr, footer->primaryButton());
+            // Once the first frame is drawn, as the view appears.
+            QTimer::singleShot(20, this, [this] {
+                if (m_dialog)
+                    m_dialog->footerFocus().focusPrimaryButton();
+            });
+        } else {
+            // A partial payment goes back for the rest on its own.
+            m_return = new QTimer(this);
+            m_return->setSingleShot(true);
+            m_return->setInterval(2000);
+            connect(m_return, &QTimer::timeout, this, [this] { finish(); });
+            m_return->start();
+            // It holds the keys until it goes back, so it is the focus.
+            setFocusPolicy(Qt::StrongFocus);
+            setAccessibleName(t().thePartialPaymentWasSettled());
+            QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+        }
+        addKeyHandler(this, shortcutsHandler(ShortcutBindings(bindings)));
+    }
+
+private:
+    QHBoxLayout *amountLine(const QString &text, qint64 amount, const QString &name)
+    {
+        auto *line = new QHBoxLayout;
+        auto *label = plainLabel(text, name + QStringLiteral("Label"), TextStyleRole::titleMedium);
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(FixedColors::darkGreen.name()));
+        line->addWidget(label, 1);
+        auto *value = plainLabel(
+            shared_device::info().currencyCode() + u' ' + Price::fromInt(amount).displayable(),
+            name, TextStyleRole::titleMedium);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        line->addWidget(value);
+        return line;
+    }
+
+    void finish()
+    {
+        if (m_return)
+            m_return->stop();
+        if (!m_dialog || !m_dialog->flow())
+            return;
+        if (m_prePayment)
+            startFlow(
+                m_dialog->flow(), m_dialog->flow()->onResetOrExitPaymentFlow(std::nullopt, true));
+        else
+            startFlow(m_dialog->flow(), m_dialog->flow()->onResetOrExitPaymentFlow());
+    }
+
+    Order currentOrder() const { return *m_dialog->session().paymentData().order(); }
+
+    void printReceipt()
+    {
+        if (!m_dialog)
+            return;
+        const PaymentData &data = m_dialog->session().paymentData();
+        std::optional<QString> receiptUid;
+        if (m_prePayment || data.isOrderItemsPayment())
+            receiptUid = m_settlement.orderReceiptUid;
+        startFlow(this,
+            paymentReceiptCopies().printReceipt(
+                m_dialog, m_dialog->repositories(), currentOrder(), receiptUid));
+    }
+    void sendReceipt()
+    {
+        if (!m_dialog || m_dialog->session().paymentData().isOrderItemsPayment())
+            return;
+        startFlow(this,
+            paymentReceiptCopies().sendReceipt(m_dialog, m_dialog->repositories(), currentOrder()));
+    }
+    void printPdf()
+    {
+        if (m_dialog && paymentReceiptCopies().printOrderAsPdf)
+            startFlow(this,
+                paymentReceiptCopies().printOrderAsPdf(
+                    m_dialog, m_dialog->repositories(), currentOrder()));
+    }
+
+    QPointer<PaymentDialog> m_dialog;
+    Settlement m_settlement;
+    bool m_prePayment;
+    QTimer *m_return = nullptr;
+};
+
+} // namespace
+
+qint64 percentageOfRemaining(qint64 remaining, qint64 percentHundredths, bool roundUpToUnits)
+{
+    const qint64 magnitude = std::abs(remaining);
+    qint64 amount = magnitude * percentHundredths / 10000;
+    if (roundUpToUnits && amount % 100 != 0)
+        amount = (amount / 100 + 1) * 100;
+    return remaining < 0 ? -amount : amount;
+}
+
+void setPaymentReceiptCopies(PaymentReceiptCopies copies)
+{
+    installedCopies() = std::move(copies);
+}
+
+const PaymentReceiptCopies &paymentReceiptCopies()
+{
+    static PaymentReceiptCopies merged;
+    const PaymentReceiptCopies &installed = installedCopies();
+    merged.printReceipt = installed.printReceipt ? installed.printReceipt : defaultPrintReceipt;
+    merged.sendReceipt = installed.sendReceipt ? installed.sendReceipt : defaultSendReceipt;
+    merged.printOrderAsPdf = installed.printOrderAsPdf;
+    return merged;
+}
+
+QCoro::Task<bool> onValidatePaymentMethodRequirements(
+    QWidget *context, PaymentDialog *dialog, OrderPaymentMethod method)
+{
+    const QPointer<QWidget> guard(context);
+    const QPointer<PaymentDialog> owner(dialog);
+    const PaymentMethodRequirements &needs = method.requirements;
+    const bool isPrePayment
+        = owner->session().paymentData().options().type == PaymentTypeENUM::prePayment;
+    const bool validated = needs.requireCustomer || needs.requireCustomerMobile
+        || needs.requireCustomerEmail || needs.requireCustomerContact || needs.requireExclusiveUse
+        || needs.requireRefundToSameMethod || isPrePayment
+        || method.paymentCode == PaymentMethodCodeENUM::loyaltyPoints
+        || method.paymentCode == PaymentMethodCodeENUM::twoInvoice;
+    if (!validated)
+        co_return true;
+    Order order = *owner->session().paymentData().order();
+    if (needs.requireExclusiveUse && order.hasCompletedSettlements()) {
+        co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::close,
+            { .bodyText = t().paymentMethodRequiresExclusiveUseDialogText(),
+                .includeCancelButton = false });
+        co_return false;
+    }
+    if (!order.hasCustomer()) {
+        if (order.hasGuestCustomer()) {
+            co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::close,
+                { .bodyText = t().paymentGuestCustomerNotValidForSelectedPaymentMethodText(),
+                    .includeCancelButton = false });
+            co_return false;
+        }
+        const QString text = needs.requireCustomerType == PaymentMethodCustomerTypeENUM::person
+            ? t().paymentMethodRequiresCustomerPersonDialogText()
+            : needs.requireCustomerType == PaymentMethodCustomerTypeENUM::company
+            ? t().paymentMethodRequiresCustomerCompanyDialogText()
+            : t().paymentMethodRequiresCustomerAnyDialogText();
+        const auto add = co_await GlobalConfirmDialog::open(
+            context, GlobalConfirmDialogType::add, { .bodyText = text });
+        if (!guard || !owner || !add.value_or(false))
+            co_return false;
+        const auto &search = saleCustomerDialogs().searchCustomer;
+        if (!search)
+            co_return false;
+        const std::optional<Customer> customer = co_await search(context, QString());
+        if (!guard || !owner || !customer)
+            co_return false;
+        co_await owner->payment().onCustomerAdded(*customer);
+        if (!owner)
+            co_return false;
+        order = *owner->session().paymentData().order();
+        if (!order.hasCustomer())
+            co_return false;
+    }
+    if (method.paymentCode == PaymentMethodCodeENUM::loyaltyPoints
+        && !order.hasLoyaltyPointsProgram()) {
+        co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::close,
+            { .bodyText = t().paymentLoyaltyProgramNotEnrolledDialogText(),
+                .includeCancelButton = false });
+        co_return false;
+    }
+    co_return true;
+}
+
+QWidget *createPaymentPage(PaymentDialog &dialog, const PaymentFlowState &state)
+{
+    return std::visit(
+        [&](const auto &s) -> QWidget * {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, PaymentFlowOrderStatusesState>)
+                return new OrderStatusesView(dialog);
+            else if constexpr (std::is_same_v<S, PaymentFlowUsePrePaymentsState>)
+                return new StepNotAvailableView(dialog, false);
+            else if constexpr (std::is_same_v<S, PaymentFlowSelectPaymentMethodState>)
+                return new PaymentMethodsView(dialog);
+            else if constexpr (std::is_same_v<S, PaymentFlowPaymentMethodInputState>)
+                return new StepNotAvailableView(dialog, true);
+            else if constexpr (std::is_same_v<S, PaymentFlowProcessPaymentState>)
+                return new PaymentProcessingView(dialog, s);
+            else if constexpr (std::is_same_v<S, PaymentFlowSettlementCompletedState>)
+                return new SettlementCompletedView(dialog, s.settlement, false);
+            else if constexpr (std::is_same_v<S, PaymentFlowPrePaymentSettlementCompletedState>)
+                return new SettlementCompletedView(dialog, s.settlement, true);
+            else
+                return new QWidget;
+        },
+        state);
+}

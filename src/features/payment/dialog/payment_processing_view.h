@@ -1,0 +1,43 @@
+#pragma once
+// The processing page: it makes the settlement (or follows the one already
+// running) through its state holder and shows how it goes: the terminal
+// connecting, the settlement's messages with Cancel, the panels of a
+// failure or a cancelled payment, and the force question when a cancel
+// did not take effect.
+
+#include "features/payment/flow/payment_flow_state.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class PaymentDialog;
+class PaymentProcessingCubit;
+class QStackedWidget;
+struct PaymentProcessingState;
+
+class PaymentProcessingView final : public QWidget {
+    Q_OBJECT
+public:
+    PaymentProcessingView(
+        PaymentDialog &dialog, PaymentFlowProcessPaymentState step, QWidget *parent = nullptr);
+    ~PaymentProcessingView() override;
+
+    PaymentProcessingCubit &cubit() const { return *m_cubit; }
+
+private:
+    void react(const PaymentProcessingState &previous, const PaymentProcessingState &now);
+    void render(const PaymentProcessingState &state);
+    void showPanel(QWidget *panel);
+    void returnToMethods();
+
+    QPointer<PaymentDialog> m_dialog;
+    std::unique_ptr<PaymentProcessingCubit> m_cubit;
+    QWidget *m_panel = nullptr;
+    QString m_shownKey;
+    bool m_completedSent = false;
+};
+
+// The text of a finished settlement's status, as the cancelled panel shows it.
+QString settlementStatusMessage(SettlementStatusENUM status);

@@ -1,0 +1,72 @@
+#pragma once
+// Where every payment starts: the checks that must pass before money is
+// taken (serial numbers, customer information, a customer for lines from
+// the central warehouse, the recurring-payment consent, an offer turned
+// into an order, an open till), then the payment dialog, then the sale told
+// what became of it.
+//
+//   const std::optional<bool> paid = co_await onOpenPaymentDialog(this, context,
+//       { .type = PaymentTypeENUM::openOrder, .onCustomerRequired = [] { ... } });
+//
+// The answer: true when the payment completed, false when it did not, none
+// when a check stopped it before the dialog opened.
+
+#include "data/models/payments/payment_data.h"
+#include "features/payment/dialog/payment_dialog.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class SaleCubit;
+class TillCubit;
+class QWidget;
+
+using PaymentDialogOpener = std::function<QCoro::Task<std::optional<OrderPaymentModalResult>>(
+    QWidget *context, PaymentDialogRepositories repositories, PaymentDialogOptions options,
+    QString orderUid, QString storeUid)>;
+using OpenTillOpener = std::function<QCoro::Task<std::optional<bool>>(QWidget *, TillCubit *)>;
+
+struct PaymentEntryContext {
+    QPointer<SaleCubit> sale = {};
+    QPointer<TillCubit> till = {};
+    PaymentDialogRepositories repositories = {};
+    // The payment dialog and the till's opening; the real ones when empty.
+    PaymentDialogOpener openDialog = {};
+    OpenTillOpener openTill = {};
+};
+
+// The questions of other domains asked before a payment, which their
+// screens install. Where a question is due and none is installed, the
+// payment stops: money is never taken past a check that could not be made.
+struct PaymentEntryChecks {
+    // The customer information the lines need is missing; true when the
+    // cashier chose to add a customer.
+    std::function<QCoro::Task<bool>(QWidget *context, QList<OrderItem> items, bool prePayment)>
+        customerRequirementsMissing = {};
+    // Lines from the central warehouse on an order without a customer;
+    // true when a customer was added.
+    std::function<QCoro::Task<bool>(QWidget *context)> customerForCentralWarehouse = {};
+    // True when the customer gave the recurring-payment consent.
+    std::function<QCoro::Task<bool>(QWidget *context, Order order)> customerConsent = {};
+    // The order an offer became, or none when the cashier declined.
+    std::function<QCoro::Task<std::optional<Order>>(QWidget *context, QString orderUid)>
+        changeOfferToOrder = {};
+};
+void setPaymentEntryChecks(PaymentEntryChecks checks);
+const PaymentEntryChecks &paymentEntryChecks();
+
+QCoro::Task<std::optional<bool>> onOpenPaymentDialog(
+    QWidget *context, PaymentEntryContext entry, PaymentDialogOptions options);
+
+// The checks before the open sale's order is paid: the order that may be
+// paid (the converted order after an offer), or none.
+QCoro::Task<std::optional<Order>> onValidateOrderRequirements(QWidget *context,
+    QPointer<SaleCubit> sale, std::function<void()> onCustomerRequired, Order order,
+    QList<OrderItem> items);
+
+// True when the till is open, or was opened now.
+QCoro::Task<bool> checkTillOpen(QWidget *context, PaymentEntryContext entry);

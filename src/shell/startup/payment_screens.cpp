@@ -1,0 +1,66 @@
+#include "shell/startup/payment_screens.h"
+
+#include "data/repository/customer_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/receipt_repository.h"
+#include "data/support/flows/start_flow.h"
+#include "features/payment/bridge/payex_repository.h"
+#include "features/payment/entry/payment_entry.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/sale_neighbours.h"
+#include "features/till/till_cubit.h"
+#include "shell/app_repositories.h"
+#include "shell/app_session.h"
+#include "shell/menu/app_menu_items.h"
+
+#include <QPointer>
+
+namespace {
+
+QCoro::Task<> addCustomerToSale(QPointer<QWidget> context, QPointer<SaleCubit> sale)
+{
+    const auto &search = saleCustomerDialogs().searchCustomer;
+    if (!context || !sale || !search)
+        co_return;
+    const std::optional<Customer> customer = co_await search(context, QString());
+    if (customer && sale)
+        co_await sale->onCustomerAdded(*customer);
+}
+
+QCoro::Task<bool> openPayment(QPointer<QWidget> context, PaymentTypeENUM type)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories || !session->sale)
+        co_return false;
+    AppRepositories &r = *session->repositories;
+    PaymentEntryContext entry { .sale = session->sale,
+        .till = session->till,
+        .repositories = { .orders = &r.orderRepository(),
+            .receipts = &r.receiptRepository(),
+            .customers = &r.customerRepository(),
+            .payex = &r.payexRepository() } };
+    PaymentDialogOptions options;
+    options.type = type;
+    const QPointer<SaleCubit> sale = session->sale;
+    options.onCustomerRequired = [context, sale] {
+        if (sale)
+            startFlow(sale.data(), addCustomerToSale(context, sale));
+    };
+    if (type == PaymentTypeENUM::prePayment && sale && sale->state().openOrder())
+        options.order = *sale->state().openOrder();
+    const std::optional<bool> paid
+        = co_await onOpenPaymentDialog(context, std::move(entry), std::move(options));
+    co_return paid.value_or(false);
+}
+
+} // namespace
+
+void installPaymentScreens()
+{
+    setSaleNeighbour(SaleNeighbour::payment, [](QWidget *context) {
+        return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::openOrder);
+    });
+    setSaleNeighbour(SaleNeighbour::prePayment, [](QWidget *context) {
+        return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::prePayment);
+    });
+}

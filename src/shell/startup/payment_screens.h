@@ -1,0 +1,5 @@
+#pragma once
+// The payment under the sale's payment and pre-payment entries, over the
+// signed-in session's sale, till and repositories.
+
+void installPaymentScreens();

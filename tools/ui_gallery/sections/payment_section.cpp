@@ -1,0 +1,216 @@
+// The payment dialog in its steps, over a made-up order that no backend
+// holds: the method list (featured tiles, listed methods, minimum amounts),
+// the statuses step (warnings only, and with an error), the completed
+// views (full, partial, pay-out, pre-payment), the ticket with a
+// pay-out, a cancelled settlement and foreign cash, the step that comes
+// with the payment input, and the close warning.
+
+#include "gallery_sections.h"
+
+#include "api/api_clients.h"
+#include "data/repository/customer_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/receipt_repository.h"
+#include "features/payment/dialog/payment_close_warning_dialog.h"
+#include "features/payment/dialog/payment_dialog.h"
+#include "features/payment/flow/payment_flow_cubit.h"
+
+namespace {
+
+struct GalleryPaymentRepositories {
+    std::unique_ptr<ApiClients> clients = ApiClients::build();
+    OrderRepository orders { *clients->coreApi };
+    ReceiptRepository receipts { *clients->coreApi };
+    CustomerRepository customers { *clients->coreApi };
+};
+
+PaymentDialogRepositories repositories()
+{
+    static GalleryPaymentRepositories *made = new GalleryPaymentRepositories;
+    return { .orders = &made->orders, .receipts = &made->receipts, .customers = &made->customers };
+}
+
+OrderPaymentMethod method(const QString &uid, const QString &name, PaymentMethodCodeENUM code,
+    PaymentMethodVisibilityENUM visibility, qint64 position)
+{
+    OrderPaymentMethod m;
+    m.storePaymentMethodUid = uid;
+    m.name = name;
+    m.paymentCode = code;
+    m.visibility = visibility;
+    m.position = position;
+    m.amountInput = TenantPaymentMethodAmountInputENUM::autofillRemaining;
+    return m;
+}
+
+Settlement settlement(const QString &name, qint64 amount, SettlementCodeENUM code,
+    SettlementStateENUM state = SettlementStateENUM::complete,
+    SettlementStatusENUM status = SettlementStatusENUM::captured)
+{
+    static int serial = 0;
+    Settlement s;
+    s.settlementUid = QStringLiteral("gallery-settlement-%1").arg(++serial);
+    s.settlementName = name;
+    s.amount = amount;
+    s.settlementCode = code;
+    s.state = state;
+    s.status = status;
+    s.createdAt = QDateTime(QDate(2027, 1, 12), QTime(10, 20 + serial));
+    return s;
+}
+
+struct Sample {
+    qint64 total = 59800;
+    QList<Settlement> settlements = {};
+    bool minimum = false;
+    bool refund = false;
+    std::optional<OrderStatus> statuses = {};
+    PaymentTypeENUM type = PaymentTypeENUM::openOrder;
+};
+
+PaymentData data(const Sample &sample)
+{
+    Order order;
+    order.orderUid = QStringLiteral("gallery-payment-order");
+    order.storeUid = QStringLiteral("gallery-store");
+    order.orderNumber = QStringLiteral("100231");
+    order.type = OrderTypeENUM::order;
+    order.orderState = OrderOrderStateENUM::open;
+    const qint64 total = sample.refund ? -sample.total : sample.total;
+    OrderItem cup;
+    cup.orderItemUid = QStringLiteral("gallery-line-1");
+    cup.name = QStringLiteral("Kaffekopp, steingods");
+    cup.quantityOrdered = 200;
+    cup.itemPrice = total / 2;
+    cup.totalPrice = total;
+    order.items << cup;
+    order.orderTotals.grandTotal = total;
+    qint64 paid = 0;
+    for (const Settlement &s : sample.settlements) {
+        if (s.state == SettlementStateENUM::complete)
+            paid += s.amount;
+    }
+    order.settlements = sample.settlements;
+    order.settlementTotals.totals = total;
+    order.settlementTotals.remaining = total - paid;
+    order.settlementTotals.remainingRounded = total - paid;
+    if (paid > total && !sample.refund)
+        order.settlementTotals.change = paid - total;
+    order.settleState = paid == 0 ? OrderSettleStateENUM::notStarted
+        : paid >= total          ? OrderSettleStateENUM::complete
+                                 : OrderSettleStateENUM::inProgress;
+    using V = PaymentMethodVisibilityENUM;
+    OrderPaymentMethodListResponse methods;
+    methods.items << method(QStringLiteral("cash"), QStringLiteral("Kontant"),
+        PaymentMethodCodeENUM::cash, V::featured, 1);
+    OrderPaymentMethod card = method(QStringLiteral("card"), QStringLiteral("Bankkort"),
+        PaymentMethodCodeENUM::payexCard, V::featured, 2);
+    methods.items << card;
+    OrderPaymentMethod invoice = method(QStringLiteral("invoice"), QStringLiteral("Faktura"),
+        PaymentMethodCodeENUM::invoice, V::listed, 3);
+    invoice.description = QStringLiteral("14 dager");
+    methods.items << invoice;
+    methods.items << method(QStringLiteral("giftcard"), QStringLiteral("Gavekort"),
+        PaymentMethodCodeENUM::payexGiftcard, V::listed, 4);
+    methods.items << method(QStringLiteral("foreign"), QStringLiteral("Valuta"),
+        PaymentMethodCodeENUM::foreignCash, V::listed, 5);
+    if (sample.minimum) {
+        OrderPaymentMethod points = method(QStringLiteral("points"), QStringLiteral("Bonuspoeng"),
+            PaymentMethodCodeENUM::loyaltyPoints, V::listed, 6);
+        points.minimumPaymentAmount = 5000;
+        methods.items << points;
+    }
+    PaymentDialogOptions options;
+    options.type = sample.type;
+    return PaymentData(options).copyWith({ .order = order,
+        .orderStatus = sample.statuses.value_or(OrderStatus {}),
+        .paymentMethods = methods });
+}
+
+PaymentDialog *dialog(const Sample &sample, std::optional<PaymentFlowState> step = std::nullopt)
+{
+    auto *made = new PaymentDialog(repositories(), data(sample));
+    if (step && made->flow())
+        made->flow()->pushState(*step);
+    return made;
+}
+
+OrderStatus statuses(bool withError)
+{
+    OrderStatus status;
+    status.orderItems << OrderItemStatus { SeverityENUM::warning,
+        QStringLiteral("Varen har lav lagerbeholdning"), QStringLiteral("gallery-line-1") };
+    if (withError)
+        status.orderItems << OrderItemStatus { SeverityENUM::error,
+            QStringLiteral("Varen er sperret for salg"), QStringLiteral("gallery-line-1") };
+    OrderDeliveryStatus delivery;
+    delivery.severity = SeverityENUM::warning;
+    delivery.message = QStringLiteral("Leveringen mangler adresse");
+    status.deliveries << delivery;
+    return status;
+}
+
+PaymentFlowState completed(const Sample &sample, const Settlement &paid)
+{
+    return PaymentFlowSettlementCompletedState { *data(sample).order(), paid };
+}
+
+} // namespace
+
+QList<GallerySection> paymentGallerySections()
+{
+    using C = SettlementCodeENUM;
+    const Settlement cash = settlement(QStringLiteral("Kontant"), 59800, C::cash);
+    const Settlement part = settlement(QStringLiteral("Kontant"), 20000, C::cash);
+    const Settlement payout = settlement(QStringLiteral("Kontant"), -59800, C::cash);
+    const Settlement cancelled = settlement(QStringLiteral("Bankkort"), 20000, C::payexCard,
+        SettlementStateENUM::terminated, SettlementStatusENUM::cancelledByUser);
+    const Settlement foreign = settlement(QStringLiteral("Valuta (EUR)"), 10000, C::foreignCash);
+    return {
+        { QStringLiteral("payment-methods"), QStringLiteral("Payment, the method list"),
+            [] { return dialog({}); } },
+        { QStringLiteral("payment-methods-minimum"),
+            QStringLiteral("Payment, the method list with a minimum amount"),
+            [] { return dialog({ .minimum = true }); } },
+        { QStringLiteral("payment-ticket-part-paid"),
+            QStringLiteral("Payment, the ticket with a cancelled card and foreign cash"),
+            [part, cancelled, foreign] {
+                return dialog({ .settlements = { part, cancelled, foreign } });
+            } },
+        { QStringLiteral("payment-statuses-warnings"), QStringLiteral("Payment, status warnings"),
+            [] { return dialog({ .statuses = statuses(false) }); } },
+        { QStringLiteral("payment-statuses-error"),
+            QStringLiteral("Payment, status messages with an error"),
+            [] { return dialog({ .statuses = statuses(true) }); } },
+        { QStringLiteral("payment-input-step"),
+            QStringLiteral("Payment, the input step of this version"),
+            [] {
+                return dialog({}, PaymentFlowPaymentMethodInputState {
+                    data({}).paymentMethods()->items.at(2) });
+            } },
+        { QStringLiteral("payment-completed"), QStringLiteral("Payment, settled"),
+            [cash] {
+                const Sample paid { .settlements = { cash } };
+                return dialog(paid, completed(paid, cash));
+            } },
+        { QStringLiteral("payment-completed-partial"), QStringLiteral("Payment, partly settled"),
+            [part] {
+                const Sample paid { .settlements = { part } };
+                return dialog(paid, completed(paid, part));
+            } },
+        { QStringLiteral("payment-completed-refund"), QStringLiteral("Payment, paid out"),
+            [payout] {
+                const Sample paid { .settlements = { payout }, .refund = true };
+                return dialog(paid, completed(paid, payout));
+            } },
+        { QStringLiteral("payment-completed-pre-payment"),
+            QStringLiteral("Payment, pre-payment completed"),
+            [part] {
+                const Sample paid { .settlements = { part }, .type = PaymentTypeENUM::prePayment };
+                return dialog(paid,
+                    PaymentFlowPrePaymentSettlementCompletedState { *data(paid).order(), part });
+            } },
+        { QStringLiteral("payment-close-warning"), QStringLiteral("Payment, the close warning"),
+            [] { return new PaymentCloseWarningDialog(); } },
+    };
+}
