@@ -4,6 +4,7 @@
 #include "data/support/orders/sort_order_calculator.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/order_line_actions.h"
 #include "features/sale/sale_neighbours.h"
 #include "l10n/localizations.h"
 #include "ui/keys/callback_shortcuts.h"
@@ -258,15 +259,18 @@ ShortcutBindings OrderTableRowsWidget::lineShortcuts()
             if (deliverableNotFreight(state, line.orderItem))
                 neighbour(SaleNeighbour::deliveries);
         })),
-        custom(Qt::Key_W, true).bind(onLine([neighbour](const OrderLine &line, const SaleState &state) {
+        custom(Qt::Key_W, true).bind(onLine([self, this, neighbour](const OrderLine &line, const SaleState &state) {
             if (!deliverableNotFreight(state, line.orderItem))
                 return;
             const auto delivery = state.getDelivery(line.orderItem.deliveryUid);
             const bool hasMethod
                 = delivery && !delivery->delivery.shipping.deliveryProviderMethodUid.isEmpty();
-            // The warehouse choice itself comes with the line actions.
             if (hasMethod)
                 neighbour(SaleNeighbour::deliveries);
+            else
+                startFlow(self,
+                    onOpenOrderItemSelectWarehouseDialog(
+                    self, &m_sale, !line.orderItem.isReserved(), line.orderItem));
         })),
         custom(Qt::Key_Delete, false).bind(onLine([this](const OrderLine &line, const SaleState &state) {
             if (state.orderItemIsFreight(line.orderItem) || line.isPackageComponent())
