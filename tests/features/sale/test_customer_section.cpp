@@ -10,8 +10,10 @@
 #include "data/repository/country_repository.h"
 #include "data/repository/stock_repository.h"
 #include "data/repository/warehouse_repository.h"
+#include "data/support/session/user_manager.h"
 #include "data/support/money/price.h"
 #include "fake_typeahead_dialogs.h"
+#include "manual_typeahead_debounce.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/keyboard/customer_section/customer_options_dialog.h"
 #include "features/sale/keyboard/customer_section/customer_section_widget.h"
@@ -60,11 +62,15 @@ struct SectionHarness {
     WarehouseRepository warehouses { sale.demo.api() };
     CountryRepository countries { sale.demo.api() };
     InstalledTypeaheadDialogs typeahead;
+    ManualTypeaheadDebounces pauses;
     QList<QString> neighbours;
     std::unique_ptr<OpenSaleView> view;
 
     SectionHarness()
     {
+        // The type-ahead fields search in the signed-in user's tenant.
+        UserManager::instance().setUser({ .tenantUid = QStringLiteral("demo-tenant"),
+            .storeUid = QStringLiteral("demo-store"), .username = QStringLiteral("1001") });
         setSaleFlowRepositories({ &sale.repos.products, &stock, &warehouses, &sale.repos.customers,
             &countries });
         setSaleNeighbour(SaleNeighbour::orderCustomer,
@@ -79,6 +85,7 @@ struct SectionHarness {
         view.reset();
         setSaleNeighbour(SaleNeighbour::orderCustomer, {});
         setSaleFlowRepositories({});
+        UserManager::instance().setUser(VivoDudu::empty());
     }
 
     CustomerSectionWidget *section() const { return view->customerSection(); }
@@ -98,7 +105,6 @@ struct SectionHarness {
     void withCustomer(const QString &uid)
     {
         QVERIFY(await(sale.cubit->onCustomerAdded(customer(uid))));
-        qWarning() << "DBG" << sale.state().openOrder()->customerAddress.displayName << sale.state().openOrder()->customerAddress.isEmpty() << (section()->activeView() != nullptr);
         QTRY_VERIFY(section()->activeView());
         view->inputRow()->focusProductSearch();
         QTRY_COMPARE(QApplication::focusWidget(), productEditor());
@@ -251,6 +257,15 @@ private Q_SLOTS:
         auto *form = dialogs::shownDialog<AddressFormDialog>();
         QVERIFY(form);
         QCOMPARE(form->args().title, t().orderEditGuestCustomerDialogTitle());
+        QLineEdit *firstname = nullptr;
+        for (auto *edit : form->findChildren<QLineEdit *>()) {
+            if (edit->text() == QStringLiteral("Gunn"))
+                firstname = edit;
+        }
+        QVERIFY(firstname);
+        firstname->setFocus(Qt::OtherFocusReason);
+        firstname->selectAll();
+        QTest::keyClicks(firstname, QStringLiteral("Guro"));
         h.sale.backend().clearRequests();
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -259,7 +274,7 @@ private Q_SLOTS:
                 + h.sale.count("PATCH", QStringLiteral("/orders/")
                     + h.sale.state().openOrder()->orderUid),
             1);
-        QCOMPARE(h.sale.state().openOrder()->customerAddress.firstname, QStringLiteral("Gunn"));
+        QTRY_COMPARE(h.sale.state().openOrder()->customerAddress.firstname, QStringLiteral("Guro"));
         QVERIFY(!h.sale.state().selectedCustomer);
     }
 
@@ -290,6 +305,7 @@ private Q_SLOTS:
         auto adding = h.sale.cubit->onCustomerAdded(kari);
         Q_UNUSED(adding);
         QTRY_VERIFY(h.sale.state().customerLoyaltyPoints.isInProgress());
+        QTRY_COMPARE(h.sale.count("GET", QStringLiteral("/loyalty/points")), 1);
         QTRY_VERIFY(h.view->loyaltyPoints()->isVisibleTo(h.view.get()));
         QCOMPARE(h.view->loyaltyPoints()->shownText(),
             t().loyaltyPointsBalance() + QStringLiteral(": ..."));

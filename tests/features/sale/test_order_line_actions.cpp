@@ -10,6 +10,7 @@
 #include "data/repository/warehouse_repository.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/order_line_actions.h"
+#include "features/shared/serialnumbers/serialnumber_input_dialog.h"
 #include "features/shared/warehouses/select_warehouse_with_access_dialog.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -84,12 +85,30 @@ private Q_SLOTS:
         window.resize(1200, 800);
         window.show();
         activate(&window);
-        const auto [order, deliveryUid] = sale.orderWithDelivery(linesOnDelivery);
-        const OrderItem item = order.items.first();
+        // The jacket has stock in the store's own warehouses to choose from.
+        const Order created = sale.openOrderWith({});
+        const QString tenant = QString::fromLatin1(standin::kDemoTenant);
+        const QString deliveryUid = await(sale.repos.orders.createOrderDelivery(
+            OrderDeliveryCreate {}, created.orderUid, created.storeUid, tenant))
+                                        .deliveryUid;
+        for (int i = 0; i < linesOnDelivery; ++i) {
+            OrderItemCreate line;
+            line.productUid = QStringLiteral("demo-product-bergans-letto-jakke");
+            line.quantityOrdered = 100;
+            line.deliveryUid = deliveryUid;
+            await(sale.repos.orders.createOrderItem(line, created.orderUid, created.storeUid, tenant));
+        }
+        await(sale.cubit->onRefreshOrder());
+        sale.backend().clearRequests();
+        const OrderItem item = sale.state().openOrder()->items.first();
         auto running = onOpenOrderItemSelectWarehouseDialog(&window, sale.cubit.get(), true, item);
         auto *choice = dialogs::shownDialog<SelectWarehouseWithAccessDialog>();
         QVERIFY(choice);
-        QTRY_VERIFY(tileNamed(choice, QStringLiteral("Bakrom")));
+        QTest::qWait(500);
+        QStringList names;
+        for (auto *tile : choice->findChildren<GlobalListTileWidget *>())
+            names << tile->accessibleName();
+        QVERIFY2(tileNamed(choice, QStringLiteral("Bakrom")), qPrintable(names.join('|')));
         QTest::mouseClick(tileNamed(choice, QStringLiteral("Bakrom")), Qt::LeftButton);
         auto *confirm = dialogs::shownDialog<GlobalConfirmDialog>();
         QVERIFY(confirm);
@@ -98,6 +117,10 @@ private Q_SLOTS:
             dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         else
             dialogs::press(Qt::Key_Escape);
+        // A line that may carry a serial number is asked for one, left empty.
+        if (answerYes && dialogs::shownDialog<SerialnumberInputDialog>())
+            dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
         await(std::move(running));
         const int handedOver = answerYes ? 1 : 0;
         QTRY_COMPARE(int(sale.sent("PUT", QStringLiteral("/items/") + item.orderItemUid).size()),

@@ -22,7 +22,6 @@
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -342,7 +341,6 @@ void CustomerSectionWidget::render(const SaleState &state)
     if (order && !order->customerAddress.isEmpty())
         address = order->customerAddress;
     const std::optional<CustomerContact> contact = state.selectedCustomerContact;
-    qWarning() << "DBG render" << (order != nullptr) << address.has_value() << (m_active != nullptr);
     if (address == m_shownAddress && contact == m_shownContact && (m_active != nullptr) == address.has_value())
         return;
     const bool hadFocus = m_active && m_active->isAncestorOf(QApplication::focusWidget());
