@@ -646,6 +646,28 @@ void registerCustomerCard(Backend &backend, const std::shared_ptr<Register> &r, 
         });
 }
 
+// The loyalty programme's balance: Kari Nordmann (10001) is the member with
+// points to spend, every other customer of the register has none yet.
+void registerLoyaltyPoints(Backend &backend, const std::shared_ptr<Register> &r, const QString &root)
+{
+    backend.route("GET", root + QStringLiteral("/tenants/{tenant}/customers/{customer}/loyalty/points"),
+        [&backend, r](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const auto *c = r->find(params.value(QStringLiteral("customer")));
+            if (!c)
+                return Reply::empty(404);
+            wire::CustomerLoyaltyPointResponseSchema points;
+            points.customerUid = c->customerUid;
+            points.currency = QStringLiteral("NOK");
+            if (c->loyaltyId == QLatin1StringView(kDemoLoyaltyMemberId)) {
+                points.balance = 125050;
+                points.expiringBalance = 20000;
+            }
+            return recordReply(points);
+        });
+}
+
 } // namespace
 
 void registerCustomerDemo(Backend &backend)
@@ -656,6 +678,7 @@ void registerCustomerDemo(Backend &backend)
     registerContacts(backend, customers, root);
     registerAddresses(backend, customers, root);
     registerCustomerCard(backend, customers, root);
+    registerLoyaltyPoints(backend, customers, root);
     registerCustomerGroups(backend, customers, root);
 }
 

@@ -24,6 +24,8 @@ inline constexpr const char *kDemoWarehouse = "demo-warehouse";
 void registerOrderDemo(Backend &backend); // orders, lines, receipts, handlings, settlements
 void registerTillDemo(Backend &backend); // tills, cash and reports
 void registerCatalogueDemo(Backend &backend); // products, store products, stock
+// The loyalty member of the customer register, whose balance is 1 250,50.
+inline constexpr const char *kDemoLoyaltyMemberId = "10001";
 void registerCustomerDemo(Backend &backend); // customers and their contacts
 void registerOrderDeliveryDemo(Backend &backend); // the deliveries of orders
 void registerPurchaseOrderDemo(Backend &backend); // purchase orders and their lines

@@ -58,6 +58,8 @@ QString saleNeighbourTitle(SaleNeighbour neighbour)
         return text.delivery();
     case SaleNeighbour::productAddons:
         return text.addons();
+    case SaleNeighbour::orderCustomer:
+        return text.customer();
     }
     return {};
 }

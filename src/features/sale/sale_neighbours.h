@@ -41,6 +41,7 @@ enum class SaleNeighbour {
     sendToEmail,
     deliveries,
     productAddons,
+    orderCustomer, // the order's customer, contact and addresses
     createOffer, // the last: allSaleNeighbours() runs up to it
 };
 

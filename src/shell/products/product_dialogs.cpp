@@ -179,7 +179,8 @@ void installProductDialogs(AppRepositories &repositories)
     TypeaheadDialogs::setInstance(std::make_unique<ShellTypeaheadDialogs>(repositories));
     AppRepositories *r = &repositories;
     setSaleFlowRepositories({ &repositories.productRepository(), &repositories.stockRepository(),
-        &repositories.warehouseRepository() });
+        &repositories.warehouseRepository(), &repositories.customerRepository(),
+        &repositories.countryRepository() });
     setSaleProductScreens({
         .productSearch = [r](QWidget *context, QString text) {
             return openSaleStoreProductSearchDialog(r, context, std::move(text)); },

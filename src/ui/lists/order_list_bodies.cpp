@@ -12,6 +12,7 @@
 #include "l10n/localizations.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/images_and_logos.h"
+#include "ui/display/order_guest_customer_chip.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/small_displays.h"
 #include "ui/display/state_colors.h"
@@ -209,8 +210,7 @@ GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(
             m_customerText = name.plainText();
             customerRow->addWidget(name.build(), 1);
             if (order.hasGuestCustomer()) {
-                customerRow->addWidget(GlobalChipWidget::text(
-                    t().guestCustomer(), StatePair::warning, flags.dense, small));
+                customerRow->addWidget(new OrderGuestCustomerChip(flags.dense, small));
                 m_guestChip = true;
             }
         } else {

@@ -6,6 +6,7 @@
 #include "gallery_sections.h"
 
 #include "api/api_clients.h"
+#include "data/repository/country_repository.h"
 #include "data/repository/customer_repository.h"
 #include "data/repository/delivery_repository.h"
 #include "data/repository/handling_repository.h"
@@ -27,9 +28,11 @@
 #include "features/sale/dialogs/product_image_gallery_dialog.h"
 #include "features/shared/order_items/order_item_change_quantity_dialog.h"
 #include "features/sale/dialogs/replace_order_actions_dialog.h"
+#include "features/sale/keyboard/customer_section/customer_options_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/dialogs/global_options_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
 #include "features/sale/keyboard/order_exit_actions.h"
 #include "features/sale/keyboard/order_table/price_reduction_dialog.h"
@@ -58,6 +61,7 @@ struct GallerySale {
     ReportsRepository reports { *clients->coreApi };
     StockRepository stock { *clients->coreApi };
     WarehouseRepository warehouses { *clients->coreApi };
+    CountryRepository countries { *clients->coreApi };
     NoPrinter printer;
     SaleCubit cubit { products, orders, purchases, receipts, customers, deliveries, handlings,
         orderHandlings, printer };
@@ -68,7 +72,8 @@ GallerySale &sale()
     static GallerySale *made = [] {
         auto *sale = new GallerySale;
         // The input row's product search needs the lookups.
-        setSaleFlowRepositories({ &sale->products, &sale->stock, &sale->warehouses });
+        setSaleFlowRepositories({ &sale->products, &sale->stock, &sale->warehouses,
+            &sale->customers, &sale->countries });
         return sale;
     }();
     return *made;
@@ -264,6 +269,68 @@ QWidget *serialWhenSelling()
     return new SerialnumberInputDialog({ sale().warehouses, sale().stock }, std::move(args));
 }
 
+// The open order with a company customer and its contact person, or a
+// guest, and the loyalty balance in the given state.
+SaleState saleWithCustomer(bool guest, AsyncData<CustomerLoyaltyPoints> points)
+{
+    SaleState state = saleWithOrder();
+    state.returnMode = false;
+    Order order = *state.openOrder();
+    OrderAddress address;
+    address.mobile = QStringLiteral("+4791234567");
+    address.email = QStringLiteral("post@fjellsport.example.no");
+    address.address = QStringLiteral("Storgata 12");
+    address.postalCode = QStringLiteral("0155");
+    address.city = QStringLiteral("Oslo");
+    address.countryCode = QStringLiteral("NO");
+    if (guest) {
+        address.firstname = QStringLiteral("Gunn");
+        address.lastname = QStringLiteral("Gjest");
+        address.displayName = QStringLiteral("Gunn Gjest");
+    } else {
+        address.companyName = QStringLiteral("Fjellsport AS");
+        address.displayName = QStringLiteral("Fjellsport AS");
+        Customer customer;
+        customer.customerUid = QStringLiteral("demo-customer-10011");
+        customer.customerType = CustomerTypeENUM::company;
+        customer.displayName = address.displayName;
+        customer.loyaltyId = QStringLiteral("10011");
+        state.selectedCustomer = customer;
+        CustomerContact contact;
+        contact.displayName = QStringLiteral("Per Berg");
+        state.selectedCustomerContact = contact;
+        order.customerUid = customer.customerUid;
+        order.allowedActions << AllowedOrderActionENUM::loyaltyPoints;
+    }
+    order.customerAddress = address;
+    state.order = AsyncData<Order>::complete(order);
+    state.customerLoyaltyPoints = points;
+    return state;
+}
+
+QWidget *saleCustomer(bool guest, AsyncData<CustomerLoyaltyPoints> points)
+{
+    auto *dialog = new OpenSaleDialog(sale().cubit);
+    dialog->setMinimumSize(1280, 720);
+    dialog->view()->render(saleWithCustomer(guest, std::move(points)));
+    return dialog;
+}
+
+AsyncData<CustomerLoyaltyPoints> loadedPoints()
+{
+    CustomerLoyaltyPoints points;
+    points.balance = 125050;
+    return AsyncData<CustomerLoyaltyPoints>::complete(points);
+}
+
+QWidget *guestOptions()
+{
+    return new GlobalOptionsDialog(t().guestCustomer(),
+        { { t().edit(), KitIcon::edit }, { t().orderGuestCustomerCreateCustomerProfileButtonLabel(),
+                                             KitIcon::person } },
+        nullptr);
+}
+
 } // namespace
 
 QList<GallerySection> saleGallerySections()
@@ -315,5 +382,21 @@ QList<GallerySection> saleGallerySections()
             [] { return new OrderItemReferenceDialog(QStringLiteral("^[a-zA-Z\\s]{2,12}$"), QStringLiteral("Navnetrykk")); } },
         { QStringLiteral("sale-serial-when-selling"), QStringLiteral("Serial number when selling"),
             [] { return serialWhenSelling(); } },
+        { QStringLiteral("sale-customer-contact-points"),
+            QStringLiteral("Sale with a company customer, its contact and points"),
+            [] { return saleCustomer(false, loadedPoints()); } },
+        { QStringLiteral("sale-customer-points-loading"), QStringLiteral("Points being read"),
+            [] { return saleCustomer(false, AsyncData<CustomerLoyaltyPoints>::inProgress()); } },
+        { QStringLiteral("sale-customer-points-failed"), QStringLiteral("Points not read"),
+            [] {
+                return saleCustomer(false,
+                    AsyncData<CustomerLoyaltyPoints>::failed(QStringLiteral("Ingen forbindelse")));
+            } },
+        { QStringLiteral("sale-customer-guest"), QStringLiteral("Sale with a guest customer"),
+            [] { return saleCustomer(true, {}); } },
+        { QStringLiteral("sale-customer-options"), QStringLiteral("Options of the order's customer"),
+            [] { return new CustomerOptionsDialog(QStringLiteral("Ola Hansen")); } },
+        { QStringLiteral("sale-guest-customer-options"), QStringLiteral("Options of a guest customer"),
+            [] { return guestOptions(); } },
     };
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The repositories the add-product flow and the input row reach beside the
 // sale state holder (the exact product lookup, the stock of the default
-// warehouse, warehouses and serial numbers). The shell installs them at
+// warehouse, warehouses and serial numbers; the customer section's
+// customer lookup and countries). The shell installs them at
 // start-up, tests install their own; until then they are null and a flow
 // that needs one stops where it would have asked.
 
+class CountryRepository;
+class CustomerRepository;
 class ProductRepository;
 class StockRepository;
 class WarehouseRepository;
@@ -13,6 +16,9 @@ struct SaleFlowRepositories {
     ProductRepository *products = nullptr;
     StockRepository *stock = nullptr;
     WarehouseRepository *warehouses = nullptr;
+    // The customer search field and the guest customer's address form.
+    CustomerRepository *customers = nullptr;
+    CountryRepository *countries = nullptr;
 
     bool complete() const { return products && stock && warehouses; }
 };

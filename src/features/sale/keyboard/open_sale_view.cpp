@@ -1,6 +1,7 @@
 #include "features/sale/keyboard/open_sale_view.h"
 
 #include "data/support/flows/start_flow.h"
+#include "features/sale/keyboard/customer_section/customer_section_widget.h"
 #include "features/sale/keyboard/order_exit_actions.h"
 #include "features/sale/keyboard/order_summary_sections.h"
 #include "features/sale/keyboard/order_table/order_table_header_widget.h"
@@ -103,6 +104,8 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     , m_header(new OrderTableHeaderWidget)
     , m_rows(new OrderTableRowsWidget(sale))
     , m_inputRow(new OrderTableInputRowWidget(sale))
+    , m_customer(new CustomerSectionWidget(sale))
+    , m_loyalty(new CustomerLoyaltyPointsWidget(sale))
 {
     setObjectName(QStringLiteral("openSaleView"));
     const QPointer<QWidget> self(this);
@@ -116,6 +119,13 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
         [self, holder] { startFlow(self, onOpenExitModal(self, holder)); });
     auto *header = new QHBoxLayout;
     header->setSpacing(8);
+    header->addWidget(m_customer, 0, Qt::AlignTop);
+    header->addSpacing(12);
+    auto *besideCustomer = new QVBoxLayout;
+    besideCustomer->addWidget(m_loyalty);
+    besideCustomer->addStretch();
+    header->addLayout(besideCustomer);
+    header->addSpacing(12);
     header->addWidget(m_notes, 0, Qt::AlignTop);
     header->addStretch();
     header->addWidget(
@@ -153,6 +163,8 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     // The arrows go from the input row to the first line, and from beyond
     // the first and last lines back to the product search.
     m_rows->setRefocusProductSearch([this] { m_inputRow->focusProductSearch(); });
+    m_customer->setFocusProducts([this] { m_inputRow->focusProductSearch(); });
+    m_inputRow->setOnFocusAbove([this] { m_customer->focusSection(); });
     m_inputRow->setOnFocusBelow([this] {
         if (!m_rows->rows().isEmpty())
             m_rows->rows().first()->setFocus(Qt::OtherFocusReason);
@@ -199,6 +211,7 @@ void OpenSaleView::bindOrderShortcuts()
         common.submitNumpad.bind([self] {
             startFlow(self, openPayment(self));
         }),
+        ShortcutsHelper::custom(Qt::Key_K, true).bind([this] { m_customer->focusSection(); }),
         ShortcutsHelper::custom(Qt::Key_T, true).bind([self, sale] {
             if (!sale || sale->state().hasOpenOrder())
                 return;
@@ -227,6 +240,9 @@ void OpenSaleView::render(const SaleState &state)
     m_vatFreeChip->setText(t().vatFreeSale());
     m_vatFreeChip->parentWidget()->setVisible(
         state.createNextAsVatFree || (order && order->vatFree));
+    m_customer->render(state);
+    m_loyalty->render(state);
+    m_loyalty->setVisible(state.isCustomerLoyaltyPointsAvailable());
     m_rows->render(state);
     m_header->setShowMargins(state.displayGrossProfit);
     m_notes->render(state);

@@ -1,7 +1,7 @@
 #pragma once
 // The content of the sale dialog, drawn from the sale state in one render:
-// the order type and number, the return and VAT-free marks and the order
-// table; around it the order shortcuts of the sale.
+// the customer section, the order type and number, the return and
+// VAT-free marks and the order table; around it the order shortcuts of the sale.
 
 #include "features/sale/sale_cubit/sale_state.h"
 #include "ui/keys/key_router.h"
@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class CustomerLoyaltyPointsWidget;
+class CustomerSectionWidget;
 class OrderNoteSectionWidget;
 class OrderTableHeaderWidget;
 class OrderTableInputRowWidget;
@@ -38,6 +40,8 @@ public:
     SaleCubitListener *listener() const { return m_listener; }
     OrderNoteSectionWidget *notes() const { return m_notes; }
     SettlementSectionWidget *settlement() const { return m_settlement; }
+    CustomerSectionWidget *customerSection() const { return m_customer; }
+    CustomerLoyaltyPointsWidget *loyaltyPoints() const { return m_loyalty; }
     // The order keys, for the dialog to ask when nothing inside has the focus.
     KeyHandler orderKeys() const;
 
@@ -55,5 +59,7 @@ private:
     OrderNoteSectionWidget *m_notes = nullptr;
     SettlementSectionWidget *m_settlement = nullptr;
     SaleCubitListener *m_listener = nullptr;
+    CustomerSectionWidget *m_customer = nullptr;
+    CustomerLoyaltyPointsWidget *m_loyalty = nullptr;
     ShortcutBindings m_bindings;
 };

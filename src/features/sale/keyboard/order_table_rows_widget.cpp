@@ -5,6 +5,7 @@
 #include "features/sale/add_product/sale_serialnumbers.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/order_line_actions.h"
 #include "features/sale/sale_neighbours.h"
 #include "features/sale/sale_product_screens.h"
 #include "l10n/localizations.h"
@@ -262,15 +263,18 @@ ShortcutBindings OrderTableRowsWidget::lineShortcuts()
             if (deliverableNotFreight(state, line.orderItem))
                 neighbour(SaleNeighbour::deliveries);
         })),
-        custom(Qt::Key_W, true).bind(onLine([neighbour](const OrderLine &line, const SaleState &state) {
+        custom(Qt::Key_W, true).bind(onLine([self, this, neighbour](const OrderLine &line, const SaleState &state) {
             if (!deliverableNotFreight(state, line.orderItem))
                 return;
             const auto delivery = state.getDelivery(line.orderItem.deliveryUid);
             const bool hasMethod
                 = delivery && !delivery->delivery.shipping.deliveryProviderMethodUid.isEmpty();
-            // The warehouse choice itself comes with the line actions.
             if (hasMethod)
                 neighbour(SaleNeighbour::deliveries);
+            else
+                startFlow(self,
+                    onOpenOrderItemSelectWarehouseDialog(
+                    self, &m_sale, !line.orderItem.isReserved(), line.orderItem));
         })),
         // Enter on a line that is not a note: the product's card in sale
         // context, its add-ons going on as add-ons of this line.

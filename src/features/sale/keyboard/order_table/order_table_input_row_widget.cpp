@@ -177,6 +177,11 @@ OrderTableInputRowWidget::OrderTableInputRowWidget(SaleCubit &sale, QWidget *par
                 self->m_focusBelow();
                 return KeyResult::handled;
             }
+            if (event.key() == Qt::Key_Up && event.modifiers() == Qt::NoModifier
+                && self->m_focusAbove) {
+                self->m_focusAbove();
+                return KeyResult::handled;
+            }
             return KeyResult::ignored;
         });
     } else {

@@ -7,7 +7,8 @@
 // quantity is 1 again and the field empty.
 //
 // Keys: Shift+Enter in the empty field with an order open opens the exit
-// actions; arrow down goes to the first line (onFocusBelow).
+// actions; arrow down goes to the first line (onFocusBelow), arrow up to
+// the customer section (onFocusAbove).
 
 #include "features/sale/sale_cubit/sale_state.h"
 
@@ -69,6 +70,7 @@ public:
     void focusProductSearch();
     void focusQuantity();
     void setOnFocusBelow(std::function<void()> below) { m_focusBelow = std::move(below); }
+    void setOnFocusAbove(std::function<void()> above) { m_focusAbove = std::move(above); }
 
 private:
     void render(const SaleState &previous, const SaleState &now);
@@ -84,4 +86,5 @@ private:
     GlobalEditableTableCellWidget *m_quantityCell = nullptr;
     ProductSearchAddFieldWidget *m_search = nullptr;
     std::function<void()> m_focusBelow;
+    std::function<void()> m_focusAbove;
 };
