@@ -239,8 +239,15 @@ std::shared_ptr<CustomerExtrasScript> registerCustomerExtrasDemo(Backend &backen
                 return *refusal;
             wire::CustomerLoyaltyPointResponseSchema points;
             points.customerUid = params.value(QStringLiteral("customer"));
-            points.balance = script->loyaltyBalances.value(points.customerUid, 123456);
             points.currency = QStringLiteral("NOK");
+            // A balance a test chose; else the register's member has points
+            // to spend, as the customer demo answers.
+            if (script->loyaltyBalances.contains(points.customerUid)) {
+                points.balance = script->loyaltyBalances.value(points.customerUid);
+            } else if (points.customerUid == u"demo-customer-" + QLatin1StringView(kDemoLoyaltyMemberId)) {
+                points.balance = 125050;
+                points.expiringBalance = 20000;
+            }
             return recordReply(points);
         });
     return script;
