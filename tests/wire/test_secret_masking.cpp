@@ -130,6 +130,36 @@ private Q_SLOTS:
         QVERIFY(nested.contains(uR"("message_type":"transaction")"_qs));
     }
 
+    // The log keeps an answer's own text when nothing was masked, so the
+    // flag must be set for every kind of mask, at any depth.
+    void theChangedFlagFollowsTheMask_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("nothing secret") << QByteArray(R"({"a": [1, "x", {"b": null}]})") << false;
+        QTest::newRow("an absent secret") << QByteArray(R"({"password": null})") << false;
+        QTest::newRow("a secret name deep down")
+            << QByteArray(R"({"items": [{"x": {"password": "pw"}}]})") << true;
+        QTest::newRow("a secret inside a text")
+            << QByteArray(R"({"note": "Authorization: Bearer abc.def.ghi"})") << true;
+        QTest::newRow("a setting's value")
+            << QByteArray(
+                   R"({"settings": [{"key": "SMS_API_PASSWORD", "value": "pw", "type": "STRING"}]})")
+            << true;
+        QTest::newRow("a card-terminal message") << kTerminalMessage << true;
+    }
+    void theChangedFlagFollowsTheMask()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, changed);
+        const Json value = json(body);
+        bool told = false;
+        const Json masked = maskSecrets(value, &told);
+        QCOMPARE(told, changed);
+        QCOMPARE(masked == value, !changed);
+        QCOMPARE(masked, maskSecrets(value));
+    }
+
     void settingValues_data()
     {
         QTest::addColumn<QByteArray>("parameter");

@@ -234,8 +234,11 @@ QString maskedBody(const QString &text)
         return maskSecretsInText(text);
     const wire::Json value = wire::Json::fromQJsonValue(
         doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()));
-    const wire::Json masked = wire::maskSecrets(value);
-    return masked == value ? text : QString::fromUtf8(masked.toText());
+    // Told, not compared: comparing the copy with the body cost as much as
+    // masking it, on every answer of every list.
+    bool changed = false;
+    const wire::Json masked = wire::maskSecrets(value, &changed);
+    return changed ? QString::fromUtf8(masked.toText()) : text;
 }
 
 RequestData maskedForLog(const RequestData &data)

@@ -84,13 +84,13 @@ Json maskCardTerminalValues(const Json &value)
     return Json(std::move(out));
 }
 
-Json maskSecrets(const Json &value)
+Json maskSecrets(const Json &value, bool *changed)
 {
     if (value.isArray()) {
         JsonArray out;
         out.reserve(value.toArray().size());
         for (const Json &element : value.toArray())
-            out.push_back(maskSecrets(element));
+            out.push_back(maskSecrets(element, changed));
         return Json(std::move(out));
     }
     if (value.isString()) {
@@ -98,24 +98,39 @@ Json maskSecrets(const Json &value)
         // line, a URL, a card number.
         const QString text = value.toString();
         const QString masked = maskSecretsInText(text);
-        return masked == text ? value : Json(masked);
+        if (masked == text)
+            return value;
+        if (changed)
+            *changed = true;
+        return Json(masked);
     }
     if (!value.isObject())
         return value;
     const JsonObject &object = value.toObject();
-    if (object.contains(u"message_type"))
+    if (object.contains(u"message_type")) {
+        if (changed)
+            *changed = true;
         return maskCardTerminalValues(value);
+    }
     const bool secretValue = holdsSecretValue(object);
     JsonObject out;
     out.reserve(object.size());
     for (const JsonMember &member : object) {
         const bool secret = isSecretName(member.key) || (secretValue && member.key == u"value");
-        if (secret && !member.value.isNull())
+        if (secret && !member.value.isNull()) {
+            if (changed)
+                *changed = true;
             out.insert(member.key, mask());
-        else
-            out.insert(member.key, maskSecrets(member.value));
+        } else {
+            out.insert(member.key, maskSecrets(member.value, changed));
+        }
     }
     return Json(std::move(out));
+}
+
+Json maskSecrets(const Json &value)
+{
+    return maskSecrets(value, nullptr);
 }
 
 QString maskedText(const Json &value)

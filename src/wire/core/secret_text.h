@@ -26,6 +26,9 @@ namespace wire {
 // free-text rule (a JSON document held in a string, "Bearer ..."). Null
 // values stay null, so an absent secret still reads as absent.
 Json maskSecrets(const Json &value);
+// The same, setting *changed when anything was masked (a card-terminal
+// message always counts as masked); left as it was otherwise.
+Json maskSecrets(const Json &value, bool *changed);
 
 // A card-terminal record or message: every value masked but the message type,
 // the version and the amounts.
