@@ -244,7 +244,8 @@ std::shared_ptr<CustomerExtrasScript> registerCustomerExtrasDemo(Backend &backen
             // to spend, as the customer demo answers.
             if (script->loyaltyBalances.contains(points.customerUid)) {
                 points.balance = script->loyaltyBalances.value(points.customerUid);
-            } else if (points.customerUid == u"demo-customer-" + QLatin1StringView(kDemoLoyaltyMemberId)) {
+            } else if (points.customerUid
+                == QStringLiteral("demo-customer-") + QLatin1StringView(kDemoLoyaltyMemberId)) {
                 points.balance = 125050;
                 points.expiringBalance = 20000;
             }

@@ -179,19 +179,28 @@ void registerOrderDemo(Backend &backend)
             Reply::empty(204)));
     // Copies of the order's documents: the demo prints and mails nothing,
     // the requests are the record of what was asked.
-    on("POST", order + QStringLiteral("/print"), [theOrder](OrderBook &b, const Request &, const PathParams &p) {
-        theOrder(b, p);
-        return Reply::empty(204);
-    });
-    on("POST", order + QStringLiteral("/email"), [theOrder](OrderBook &b, const Request &, const PathParams &p) {
-        theOrder(b, p);
-        return Reply::empty(204);
-    });
+    // Outside the demo's orders they answer as the operation samples do.
+    on("POST", order + QStringLiteral("/print"),
+        orSample(
+            [theOrder](OrderBook &b, const Request &, const PathParams &p) {
+                theOrder(b, p);
+                return Reply::empty(204);
+            },
+            Reply::empty(204)));
+    on("POST", order + QStringLiteral("/email"),
+        orSample(
+            [theOrder](OrderBook &b, const Request &, const PathParams &p) {
+                theOrder(b, p);
+                return Reply::empty(204);
+            },
+            Reply::empty(204)));
     on("POST", receipt + QStringLiteral("/print"),
-        [](OrderBook &b, const Request &, const PathParams &p) {
-            b.receipt(p.value(QStringLiteral("receiptUid")), p.value(QStringLiteral("storeUid")));
-            return Reply::empty(204);
-        });
+        orSample(
+            [](OrderBook &b, const Request &, const PathParams &p) {
+                b.receipt(p.value(QStringLiteral("receiptUid")), p.value(QStringLiteral("storeUid")));
+                return Reply::empty(204);
+            },
+            Reply::empty(204)));
     on("POST", tenant + QStringLiteral("/receipts/search"),
         [](OrderBook &b, const Request &r, const PathParams &) {
             return recordReply(b.searchReceipts(bodyOf(r)));
