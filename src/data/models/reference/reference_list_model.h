@@ -47,6 +47,17 @@ struct CurrencyDetails {
     MODEL_HASH(CurrencyDetails)
 };
 
+// A currency with the text shown for it: the payment dialog's foreign
+// cash names each tenant currency, the purchase-order pickers show codes.
+struct CurrencyWithName {
+    CurrencyDetails currency;
+    QString name;
+
+    auto props() const { return std::tie(currency, name); }
+    bool operator==(const CurrencyWithName &) const = default;
+    MODEL_HASH(CurrencyWithName)
+};
+
 struct CurrencyListResponse : BaseListResponse<CurrencyDetails> {
     // Throws std::invalid_argument for an answer without paging.
     static CurrencyListResponse fromZaduCore(const wire::CurrencyListResponse &wire);
