@@ -24,6 +24,7 @@ void registerDemoTenant(Backend &backend)
     registerAccountDemo(backend);
     registerOrderCreditDemo(backend);
     registerOrderDeliverOutDemo(backend);
+    registerCurrencyDemo(backend);
 }
 
 } // namespace standin

@@ -8,11 +8,16 @@
 #include "standin_backend.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace wire {
+struct CurrencyResponseSchema;
+}
 
 namespace standin {
 
@@ -29,6 +34,9 @@ inline constexpr const char *kDemoLoyaltyMemberId = "10001";
 void registerCustomerDemo(Backend &backend); // customers and their contacts
 void registerOrderDeliveryDemo(Backend &backend); // the deliveries of orders
 void registerPurchaseOrderDemo(Backend &backend); // purchase orders and their lines
+// The tenant's currencies other than NOK ("SEK" at 0,98 and "EUR" at 11,50).
+QList<wire::CurrencyResponseSchema> demoCurrencies();
+void registerCurrencyDemo(Backend &backend);
 
 // The card-terminal callback: every terminal message posted is kept; the
 // answer is the body scripted for its message type, else one with an empty
