@@ -374,8 +374,9 @@ private Q_SLOTS:
         QVERIFY(!dialog->cards().at(1)->editButton());
         QVERIFY(dialog->cards().at(0)->editButton());
         QTest::mouseClick(dialog->cards().at(0)->editButton(), Qt::LeftButton);
+        // The editor opens from the click's flow, not inside the click.
+        QTRY_VERIFY(dialogs::shownDialog<GiftCardEditDialog>());
         auto *editor = dialogs::shownDialog<GiftCardEditDialog>();
-        QVERIFY(editor);
         editor->dateField()->pickDate(QDate(2031, 12, 31));
         editor->dateField()->dayBox()->editor()->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(
