@@ -3,12 +3,15 @@
 // on a delivery by its own "deliveryUid" (see the order book).
 
 #include "core_api_routes.h"
+#include "demo_delivery_options.h"
 #include "demo_domains.h"
 
 #include "wire/sales/order_delivery_schemas.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QMap>
+#include <QObject>
 
 #include <memory>
 
@@ -21,11 +24,67 @@ struct DeliveryBook {
     int serial = 0;
 };
 
+QHash<const Backend *, std::weak_ptr<DeliveryBook>> &deliveryBooks()
+{
+    static QHash<const Backend *, std::weak_ptr<DeliveryBook>> books;
+    return books;
+}
+
+// What a create or change request sets: the date, the reference and the
+// shipping as sent (a field left out keeps its value).
+void keepRequested(wire::OrderDeliveryResponseSchema &delivery, const QJsonObject &body)
+{
+    if (body.contains(QStringLiteral("deliveryDate")))
+        delivery.deliveryDate
+            = wire::DateTime::parse(body.value(QStringLiteral("deliveryDate")).toString());
+    if (body.contains(QStringLiteral("externalDeliveryReference")))
+        delivery.externalDeliveryReference
+            = body.value(QStringLiteral("externalDeliveryReference")).toString();
+    if (!body.value(QStringLiteral("shipping")).isObject())
+        return;
+    const QJsonObject sent = body.value(QStringLiteral("shipping")).toObject();
+    auto &shipping = delivery.shipping;
+    auto text = [&sent](const char *key, QString &field) {
+        if (sent.contains(QLatin1StringView(key)))
+            field = sent.value(QLatin1StringView(key)).toString();
+    };
+    text("deliveryProviderUid", shipping.deliveryProviderUid);
+    text("deliveryProviderMethodUid", shipping.deliveryProviderMethodUid);
+    text("deliveryProviderMethodTimeslotUid", shipping.deliveryProviderMethodTimeslotUid);
+    text("deliveryProviderProcessIndicator", shipping.deliveryProviderProcessIndicator);
+    if (sent.value(QStringLiteral("deliveryAddress")).isObject())
+        shipping.deliveryAddress = wire::DeliveryAddressResponseSchema::fromJson(
+            sent.value(QStringLiteral("deliveryAddress")).toObject());
+    if (sent.value(QStringLiteral("pickupPoint")).isObject())
+        shipping.pickupPoint = wire::OrderDeliveryPickupPointResponseSchema::fromJson(
+            sent.value(QStringLiteral("pickupPoint")).toObject());
+    if (sent.value(QStringLiteral("timeslot")).isObject()) {
+        const QJsonObject window = sent.value(QStringLiteral("timeslot")).toObject();
+        shipping.timeslot.fromTime = window.value(QStringLiteral("fromTime")).toString();
+        shipping.timeslot.toTime = window.value(QStringLiteral("toTime")).toString();
+    } else {
+        shipping.timeslot = {};
+    }
+    delivery.deliveryProviderUid = shipping.deliveryProviderUid;
+    delivery.deliveryProviderMethodUid = shipping.deliveryProviderMethodUid;
+    delivery.deliveryProviderMethodTimeslotUid = shipping.deliveryProviderMethodTimeslotUid;
+}
+
 } // namespace
+
+void keepOrderDelivery(
+    Backend &backend, const QString &orderUid, const wire::OrderDeliveryResponseSchema &delivery)
+{
+    if (const auto book = deliveryBooks().value(&backend).lock())
+        book->byOrder[orderUid].append(delivery);
+}
 
 void registerOrderDeliveryDemo(Backend &backend)
 {
     auto book = std::make_shared<DeliveryBook>();
+    deliveryBooks().insert(&backend, book);
+    QObject::connect(
+        &backend, &QObject::destroyed, [key = &backend] { deliveryBooks().remove(key); });
     const QString deliveries = backend.baseUrl().path()
         + QStringLiteral("/tenants/{tenantUid}/stores/{storeUid}/orders/{orderUid}/deliveries");
     const QString delivery = deliveries + QStringLiteral("/{deliveryUid}");
@@ -77,6 +136,7 @@ void registerOrderDeliveryDemo(Backend &backend)
         created.shipping.deliveryProviderMethodUid
             = shipping.value(QStringLiteral("deliveryProviderMethodUid")).toString();
         created.deliveryProviderMethodUid = created.shipping.deliveryProviderMethodUid;
+        keepRequested(created, r.json().toObject());
         book->byOrder[p.value(QStringLiteral("orderUid"))].append(created);
         return recordReply(created, 201);
     });
@@ -101,6 +161,7 @@ void registerOrderDeliveryDemo(Backend &backend)
                 = address.value(QStringLiteral("postalCode")).toString();
             found->shipping.deliveryAddress.city = address.value(QStringLiteral("city")).toString();
         }
+        keepRequested(*found, r.json().toObject());
         return recordReply(*found);
     });
     on("DELETE", delivery, [book, notFound](const Request &, const PathParams &p) {

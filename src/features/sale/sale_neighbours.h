@@ -96,6 +96,11 @@ struct SaleOrderDialogs {
     // credit order in return mode without asking again.
     std::function<QCoro::Task<std::optional<Order>>(QWidget *context, Order order)> openCredit
         = {};
+    // The delivery dialog for a delivery of the order (none: a new one),
+    // opened from a line or from the order: the order as saved, or none.
+    std::function<QCoro::Task<std::optional<Order>>(QWidget *context,
+        std::optional<QString> deliveryUid, std::optional<QString> orderItemUid, Order order)>
+        openDelivery = {};
 };
 void setSaleOrderDialogs(SaleOrderDialogs dialogs);
 const SaleOrderDialogs &saleOrderDialogs();

@@ -6,9 +6,11 @@
 #include "data/repository/order_repository.h"
 #include "data/repository/stock_repository.h"
 #include "features/orders/order_credit/order_credit_dialog.h"
+#include "features/orders/order_delivery/order_delivery_dialog.h"
 #include "features/orders/pages/order_handling_sold_not_delivered_page.h"
 #include "features/orders/search/order_search_filter_dialog.h"
 #include "features/orders/ui_functions/order_search_entries.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -53,13 +55,59 @@ QCoro::Task<std::optional<Order>> openCredit(QPointer<QWidget> context, Order or
             r.reasonsRepository(), r.authRepository() });
 }
 
+QCoro::Task<std::optional<Order>> openDelivery(QPointer<QWidget> context,
+    std::optional<QString> deliveryUid, std::optional<QString> orderItemUid, Order order)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return std::nullopt;
+    AppRepositories &r = *session->repositories;
+    co_return co_await OrderDeliveryDialog::open(context, std::move(deliveryUid),
+        std::move(orderItemUid), std::move(order),
+        { r.orderRepository(), r.deliveryRepository(), r.warehouseRepository(),
+            r.timeslotRepository(), r.stockRepository(), r.countryRepository() });
+}
+
+// The sale's delivery actions name no line: the one marked line (its
+// delivery when it is on one) or, without one, a new delivery of the order.
+QCoro::Task<bool> openSaleDelivery(QPointer<QWidget> context)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->sale || !session->sale->state().openOrder())
+        co_return false;
+    const QPointer<SaleCubit> sale = session->sale;
+    const Order order = *sale->state().openOrder();
+    std::optional<QString> line;
+    std::optional<QString> delivery;
+    const QList<OrderItem> marked = sale->state().selectedOrderItems();
+    if (marked.size() == 1) {
+        line = marked.first().orderItemUid;
+        if (!marked.first().deliveryUid.isEmpty())
+            delivery = marked.first().deliveryUid;
+    }
+    const std::optional<Order> saved = co_await openDelivery(context, delivery, line, order);
+    if (!saved || !sale)
+        co_return false;
+    co_await sale->onUpdateOrder(*saved, true);
+    co_return true;
+}
+
 } // namespace
 
 void installOrderSaleNeighbours()
 {
-    setSaleOrderDialogs({ .openCredit = [](QWidget *context, Order order) {
+    SaleOrderDialogs dialogs;
+    dialogs.openCredit = [](QWidget *context, Order order) {
         return openCredit(QPointer<QWidget>(context), std::move(order));
-    } });
+    };
+    dialogs.openDelivery = [](QWidget *context, std::optional<QString> deliveryUid,
+                               std::optional<QString> orderItemUid, Order order) {
+        return openDelivery(QPointer<QWidget>(context), std::move(deliveryUid),
+            std::move(orderItemUid), std::move(order));
+    };
+    setSaleOrderDialogs(std::move(dialogs));
+    setSaleNeighbour(SaleNeighbour::deliveries,
+        [](QWidget *context) { return openSaleDelivery(QPointer<QWidget>(context)); });
     // "Only show mine" and the seller choice start from the signed-in seller.
     setOrderFilterSignedInUserReader([]() -> std::optional<TenantUser> {
         AppSession *session = AppMenuItems::session();

@@ -1,0 +1,480 @@
+#include "features/orders/order_delivery/order_delivery_cubit.h"
+
+#include "data/repository/delivery_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/timeslot_repository.h"
+#include "data/repository/warehouse_repository.h"
+#include "data/support/dates/date_utils.h"
+#include "data/support/flows/start_flow.h"
+#include "device/device_manager.h"
+#include "features/shared/device_context.h"
+#include "l10n/formatting.h"
+
+#include <QSet>
+
+#include <stdexcept>
+#include <tuple>
+
+namespace {
+
+using Timeslots = QList<DeliveryProviderMethodTimeslotResponseSchema>;
+
+// What an available-timeslots answer was asked for.
+using AvailableTag = std::tuple<QString, QString, QDateTime>;
+
+std::optional<AvailableTag> availableTagOf(const OrderDeliveryFormData &form)
+{
+    if (!form.deliveryProviderUid || form.deliveryProviderUid->isEmpty()
+        || !form.deliveryProviderMethodUid || form.deliveryProviderMethodUid->isEmpty()
+        || !form.deliveryDate)
+        return std::nullopt;
+    return AvailableTag { *form.deliveryProviderUid, *form.deliveryProviderMethodUid,
+        *form.deliveryDate };
+}
+
+std::optional<WarehouseInfo> accessEntry(const QList<WarehouseAccess> &accesses, const QString &uid)
+{
+    for (const WarehouseAccess &access : accesses) {
+        if (access.warehouseUid == uid)
+            return WarehouseInfo { access.warehouseName, access.warehouseUid };
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+OrderDeliveryCubit::OrderDeliveryCubit(Order order, OrderDeliveryRepositories repositories,
+    std::optional<QString> deliveryUid, std::optional<QString> orderItemUid, QObject *parent)
+    : GlobalItemsActionDialogCubit(OrderDeliveryState {}, parent)
+    , m_order(std::move(order))
+    , m_repositories(repositories)
+    , m_deliveryUid(std::move(deliveryUid))
+    , m_orderItemUid(std::move(orderItemUid))
+{
+    OrderDeliveryState initial = state();
+    initial.hideFinishedItems = true;
+    emitState(std::move(initial));
+    startFlow(this, onInit());
+}
+
+OrderDeliveryCubit::OrderDeliveryCubit(
+    Order order, OrderDeliveryRepositories repositories, OrderDeliveryState shown, QObject *parent)
+    : GlobalItemsActionDialogCubit(std::move(shown), parent)
+    , m_order(std::move(order))
+    , m_repositories(repositories)
+{
+    if (const auto &delivery = state().delivery.data)
+        m_deliveryUid = delivery->deliveryUid;
+}
+
+OrderDeliveryState OrderDeliveryCubit::edited() const
+{
+    OrderDeliveryState next = state();
+    next.deliverySubmissionState = AsyncState<>::idle();
+    next.deliveryDeletionState = AsyncState<>::idle();
+    return next;
+}
+
+QCoro::Task<> OrderDeliveryCubit::onInit()
+{
+    const auto alive = lifeGuard();
+    OrderDeliveryState loading = edited();
+    loading.initStatus = AsyncState<>::inProgress();
+    emitState(std::move(loading));
+
+    const bool editing = m_deliveryUid && !m_deliveryUid->isEmpty();
+    std::optional<QString> failure;
+    OrderDeliveryState next;
+    try {
+        const QString tenant = shared_device::tenantUid();
+        if (tenant.isEmpty())
+            throw std::runtime_error("no device information");
+        const Order order
+            = co_await m_repositories.orders.getOrder(m_order.orderUid, m_order.storeUid, tenant);
+        std::optional<OrderDelivery> delivery;
+        if (editing)
+            delivery = co_await m_repositories.deliveries.getDelivery(
+                *m_deliveryUid, order.orderUid, order.storeUid, tenant);
+        const QList<WarehouseAccess> warehouses
+            = (co_await m_repositories.warehouses.listWarehouseAccess(
+                   order.storeUid, tenant, WarehouseAccessRoleENUM::reserve))
+                  .items;
+        const QList<DeliveryProviderWithMethod> pairs
+            = (co_await m_repositories.deliveries.listDeliveryMethodsWithProvider(tenant)).items;
+
+        // The common warehouse.
+        bool sameWarehouse = false;
+        std::optional<WarehouseInfo> common;
+        if (!delivery) {
+            const QString preferred = shared_device::store().defaultDeliveryWarehouseUid;
+            sameWarehouse = !preferred.isEmpty();
+            if (sameWarehouse)
+                common = accessEntry(warehouses, preferred);
+        } else {
+            QList<QString> uids;
+            for (const OrderItem &line : order.items) {
+                if (line.deliveryUid != delivery->deliveryUid
+                    || line.orderItemUid == delivery->shipping.freightOrderItemUid
+                    || isReservedOnPurchase(line))
+                    continue;
+                if (!uids.contains(line.warehouseUid))
+                    uids << line.warehouseUid;
+            }
+            sameWarehouse
+                = DeviceManager::instance().centralWarehouseUid().has_value() || uids.size() == 1;
+            if (!uids.isEmpty())
+                common = accessEntry(warehouses, uids.first());
+        }
+
+        // The rows.
+        QList<OrderDeliveryActionItem> rows;
+        for (const OrderItem &line : order.items) {
+            const bool preselected = (m_orderItemUid && line.orderItemUid == *m_orderItemUid)
+                || (delivery && line.deliveryUid == delivery->deliveryUid && line.isDeliverable()
+                    && line.orderItemUid != delivery->shipping.freightOrderItemUid);
+            OrderDeliveryActionItem row;
+            row.item = line;
+            row.delivery = delivery;
+            row.inputDetails.selected = preselected;
+            row.inputDetails.serialnumber = line.serialnumber;
+            row.inputDetails.warehouseInfo = preselected && sameWarehouse
+                ? common
+                : std::optional<WarehouseInfo>(WarehouseInfo::fromOrderItem(line));
+            rows << row;
+        }
+
+        // The form.
+        OrderDeliveryFormData form;
+        if (delivery) {
+            const auto pair = std::find_if(
+                pairs.begin(), pairs.end(), [&delivery](const DeliveryProviderWithMethod &p) {
+                    return p.method.deliveryProviderMethodUid
+                        == delivery->shipping.deliveryProviderMethodUid;
+                });
+            if (pair == pairs.end())
+                throw std::runtime_error("the delivery's method is not among the methods");
+            form = OrderDeliveryFormData::fromOrderDelivery(*delivery, *pair, order);
+        } else if (!order.customerAddress.isEmpty()) {
+            form = OrderDeliveryFormData::fromOrderAddress(order.customerAddress);
+        }
+        if (!delivery && pairs.size() == 1
+            && form.deliveryProviderUid != pairs.first().provider.deliveryProviderUid) {
+            form.deliveryProviderUid = pairs.first().provider.deliveryProviderUid;
+            form.deliveryProviderMethodUid = pairs.first().method.deliveryProviderMethodUid;
+        }
+        if (delivery && m_orderItemUid) {
+            for (const OrderItem &line : order.items) {
+                if (line.orderItemUid == *m_orderItemUid
+                    && line.deliveryUid != delivery->deliveryUid)
+                    form = form.clearDeliveryOptions();
+            }
+        }
+
+        next = edited();
+        next.initStatus = AsyncState<>::complete();
+        next.formData = form;
+        next.order = AsyncData<Order>::complete(order);
+        if (delivery)
+            next.delivery = AsyncData<OrderDelivery>::complete(*delivery);
+        next.deliveryProviders = AsyncData<QList<DeliveryProviderWithMethod>>::complete(pairs);
+        next.warehouses = AsyncData<QList<WarehouseAccess>>::complete(warehouses);
+        next.useSameWarehouseForSelectedItems = sameWarehouse;
+        next.warehouseInfo = common;
+        next.allItems = rows;
+    } catch (...) {
+        failure = exceptionMessage(std::current_exception());
+    }
+    if (!alive)
+        co_return;
+    if (failure) {
+        OrderDeliveryState failed = edited();
+        failed.initStatus = AsyncState<>::failed(*failure);
+        emitState(std::move(failed));
+        co_return;
+    }
+    emitState(std::move(next));
+    if (editing) {
+        startFlow(this, listTimeslotsForDeliveryProviderMethod());
+        startFlow(this, listAvailableTimeslotsForDeliveryProviderMethod());
+    }
+}
+
+QCoro::Task<std::optional<OrderDeliveryActionItem>> OrderDeliveryCubit::updateItem(
+    OrderDeliveryActionItem row, OrderItemDeliveryUpdate update)
+{
+    OrderDeliveryActionInputDetails details = row.inputDetails;
+    if (update.selected)
+        details.selected = *update.selected;
+    if (update.warehouseInfo)
+        details.warehouseInfo = update.warehouseInfo;
+    co_return row.copyWith(details);
+}
+
+OrderItemDeliveryUpdate OrderDeliveryCubit::getToggleOnUpdate(
+    const OrderDeliveryActionItem &row) const
+{
+    OrderItemDeliveryUpdate update;
+    update.selected = true;
+    if (state().useSameWarehouseForSelectedItems && !isReservedOnPurchase(row.item))
+        update.warehouseInfo = state().warehouseInfo;
+    return update;
+}
+
+OrderItemDeliveryUpdate OrderDeliveryCubit::toggleOffUpdate() const
+{
+    return { false, std::nullopt };
+}
+
+void OrderDeliveryCubit::selectionChangedPostExtras()
+{
+    if (!state().formData.deliveryProviderMethodUid)
+        return;
+    OrderDeliveryState next = state();
+    next.formData = next.formData.clearDeliveryOptions();
+    emitState(std::move(next));
+}
+
+void OrderDeliveryCubit::onOrderDeliveryOptionsLookupResultChanged(
+    const OrderDeliveryOptionsLookupResult &result)
+{
+    OrderDeliveryState next = edited();
+    next.orderDeliveryOptionsLookupResult = result;
+    OrderDeliveryFormData &form = next.formData;
+    form.deliveryDate = result.deliveryDate ? std::optional<QDateTime>(
+                            QDateTime(result.deliveryDate->toLocalTime().date(), QTime(0, 0)))
+                                            : std::nullopt;
+    form.deliveryFromTime
+        = result.startTime ? parseStringToTimeOfDay(*result.startTime) : std::nullopt;
+    form.deliveryToTime = result.endTime ? parseStringToTimeOfDay(*result.endTime) : std::nullopt;
+    form.price = result.price;
+    form.freightProductUid = result.freightProductUid;
+    form.freightProductName = result.freightProductName;
+    form.deliveryProviderProcessIndicator = result.deliveryProviderProcessIndicator;
+    form.pickupPoint = result.pickupPoint
+        ? std::optional<OrderDeliveryPickupPoint>(
+            OrderDeliveryPickupPoint::fromDeliveryOptionPickupPoint(*result.pickupPoint))
+        : std::nullopt;
+    form.selectedServiceProducts = result.selectedServiceProducts;
+    emitState(std::move(next));
+}
+
+void OrderDeliveryCubit::onDeliveryAddressChanged(const OrderDeliveryAddress &address,
+    const std::optional<Customer> &customer, const std::optional<CustomerContact> &contact)
+{
+    OrderDeliveryState next = edited();
+    next.formData.address = address;
+    if (customer)
+        next.customer = customer;
+    if (contact)
+        next.customerContact = contact;
+    emitState(std::move(next));
+}
+
+void OrderDeliveryCubit::onExternalDeliveryReferenceChanged(const QString &text)
+{
+    OrderDeliveryState next = edited();
+    next.formData.externalDeliveryReference = text;
+    emitState(std::move(next));
+}
+
+void OrderDeliveryCubit::onDeliveryProviderChanged(const DeliveryProviderWithMethod &pair)
+{
+    OrderDeliveryState next = edited();
+    next.formData.deliveryProviderUid = pair.provider.deliveryProviderUid;
+    next.formData.deliveryProviderMethodUid = pair.method.deliveryProviderMethodUid;
+    next.formData.deliveryProviderMethodTimeslotUid = QString();
+    next.providerTimeslots = {};
+    emitState(std::move(next));
+    startFlow(this, listTimeslotsForDeliveryProviderMethod());
+    startFlow(this, listAvailableTimeslotsForDeliveryProviderMethod());
+}
+
+void OrderDeliveryCubit::onDeliveryProviderMethodTimeslotChanged(
+    const DeliveryProviderMethodTimeslotResponseSchema &timeslot)
+{
+    OrderDeliveryState next = edited();
+    next.formData.deliveryProviderMethodTimeslotUid = timeslot.deliveryProviderMethodTimeslotUid;
+    next.formData.deliveryFromTime = parseStringToTimeOfDay(timeslot.startTime);
+    next.formData.deliveryToTime = parseStringToTimeOfDay(timeslot.endTime);
+    emitState(std::move(next));
+}
+
+void OrderDeliveryCubit::onDeliveryProviderMethodTimeslotCleared()
+{
+    OrderDeliveryState next = edited();
+    next.formData.deliveryProviderMethodTimeslotUid = QString();
+    emitState(std::move(next));
+}
+
+void OrderDeliveryCubit::onDeliveryDateChanged(const std::optional<QDateTime> &date)
+{
+    OrderDeliveryState next = edited();
+    next.formData.deliveryDate = date
+        ? std::optional<QDateTime>(QDateTime(date->toLocalTime().date(), QTime(0, 0)))
+        : std::nullopt;
+    next.formData.deliveryProviderMethodTimeslotUid = QString();
+    emitState(std::move(next));
+    startFlow(this, listAvailableTimeslotsForDeliveryProviderMethod());
+}
+
+void OrderDeliveryCubit::onWarehouseChanged(const WarehouseInfo &info)
+{
+    OrderDeliveryState next = edited();
+    next.warehouseInfo = info;
+    emitState(std::move(next));
+    updateWarehousesOnSelectedItems(info);
+}
+
+void OrderDeliveryCubit::onSetSameWarehouseForSelectedItemsToggled()
+{
+    OrderDeliveryState next = edited();
+    next.useSameWarehouseForSelectedItems = !next.useSameWarehouseForSelectedItems;
+    emitState(std::move(next));
+    updateWarehousesOnSelectedItems(state().warehouseInfo);
+}
+
+void OrderDeliveryCubit::updateWarehousesOnSelectedItems(
+    const std::optional<WarehouseInfo> &warehouse)
+{
+    if (!state().useSameWarehouseForSelectedItems)
+        return;
+    OrderDeliveryState next = edited();
+    for (OrderDeliveryActionItem &row : next.allItems) {
+        const QString current = row.inputDetails.warehouseInfo
+            ? row.inputDetails.warehouseInfo->warehouseUid
+            : QString();
+        const QString wanted = warehouse ? warehouse->warehouseUid : QString();
+        if (row.isSelected() && !isReservedOnPurchase(row.item) && current != wanted)
+            row.inputDetails.warehouseInfo = warehouse;
+    }
+    emitState(std::move(next));
+}
+
+QCoro::Task<> OrderDeliveryCubit::onItemChanged(
+    QString orderItemUid, OrderItemDeliveryUpdate update)
+{
+    const auto alive = lifeGuard();
+    const std::optional<OrderDeliveryActionItem> row = state().getItem(orderItemUid);
+    if (!row)
+        co_return;
+    const std::optional<OrderDeliveryActionItem> updated = co_await updateItem(*row, update);
+    if (!alive || !updated)
+        co_return;
+    OrderDeliveryState next = edited();
+    if (updated->inputDetails.warehouseInfo != row->inputDetails.warehouseInfo)
+        next.useSameWarehouseForSelectedItems = false;
+    next.allItems = getUpdatedItems(orderItemUid, *updated);
+    emitState(std::move(next));
+}
+
+QCoro::Task<> OrderDeliveryCubit::listTimeslotsForDeliveryProviderMethod(
+    std::optional<QString> providerUid, std::optional<QString> methodUid)
+{
+    const auto alive = lifeGuard();
+    const QString provider
+        = providerUid.value_or(state().formData.deliveryProviderUid.value_or(QString()));
+    const QString method
+        = methodUid.value_or(state().formData.deliveryProviderMethodUid.value_or(QString()));
+    const quint64 serial = ++m_providerRequest;
+    if (provider.isEmpty() || method.isEmpty())
+        co_return;
+    OrderDeliveryState loading = edited();
+    loading.providerTimeslots = AsyncData<Timeslots>::inProgress();
+    emitState(std::move(loading));
+    std::optional<Timeslots> answer;
+    std::optional<QString> failure;
+    try {
+        answer = (co_await m_repositories.timeslots.listDeliveryProviderMethodTimeslots(
+                      method, provider, shared_device::tenantUid()))
+                     .items;
+    } catch (...) {
+        failure = exceptionMessage(std::current_exception());
+    }
+    if (!alive || serial != m_providerRequest)
+        co_return;
+    OrderDeliveryState next = edited();
+    const bool current = state().formData.deliveryProviderUid == provider
+        && state().formData.deliveryProviderMethodUid == method;
+    // Asked for a method the form has left: the list of the current one is not this.
+    if (!current)
+        next.providerTimeslots = {};
+    else if (failure)
+        next.providerTimeslots = AsyncData<Timeslots>::failed(*failure);
+    else
+        next.providerTimeslots = AsyncData<Timeslots>::complete(*answer);
+    emitState(std::move(next));
+}
+
+QCoro::Task<> OrderDeliveryCubit::listAvailableTimeslotsForDeliveryProviderMethod()
+{
+    const auto alive = lifeGuard();
+    const std::optional<AvailableTag> tag = availableTagOf(state().formData);
+    const quint64 serial = ++m_availableRequest;
+    if (!tag) {
+        // An answer still under way was asked for other form values.
+        if (state().availableTimeslots.isInProgress()) {
+            OrderDeliveryState next = edited();
+            next.availableTimeslots = {};
+            emitState(std::move(next));
+        }
+        co_return;
+    }
+    const auto &[provider, method, date] = *tag;
+    OrderDeliveryState loading = edited();
+    loading.availableTimeslots = AsyncData<Timeslots>::inProgress();
+    emitState(std::move(loading));
+    std::optional<Timeslots> answer;
+    std::optional<QString> failure;
+    try {
+        const auto days
+            = co_await m_repositories.timeslots.listAvailableDeliveryProviderMethodTimeslots(
+                *startOfDate(date), *endOfDate(date), method, provider, shared_device::tenantUid());
+        answer = days.items.isEmpty() ? Timeslots {} : days.items.first().timeslots;
+    } catch (...) {
+        failure = exceptionMessage(std::current_exception());
+    }
+    if (!alive || serial != m_availableRequest)
+        co_return;
+    OrderDeliveryState next = edited();
+    if (availableTagOf(state().formData) != tag)
+        next.availableTimeslots = {};
+    else if (failure)
+        next.availableTimeslots = AsyncData<Timeslots>::failed(*failure);
+    else
+        next.availableTimeslots = AsyncData<Timeslots>::complete(*answer);
+    emitState(std::move(next));
+}
+
+QCoro::Task<> OrderDeliveryCubit::onDelete()
+{
+    const auto alive = lifeGuard();
+    if (state().deliveryDeletionState.isInProgress() || m_submitting)
+        co_return;
+    OrderDeliveryState running = edited();
+    running.deliveryDeletionState = AsyncState<>::inProgress();
+    emitState(std::move(running));
+    std::optional<Order> reread;
+    std::optional<QString> failure;
+    try {
+        const auto &delivery = state().delivery.data;
+        const auto &order = state().order.data;
+        if (!delivery || !order)
+            throw std::runtime_error("no delivery to delete");
+        const QString tenant = shared_device::tenantUid();
+        co_await m_repositories.orders.deleteOrderDelivery(
+            delivery->deliveryUid, order->orderUid, order->storeUid, tenant);
+        reread = co_await m_repositories.orders.getOrder(order->orderUid, order->storeUid, tenant);
+    } catch (...) {
+        failure = exceptionMessage(std::current_exception());
+    }
+    if (!alive)
+        co_return;
+    OrderDeliveryState next = edited();
+    if (failure) {
+        next.deliveryDeletionState = AsyncState<>::failed(*failure);
+    } else {
+        next.deliveryDeletionState = AsyncState<>::complete();
+        next.order = AsyncData<Order>::complete(*reread);
+    }
+    emitState(std::move(next));
+}

@@ -1,0 +1,590 @@
+#include "features/orders/order_delivery/order_delivery_sections.h"
+
+#include "data/support/dates/date_utils.h"
+#include "data/support/flows/start_flow.h"
+#include "data/support/money/price.h"
+#include "features/orders/order_credit/order_credit_dialog.h"
+#include "features/orders/order_delivery/timeslot_list_dialog.h"
+#include "features/paging/global_list_item.h"
+#include "features/sale/sale_neighbours.h"
+#include "features/shared/address/address_form_widget.h"
+#include "features/shared/device_context.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+#include "ui/dropdowns/domain_dropdowns.h"
+#include "ui/dropdowns/global_drop_down_button_widget.h"
+#include "ui/fields/global_date_field_widget.h"
+#include "ui/fields/global_text_field_widget.h"
+#include "ui/focus/focus_moves.h"
+#include "ui/icons/kit_icons.h"
+#include "ui/keys/key_router.h"
+#include "ui/lists/order_list_bodies.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
+#include "ui/widgets/global_button.h"
+#include "ui/widgets/kit_icon_button.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+using Context = OrderDeliveryDialogContext;
+using Rows = GlobalItemsActionDialogRows<OrderDeliveryCubit>;
+
+constexpr ListColumnConfig kInfo = columnWidth(70).centered();
+constexpr ListColumnConfig kQuantity = columnWidth(70).centered();
+constexpr ListColumnConfig kProduct = columnFlex(2).centeredLeft();
+constexpr ListColumnConfig kWarehouse = columnFlex(3).centeredLeft();
+
+QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    setTextStyle(label, role);
+    return label;
+}
+
+QWidget *gap(int height)
+{
+    auto *space = new QWidget;
+    space->setFixedHeight(height);
+    return space;
+}
+
+// The table --------------------------------------------------------------------
+
+QWidget *serviceLine(const ServiceProduct &service)
+{
+    auto *line = new QWidget;
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    auto *icon = new KitIconButton(
+        service.type == ServiceTypeENUM::freight ? KitIcon::localShipping : KitIcon::build, 16,
+        true, [] {});
+    icon->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(icon);
+    QLabel *name = plain(service.name, TextStyleRole::bodySmall);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    name->setToolTip(service.name);
+    row->addWidget(name, 1);
+    return line;
+}
+
+QWidget *productCell(const OrderDeliveryState &state, const OrderDeliveryActionItem &row)
+{
+    auto *cell = new QWidget;
+    auto *column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    QLabel *name = plain(row.item.name);
+    name->setWordWrap(true);
+    column->addWidget(name);
+    for (const ServiceProduct &service :
+        service_products::forOrderItem(state.formData.selectedServiceProducts, row.itemUid()))
+        column->addWidget(serviceLine(service));
+    return cell;
+}
+
+QWidget *warehouseCell(
+    Context &context, const OrderDeliveryState &state, const OrderDeliveryActionItem &row)
+{
+    const auto &chosen = row.inputDetails.warehouseInfo;
+    if (!row.isSelected() || isReservedOnPurchase(row.item)) {
+        QLabel *from = plain(getFromLabel(row.item));
+        from->setWordWrap(true);
+        from->setMaximumHeight(from->fontMetrics().lineSpacing() * 2 + 4);
+        return from;
+    }
+    if (state.useDeliveryOptionsLookup())
+        return plain(chosen ? chosen->warehouseName : t().warehouse());
+    auto *dropdown = warehouseAccessDropdown({
+        .accesses = state.warehouses.data.value_or(QList<WarehouseAccess> {}),
+        .selectedWarehouseUid
+        = chosen ? std::optional<QString>(chosen->warehouseUid) : std::nullopt,
+        .onChanged =
+            [cubit = QPointer<OrderDeliveryCubit>(context.cubit), uid = row.itemUid()](
+                const std::optional<WarehouseAccess> &picked) {
+                if (cubit && picked)
+                    startFlow(cubit,
+                        cubit->onItemChanged(uid,
+                            { std::nullopt,
+                                WarehouseInfo { picked->warehouseName, picked->warehouseUid } }));
+            },
+    });
+    dropdown->setFocusPolicy(Qt::NoFocus);
+    dropdown->setAccessibleName(t().warehouse() + u' ' + row.item.name);
+    return dropdown;
+}
+
+QWidget *rowBody(Context &context, const OrderDeliveryActionItem &row)
+{
+    const OrderDeliveryState &state = context.cubit->state();
+    auto *cells = new ListBodyColumns;
+    QLabel *info = plain(QStringLiteral("-"));
+    info->setAlignment(Qt::AlignCenter);
+    cells->add(info, kInfo);
+    QLabel *quantity = plain(creditQuantityText(row.item.quantityOrdered));
+    quantity->setAlignment(Qt::AlignCenter);
+    cells->add(quantity, kQuantity);
+    cells->add(productCell(state, row), kProduct);
+    cells->add(warehouseCell(context, state, row), kWarehouse);
+    return cells;
+}
+
+QWidget *tableHeader(Context &context)
+{
+    auto *columns = new ListBodyColumns;
+    columns->add(plain(QStringLiteral("Info"), TextStyleRole::labelLarge), kInfo);
+    columns->add(plain(t().quantity(), TextStyleRole::labelLarge), kQuantity);
+    columns->add(plain(t().product(), TextStyleRole::labelLarge), kProduct);
+    columns->add(plain(t().from() + u' ' + t().warehouse() + QStringLiteral(" / ") + t().purchase(),
+                     TextStyleRole::labelLarge),
+        kWarehouse);
+    auto *header = new GlobalListHeaderWidget({
+        .checkbox = true,
+        .columns = columns,
+        .onSelectAll =
+            [cubit = QPointer<OrderDeliveryCubit>(context.cubit)] {
+                if (cubit)
+                    startFlow(cubit, cubit->onItemSelectionToggledAll());
+            },
+        .selectAllValue = context.cubit->state().isAllSelected(),
+    });
+    auto allSelected = std::make_shared<bool>(context.cubit->state().isAllSelected());
+    QObject::connect(context.cubit, &CubitBase::stateChanged, header,
+        [header, cubit = context.cubit, manager = QPointer(context.focusManager), allSelected] {
+            const bool now = cubit->state().isAllSelected();
+            header->setSelectAllValue(now);
+            if (now == *allSelected || !manager)
+                return;
+            *allSelected = now;
+            // All marked: on to the address; all unmarked: back to the rows.
+            if (now)
+                manager->rightSideSectionInitialFocusNode()->requestFocusDelayed();
+            else if (!manager->isAnyItemsFocused())
+                manager->focusFirstItem();
+        });
+    return header;
+}
+
+// The section ------------------------------------------------------------------
+
+// Left from the section goes into the table (a text field keeps the key
+// until its cursor is at the start).
+void leavesLeft(
+    QWidget *section, QPointer<GlobalItemsActionDialogFocusManager<OrderDeliveryCubit>> manager)
+{
+    addKeyHandler(section, [section, manager](const QKeyEvent &event) {
+        if (event.type() != QEvent::KeyPress || event.key() != Qt::Key_Left
+            || event.modifiers() != Qt::NoModifier)
+            return KeyResult::ignored;
+        auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (edit && edit->cursorPosition() > 0)
+            return KeyResult::ignored;
+        if (manager) {
+            if (const auto &focused = manager->focusedItem().item;
+                focused && manager->hasItemFocusNode(focused->itemUid())) {
+                manager->getItemFocusNode(focused->itemUid())->requestFocus();
+                return KeyResult::handled;
+            }
+            const QStringList uids = manager->itemUids();
+            if (!uids.isEmpty()) {
+                manager->getItemFocusNode(uids.first())->requestFocus();
+                return KeyResult::handled;
+            }
+        }
+        moveFocusInDirection(QApplication::focusWidget() ? QApplication::focusWidget() : section,
+            FocusDirection::left);
+        return KeyResult::handled;
+    });
+}
+
+QCoro::Task<> enterAddress(
+    QPointer<QWidget> context, QPointer<OrderDeliveryCubit> cubit, CountryRepository *countries)
+{
+    if (!context || !cubit || !countries)
+        co_return;
+    AddressFormData form;
+    if (const auto &address = cubit->state().formData.address) {
+        form = AddressFormData::fromDeliveryAddress(*address);
+    } else {
+        form.type = AddressType::delivery;
+        form.countryCode = shared_device::info().tenant.countryCode;
+    }
+    const std::optional<AddressFormData> edited
+        = co_await AddressFormDialog::open(context, *countries, form, false, t().deliveryAddress());
+    if (edited && cubit)
+        cubit->onDeliveryAddressChanged(edited->toDeliveryAddress());
+}
+
+QCoro::Task<> searchCustomer(QPointer<QWidget> context, QPointer<OrderDeliveryCubit> cubit)
+{
+    const auto &dialogs = saleCustomerDialogs();
+    if (!context || !cubit || !dialogs.searchCustomer)
+        co_return;
+    const std::optional<Customer> customer = co_await dialogs.searchCustomer(context, QString());
+    if (!customer || !context || !cubit)
+        co_return;
+    std::optional<CustomerContact> contact;
+    const bool company = customer->customerType == CustomerTypeENUM::company
+        || customer->customerType == CustomerTypeENUM::b2b;
+    if (company && dialogs.selectCustomerContact) {
+        contact = co_await dialogs.selectCustomerContact(context, t().skip(), *customer, false);
+        if (!context || !cubit)
+            co_return;
+    }
+    cubit->onDeliveryAddressChanged(
+        OrderDeliveryAddress::fromCustomer(*customer), customer, contact);
+}
+
+QCoro::Task<> chooseAddress(
+    QPointer<QWidget> context, QPointer<OrderDeliveryCubit> cubit, CountryRepository *countries)
+{
+    const std::optional<DeliveryAddressOptionENUM> option
+        = co_await DeliveryAddressOptionsDialog::open(context);
+    if (!option || !context)
+        co_return;
+    if (*option == DeliveryAddressOptionENUM::searchForCustomer)
+        co_await searchCustomer(context, cubit);
+    else
+        co_await enterAddress(context, cubit, countries);
+}
+
+QWidget *addressControl(Context &context, const OrderDeliveryState &state,
+    const OrderDeliveryRightSectionActions &actions)
+{
+    const QPointer<QWidget> dialog(context.dialog);
+    const QPointer<OrderDeliveryCubit> cubit(context.cubit);
+    CountryRepository *countries = actions.countries;
+    if (!state.formData.address) {
+        auto *add = new GlobalButtonSecondary(
+            { .label = t().addAddress(), .icon = KitIcon::add, .expandWidth = true },
+            [dialog, cubit, countries] {
+                if (dialog)
+                    startFlow(dialog, chooseAddress(dialog, cubit, countries));
+            });
+        add->setObjectName(QStringLiteral("orderDeliveryAddAddress"));
+        return add;
+    }
+    const OrderDeliveryAddress &address = *state.formData.address;
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(plain(deliveryAddressName(address), TextStyleRole::titleSmall));
+    if (!address.mobile.isEmpty())
+        column->addWidget(plain(address.mobile));
+    QLabel *lines = plain(formatAddress(
+        address.address, address.city, address.postalCode, AddressFormatSeparator::newline));
+    lines->setWordWrap(true);
+    column->addWidget(lines);
+    auto *row = new GlobalListItem({ .body = body,
+        .onTap =
+            [dialog, cubit, countries] {
+                if (dialog)
+                    startFlow(dialog, enterAddress(dialog, cubit, countries));
+            },
+        .actions = { GlobalListItemAction::edit([dialog, cubit, countries] {
+            if (dialog)
+                startFlow(dialog, enterAddress(dialog, cubit, countries));
+        }) } });
+    row->setObjectName(QStringLiteral("orderDeliveryAddress"));
+    row->setAccessibleName(t().deliveryAddress() + u' ' + deliveryAddressName(address));
+    return row;
+}
+
+QWidget *providerControl(Context &context, const OrderDeliveryState &state)
+{
+    auto *dropdown = deliveryProviderDropdown({
+        .providers = state.deliveryProviders.data.value_or(QList<DeliveryProviderWithMethod> {}),
+        .selectedMethodUid = state.formData.deliveryProviderMethodUid,
+        .onChanged =
+            [cubit = QPointer<OrderDeliveryCubit>(context.cubit)](
+                const std::optional<DeliveryProviderWithMethod> &pair) {
+                if (cubit && pair)
+                    cubit->onDeliveryProviderChanged(*pair);
+            },
+    });
+    dropdown->setObjectName(QStringLiteral("orderDeliveryProvider"));
+    return dropdown;
+}
+
+std::optional<SelectedTimeslot> selectedTimeslotOf(const OrderDeliveryState &state)
+{
+    const OrderDeliveryFormData &form = state.formData;
+    if (!form.deliveryDate || !form.hasTimeslot())
+        return std::nullopt;
+    const auto &source = state.availableTimeslots.data ? state.availableTimeslots.data
+                                                       : state.providerTimeslots.data;
+    if (!source)
+        return std::nullopt;
+    for (const auto &slot : *source) {
+        if (slot.deliveryProviderMethodTimeslotUid == *form.deliveryProviderMethodTimeslotUid)
+            return SelectedTimeslot { *form.deliveryDate, slot };
+    }
+    return std::nullopt;
+}
+
+void addTimeslotControls(QVBoxLayout *column, Context &context, const OrderDeliveryState &state,
+    const OrderDeliveryRightSectionActions &actions)
+{
+    const QPointer<OrderDeliveryCubit> cubit(context.cubit);
+    column->addWidget(gap(20));
+    auto *date = new GlobalDateFieldWidget({
+        .showDatePicker = true,
+        .labelText = t().deliveryDate(),
+        .initialDate = state.formData.deliveryDate
+            ? std::optional<QDate>(state.formData.deliveryDate->date())
+            : std::nullopt,
+        .firstDate = localNow().date(),
+        .onChanged =
+            [cubit](std::optional<QDate> day) {
+                if (!cubit)
+                    return;
+                const auto current = cubit->state().formData.deliveryDate;
+                const std::optional<QDate> was
+                    = current ? std::optional<QDate>(current->date()) : std::nullopt;
+                if (day == was)
+                    return;
+                cubit->onDeliveryDateChanged(
+                    day ? std::optional<QDateTime>(QDateTime(*day, QTime(0, 0))) : std::nullopt);
+            },
+    });
+    date->setObjectName(QStringLiteral("orderDeliveryDate"));
+    column->addWidget(date);
+    if (state.hasProviderTimeslots()) {
+        column->addWidget(gap(8));
+        column->addWidget(new TimeslotListButton({
+            .repository = actions.timeslots,
+            .deliveryProviderUid = state.formData.deliveryProviderUid.value_or(QString()),
+            .deliveryProviderMethodUid
+            = state.formData.deliveryProviderMethodUid.value_or(QString()),
+            .onTimeslotSelected =
+                [cubit](const SelectedTimeslot &chosen) {
+                    if (!cubit)
+                        return;
+                    cubit->onDeliveryDateChanged(chosen.date);
+                    cubit->onDeliveryProviderMethodTimeslotChanged(chosen.timeslot);
+                },
+            .selectedTimeslot = selectedTimeslotOf(state),
+        }));
+    }
+    if (state.hasAvailableTimeslots()) {
+        column->addWidget(gap(16));
+        auto *slots = timeslotDropdown({
+            .timeslots = *state.availableTimeslots.data,
+            .selectedUid = state.formData.hasTimeslot()
+                ? state.formData.deliveryProviderMethodTimeslotUid
+                : std::nullopt,
+            .onChanged =
+                [cubit](const std::optional<DeliveryProviderMethodTimeslotResponseSchema> &slot) {
+                    if (!cubit)
+                        return;
+                    if (slot)
+                        cubit->onDeliveryProviderMethodTimeslotChanged(*slot);
+                    else
+                        cubit->onDeliveryProviderMethodTimeslotCleared();
+                },
+        });
+        slots->setObjectName(QStringLiteral("orderDeliveryTimeslot"));
+        slots->setAccessibleName(t().timeslot());
+        column->addWidget(slots);
+    }
+}
+
+QWidget *sameWarehouseControl(Context &context, const OrderDeliveryState &state)
+{
+    const QPointer<OrderDeliveryCubit> cubit(context.cubit);
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto *check = new GlobalCheckboxListTileWidget({
+        .title = t().orderDeliveryUseSameWarehouseCheckbox(),
+        .value = state.useSameWarehouseForSelectedItems,
+        .onChanged =
+            [cubit](bool) {
+                if (cubit)
+                    cubit->onSetSameWarehouseForSelectedItemsToggled();
+            },
+    });
+    check->setObjectName(QStringLiteral("orderDeliverySameWarehouse"));
+    column->addWidget(check);
+    if (state.useSameWarehouseForSelectedItems) {
+        auto *warehouse = warehouseAccessDropdown({
+            .accesses = state.warehouses.data.value_or(QList<WarehouseAccess> {}),
+            .selectedWarehouseUid = state.warehouseInfo
+                ? std::optional<QString>(state.warehouseInfo->warehouseUid)
+                : std::nullopt,
+            .onChanged =
+                [cubit](const std::optional<WarehouseAccess> &picked) {
+                    if (cubit && picked)
+                        cubit->onWarehouseChanged({ picked->warehouseName, picked->warehouseUid });
+                },
+        });
+        warehouse->setObjectName(QStringLiteral("orderDeliveryCommonWarehouse"));
+        warehouse->setAccessibleName(t().warehouse());
+        column->addWidget(warehouse);
+    }
+    return box;
+}
+
+QString findTooltip(const OrderDeliveryState &state)
+{
+    if (state.allowFindDeliveryOption())
+        return {};
+    if (state.selectedItems().isEmpty())
+        return t().orderDeliveryDialogFindDeliveryOptionButtonNoSelectedItemsTooltip();
+    if (!state.formData.address)
+        return t().orderDeliveryDialogFindDeliveryOptionButtonNoCustomerTooltip();
+    if (state.selectedItemsIsMixOfCentralAndNotCentralWarehouse())
+        return t().orderDeliveryDialogFindDeliveryOptionButtonNotAllCentralWarehouseTooltip();
+    return {};
+}
+
+QWidget *lookupControl(
+    const OrderDeliveryState &state, const OrderDeliveryRightSectionActions &actions)
+{
+    const OrderDeliveryFormData &form = state.formData;
+    if (!form.freightProductUid) {
+        auto *find = GlobalButtonSecondary::withShortcutHint(
+            t().orderDeliveryDialogFindDeliveryOptionButton(), actions.find,
+            ShortcutsHelper::defined().filter,
+            { .expandWidth = true, .disabled = !state.allowFindDeliveryOption() });
+        find->setObjectName(QStringLiteral("orderDeliveryFindOption"));
+        find->setToolTip(findTooltip(state));
+        return find;
+    }
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    if (form.freightProductName) {
+        column->addWidget(plain(*form.freightProductName, TextStyleRole::titleSmall));
+        column->addSpacing(6);
+    }
+    if (form.deliveryDate)
+        column->addWidget(plain(t().deliveryDate() + u' '
+            + toUserFacedTime(*form.deliveryDate, { .excludeTime = true, .includeDate = true })));
+    if (form.deliveryFromTime && form.deliveryToTime)
+        column->addWidget(plain(toTimeString(*form.deliveryFromTime) + QStringLiteral(" - ")
+            + toTimeString(*form.deliveryToTime)));
+    if (form.pickupPoint && !form.pickupPoint->pickupPointId.isEmpty()) {
+        column->addWidget(plain(form.pickupPoint->name));
+        column->addWidget(plain(form.pickupPoint->address));
+        column->addWidget(plain(form.pickupPoint->postalCode + u' ' + form.pickupPoint->city));
+    }
+    if (form.price)
+        column->addWidget(plain(Price::fromInt(*form.price).displayable()));
+    auto *row = new GlobalListItem({ .body = body,
+        .onTap = actions.find,
+        .actions = { GlobalListItemAction::edit(actions.find) } });
+    row->setObjectName(QStringLiteral("orderDeliveryChosenOption"));
+    row->setAccessibleName(
+        form.freightProductName.value_or(t().orderDeliveryDialogFindDeliveryOptionButton()));
+    return row;
+}
+
+} // namespace
+
+QString getFromLabel(const OrderItem &line)
+{
+    if (line.reservationType == SalesReservationTypeENUM::requestPurchaseorder)
+        return t().purchaseOrderRequest();
+    if (line.reservationType == SalesReservationTypeENUM::purchaseorder) {
+        const auto &po = line.reservationDetails.purchaseOrder;
+        return t().purchaseOrder() + u' ' + (po ? po->purchaseOrderNumber : QString());
+    }
+    return line.warehouseName;
+}
+
+QString deliveryAddressName(const OrderDeliveryAddress &address)
+{
+    if (!address.displayName.isEmpty())
+        return address.displayName;
+    if (!address.firstname.isEmpty())
+        return (address.firstname + u' ' + address.lastname).trimmed();
+    if (!address.lastname.isEmpty())
+        return address.lastname;
+    return address.companyName;
+}
+
+QWidget *orderDeliveryTable(Context &context)
+{
+    auto *rows = new Rows(context,
+        {
+            .header = tableHeader(context),
+            .rowBuilder =
+                [](Context &c, const OrderDeliveryActionItem &row) {
+                    return Rows::rowWidget(c, row, rowBody(c, row),
+                        { .isAlert = row.isUnselected() == std::optional<bool>(true),
+                            .accessibleName = row.item.name });
+                },
+        });
+    // Right from a row goes to the section.
+    addKeyHandler(rows, [manager = QPointer(context.focusManager)](const QKeyEvent &event) {
+        if (event.type() != QEvent::KeyPress || event.key() != Qt::Key_Right
+            || event.modifiers() != Qt::NoModifier || !manager || !manager->isAnyItemsFocused())
+            return KeyResult::ignored;
+        manager->rightSideSectionInitialFocusNode()->requestFocus();
+        return KeyResult::handled;
+    });
+    return rows;
+}
+
+QWidget *orderDeliveryRightSection(
+    Context &context, const OrderDeliveryState &state, OrderDeliveryRightSectionActions actions)
+{
+    auto *section = new QWidget;
+    section->setObjectName(QStringLiteral("orderDeliveryRightSection"));
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(0);
+    column->addWidget(addressControl(context, state, actions));
+    column->addWidget(gap(20));
+    column->addWidget(providerControl(context, state));
+    if (state.useDeliveryOptionsLookup()) {
+        column->addWidget(gap(20));
+        column->addWidget(lookupControl(state, actions));
+    } else {
+        addTimeslotControls(column, context, state, actions);
+        column->addWidget(gap(20));
+        column->addWidget(sameWarehouseControl(context, state));
+    }
+    column->addWidget(gap(20));
+    auto *reference = new GlobalTextFieldWidget({
+        .initialValue = state.formData.externalDeliveryReference.value_or(QString()),
+        .labelText = t().externalDeliveryReference(),
+        .onChanged =
+            [cubit = QPointer<OrderDeliveryCubit>(context.cubit)](const QString &text) {
+                if (cubit)
+                    cubit->onExternalDeliveryReferenceChanged(text);
+            },
+        .textInputAction = FieldInputAction::next,
+        .moveFocusOnArrowUp = true,
+        .moveFocusOnArrowDown = true,
+    });
+    reference->setObjectName(QStringLiteral("orderDeliveryReference"));
+    column->addWidget(reference);
+    column->addStretch(1);
+    auto *submit = GlobalButtonPrimary::submit(actions.submit,
+        { .label = state.formData.isNew() ? t().create() : t().update(),
+            .expandWidth = true,
+            .disabled = !state.canSubmit() });
+    submit->setObjectName(QStringLiteral("orderDeliverySubmit"));
+    column->addWidget(submit);
+    if (state.showDelete()) {
+        column->addWidget(gap(16));
+        auto *remove = GlobalButtonSecondary::desctructive(
+            t().delete_(), actions.remove, { .expandWidth = true });
+        remove->setObjectName(QStringLiteral("orderDeliveryDelete"));
+        column->addWidget(remove);
+    }
+    leavesLeft(section, QPointer(context.focusManager));
+    return section;
+}

@@ -1,0 +1,133 @@
+// The order delivery dialog over the demo tenant, worked with real keys:
+// marking all moves on to the address, the lookup key only while a lookup
+// may run, the delete key asks first and does nothing for a new delivery,
+// saving closes the dialog with the order.
+
+#include "data/repository/country_repository.h"
+#include "data/repository/stock_repository.h"
+#include "features/orders/order_delivery/order_delivery_dialog.h"
+#include "features/orders/order_delivery/order_delivery_options_lookup_dialog.h"
+#include "order_delivery_test_support.h"
+#include "test_registry.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+
+using namespace testing;
+
+class TestOrderDeliveryDialog : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DeliveryHarness> h;
+    std::unique_ptr<CountryRepository> countries;
+
+    OrderDeliveryDialog *openDialog(
+        std::optional<QString> deliveryUid, std::optional<QString> orderItemUid)
+    {
+        auto *dialog
+            = new OrderDeliveryDialog(h->order(), std::move(deliveryUid), std::move(orderItemUid),
+                { h->orders, h->deliveries, h->warehouses, h->timeslots, h->stock, *countries },
+                h->window.get());
+        dialog->QDialog::open();
+        QApplication::setActiveWindow(dialog);
+        [&] { QTRY_VERIFY(dialog->cubit()->state().initStatus.isComplete()); }();
+        [&] {
+            QTRY_VERIFY(
+                QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()));
+        }();
+        return dialog;
+    }
+    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    }
+    template <class T> static T *topLevel()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<T *>(widget); found && found->isVisible())
+                return found;
+        }
+        return nullptr;
+    }
+    QWidget *section(OrderDeliveryDialog *dialog) const
+    {
+        return dialog->findChild<QWidget *>(QStringLiteral("orderDeliveryRightSection"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        h = std::make_unique<DeliveryHarness>();
+        countries = std::make_unique<CountryRepository>(h->demo.api());
+    }
+    void cleanup()
+    {
+        countries.reset();
+        h.reset();
+    }
+
+    void markingAllMovesOnToTheAddress()
+    {
+        auto *dialog = openDialog(std::nullopt, std::nullopt);
+        press(Qt::Key_A, Qt::ControlModifier);
+        QTRY_VERIFY(dialog->cubit()->state().isAllSelected());
+        QTRY_VERIFY(section(dialog)->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(QApplication::focusWidget()->window(), dialog);
+        auto *address = dialog->findChild<QWidget *>(QStringLiteral("orderDeliveryAddress"));
+        QVERIFY(address);
+        QVERIFY(address == QApplication::focusWidget()
+            || address->isAncestorOf(QApplication::focusWidget()));
+        // Left goes back into the rows.
+        press(Qt::Key_Left);
+        QTRY_VERIFY(!section(dialog)->isAncestorOf(QApplication::focusWidget()));
+        dialog->closeWithoutResult();
+    }
+
+    void theLookupKeyWorksOnlyWhileALookupMayRun()
+    {
+        auto *dialog = openDialog(std::nullopt, std::nullopt);
+        // Nothing selected: no lookup.
+        press(Qt::Key_F, Qt::ControlModifier);
+        QTest::qWait(50);
+        QVERIFY(!topLevel<OrderDeliveryOptionsLookupDialog>());
+        press(Qt::Key_Space);
+        QTRY_VERIFY(dialog->cubit()->state().allowFindDeliveryOption());
+        press(Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(topLevel<OrderDeliveryOptionsLookupDialog>());
+        topLevel<OrderDeliveryOptionsLookupDialog>()->closeWithoutResult();
+        QTRY_VERIFY(!topLevel<OrderDeliveryOptionsLookupDialog>());
+        dialog->closeWithoutResult();
+    }
+
+    void theDeleteKeyAsksFirst()
+    {
+        auto *fresh = openDialog(std::nullopt, h->seeded.first);
+        press(Qt::Key_X, Qt::ControlModifier);
+        QTest::qWait(50);
+        QVERIFY(!topLevel<GlobalConfirmDialog>());
+        fresh->closeWithoutResult();
+        QTRY_VERIFY(!fresh->isVisible());
+
+        auto *dialog = openDialog(h->seeded.deliveryUid, std::nullopt);
+        press(Qt::Key_X, Qt::ControlModifier);
+        QTRY_VERIFY(topLevel<GlobalConfirmDialog>());
+        QApplication::setActiveWindow(topLevel<GlobalConfirmDialog>());
+        QTest::keyClick(topLevel<GlobalConfirmDialog>(), Qt::Key_Escape);
+        QTRY_VERIFY(!topLevel<GlobalConfirmDialog>());
+        QVERIFY(
+            h->sent("DELETE", QStringLiteral("/deliveries/") + h->seeded.deliveryUid).isEmpty());
+        QVERIFY(dialog->isVisible());
+        dialog->closeWithoutResult();
+    }
+
+    void savingClosesWithTheOrder()
+    {
+        auto *dialog = openDialog(h->seeded.deliveryUid, std::nullopt);
+        QVERIFY(dialog->cubit()->state().canSubmit());
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(h->sent("PUT", QStringLiteral("/deliveries/") + h->seeded.deliveryUid).size(), 1);
+    }
+};
+
+ZADU_TEST(TestOrderDeliveryDialog)
+#include "test_order_delivery_dialog.moc"
