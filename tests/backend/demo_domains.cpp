@@ -2,6 +2,7 @@
 
 #include "core_api_routes.h"
 #include "demo_customer_extras.h"
+#include "demo_labels.h"
 #include "demo_order_credit.h"
 #include "demo_order_deliver_out.h"
 #include "demo_warehouses.h"
@@ -25,6 +26,7 @@ void registerDemoTenant(Backend &backend)
     registerOrderCreditDemo(backend);
     registerOrderDeliverOutDemo(backend);
     registerCurrencyDemo(backend);
+    registerLabelDemo(backend);
 }
 
 } // namespace standin

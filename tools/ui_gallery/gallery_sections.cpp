@@ -36,6 +36,7 @@ QList<GallerySection> gallerySections()
     all += itemsActionGallerySections();
     all += notificationsGallerySections();
     all += productsGallerySections();
+    all += productsPageGallerySections();
     all += customersGallerySections();
     all += customerCardGallerySections();
     all += ordersGallerySections();

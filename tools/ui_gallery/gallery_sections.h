@@ -46,6 +46,7 @@ QList<GallerySection> settingsGallerySections();
 QList<GallerySection> itemsActionGallerySections();
 QList<GallerySection> notificationsGallerySections();
 QList<GallerySection> productsGallerySections();
+QList<GallerySection> productsPageGallerySections();
 QList<GallerySection> tillGallerySections();
 QList<GallerySection> customersGallerySections();
 QList<GallerySection> customerCardGallerySections();
