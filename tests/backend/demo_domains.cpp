@@ -27,6 +27,7 @@ void registerDemoTenant(Backend &backend)
     registerOrderDeliverOutDemo(backend);
     registerCurrencyDemo(backend);
     registerLabelDemo(backend);
+    registerPricelistDemo(backend);
 }
 
 } // namespace standin

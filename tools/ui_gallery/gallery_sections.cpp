@@ -7,6 +7,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+// The products page and its dialogs (sections/products_page_section.cpp).
+QList<GallerySection> productsPageGallerySections();
+
 QList<GallerySection> gallerySections()
 {
     QList<GallerySection> all;

@@ -46,7 +46,6 @@ QList<GallerySection> settingsGallerySections();
 QList<GallerySection> itemsActionGallerySections();
 QList<GallerySection> notificationsGallerySections();
 QList<GallerySection> productsGallerySections();
-QList<GallerySection> productsPageGallerySections();
 QList<GallerySection> tillGallerySections();
 QList<GallerySection> customersGallerySections();
 QList<GallerySection> customerCardGallerySections();

@@ -245,7 +245,8 @@ private Q_SLOTS:
         auto once
             = answerWith(500, QByteArray(R"({"code":"ErrPrinter","message":"Printer offline"})"));
         once.times = 1;
-        h->backend().setOverride("POST", QStringLiteral("*/products/p2/print"), once);
+        h->backend().setOverride(
+            "POST", h->demo.path(QStringLiteral("/tenants/{t}/products/p2/print")), once);
         await(cubit->onSubmitted());
         QTRY_VERIFY(cubit->state().printLabelsState.isError());
         QCOMPARE(printRequests(), (QStringList { "p1", "p2" }));
@@ -260,8 +261,8 @@ private Q_SLOTS:
 
     void aFailedTemplateReadIsTheLoadErrorAndTheRetryLoads()
     {
-        h->backend().setOverride(
-            "GET", QStringLiteral("*/metadata/labels"), answerWith(503, QByteArray("{}")));
+        h->backend().setOverride("GET", h->demo.path(QStringLiteral("/metadata/labels")),
+            answerWith(503, QByteArray("{}")));
         auto cubit = loaded(QList<LabelPrintProduct> { line("p1", 100) });
         QVERIFY(cubit->state().initStatus.isError());
         QVERIFY(cubit->state().allItems.isEmpty());
@@ -313,7 +314,8 @@ private Q_SLOTS:
         QTRY_VERIFY(
             (bulk = dialog->findChild<GlobalButtonBody *>(QStringLiteral("labelPrintAll"))));
         QCOMPARE(bulk->accessibleName().section(u' ', 0, 2), QStringLiteral("Print labels (5)"));
-        h->backend().setOverride("POST", QStringLiteral("*/products/*/print"), heldUntilReleased());
+        h->backend().setOverride("POST",
+            h->demo.path(QStringLiteral("/tenants/{t}/products/{p}/print")), heldUntilReleased());
         QTest::mouseClick(bulk, Qt::LeftButton);
         QTRY_VERIFY(cubit->state().isPrintInProgress());
         QTest::keyClick(dialog, Qt::Key_Escape);

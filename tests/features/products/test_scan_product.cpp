@@ -50,7 +50,7 @@ private Q_SLOTS:
         QFETCH(QStringList, found);
         QFETCH(QString, message);
         if (failing)
-            h->demo.refuse("POST", QStringLiteral("/tenants/*/stores/*/products/search"), 500,
+            h->demo.refuse("POST", QStringLiteral("/tenants/{t}/stores/{s}/products/search"), 500,
                 QStringLiteral("ErrInternal"), QStringLiteral("Down"));
         auto handed = std::make_shared<QStringList>();
         auto done = std::make_shared<bool>(false);

@@ -275,7 +275,10 @@ private Q_SLOTS:
         c->onReasonChanged(QStringLiteral("Why"));
         auto held = heldUntilReleased();
         held.status = 500;
-        h->backend().setOverride("PUT", QStringLiteral("*/stock/demo-product-hjelm"), held);
+        h->backend().setOverride("PUT",
+            h->demo.path(
+                QStringLiteral("/tenants/{t}/stores/{s}/warehouses/{w}/stock/demo-product-hjelm")),
+            held);
         auto first = c->onSubmitted();
         QTRY_VERIFY(c->state().stockAdjustingState.isInProgress());
         await(c->onSubmitted());
@@ -333,8 +336,8 @@ private Q_SLOTS:
 
     void aWarehouseWithoutTheProductIsExplainedAndConfirmIsOff()
     {
-        h->demo.refuse("GET", QStringLiteral("/tenants/*/stores/*/warehouses/*/stock/*"), 404,
-            QStringLiteral("ErrWarehouseProductNotFound"), QStringLiteral("Not found"));
+        h->demo.refuse("GET", QStringLiteral("/tenants/{t}/stores/{s}/warehouses/{w}/stock/{p}"),
+            404, QStringLiteral("ErrWarehouseProductNotFound"), QStringLiteral("Not found"));
         auto *d = dialog(product(kHelmet), QStringLiteral("1001"));
         await(d->cubit()->onWarehouseChanged(mainWarehouse()));
         QTRY_VERIFY(d->cubit()->state().productStock.isError());
