@@ -4,6 +4,7 @@
 // stock changes read back.
 
 #include "demo_domains.h"
+#include "demo_stock_adjustments.h"
 #include "demo_warehouses.h"
 
 #include "wire/catalogue/catalogue_reference_schemas.h"
@@ -610,6 +611,9 @@ void registerStock(Backend &backend, const std::shared_ptr<Catalogue> &c, const 
                 return warehouseNotFound();
             if (!p)
                 return warehouseProductNotFound();
+            if (auto refusal
+                = refuseCostPriceWithoutRight(backend, request, params.value(QStringLiteral("store"))))
+                return *refusal;
             const QJsonObject body = request.json().toObject();
             StockLine &line = c->stock[p->productUid][w->warehouseUid];
             if (body.contains(u"quantity"))

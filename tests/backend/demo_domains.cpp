@@ -3,6 +3,7 @@
 #include "core_api_routes.h"
 #include "demo_customer_extras.h"
 #include "demo_delivery_options.h"
+#include "demo_labels.h"
 #include "demo_order_credit.h"
 #include "demo_order_deliver_out.h"
 #include "demo_warehouses.h"
@@ -27,6 +28,8 @@ void registerDemoTenant(Backend &backend)
     registerOrderDeliverOutDemo(backend);
     registerCurrencyDemo(backend);
     registerDeliveryOptionsDemo(backend);
+    registerLabelDemo(backend);
+    registerPricelistDemo(backend);
 }
 
 } // namespace standin

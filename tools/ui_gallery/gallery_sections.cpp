@@ -7,6 +7,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+// The products page and its dialogs (sections/products_page_section.cpp).
+QList<GallerySection> productsPageGallerySections();
+
 QList<GallerySection> gallerySections()
 {
     QList<GallerySection> all;
@@ -36,6 +39,7 @@ QList<GallerySection> gallerySections()
     all += itemsActionGallerySections();
     all += notificationsGallerySections();
     all += productsGallerySections();
+    all += productsPageGallerySections();
     all += customersGallerySections();
     all += customerCardGallerySections();
     all += ordersGallerySections();

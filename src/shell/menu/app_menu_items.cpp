@@ -7,6 +7,7 @@
 #include "shell/customers/customer_dialogs.h"
 #include "shell/menu/menu_entry_actions.h"
 #include "shell/orders/order_screens.h"
+#include "shell/products/products_pages.h"
 #include "shell/reports/report_screens.h"
 
 #include <QHash>
@@ -96,7 +97,8 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
     return {
         Item::makePage(salePage(), AppPageENUM::sale, text.sale(), saleTrailing()),
         Item::makeFolder(orderHandling, text.orderHandling()),
-        Item::makeFolder({ page(AppPageENUM::productsProducts, text.products()),
+        Item::makeFolder({ Item::makePage(productsPageBuilder(), AppPageENUM::productsProducts,
+                               text.products()),
                              page(AppPageENUM::productsPricelists, text.pricelists()) },
             text.products()),
         Item::makeFolder(

@@ -92,11 +92,11 @@ private Q_SLOTS:
         AuthenticatedApp *frame = this->frame();
         QTRY_VERIFY(qobject_cast<AppMainMenuPage *>(frame->pageContent()));
         pages()->onActivePageChanged(
-            AppMenuItems::pageEntry(AppPageENUM::productsProducts)->asPage());
+            AppMenuItems::pageEntry(AppPageENUM::purchaseAndReceivementSuppliers)->asPage());
         QTRY_VERIFY(qobject_cast<AppPageWidget *>(frame->pageContent()));
         auto *view = frame->pageContent()->findChild<PageNotInThisVersionView *>();
         QVERIFY(view);
-        QCOMPARE(view->title(), t().products());
+        QCOMPARE(view->title(), t().suppliers());
         QVERIFY(frame->appBar()->menuButton()->showsButton());
         // Escape on the page opens the menu over it.
         QTRY_VERIFY(view->hasFocus());

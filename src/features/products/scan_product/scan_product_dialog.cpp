@@ -1,0 +1,111 @@
+#include "features/products/scan_product/scan_product_dialog.h"
+
+#include "data/repository/product_repository.h"
+#include "data/support/flows/start_flow.h"
+#include "features/shared/device_context.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+#include "ui/fields/global_text_field_widget.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/widgets/global_button.h"
+
+#include <QVBoxLayout>
+
+ScanProductCubit::ScanProductCubit(ProductRepository &repository, QObject *parent)
+    : Cubit(ScanProductState {}, parent)
+    , m_repository(repository)
+{
+}
+
+QCoro::Task<> ScanProductCubit::onProductScanned(QString text)
+{
+    const auto alive = lifeGuard();
+    emitState(ScanProductState::inProgress());
+    StoreProductSearch search;
+    search.query = text.trimmed();
+    search.exactMatch = true;
+    search.hideVariants = false;
+    ScanProductState next;
+    try {
+        const StoreProductListResponse found = co_await m_repository.searchProductsForStore(
+            search, 1, 1, shared_device::store().storeUid, shared_device::tenantUid());
+        if (!alive)
+            co_return;
+        // Several matches are no answer to one scanned code.
+        if (!found.items.isEmpty() && found.paging.totalCount == 1) {
+            const StoreProduct &product = found.items.first();
+            next = product.allowPurchase
+                ? ScanProductState::complete(product)
+                : ScanProductState::failed(
+                    t().purchaseOrderAddProductDialogPurchaseNotAllowedChip());
+        } else {
+            next = ScanProductState::failed(t().noProductsFound());
+        }
+    } catch (...) {
+        next = ScanProductState::failed(exceptionMessage(std::current_exception()));
+    }
+    if (!alive)
+        co_return;
+    emitState(next);
+}
+
+ScanProductDialog::ScanProductDialog(ScanProductCubit *cubit, QWidget *context, OnScanned onScanned)
+    : GlobalDialog(
+        { .title = t().scan(), .width = 420, .contentPadding = { 20, 20, 20, 20 } }, context)
+    , m_cubit(cubit)
+    , m_context(context)
+    , m_onScanned(std::move(onScanned))
+{
+    setObjectName(QStringLiteral("scanProductDialog"));
+    m_cubit->setParent(this);
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(20);
+    m_field = new GlobalTextFieldWidget({
+        .autofocus = true,
+        .labelText = t().barcode(),
+        .onSubmitted = [this](const QString &) { submit(); },
+        .accessibleName = t().barcode(),
+    });
+    m_field->setObjectName(QStringLiteral("scanProductField"));
+    column->addWidget(m_field);
+    auto *close = GlobalButtonSecondary::closeOrDismiss(
+        t().close(), [this] { closeWithoutResult(); }, { .fixedWidth = 280 });
+    close->setObjectName(QStringLiteral("scanProductClose"));
+    column->addWidget(close, 0, Qt::AlignHCenter);
+    setContent(body);
+
+    m_cubit->listen(this, [this](const ScanProductState &before, const ScanProductState &now) {
+        if (now.isInProgress())
+            GlobalLoadingOverlayWidget::of(this).show();
+        else if (before.isInProgress())
+            GlobalLoadingOverlayWidget::of(this).hide();
+        m_field->setErrorText(now.isError() ? now.error : std::nullopt);
+        if (now.isComplete() && now.data && m_onScanned)
+            m_onScanned(m_context ? m_context.data() : this, *now.data);
+    });
+}
+
+ScanProductDialog::~ScanProductDialog()
+{
+    if (m_cubit->state().isInProgress())
+        GlobalLoadingOverlayWidget::of(this).hide();
+    m_cubit->close();
+}
+
+QCoro::Task<> ScanProductDialog::open(
+    QWidget *context, ProductRepository &repository, OnScanned onScanned)
+{
+    auto *dialog
+        = new ScanProductDialog(new ScanProductCubit(repository), context, std::move(onScanned));
+    co_await GlobalDialog::showAndWait(dialog);
+}
+
+void ScanProductDialog::submit()
+{
+    const QString text = m_field->text();
+    m_field->setText(QString());
+    startFlow(this, m_cubit->onProductScanned(text));
+}

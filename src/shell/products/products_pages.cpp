@@ -1,0 +1,41 @@
+#include "shell/products/products_pages.h"
+
+#include "features/products/products_page/products_page.h"
+#include "features/shared/device_context.h"
+#include "l10n/localizations.h"
+#include "shell/app_repositories.h"
+#include "shell/app_session.h"
+#include "shell/auth/auth_cubit.h"
+#include "shell/frame/app_page_widget.h"
+#include "shell/products/product_dialogs.h"
+
+namespace {
+
+std::optional<ProductsPageContext> pageContext(AppSession *session)
+{
+    if (!session || !session->repositories)
+        return std::nullopt;
+    AppRepositories &r = *session->repositories;
+    ProductsPageContext context { productRepositories(r), r.supplierRepository(),
+        r.storeRepository() };
+    if (session->auth)
+        context.tenantUser = session->auth->state().tenantUser;
+    context.hasLabelPrinter = [] { return shared_device::info().hasLabelPrinter(); };
+    context.config = &r.configRepository();
+    context.peripherals = &r.zedovivIzudorevir();
+    context.printers = &r.printerRepository();
+    return context;
+}
+
+} // namespace
+
+AppPageBuilder productsPageBuilder()
+{
+    return [](QWidget *parent) -> QWidget * {
+        AppSession *session = AppMenuItems::session();
+        const auto context = pageContext(session);
+        if (!context)
+            return new AppPageWidget(session, new PageNotInThisVersionView(t().products()), parent);
+        return new AppPageWidget(session, new ProductsPage(*context), parent);
+    };
+}
