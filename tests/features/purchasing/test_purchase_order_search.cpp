@@ -188,7 +188,7 @@ private Q_SLOTS:
         if (secondStore)
             view->cubit()->onToggleStoreFilter(QStringLiteral("demo-store-2"));
         QTRY_VERIFY(!rowsOf(view).isEmpty());
-        QTRY_COMPARE(view->cubit()->state().status, PaginatedSearchStatus::success);
+        QTRY_VERIFY(view->cubit()->state().status == PaginatedSearchStatus::success);
         QTRY_VERIFY(!rowsOf(view).isEmpty());
         const QList<RichTextParagraph *> cells = view->findChildren<RichTextParagraph *>();
         const bool storeNameShown = std::any_of(cells.cbegin(), cells.cend(),
@@ -222,7 +222,7 @@ private Q_SLOTS:
             got << o.purchaseNumber;
         };
         auto *view = viewOf(std::move(args));
-        QTRY_COMPARE(view->cubit()->state().status, PaginatedSearchStatus::success);
+        QTRY_VERIFY(view->cubit()->state().status == PaginatedSearchStatus::success);
         h->activate();
         QLineEdit *field = view->listView()->searchField()->lineEdit();
         field->setFocus();
@@ -248,7 +248,7 @@ private Q_SLOTS:
         PurchaseOrderSearchView::Args args;
         args.filter = PurchaseOrderSearchFilter::purchase();
         auto *view = viewOf(std::move(args));
-        QTRY_COMPARE(view->cubit()->state().status, PaginatedSearchStatus::success);
+        QTRY_VERIFY(view->cubit()->state().status == PaginatedSearchStatus::success);
         h->activate();
         QLineEdit *field = view->listView()->searchField()->lineEdit();
         field->setFocus();
@@ -290,7 +290,7 @@ private Q_SLOTS:
         page.resize(1300, 800);
         page.show();
         auto *cubit = page.view()->cubit();
-        QTRY_COMPARE(cubit->state().status, PaginatedSearchStatus::success);
+        QTRY_VERIFY(cubit->state().status == PaginatedSearchStatus::success);
         std::unique_ptr<GlobalFilterDialog> dialog(PurchaseOrderSearchFilterDialog::build(
             page.view(), PurchaseOrdersPage::statusesOf(PurchaseOrdersPage::Kind::receivement)));
         // The receivement page does not offer new.
