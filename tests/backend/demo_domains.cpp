@@ -6,6 +6,7 @@
 #include "demo_labels.h"
 #include "demo_order_credit.h"
 #include "demo_order_deliver_out.h"
+#include "demo_purchasing.h"
 #include "demo_warehouses.h"
 
 namespace standin {
@@ -30,6 +31,7 @@ void registerDemoTenant(Backend &backend)
     registerDeliveryOptionsDemo(backend);
     registerLabelDemo(backend);
     registerPricelistDemo(backend);
+    registerPurchasingPartiesDemo(backend);
 }
 
 } // namespace standin

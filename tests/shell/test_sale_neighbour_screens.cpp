@@ -4,6 +4,8 @@
 
 #include "test_registry.h"
 
+#include "features/products/product_info_dialog/product_info_dialog.h"
+#include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/sale/sale_neighbours.h"
 #include "l10n/localizations.h"
 #include "shell/menu/page_not_available_dialog.h"
@@ -40,6 +42,9 @@ private Q_SLOTS:
         installSaleNeighbourScreens();
         for (const SaleNeighbour each : allSaleNeighbours())
             QVERIFY2(hasSaleNeighbour(each), qPrintable(saleNeighbourTitle(each)));
+        // The purchasing screens' seams come with them.
+        QVERIFY(purchasingSignedInUserReaderInstalled());
+        QVERIFY(bool(ProductCardOpeners::purchaseOrderSearch()));
         removeSaleNeighbourScreens();
         for (const SaleNeighbour each : allSaleNeighbours())
             QVERIFY(!hasSaleNeighbour(each));

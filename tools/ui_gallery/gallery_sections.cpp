@@ -49,6 +49,7 @@ QList<GallerySection> gallerySections()
     all += tillGallerySections();
     all += paymentGallerySections();
     all += reportsGallerySections();
+    all += purchasingGallerySections();
     return all;
 }
 

@@ -54,6 +54,7 @@ QList<GallerySection> orderCreditGallerySections();
 QList<GallerySection> orderDeliveryGallerySections();
 QList<GallerySection> reportsGallerySections();
 QList<GallerySection> paymentGallerySections();
+QList<GallerySection> purchasingGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

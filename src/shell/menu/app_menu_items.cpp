@@ -8,6 +8,7 @@
 #include "shell/menu/menu_entry_actions.h"
 #include "shell/orders/order_screens.h"
 #include "shell/products/products_pages.h"
+#include "shell/purchasing/purchasing_screens.h"
 #include "shell/reports/report_screens.h"
 
 #include <QHash>
@@ -103,8 +104,10 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
             text.products()),
         Item::makeFolder(
             {
-                page(AppPageENUM::purchaseAndReceivementPurchases, text.purchase()),
-                page(AppPageENUM::purchaseAndReceivementReceivement, text.receivement()),
+                Item::makePage(purchasesPage(), AppPageENUM::purchaseAndReceivementPurchases,
+                    text.purchase()),
+                Item::makePage(receivementPage(), AppPageENUM::purchaseAndReceivementReceivement,
+                    text.receivement()),
                 page(AppPageENUM::purchaseAndReceivementCustomerReservations,
                     text.customerPurchaseRequests()),
                 page(AppPageENUM::purchaseAndReceivementInternalPurchase, text.internalOrder()),

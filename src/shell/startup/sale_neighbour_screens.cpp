@@ -8,6 +8,7 @@
 #include "shell/menu/app_menu_items.h"
 #include "shell/menu/page_not_available_dialog.h"
 #include "shell/orders/order_screens.h"
+#include "shell/purchasing/purchasing_screens.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -56,6 +57,7 @@ void installSaleNeighbourScreens()
     }
     installSaleCustomerDialogs();
     installOrderSaleNeighbours();
+    installPurchasingScreens();
 }
 
 void removeSaleNeighbourScreens()

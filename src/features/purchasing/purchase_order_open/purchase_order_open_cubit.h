@@ -1,0 +1,69 @@
+#pragma once
+// The state holder of the purchase order dialog: it loads the order with its
+// supplier, the store's receiving warehouse and the confirmed goods
+// receipts; adds, changes, moves, dates and deletes lines; sets the order as
+// received; changes order-level data; and asks, for a tenant administrator,
+// whether the supplier's purchase price should follow a line's new price.
+// Every operation reports in its own outcome field (see the state's copy
+// rule) and catches its failures; the backend's answer replaces the order.
+
+#include "data/models/parties/tenant_user_model.h"
+#include "data/support/cubit/cubit.h"
+#include "features/purchasing/purchase_order_open/purchase_order_open_state.h"
+#include "features/purchasing/purchasing_repositories.h"
+
+#include <QCoroTask>
+
+#include <functional>
+
+// The signed-in tenant user, whose role decides the purchase price prompt;
+// the shell installs the reader at start-up (the session knows the user).
+void setPurchasingSignedInUserReader(std::function<std::optional<TenantUser>()> reader);
+bool purchasingSignedInUserReaderInstalled();
+std::optional<TenantUser> purchasingSignedInUser();
+
+class PurchaseOrderOpenCubit final : public Cubit<PurchaseOrderOpenState> {
+    Q_OBJECT
+public:
+    explicit PurchaseOrderOpenCubit(PurchasingRepositories repositories, QObject *parent = nullptr);
+
+    QCoro::Task<> onInit(QString purchaseOrderUid, QString storeUid);
+    QCoro::Task<> onRefreshPurchaseOrder(std::optional<PurchaseOrder> purchaseOrder = std::nullopt);
+    QCoro::Task<> onNewAddItem(PurchaseOrderItemFormData formData);
+    QCoro::Task<> onNewUpdateItem(PurchaseOrderItemFormData formData, QString purchaseOrderItemUid);
+    // Line cells change one value each; only the given ones are sent.
+    struct ItemChange {
+        std::optional<qint64> quantityOrdered = {};
+        std::optional<QString> supplierSku = {};
+        std::optional<qint64> unitPrice = {};
+        std::optional<QDate> expectedDeliveryDate = {};
+        std::optional<QString> note = {};
+    };
+    QCoro::Task<> updateItem(QString purchaseOrderItemUid, ItemChange change);
+    // A second delete while one runs is dropped.
+    QCoro::Task<> onDeleteItem(QString purchaseOrderItemUid);
+    // Shown at once; put back when the backend refuses it.
+    QCoro::Task<> onUpdateItemSortOrder(PurchaseOrderItem item, qint64 sortOrder);
+    QCoro::Task<> onNewUpdateItemExpectedDeliveryDate(QDate date, QString purchaseOrderItemUid);
+    QCoro::Task<> changeExpectedDeliveryDateOnAllPurchaseOrderLines(QDate date);
+    QCoro::Task<> onSetAsReceived(bool flag);
+    QCoro::Task<> onGeneralDataUpdated(PurchaseOrderGeneralFormData formData);
+    void onSetShowDetailedAmounts(bool value);
+    void onToggleShowDetailedAmounts();
+    void onItemSortingSettingChanged(PurchaseOrderItemSortingSetting setting);
+    // The order's supplier's terms for the product; none without an order.
+    QCoro::Task<std::optional<SupplierProduct>> getSupplierProductForCurrentSupplier(
+        QString productUid);
+
+    PurchasingRepositories repositories() const { return m_repositories; }
+
+private:
+    void emitWith(PurchaseOrderOpenState::Changes changes);
+    QString tenantUid() const;
+    QCoro::Task<> promptUpdateSupplierProductPurchasePrice(
+        qint64 unitPrice, QString productUid, QString supplierSku);
+    QCoro::Task<QList<Receivement>> fetchConfirmedReceivements(
+        QString purchaseOrderUid, QString storeUid);
+
+    PurchasingRepositories m_repositories;
+};

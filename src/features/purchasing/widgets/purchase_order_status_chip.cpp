@@ -1,0 +1,74 @@
+#include "features/purchasing/widgets/purchase_order_status_chip.h"
+
+#include "data/support/enums/enum_traits.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/theme/app_theme.h"
+#include "ui/theme/color_theme.h"
+
+ColorPair purchaseOrderStatusColors(PurchaseOrderStatusENUM status)
+{
+    using E = PurchaseOrderStatusENUM;
+    const auto hashed = [status] {
+        return ColorPair { QColor(Qt::white), calculateColorFromString(enumName(status)) };
+    };
+    switch (status) {
+    case E::new_:
+        return stateColors(StatePair::neutral);
+    case E::received:
+        return { QColor::fromRgba(0xFF066F2C),
+            themeColors().isPartnerLook() ? QColor::fromRgba(0xFF089F3F)
+                                          : QColor::fromRgba(0xFFDAF1E2) };
+    case E::closed:
+        return { QColor::fromRgba(0xFF9C5302), QColor::fromRgba(0xFFFCD7AE) };
+    case E::cancelledBySupplier:
+        return { QColor::fromRgba(0xFFC20A0A), QColor::fromRgba(0xFFF8DDD7) };
+    case E::partiallyReceived:
+    case E::sentToSupplier:
+    case E::inTransit:
+    case E::unknown:
+        break;
+    }
+    return hashed();
+}
+
+GlobalChipWidget *purchaseOrderStatusChip(PurchaseOrderStatusENUM status, QWidget *parent)
+{
+    auto *chip = GlobalChipWidget::text(
+        label(status), purchaseOrderStatusColors(status), false, TextStyleRole::bodyMedium, parent);
+    chip->setObjectName(QStringLiteral("purchaseOrderStatusChip"));
+    chip->setAccessibleName(label(status));
+    return chip;
+}
+
+namespace PurchaseOrderItemColumns {
+
+ListColumnConfig purchaseNumber(bool compact)
+{
+    return columnFlex(compact ? 2 : 1);
+}
+ListColumnConfig supplierReference()
+{
+    return columnFlex(1);
+}
+ListColumnConfig store()
+{
+    return columnFlex(2);
+}
+ListColumnConfig supplier(bool compact)
+{
+    return columnFlex(compact ? 3 : 2);
+}
+ListColumnConfig createdBy()
+{
+    return columnFlex(2);
+}
+ListColumnConfig currency()
+{
+    return columnWidth(80).centered();
+}
+ListColumnConfig totalCost(bool compact)
+{
+    return columnWidth(compact ? 90 : 110).centeredRight();
+}
+
+} // namespace PurchaseOrderItemColumns

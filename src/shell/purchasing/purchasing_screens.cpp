@@ -1,0 +1,94 @@
+#include "shell/purchasing/purchasing_screens.h"
+
+#include "data/support/flows/start_flow.h"
+#include "features/products/product_info_dialog/product_info_dialog.h"
+#include "features/purchasing/pages/purchase_orders_page.h"
+#include "features/purchasing/purchase_order_flows.h"
+#include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "shell/app_repositories.h"
+#include "shell/app_session.h"
+#include "shell/auth/auth_cubit.h"
+#include "shell/frame/app_page_widget.h"
+
+#include <QPointer>
+
+PurchasingRepositories purchasingRepositories(AppRepositories &r)
+{
+    return { r.purchaseRepository(), r.supplierRepository(), r.storeRepository(),
+        r.receivementRepository(), r.productRepository(), r.currencyRepository(),
+        r.warehouseRepository(), r.orderRepository() };
+}
+
+namespace {
+
+template <class Page> AppPageBuilder pageOf()
+{
+    return [](QWidget *parent) -> QWidget * {
+        AppSession *session = AppMenuItems::session();
+        if (!session || !session->repositories)
+            return new AppPageWidget(session, new PageNotInThisVersionView(QString()), parent);
+        return new AppPageWidget(
+            session, new Page(purchasingRepositories(*session->repositories)), parent);
+    };
+}
+
+QCoro::Task<> openFromCard(
+    QPointer<PurchaseOrderSearchView> view, PurchaseOrder order, std::function<void()> onChanged)
+{
+    if (!view)
+        co_return;
+    auto open = onOpenPurchaseOrderEditDialog(view, view->repositories(), std::move(order));
+    const auto result = co_await std::move(open);
+    if (view && result && result->refresh) {
+        view->refreshResults();
+        if (onChanged)
+            onChanged();
+    }
+}
+
+// The product card's tab: the product's open purchase orders, compact.
+QWidget *productPurchaseOrders(const StoreProduct &product, std::function<void()> onRefocusTabBar,
+    std::function<void()> onChanged)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!session || !session->repositories)
+        return nullptr;
+    PurchaseOrderSearchView::Args args;
+    args.filter = PurchaseOrderSearchFilter::forProduct(Product::fromStoreProduct(product));
+    args.compact = true;
+    args.autofocus = false;
+    args.onArrowLeftFromSearch = std::move(onRefocusTabBar);
+    args.onPurchaseOrderPressed
+        = [onChanged](PurchaseOrderSearchView *view, const PurchaseOrder &order) {
+              startFlow(view, openFromCard(view, order, onChanged));
+          };
+    return new PurchaseOrderSearchView(
+        purchasingRepositories(*session->repositories), std::move(args));
+}
+
+} // namespace
+
+void installPurchasingScreens()
+{
+    setPurchasingSignedInUserReader([]() -> std::optional<TenantUser> {
+        AppSession *session = AppMenuItems::session();
+        if (!session || !session->auth)
+            return std::nullopt;
+        return session->auth->state().tenantUser;
+    });
+    ProductCardOpeners::setPurchaseOrderSearch(productPurchaseOrders);
+}
+
+namespace MenuEntryActions {
+
+AppPageBuilder purchasesPage()
+{
+    return pageOf<PurchaseReceivementPurchasesPage>();
+}
+
+AppPageBuilder receivementPage()
+{
+    return pageOf<PurchaseReceivementReceivementPage>();
+}
+
+} // namespace MenuEntryActions

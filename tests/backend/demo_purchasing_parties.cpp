@@ -1,0 +1,180 @@
+#include "demo_purchasing.h"
+
+#include "core_api_routes.h"
+#include "demo_domains.h"
+
+#include "wire/catalogue/receivement_schemas.h"
+#include "wire/parties/store_address_schemas.h"
+#include "wire/parties/store_schemas.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace standin {
+
+namespace {
+
+wire::SupplierResponseSchema supplier(
+    const char *uid, const char *name, const char *currency, qint64 freightPercentage)
+{
+    wire::SupplierResponseSchema s;
+    s.supplierUid = QString::fromLatin1(uid);
+    s.name = QString::fromUtf8(name);
+    s.currency = QString::fromLatin1(currency);
+    s.freightPercentage = freightPercentage;
+    s.active = true;
+    return s;
+}
+
+struct SupplierProductRow {
+    const char *productUid;
+    const char *supplierUid;
+    qint64 purchasePrice;
+    const char *supplierSku;
+};
+
+// What each supplier sells, at its own purchase price.
+const SupplierProductRow kSupplierProducts[] = {
+    { "demo-product-cable", "demo-supplier-nordic", 9900, "NW-CAB-200" },
+    { "demo-product-lamp", "demo-supplier-nordic", 24900, "NW-LMP-1" },
+    { "demo-product-mat", "demo-supplier-nordic", 12000, "NW-MAT-1" },
+    { "demo-product-mat", "demo-supplier-euro", 1100, "EU-MAT-1" },
+    { "demo-order-product-kaffe", "demo-supplier-kaffe", 5900, "KG-500" },
+};
+
+wire::StoreAddressResponseSchema address(const char *uid, const char *company, const char *street,
+    const char *postal, const char *city, wire::StoreAddressTypeENUM type, bool isDefault)
+{
+    wire::StoreAddressResponseSchema a;
+    a.storeAddressUid = QString::fromLatin1(uid);
+    a.companyName = QString::fromUtf8(company);
+    a.address = QString::fromUtf8(street);
+    a.postalCode = QString::fromLatin1(postal);
+    a.city = QString::fromUtf8(city);
+    a.countryCode = QStringLiteral("NO");
+    a.email = QStringLiteral("innkjop@example.com");
+    a.vatNumber = QStringLiteral("NO999888777MVA");
+    a.type = type;
+    a.default_ = isDefault;
+    return a;
+}
+
+QList<wire::StoreAddressResponseSchema> addressesOf(const QString &storeUid)
+{
+    using T = wire::StoreAddressTypeENUM;
+    if (storeUid == QLatin1String(kDemoStore))
+        return { address("demo-address-oslo-lager", "Demo Store Oslo Lager", "Lagerveien 4", "0580",
+                     "Oslo", T::deliveryAddress, false),
+            address("demo-address-oslo", "Demo Store Oslo", "Karl Johans gate 1", "0154", "Oslo",
+                T::deliveryAddress, true),
+            address("demo-address-oslo-invoice", "Demo Retail AS", "Postboks 12", "0101", "Oslo",
+                T::purchaseInvoiceAddress, true) };
+    if (storeUid == QLatin1String("demo-store-2"))
+        return { address("demo-address-bergen", "Demo Store Bergen", "Torgallmenningen 2", "5014",
+                     "Bergen", T::deliveryAddress, false),
+            address("demo-address-bergen-invoice", "Demo Retail AS Bergen", "Postboks 50", "5804",
+                "Bergen", T::purchaseInvoiceAddress, false) };
+    return {};
+}
+
+} // namespace
+
+QList<wire::SupplierResponseSchema> demoPurchasingSuppliers()
+{
+    return { supplier("demo-supplier-nordic", "Nordic Wholesale", "NOK", 250),
+        supplier("demo-supplier-euro", "Euro Supplies GmbH", "EUR", 0),
+        supplier("demo-supplier-sek", "Svenska Partihandel AB", "SEK", 0),
+        supplier("demo-supplier-kaffe", "Kaffegrossisten AS", "", 0),
+        supplier("demo-supplier-1", "Sportsgrossisten", "NOK", 0) };
+}
+
+void registerPurchasingPartiesDemo(Backend &backend)
+{
+    const QString tenant = backend.baseUrl().path() + QStringLiteral("/tenants/{tenantUid}");
+    auto on = [&backend](const QByteArray &method, const QString &path, Handler handler) {
+        backend.route(method, path, [&backend, handler](const Request &r, const PathParams &p) {
+            if (auto refusal = backend.rejectUnlessUser(r))
+                return *refusal;
+            return handler(r, p);
+        });
+    };
+    on("GET", tenant + QStringLiteral("/suppliers"), [](const Request &r, const PathParams &) {
+        return recordReply(pageOf<wire::SupplierListResponse>(demoPurchasingSuppliers(), r, 20));
+    });
+    on("GET", tenant + QStringLiteral("/suppliers/{supplierUid}"),
+        [](const Request &, const PathParams &p) {
+            for (const auto &s : demoPurchasingSuppliers())
+                if (s.supplierUid == p.value(QStringLiteral("supplierUid")))
+                    return recordReply(s);
+            return Reply::error(
+                404, QStringLiteral("ErrSupplierNotFound"), QStringLiteral("Ukjent leverandør"));
+        });
+    on("GET", tenant + QStringLiteral("/products/{productUid}/suppliers"),
+        [](const Request &r, const PathParams &p) {
+            QList<wire::SupplierProductResponseSchema> rows;
+            for (const auto &row : kSupplierProducts) {
+                if (p.value(QStringLiteral("productUid")) != QLatin1String(row.productUid))
+                    continue;
+                wire::SupplierProductResponseSchema sp;
+                sp.productUid = QString::fromLatin1(row.productUid);
+                sp.supplierUid = QString::fromLatin1(row.supplierUid);
+                sp.purchasePrice = row.purchasePrice;
+                sp.supplierSku = QString::fromLatin1(row.supplierSku);
+                sp.supplierProductUid = sp.supplierUid + QStringLiteral("/") + sp.productUid;
+                rows << sp;
+            }
+            return recordReply(pageOf<wire::SupplierProductListResponse>(rows, r, 100));
+        });
+    // The demo stores as the sample describes a store, with their own names,
+    // organisation and receiving warehouse.
+    on("GET", tenant + QStringLiteral("/stores/{storeUid}"),
+        [](const Request &, const PathParams &p) {
+            const QString uid = p.value(QStringLiteral("storeUid"));
+            QJsonObject store
+                = QJsonDocument::fromJson(sampleAnswer(QStringLiteral("StoreResponseSchema")))
+                      .object();
+            Reply reply;
+            if (uid == QLatin1String(kDemoStore) || uid == QLatin1String("demo-store-2")
+                || uid == QLatin1String("demo-store-empty")) {
+                wire::StoreResponseSchema s = wire::StoreResponseSchema::fromJson(store);
+                s.storeUid = uid;
+                s.name = uid == QLatin1String(kDemoStore)  ? QStringLiteral("Demo Store Oslo")
+                    : uid == QLatin1String("demo-store-2") ? QStringLiteral("Demo Store Bergen")
+                                                           : QStringLiteral("Demo Store Empty");
+                s.organizationUid = QStringLiteral("demo-organization");
+                s.defaultWarehouseUid = uid == QLatin1String("demo-store-empty") ? QString()
+                    : uid == QLatin1String(kDemoStore) ? QString::fromLatin1(kDemoWarehouse)
+                                                       : QStringLiteral("demo-warehouse-bergen");
+                return recordReply(s);
+            }
+            reply.body = sampleAnswer(QStringLiteral("StoreResponseSchema"));
+            return reply;
+        });
+    on("GET", tenant + QStringLiteral("/stores/{storeUid}/addresses"),
+        [](const Request &r, const PathParams &p) {
+            return recordReply(pageOf<wire::StoreAddressListResponse>(
+                addressesOf(p.value(QStringLiteral("storeUid"))), r, 100));
+        });
+    // The confirmed delivery of the partly received order; the others have
+    // received goods only.
+    on("GET", tenant + QStringLiteral("/stores/{storeUid}/receivements"),
+        [](const Request &r, const PathParams &) {
+            const QString order
+                = r.query.queryItemValue(QStringLiteral("receivementPurchaseOrderUid"));
+            const QString statuses = r.query.queryItemValue(QStringLiteral("status"));
+            QList<wire::ReceivementResponseSchema> found;
+            if (order == QLatin1String("demo-po-partial")) {
+                wire::ReceivementResponseSchema confirmed;
+                confirmed.receivementUid = QStringLiteral("demo-receivement-confirmed");
+                confirmed.purchaseOrderUid = order;
+                confirmed.status = wire::ReceivementStatusENUM::confirmed;
+                confirmed.supplierOrderReference = QStringLiteral("NW-DEL-17");
+                if (statuses.isEmpty()
+                    || statuses.contains(QLatin1String("confirm"), Qt::CaseInsensitive))
+                    found << confirmed;
+            }
+            return recordReply(pageOf<wire::ReceivementListResponse>(found, r, 20));
+        });
+}
+
+} // namespace standin

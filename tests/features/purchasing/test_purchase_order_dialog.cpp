@@ -1,0 +1,318 @@
+// The purchase order dialog worked with real keys against the demo tenant:
+// moving a line by keyboard and the sort order it sends, package components
+// that neither move nor take a line, a sorting other than the default, the
+// hint bar of each kind of line, deleting by key and by button, a quantity
+// below what came in, and closing an order of an unknown status.
+
+#include "data/support/flows/start_flow.h"
+#include "features/purchasing/purchase_order_open/purchase_order_date_dialogs.h"
+#include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
+#include "features/purchasing/purchase_order_open/purchase_order_items_table.h"
+#include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "purchasing_test_support.h"
+#include "test_registry.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/tables/global_editable_table_cell.h"
+#include "ui/tables/global_table.h"
+#include "ui/tables/global_table_cells.h"
+#include "ui/widgets/global_popover.h"
+#include "ui/widgets/global_shortcut_hint_text_widget.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+
+using namespace testing;
+
+namespace {
+
+QStringList hintsOf(PurchaseOrderItemsTableWidget *table)
+{
+    QStringList out;
+    for (auto *hint : table->hintBar()->findChildren<GlobalShortcutHintTextWidget *>())
+        if (!hint->property("gone").toBool())
+            out << hint->description();
+    return out;
+}
+
+} // namespace
+
+class TestPurchaseOrderDialog : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<PurchasingHarness> h;
+    QPointer<PurchaseOrderDialog> m_dialog;
+    std::optional<std::optional<PurchaseOrderDialogResult>> m_result;
+
+    PurchaseOrderDialog *open(const QString &uid)
+    {
+        m_result.reset();
+        auto *dialog = PurchaseOrderDialog::build(
+            h->window.get(), h->repositories(), uid, DemoTenant::store());
+        m_dialog = dialog;
+        startFlow(h->window.get(), awaitClose(dialog));
+        [&] { QTRY_VERIFY(dialog->isVisible()); }();
+        [&] {
+            QTRY_VERIFY(dialog->cubit()->state().purchaseOrder.isComplete()
+                || dialog->cubit()->state().purchaseOrder.isError());
+        }();
+        QApplication::setActiveWindow(dialog);
+        return dialog;
+    }
+    QCoro::Task<> awaitClose(PurchaseOrderDialog *dialog)
+    {
+        auto end = GlobalDialog::awaitResult<PurchaseOrderDialogResult>(dialog);
+        m_result = co_await std::move(end);
+    }
+    static QStringList uidsShown(PurchaseOrderDialog *d)
+    {
+        QStringList out;
+        for (const auto &i : d->cubit()->state().items())
+            out << i.purchaseOrderItemUid;
+        return out;
+    }
+    static void press(QWidget *on, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(on, key, mods);
+    }
+    static QWidget *focused() { return QApplication::focusWidget(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        h = std::make_unique<PurchasingHarness>();
+        setPurchasingSignedInUserReader(
+            []() -> std::optional<TenantUser> { return TenantUser {}; });
+    }
+    void cleanup()
+    {
+        if (m_dialog)
+            m_dialog->closeWithoutResult();
+        QTRY_VERIFY(!m_dialog);
+        setPurchasingSignedInUserReader({});
+        h.reset();
+    }
+
+    void aKeyboardMoveSendsTheSortOrderBetweenTheNeighbours_data()
+    {
+        QTest::addColumn<int>("firstSortOrder");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QList<Qt::Key>>("arrows");
+        QTest::addColumn<int>("sent");
+        // demo-po-sent has two lines at 100 and 200.
+        QTest::newRow("the first to the last place")
+            << 100 << 0 << QList { Qt::Key_Down, Qt::Key_Down } << 299;
+        QTest::newRow("the last before the first of 200") << 200 << 1 << QList { Qt::Key_Up } << -1;
+        QTest::newRow("the last before the first of 1") << 1 << 1 << QList { Qt::Key_Up } << 0;
+        QTest::newRow("the first to before the second")
+            << 100 << 0 << QList { Qt::Key_Down } << 150;
+    }
+    void aKeyboardMoveSendsTheSortOrderBetweenTheNeighbours()
+    {
+        QFETCH(int, firstSortOrder);
+        QFETCH(int, from);
+        QFETCH(QList<Qt::Key>, arrows);
+        QFETCH(int, sent);
+        if (firstSortOrder != 100) {
+            // The first line takes its sort order before the dialog opens;
+            // the last one stays above it.
+            PurchaseOrder order = await(h->purchases.getPurchaseOrder(
+                QStringLiteral("demo-po-sent"), DemoTenant::store(), DemoTenant::tenant()));
+            PurchaseOrderItemUpdate first;
+            first.sortOrder = firstSortOrder;
+            await(h->purchases.updatePurchaseOrderItem(order.items.at(0).purchaseOrderItemUid,
+                first, order.purchaseOrderUid, order.storeUid, DemoTenant::tenant()));
+            PurchaseOrderItemUpdate second;
+            second.sortOrder = firstSortOrder == 200 ? 300 : 100;
+            await(h->purchases.updatePurchaseOrderItem(order.items.at(1).purchaseOrderItemUid,
+                second, order.purchaseOrderUid, order.storeUid, DemoTenant::tenant()));
+        }
+        auto *d = open(QStringLiteral("demo-po-sent"));
+        const QStringList before = uidsShown(d);
+        auto *row = d->table()->rowOf(before.at(from));
+        QVERIFY(row);
+        row->setFocus();
+        press(focused(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(d->table()->isMoving());
+        QCOMPARE(hintsOf(d->table()),
+            (QStringList { t().reorderOrderLineHelperTextArrowUp(),
+                t().reorderOrderLineHelperTextArrowDown(),
+                t().reorderOrderLineHelperTextSpaceConfirm() }));
+        for (Qt::Key key : arrows)
+            press(focused(), key);
+        QVERIFY(d->table()->marker());
+        QVERIFY(!d->table()->markerRefused());
+        h->backend().clearRequests();
+        press(focused(), Qt::Key_Return);
+        QVERIFY(!d->table()->isMoving());
+        const int expected = sent >= 0 ? sent : 99;
+        QTRY_COMPARE(
+            h->sent("PUT", QStringLiteral("/purchase-order-items/") + before.at(from)).size(), 1);
+        const QJsonObject body = PurchasingHarness::bodyOf(
+            h->sent("PUT", QStringLiteral("/purchase-order-items/") + before.at(from)).first());
+        QCOMPARE(body, (QJsonObject { { "sortOrder", expected } }));
+        QTRY_VERIFY(d->cubit()->state().updateItemState.isIdle()
+            || d->cubit()->state().updateItemState.isComplete());
+    }
+
+    void aPackageComponentNeitherMovesNorTakesALine()
+    {
+        auto *d = open(QStringLiteral("demo-po-package"));
+        const auto items = d->cubit()->state().items();
+        // cable, bundle, lamp (component), mat (component)
+        QCOMPARE(items.size(), 4);
+        QVERIFY(items.at(2).hasPackageParentLink());
+        d->table()->rowOf(items.at(2).purchaseOrderItemUid)->setFocus();
+        press(focused(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!d->table()->isMoving());
+        // A component's keys: no delete, no date, no move.
+        QCOMPARE(
+            hintsOf(d->table()), (QStringList { t().changeSupplierSku(), t().changeCostprice() }));
+        d->table()->rowOf(items.at(0).purchaseOrderItemUid)->setFocus();
+        QCOMPARE(hintsOf(d->table()),
+            (QStringList { t().removeProduct(), t().changeSupplierSku(), t().changeCostprice(),
+                t().changeEstimatedDeliveryDate(), t().toggleChangeOrderOfOrderLines() }));
+        press(focused(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(d->table()->isMoving());
+        press(focused(), Qt::Key_Down);
+        press(focused(), Qt::Key_Down);
+        QCOMPARE(d->table()->targetIndex(), std::optional<int>(2));
+        QVERIFY(d->table()->markerRefused());
+        h->backend().clearRequests();
+        press(focused(), Qt::Key_Return);
+        QVERIFY(d->table()->isMoving());
+        press(focused(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!d->table()->isMoving());
+        QTest::qWait(100);
+        QVERIFY(h->sent("PUT", QStringLiteral("/purchase-order-items/")).isEmpty());
+        // The package itself: no price, no date.
+        d->table()->rowOf(items.at(1).purchaseOrderItemUid)->setFocus();
+        QCOMPARE(hintsOf(d->table()),
+            (QStringList { t().removeProduct(), t().changeSupplierSku(),
+                t().toggleChangeOrderOfOrderLines() }));
+    }
+
+    void anotherSortingRefusesAndEndsAMove()
+    {
+        auto *d = open(QStringLiteral("demo-po-sent"));
+        const QStringList uids = uidsShown(d);
+        d->table()->rowOf(uids.first())->setFocus();
+        press(focused(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(d->table()->isMoving());
+        d->cubit()->onItemSortingSettingChanged(PurchaseOrderItemSortingSetting::productName);
+        QVERIFY(!d->table()->isMoving());
+        QTRY_VERIFY(focused() && focused()->objectName().endsWith(uids.first()));
+        press(focused(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!d->table()->isMoving());
+        QVERIFY(!hintsOf(d->table()).contains(t().toggleChangeOrderOfOrderLines()));
+    }
+
+    void theDeleteKeyDeletesAtOnceAndTheButtonAsks()
+    {
+        auto *d = open(QStringLiteral("demo-po-sent"));
+        const QStringList uids = uidsShown(d);
+        d->table()->rowOf(uids.first())->setFocus();
+        press(focused(), Qt::Key_X, Qt::ControlModifier);
+        QTRY_COMPARE(uidsShown(d), QStringList { uids.last() });
+        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == d);
+        auto *button = d->table()->rowOf(uids.last())->findChild<GlobalDeleteButtonCellWidget *>();
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        GlobalConfirmDialog *ask = nullptr;
+        QTRY_VERIFY((ask = d->findChild<GlobalConfirmDialog *>()));
+        QTRY_VERIFY(ask->isVisible());
+        QCOMPARE(uidsShown(d).size(), 1);
+        QTest::mouseClick(ask->confirmButton(), Qt::LeftButton);
+        QTRY_VERIFY(uidsShown(d).isEmpty());
+    }
+
+    void anOrderedQuantityBelowTheReceivedIsRefused()
+    {
+        auto *d = open(QStringLiteral("demo-po-partial"));
+        const auto first = d->cubit()->state().items().first();
+        QCOMPARE(first.quantityReceived, 400);
+        auto *cell = d->table()
+                         ->rowOf(first.purchaseOrderItemUid)
+                         ->findChild<GlobalEditableAmountTableCellWidget *>(
+                             QStringLiteral("quantityCell"));
+        QVERIFY(cell);
+        cell->enableEditMode();
+        QLineEdit *editor = cell->cell()->editor();
+        QTRY_VERIFY(editor->hasFocus());
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("3"));
+        h->backend().clearRequests();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(100);
+        QVERIFY(h->sent("PUT", QStringLiteral("/purchase-order-items/")).isEmpty());
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("12"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(h->sent("PUT", QStringLiteral("/purchase-order-items/")).size(), 1);
+        QTRY_COMPARE(d->cubit()->state().purchaseOrder.data->items.first().quantityOrdered, 1200);
+    }
+
+    void theDetailsKeyShowsTheAmountColumns()
+    {
+        auto *d = open(QStringLiteral("demo-po-eur"));
+        d->table()->focusFirstRow();
+        press(focused(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(d->cubit()->state().showDetailedAmounts);
+        QTest::mousePress(d->detailsSwitch(), Qt::LeftButton);
+        QVERIFY(d->cubit()->state().showDetailedAmounts);
+        QTest::mouseRelease(d->detailsSwitch(), Qt::LeftButton);
+        QVERIFY(!d->cubit()->state().showDetailedAmounts);
+    }
+
+    void anOrderOfAnUnknownStatusIsShownAndEscCloses_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::newRow("cancelled by supplier") << "CANCELLED_BY_SUPPLIER";
+        QTest::newRow("a status of a newer backend") << "ON_HOLD";
+    }
+    void anOrderOfAnUnknownStatusIsShownAndEscCloses()
+    {
+        QFETCH(QString, status);
+        if (status == u"ON_HOLD") {
+            // The backend answers with a status this client does not know.
+            h->backend().setOverride("GET",
+                h->demo.path(QStringLiteral("/tenants/{t}/stores/{s}/purchase-orders/{p}")),
+                standin::Override { .status = 200,
+                    .body = QByteArray(
+                        "{\"purchaseOrderUid\":\"demo-po-cancelled\",\"purchaseNumber\":\"6108\","
+                        "\"status\":\"ON_HOLD\",\"storeUid\":\"demo-store\","
+                        "\"supplierUid\":\"demo-supplier-euro\",\"items\":[]}") });
+        }
+        auto *d = open(QStringLiteral("demo-po-cancelled"));
+        QVERIFY(d->cubit()->state().purchaseOrder.isComplete());
+        QVERIFY(d->table());
+        QCOMPARE(d->table()->objectName(), QStringLiteral("purchaseOrderFinishedItemsTable"));
+        QTest::keyClick(
+            QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget *>(d),
+            Qt::Key_Escape);
+        QTRY_VERIFY(m_result.has_value());
+        QVERIFY(m_result->has_value());
+        QVERIFY((*m_result)->refresh);
+    }
+
+    void theSortingPopoverFollowsTheState()
+    {
+        auto *d = open(QStringLiteral("demo-po-sent"));
+        auto *button = d->findChild<PurchaseOrderItemSortButtonWidget *>();
+        QVERIFY(button);
+        GlobalPopover *popover = button->openPopover();
+        QVERIFY(popover);
+        QStringList labels;
+        for (auto *w : popover->findChildren<QWidget *>())
+            if (!w->accessibleName().isEmpty() && w->parentWidget()
+                && w->parentWidget()->objectName() == u"sortingPopover")
+                labels << w->accessibleName();
+        QCOMPARE(labels,
+            (QStringList { t().defaultLabel(), t().dateAdded(), t().productName(), t().sku(),
+                t().quantityOrdered() }));
+    }
+};
+
+ZADU_TEST(TestPurchaseOrderDialog)
+#include "test_purchase_order_dialog.moc"

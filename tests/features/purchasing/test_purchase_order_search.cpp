@@ -1,0 +1,326 @@
+// The purchase-order search against the demo tenant: the body each preset
+// sends as the stand-in received it, the store column, Enter in the search
+// field opening an exact match, a row the caller refuses, and the
+// receivement page's filter reset.
+
+#include "features/paging/global_filter_dialog.h"
+#include "features/paging/global_list_item.h"
+#include "features/paging/infinite_pagination_list_view.h"
+#include "features/purchasing/pages/purchase_orders_page.h"
+#include "features/purchasing/search/purchase_order_search_cubit.h"
+#include "features/purchasing/search/purchase_order_search_filter_dialog.h"
+#include "features/purchasing/search/purchase_order_search_view.h"
+#include "purchasing_test_support.h"
+#include "test_registry.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/fields/global_text_field_search_widget.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
+#include "ui/widgets/global_button.h"
+
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QUrlQuery>
+
+using namespace testing;
+
+namespace {
+
+Product productOf(const QString &uid)
+{
+    Product p;
+    p.productUid = uid;
+    return p;
+}
+
+PurchaseOrderSearchFilter presetNamed(const QString &name)
+{
+    if (name == u"purchase")
+        return PurchaseOrderSearchFilter::purchase();
+    if (name == u"receivement")
+        return PurchaseOrderSearchFilter::receivement();
+    if (name == u"product")
+        return PurchaseOrderSearchFilter::forProduct(
+            productOf(QStringLiteral("demo-product-lamp")));
+    if (name == u"rma")
+        return PurchaseOrderSearchFilter::rma();
+    Supplier nordic;
+    nordic.supplierUid = QStringLiteral("demo-supplier-nordic");
+    return PurchaseOrderSearchFilter::receivement().copyWith(
+        { .supplier = Wrapped<Supplier> { nordic },
+            .hasConfirmedReceivements = Wrapped<bool> { true } });
+}
+
+QJsonArray texts(const QStringList &list)
+{
+    return QJsonArray::fromStringList(list);
+}
+
+QStringList numbersOf(const QList<PurchaseOrder> &orders)
+{
+    QStringList out;
+    for (const auto &o : orders)
+        out << o.purchaseNumber;
+    return out;
+}
+
+QList<GlobalListItem *> rowsOf(QWidget *view)
+{
+    return view->findChildren<GlobalListItem *>();
+}
+
+} // namespace
+
+class TestPurchaseOrderSearch : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<PurchasingHarness> h;
+
+    PurchaseOrderSearchView *viewOf(PurchaseOrderSearchView::Args args)
+    {
+        auto *view
+            = new PurchaseOrderSearchView(h->repositories(), std::move(args), h->window.get());
+        view->resize(1300, 800);
+        view->show();
+        return view;
+    }
+
+private Q_SLOTS:
+    void init() { h = std::make_unique<PurchasingHarness>(); }
+    void cleanup() { h.reset(); }
+
+    void eachPresetSendsItsRequest_data()
+    {
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<QStringList>("numbers");
+        const QJsonObject organisation { { "organizationUids", texts({ "demo-organization" }) } };
+        auto body = [&organisation](QJsonObject fields) {
+            for (auto it = organisation.begin(); it != organisation.end(); ++it)
+                fields.insert(it.key(), it.value());
+            fields.insert("query", "");
+            if (!fields.contains("productUids"))
+                fields.insert("productUids", QJsonArray());
+            return fields;
+        };
+        QTest::newRow("purchase") << body(
+            { { "storeUids", texts({ "demo-store" }) }, { "orderStatuses", texts({ "NEW" }) } })
+                                  << QStringList { "7001", "6101", "6105" };
+        QTest::newRow("receivement") << body({ { "storeUids", texts({ "demo-store" }) },
+            { "orderStatuses", texts({ "SENT_TO_SUPPLIER", "PARTIALLY_RECEIVED" }) } })
+                                     << QStringList { "6102", "6103" };
+        QTest::newRow("product") << body({ { "storeUids", texts({ "demo-store" }) },
+            { "orderStatuses",
+                texts({ "IN_TRANSIT", "PARTIALLY_RECEIVED", "NEW", "SENT_TO_SUPPLIER" }) },
+            { "productUids", texts({ "demo-product-lamp" }) } })
+                                 << QStringList { "6101", "6102", "6103" };
+        QTest::newRow("rma") << body({ { "storeUids", QJsonArray() },
+            { "orderStatuses", texts({ "PARTIALLY_RECEIVED", "RECEIVED", "CLOSED" }) } })
+                             << QStringList { "6103", "6104", "6107" };
+        QTest::newRow("supplier and confirmed") << body({ { "storeUids", texts({ "demo-store" }) },
+            { "orderStatuses", texts({ "SENT_TO_SUPPLIER", "PARTIALLY_RECEIVED" }) },
+            { "supplierUid", "demo-supplier-nordic" }, { "hasConfirmedReceivements", true } })
+                                                << QStringList { "6103" };
+    }
+    void eachPresetSendsItsRequest()
+    {
+        QFETCH(QJsonObject, body);
+        QFETCH(QStringList, numbers);
+        PurchaseOrderInfinitePaginationSearchCubit cubit(
+            presetNamed(QString::fromLatin1(QTest::currentDataTag())), h->purchases);
+        await(cubit.onFetchFirstPage());
+        const auto sent = h->searches();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(PurchasingHarness::bodyOf(sent.first()), body);
+        const QUrlQuery query(sent.first().query);
+        QCOMPARE(query.queryItemValue("sortBy"), QStringLiteral("createdAt"));
+        QCOMPARE(query.queryItemValue("sortDirection"), QStringLiteral("DESC"));
+        QCOMPARE(query.queryItemValue("pageSize"), QStringLiteral("20"));
+        QCOMPARE(query.queryItemValue("pageNumber"), QStringLiteral("1"));
+        // Newest first, as the backend orders them.
+        QCOMPARE(numbersOf(cubit.state().result.items), numbers);
+    }
+
+    void togglingKeepsTheOtherCriteria()
+    {
+        PurchaseOrderInfinitePaginationSearchCubit cubit(
+            PurchaseOrderSearchFilter::receivement(), h->purchases);
+        Supplier nordic;
+        nordic.supplierUid = QStringLiteral("demo-supplier-nordic");
+        cubit.onSupplierChanged(nordic);
+        cubit.onProductChanged(productOf(QStringLiteral("demo-product-lamp")));
+        cubit.onCreatedAtChanged(DateRange::today());
+        cubit.onHasConfirmedReceivementsChanged(false);
+        cubit.onStatusFilterToggled(PurchaseOrderStatusENUM::sentToSupplier);
+        cubit.onStatusFilterToggled(PurchaseOrderStatusENUM::received);
+        const auto &f = cubit.state().filter;
+        QCOMPARE(f.status.value,
+            (QList {
+                PurchaseOrderStatusENUM::partiallyReceived, PurchaseOrderStatusENUM::received }));
+        QCOMPARE(f.supplier.value.value->supplierUid, QStringLiteral("demo-supplier-nordic"));
+        QCOMPARE(f.product.value.value->productUid, QStringLiteral("demo-product-lamp"));
+        QVERIFY(f.createdAt.value.value.has_value());
+        QCOMPARE(f.hasConfirmedReceivements.value.value, std::optional<bool>(false));
+        cubit.onSupplierChanged(std::nullopt);
+        QVERIFY(!cubit.state().filter.supplier.value.value);
+        QVERIFY(cubit.state().filter.status.show);
+    }
+
+    void theStoreColumnShowsUnlessOneShownStoreIsChosen_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<bool>("secondStore");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("purchase, this store") << "purchase" << false << false;
+        QTest::newRow("purchase, a second store ticked") << "purchase" << true << true;
+        QTest::newRow("rma, every store") << "rma" << false << true;
+        QTest::newRow("product, store hidden") << "product" << false << true;
+    }
+    void theStoreColumnShowsUnlessOneShownStoreIsChosen()
+    {
+        QFETCH(QString, preset);
+        QFETCH(bool, secondStore);
+        QFETCH(bool, shown);
+        PurchaseOrderSearchView::Args args;
+        args.filter = presetNamed(preset);
+        auto *view = viewOf(std::move(args));
+        if (secondStore)
+            view->cubit()->onToggleStoreFilter(QStringLiteral("demo-store-2"));
+        QTRY_VERIFY(!rowsOf(view).isEmpty());
+        QTRY_VERIFY(view->cubit()->state().status == PaginatedSearchStatus::success);
+        QTRY_VERIFY(!rowsOf(view).isEmpty());
+        const QList<RichTextParagraph *> cells = view->findChildren<RichTextParagraph *>();
+        const bool storeNameShown = std::any_of(cells.cbegin(), cells.cend(),
+            [](RichTextParagraph *p) { return p->text() == u"Demo Store Oslo"; });
+        const bool storeTitleShown = std::any_of(cells.cbegin(), cells.cend(),
+            [](RichTextParagraph *p) { return p->text() == t().store(); });
+        QCOMPARE(storeNameShown, shown);
+        QCOMPARE(storeTitleShown, shown);
+    }
+
+    void enterOpensTheOneExactMatchWhateverTheFilter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QString>("searchText");
+        // 6104 is received: the purchase filter (status new) would not show it.
+        QTest::newRow("one match") << "6104" << QStringList { "6104" } << "";
+        QTest::newRow("two matches") << "610" << QStringList {} << "610";
+        QTest::newRow("no match") << "Nobody" << QStringList {} << "nobody";
+    }
+    void enterOpensTheOneExactMatchWhateverTheFilter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, opened);
+        QFETCH(QString, searchText);
+        QStringList got;
+        PurchaseOrderSearchView::Args args;
+        args.filter = PurchaseOrderSearchFilter::purchase();
+        args.autofocus = true;
+        args.onPurchaseOrderPressed = [&got](PurchaseOrderSearchView *, const PurchaseOrder &o) {
+            got << o.purchaseNumber;
+        };
+        auto *view = viewOf(std::move(args));
+        QTRY_VERIFY(view->cubit()->state().status == PaginatedSearchStatus::success);
+        h->activate();
+        QLineEdit *field = view->listView()->searchField()->lineEdit();
+        field->setFocus();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(h->searches().size() >= 2);
+        const auto exact = h->searches().at(1);
+        const QJsonObject exactBody = PurchasingHarness::bodyOf(exact);
+        QCOMPARE(exactBody.value("query").toString(), text);
+        QVERIFY(
+            !exactBody.contains("storeUids") || exactBody.value("storeUids").toArray().isEmpty());
+        QVERIFY(!QUrlQuery(exact.query).hasQueryItem("pageNumber"));
+        if (!opened.isEmpty()) {
+            QTRY_COMPARE(got, opened);
+        } else {
+            QTRY_COMPARE(view->cubit()->state().searchText, searchText);
+            QCOMPARE(got, QStringList {});
+        }
+    }
+
+    void blanksAndEnterDoNothing()
+    {
+        PurchaseOrderSearchView::Args args;
+        args.filter = PurchaseOrderSearchFilter::purchase();
+        auto *view = viewOf(std::move(args));
+        QTRY_VERIFY(view->cubit()->state().status == PaginatedSearchStatus::success);
+        h->activate();
+        QLineEdit *field = view->listView()->searchField()->lineEdit();
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("   "));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::qWait(300);
+        QCOMPARE(h->searches().size(), 1);
+    }
+
+    void aRowTheCallerRefusesIsGreyedAndDoesNothing()
+    {
+        QStringList got;
+        PurchaseOrderSearchView::Args args;
+        args.filter = PurchaseOrderSearchFilter::purchase();
+        args.isPurchaseOrderSelectable = [](const PurchaseOrder &o) -> std::optional<bool> {
+            if (o.purchaseNumber == u"6105")
+                return false;
+            return std::nullopt;
+        };
+        args.onPurchaseOrderPressed = [&got](PurchaseOrderSearchView *, const PurchaseOrder &o) {
+            got << o.purchaseNumber;
+        };
+        auto *view = viewOf(std::move(args));
+        QTRY_COMPARE(rowsOf(view).size(), 3);
+        for (GlobalListItem *row : rowsOf(view))
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, row->height() / 2));
+        QTRY_COMPARE(got.size(), 2);
+        QVERIFY(!got.contains(QStringLiteral("6105")));
+        const auto chips = view->findChildren<GlobalChipWidget *>(QStringLiteral("supplierChip"));
+        const int disabled = int(std::count_if(chips.cbegin(), chips.cend(),
+            [](GlobalChipWidget *c) { return c->fillColor() == themeColors().muted; }));
+        QCOMPARE(disabled, 1);
+    }
+
+    void theReceivementFilterResetsToItsPreset()
+    {
+        PurchaseOrdersPage page(
+            h->repositories(), PurchaseOrdersPage::Kind::receivement, h->window.get());
+        page.resize(1300, 800);
+        page.show();
+        auto *cubit = page.view()->cubit();
+        QTRY_VERIFY(cubit->state().status == PaginatedSearchStatus::success);
+        std::unique_ptr<GlobalFilterDialog> dialog(PurchaseOrderSearchFilterDialog::build(
+            page.view(), PurchaseOrdersPage::statusesOf(PurchaseOrdersPage::Kind::receivement)));
+        // The receivement page does not offer new.
+        QStringList offered;
+        for (auto *tile : dialog->findChild<QWidget *>("statusSection")
+                              ->findChildren<GlobalCheckboxListTileWidget *>())
+            offered << tile->tile()->accessibleName();
+        QCOMPARE(offered,
+            (QStringList { label(PurchaseOrderStatusENUM::sentToSupplier),
+                label(PurchaseOrderStatusENUM::partiallyReceived),
+                label(PurchaseOrderStatusENUM::received),
+                label(PurchaseOrderStatusENUM::closed) }));
+        cubit->onStatusFilterToggled(PurchaseOrderStatusENUM::sentToSupplier);
+        cubit->onToggleStoreFilter(DemoTenant::store());
+        cubit->onHasConfirmedReceivementsChanged(true);
+        QVERIFY(cubit->state().filter != cubit->state().initialFilter);
+        GlobalButtonBody *reset = nullptr;
+        for (auto *button : dialog->findChildren<GlobalButtonBody *>())
+            if (button->accessibleName().startsWith(t().reset()))
+                reset = button;
+        QVERIFY(reset);
+        QTest::mouseClick(reset, Qt::LeftButton);
+        const auto &f = cubit->state().filter;
+        QCOMPARE(f.storeUids.value, QList<QString> { DemoTenant::store() });
+        QCOMPARE(f.status.value,
+            (QList { PurchaseOrderStatusENUM::sentToSupplier,
+                PurchaseOrderStatusENUM::partiallyReceived }));
+        QVERIFY(!f.hasConfirmedReceivements.value.value);
+    }
+};
+
+ZADU_TEST(TestPurchaseOrderSearch)
+#include "test_purchase_order_search.moc"

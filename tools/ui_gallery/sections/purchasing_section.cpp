@@ -1,0 +1,206 @@
+// The purchasing screens: the purchases and receivement pages with their
+// filter dialog, the purchase-order search dialog with a row refused, the
+// purchase order dialog over orders of each kind (new, sent, partly
+// received, received, in a foreign currency, with a package, with the
+// detailed amounts, during a keyboard move), the date dialogs, the sorting
+// popover and the create dialog. The lists and the create dialog reach no
+// backend and show their first state; the purchase order dialog is given
+// its order.
+
+#include "gallery_sections.h"
+
+#include "api/api_clients.h"
+#include "data/repository/currency_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/product_repository.h"
+#include "data/repository/purchase_repository.h"
+#include "data/repository/receivement_repository.h"
+#include "data/repository/store_repository.h"
+#include "data/repository/supplier_repository.h"
+#include "data/repository/warehouse_repository.h"
+#include "features/paging/global_filter_dialog.h"
+#include "features/purchasing/create_purchase_order/create_purchase_order_dialog.h"
+#include "features/purchasing/pages/purchase_orders_page.h"
+#include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
+#include "features/purchasing/purchase_order_open/purchase_order_items_table.h"
+#include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/purchasing/search/purchase_order_search_filter_dialog.h"
+#include "ui/tables/global_table.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+struct PurchasingGalleryRepositories {
+    std::unique_ptr<ApiClients> clients = ApiClients::build();
+    PurchaseRepository purchases { *clients->coreApi };
+    SupplierRepository suppliers { *clients->coreApi };
+    StoreRepository stores { *clients->coreApi };
+    ReceivementRepository receivements { *clients->coreApi };
+    ProductRepository products { *clients->coreApi };
+    CurrencyRepository currencies { *clients->coreApi };
+    WarehouseRepository warehouses { *clients->coreApi };
+    OrderRepository orders { *clients->coreApi };
+};
+
+PurchasingRepositories repositories()
+{
+    static auto *all = new PurchasingGalleryRepositories;
+    return { all->purchases, all->suppliers, all->stores, all->receivements, all->products,
+        all->currencies, all->warehouses, all->orders };
+}
+
+PurchaseOrderItem line(const QString &uid, const QString &name, const QString &sku, qint64 quantity,
+    qint64 price, qint64 sortOrder)
+{
+    PurchaseOrderItem item;
+    item.purchaseOrderItemUid = uid;
+    item.productUid = QStringLiteral("p-") + uid;
+    item.productName = name;
+    item.productSku = sku;
+    item.supplierSku = QStringLiteral("SUP-") + sku;
+    item.quantityOrdered = quantity;
+    item.unitPrice = price;
+    item.unitCost = price;
+    item.totalLinePrice = price * quantity / 100;
+    item.sortOrder = sortOrder;
+    item.createdAt = QDateTime(QDate(2026, 11, 20), QTime(9, 0));
+    item.expectedDeliveryDate = QDateTime(QDate(2026, 12, 20), QTime(0, 0));
+    return item;
+}
+
+PurchaseOrder order(PurchaseOrderStatusENUM status, const QString &currency = {})
+{
+    PurchaseOrder o;
+    o.purchaseOrderUid = QStringLiteral("gallery-po");
+    o.purchaseNumber = QStringLiteral("6102");
+    o.status = status;
+    o.storeUid = QStringLiteral("demo-store");
+    o.storeName = QStringLiteral("Demo Store Oslo");
+    o.supplierUid = QStringLiteral("demo-supplier-nordic");
+    o.supplierName = QStringLiteral("Nordic Wholesale");
+    o.createdBy = QStringLiteral("Anne Admin");
+    o.createdAt = QDateTime(QDate(2026, 11, 20), QTime(9, 0));
+    o.discountRate = 500;
+    o.freight = 4500;
+    o.note = QStringLiteral("Deliver at the back door");
+    if (!currency.isEmpty())
+        o.currency = { currency, 1150 };
+    o.items = { line(QStringLiteral("1"), QStringLiteral("USB-C cable 2 m"),
+                    QStringLiteral("CAB-200"), 2400, 9900, 100),
+        line(QStringLiteral("2"), QStringLiteral("Desk lamp"), QStringLiteral("LMP-1"), 500, 24900,
+            200),
+        line(QStringLiteral("3"), QStringLiteral("Desk mat"), QStringLiteral("MAT-1"), 600, 12900,
+            300) };
+    if (status == PurchaseOrderStatusENUM::partiallyReceived
+        || status == PurchaseOrderStatusENUM::received) {
+        for (auto &item : o.items) {
+            item.quantityReceived
+                = status == PurchaseOrderStatusENUM::received ? item.quantityOrdered : 200;
+            item.receivementItems << PurchaseReceivementItem {};
+        }
+    }
+    return o;
+}
+
+PurchaseOrder packageOrder()
+{
+    PurchaseOrder o = order(PurchaseOrderStatusENUM::new_);
+    auto package = line(
+        QStringLiteral("10"), QStringLiteral("Desk bundle"), QStringLiteral("BND-1"), 200, 0, 400);
+    auto lamp = line(QStringLiteral("11"), QStringLiteral("Desk lamp"), QStringLiteral("LMP-1"),
+        200, 24900, 500);
+    auto mat = line(
+        QStringLiteral("12"), QStringLiteral("Desk mat"), QStringLiteral("MAT-1"), 200, 12900, 600);
+    lamp.purchaseOrderItemLinks << PurchaseOrderItemLink { package.purchaseOrderItemUid,
+        PurchaseOrderLinkTypeResponseENUM::package };
+    mat.purchaseOrderItemLinks << PurchaseOrderItemLink { package.purchaseOrderItemUid,
+        PurchaseOrderLinkTypeResponseENUM::package };
+    package.purchaseOrderItemLinks << PurchaseOrderItemLink { lamp.purchaseOrderItemUid,
+        PurchaseOrderLinkTypeResponseENUM::packageComponent };
+    o.items << package << lamp << mat;
+    return o;
+}
+
+PurchaseOrderDialog *dialogOf(PurchaseOrder shown, bool details = false)
+{
+    auto *dialog = new PurchaseOrderDialog(repositories());
+    auto refresh = dialog->cubit()->onRefreshPurchaseOrder(std::move(shown));
+    Q_UNUSED(refresh)
+    if (details)
+        dialog->cubit()->onSetShowDetailedAmounts(true);
+    dialog->resize(1500, 760);
+    return dialog;
+}
+
+// A keyboard move two places down, with its marker and hints.
+QWidget *moving(bool ontoComponent)
+{
+    auto *dialog = dialogOf(ontoComponent ? packageOrder() : order(PurchaseOrderStatusENUM::new_));
+    auto *table = dialog->table();
+    const auto items = dialog->cubit()->state().items();
+    if (auto *row = table->rowOf(items.first().purchaseOrderItemUid)) {
+        row->setFocus();
+        const auto send = [row](Qt::Key key, Qt::KeyboardModifiers mods) {
+            QKeyEvent press(QEvent::KeyPress, key, mods);
+            QApplication::sendEvent(
+                QApplication::focusWidget() ? QApplication::focusWidget() : row, &press);
+        };
+        send(Qt::Key_M, Qt::ControlModifier);
+        for (int i = 0; i < (ontoComponent ? 4 : 2); ++i)
+            send(Qt::Key_Down, Qt::NoModifier);
+    }
+    return dialog;
+}
+
+QWidget *purchasesFilter(PurchaseOrdersPage::Kind kind)
+{
+    auto *page = new PurchaseOrdersPage(repositories(), kind);
+    auto *dialog = PurchaseOrderSearchFilterDialog::build(
+        page->view(), PurchaseOrdersPage::statusesOf(kind));
+    dialog->setParent(nullptr, dialog->windowFlags());
+    page->setParent(dialog);
+    page->hide();
+    return dialog;
+}
+
+} // namespace
+
+QList<GallerySection> purchasingGallerySections()
+{
+    using S = PurchaseOrderStatusENUM;
+    return {
+        { QStringLiteral("purchasing-purchases-page"), QStringLiteral("Purchases page"),
+            [] { return new PurchaseReceivementPurchasesPage(repositories()); } },
+        { QStringLiteral("purchasing-receivement-page"), QStringLiteral("Receivement page"),
+            [] { return new PurchaseReceivementReceivementPage(repositories()); } },
+        { QStringLiteral("purchasing-purchases-filter"), QStringLiteral("Purchases filter dialog"),
+            [] { return purchasesFilter(PurchaseOrdersPage::Kind::purchases); } },
+        { QStringLiteral("purchasing-receivement-filter"),
+            QStringLiteral("Receivement filter dialog"),
+            [] { return purchasesFilter(PurchaseOrdersPage::Kind::receivement); } },
+        { QStringLiteral("purchasing-order-new"), QStringLiteral("Purchase order, new"),
+            [] { return dialogOf(order(S::new_)); } },
+        { QStringLiteral("purchasing-order-sent"), QStringLiteral("Purchase order, sent"),
+            [] { return dialogOf(order(S::sentToSupplier)); } },
+        { QStringLiteral("purchasing-order-partial"),
+            QStringLiteral("Purchase order, partly received"),
+            [] { return dialogOf(order(S::partiallyReceived)); } },
+        { QStringLiteral("purchasing-order-received"), QStringLiteral("Purchase order, received"),
+            [] { return dialogOf(order(S::received)); } },
+        { QStringLiteral("purchasing-order-eur"),
+            QStringLiteral("Purchase order in EUR, detailed amounts"),
+            [] { return dialogOf(order(S::new_, QStringLiteral("EUR")), true); } },
+        { QStringLiteral("purchasing-order-package"),
+            QStringLiteral("Purchase order with a package"),
+            [] { return dialogOf(packageOrder()); } },
+        { QStringLiteral("purchasing-order-moving"),
+            QStringLiteral("Purchase order, keyboard move"), [] { return moving(false); } },
+        { QStringLiteral("purchasing-order-moving-refused"),
+            QStringLiteral("Purchase order, move onto a component"), [] { return moving(true); } },
+        { QStringLiteral("purchasing-create"), QStringLiteral("Create purchase order"),
+            [] { return CreatePurchaseOrderDialog::build(nullptr, repositories()); } },
+    };
+}
