@@ -8,6 +8,7 @@
 #include "shell/menu/menu_entry_actions.h"
 #include "shell/orders/order_screens.h"
 #include "shell/reports/report_screens.h"
+#include "shell/service/service_dialogs.h"
 
 #include <QHash>
 
@@ -131,8 +132,9 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
                 Item::makeButton(openCashControlReport(), text.cashControlReport()),
             },
             text.reports()),
-        info.tenantHasServiceExtension() ? page(AppPageENUM::service, text.service())
-                                         : Item::unavailablePage(text.service()),
+        info.tenantHasServiceExtension()
+            ? Item::makePage(serviceOrdersPageBuilder(), AppPageENUM::service, text.service())
+            : Item::unavailablePage(text.service()),
         Item::spacer(),
         Item::divider(),
         Item::makeButton(openSettings(), text.settings()),
