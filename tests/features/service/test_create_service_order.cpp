@@ -116,7 +116,7 @@ private Q_SLOTS:
         cubit->onReadyAtEstimateChanged(std::nullopt);
         cubit->onReadyAtNeededChanged(QDate(2030, 1, 3));
         await(cubit->onSubmitted());
-        QCOMPARE(cubit->state().submitState.status, AsyncStatus::complete);
+        QVERIFY(cubit->state().submitState.status == AsyncStatus::complete);
         QCOMPARE(creates().size(), 1);
         const QJsonObject body = ServiceHarness::body(creates().first());
         QCOMPARE(body.value(u"title").toString(u"absent"_qs), QString());
@@ -135,10 +135,10 @@ private Q_SLOTS:
         auto cubit = form();
         cubit->onCustomerChanged(kari());
         await(cubit->onSubmitted());
-        QCOMPARE(cubit->state().submitState.status, AsyncStatus::error);
+        QVERIFY(cubit->state().submitState.status == AsyncStatus::error);
         QVERIFY(creates().isEmpty());
         cubit->onTitleChanged(u"x"_qs);
-        QCOMPARE(cubit->state().submitState.status, AsyncStatus::idle);
+        QVERIFY(cubit->state().submitState.status == AsyncStatus::idle);
     }
 };
 

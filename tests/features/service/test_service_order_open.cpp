@@ -241,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(seen.count(AsyncStatus::complete), status == int(AsyncStatus::complete) ? 1 : 0);
         if (status == int(AsyncStatus::complete)) {
             QVERIFY(QFile::exists(record->lastPath));
-            QCOMPARE(cubit->state().downloadReportPdfState.status, AsyncStatus::complete);
+            QVERIFY(cubit->state().downloadReportPdfState.status == AsyncStatus::complete);
         }
         FileSaveDialog::setInstance(nullptr);
     }
