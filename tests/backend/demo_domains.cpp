@@ -7,6 +7,7 @@
 #include "demo_order_credit.h"
 #include "demo_order_deliver_out.h"
 #include "demo_purchasing.h"
+#include "demo_service_orders.h"
 #include "demo_warehouses.h"
 
 namespace standin {
@@ -32,6 +33,7 @@ void registerDemoTenant(Backend &backend)
     registerLabelDemo(backend);
     registerPricelistDemo(backend);
     registerPurchasingPartiesDemo(backend);
+    registerServiceOrderDemo(backend);
 }
 
 } // namespace standin

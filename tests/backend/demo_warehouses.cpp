@@ -45,12 +45,13 @@ struct DemoStore {
     const char *uid;
     const char *name;
     const char *organization;
+    bool hasWorkshop = false;
 };
 
 // Names as the register holds them, lower-case first letters included.
 constexpr DemoStore kStores[] = {
-    { kDemoStore, "Demo Store Oslo", "demo-organization" },
-    { "demo-store-bergen", "Demo Store Bergen", "demo-organization" },
+    { kDemoStore, "Demo Store Oslo", "demo-organization", true },
+    { "demo-store-bergen", "Demo Store Bergen", "demo-organization", true },
     { "demo-store-trondheim", "Demo Store Trondheim", "demo-organization" },
     { "demo-store-sandvika", "Kiosk Sandvika", "demo-organization-kiosk" },
     { "demo-store-lillestrom", "butikk Lillestrøm", "demo-organization-kiosk" },
@@ -65,7 +66,26 @@ bool heldAnywhere(const QString &serialnumber)
     return false;
 }
 
+wire::StoreResponseSchema storeRecord(const DemoStore &store)
+{
+    wire::StoreResponseSchema record;
+    record.storeUid = QString::fromLatin1(store.uid);
+    record.name = QString::fromUtf8(store.name);
+    record.organizationUid = QString::fromLatin1(store.organization);
+    record.hasWorkShop = store.hasWorkshop;
+    return record;
+}
+
 } // namespace
+
+std::optional<wire::StoreResponseSchema> demoTenantStore(const QString &storeUid)
+{
+    for (const DemoStore &store : kStores) {
+        if (storeUid == QLatin1String(store.uid))
+            return storeRecord(store);
+    }
+    return std::nullopt;
+}
 
 void registerWarehouseDemo(Backend &backend)
 {
@@ -107,11 +127,7 @@ void registerWarehouseDemo(Backend &backend)
             for (const DemoStore &store : kStores) {
                 if (!organization.isEmpty() && organization != QLatin1String(store.organization))
                     continue;
-                wire::StoreResponseSchema record;
-                record.storeUid = QString::fromLatin1(store.uid);
-                record.name = QString::fromUtf8(store.name);
-                record.organizationUid = QString::fromLatin1(store.organization);
-                stores << record;
+                stores << storeRecord(store);
             }
             return recordReply(pageOf<wire::StoreListResponse>(stores, request, 20));
         });

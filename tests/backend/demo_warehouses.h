@@ -6,8 +6,12 @@
 
 #include "standin_backend.h"
 
+#include "wire/parties/store_schemas.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace standin {
 
@@ -30,5 +34,9 @@ const QList<OtherStoreWarehouse> &otherStoreWarehouses();
 const QHash<QString, QStringList> &serialnumbersInStock();
 
 void registerWarehouseDemo(Backend &backend);
+
+// One of the tenant's stores as the register lists it ("demo-store" and
+// "demo-store-bergen" have a workshop); none for a store it does not hold.
+std::optional<wire::StoreResponseSchema> demoTenantStore(const QString &storeUid);
 
 } // namespace standin

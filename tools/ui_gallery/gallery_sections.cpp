@@ -50,6 +50,7 @@ QList<GallerySection> gallerySections()
     all += paymentGallerySections();
     all += reportsGallerySections();
     all += purchasingGallerySections();
+    all += serviceGallerySections();
     return all;
 }
 

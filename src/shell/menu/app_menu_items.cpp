@@ -10,6 +10,7 @@
 #include "shell/products/products_pages.h"
 #include "shell/purchasing/purchasing_screens.h"
 #include "shell/reports/report_screens.h"
+#include "shell/service/service_dialogs.h"
 
 #include <QHash>
 
@@ -136,8 +137,9 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
                 Item::makeButton(openCashControlReport(), text.cashControlReport()),
             },
             text.reports()),
-        info.tenantHasServiceExtension() ? page(AppPageENUM::service, text.service())
-                                         : Item::unavailablePage(text.service()),
+        info.tenantHasServiceExtension()
+            ? Item::makePage(serviceOrdersPageBuilder(), AppPageENUM::service, text.service())
+            : Item::unavailablePage(text.service()),
         Item::spacer(),
         Item::divider(),
         Item::makeButton(openSettings(), text.settings()),

@@ -13,6 +13,7 @@
 #include "shell/app_repositories.h"
 #include "shell/connection/session_token_bridge.h"
 #include "shell/customers/customer_dialogs.h"
+#include "shell/service/service_dialogs.h"
 #include "shell/error_reporting/http_error_reporter.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "shell/products/product_dialogs.h"
@@ -86,6 +87,7 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     into.repositories = std::make_unique<AppRepositories>(*into.clients);
     installProductDialogs(*into.repositories);
     installCustomerDialogs(*into.repositories);
+    installServiceDialogs(*into.repositories);
 
     ErrorReporter::setInstance(std::make_unique<HttpErrorReporter>(
         options.errorReportEndpoint.value_or(HttpErrorReporter::configuredEndpoint())));
@@ -97,6 +99,7 @@ void stopApplication()
     ErrorReporter::setInstance(nullptr);
     TypeaheadDialogs::setInstance(nullptr);
     removeCustomerDialogs();
+    removeServiceDialogs();
     setSaleFlowRepositories({});
     RequestLog::setInstance(nullptr);
     FileSaveDialog::setInstance(nullptr);

@@ -3,6 +3,7 @@
 #include "foundation/exceptions.h"
 #include "ui/dialogs/window_await.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
@@ -10,6 +11,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
+
+#include <QCoroSignal>
 
 #include <cmath>
 
@@ -108,4 +111,17 @@ QCoro::Task<bool> printPdf(QPdfDocument &document, const QString &jobName, QWidg
     if (!printPdfDocument(document, *printer))
         throw AppException(QStringLiteral("The document could not be printed"));
     co_return true;
+}
+
+QCoro::Task<bool> printPdfBytes(QByteArray pdf, QString jobName, QWidget *parent)
+{
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&buffer);
+    while (document.status() == QPdfDocument::Status::Loading)
+        co_await qCoro(&document, &QPdfDocument::statusChanged);
+    if (document.status() != QPdfDocument::Status::Ready)
+        throw AppException(QStringLiteral("The document is not a readable PDF"));
+    co_return co_await printPdf(document, jobName, parent);
 }

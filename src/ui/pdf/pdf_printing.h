@@ -5,6 +5,7 @@
 // The host dialog is in force unless a test installs another (one that
 // points the printer at a PDF file and accepts, or one that cancels).
 
+#include <QByteArray>
 #include <QString>
 
 #include <QCoroTask>
@@ -48,3 +49,6 @@ bool printPdfDocument(QPdfDocument &document, QPrinter &printer);
 // True when the document went to the printer, false when the user
 // cancelled; throws AppException when printing failed.
 QCoro::Task<bool> printPdf(QPdfDocument &document, const QString &jobName, QWidget *parent);
+// The same for a document given as its bytes; throws AppException when they
+// are no readable PDF.
+QCoro::Task<bool> printPdfBytes(QByteArray pdf, QString jobName, QWidget *parent);

@@ -1,0 +1,572 @@
+#include "features/service/service_order_open/service_order_open_cubit.h"
+
+#include "data/repository/customer_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/purchase_repository.h"
+#include "data/repository/rma_order_repository.h"
+#include "data/repository/service_repository.h"
+#include "data/repository/store_repository.h"
+#include "data/support/files/file_download.h"
+#include "data/support/flows/start_flow.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+#include "ui/pdf/pdf_printing.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace {
+
+bool isBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+QString unexpectedFailure()
+{
+    return t().somethingWentWrong();
+}
+
+// The failure text of an operation, none when it succeeded.
+template <class Operation> QCoro::Task<std::optional<QString>> failureOf(Operation operation)
+{
+    std::optional<QString> failure;
+    try {
+        co_await operation();
+    } catch (...) {
+        failure = exceptionMessage(std::current_exception());
+    }
+    co_return failure;
+}
+
+std::optional<QDateTime> asUtc(const Wrapped<QDateTime> &date)
+{
+    if (!date.value || !date.value->isValid())
+        return std::nullopt;
+    return date.value->toUTC();
+}
+
+} // namespace
+
+ServiceOrderDetailsFormData ServiceOrderDetailsFormData::fromServiceOrder(const ServiceOrder &order)
+{
+    ServiceOrderDetailsFormData form;
+    form.priority = order.priority;
+    form.requiresPriceEstimate = order.requiresPriceEstimate;
+    form.warranty = order.warranty;
+    form.maxPrice = { order.maxPrice };
+    form.estimatedPrice = { order.estimatedPrice };
+    form.readyAtEstimate = { readyDateOf(order.readyAtEstimate, order.createdAt) };
+    form.readyAtNeeded = { readyDateOf(order.readyAtNeeded, order.createdAt) };
+    return form;
+}
+
+std::optional<QDateTime> readyDateOf(const QDateTime &date, const QDateTime &createdAt)
+{
+    if (!date.isValid() || date <= createdAt)
+        return std::nullopt;
+    return date;
+}
+
+ServiceOrderOpenCubit::ServiceOrderOpenCubit(QString serviceOrderUid, QString storeUid,
+    VivoDudu user, bool isCompactView, ServiceOrderOpenRepositories repositories,
+    std::function<std::optional<TenantUser>()> signedInTenantUser, QObject *parent)
+    : Cubit(ServiceOrderOpenState { .isCompactView = isCompactView }, parent)
+    , m_serviceOrderUid(std::move(serviceOrderUid))
+    , m_storeUid(std::move(storeUid))
+    , m_user(std::move(user))
+    , m_repositories(repositories)
+    , m_signedInTenantUser(std::move(signedInTenantUser))
+{
+}
+
+std::optional<QString> ServiceOrderOpenCubit::signedInTenantUserUid() const
+{
+    const auto user = m_signedInTenantUser ? m_signedInTenantUser() : std::nullopt;
+    if (!user || user->tenantUserUid.isEmpty())
+        return std::nullopt;
+    return user->tenantUserUid;
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onInit()
+{
+    return fetchData(true);
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onRefresh()
+{
+    return fetchData(false);
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::fetchData(bool emitInProgress)
+{
+    const auto alive = lifeGuard();
+    const auto order = co_await fetchServiceOrder(emitInProgress);
+    if (!alive)
+        co_return;
+    co_await fetchServiceHoursEntries(emitInProgress);
+    // The rest is read around the order: without one there is nothing to read.
+    if (!alive || !order)
+        co_return;
+    co_await fetchOrderItem(emitInProgress);
+    if (!alive)
+        co_return;
+    co_await fetchStore(emitInProgress);
+    if (!alive)
+        co_return;
+    co_await fetchServiceTypeStatuses(emitInProgress);
+    if (!alive)
+        co_return;
+    co_await fetchCustomer(emitInProgress);
+    if (!alive)
+        co_return;
+    co_await fetchOrder(emitInProgress);
+    if (!alive)
+        co_return;
+    co_await fetchRMAOrder(emitInProgress);
+    if (!alive)
+        co_return;
+    co_await fetchPurchaseOrder();
+}
+
+QCoro::Task<std::optional<ServiceOrder>> ServiceOrderOpenCubit::fetchServiceOrder(
+    bool emitInProgress)
+{
+    const auto alive = lifeGuard();
+    if (emitInProgress)
+        emitState(state().copyWith({ .serviceOrder = AsyncData<ServiceOrder>::inProgress() }));
+    auto fetch
+        = [repository = m_repositories.service, uid = m_serviceOrderUid, store = m_storeUid,
+              tenant = tenantUid()] { return repository->getServiceOrder(uid, store, tenant); };
+    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(fetch));
+    if (!alive)
+        co_return std::nullopt;
+    if (result.isComplete()) {
+        std::optional<ServiceOrder> order = result.data;
+        emitState(state().copyWith({ .serviceOrder = std::move(result) }));
+        co_return order;
+    }
+    // A refresh that cannot read the order again keeps the one shown, with
+    // the failure beside it for the banner.
+    result.data = state().serviceOrder.data;
+    emitState(state().copyWith({ .serviceOrder = std::move(result) }));
+    co_return std::nullopt;
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::fetchServiceHoursEntries(bool emitInProgress)
+{
+    const auto alive = lifeGuard();
+    using Data = AsyncData<QList<ServiceHoursEntry>>;
+    if (emitInProgress)
+        emitState(state().copyWith({ .serviceHoursEntries = Data::inProgress() }));
+    auto fetch = [repository = m_repositories.service, uid = m_serviceOrderUid, store = m_storeUid,
+                     tenant = tenantUid()]() -> QCoro::Task<QList<ServiceHoursEntry>> {
+        const auto list = co_await repository->listServiceHoursEntries(uid, store, tenant);
+        co_return list.items;
+    };
+    auto result = co_await Data::guard(std::move(fetch));
+    if (alive)
+        emitState(state().copyWith({ .serviceHoursEntries = std::move(result) }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::fetchOrderItem(bool emitInProgress)
+{
+    const auto alive = lifeGuard();
+    const ServiceOrder *held = state().heldServiceOrder();
+    if (!held || isBlank(held->orderUid))
+        co_return;
+    using Data = AsyncData<OrderItem>;
+    if (emitInProgress)
+        emitState(state().copyWith({ .salesOrderItem = Data::inProgress() }));
+    auto fetch = [repository = m_repositories.orders, orderUid = held->orderUid,
+                     lineUid = held->orderProductLineUid, store = m_storeUid,
+                     tenant = tenantUid()]() -> QCoro::Task<OrderItem> {
+        const Order order = co_await repository->getOrder(orderUid, store, tenant);
+        for (const OrderItem &item : order.items) {
+            if (item.orderItemUid == lineUid)
+                co_return item;
+        }
+        throw AppException(QStringLiteral("The order has no line ") + lineUid);
+    };
+    auto result = co_await Data::guard(std::move(fetch));
+    if (alive)
+        emitState(state().copyWith({ .salesOrderItem = std::move(result) }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::fetchStore(bool emitInProgress)
+{
+    const auto alive = lifeGuard();
+    const ServiceOrder *held = state().heldServiceOrder();
+    if (!held)
+        co_return;
+    using Data = AsyncData<Store>;
+    if (emitInProgress)
+        emitState(state().copyWith({ .store = Data::inProgress() }));
+    auto fetch = [repository = m_repositories.stores, store = held->storeUid,
+                     tenant = tenantUid()] { return repository->getStoreDetails(store, tenant); };
+    auto result = co_await Data::guard(std::move(fetch));
+    if (alive)
+        emitState(state().copyWith({ .store = std::move(result) }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::fetchServiceTypeStatuses(bool emitInProgress)
+{
+    const auto alive = lifeGuard();
+    const ServiceOrder *held = state().heldServiceOrder();
+    if (!held)
+        co_return;
+    using Data = AsyncData<QList<ServiceStatusWithPosition>>;
+    if (emitInProgress)
+        emitState(state().copyWith({ .serviceStatuses = Data::inProgress() }));
+    auto fetch = [repository = m_repositories.service, type = held->serviceTypeUid,
+                     tenant = tenantUid()]() -> QCoro::Task<QList<ServiceStatusWithPosition>> {
+        const ServiceType serviceType = co_await repository->getServiceType(type, tenant);
+        // Shown in position order, whatever order the backend lists them in.
+        QList<ServiceStatusWithPosition> statuses = serviceType.serviceStatuses;
+        std::stable_sort(statuses.begin(), statuses.end(),
+            [](const auto &a, const auto &b) { return a.position < b.position; });
+        co_return statuses;
+    };
+    auto result = co_await Data::guard(std::move(fetch));
+    if (alive)
+        emitState(state().copyWith({ .serviceStatuses = std::move(result) }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::fetchCustomer(bool emitInProgress)
+{
+    const auto alive = lifeGuard();
+    const ServiceOrder *held = state().heldServiceOrder();
+    if (!held)
+        co_return;
+    using Data = AsyncData<Customer>;
+    if (emitInProgress)
+        emitState(state().copyWith({ .customer = Data::inProgress() }));
+    auto fetch = [repository = m_repositories.customers, uid = held->customerUid,
+                     tenant = tenantUid()] { return repository->getCustomer(uid, tenant); };
+    auto result = co_await Data::guard(std::move(fetch));
+    if (alive)
+        emitState(state().copyWith({ .customer = std::move(result) }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::fetchOrder(bool emitInProgress)
+{
+    const auto alive = lifeGuard();
+    const ServiceOrder *held = state().heldServiceOrder();
+    if (!held || isBlank(held->orderUid))
+        co_return;
+    using Data = AsyncData<Order>;
+    if (emitInProgress)
+        emitState(state().copyWith({ .salesOrder = Data::inProgress() }));
+    auto fetch = [repository = m_repositories.orders, uid = held->orderUid, store = m_storeUid,
+                     tenant = tenantUid()] { return repository->getOrder(uid, store, tenant); };
+    auto result = co_await Data::guard(std::move(fetch));
+    if (alive)
+        emitState(state().copyWith({ .salesOrder = std::move(result) }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::fetchRMAOrder(bool emitInProgress)
+{
+    const auto alive = lifeGuard();
+    const ServiceOrder *held = state().heldServiceOrder();
+    if (!held)
+        co_return;
+    using Data = AsyncData<RMAOrder>;
+    if (emitInProgress)
+        emitState(state().copyWith({ .rmaOrder = Data::inProgress() }));
+    if (isBlank(held->rmaOrderUid)) {
+        emitState(state().copyWith({ .rmaOrder = Data::idle() }));
+        co_return;
+    }
+    auto fetch = [repository = m_repositories.rmaOrders, uid = held->rmaOrderUid,
+                     tenant = tenantUid()] { return repository->getRMAOrder(uid, tenant); };
+    auto result = co_await Data::guard(std::move(fetch));
+    if (alive)
+        emitState(state().copyWith({ .rmaOrder = std::move(result) }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::fetchPurchaseOrder()
+{
+    const auto alive = lifeGuard();
+    const auto &line = state().salesOrderItem.data;
+    if (!line)
+        co_return;
+    using Data = AsyncData<PurchaseOrder>;
+    const auto &reserved = line->reservationDetails.purchaseOrder;
+    if (!reserved || isBlank(reserved->purchaseOrderUid)) {
+        emitState(state().copyWith({ .purchaseOrder = Data::idle() }));
+        co_return;
+    }
+    emitState(state().copyWith({ .purchaseOrder = Data::inProgress() }));
+    auto fetch = [repository = m_repositories.purchases, uid = reserved->purchaseOrderUid,
+                     store = m_storeUid, tenant = tenantUid()] {
+        return repository->getPurchaseOrder(uid, store, tenant);
+    };
+    auto result = co_await Data::guard(std::move(fetch));
+    if (alive)
+        emitState(state().copyWith({ .purchaseOrder = std::move(result) }));
+}
+
+void ServiceOrderOpenCubit::onIsCompactViewChanged(bool isCompactView)
+{
+    if (isCompactView != state().isCompactView)
+        emitState(state().copyWith({ .isCompactView = isCompactView }));
+}
+
+std::optional<ServiceOrderCreate> ServiceOrderOpenCubit::baseUpdate() const
+{
+    const ServiceOrder *held = state().heldServiceOrder();
+    if (!held)
+        return std::nullopt;
+    ServiceOrderCreate update;
+    update.customerUid = held->customerUid;
+    update.serviceTypeUid = held->serviceTypeUid;
+    update.title = held->title;
+    update.description = held->description;
+    update.priority = held->priority;
+    // The body always carries these two: sending the held values keeps an
+    // unrelated change from clearing them.
+    update.requiresPriceEstimate = held->requiresPriceEstimate;
+    update.warranty = held->warranty;
+    return update;
+}
+
+QCoro::Task<ServiceOrder> ServiceOrderOpenCubit::sendUpdate(ServiceOrderCreate update)
+{
+    return m_repositories.service->updateServiceOrder(
+        m_serviceOrderUid, std::move(update), m_storeUid, tenantUid());
+}
+
+QCoro::Task<ServiceOrder> ServiceOrderOpenCubit::updateServiceOrder(
+    std::optional<QString> title, std::optional<QString> description)
+{
+    auto update = baseUpdate();
+    if (!update)
+        throw AppException(unexpectedFailure());
+    if (title)
+        update->title = *title;
+    if (description)
+        update->description = *description;
+    co_return co_await sendUpdate(std::move(*update));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onServiceStatusUpdated(QString serviceStatusUid)
+{
+    const auto alive = lifeGuard();
+    using Op = AsyncState<ServiceStateENUM>;
+    emitState(state().copyWith({ .updateServiceStatusState = Op::inProgress() }));
+    ServiceEventCreate event;
+    event.serviceStatusUid = serviceStatusUid;
+    event.visibility = VisibilityENUM::public_;
+    auto send = [repository = m_repositories.service, event, uid = m_serviceOrderUid,
+                    store = m_storeUid, tenant = tenantUid()]() -> QCoro::Task<> {
+        co_await repository->createServiceOrderEvent(event, uid, store, tenant);
+    };
+    const auto failure = co_await failureOf(std::move(send));
+    if (!alive)
+        co_return;
+    if (failure) {
+        emitState(state().copyWith({ .updateServiceStatusState = Op::failed(*failure) }));
+        co_return;
+    }
+    emitState(state().copyWith({ .updateServiceStatusState = Op::complete() }));
+    // The order's new status and state are read back.
+    startFlow(this, onRefresh());
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onAssignedUserChanged(std::optional<TenantUser> user)
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .updateAssignedUserState = AsyncState<>::inProgress() }));
+    auto update = baseUpdate();
+    if (!update) {
+        emitState(state().copyWith(
+            { .updateAssignedUserState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_return;
+    }
+    update->assignedUserUid = user ? user->tenantUserUid : QString();
+    auto send = [this, update = *update] { return sendUpdate(update); };
+    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
+    if (!alive)
+        co_return;
+    if (!result.isComplete()) {
+        emitState(state().copyWith(
+            { .updateAssignedUserState = AsyncState<>::failed(result.error.value_or(QString())) }));
+        co_return;
+    }
+    emitState(state().copyWith({ .serviceOrder = std::move(result),
+        .updateAssignedUserState = AsyncState<>::complete() }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onAssignToSignedInUser()
+{
+    return onAssignedUserChanged(m_signedInTenantUser ? m_signedInTenantUser() : std::nullopt);
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onUpdateServiceOrderDetails(ServiceOrderDetailsFormData form)
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .updateServiceOrderDetailsState = AsyncState<>::inProgress() }));
+    auto update = baseUpdate();
+    if (!update) {
+        emitState(state().copyWith(
+            { .updateServiceOrderDetailsState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_return;
+    }
+    const ServiceOrder *held = state().heldServiceOrder();
+    if (!isBlank(held->rmaOrderItemUid))
+        update->rmaOrderItemUid = held->rmaOrderItemUid;
+    update->priority = form.priority;
+    update->requiresPriceEstimate = form.requiresPriceEstimate;
+    update->warranty = form.warranty;
+    // An emptied price goes out as 0; an emptied date not at all.
+    update->estimatedPrice = form.estimatedPrice.value.value_or(0);
+    update->maxPrice = form.maxPrice.value.value_or(0);
+    update->readyAtEstimate = asUtc(form.readyAtEstimate);
+    update->readyAtNeeded = asUtc(form.readyAtNeeded);
+    auto send = [this, update = *update] { return sendUpdate(update); };
+    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
+    if (!alive)
+        co_return;
+    if (!result.isComplete()) {
+        emitState(state().copyWith({ .updateServiceOrderDetailsState
+            = AsyncState<>::failed(result.error.value_or(QString())) }));
+        co_return;
+    }
+    emitState(state().copyWith({ .serviceOrder = std::move(result),
+        .updateServiceOrderDetailsState = AsyncState<>::complete() }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onServiceTypeChanged(QString serviceTypeUid)
+{
+    const auto alive = lifeGuard();
+    using Op = AsyncState<QString>;
+    emitState(state().copyWith({ .updateServiceTypeState = Op::inProgress() }));
+    auto update = baseUpdate();
+    if (!update) {
+        emitState(state().copyWith({ .updateServiceTypeState = Op::failed(unexpectedFailure()) }));
+        co_return;
+    }
+    update->serviceTypeUid = serviceTypeUid;
+    auto send = [this, update = *update] { return sendUpdate(update); };
+    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
+    if (!alive)
+        co_return;
+    if (!result.isComplete()) {
+        emitState(state().copyWith(
+            { .updateServiceTypeState = Op::failed(result.error.value_or(QString())) }));
+        co_return;
+    }
+    emitState(
+        state().copyWith({ .updateServiceTypeState = Op::complete(result.data->serviceTypeName) }));
+    // The new type brings its own statuses: everything is read again.
+    startFlow(this, fetchData(false));
+}
+
+void ServiceOrderOpenCubit::onServiceOrderUpdated(ServiceOrder order)
+{
+    emitState(
+        state().copyWith({ .serviceOrder = AsyncData<ServiceOrder>::complete(std::move(order)) }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onCustomerChanged(Customer customer)
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .customerUpdateState = AsyncState<>::inProgress() }));
+    auto update = baseUpdate();
+    if (!update) {
+        emitState(
+            state().copyWith({ .customerUpdateState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_return;
+    }
+    update->customerUid = customer.customerUid;
+    auto send = [this, update = *update] { return sendUpdate(update); };
+    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
+    if (!alive)
+        co_return;
+    if (!result.isComplete()) {
+        emitState(state().copyWith(
+            { .customerUpdateState = AsyncState<>::failed(result.error.value_or(QString())) }));
+        co_return;
+    }
+    emitState(state().copyWith({ .serviceOrder = std::move(result),
+        .customer = AsyncData<Customer>::complete(std::move(customer)),
+        .customerUpdateState = AsyncState<>::complete() }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onDelete()
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .deleteServiceOrderState = AsyncState<>::inProgress() }));
+    auto remove
+        = [repository = m_repositories.service, uid = m_serviceOrderUid, store = m_storeUid,
+              tenant = tenantUid()] { return repository->deleteServiceOrder(uid, store, tenant); };
+    const auto failure = co_await failureOf(std::move(remove));
+    if (!alive)
+        co_return;
+    emitState(state().copyWith({ .deleteServiceOrderState
+        = failure ? AsyncState<>::failed(*failure) : AsyncState<>::complete() }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onPrintReportPdf()
+{
+    const auto alive = lifeGuard();
+    const ServiceOrder *held = state().heldServiceOrder();
+    if (!held) {
+        emitState(
+            state().copyWith({ .printReportPdfState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_return;
+    }
+    emitState(state().copyWith({ .printReportPdfState = AsyncState<>::inProgress() }));
+    auto print = [repository = m_repositories.service, uid = held->serviceOrderUid,
+                     store = held->storeUid, tenant = tenantUid(),
+                     job = t().service() + u' ' + held->serviceNumber]() -> QCoro::Task<bool> {
+        const Base64EncodedFile file
+            = co_await repository->getServiceOrderReportAsPdf(uid, store, tenant);
+        co_return co_await printPdfBytes(
+            QByteArray::fromBase64(file.content.toLatin1()), job, QApplication::activeWindow());
+    };
+    const auto printed = co_await AsyncData<bool>::guard(std::move(print));
+    if (!alive)
+        co_return;
+    if (printed.isError())
+        emitState(state().copyWith(
+            { .printReportPdfState = AsyncState<>::failed(printed.error.value_or(QString())) }));
+    else
+        emitState(state().copyWith({ .printReportPdfState
+            = *printed.data ? AsyncState<>::complete() : AsyncState<>::idle() }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onDownloadReportPdf()
+{
+    const auto alive = lifeGuard();
+    using Op = AsyncState<QString>;
+    const ServiceOrder *held = state().heldServiceOrder();
+    const auto &store = state().store.data;
+    if (!held || !store) {
+        emitState(state().copyWith({ .downloadReportPdfState = Op::failed(unexpectedFailure()) }));
+        co_return;
+    }
+    emitState(state().copyWith({ .downloadReportPdfState = Op::inProgress() }));
+    // Both parts are backend text: the name goes through the rule of
+    // every saved name, so a store name cannot point the file elsewhere.
+    const QString name
+        = cleanBaseName(t().serviceOrderDownloadPdfFilename(held->serviceNumber, store->name));
+    auto save = [name, repository = m_repositories.service, uid = held->serviceOrderUid,
+                    storeUid = held->storeUid,
+                    tenant = tenantUid()]() -> QCoro::Task<std::optional<QString>> {
+        const Base64EncodedFile file
+            = co_await repository->getServiceOrderReportAsPdf(uid, storeUid, tenant);
+        co_return co_await downloadFile(file, name);
+    };
+    const auto saved = co_await AsyncData<std::optional<QString>>::guard(std::move(save));
+    if (!alive)
+        co_return;
+    // Done only once the file was written; a cancelled save dialog says nothing.
+    if (saved.isError())
+        emitState(state().copyWith(
+            { .downloadReportPdfState = Op::failed(saved.error.value_or(QString())) }));
+    else
+        emitState(state().copyWith(
+            { .downloadReportPdfState = *saved.data ? Op::complete(name) : Op::idle() }));
+}

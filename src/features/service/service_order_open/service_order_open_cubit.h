@@ -1,0 +1,88 @@
+#pragma once
+// The state holder of one open service order dialog: loads the order and
+// everything shown around it step by step, and carries out each change
+// through the repositories. Every operation reports only through the state;
+// nothing is thrown to the dialog. A refresh shows no working states and
+// keeps the order it had when the order cannot be read again.
+
+#include "data/models/parties/tenant_user_model.h"
+#include "data/models/service/service_request_model.h"
+#include "data/support/cubit/cubit.h"
+#include "data/support/session/vivo_dudu.h"
+#include "features/service/service_order_open/service_order_details_form_data.h"
+#include "features/service/service_order_open/service_order_open_state.h"
+
+#include <QCoroTask>
+
+#include <functional>
+
+class CustomerRepository;
+class OrderRepository;
+class PurchaseRepository;
+class RMAOrderRepository;
+class ServiceRepository;
+class StoreRepository;
+
+struct ServiceOrderOpenRepositories {
+    ServiceRepository *service = nullptr;
+    CustomerRepository *customers = nullptr;
+    OrderRepository *orders = nullptr;
+    StoreRepository *stores = nullptr;
+    PurchaseRepository *purchases = nullptr;
+    RMAOrderRepository *rmaOrders = nullptr;
+};
+
+class ServiceOrderOpenCubit final : public Cubit<ServiceOrderOpenState> {
+public:
+    // signedInTenantUser: the tenant user signed in now ("Assign to me").
+    ServiceOrderOpenCubit(QString serviceOrderUid, QString storeUid, VivoDudu user,
+        bool isCompactView, ServiceOrderOpenRepositories repositories,
+        std::function<std::optional<TenantUser>()> signedInTenantUser, QObject *parent = nullptr);
+
+    const QString &serviceOrderUid() const { return m_serviceOrderUid; }
+    const QString &storeUid() const { return m_storeUid; }
+    std::optional<QString> signedInTenantUserUid() const;
+
+    QCoro::Task<> onInit();
+    QCoro::Task<> onRefresh();
+
+    void onIsCompactViewChanged(bool isCompactView);
+    QCoro::Task<> onServiceStatusUpdated(QString serviceStatusUid);
+    QCoro::Task<> onAssignedUserChanged(std::optional<TenantUser> user);
+    QCoro::Task<> onAssignToSignedInUser();
+    QCoro::Task<> onUpdateServiceOrderDetails(ServiceOrderDetailsFormData form);
+    QCoro::Task<> onServiceTypeChanged(QString serviceTypeUid);
+    void onServiceOrderUpdated(ServiceOrder order);
+    QCoro::Task<> onCustomerChanged(Customer customer);
+    QCoro::Task<> onDelete();
+    QCoro::Task<> onPrintReportPdf();
+    QCoro::Task<> onDownloadReportPdf();
+
+    // The title-or-description update, sent; the order it answers with.
+    QCoro::Task<ServiceOrder> updateServiceOrder(
+        std::optional<QString> title, std::optional<QString> description);
+
+private:
+    QCoro::Task<> fetchData(bool emitInProgress);
+    QCoro::Task<std::optional<ServiceOrder>> fetchServiceOrder(bool emitInProgress);
+    QCoro::Task<> fetchServiceHoursEntries(bool emitInProgress);
+    QCoro::Task<> fetchOrderItem(bool emitInProgress);
+    QCoro::Task<> fetchStore(bool emitInProgress);
+    QCoro::Task<> fetchServiceTypeStatuses(bool emitInProgress);
+    QCoro::Task<> fetchCustomer(bool emitInProgress);
+    QCoro::Task<> fetchOrder(bool emitInProgress);
+    QCoro::Task<> fetchRMAOrder(bool emitInProgress);
+    QCoro::Task<> fetchPurchaseOrder();
+    // The update built from the held order: customer, type, title,
+    // description and priority as held.
+    std::optional<ServiceOrderCreate> baseUpdate() const;
+    QCoro::Task<ServiceOrder> sendUpdate(ServiceOrderCreate update);
+
+    QString tenantUid() const { return m_user.tenantUid; }
+
+    QString m_serviceOrderUid;
+    QString m_storeUid;
+    VivoDudu m_user;
+    ServiceOrderOpenRepositories m_repositories;
+    std::function<std::optional<TenantUser>()> m_signedInTenantUser;
+};

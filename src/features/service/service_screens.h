@@ -1,0 +1,41 @@
+#pragma once
+// What every service order screen works with: the repositories the
+// application root made, the signed-in user's tenant user, and the
+// customer and order screens the shell hands in (their folders include
+// none of these screens).
+//
+//   ServiceScreens screens = serviceScreens(repositories, session); // the shell's
+//   co_await ServiceOrderOpenDialog::open(this, screens, order.serviceOrderUid, order.storeUid);
+
+#include "data/models/parties/tenant_user_model.h"
+#include "features/customers/customer_screens.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CustomerRepository;
+class OrderRepository;
+class PurchaseRepository;
+class RMAOrderRepository;
+class ServiceRepository;
+class StoreRepository;
+class TenantRepository;
+struct OrderRepositories;
+
+struct ServiceScreens {
+    ServiceRepository *service = nullptr;
+    StoreRepository *stores = nullptr;
+    TenantRepository *tenants = nullptr;
+    CustomerRepository *customers = nullptr;
+    OrderRepository *orders = nullptr;
+    PurchaseRepository *purchases = nullptr;
+    RMAOrderRepository *rmaOrders = nullptr;
+    // The customer edit and search dialogs.
+    CustomerScreens customerScreens = {};
+    // The order search of the creation's order field.
+    std::shared_ptr<const OrderRepositories> orderSearch = {};
+    // The signed-in user's tenant user, none before sign-in: the assignee
+    // read by "Assign to me" and the stores the creation offers.
+    std::function<std::optional<TenantUser>()> tenantUser = {};
+};

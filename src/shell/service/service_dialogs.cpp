@@ -1,0 +1,87 @@
+#include "shell/service/service_dialogs.h"
+
+#include "features/orders/order_repositories.h"
+#include "features/service/service_order_open/service_order_open_dialog.h"
+#include "features/service/service_orders_page/service_orders_page.h"
+#include "features/shared/service_order_opener.h"
+#include "l10n/localizations.h"
+#include "shell/app_repositories.h"
+#include "shell/app_session.h"
+#include "shell/auth/auth_cubit.h"
+#include "shell/customers/customer_dialogs.h"
+#include "shell/frame/app_page_widget.h"
+#include "shell/orders/order_screens.h"
+
+#include <QPointer>
+
+namespace {
+
+AppRepositories *&installedRepositories()
+{
+    static AppRepositories *repositories = nullptr;
+    return repositories;
+}
+
+std::optional<ServiceScreens> currentScreens()
+{
+    AppRepositories *repositories = installedRepositories();
+    if (!repositories)
+        return std::nullopt;
+    return serviceScreens(*repositories, AppMenuItems::session());
+}
+
+QCoro::Task<bool> openServiceOrder(QWidget *context, QString serviceOrderUid, QString storeUid)
+{
+    const auto screens = currentScreens();
+    if (!screens)
+        co_return false;
+    const auto result = co_await ServiceOrderOpenDialog::open(
+        context, *screens, std::move(serviceOrderUid), std::move(storeUid));
+    co_return result && result->refresh;
+}
+
+} // namespace
+
+ServiceScreens serviceScreens(AppRepositories &r, AppSession *session)
+{
+    ServiceScreens screens;
+    screens.service = &r.serviceRepository();
+    screens.stores = &r.storeRepository();
+    screens.tenants = &r.tenantRepository();
+    screens.customers = &r.customerRepository();
+    screens.orders = &r.orderRepository();
+    screens.purchases = &r.purchaseRepository();
+    screens.rmaOrders = &r.rmaOrderRepository();
+    screens.customerScreens = customerScreens(r, session);
+    screens.orderSearch = std::make_shared<const OrderRepositories>(orderRepositories(r));
+    const QPointer<AuthCubit> auth(session ? session->auth : nullptr);
+    screens.tenantUser = [auth]() -> std::optional<TenantUser> {
+        if (!auth)
+            return std::nullopt;
+        return auth->state().tenantUser;
+    };
+    return screens;
+}
+
+void installServiceDialogs(AppRepositories &repositories)
+{
+    installedRepositories() = &repositories;
+    setServiceOrderOpener(openServiceOrder);
+}
+
+void removeServiceDialogs()
+{
+    setServiceOrderOpener({});
+    installedRepositories() = nullptr;
+}
+
+AppPageBuilder serviceOrdersPageBuilder()
+{
+    return [](QWidget *parent) -> QWidget * {
+        AppSession *session = AppMenuItems::session();
+        const auto screens = currentScreens();
+        if (!screens)
+            return new AppPageWidget(session, new PageNotInThisVersionView(t().service()), parent);
+        return new AppPageWidget(session, new ServiceOrdersPage(*screens), parent);
+    };
+}

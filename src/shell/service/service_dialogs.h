@@ -1,0 +1,19 @@
+#pragma once
+// The service screens as the rest of the client reaches them: the main
+// menu's service orders page and the service order dialog for screens that
+// show a service order reference, over the process's repositories and the
+// signed-in session. Installed at start-up.
+
+#include "features/service/service_screens.h"
+#include "shell/menu/app_menu_items.h"
+
+class AppRepositories;
+struct AppSession;
+
+ServiceScreens serviceScreens(AppRepositories &repositories, AppSession *session);
+
+void installServiceDialogs(AppRepositories &repositories);
+void removeServiceDialogs();
+
+// The Service entry of the main menu: the service orders page in the page frame.
+AppPageBuilder serviceOrdersPageBuilder();

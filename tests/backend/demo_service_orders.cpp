@@ -1,0 +1,492 @@
+// The demo tenant's service orders, kept per backend so that what the
+// client creates, changes, assigns and moves on reads back.
+
+#include "demo_service_orders.h"
+
+#include "core_api_routes.h"
+#include "demo_domains.h"
+#include "demo_order_credit.h"
+#include "demo_orders_book.h"
+#include "demo_warehouses.h"
+
+#include "wire/parties/notification_schemas.h"
+#include "wire/parties/service_event_schemas.h"
+#include "wire/parties/service_hours_schemas.h"
+#include "wire/parties/service_order_schemas.h"
+#include "wire/parties/tenant_user_schemas.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+
+#include <algorithm>
+
+namespace standin {
+
+namespace {
+
+using wire::PriorityENUM;
+using wire::ServiceStateENUM;
+
+struct DemoUser {
+    const char *uid;
+    const char *name;
+};
+constexpr DemoUser kUsers[] = {
+    { "demo-user-1001", "Demo Manager" },
+    { "demo-user-1002", "Demo Seller" },
+    { "demo-user-verksted", "Vera Verksted" },
+};
+
+QString userName(const QString &uid)
+{
+    for (const DemoUser &user : kUsers) {
+        if (uid == QLatin1String(user.uid))
+            return QString::fromUtf8(user.name);
+    }
+    return {};
+}
+
+wire::ServiceStatusWithPosition status(
+    const char *uid, const char *name, qint64 position, ServiceStateENUM state)
+{
+    wire::ServiceStatusWithPosition s;
+    s.serviceStatusUid = QString::fromLatin1(uid);
+    s.serviceStatusName = QString::fromUtf8(name);
+    s.position = position;
+    s.state = state;
+    return s;
+}
+
+QList<wire::ServiceTypeResponseSchema> serviceTypes()
+{
+    wire::ServiceTypeResponseSchema repair;
+    repair.serviceTypeUid = QString::fromLatin1(kDemoServiceTypeRepair);
+    repair.tenantUid = QString::fromLatin1(kDemoTenant);
+    repair.name = QStringLiteral("Reparasjon");
+    repair.serviceStatuses = {
+        status("demo-status-working", "Under arbeid", 2, ServiceStateENUM::inProgress),
+        status("demo-status-received", "Mottatt", 1, ServiceStateENUM::notStarted),
+        status("demo-status-done", "Ferdig", 4, ServiceStateENUM::complete),
+        status("demo-status-parts", "Venter på deler", 3, ServiceStateENUM::inProgress),
+    };
+    wire::ServiceTypeResponseSchema warranty;
+    warranty.serviceTypeUid = QString::fromLatin1(kDemoServiceTypeWarranty);
+    warranty.tenantUid = repair.tenantUid;
+    warranty.name = QStringLiteral("Garanti");
+    warranty.serviceStatuses = {
+        status("demo-status-warranty-new", "Registrert", 1, ServiceStateENUM::notStarted),
+        status("demo-status-warranty-sent", "Sendt leverandør", 2, ServiceStateENUM::inProgress),
+        status("demo-status-warranty-done", "Avsluttet", 3, ServiceStateENUM::complete),
+    };
+    wire::ServiceTypeResponseSchema empty;
+    empty.serviceTypeUid = QStringLiteral("demo-service-type-empty");
+    empty.tenantUid = repair.tenantUid;
+    empty.name = QStringLiteral("Uten statuser");
+    empty.deprecated = true;
+    return { repair, warranty, empty };
+}
+
+std::optional<wire::ServiceTypeResponseSchema> serviceType(const QString &uid)
+{
+    for (const auto &type : serviceTypes()) {
+        if (type.serviceTypeUid == uid)
+            return type;
+    }
+    return std::nullopt;
+}
+
+// The first status of a type by position.
+std::optional<wire::ServiceStatusWithPosition> firstStatus(const wire::ServiceTypeResponseSchema &t)
+{
+    if (t.serviceStatuses.isEmpty())
+        return std::nullopt;
+    return *std::min_element(t.serviceStatuses.cbegin(), t.serviceStatuses.cend(),
+        [](const auto &a, const auto &b) { return a.position < b.position; });
+}
+
+wire::DateTime now()
+{
+    return wire::DateTime::fromQDateTime(QDateTime::currentDateTimeUtc());
+}
+
+QString text(const QJsonObject &body, const char *key)
+{
+    return body.value(QLatin1String(key)).toString();
+}
+
+template <class E> QList<E> enums(const QJsonObject &body, const char *key)
+{
+    QList<E> out;
+    for (const QJsonValue &value : body.value(QLatin1String(key)).toArray())
+        out << wire::enumFromJson<E>(value);
+    return out;
+}
+
+QStringList texts(const QJsonObject &body, const char *key)
+{
+    QStringList out;
+    for (const QJsonValue &value : body.value(QLatin1String(key)).toArray())
+        out << value.toString();
+    return out;
+}
+
+// A PDF of one empty page, enough for a viewer and a printer.
+QByteArray reportPdf(const QString &serviceNumber)
+{
+    return QByteArrayLiteral("%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                             "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+                             "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\n"
+                             "trailer<</Root 1 0 R>>\n%")
+        + serviceNumber.toUtf8() + QByteArrayLiteral("\n%%EOF\n");
+}
+
+} // namespace
+
+struct ServiceOrderBook {
+    QMap<QString, wire::ServiceOrderResponseSchema> byUid;
+    QHash<QString, QString> customerNames; // what the free-text search also matches
+    QHash<QString, QList<wire::ServiceEventResponseSchema>> events;
+    int serial = 0;
+
+    wire::ServiceOrderResponseSchema &create(
+        const QString &storeUid, const QJsonObject &body, const wire::DateTime &createdAt)
+    {
+        wire::ServiceOrderResponseSchema order;
+        ++serial;
+        order.serviceOrderUid = QStringLiteral("demo-service-order-%1").arg(serial);
+        order.serviceNumber = QStringLiteral("S-%1").arg(1000 + serial);
+        order.tenantUid = QString::fromLatin1(kDemoTenant);
+        order.storeUid = storeUid;
+        order.createdFromStoreUid = storeUid;
+        order.createdAt = createdAt;
+        order.createdBy = QStringLiteral("Demo Manager");
+        apply(order, body);
+        auto &stored = byUid[order.serviceOrderUid];
+        stored = order;
+        return stored;
+    }
+
+    // The keys the body holds replace the fields; a new type starts at its
+    // first status.
+    static void apply(wire::ServiceOrderResponseSchema &order, const QJsonObject &body)
+    {
+        if (body.contains(u"customerUid"))
+            order.customerUid = text(body, "customerUid");
+        if (body.contains(u"serviceTypeUid")
+            && (order.serviceTypeUid != text(body, "serviceTypeUid")
+                || order.serviceStatusUid.isEmpty())) {
+            order.serviceTypeUid = text(body, "serviceTypeUid");
+            if (const auto type = serviceType(order.serviceTypeUid)) {
+                order.serviceTypeName = type->name;
+                if (const auto first = firstStatus(*type)) {
+                    order.serviceStatusUid = first->serviceStatusUid;
+                    order.serviceStatusName = first->serviceStatusName;
+                    order.serviceState = first->state;
+                }
+            }
+        }
+        if (body.contains(u"orderProductLineUid"))
+            order.orderProductLineUid = text(body, "orderProductLineUid");
+        if (body.contains(u"title"))
+            order.title = text(body, "title");
+        if (body.contains(u"description"))
+            order.description = text(body, "description");
+        if (body.contains(u"priority"))
+            order.priority = wire::enumFromJson<PriorityENUM>(body.value(u"priority"));
+        if (body.contains(u"requiresPriceEstimate"))
+            order.requiresPriceEstimate = body.value(u"requiresPriceEstimate").toBool();
+        if (body.contains(u"warranty"))
+            order.warranty = body.value(u"warranty").toBool();
+        if (body.contains(u"estimatedPrice"))
+            order.estimatedPrice = qint64(body.value(u"estimatedPrice").toDouble());
+        if (body.contains(u"maxPrice"))
+            order.maxPrice = qint64(body.value(u"maxPrice").toDouble());
+        if (body.contains(u"readyAtEstimate"))
+            order.readyAtEstimate
+                = wire::DateTime::parse(text(body, "readyAtEstimate")).value_or(wire::DateTime());
+        if (body.contains(u"readyAtNeeded"))
+            order.readyAtNeeded
+                = wire::DateTime::parse(text(body, "readyAtNeeded")).value_or(wire::DateTime());
+        if (body.contains(u"assignedUserUid")) {
+            order.assignedUserUid = text(body, "assignedUserUid");
+            order.assignedUserDisplayName = userName(order.assignedUserUid);
+        }
+        if (body.contains(u"rmaOrderItemUid"))
+            order.rmaOrderItemUid = text(body, "rmaOrderItemUid");
+    }
+
+    bool matches(const wire::ServiceOrderResponseSchema &order, const QJsonObject &body) const
+    {
+        const QString query = text(body, "query").trimmed();
+        if (!query.isEmpty()) {
+            const QString customer = customerNames.value(order.customerUid);
+            if (!order.title.contains(query, Qt::CaseInsensitive)
+                && !order.serviceNumber.contains(query, Qt::CaseInsensitive)
+                && !customer.contains(query, Qt::CaseInsensitive))
+                return false;
+        }
+        // An empty list filters nothing.
+        const auto states = enums<ServiceStateENUM>(body, "serviceStates");
+        if (!states.isEmpty() && !states.contains(order.serviceState))
+            return false;
+        const auto priorities = enums<PriorityENUM>(body, "priorities");
+        if (!priorities.isEmpty() && !priorities.contains(order.priority))
+            return false;
+        const QStringList assigned = texts(body, "assignedUserUids");
+        if (!assigned.isEmpty() && !assigned.contains(order.assignedUserUid))
+            return false;
+        const QStringList types = texts(body, "serviceTypeUids");
+        if (!types.isEmpty() && !types.contains(order.serviceTypeUid))
+            return false;
+        const QStringList stores = texts(body, "createdFromStoreUids");
+        if (!stores.isEmpty() && !stores.contains(order.createdFromStoreUid))
+            return false;
+        const QDate created = order.createdAt.toQDateTime().toLocalTime().date();
+        const QDate from = QDate::fromString(text(body, "fromCreatedDate"), Qt::ISODate);
+        if (from.isValid() && created < from)
+            return false;
+        const QDate to = QDate::fromString(text(body, "toCreatedDate"), Qt::ISODate);
+        if (to.isValid() && created > to)
+            return false;
+        return true;
+    }
+
+    void setStatus(wire::ServiceOrderResponseSchema &order, const QString &statusUid)
+    {
+        const auto type = serviceType(order.serviceTypeUid);
+        if (!type)
+            return;
+        for (const auto &s : type->serviceStatuses) {
+            if (s.serviceStatusUid == statusUid) {
+                order.serviceStatusUid = s.serviceStatusUid;
+                order.serviceStatusName = s.serviceStatusName;
+                order.serviceState = s.state;
+            }
+        }
+    }
+};
+
+namespace {
+
+struct Seed {
+    const char *title;
+    const char *type;
+    const char *statusUid;
+    PriorityENUM priority;
+    const char *customerUid;
+    const char *customerName;
+    const char *assignee;
+    int daysAgo;
+};
+
+void seed(ServiceOrderBook &book, Backend &backend)
+{
+    const Seed seeds[] = {
+        { "Skjermen flimrer", kDemoServiceTypeRepair, "demo-status-received", PriorityENUM::high,
+            "demo-customer-10001", "Kari Nordmann", "demo-user-1001", 1 },
+        { "Bytte batteri", kDemoServiceTypeRepair, "demo-status-working", PriorityENUM::highest,
+            "demo-customer-10002", "Ola Hansen", "", 2 },
+        { "Knust glass", kDemoServiceTypeRepair, "demo-status-parts", PriorityENUM::low,
+            "demo-customer-10003", "", "demo-user-verksted", 4 },
+        { "Lader virker ikke", kDemoServiceTypeWarranty, "demo-status-warranty-done",
+            PriorityENUM::none, "demo-customer-10001", "Kari Nordmann", "demo-user-1002", 9 },
+        { "Ny lås", kDemoServiceTypeWarranty, "demo-status-warranty-new", PriorityENUM::low,
+            "demo-customer-10004", "", "demo-user-1002", 12 },
+        { "Rust på kjeden", kDemoServiceTypeRepair, "demo-status-done", PriorityENUM::high,
+            "demo-customer-10002", "Ola Hansen", "", 20 },
+    };
+    const QDateTime today = QDateTime::currentDateTimeUtc();
+    for (const Seed &s : seeds) {
+        QJsonObject body {
+            { QStringLiteral("title"), QString::fromUtf8(s.title) },
+            { QStringLiteral("description"),
+                QStringLiteral("Kunden melder: ") + QString::fromUtf8(s.title).toLower() },
+            { QStringLiteral("serviceTypeUid"), QString::fromLatin1(s.type) },
+            { QStringLiteral("customerUid"), QString::fromLatin1(s.customerUid) },
+            { QStringLiteral("priority"), wire::wireString(s.priority).value_or(QString()) },
+            { QStringLiteral("requiresPriceEstimate"), s.daysAgo % 2 == 0 },
+            { QStringLiteral("maxPrice"), s.daysAgo > 5 ? 0 : 250000 },
+            { QStringLiteral("assignedUserUid"), QString::fromLatin1(s.assignee) },
+        };
+        auto &order = book.create(QString::fromLatin1(kDemoStore), body,
+            wire::DateTime::fromQDateTime(today.addDays(-s.daysAgo)));
+        book.setStatus(order, QString::fromLatin1(s.statusUid));
+        if (*s.customerName)
+            book.customerNames.insert(order.customerUid, QString::fromUtf8(s.customerName));
+    }
+    // The first concerns the first line of a settled sale.
+    if (const auto orders = demoOrderBook(backend)) {
+        const auto found = orders->search(
+            QJsonObject { { QStringLiteral("orderNumber"), QStringLiteral("100041") } }, {});
+        if (!found.items.isEmpty() && !found.items.constFirst().items.isEmpty()) {
+            auto &first = book.byUid[QStringLiteral("demo-service-order-1")];
+            first.orderUid = found.items.constFirst().orderUid;
+            first.orderProductLineUid = found.items.constFirst().items.constFirst().orderItemUid;
+        }
+    }
+}
+
+} // namespace
+
+std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
+{
+    auto book = std::make_shared<ServiceOrderBook>();
+    seed(*book, backend);
+
+    const QString tenant = backend.baseUrl().path() + QStringLiteral("/tenants/{tenantUid}");
+    const QString store = tenant + QStringLiteral("/stores/{storeUid}");
+    const QString order = store + QStringLiteral("/serviceorders/{serviceOrderUid}");
+    auto on = [&backend](const QByteArray &method, const QString &path, Handler handler) {
+        backend.route(method, path, [&backend, handler](const Request &r, const PathParams &p) {
+            if (auto refusal = backend.rejectUnlessUser(r))
+                return *refusal;
+            if (p.value(QStringLiteral("tenantUid")) != QLatin1String(kDemoTenant))
+                return Reply::error(404, QStringLiteral("ErrTenantNotFound"),
+                    QStringLiteral("Ukjent kunde av systemet"));
+            return handler(r, p);
+        });
+    };
+    auto find = [book](const PathParams &p) -> wire::ServiceOrderResponseSchema * {
+        const auto it = book->byUid.find(p.value(QStringLiteral("serviceOrderUid")));
+        if (it == book->byUid.end() || it->storeUid != p.value(QStringLiteral("storeUid")))
+            return nullptr;
+        return &*it;
+    };
+    auto notFound = [] {
+        return Reply::error(404, QStringLiteral("ErrServiceOrderNotFound"),
+            QStringLiteral("Serviceordren finnes ikke"));
+    };
+
+    on("POST", store + QStringLiteral("/serviceorders/search"),
+        [book](const Request &r, const PathParams &p) {
+            const QJsonObject body = r.json().toObject();
+            QList<wire::ServiceOrderResponseSchema> found;
+            for (const auto &o : std::as_const(book->byUid)) {
+                if (o.storeUid == p.value(QStringLiteral("storeUid")) && book->matches(o, body))
+                    found << o;
+            }
+            const bool ascending
+                = r.query.queryItemValue(QStringLiteral("sortDirection")) == u"ASC";
+            std::stable_sort(found.begin(), found.end(), [ascending](const auto &a, const auto &b) {
+                return ascending ? a.createdAt.toQDateTime() < b.createdAt.toQDateTime()
+                                 : a.createdAt.toQDateTime() > b.createdAt.toQDateTime();
+            });
+            return recordReply(pageOf<wire::ServiceOrderListResponse>(found, r, 20));
+        });
+    on("POST", store + QStringLiteral("/serviceorders"),
+        [book](const Request &r, const PathParams &p) {
+            const QJsonObject body = r.json().toObject();
+            if (text(body, "customerUid").isEmpty() || !serviceType(text(body, "serviceTypeUid")))
+                return Reply::error(400, QStringLiteral("ErrValidation"),
+                    QStringLiteral("Kunde og servicetype må velges"));
+            return recordReply(book->create(p.value(QStringLiteral("storeUid")), body, now()), 201);
+        });
+    on("GET", order, [find, notFound](const Request &, const PathParams &p) {
+        const auto *found = find(p);
+        return found ? recordReply(*found) : notFound();
+    });
+    on("PUT", order, [find, notFound](const Request &r, const PathParams &p) {
+        auto *found = find(p);
+        if (!found)
+            return notFound();
+        ServiceOrderBook::apply(*found, r.json().toObject());
+        found->lastModifiedAt = now();
+        return recordReply(*found);
+    });
+    on("DELETE", order, [book, find, notFound](const Request &, const PathParams &p) {
+        if (!find(p))
+            return notFound();
+        book->byUid.remove(p.value(QStringLiteral("serviceOrderUid")));
+        return Reply::empty();
+    });
+    on("GET", order + QStringLiteral("/events"),
+        [book, find, notFound](const Request &r, const PathParams &p) {
+            if (!find(p))
+                return notFound();
+            auto list = book->events.value(p.value(QStringLiteral("serviceOrderUid")));
+            std::reverse(list.begin(), list.end());
+            return recordReply(pageOf<wire::ServiceEventListResponse>(list, r, 50));
+        });
+    on("POST", order + QStringLiteral("/events"),
+        [book, find, notFound](const Request &r, const PathParams &p) {
+            auto *found = find(p);
+            if (!found)
+                return notFound();
+            const QJsonObject body = r.json().toObject();
+            auto &events = book->events[found->serviceOrderUid];
+            wire::ServiceEventResponseSchema event;
+            event.serviceEventUid
+                = QStringLiteral("%1-event-%2").arg(found->serviceOrderUid).arg(events.size() + 1);
+            event.serviceOrderUid = found->serviceOrderUid;
+            event.serviceStatusUid = text(body, "serviceStatusUid");
+            event.note = text(body, "note");
+            event.visibility = wire::enumFromJson<wire::VisibilityENUM>(body.value(u"visibility"));
+            event.createdAt = now();
+            event.createdBy = QStringLiteral("Demo Manager");
+            events << event;
+            if (!event.serviceStatusUid.isEmpty())
+                book->setStatus(*found, event.serviceStatusUid);
+            return recordReply(event, 201);
+        });
+    on("GET", order + QStringLiteral("/hours"),
+        [find, notFound](const Request &r, const PathParams &p) {
+            if (!find(p))
+                return notFound();
+            return recordReply(pageOf<wire::ServiceHoursListResponse>(
+                QList<wire::ServiceHoursResponseSchema> {}, r, 50));
+        });
+    on("GET", order + QStringLiteral("/reports"),
+        [find, notFound](const Request &, const PathParams &p) {
+            const auto *found = find(p);
+            if (!found)
+                return notFound();
+            const auto shop = demoTenantStore(found->storeUid);
+            wire::Base64EncodedFileContentSchema file;
+            file.content = QString::fromLatin1(reportPdf(found->serviceNumber).toBase64());
+            file.contentType = QStringLiteral("application/pdf");
+            file.filename = QStringLiteral("Service %1 - %2.pdf")
+                                .arg(found->serviceNumber, shop ? shop->name : found->storeUid);
+            return recordReply(file);
+        });
+    on("GET", tenant + QStringLiteral("/serviceorders/types"),
+        [](const Request &r, const PathParams &) {
+            QList<wire::ServiceTypeResponseSchema> types = serviceTypes();
+            if (r.query.queryItemValue(QStringLiteral("sortDirection")) == u"DESC")
+                std::reverse(types.begin(), types.end());
+            return recordReply(pageOf<wire::ServiceTypeListResponse>(types, r, 50));
+        });
+    on("GET", tenant + QStringLiteral("/serviceorders/types/{serviceTypeUid}"),
+        [](const Request &, const PathParams &p) {
+            const auto type = serviceType(p.value(QStringLiteral("serviceTypeUid")));
+            return type ? recordReply(*type)
+                        : Reply::error(404, QStringLiteral("ErrServiceTypeNotFound"),
+                            QStringLiteral("Servicetypen finnes ikke"));
+        });
+    // A store of the register with its details; any other as the bare table answers.
+    on("GET", tenant + QStringLiteral("/stores/{storeUid}"),
+        [](const Request &, const PathParams &p) {
+            if (auto shop = demoTenantStore(p.value(QStringLiteral("storeUid")))) {
+                shop->email = QStringLiteral("verksted@demo.example");
+                return recordReply(*shop);
+            }
+            Reply reply;
+            reply.body = sampleAnswer(QStringLiteral("StoreResponseSchema"));
+            return reply;
+        });
+    // The users a job can be assigned to.
+    on("GET", tenant + QStringLiteral("/users"), [](const Request &r, const PathParams &) {
+        QList<wire::TenantUserResponseSchema> users;
+        for (const DemoUser &user : kUsers) {
+            wire::TenantUserResponseSchema record;
+            record.tenantUserUid = QString::fromLatin1(user.uid);
+            record.displayName = QString::fromUtf8(user.name);
+            record.tenantUid = QString::fromLatin1(kDemoTenant);
+            users << record;
+        }
+        return recordReply(pageOf<wire::TenantUserListResponse>(users, r, 20));
+    });
+    return book;
+}
+
+} // namespace standin

@@ -1,0 +1,111 @@
+#pragma once
+// The service screens over the real repositories against the demo tenant:
+// its device information loaded, user 1001 of the demo store signed in,
+// shown over a window of the test and worked with real keys.
+
+#include "data/repository/customer_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/purchase_repository.h"
+#include "data/repository/repository_test_support.h"
+#include "data/repository/rma_order_repository.h"
+#include "data/repository/service_repository.h"
+#include "data/repository/store_repository.h"
+#include "data/repository/tenant_repository.h"
+#include "data/support/session/user_manager.h"
+#include "features/service/service_screens.h"
+#include "l10n/localizations.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <memory>
+
+namespace testing {
+
+struct ServiceHarness {
+    DemoTenant demo;
+    ServiceRepository service { demo.api() };
+    StoreRepository stores { demo.api() };
+    TenantRepository tenants { demo.api() };
+    CustomerRepository customers { demo.api() };
+    OrderRepository orders { demo.api() };
+    PurchaseRepository purchases { demo.api() };
+    RMAOrderRepository rmaOrders { demo.api() };
+    std::unique_ptr<QWidget> window;
+    std::optional<TenantUser> signedIn;
+
+    explicit ServiceHarness(QSize windowSize = { 1400, 900 })
+    {
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
+        const QJsonObject info
+            = QJsonDocument::fromJson(standin::Backend::fixture(QStringLiteral("device_info")))
+                  .object();
+        await(DeviceManager::instance().setDeviceInfo(
+            wire::DeviceInfoResponseSchema::fromJson(info)));
+        UserManager::instance().setUser(
+            { DemoTenant::tenant(), DemoTenant::store(), QStringLiteral("1001") });
+        TenantUser user;
+        user.tenantUserUid = QStringLiteral("demo-user-1001");
+        user.displayName = QStringLiteral("Demo Manager");
+        user.tenantRole = TenantRoleENUM::admin;
+        signedIn = user;
+        window = std::make_unique<QWidget>();
+        window->resize(windowSize);
+        window->show();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window.get());
+    }
+    ~ServiceHarness()
+    {
+        window.reset();
+        qsizetype seen = -1;
+        for (int i = 0; i < 40 && seen != demo.backend().requests().size(); ++i) {
+            seen = demo.backend().requests().size();
+            QTest::qWait(50);
+        }
+        UserManager::reset();
+        Localization::instance().setLanguageCode(QStringLiteral("nb"));
+    }
+
+    ServiceScreens screens()
+    {
+        ServiceScreens s;
+        s.service = &service;
+        s.stores = &stores;
+        s.tenants = &tenants;
+        s.customers = &customers;
+        s.orders = &orders;
+        s.purchases = &purchases;
+        s.rmaOrders = &rmaOrders;
+        const auto user = signedIn;
+        s.tenantUser = [user] { return user; };
+        return s;
+    }
+    standin::Backend &backend() { return demo.backend(); }
+
+    // The requests of a method whose path ends with `tail`.
+    QList<standin::Request> sent(const QByteArray &method, const QString &tail) const
+    {
+        QList<standin::Request> out;
+        for (const auto &r : demo.d.backend.requests()) {
+            if (r.method == method && r.path.endsWith(tail))
+                out << r;
+        }
+        return out;
+    }
+    QList<standin::Request> searches() const
+    {
+        return sent("POST", QStringLiteral("/serviceorders/search"));
+    }
+    static QJsonObject body(const standin::Request &request)
+    {
+        return QJsonDocument::fromJson(request.body).object();
+    }
+    QString servicePath(const QString &tail = {}) const
+    {
+        return demo.path(
+            QStringLiteral("/tenants/demo-tenant/stores/demo-store/serviceorders") + tail);
+    }
+};
+
+} // namespace testing

@@ -1,0 +1,335 @@
+// The service order dialog's state and state holder against the stand-in:
+// the copy rule, the step-by-step load, the update shapes, the status
+// change that completes the order, and the dialog's closing rules, layout
+// switch and report.
+
+#include "service_test_support.h"
+
+#include "data/support/flows/start_flow.h"
+#include "demo_service_orders.h"
+#include "features/service/service_order_open/service_order_details_section.h"
+#include "features/service/service_order_open/service_order_open_cubit.h"
+#include "features/service/service_order_open/service_order_open_dialog.h"
+#include "recording_file_save_dialog.h"
+#include "test_registry.h"
+#include "time_zone.h"
+#include "ui/dialogs/dialog_driver.h"
+#include "ui/dropdowns/dropdown_with_save_button.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+using namespace testing;
+
+namespace {
+
+// "S-1001": Kari's flickering screen, not started, on a line of order 100041.
+const QString kWithOrder = QStringLiteral("demo-service-order-1");
+// "S-1002": no sales order, in progress.
+const QString kWithoutOrder = QStringLiteral("demo-service-order-2");
+
+} // namespace
+
+class ServiceOrderOpenCubitTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ServiceHarness> h;
+
+    std::unique_ptr<ServiceOrderOpenCubit> cubitFor(const QString &uid)
+    {
+        return std::make_unique<ServiceOrderOpenCubit>(uid, DemoTenant::store(),
+            UserManager::instance().user(), false,
+            ServiceOrderOpenRepositories {
+                &h->service, &h->customers, &h->orders, &h->stores, &h->purchases, &h->rmaOrders },
+            h->screens().tenantUser);
+    }
+    QJsonObject lastUpdate() const
+    {
+        const auto puts = h->sent("PUT", QStringLiteral("/serviceorders/") + kWithoutOrder);
+        return puts.isEmpty() ? QJsonObject() : ServiceHarness::body(puts.last());
+    }
+
+private Q_SLOTS:
+    void init() { h = std::make_unique<ServiceHarness>(); }
+    void cleanup() { h.reset(); }
+
+    void anOperationStateLastsOneState()
+    {
+        ServiceOrderOpenState state;
+        state.serviceOrder
+            = AsyncData<ServiceOrder>::complete(ServiceOrder { .serviceOrderUid = u"s"_qs });
+        state.updateAssignedUserState = AsyncState<>::complete();
+        const auto next = state.copyWith({ .isCompactView = true });
+        QVERIFY(next.updateAssignedUserState.status == AsyncStatus::idle);
+        QCOMPARE(next.serviceOrder, state.serviceOrder);
+        QVERIFY(next.isCompactView);
+        ServiceOrderOpenState idle;
+        QVERIFY(idle.copyWith({}) == idle);
+        // Unknown and absent states are not "not complete"; an order
+        // without assignee is not the signed-in user's.
+        QVERIFY(!idle.isServiceStateNotComplete());
+        state.serviceOrder.data->serviceState = ServiceStateENUM::unknown;
+        QVERIFY(!state.isServiceStateNotComplete());
+        QVERIFY(!state.isAssignedToSignedInUser(u"demo-user-1001"_qs));
+        QVERIFY(idle.isAssignedToSignedInUser(std::nullopt));
+    }
+
+    void theLoad_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<bool>("refresh");
+        QTest::addColumn<bool>("readsOrder");
+        QTest::newRow("with a sales order line") << kWithOrder << false << true;
+        QTest::newRow("without an order uid") << kWithoutOrder << false << false;
+        QTest::newRow("a refresh") << kWithOrder << true << true;
+    }
+    void theLoad()
+    {
+        QFETCH(QString, uid);
+        QFETCH(bool, refresh);
+        QFETCH(bool, readsOrder);
+        auto cubit = cubitFor(uid);
+        await(cubit->onInit());
+        QList<ServiceOrderOpenState> seen;
+        QObject::connect(cubit.get(), &CubitBase::stateChanged, cubit.get(),
+            [&seen, c = cubit.get()] { seen << c->state(); });
+        if (refresh)
+            await(cubit->onRefresh());
+        const ServiceOrderOpenState &s = cubit->state();
+        QVERIFY(s.serviceOrder.isComplete());
+        QVERIFY(s.store.isComplete());
+        QCOMPARE(s.store.data->name, u"Demo Store Oslo"_qs);
+        QVERIFY(s.customer.isComplete());
+        QVERIFY(s.serviceStatuses.isComplete());
+        // In position order, whatever order the type lists them in.
+        QStringList names;
+        for (const auto &status : *s.serviceStatuses.data)
+            names << status.serviceStatusName;
+        QCOMPARE(names,
+            (QStringList {
+                u"Mottatt"_qs, u"Under arbeid"_qs, u"Venter på deler"_qs, u"Ferdig"_qs }));
+        QCOMPARE(s.salesOrder.isComplete(), readsOrder);
+        QCOMPARE(s.salesOrderItem.isComplete(), readsOrder);
+        QVERIFY(readsOrder || s.salesOrder.isIdle());
+        // A line without a reservation and an order without an RMA order.
+        QVERIFY(s.purchaseOrder.isIdle());
+        QVERIFY(s.rmaOrder.isIdle());
+        QCOMPARE(
+            h->sent("GET",
+                 u"/orders/"_qs
+                     + (s.serviceOrder.data->orderUid.isEmpty() ? u"none"_qs
+                                                                : s.serviceOrder.data->orderUid))
+                .isEmpty(),
+            !readsOrder);
+        if (refresh) {
+            for (const auto &state : seen) {
+                QVERIFY(!state.serviceOrder.isInProgress());
+                QVERIFY(!state.customer.isInProgress());
+                QVERIFY(!state.serviceStatuses.isInProgress());
+            }
+        }
+    }
+
+    void aFailedRefreshKeepsTheOrderWithItsError()
+    {
+        auto cubit = cubitFor(kWithoutOrder);
+        await(cubit->onInit());
+        h->backend().setOverride(
+            "GET", h->servicePath(u"/"_qs + kWithoutOrder), answerWith(500, std::nullopt, 1));
+        await(cubit->onRefresh());
+        QVERIFY(cubit->state().serviceOrder.isError());
+        QVERIFY(cubit->state().heldServiceOrder());
+        QCOMPARE(cubit->state().heldServiceOrder()->serviceNumber, u"S-1002"_qs);
+    }
+
+    void detailsWithEmptyPricesAndDates()
+    {
+        pinTimeZone("Europe/Oslo");
+        auto cubit = cubitFor(kWithoutOrder);
+        await(cubit->onInit());
+        ServiceOrderDetailsFormData form
+            = ServiceOrderDetailsFormData::fromServiceOrder(*cubit->state().heldServiceOrder());
+        form.maxPrice = {};
+        form.estimatedPrice = {};
+        form.readyAtEstimate = {};
+        form.readyAtNeeded = { QDateTime(QDate(2030, 5, 2), QTime(0, 0)) };
+        form.priority = PriorityENUM::low;
+        await(cubit->onUpdateServiceOrderDetails(form));
+        QVERIFY(cubit->state().serviceOrder.isComplete());
+        const QJsonObject body = lastUpdate();
+        QCOMPARE(body.value(u"maxPrice").toInt(-1), 0);
+        QCOMPARE(body.value(u"estimatedPrice").toInt(-1), 0);
+        QVERIFY(!body.contains(u"readyAtEstimate"));
+        QCOMPARE(body.value(u"readyAtNeeded").toString().left(19), u"2030-05-01T22:00:00"_qs);
+        QCOMPARE(body.value(u"priority").toString(), u"LOW"_qs);
+        QVERIFY(!body.contains(u"assignedUserUid"));
+        QVERIFY(!body.contains(u"orderProductLineUid"));
+    }
+
+    void assigningSendsTheUserAndKeepsTheRest()
+    {
+        auto cubit = cubitFor(kWithoutOrder);
+        await(cubit->onInit());
+        QVERIFY(!cubit->state().isAssignedToSignedInUser(cubit->signedInTenantUserUid()));
+        await(cubit->onAssignToSignedInUser());
+        const QJsonObject body = lastUpdate();
+        QCOMPARE(body.value(u"assignedUserUid").toString(), u"demo-user-1001"_qs);
+        QCOMPARE(body.value(u"title").toString(), u"Bytte batteri"_qs);
+        QCOMPARE(body.value(u"serviceTypeUid").toString(),
+            QString::fromLatin1(standin::kDemoServiceTypeRepair));
+        QVERIFY(!body.contains(u"maxPrice"));
+        QVERIFY(cubit->state().isAssignedToSignedInUser(cubit->signedInTenantUserUid()));
+    }
+
+    void aStatusChangeCompletesBeforeItsRefresh()
+    {
+        auto cubit = cubitFor(kWithoutOrder);
+        await(cubit->onInit());
+        QList<ServiceOrderOpenState> seen;
+        QObject::connect(cubit.get(), &CubitBase::stateChanged, cubit.get(),
+            [&seen, c = cubit.get()] { seen << c->state(); });
+        await(cubit->onServiceStatusUpdated(u"demo-status-done"_qs));
+        QTRY_COMPARE(cubit->state().heldServiceOrder()->serviceState, ServiceStateENUM::complete);
+        const auto events = h->sent("POST", u"/serviceorders/"_qs + kWithoutOrder + u"/events"_qs);
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(ServiceHarness::body(events.first()),
+            (QJsonObject { { u"serviceStatusUid"_qs, u"demo-status-done"_qs },
+                { u"visibility"_qs, u"PUBLIC"_qs } }));
+        QVERIFY(seen.size() >= 2);
+        QVERIFY(seen.at(1).updateServiceStatusState.status == AsyncStatus::complete);
+        QCOMPARE(seen.at(1).heldServiceOrder()->serviceState, ServiceStateENUM::inProgress);
+    }
+
+    void theReport_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("status");
+        QTest::newRow("cancelled: nothing")
+            << int(RecordingFileSaveDialog::Answer::cancel) << int(AsyncStatus::idle);
+        QTest::newRow("written: done")
+            << int(RecordingFileSaveDialog::Answer::write) << int(AsyncStatus::complete);
+        QTest::newRow("failed: the error")
+            << int(RecordingFileSaveDialog::Answer::fail) << int(AsyncStatus::error);
+    }
+    void theReport()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, status);
+        QTemporaryDir folder;
+        const auto record = RecordingFileSaveDialog::install(
+            RecordingFileSaveDialog::Answer(answer), folder.path());
+        // A store name from the backend that would point elsewhere.
+        QJsonObject store { { u"storeUid"_qs, u"demo-store"_qs },
+            { u"name"_qs, u"../Verksted/Øst.."_qs } };
+        h->backend().setOverride("GET", h->demo.path(u"/tenants/demo-tenant/stores/demo-store"_qs),
+            answerWith(200, QJsonDocument(store).toJson()));
+        auto cubit = cubitFor(kWithoutOrder);
+        await(cubit->onInit());
+        QList<AsyncStatus> seen;
+        QObject::connect(cubit.get(), &CubitBase::stateChanged, cubit.get(),
+            [&seen, c = cubit.get()] { seen << c->state().downloadReportPdfState.status; });
+        await(cubit->onDownloadReportPdf());
+        QCOMPARE(record->requests.size(), 1);
+        const QString proposed = record->requests.first().baseName;
+        QVERIFY(!proposed.contains(u'/'));
+        QVERIFY(!proposed.contains(u".."));
+        QVERIFY(proposed.startsWith(u"Service S-1002 - "_qs));
+        QVERIFY(proposed.contains(u"Verksted"));
+        QCOMPARE(record->requests.first().extension, u"pdf"_qs);
+        QCOMPARE(int(seen.last()), status);
+        QCOMPARE(seen.count(AsyncStatus::complete), status == int(AsyncStatus::complete) ? 1 : 0);
+        if (status == int(AsyncStatus::complete)) {
+            QVERIFY(QFile::exists(record->lastPath));
+            QVERIFY(cubit->state().downloadReportPdfState.status == AsyncStatus::complete);
+        }
+        FileSaveDialog::setInstance(nullptr);
+    }
+};
+
+class ServiceOrderOpenDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ServiceHarness> h;
+
+    ServiceOrderOpenDialog *openDialog(const QString &uid,
+        std::shared_ptr<dialogs::Answer<ListSearchPageLayoutModalResult>> &answer)
+    {
+        answer = dialogs::start(
+            ServiceOrderOpenDialog::open(h->window.get(), h->screens(), uid, DemoTenant::store()));
+        return dialogs::shownDialog<ServiceOrderOpenDialog>();
+    }
+
+private Q_SLOTS:
+    void init() { h = std::make_unique<ServiceHarness>(QSize(2000, 1000)); }
+    void cleanup() { h.reset(); }
+
+    void escAlwaysAsksFirst()
+    {
+        std::shared_ptr<dialogs::Answer<ListSearchPageLayoutModalResult>> answer;
+        ServiceOrderOpenDialog *dialog = openDialog(kWithoutOrder, answer);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->cubit()->state().serviceStatuses.isComplete());
+        dialogs::press(Qt::Key_Escape);
+        auto *exit = dialogs::shownDialog<GlobalDialog>();
+        QVERIFY(exit && exit != dialog);
+        QVERIFY(!answer->done);
+        dialogs::press(Qt::Key_Escape); // back to the card
+        QTRY_VERIFY(dialogs::shownDialog<ServiceOrderOpenDialog>() == dialog);
+        QVERIFY(!answer->done);
+        dialogs::press(Qt::Key_Escape);
+        QVERIFY(dialogs::shownDialog<GlobalDialog>() != dialog);
+        dialogs::press(Qt::Key_Return); // save and close
+        QTRY_VERIFY(answer->done);
+        QVERIFY(answer->value && answer->value->refresh);
+    }
+
+    void aFailedFirstLoadShowsWhyAndEscCloses()
+    {
+        h->backend().setOverride(
+            "GET", h->servicePath(u"/"_qs + kWithoutOrder), answerWith(500, std::nullopt, 1));
+        std::shared_ptr<dialogs::Answer<ListSearchPageLayoutModalResult>> answer;
+        ServiceOrderOpenDialog *dialog = openDialog(kWithoutOrder, answer);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->findChild<QWidget *>(u"serviceOrderLoadError"_qs));
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(answer->done);
+        QVERIFY(!answer->value);
+    }
+
+    void theLayoutFollowsTheWindowWithoutReading()
+    {
+        std::shared_ptr<dialogs::Answer<ListSearchPageLayoutModalResult>> answer;
+        ServiceOrderOpenDialog *dialog = openDialog(kWithoutOrder, answer);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->cubit()->state().customer.isComplete());
+        QVERIFY(!dialog->cubit()->state().isCompactView);
+        QVERIFY(qobject_cast<ServiceOrderDetailsSectionWidget *>(dialog->leftSection()));
+        const qsizetype requests = h->backend().requests().size();
+        h->window->resize(1600, 1000);
+        QTRY_VERIFY(dialog->cubit()->state().isCompactView);
+        QTRY_VERIFY(qobject_cast<ServiceOrderDetailsExpandWidget *>(dialog->leftSection()));
+        h->window->resize(1900, 1000);
+        QTRY_VERIFY(!dialog->cubit()->state().isCompactView);
+        QTRY_VERIFY(qobject_cast<ServiceOrderDetailsSectionWidget *>(dialog->leftSection()));
+        QCOMPARE(h->backend().requests().size(), requests);
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+    void aStatusThatCompletesTheOrderClosesTheCard()
+    {
+        std::shared_ptr<dialogs::Answer<ListSearchPageLayoutModalResult>> answer;
+        ServiceOrderOpenDialog *dialog = openDialog(kWithoutOrder, answer);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->statusControl());
+        startFlow(dialog->cubit(), dialog->cubit()->onServiceStatusUpdated(u"demo-status-done"_qs));
+        QTRY_VERIFY(answer->done);
+        QVERIFY(answer->value && answer->value->refresh);
+    }
+};
+
+ZADU_TEST(ServiceOrderOpenCubitTest)
+ZADU_TEST(ServiceOrderOpenDialogTest)
+#include "test_service_order_open.moc"

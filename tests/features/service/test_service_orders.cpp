@@ -1,0 +1,199 @@
+// The service order list against the stand-in: the request the first page
+// sends, the submitted text, the filter's changes and a change made while
+// a search is still under way.
+
+#include "service_test_support.h"
+
+#include "data/support/flows/start_flow.h"
+#include "features/paging/list_search_page_layout.h"
+#include "features/service/service_orders_page/service_orders_cubit.h"
+#include "features/service/service_orders_page/service_orders_page.h"
+#include "test_registry.h"
+#include "ui/fields/global_text_field_search_widget.h"
+#include "ui/widgets/global_count_bubble_widget.h"
+
+#include <QJsonArray>
+#include <QLineEdit>
+
+using namespace testing;
+
+namespace {
+
+using Change = std::function<QCoro::Task<>(ServiceOrdersCubit &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class ServiceOrdersSearchTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ServiceHarness> h;
+
+    ServiceOrdersPage *openPage()
+    {
+        auto *page = new ServiceOrdersPage(h->screens(), h->window.get());
+        page->resize(h->window->size());
+        page->show();
+        [[maybe_unused]] bool built
+            = QTest::qWaitFor([page] { return page->list() != nullptr; }, 5000);
+        return page;
+    }
+    void waitForSearches(qsizetype count)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(h->searches().size(), count, 5000);
+    }
+
+private Q_SLOTS:
+    void init() { h = std::make_unique<ServiceHarness>(); }
+    void cleanup() { h.reset(); }
+
+    void theFirstPageAsksForTheOpenJobsNewestFirst()
+    {
+        ServiceOrdersPage *page = openPage();
+        QVERIFY(page->list());
+        waitForSearches(1);
+        const standin::Request request = h->searches().constFirst();
+        QCOMPARE(request.query.queryItemValue(QStringLiteral("pageNumber")), QStringLiteral("1"));
+        QCOMPARE(
+            request.query.queryItemValue(QStringLiteral("sortBy")), QStringLiteral("createdAt"));
+        QCOMPARE(
+            request.query.queryItemValue(QStringLiteral("sortDirection")), QStringLiteral("DESC"));
+        const QJsonObject body = ServiceHarness::body(request);
+        QCOMPARE(body.value(u"query").toString(QStringLiteral("absent")), QString());
+        QCOMPARE(body.value(u"serviceStates").toArray(),
+            (QJsonArray { QStringLiteral("NOT_STARTED"), QStringLiteral("IN_PROGRESS") }));
+        QVERIFY(body.contains(u"priorities"));
+        QCOMPARE(body.value(u"priorities").toArray(), QJsonArray {});
+        QVERIFY(!body.contains(u"fromCreatedDate"));
+        QVERIFY(!body.contains(u"assignedUserUids"));
+        QCOMPARE(page->filterCount()->count(), 2);
+        // The demo's open jobs, the completed ones left out.
+        QTRY_VERIFY(page->cubit()->state().itemList.isComplete());
+        QCOMPARE(page->cubit()->state().itemList.data->paging.totalCount, 4);
+    }
+
+    void aSubmittedTextGoesOutAsTyped()
+    {
+        ServiceOrdersPage *page = openPage();
+        waitForSearches(1);
+        QTRY_VERIFY(page->cubit()->state().itemList.isComplete());
+        QLineEdit *edit = page->list()->searchField()->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("  Bytte batteri "));
+        QCOMPARE(h->searches().size(), 1); // nothing while typing
+        QTest::keyClick(edit, Qt::Key_Return);
+        waitForSearches(2);
+        QCOMPARE(ServiceHarness::body(h->searches().last()).value(u"query").toString(),
+            QStringLiteral("  Bytte batteri "));
+        QTRY_VERIFY(page->cubit()->state().itemList.isComplete());
+        QCOMPARE(page->cubit()->state().itemList.data->items.size(), 1);
+    }
+
+    void filterChanges_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("searches");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("sent");
+        QTest::addColumn<int>("count");
+        const auto day = QDate(2026, 3, 9);
+        QTest::newRow("a to-date alone")
+            << Change([day](ServiceOrdersCubit &c) { return c.onToDateFilterChanged(day); }) << true
+            << u"toCreatedDate"_qs << QJsonValue(u"2026-03-09"_qs) << 3;
+        QTest::newRow("unticking both open states sends []")
+            << Change([](ServiceOrdersCubit &c) -> QCoro::Task<> {
+                   co_await c.onStateFilterValueChanged(false, ServiceStateENUM::notStarted);
+                   co_await c.onStateFilterValueChanged(false, ServiceStateENUM::inProgress);
+               })
+            << true << u"serviceStates"_qs << QJsonValue(QJsonArray {}) << 0;
+        QTest::newRow("a priority is appended") << Change([](ServiceOrdersCubit &c) {
+            return c.onPriorityFilterValueChanged(true, PriorityENUM::highest);
+        }) << true << u"priorities"_qs << QJsonValue(QJsonArray { u"HIGHEST"_qs })
+                                                << 3;
+        QTest::newRow("ticking a ticked state changes nothing")
+            << Change([](ServiceOrdersCubit &c) {
+                   return c.onStateFilterValueChanged(true, ServiceStateENUM::notStarted);
+               })
+            << false << u"serviceStates"_qs
+            << QJsonValue(QJsonArray { u"NOT_STARTED"_qs, u"IN_PROGRESS"_qs }) << 2;
+        QTest::newRow("another assignee replaces the first")
+            << Change([](ServiceOrdersCubit &c) -> QCoro::Task<> {
+                   co_await c.onAssignedUserChanged(u"demo-user-1001"_qs);
+                   co_await c.onAssignedUserChanged(u"demo-user-1002"_qs);
+               })
+            << true << u"assignedUserUids"_qs << QJsonValue(QJsonArray { u"demo-user-1002"_qs })
+            << 3;
+        QTest::newRow("the same from-date again makes no search")
+            << Change([](ServiceOrdersCubit &c) { return c.onFromDateFilterChanged(std::nullopt); })
+            << false << u"serviceStates"_qs
+            << QJsonValue(QJsonArray { u"NOT_STARTED"_qs, u"IN_PROGRESS"_qs }) << 2;
+        QTest::newRow("reset goes back to the open jobs")
+            << Change([](ServiceOrdersCubit &c) -> QCoro::Task<> {
+                   co_await c.onPriorityFilterValueChanged(true, PriorityENUM::low);
+                   co_await c.onFilterReset();
+               })
+            << true << u"serviceStates"_qs
+            << QJsonValue(QJsonArray { u"NOT_STARTED"_qs, u"IN_PROGRESS"_qs }) << 2;
+    }
+    void filterChanges()
+    {
+        QFETCH(Change, change);
+        QFETCH(bool, searches);
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, sent);
+        QFETCH(int, count);
+        ServiceOrdersCubit cubit(UserManager::instance().user(), h->service);
+        await(cubit.onSetPageSize(10));
+        QCOMPARE(h->searches().size(), 1);
+        await(change(cubit));
+        QCOMPARE(h->searches().size() > 1, searches);
+        const QJsonObject body = ServiceHarness::body(h->searches().last());
+        QCOMPARE(body.value(key), sent);
+        QCOMPARE(cubit.filter().activeFiltersCount(), count);
+        if (key == u"toCreatedDate")
+            QVERIFY(!body.contains(u"fromCreatedDate"));
+    }
+
+    // The change is kept while the first page is read and searched once
+    // that read has ended.
+    void aChangeDuringARunningSearchIsSearchedWhenItEnds()
+    {
+        standin::Override hold;
+        hold.held = true;
+        hold.passThrough = true;
+        hold.times = 1;
+        h->backend().setOverride("POST", h->servicePath(QStringLiteral("/search")), hold);
+        ServiceOrdersCubit cubit(UserManager::instance().user(), h->service);
+        startFlow(&cubit, cubit.onSetPageSize(10));
+        QTRY_COMPARE(h->searches().size(), 1);
+        QVERIFY(cubit.state().itemList.isInProgress());
+        await(cubit.onPriorityFilterValueChanged(true, PriorityENUM::high));
+        await(cubit.onPriorityFilterValueChanged(true, PriorityENUM::highest));
+        QVERIFY(cubit.filter().isPriorityFilterActive(PriorityENUM::high));
+        h->backend().releaseHeld();
+        QTRY_COMPARE(h->searches().size(), 2);
+        QTRY_VERIFY(cubit.state().itemList.isComplete());
+        QCOMPARE(ServiceHarness::body(h->searches().last()).value(u"priorities").toArray(),
+            (QJsonArray { u"HIGH"_qs, u"HIGHEST"_qs }));
+        QTest::qWait(100);
+        QCOMPARE(h->searches().size(), 2);
+        QVERIFY(cubit.filter().isPriorityFilterActive(PriorityENUM::highest));
+    }
+
+    void theFilterTextListsEveryField()
+    {
+        ServiceOrderFilter filter = ServiceOrderFilter::defaults();
+        filter.toDate = { QDate(2026, 1, 2) };
+        QCOMPARE(filter.toString(),
+            u"ServiceOrderFilter{\n  fromDate: null, \n  toDate: 2026-01-02, \n  assignedUserUids: "
+            u"[], \n"
+            "  createdFromStoreUids: [], \n  priorities: [], \n  serviceStates: [notStarted, "
+            "inProgress], \n  serviceTypeUids: []\n}"_qs);
+    }
+};
+
+ZADU_TEST(ServiceOrdersSearchTest)
+#include "test_service_orders.moc"
