@@ -8,6 +8,8 @@
 
 namespace standin {
 
+void registerOrderCopiesDemo(Backend &backend); // demo_order_copies.cpp
+
 void registerDemoTenant(Backend &backend)
 {
     registerCoreApiRoutes(backend, &sampleAnswer);
@@ -25,6 +27,7 @@ void registerDemoTenant(Backend &backend)
     registerOrderCreditDemo(backend);
     registerOrderDeliverOutDemo(backend);
     registerCurrencyDemo(backend);
+    registerOrderCopiesDemo(backend);
 }
 
 } // namespace standin

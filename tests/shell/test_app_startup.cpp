@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include "shell/products/product_dialogs.h"
 #include "features/shared/customer_card_opener.h"
+#include "features/orders/order_details_open/order_details_actions.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/sale/sale_product_screens.h"
 #include "features/sale/sale_neighbours.h"
@@ -85,6 +86,8 @@ private Q_SLOTS:
             && saleCustomerDialogs().updateCustomer);
         QVERIFY(saleCustomerDialogs().openCustomerCard && saleCustomerDialogs().selectCustomerContact);
         QVERIFY(customerCardOpener());
+        QVERIFY(orderDetailsNeighbours().sale && orderDetailsNeighbours().payInvoice
+            && orderDetailsNeighbours().exchangeNote && orderDetailsNeighbours().repositories);
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());
         QVERIFY(reporter);
         QVERIFY(reporter->isSending());

@@ -40,6 +40,7 @@ QList<GallerySection> gallerySections()
     all += customerCardGallerySections();
     all += ordersGallerySections();
     all += orderCreditGallerySections();
+    all += orderFollowUpGallerySections();
     all += saleGallerySections();
     all += tillGallerySections();
     all += paymentGallerySections();
