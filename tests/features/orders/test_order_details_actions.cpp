@@ -215,14 +215,14 @@ private Q_SLOTS:
             dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         }
         if (creditOpens) {
-            auto *credit = dialogs::shownDialog<OrderCreditDialog>();
+            auto *credit = dynamic_cast<OrderCreditDialog *>(dialogs::shownDialog<QDialog>());
             QVERIFY(credit);
             QVERIFY(!till.cubit->state().openOrder()
                 || till.cubit->state().openOrder()->orderUid != open.orderUid);
             credit->closeWithoutResult();
         } else {
             QTest::qWait(100);
-            QVERIFY(!qobject_cast<OrderCreditDialog *>(QApplication::activeModalWidget()));
+            QVERIFY(!dynamic_cast<OrderCreditDialog *>(QApplication::activeModalWidget()));
             // The till still holds its order.
             QVERIFY(till.cubit->state().openOrder());
             QCOMPARE(till.cubit->state().openOrder()->orderUid, open.orderUid);

@@ -97,7 +97,7 @@ private Q_SLOTS:
                 co_await OrderPickupLabelDialog::open(context, std::move(o), r);
                 co_return true;
             }(h->window.get(), order, { h->orders, *warehouses, h->stock }));
-        auto *dialog = dialogs::shownDialog<OrderPickupLabelDialog>();
+        auto *dialog = dynamic_cast<OrderPickupLabelDialog *>(dialogs::shownDialog<QDialog>());
         QVERIFY(dialog);
         auto *forOrder
             = dialog->findChild<QWidget *>(QStringLiteral("printPickupLabelForOrderButton"));

@@ -161,7 +161,7 @@ private Q_SLOTS:
         const AsyncStatus expected = status == u"idle" ? AsyncStatus::idle
             : status == u"complete"                    ? AsyncStatus::complete
                                                        : AsyncStatus::error;
-        QCOMPARE(seen, (QList<AsyncStatus> { AsyncStatus::inProgress, expected }));
+        QCOMPARE(seen, (QList<int> { int(AsyncStatus::inProgress), int(expected) }));
         if (expected == AsyncStatus::error)
             QCOMPARE(
                 *cubit.state().downloadPdfState.error, QStringLiteral("No space left on device"));
