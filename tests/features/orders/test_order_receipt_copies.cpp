@@ -152,10 +152,10 @@ private Q_SLOTS:
         QTemporaryDir folder;
         RecordingFileSaveDialog::install(RecordingFileSaveDialog::Answer(answer), folder.path());
         OrderReceiptCopyCubit cubit(demoOrder(QStringLiteral("search-settled-1")), repositories());
-        QList<AsyncStatus> seen;
+        QList<int> seen;
         cubit.listen(
             &cubit, [&seen](const OrderReceiptCopyState &, const OrderReceiptCopyState &now) {
-                seen << now.downloadPdfState.status;
+                seen << int(now.downloadPdfState.status);
             });
         await(cubit.onDownloadOrderAsPdf());
         const AsyncStatus expected = status == u"idle" ? AsyncStatus::idle
