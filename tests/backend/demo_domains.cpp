@@ -12,6 +12,8 @@
 
 namespace standin {
 
+void registerOrderCopiesDemo(Backend &backend); // demo_order_copies.cpp
+
 void registerDemoTenant(Backend &backend)
 {
     registerCoreApiRoutes(backend, &sampleAnswer);
@@ -34,6 +36,7 @@ void registerDemoTenant(Backend &backend)
     registerPricelistDemo(backend);
     registerPurchasingPartiesDemo(backend);
     registerServiceOrderDemo(backend);
+    registerOrderCopiesDemo(backend);
 }
 
 } // namespace standin

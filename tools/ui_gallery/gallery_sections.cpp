@@ -45,6 +45,7 @@ QList<GallerySection> gallerySections()
     all += ordersGallerySections();
     all += orderCreditGallerySections();
     all += orderDeliveryGallerySections();
+    all += orderFollowUpGallerySections();
     all += saleGallerySections();
     all += tillGallerySections();
     all += paymentGallerySections();

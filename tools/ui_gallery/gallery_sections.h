@@ -53,6 +53,7 @@ QList<GallerySection> ordersGallerySections();
 QList<GallerySection> orderCreditGallerySections();
 QList<GallerySection> orderDeliveryGallerySections();
 QList<GallerySection> serviceGallerySections();
+QList<GallerySection> orderFollowUpGallerySections();
 QList<GallerySection> reportsGallerySections();
 QList<GallerySection> paymentGallerySections();
 QList<GallerySection> purchasingGallerySections();

@@ -7,15 +7,22 @@
 #include "data/repository/stock_repository.h"
 #include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/orders/order_delivery/order_delivery_dialog.h"
+#include "features/orders/order_details_open/order_details_actions.h"
 #include "features/orders/pages/order_handling_sold_not_delivered_page.h"
 #include "features/orders/search/order_search_filter_dialog.h"
 #include "features/orders/ui_functions/order_search_entries.h"
+#include "features/payment/bridge/payex_repository.h"
+#include "features/payment/entry/payment_entry.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
+#include "features/till/till_cubit.h"
+#include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
 #include "shell/auth/auth_cubit.h"
 #include "shell/frame/app_page_widget.h"
+#include "shell/frame/host_order_pdf_printer.h"
+#include "shell/menu/page_not_available_dialog.h"
 
 #include <QPointer>
 
@@ -92,6 +99,33 @@ QCoro::Task<bool> openSaleDelivery(QPointer<QWidget> context)
     co_return true;
 }
 
+QCoro::Task<std::optional<bool>> payInvoice(
+    QPointer<QWidget> context, Order order, Settlement settlement)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return std::nullopt;
+    AppRepositories &r = *session->repositories;
+    PaymentEntryContext entry { .sale = session->sale,
+        .till = session->till,
+        .repositories = { .orders = &r.orderRepository(),
+            .receipts = &r.receiptRepository(),
+            .customers = &r.customerRepository(),
+            .payex = &r.payexRepository() } };
+    PaymentDialogOptions options;
+    options.type = PaymentTypeENUM::invoicePayment;
+    options.settlement = std::move(settlement);
+    options.order = std::move(order);
+    co_return co_await onOpenPaymentDialog(context, std::move(entry), std::move(options));
+}
+
+QCoro::Task<> exchangeNoteNotYet(QPointer<QWidget> context)
+{
+    if (context)
+        co_await PageNotAvailableDialog::open(
+            context, t().exchangeNote(), t().pageNotInThisVersionText());
+}
+
 } // namespace
 
 void installOrderSaleNeighbours()
@@ -108,6 +142,29 @@ void installOrderSaleNeighbours()
     setSaleOrderDialogs(std::move(dialogs));
     setSaleNeighbour(SaleNeighbour::deliveries,
         [](QWidget *context) { return openSaleDelivery(QPointer<QWidget>(context)); });
+    static HostOrderPdfPrinter printer;
+    setOrderDetailsNeighbours({
+        .sale = []() -> SaleCubit * {
+            AppSession *session = AppMenuItems::session();
+            return session ? session->sale : nullptr;
+        },
+        .payInvoice =
+            [](QWidget *context, Order order, Settlement settlement) {
+                return payInvoice(
+                    QPointer<QWidget>(context), std::move(order), std::move(settlement));
+            },
+        .exchangeNote
+        = [](QWidget *context, Order) { return exchangeNoteNotYet(QPointer<QWidget>(context)); },
+        .pdfPrinter = &printer,
+        .repositories = []() -> OrderFollowUpRepositories {
+            AppSession *session = AppMenuItems::session();
+            if (!session || !session->repositories)
+                return {};
+            AppRepositories &r = *session->repositories;
+            return { &r.warehouseRepository(), &r.reasonsRepository(), &r.authRepository(),
+                &r.notificationRepository(), &r.receiptRepository() };
+        },
+    });
     // "Only show mine" and the seller choice start from the signed-in seller.
     setOrderFilterSignedInUserReader([]() -> std::optional<TenantUser> {
         AppSession *session = AppMenuItems::session();

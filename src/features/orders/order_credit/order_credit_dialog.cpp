@@ -1,11 +1,12 @@
 #include "features/orders/order_credit/order_credit_dialog.h"
 
 #include "data/repository/auth_repository.h"
-#include "data/support/flows/start_flow.h"
 #include "data/support/enums/client_enums.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "data/support/session/user_manager.h"
 #include "features/shared/device_context.h"
+#include "features/shared/items_action/sale_order_items_action.h"
 #include "features/shared/pin_confirmation/confirm_password_dialog.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -276,30 +277,6 @@ QList<QWidget *> selectedActions(
     return actions;
 }
 
-QWidget *topArea(Dialog::Context &context, const OrderCreditState &state)
-{
-    const Order order = state.order.data.value_or(Order {});
-    const QString customer = order.customerAddress.displayName;
-    return GlobalItemsActionDialogTopWidget::saleOrder(
-        customer.isEmpty() ? std::nullopt : std::optional<QString>(customer), order.orderNumber,
-        { .hideFinished = GlobalItemsActionDialogHideFinished {
-              .label = t().creditedItems(),
-              .isVisible = state.finishedItemsCount() > 0,
-              .value = state.hideFinishedItems,
-              .count = int(state.finishedItemsCount()),
-              .onToggle = [cubit = QPointer<OrderCreditCubit>(context.cubit)] {
-                  if (cubit)
-                      cubit->onToggleHideAllFinishedItems();
-              },
-              .focusNode = context.focusManager->hideFinishedFocusNode(),
-              .onFocus =
-                  [manager = QPointer<Dialog::FocusManager>(context.focusManager)] {
-                      if (manager)
-                          manager->onNoneFocused();
-                  },
-          } });
-}
-
 Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderCreditDialog>> self)
 {
     Dialog::Args args;
@@ -308,24 +285,17 @@ Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderCreditDialog>> self)
         if (*self)
             (*self)->onCloseRequested();
     };
-    args.topBuilder = topArea;
+    args.topBuilder = [](Dialog::Context &context, const OrderCreditState &state) {
+        return saleOrderTopArea<OrderCreditCubit>(
+            context, state, state.order.data.value_or(Order {}), t().creditedItems());
+    };
     args.selectedActionsBuilder = selectedActions;
     args.validateSubmit = [](Dialog::Context &context, const OrderCreditState &) {
         // The PIN comes first; the submission follows it (submitWithPin).
         creditDialogOf(context)->submitWithPin();
         return false;
     };
-    args.listBuilder = [](Dialog::Context &context) -> QWidget * {
-        return new Rows(context,
-            {
-                .header = tableHeader(context),
-                .rowBuilder =
-                    [](Dialog::Context &c, const OrderCreditActionItem &row) {
-                        return Rows::rowWidget(
-                            c, row, rowBody(c, row), { .accessibleName = row.item.name });
-                    },
-            });
-    };
+    args.listBuilder = saleOrderRows<OrderCreditCubit>(tableHeader, rowBody);
     return args;
 }
 

@@ -3,6 +3,7 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "features/orders/order_credit/order_credit_dialog.h"
+#include "features/shared/items_action/sale_order_items_action.h"
 #include "features/shared/warehouses/warehouse_dropdowns.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
@@ -212,30 +213,6 @@ QList<QWidget *> selectedActions(
     return { deliver };
 }
 
-QWidget *topArea(Dialog::Context &context, const OrderDeliverState &state)
-{
-    const Order order = state.order.data.value_or(Order {});
-    const QString customer = order.customerAddress.displayName;
-    return GlobalItemsActionDialogTopWidget::saleOrder(
-        customer.isEmpty() ? std::nullopt : std::optional<QString>(customer), order.orderNumber,
-        { .hideFinished = GlobalItemsActionDialogHideFinished {
-              .label = t().orderHandlingOrderDeliveryDeliveredItems(),
-              .isVisible = state.finishedItemsCount() > 0,
-              .value = state.hideFinishedItems,
-              .count = int(state.finishedItemsCount()),
-              .onToggle = [cubit = QPointer<OrderDeliverCubit>(context.cubit)] {
-                  if (cubit)
-                      cubit->onToggleHideAllFinishedItems();
-              },
-              .focusNode = context.focusManager->hideFinishedFocusNode(),
-              .onFocus =
-                  [manager = QPointer<Dialog::FocusManager>(context.focusManager)] {
-                      if (manager)
-                          manager->onNoneFocused();
-                  },
-          } });
-}
-
 Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderDeliverDialog>> self)
 {
     Dialog::Args args;
@@ -244,22 +221,15 @@ Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderDeliverDialog>> self)
         if (*self)
             (*self)->onCloseRequested();
     };
-    args.topBuilder = topArea;
+    args.topBuilder = [](Dialog::Context &context, const OrderDeliverState &state) {
+        return saleOrderTopArea<OrderDeliverCubit>(context, state,
+            state.order.data.value_or(Order {}), t().orderHandlingOrderDeliveryDeliveredItems());
+    };
     args.selectedActionsBuilder = selectedActions;
     args.validateSubmit = [](Dialog::Context &, const OrderDeliverState &state) {
         return !state.selectedItems().isEmpty();
     };
-    args.listBuilder = [](Dialog::Context &context) -> QWidget * {
-        return new Rows(context,
-            {
-                .header = tableHeader(context),
-                .rowBuilder =
-                    [](Dialog::Context &c, const OrderDeliverActionItem &row) {
-                        return Rows::rowWidget(
-                            c, row, rowBody(c, row), { .accessibleName = row.item.name });
-                    },
-            });
-    };
+    args.listBuilder = saleOrderRows<OrderDeliverCubit>(tableHeader, rowBody);
     return args;
 }
 

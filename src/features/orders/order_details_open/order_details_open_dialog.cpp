@@ -2,6 +2,9 @@
 
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
+#include "features/orders/order_details_open/order_details_actions.h"
+#include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/shared/customer_card_opener.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
@@ -10,7 +13,6 @@
 #include "ui/dialogs/global_textarea_multiple_dialog.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
-#include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
 #include "ui/fields/global_calendar_widget.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/status/global_status_widgets.h"
@@ -134,6 +136,19 @@ OrderDetailsOpenDialog::OrderDetailsOpenDialog(
         onStateChanged(previous, current);
         render();
     });
+    // Open follows the till: the order opened or closed there while the
+    // details show redraws the column.
+    const auto &sale = orderDetailsNeighbours().sale;
+    if (SaleCubit *till = sale ? sale() : nullptr) {
+        m_openAtTill = till->state().getIsThisOrderOpen(m_opened.orderUid);
+        connect(till, &CubitBase::stateChanged, this, [this, till = QPointer<SaleCubit>(till)] {
+            const bool open = till && till->state().getIsThisOrderOpen(m_opened.orderUid);
+            if (open == std::exchange(m_openAtTill, open))
+                return;
+            if (m_faceKind == shown)
+                render();
+        });
+    }
     render();
 }
 
@@ -275,7 +290,23 @@ QWidget *OrderDetailsOpenDialog::loaded(const OrderDetailsOpenData &data)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(page);
-    return scroll;
+    if (m_args.hideActions)
+        return scroll;
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(16);
+    layout->addWidget(scroll, 3);
+    auto *divider = new QFrame;
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFixedWidth(1);
+    layout->addWidget(divider);
+    auto *actionScroll = new QScrollArea;
+    actionScroll->setWidgetResizable(true);
+    actionScroll->setFrameShape(QFrame::NoFrame);
+    actionScroll->setWidget(orderDetailsActionColumn(this, order, s));
+    layout->addWidget(actionScroll, 1);
+    return row;
 }
 
 void OrderDetailsOpenDialog::render()

@@ -33,6 +33,7 @@ public:
         OrderRepositories repositories, OrderDetailsOpenArgs args = {});
 
     OrderDetailsOpenCubit *cubit() const { return m_cubit; }
+    const OrderRepositories &repositories() const { return m_repositories; }
     bool viewMode() const { return m_args.viewMode; }
     // What closing now answers.
     std::optional<bool> result() const;
@@ -51,6 +52,8 @@ private:
     QWidget *m_face = nullptr;
     int m_faceKind = -1;
     std::optional<Order> m_lastLoaded;
+    // Whether the till had this order open at the last drawing.
+    bool m_openAtTill = false;
 };
 
 // An open order (being worked on at a till) is shown in view mode only.

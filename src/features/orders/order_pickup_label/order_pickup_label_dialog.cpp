@@ -1,0 +1,277 @@
+#include "features/orders/order_pickup_label/order_pickup_label_dialog.h"
+
+#include "data/support/flows/start_flow.h"
+#include "features/paging/global_list_item.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/lists/order_list_bodies.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/global_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+// Made before the dialog's frame, which builds its content (and so the
+// buttons that attach to these) while it is constructed.
+struct OrderPickupLabelNodes {
+    QPointer<OrderPickupLabelDialog> dialog;
+    QPointer<ItemsActionFocusNode> secondary
+        = new ItemsActionFocusNode(QStringLiteral("print for order"));
+    QPointer<ItemsActionFocusNode> submit
+        = new ItemsActionFocusNode(QStringLiteral("print chosen"));
+};
+
+void OrderPickupLabelFocusManager::setActionFocusNodes(
+    ItemsActionFocusNode *secondaryActionFocusNode, ItemsActionFocusNode *submitFocusNode)
+{
+    Q_ASSERT_X(!m_secondary && !m_submit, "OrderPickupLabelFocusManager",
+        "the action focus nodes are set once");
+    m_secondary = secondaryActionFocusNode;
+    m_submit = submitFocusNode;
+}
+
+namespace {
+
+using Dialog = GlobalItemsActionDialog<OrderPickupLabelCubit>;
+using Rows = GlobalItemsActionDialogRows<OrderPickupLabelCubit>;
+
+constexpr ListColumnConfig kName = columnFlex(3).centeredLeft();
+constexpr ListColumnConfig kWarehouse = columnFlex(2).centeredLeft();
+
+QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    setTextStyle(label, role);
+    return label;
+}
+
+QString titleText()
+{
+    return t().print() + QStringLiteral(" ") + t().pickupLabel().toLower();
+}
+
+QString submitText(qsizetype chosen)
+{
+    return t().print() + QStringLiteral(" (") + QString::number(chosen) + QStringLiteral(") ")
+        + (chosen == 1 ? t().pickupLabel() : t().pickupLabelPlural()).toLower();
+}
+
+QWidget *tableHeader(Dialog::Context &context)
+{
+    auto *columns = new ListBodyColumns;
+    columns->add(plain(t().product(), TextStyleRole::labelLarge), kName);
+    columns->add(plain(t().warehouse(), TextStyleRole::labelLarge), kWarehouse);
+    auto *header = new GlobalListHeaderWidget({
+        .checkbox = true,
+        .columns = columns,
+        .onSelectAll =
+            [cubit = QPointer<OrderPickupLabelCubit>(context.cubit)] {
+                if (cubit)
+                    startFlow(cubit, cubit->onItemSelectionToggledAll());
+            },
+        .selectAllValue = context.cubit->state().isAllSelected(),
+    });
+    QObject::connect(
+        context.cubit, &CubitBase::stateChanged, header, [header, cubit = context.cubit] {
+            header->setSelectAllValue(cubit->state().isAllSelected());
+        });
+    return header;
+}
+
+QWidget *rowBody(const OrderPickupLabelActionItem &row)
+{
+    auto *cells = new ListBodyColumns;
+    auto *name = new QWidget;
+    auto *stack = new QVBoxLayout(name);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(2);
+    stack->addWidget(plain(row.item.name));
+    stack->addWidget(plain(row.item.sku, TextStyleRole::bodySmall));
+    cells->add(name, kName);
+    cells->add(plain(row.item.warehouseName), kWarehouse);
+    return cells;
+}
+
+// The buttons under the rows, redrawn when the number of chosen rows changes.
+class PickupButtons : public QWidget {
+public:
+    PickupButtons(Dialog::Context &context, const OrderPickupLabelNodes &nodes)
+        : m_context(context)
+    {
+        setObjectName(QStringLiteral("pickupLabelButtons"));
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 12, 0, 14);
+        row->setSpacing(20);
+        row->addStretch();
+        const QPointer<OrderPickupLabelCubit> cubit(context.cubit);
+        m_forOrder
+            = new GlobalButtonSecondary({ .label = titleText(), .autofocus = true }, [cubit] {
+                  if (cubit)
+                      startFlow(cubit, cubit->onPrintPickupLabelForOrder());
+              });
+        m_forOrder->setObjectName(QStringLiteral("printPickupLabelForOrderButton"));
+        m_forOrder->setAccessibleName(titleText());
+        nodes.secondary->attach(m_forOrder);
+        row->addWidget(m_forOrder);
+        m_chosen = GlobalButtonPrimary::submit([dialog = QPointer<Dialog>(context.dialog)] {
+            if (dialog)
+                dialog->submit();
+        });
+        m_chosen->setObjectName(QStringLiteral("printPickupLabelsForItemsButton"));
+        nodes.submit->attach(m_chosen);
+        row->addWidget(m_chosen);
+        row->addStretch();
+        QObject::connect(context.cubit, &CubitBase::stateChanged, this, [this] { render(); });
+        render();
+    }
+
+private:
+    void render()
+    {
+        const qsizetype chosen = m_context.cubit->state().selectedItems().size();
+        if (chosen == m_shown)
+            return;
+        m_shown = chosen;
+        m_chosen->setVisible(chosen > 0);
+        if (chosen > 0) {
+            m_chosen->setLabel(submitText(chosen));
+            m_chosen->setAccessibleName(submitText(chosen));
+        }
+    }
+
+    Dialog::Context &m_context;
+    GlobalButtonBody *m_forOrder = nullptr;
+    GlobalButtonBody *m_chosen = nullptr;
+    qsizetype m_shown = -1;
+};
+
+Dialog::Args dialogArgs(std::shared_ptr<OrderPickupLabelNodes> nodes)
+{
+    Dialog::Args args;
+    args.title = titleText();
+    args.onClose = [nodes] {
+        if (nodes->dialog)
+            nodes->dialog->onCloseRequested();
+    };
+    args.focusManagerBuilder
+        = [nodes](Dialog::Context &context,
+              const QList<OrderPickupLabelActionItem> &rows) -> Dialog::FocusManager * {
+        auto *manager = new OrderPickupLabelFocusManager(context.cubit);
+        manager->init(rows);
+        manager->setActionFocusNodes(nodes->secondary, nodes->submit);
+        return manager;
+    };
+    // With no row chosen there is nothing to print line by line.
+    args.validateSubmit = [](Dialog::Context &, const OrderPickupLabelState &state) {
+        return !state.selectedItems().isEmpty();
+    };
+    args.topBuilder = [](Dialog::Context &, const OrderPickupLabelState &state) -> QWidget * {
+        const QString customer = state.order.customerAddress.displayName;
+        return GlobalItemsActionDialogTopWidget::saleOrder(
+            customer.isEmpty() ? std::nullopt : std::optional<QString>(customer),
+            state.order.orderNumber);
+    };
+    args.listBuilder = [nodes](Dialog::Context &context) -> QWidget * {
+        auto *box = new QWidget;
+        auto *column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(
+            new Rows(context,
+                { .header = tableHeader(context),
+                    .rowBuilder =
+                        [](Dialog::Context &c, const OrderPickupLabelActionItem &row) {
+                            return Rows::rowWidget(
+                                c, row, rowBody(row), { .accessibleName = row.item.name });
+                        } }),
+            1);
+        column->addWidget(new PickupButtons(context, *nodes));
+        return box;
+    };
+    return args;
+}
+
+} // namespace
+
+OrderPickupLabelDialog::OrderPickupLabelDialog(
+    Order order, OrderPickupLabelRepositories repositories, QWidget *parent)
+    : OrderPickupLabelDialog(
+        new OrderPickupLabelCubit(std::move(order), repositories.orders), repositories, parent)
+{
+}
+
+OrderPickupLabelDialog::OrderPickupLabelDialog(
+    OrderPickupLabelCubit *cubit, OrderPickupLabelRepositories repositories, QWidget *parent)
+    : OrderPickupLabelDialog(cubit, repositories, parent, std::make_shared<OrderPickupLabelNodes>())
+{
+}
+
+OrderPickupLabelDialog::OrderPickupLabelDialog(OrderPickupLabelCubit *cubit,
+    OrderPickupLabelRepositories repositories, QWidget *parent,
+    std::shared_ptr<OrderPickupLabelNodes> nodes)
+    : GlobalItemsActionDialog(
+        cubit, { repositories.warehouses, repositories.stock }, dialogArgs(nodes), parent)
+    , m_nodes(std::move(nodes))
+{
+    m_nodes->dialog = this;
+    m_nodes->secondary->setParent(this);
+    m_nodes->submit->setParent(this);
+    setObjectName(QStringLiteral("orderPickupLabelDialog"));
+    cubit->listen(
+        this, [this](const OrderPickupLabelState &previous, const OrderPickupLabelState &current) {
+            onCubitState(previous, current);
+        });
+}
+
+void OrderPickupLabelDialog::onCubitState(
+    const OrderPickupLabelState &previous, const OrderPickupLabelState &current)
+{
+    if (previous.printState != current.printState) {
+        auto &overlay = GlobalLoadingOverlayWidget::of(this);
+        const auto &print = current.printState;
+        if (print.isInProgress()) {
+            overlay.show();
+        } else if (print.isComplete()) {
+            overlay.hide();
+            GlobalBanner::showSuccessBanner(t().labelPrintDialogLabelsPrintedBanner());
+            if (isVisible())
+                closeWithoutResult();
+            return;
+        } else if (print.isError()) {
+            overlay.hide();
+            GlobalBanner::showErrorBanner(
+                print.error && !print.error->isEmpty() ? *print.error : t().somethingWentWrong());
+        }
+    }
+    const bool allNow = current.isAllSelected();
+    const bool anyNow = current.isAnySelected();
+    if (allNow && !previous.isAllSelected())
+        m_nodes->submit->requestFocusDelayed();
+    else if (!anyNow && previous.isAnySelected())
+        m_nodes->secondary->requestFocus();
+}
+
+ItemsActionFocusNode *OrderPickupLabelDialog::secondaryActionFocusNode() const
+{
+    return m_nodes->secondary;
+}
+
+ItemsActionFocusNode *OrderPickupLabelDialog::submitFocusNode() const
+{
+    return m_nodes->submit;
+}
+
+void OrderPickupLabelDialog::onCloseRequested()
+{
+    if (!cubit()->state().printState.isInProgress())
+        closeWithoutResult();
+}
+
+QCoro::Task<> OrderPickupLabelDialog::open(
+    QWidget *context, Order order, OrderPickupLabelRepositories repositories)
+{
+    auto *dialog = new OrderPickupLabelDialog(std::move(order), repositories, context);
+    co_await GlobalDialog::awaitResult<bool>(dialog);
+}

@@ -1,0 +1,249 @@
+#include "features/orders/order_receipt_copy/order_receipt_copy_cubit.h"
+
+#include "data/models/customers/customer_request_model.h"
+#include "data/models/orders/order_request_model.h"
+#include "data/repository/customer_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/receipt_repository.h"
+#include "data/support/files/file_download.h"
+#include "features/sale/sale_cubit/sale_seams.h"
+#include "features/shared/device_context.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+
+namespace {
+
+QString normalized(const std::optional<QString> &email)
+{
+    return email.value_or(QString()).trimmed().toLower();
+}
+
+// The failure's own words, for the PDF actions.
+QString failureText(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &e) {
+        const QString what = QString::fromUtf8(e.what());
+        return what.isEmpty() ? exceptionMessage(failure) : what;
+    } catch (...) {
+        return exceptionMessage(failure);
+    }
+}
+
+} // namespace
+
+bool OrderReceiptCopyState::showPrintReceiptButton() const
+{
+    if (order.settleState != OrderSettleStateENUM::complete)
+        return false;
+    for (const Settlement &s : order.settlements) {
+        if (s.settlementCode == SettlementCodeENUM::invoice
+            || s.settlementCode == SettlementCodeENUM::twoInvoice)
+            return false;
+    }
+    return shared_device::info().hasReceiptPrinter();
+}
+
+bool OrderReceiptCopyState::showSendGiftcardButton() const
+{
+    return order.settleState == OrderSettleStateENUM::complete && order.hasDeliveredZaduGiftcard();
+}
+
+bool OrderReceiptCopyState::showPrintGiftcardButton() const
+{
+    return showSendGiftcardButton() && shared_device::info().hasLabelPrinter();
+}
+
+bool OrderReceiptCopyState::shouldPromptUpdateCustomerEmail() const
+{
+    return !order.customerUid.isEmpty() && normalized(email) != normalized(customerEmail);
+}
+
+OrderReceiptCopyState OrderReceiptCopyState::copyWith(Changes c) const
+{
+    OrderReceiptCopyState next = *this;
+    if (c.email)
+        next.email = *c.email;
+    if (c.updateCustomerAfterSend)
+        next.updateCustomerAfterSend = *c.updateCustomerAfterSend;
+    next.sendState = c.sendState.value_or(AsyncState<> {});
+    next.printState = c.printState.value_or(AsyncState<> {});
+    next.downloadPdfState = c.downloadPdfState.value_or(AsyncState<QString> {});
+    next.printAsPdfState = c.printAsPdfState.value_or(AsyncState<> {});
+    next.updateCustomerState = c.updateCustomerState.value_or(AsyncData<Customer> {});
+    return next;
+}
+
+OrderReceiptCopyCubit::OrderReceiptCopyCubit(Order order, OrderReceiptCopyRepositories repositories,
+    std::optional<QString> customerEmail, std::optional<QString> receiptUid, QObject *parent)
+    : Cubit(
+        [&] {
+            OrderReceiptCopyState s;
+            s.email = customerEmail.value_or(QString());
+            s.customerEmail = customerEmail;
+            s.order = std::move(order);
+            return s;
+        }(),
+        parent)
+    , m_repositories(repositories)
+    , m_receiptUid(std::move(receiptUid))
+{
+}
+
+QCoro::Task<> OrderReceiptCopyCubit::onPrintOrder(OrderPrintTypeENUM type)
+{
+    const auto alive = lifeGuard();
+    emitChanges({ .printState = AsyncState<>::inProgress() });
+    const Order order = state().order;
+    OrderPrintRequest request;
+    request.type = type;
+    const QString tenant = shared_device::tenantUid();
+    try {
+        if (!m_receiptUid || m_receiptUid->trimmed().isEmpty()) {
+            co_await m_repositories.orders.printOrder(
+                request, order.orderUid, order.storeUid, tenant);
+        } else {
+            co_await m_repositories.receipts.printReceipt(
+                request, *m_receiptUid, order.storeUid, tenant);
+        }
+    } catch (...) {
+        if (alive)
+            emitChanges(
+                { .printState = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
+        co_return;
+    }
+    if (alive)
+        emitChanges({ .printState = AsyncState<>::complete() });
+}
+
+QCoro::Task<> OrderReceiptCopyCubit::onPrintOrderAsPdf()
+{
+    const auto alive = lifeGuard();
+    emitChanges({ .printAsPdfState = AsyncState<>::inProgress() });
+    const Order order = state().order;
+    std::exception_ptr failure;
+    bool printed = false;
+    try {
+        if (!m_repositories.printer)
+            throw std::runtime_error("No print dialog");
+        auto fetch = m_repositories.orders.downloadOrderPdf(
+            order.orderUid, order.storeUid, shared_device::tenantUid());
+        const Base64EncodedFile file = co_await std::move(fetch);
+        if (!alive)
+            co_return;
+        auto print = m_repositories.printer->printPdf(
+            QByteArray::fromBase64(file.content.toLatin1()), orderPdfName(order));
+        printed = co_await std::move(print);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return;
+    if (failure)
+        emitChanges({ .printAsPdfState = AsyncState<>::failed(failureText(failure)) });
+    else if (printed)
+        emitChanges({ .printAsPdfState = AsyncState<>::complete() });
+    else
+        emitChanges({});
+}
+
+QCoro::Task<> OrderReceiptCopyCubit::onDownloadOrderAsPdf()
+{
+    const auto alive = lifeGuard();
+    emitChanges({ .downloadPdfState = AsyncState<QString>::inProgress() });
+    const Order order = state().order;
+    const QString name = orderPdfName(order);
+    std::exception_ptr failure;
+    std::optional<QString> saved;
+    try {
+        auto fetch = m_repositories.orders.downloadOrderPdf(
+            order.orderUid, order.storeUid, shared_device::tenantUid());
+        const Base64EncodedFile file = co_await std::move(fetch);
+        if (!alive)
+            co_return;
+        auto save = downloadFile(file, name);
+        saved = co_await std::move(save);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return;
+    // Reported once the file is written; a cancelled save says nothing.
+    if (failure)
+        emitChanges({ .downloadPdfState = AsyncState<QString>::failed(failureText(failure)) });
+    else if (saved)
+        emitChanges({ .downloadPdfState = AsyncState<QString>::complete(name) });
+    else
+        emitChanges({});
+}
+
+QCoro::Task<> OrderReceiptCopyCubit::onSendReceipt(
+    OrderEmailTypeENUM type, std::optional<bool> updateCustomerAfterSend)
+{
+    const auto alive = lifeGuard();
+    emitChanges({ .updateCustomerAfterSend = updateCustomerAfterSend,
+        .sendState = AsyncState<>::inProgress() });
+    const OrderReceiptCopyState started = state();
+    const Order &order = started.order;
+    auto send = AsyncState<>::guard([this, email = started.email, order, type]() {
+        return m_repositories.orders.sendOrderReceipt(
+            email, order.orderUid, type, order.storeUid, shared_device::tenantUid());
+    });
+    AsyncState<> result = co_await std::move(send);
+    if (!alive)
+        co_return;
+    // On the state as it was when the send started.
+    OrderReceiptCopyState next = started.copyWith({});
+    next.sendState = std::move(result);
+    emitState(std::move(next));
+}
+
+void OrderReceiptCopyCubit::onEmailChanged(const QString &text)
+{
+    emitChanges({ .email = text });
+}
+
+QCoro::Task<> OrderReceiptCopyCubit::onUpdateCustomerEmail()
+{
+    const Order order = state().order;
+    const QString email = state().email.trimmed();
+    if (order.customerUid.isEmpty() || email.isEmpty())
+        co_return;
+    const auto alive = lifeGuard();
+    emitChanges({ .updateCustomerAfterSend = false,
+        .sendState = state().sendState,
+        .updateCustomerState = AsyncData<Customer>::inProgress() });
+    CustomerUpdate update;
+    update.email = email;
+    auto save = AsyncData<Customer>::guard([this, update, uid = order.customerUid]() {
+        return m_repositories.customers.updateCustomer(update, uid, shared_device::tenantUid());
+    });
+    AsyncData<Customer> result = co_await std::move(save);
+    if (!alive)
+        co_return;
+    emitChanges({ .sendState = state().sendState, .updateCustomerState = std::move(result) });
+}
+
+std::optional<QString> initialCustomerEmailFromOrderAndType(
+    const Order &order, OrderEmailTypeENUM type)
+{
+    if (type == OrderEmailTypeENUM::receipt && order.invoiceSettlement()
+        && !order.invoiceAddress.email.trimmed().isEmpty())
+        return order.invoiceAddress.email;
+    if (order.customerAddress.email.isEmpty())
+        return std::nullopt;
+    return order.customerAddress.email;
+}
+
+QString sendReceiptDialogTitle(const Order &order, OrderEmailTypeENUM type)
+{
+    if (type == OrderEmailTypeENUM::giftcard)
+        return t().sendGiftcard();
+    return order.invoiceSettlement() ? t().sendInvoice() : t().sendReceipt();
+}
+
+QString orderPdfName(const Order &order)
+{
+    return t().downloadFileNameOrderPdf(order.orderNumber);
+}

@@ -1,0 +1,286 @@
+#include "features/orders/order_receipt_copy/order_receipts/order_receipts_dialog.h"
+
+#include "data/models/orders/order_request_model.h"
+#include "data/repository/receipt_repository.h"
+#include "data/support/dates/date_utils.h"
+#include "data/support/flows/start_flow.h"
+#include "data/support/money/price.h"
+#include "data/support/text/text_extensions.h"
+#include "features/paging/global_list_item.h"
+#include "features/shared/device_context.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/status/global_status_widgets.h"
+#include "ui/theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+OrderReceiptsCubit::OrderReceiptsCubit(Order order, ReceiptRepository &receipts, QObject *parent)
+    : Cubit(OrderReceiptsState {}, parent)
+    , m_order(std::move(order))
+    , m_receipts(receipts)
+{
+    startFlow(this, onInit());
+}
+
+QCoro::Task<> OrderReceiptsCubit::onInit()
+{
+    const auto alive = lifeGuard();
+    emitState({ AsyncData<QList<ReceiptResponse>>::inProgress(), {} });
+    auto load = AsyncData<QList<ReceiptResponse>>::guard([this]() { return search(); });
+    AsyncData<QList<ReceiptResponse>> receipts = co_await std::move(load);
+    if (alive)
+        emitState({ std::move(receipts), {} });
+}
+
+QCoro::Task<QList<ReceiptResponse>> OrderReceiptsCubit::search()
+{
+    ReceiptTenantSearchRequest request;
+    request.orderNumber = m_order.orderNumber;
+    auto read
+        = m_receipts.searchForReceiptsInAllStoresOnTenant(request, shared_device::tenantUid());
+    const ReceiptListResponse answer = co_await std::move(read);
+    co_return answer.items;
+}
+
+QCoro::Task<> OrderReceiptsCubit::onPrintReceipt(ReceiptResponse receipt)
+{
+    if (state().printReceiptState.isInProgress())
+        co_return;
+    const auto alive = lifeGuard();
+    emitState({ state().receipts, AsyncState<>::inProgress() });
+    OrderPrintRequest request;
+    request.type = OrderPrintTypeENUM::receipt;
+    auto print = AsyncState<>::guard([this, request, receipt]() {
+        return m_receipts.printReceipt(
+            request, receipt.orderReceiptUid, receipt.storeUid, shared_device::tenantUid());
+    });
+    AsyncState<> printed = co_await std::move(print);
+    if (alive)
+        emitState({ state().receipts, std::move(printed) });
+}
+
+namespace {
+
+enum Face { loading, failed, shown };
+
+// Receipt, seller and time, products, payments; then the action's place.
+constexpr int kFlex[] = { 1, 1, 3, 2 };
+
+QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    setTextStyle(label, role);
+    return label;
+}
+
+QString money(qint64 hundredths)
+{
+    return toPrice(hundredths).displayable();
+}
+
+QWidget *columns(const QList<QWidget *> &cells, int trailing)
+{
+    auto *line = new QWidget;
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    for (int i = 0; i < cells.size(); ++i)
+        row->addWidget(cells[i], kFlex[i], Qt::AlignTop);
+    if (trailing > 0)
+        row->addSpacing(trailing);
+    return line;
+}
+
+QWidget *stack(const QList<QWidget *> &parts, int spacing = 4)
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    for (QWidget *part : parts)
+        column->addWidget(part);
+    return box;
+}
+
+QWidget *pair(const QString &left, const QString &right, TextStyleRole role)
+{
+    auto *box = new QWidget;
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(plain(left, role), 1);
+    row->addWidget(plain(right, role), 0, Qt::AlignRight);
+    return box;
+}
+
+QString quantityText(qint64 hundredths)
+{
+    return hundredths % 100 == 0 ? QString::number(hundredths / 100)
+                                 : QString::number(double(hundredths) / 100.0, 'f', 2);
+}
+
+QWidget *receiptBody(const ReceiptResponse &r)
+{
+    auto *seller = GlobalChipWidget::colorByNameHash(
+        plain(r.sellerDisplayName), StringX::getInitials(r.sellerDisplayName), true);
+    QList<QWidget *> products;
+    for (const OrderItem &item : r.items) {
+        auto *line = new QLabel(quantityText(item.quantityOrdered) + QStringLiteral("x <b>")
+            + item.sku.toHtmlEscaped() + QStringLiteral("</b> ") + item.name.toHtmlEscaped());
+        line->setTextFormat(Qt::RichText);
+        line->setWordWrap(true);
+        setTextStyle(line, TextStyleRole::bodyMedium);
+        products << line;
+    }
+    QList<QWidget *> payments;
+    for (const Settlement &s : r.settlements) {
+        if (s.state == SettlementStateENUM::complete)
+            payments << pair(s.settlementName, money(s.amount), TextStyleRole::bodyMedium);
+    }
+    payments << pair(t().total(), money(r.grandTotal), TextStyleRole::titleSmall);
+    return columns(
+        { plain(r.voucherNumber),
+            stack({ seller, plain(toUserFacedTime(r.settledAt, { .includeDate = true })) }),
+            stack(products), stack(payments) },
+        0);
+}
+
+QWidget *busy()
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    auto *bar = new QProgressBar;
+    bar->setRange(0, 0);
+    bar->setFixedSize(50, 50);
+    bar->setTextVisible(false);
+    bar->setAccessibleName(t().loadingText());
+    column->addWidget(bar, 0, Qt::AlignCenter);
+    return box;
+}
+
+} // namespace
+
+OrderReceiptsDialog::OrderReceiptsDialog(Order order, ReceiptRepository &receipts, QWidget *parent)
+    : GlobalDialog(
+        [] {
+            GlobalDialogArgs a;
+            a.title = t().receipts();
+            a.width = 1000;
+            a.contentPadding = QMargins(0, 0, 0, 0);
+            a.content = new QWidget;
+            a.content->setObjectName(QStringLiteral("orderReceiptsBody"));
+            a.content->setMaximumHeight(560);
+            new QVBoxLayout(a.content);
+            return a;
+        }(),
+        parent)
+    , m_cubit(new OrderReceiptsCubit(std::move(order), receipts, this))
+{
+    setObjectName(QStringLiteral("orderReceiptsDialog"));
+    m_cubit->listen(
+        this, [this](const OrderReceiptsState &previous, const OrderReceiptsState &current) {
+            auto &overlay = GlobalLoadingOverlayWidget::of(this);
+            const auto &print = current.printReceiptState;
+            if (print.isInProgress())
+                overlay.show();
+            else if (previous.printReceiptState.isInProgress())
+                overlay.hide();
+            if (print.isError())
+                GlobalBanner::showErrorBanner(print.error && !print.error->isEmpty()
+                        ? *print.error
+                        : t().somethingWentWrong());
+            if (print.isComplete())
+                GlobalBanner::showSuccessBanner(t().receiptWasSentToPrinter());
+            render();
+        });
+    connect(this, &QDialog::finished, m_cubit, &CubitBase::close);
+    render();
+}
+
+void OrderReceiptsDialog::render()
+{
+    const auto &receipts = m_cubit->state().receipts;
+    const int kind = receipts.isError() ? failed : receipts.isComplete() ? shown : loading;
+    if (kind == m_faceKind)
+        return;
+    QWidget *next = nullptr;
+    const QPointer<OrderReceiptsCubit> cubit(m_cubit);
+    if (kind == loading) {
+        next = busy();
+    } else if (kind == failed) {
+        next = GlobalErrorWidget::retry(
+            [cubit] {
+                if (cubit)
+                    startFlow(cubit.data(), cubit->onInit());
+            },
+            t().somethingWentWrong(),
+            GlobalErrorRetryOptions { .subtitle = receipts.error.value_or(QString()) });
+    } else {
+        const bool printer = shared_device::info().hasReceiptPrinter();
+        auto *page = new QWidget;
+        auto *column = new QVBoxLayout(page);
+        column->setContentsMargins(20, 12, 20, 12);
+        column->setSpacing(8);
+        auto *header = columns({ plain(t().receipt(), TextStyleRole::labelMedium),
+                                   plain(t().settledBy(), TextStyleRole::labelMedium),
+                                   plain(t().products(), TextStyleRole::labelMedium),
+                                   plain(t().payments(), TextStyleRole::labelMedium) },
+            120);
+        header->setContentsMargins(16, 0, 16, 0);
+        header->setObjectName(QStringLiteral("orderReceiptsHeader"));
+        column->addWidget(header);
+        auto *rows = new QWidget;
+        auto *list = new QVBoxLayout(rows);
+        list->setContentsMargins(0, 0, 0, 0);
+        list->setSpacing(8);
+        bool first = true;
+        for (const ReceiptResponse &r : *receipts.data) {
+            auto *item = new GlobalListItem({ .body = receiptBody(r),
+                .onTap = [] {},
+                .actions = { GlobalListItemAction::print(
+                    [cubit, r] {
+                        if (cubit)
+                            startFlow(cubit.data(), cubit->onPrintReceipt(r));
+                    },
+                    !printer) },
+                .autofocus = first });
+            item->setAccessibleName(t().receipt() + QStringLiteral(" ") + r.voucherNumber);
+            list->addWidget(item);
+            if (first)
+                setFocusProxy(item);
+            first = false;
+        }
+        list->addStretch();
+        auto *scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(rows);
+        scroll->setMinimumHeight(300);
+        column->addWidget(scroll, 1);
+        next = page;
+    }
+    auto *layout
+        = contentArea()->findChild<QWidget *>(QStringLiteral("orderReceiptsBody"))->layout();
+    if (m_face) {
+        layout->removeWidget(m_face);
+        m_face->hide();
+        m_face->deleteLater();
+    }
+    m_face = next;
+    m_faceKind = kind;
+    layout->addWidget(m_face);
+}
+
+QCoro::Task<> OrderReceiptsDialog::open(QWidget *context, Order order, ReceiptRepository &receipts)
+{
+    auto *dialog = new OrderReceiptsDialog(std::move(order), receipts, context);
+    co_await GlobalDialog::awaitResult<bool>(dialog);
+}

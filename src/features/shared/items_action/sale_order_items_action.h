@@ -1,0 +1,60 @@
+#pragma once
+// The parts the items-action dialogs over one sale order share: the top
+// with the order's number, its customer and the toggle that hides the rows
+// already done, and the table of rows, each named by its line.
+//
+//   args.topBuilder = [](Dialog::Context &c, const CreditState &s) {
+//       return saleOrderTopArea<CreditCubit>(c, s, s.order.data.value_or(Order {}),
+//           t().creditedItems()); };
+//   args.listBuilder = saleOrderRows<CreditCubit>(tableHeader, rowBody);
+
+#include "data/models/orders/order_model.h"
+#include "features/shared/items_action/global_items_action_dialog.h"
+
+#include <QPointer>
+
+template <class CubitT>
+QWidget *saleOrderTopArea(typename GlobalItemsActionDialog<CubitT>::Context &context,
+    const typename CubitT::StateType &state, const Order &order, const QString &finishedLabel)
+{
+    using FocusManager = typename GlobalItemsActionDialog<CubitT>::FocusManager;
+    const QString customer = order.customerAddress.displayName;
+    return GlobalItemsActionDialogTopWidget::saleOrder(
+        customer.isEmpty() ? std::nullopt : std::optional<QString>(customer), order.orderNumber,
+        { .hideFinished = GlobalItemsActionDialogHideFinished {
+              .label = finishedLabel,
+              .isVisible = state.finishedItemsCount() > 0,
+              .value = state.hideFinishedItems,
+              .count = int(state.finishedItemsCount()),
+              .onToggle =
+                  [cubit = QPointer<CubitT>(context.cubit)] {
+                      if (cubit)
+                          cubit->onToggleHideAllFinishedItems();
+                  },
+              .focusNode = context.focusManager->hideFinishedFocusNode(),
+              .onFocus =
+                  [manager = QPointer<FocusManager>(context.focusManager)] {
+                      if (manager)
+                          manager->onNoneFocused();
+                  },
+          } });
+}
+
+// The list builder of a table whose rows are order lines.
+template <class CubitT>
+std::function<QWidget *(typename GlobalItemsActionDialog<CubitT>::Context &)> saleOrderRows(
+    QWidget *(*header)(typename GlobalItemsActionDialog<CubitT>::Context &),
+    QWidget *(*body)(
+        typename GlobalItemsActionDialog<CubitT>::Context &, const typename CubitT::RowType &))
+{
+    using Rows = GlobalItemsActionDialogRows<CubitT>;
+    using Context = typename GlobalItemsActionDialog<CubitT>::Context;
+    return [header, body](Context &context) -> QWidget * {
+        return new Rows(context,
+            { .header = header(context),
+                .rowBuilder = [body](Context &c, const typename CubitT::RowType &row) -> QWidget * {
+                    return Rows::rowWidget(
+                        c, row, body(c, row), { .accessibleName = row.item.name });
+                } });
+    };
+}

@@ -1,0 +1,170 @@
+// The order details' follow-up screens over the section's own orders (the
+// gallery reaches no backend): the action column of a settled order with
+// its invoice block and e-invoice status and of one not settled, the
+// register-payment dialog with a refused amount, the copy dialog's menu,
+// and the pickup label dialog with none, one and two rows chosen.
+
+#include "gallery_sections.h"
+
+#include "api/api_clients.h"
+#include "data/repository/customer_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/receipt_repository.h"
+#include "data/repository/stock_repository.h"
+#include "data/repository/warehouse_repository.h"
+#include "data/support/flows/start_flow.h"
+#include "features/orders/order_details_open/invoice_payments/invoice_payments_dialogs.h"
+#include "features/orders/order_details_open/order_details_actions.h"
+#include "features/orders/order_details_open/order_details_open_cubit.h"
+#include "features/orders/order_pickup_label/order_pickup_label_dialog.h"
+#include "features/orders/order_receipt_copy/order_receipt_copy_dialog.h"
+#include "ui/fields/global_amount_text_field_widget.h"
+
+#include <QDateTime>
+#include <QVBoxLayout>
+
+namespace {
+
+struct FollowUpGalleryRepositories {
+    std::unique_ptr<ApiClients> clients = ApiClients::build();
+    OrderRepository orders { *clients->coreApi };
+    ReceiptRepository receipts { *clients->coreApi };
+    CustomerRepository customers { *clients->coreApi };
+    WarehouseRepository warehouses { *clients->coreApi };
+    StockRepository stock { *clients->coreApi };
+};
+
+FollowUpGalleryRepositories &repositories()
+{
+    static auto *all = new FollowUpGalleryRepositories;
+    return *all;
+}
+
+OrderItem line(const QString &uid, const QString &name, qint64 ordered, qint64 delivered,
+    const QString &receipt = QStringLiteral("r-1"))
+{
+    OrderItem item;
+    item.orderItemUid = uid;
+    item.sku = uid.toUpper();
+    item.name = name;
+    item.productType = ProductTypeENUM::stock;
+    item.quantityOrdered = ordered;
+    item.quantityDelivered = delivered;
+    item.orderReceiptUid = receipt;
+    item.warehouseName = QStringLiteral("Hovedlager");
+    return item;
+}
+
+Order galleryOrder(bool settled)
+{
+    Order o;
+    o.orderUid = QStringLiteral("gallery-follow-up");
+    o.orderNumber = QStringLiteral("100042");
+    o.voucherNumber = QStringLiteral("K-2231");
+    o.type = OrderTypeENUM::order;
+    o.orderState = settled ? OrderOrderStateENUM::complete : OrderOrderStateENUM::parked;
+    o.settleState = settled ? OrderSettleStateENUM::complete : OrderSettleStateENUM::notStarted;
+    o.deliveryState = OrderDeliveryStateENUM::notStarted;
+    o.customerUid = QStringLiteral("c-1");
+    o.customerAddress.displayName = QStringLiteral("Kari Nordmann");
+    o.items = { line(QStringLiteral("l-1"), QStringLiteral("Kaffekopp hvit"), 200, 0),
+        line(QStringLiteral("l-2"), QStringLiteral("Termokanne 1 l"), 100, 0),
+        line(QStringLiteral("l-3"), QStringLiteral("Kaffe Friele 250 g"), 100, 100) };
+    if (settled) {
+        Settlement invoice;
+        invoice.settlementUid = QStringLiteral("s-1");
+        invoice.settlementCode = SettlementCodeENUM::invoice;
+        invoice.state = SettlementStateENUM::complete;
+        invoice.amount = 149000;
+        invoice.paymentAmount = 50000;
+        invoice.paymentCount = 1;
+        invoice.createdAt = QDateTime(QDate(2026, 11, 2), QTime(10, 15));
+        o.settlements = { invoice };
+    }
+    return o;
+}
+
+QWidget *column(bool settled, AsyncData<EhfInvoiceResponse> ehf)
+{
+    const Order order = galleryOrder(settled);
+    OrderDetailsOpenState state;
+    Customer customer;
+    customer.ehf.enabled = true;
+    state.orderData = AsyncData<OrderDetailsOpenData>::complete({ order, customer });
+    state.ehfInvoice = std::move(ehf);
+    auto *box = new QWidget;
+    box->resize(320, 900);
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(orderDetailsActionColumn(nullptr, order, state));
+    return box;
+}
+
+QWidget *settledColumn()
+{
+    EhfInvoiceResponse status;
+    status.statusOk = false;
+    status.statusAt = QDateTime(QDate(2026, 11, 3), QTime(8, 30));
+    status.statusMessage = QStringLiteral("Mottakeren finnes ikke i ELMA-registeret");
+    return column(true, AsyncData<EhfInvoiceResponse>::complete(status));
+}
+
+QWidget *notSettledColumn()
+{
+    return column(false, {});
+}
+
+QWidget *registerPayment()
+{
+    const Order order = galleryOrder(true);
+    auto *dialog
+        = new RegisterPaymentDialog(order, order.settlements.first(), repositories().orders);
+    if (auto *amount = dialog->findChild<GlobalAmountTextFieldWidget *>()) {
+        amount->setText(QStringLiteral("0"));
+        amount->validate();
+    }
+    dialog->resize(640, 520);
+    return dialog;
+}
+
+QWidget *copyMenu()
+{
+    auto &r = repositories();
+    auto *dialog = new OrderReceiptCopyDialog({ r.orders, r.receipts, r.customers }, std::nullopt,
+        galleryOrder(true), OrderEmailTypeENUM::receipt);
+    dialog->resize(560, 420);
+    return dialog;
+}
+
+QWidget *pickup(int chosen)
+{
+    auto &r = repositories();
+    auto *cubit = new OrderPickupLabelCubit(galleryOrder(true), r.orders);
+    const QStringList uids { QStringLiteral("l-1"), QStringLiteral("l-2") };
+    for (int i = 0; i < chosen; ++i)
+        startFlow(cubit, cubit->onItemSelectionToggled(uids[i]));
+    auto *dialog = new OrderPickupLabelDialog(cubit, { r.orders, r.warehouses, r.stock });
+    dialog->resize(1100, 640);
+    return dialog;
+}
+
+} // namespace
+
+QList<GallerySection> orderFollowUpGallerySections()
+{
+    return {
+        { QStringLiteral("orders-details-actions-settled"),
+            QStringLiteral("Details actions, settled"), settledColumn },
+        { QStringLiteral("orders-details-actions-open"),
+            QStringLiteral("Details actions, not settled"), notSettledColumn },
+        { QStringLiteral("orders-register-payment"), QStringLiteral("Register payment"),
+            registerPayment },
+        { QStringLiteral("orders-receipt-copy-menu"), QStringLiteral("Print / download"),
+            copyMenu },
+        { QStringLiteral("orders-pickup-none"), QStringLiteral("Pickup label"),
+            [] { return pickup(0); } },
+        { QStringLiteral("orders-pickup-one"), QStringLiteral("Pickup label, one chosen"),
+            [] { return pickup(1); } },
+        { QStringLiteral("orders-pickup-two"), QStringLiteral("Pickup label, two chosen"),
+            [] { return pickup(2); } },
+    };
+}
