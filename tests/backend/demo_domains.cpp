@@ -1,6 +1,7 @@
 #include "demo_domains.h"
 
 #include "core_api_routes.h"
+#include "demo_campaigns.h"
 #include "demo_customer_extras.h"
 #include "demo_order_credit.h"
 #include "demo_order_deliver_out.h"
@@ -25,6 +26,7 @@ void registerDemoTenant(Backend &backend)
     registerOrderCreditDemo(backend);
     registerOrderDeliverOutDemo(backend);
     registerCurrencyDemo(backend);
+    registerCampaignDemo(backend);
 }
 
 } // namespace standin

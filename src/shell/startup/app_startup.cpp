@@ -10,6 +10,7 @@
 #include "device/device_manager.h"
 #include "device/network_manager.h"
 #include "foundation/error_reporter.h"
+#include "shell/campaigns/campaign_pages.h"
 #include "shell/app_repositories.h"
 #include "shell/connection/session_token_bridge.h"
 #include "shell/customers/customer_dialogs.h"
@@ -86,6 +87,7 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     into.repositories = std::make_unique<AppRepositories>(*into.clients);
     installProductDialogs(*into.repositories);
     installCustomerDialogs(*into.repositories);
+    installCampaignScreens(*into.repositories);
 
     ErrorReporter::setInstance(std::make_unique<HttpErrorReporter>(
         options.errorReportEndpoint.value_or(HttpErrorReporter::configuredEndpoint())));
@@ -97,6 +99,7 @@ void stopApplication()
     ErrorReporter::setInstance(nullptr);
     TypeaheadDialogs::setInstance(nullptr);
     removeCustomerDialogs();
+    removeCampaignScreens();
     setSaleFlowRepositories({});
     RequestLog::setInstance(nullptr);
     FileSaveDialog::setInstance(nullptr);
