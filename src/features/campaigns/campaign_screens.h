@@ -33,7 +33,8 @@ struct CampaignScreens {
 
 // Opens the price list of a price-list campaign and completes when it has
 // closed. The shell installs the editor; until then nothing opens.
-using CampaignPricelistOpener = std::function<QCoro::Task<>(QWidget *context, QString pricelistUid)>;
+using CampaignPricelistOpener
+    = std::function<QCoro::Task<>(QWidget *context, QString pricelistUid)>;
 void setCampaignPricelistOpener(CampaignPricelistOpener opener);
 bool campaignPricelistOpenerInstalled();
 QCoro::Task<> openCampaignPricelist(QWidget *context, QString pricelistUid);

@@ -41,10 +41,9 @@ bool CampaignDiscountAndRulesState::hasChanges() const
     // The kind counts: 10 % and 10 kr are different discounts.
     return quantityThreshold != c.quantityThreshold || amountThreshold != c.amountThreshold
         || maxUsage != c.maxUsage || priority != c.priority
-        || preventCombinations != c.preventCombinations
-        || campaignDiscountType != c.discountType || campaignCode != c.campaignCode
-        || customerGroupUid != c.customerGroupUid || discountAmount != start.discountAmount
-        || discountType != start.discountType
+        || preventCombinations != c.preventCombinations || campaignDiscountType != c.discountType
+        || campaignCode != c.campaignCode || customerGroupUid != c.customerGroupUid
+        || discountAmount != start.discountAmount || discountType != start.discountType
         || activateWithCampaignCodeEnabled != start.activateWithCampaignCodeEnabled
         || activateWithCustomerGroupEnabled != start.activateWithCustomerGroupEnabled
         || quantityThresholdRuleEnabled != start.quantityThresholdRuleEnabled

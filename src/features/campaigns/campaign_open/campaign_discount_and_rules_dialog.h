@@ -63,7 +63,8 @@ private:
 class CampaignDiscountAndRulesDialog final : public GlobalDialog {
     Q_OBJECT
 public:
-    CampaignDiscountAndRulesDialog(CampaignScreens screens, Campaign campaign, QWidget *parent = nullptr);
+    CampaignDiscountAndRulesDialog(
+        CampaignScreens screens, Campaign campaign, QWidget *parent = nullptr);
     ~CampaignDiscountAndRulesDialog() override;
 
     static QCoro::Task<std::optional<Campaign>> open(

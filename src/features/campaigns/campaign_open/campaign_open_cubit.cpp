@@ -73,7 +73,8 @@ CampaignOpenState CampaignOpenState::copyWith(Changes c) const
 {
     CampaignOpenState out;
     out.campaignData = c.campaignData ? std::move(*c.campaignData) : campaignData;
-    out.productGroupsData = c.productGroupsData ? std::move(*c.productGroupsData) : productGroupsData;
+    out.productGroupsData
+        = c.productGroupsData ? std::move(*c.productGroupsData) : productGroupsData;
     out.storesData = c.storesData ? std::move(*c.storesData) : storesData;
     out.productCreateSelectionState = std::move(c.productCreateSelectionState);
     out.productDeleteIncludeSelectionState = std::move(c.productDeleteIncludeSelectionState);
@@ -173,7 +174,8 @@ bool CampaignOpenState::isBrandUidExcluded(const QString &uid) const
     return excludedBrandUids().contains(uid);
 }
 
-bool CampaignOpenState::isCampaignSelectionItemSelected(const CampaignSelectionItemModel &item) const
+bool CampaignOpenState::isCampaignSelectionItemSelected(
+    const CampaignSelectionItemModel &item) const
 {
     return std::any_of(selectedCampaignSelectionItems.cbegin(),
         selectedCampaignSelectionItems.cend(),
@@ -185,8 +187,9 @@ bool CampaignOpenState::isAllCampaignSelectionItemsSelected() const
     if (selectedCampaignSelectionItems.isEmpty())
         return false;
     const auto rows = campaignSelectionItems();
-    return std::all_of(rows.cbegin(), rows.cend(),
-        [this](const CampaignSelectionItemModel &row) { return isCampaignSelectionItemSelected(row); });
+    return std::all_of(rows.cbegin(), rows.cend(), [this](const CampaignSelectionItemModel &row) {
+        return isCampaignSelectionItemSelected(row);
+    });
 }
 
 CampaignOpenCubit::CampaignOpenCubit(CampaignRepository &campaigns, QString campaignUid,
@@ -224,8 +227,8 @@ QCoro::Task<> CampaignOpenCubit::onInit()
     } catch (...) {
         if (!alive)
             co_return;
-        emitState(state().copyWith({ .campaignData = AsyncData<Campaign>::failed(
-                                         exceptionMessage(std::current_exception())) }));
+        emitState(state().copyWith({ .campaignData
+            = AsyncData<Campaign>::failed(exceptionMessage(std::current_exception())) }));
     }
 }
 
@@ -242,8 +245,8 @@ QCoro::Task<> CampaignOpenCubit::updateStatus(
             update.validFrom = validFrom->toUTC();
         if (validTo)
             update.validTo = validTo->toUTC();
-        Campaign changed
-            = co_await m_campaigns.updateCampaign(m_campaignUid, shared_device::tenantUid(), update);
+        Campaign changed = co_await m_campaigns.updateCampaign(
+            m_campaignUid, shared_device::tenantUid(), update);
         if (!alive)
             co_return;
         emitState(state().copyWith({ .campaignData = AsyncData<Campaign>::complete(changed),
@@ -251,8 +254,9 @@ QCoro::Task<> CampaignOpenCubit::updateStatus(
     } catch (...) {
         if (!alive)
             co_return;
-        emitState(state().copyWith({ .campaignUpdateStatusState = AsyncState<CampaignStatusENUM>::failed(
-                                         exceptionMessage(std::current_exception())) }));
+        emitState(
+            state().copyWith({ .campaignUpdateStatusState = AsyncState<CampaignStatusENUM>::failed(
+                                   exceptionMessage(std::current_exception())) }));
     }
 }
 
@@ -264,8 +268,9 @@ QCoro::Task<> CampaignOpenCubit::onCampaignActivated(
     if (!state().isLoaded() || state().campaign().status != CampaignStatusENUM::new_) {
         const CampaignStatusENUM now
             = state().isLoaded() ? state().campaign().status : CampaignStatusENUM::unknown;
-        emitState(state().copyWith({ .campaignUpdateStatusState = AsyncState<CampaignStatusENUM>::failed(
-                                         t().campaignDiscountAndRulesEditDisabledLabelText(label(now))) }));
+        emitState(state().copyWith(
+            { .campaignUpdateStatusState = AsyncState<CampaignStatusENUM>::failed(
+                  t().campaignDiscountAndRulesEditDisabledLabelText(label(now))) }));
         co_return;
     }
     co_await updateStatus(CampaignStatusENUM::active, std::move(validFrom), std::move(validTo));
@@ -286,8 +291,8 @@ QCoro::Task<> CampaignOpenCubit::updateDetails(CampaignUpdate update)
     const auto alive = lifeGuard();
     emitState(state().copyWith({ .campaignDetailsUpdateState = AsyncState<>::inProgress() }));
     try {
-        Campaign changed
-            = co_await m_campaigns.updateCampaign(m_campaignUid, shared_device::tenantUid(), update);
+        Campaign changed = co_await m_campaigns.updateCampaign(
+            m_campaignUid, shared_device::tenantUid(), update);
         if (!alive)
             co_return;
         emitState(state().copyWith({ .campaignData = AsyncData<Campaign>::complete(changed),
@@ -335,14 +340,15 @@ QCoro::Task<> CampaignOpenCubit::onCampaignDeleted()
     } catch (...) {
         if (!alive)
             co_return;
-        emitState(state().copyWith(
-            { .campaignDeleteState = AsyncState<>::failed(exceptionMessage(std::current_exception())) }));
+        emitState(state().copyWith({ .campaignDeleteState
+            = AsyncState<>::failed(exceptionMessage(std::current_exception())) }));
     }
 }
 
 void CampaignOpenCubit::onCampaignUpdated(Campaign campaign)
 {
-    emitState(state().copyWith({ .campaignData = AsyncData<Campaign>::complete(std::move(campaign)) }));
+    emitState(
+        state().copyWith({ .campaignData = AsyncData<Campaign>::complete(std::move(campaign)) }));
 }
 
 void CampaignOpenCubit::onSelectionItemSelectionToggled(const CampaignSelectionItemModel &item)
@@ -358,9 +364,11 @@ void CampaignOpenCubit::onSelectionItemSelectionToggled(const CampaignSelectionI
 void CampaignOpenCubit::onSelectionItemSelectionAllToggled()
 {
     if (state().isAllCampaignSelectionItemsSelected())
-        emitState(state().copyWith({ .selectedCampaignSelectionItems = QList<CampaignSelectionItemModel> {} }));
+        emitState(state().copyWith(
+            { .selectedCampaignSelectionItems = QList<CampaignSelectionItemModel> {} }));
     else
-        emitState(state().copyWith({ .selectedCampaignSelectionItems = state().campaignSelectionItems() }));
+        emitState(state().copyWith(
+            { .selectedCampaignSelectionItems = state().campaignSelectionItems() }));
 }
 
 QCoro::Task<bool> CampaignOpenCubit::updateSelectionCreate(
@@ -393,7 +401,8 @@ QCoro::Task<> CampaignOpenCubit::updateSelectionDelete(
     std::optional<CampaignProductSelectionRequest> include)
 {
     const auto alive = lifeGuard();
-    emitState(state().copyWith({ .productDeleteIncludeSelectionState = AsyncState<>::inProgress() }));
+    emitState(
+        state().copyWith({ .productDeleteIncludeSelectionState = AsyncState<>::inProgress() }));
     try {
         CampaignSetSelectionRequest request;
         request.delete_ = CampaignSelectionRequest { std::move(include), std::move(exclude) };
@@ -417,10 +426,11 @@ QCoro::Task<> CampaignOpenCubit::onAddItemsToCampaignSelection(
 {
     const bool include = inclusion == Inclusion::include;
     const auto sides = [include](CampaignProductSelectionRequest part) {
-        return include ? std::pair { std::optional<CampaignProductSelectionRequest> {},
-                             std::optional<CampaignProductSelectionRequest> { std::move(part) } }
-                       : std::pair { std::optional<CampaignProductSelectionRequest> { std::move(part) },
-                             std::optional<CampaignProductSelectionRequest> {} };
+        return include
+            ? std::pair { std::optional<CampaignProductSelectionRequest> {},
+                  std::optional<CampaignProductSelectionRequest> { std::move(part) } }
+            : std::pair { std::optional<CampaignProductSelectionRequest> { std::move(part) },
+                  std::optional<CampaignProductSelectionRequest> {} };
     };
     if (type != ItemType::productGroup) {
         auto [exclude, includePart] = sides(partOf(type, std::move(uids)));
@@ -442,7 +452,8 @@ QCoro::Task<> CampaignOpenCubit::onAddItemsToCampaignSelection(
     const auto alive = lifeGuard();
     if (!added.isEmpty()) {
         auto [exclude, includePart] = sides(partOf(ItemType::productGroup, added));
-        const bool taken = co_await updateSelectionCreate(std::move(exclude), std::move(includePart));
+        const bool taken
+            = co_await updateSelectionCreate(std::move(exclude), std::move(includePart));
         // The removal waits for the addition: two changes in flight could
         // land in either order, and a failed addition leaves the groups as
         // the user last saw them.

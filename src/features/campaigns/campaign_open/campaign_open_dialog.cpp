@@ -36,8 +36,8 @@ namespace {
 using Inclusion = CampaignSelectionItemInclusionENUM;
 using ItemType = CampaignSelectionItemTypeENUM;
 
-QWidget *text(const QString &value, TextStyleRole role = TextStyleRole::bodyMedium,
-    SpanStyle style = {})
+QWidget *text(
+    const QString &value, TextStyleRole role = TextStyleRole::bodyMedium, SpanStyle style = {})
 {
     return kitText(value, role, style, 2);
 }
@@ -189,8 +189,8 @@ CampaignSelectionItemListWidget::CampaignSelectionItemListWidget(
     for (int i = 0; i < items.size(); ++i) {
         const CampaignSelectionItemModel item = items.at(i);
         auto *body = new ListBodyColumns;
-        body->add(chipLeft(campaignNameHashChip(label(item.type), enumName(item.type))),
-            Columns::type);
+        body->add(
+            chipLeft(campaignNameHashChip(label(item.type), enumName(item.type))), Columns::type);
         if (item.type == ItemType::product && item.sku && !item.sku->isEmpty()) {
             auto *cell = new QWidget;
             auto *line = new QHBoxLayout(cell);
@@ -247,11 +247,11 @@ CampaignSelectProductsButtonWidget::CampaignSelectProductsButtonWidget(CampaignS
     auto *button = new GlobalButtonOptions({ .autofocus = autofocus,
         .disabled = disabled,
         .items = { { t().products(),
-                         [self] {
-                             if (self)
-                                 startFlow(self, self->pickProducts());
-                         },
-                         false, false, std::nullopt },
+                       [self] {
+                           if (self)
+                               startFlow(self, self->pickProducts());
+                       },
+                       false, false, std::nullopt },
             { t().productGroups(),
                 [self] {
                     if (self)
@@ -299,14 +299,13 @@ QCoro::Task<> CampaignSelectProductsButtonWidget::pickProducts()
         [s](QWidget *) {
             return QList<ProductSearchColumn> { { .column = { .width = 160 },
                 .title = QString(),
-                .cell =
-                    [s](const Product &p) {
-                        if (s.isProductUidIncluded(p.productUid))
-                            return inclusionCell(Inclusion::include);
-                        if (s.isProductUidExcluded(p.productUid))
-                            return inclusionCell(Inclusion::exclude);
-                        return inclusionCell(std::nullopt);
-                    } } };
+                .cell = [s](const Product &p) {
+                    if (s.isProductUidIncluded(p.productUid))
+                        return inclusionCell(Inclusion::include);
+                    if (s.isProductUidExcluded(p.productUid))
+                        return inclusionCell(Inclusion::exclude);
+                    return inclusionCell(std::nullopt);
+                } } };
         },
         taken, {},
         [](ProductSearchView *view) {
@@ -338,14 +337,13 @@ QCoro::Task<> CampaignSelectProductsButtonWidget::pickBrands()
         [s] {
             return QList<BrandSearchColumn> { { .column = { .width = 160 },
                 .title = QString(),
-                .cell =
-                    [s](const Brand &b) {
-                        if (s.isBrandUidIncluded(b.brandUid))
-                            return inclusionCell(Inclusion::include);
-                        if (s.isBrandUidExcluded(b.brandUid))
-                            return inclusionCell(Inclusion::exclude);
-                        return inclusionCell(std::nullopt);
-                    } } };
+                .cell = [s](const Brand &b) {
+                    if (s.isBrandUidIncluded(b.brandUid))
+                        return inclusionCell(Inclusion::include);
+                    if (s.isBrandUidExcluded(b.brandUid))
+                        return inclusionCell(Inclusion::exclude);
+                    return inclusionCell(std::nullopt);
+                } } };
         },
         pickerTitle(t().brands()), taken);
     if (!self || !m_cubit || !picked || picked->isEmpty())
@@ -388,7 +386,8 @@ CampaignOpenDialog::CampaignOpenDialog(CampaignScreens screens, QString campaign
     setAccessibleName(t().campaign());
     setDialogKeys([this](const QKeyEvent &event) {
         const auto &keys = ShortcutsHelper::defined();
-        if (keys.submit.activator().accepts(event) || keys.submitNumpad.activator().accepts(event)) {
+        if (keys.submit.activator().accepts(event)
+            || keys.submitNumpad.activator().accepts(event)) {
             const auto &s = m_cubit->state();
             // Only where the Activate button is shown and enabled: an
             // active or closed campaign must not be sent "ACTIVE" again.
@@ -547,18 +546,19 @@ QWidget *CampaignOpenDialog::buildActionRow()
         open->setObjectName(QStringLiteral("campaignOpenPricelist"));
         line->addWidget(open);
     }
-    auto *rules = new GlobalButtonSecondary({ .label = t().campaignDiscountAndRulesButtonLabel(),
-                                                .icon = KitIcon::list,
-                                                .autofocus = c.status == CampaignStatusENUM::closed },
-        run(&CampaignOpenDialog::runDiscountAndRules));
+    auto *rules
+        = new GlobalButtonSecondary({ .label = t().campaignDiscountAndRulesButtonLabel(),
+                                        .icon = KitIcon::list,
+                                        .autofocus = c.status == CampaignStatusENUM::closed },
+            run(&CampaignOpenDialog::runDiscountAndRules));
     rules->setObjectName(QStringLiteral("campaignDiscountAndRules"));
     line->addWidget(rules);
     auto *more = new GlobalButtonOptions(
         { .items = {
               { t().campaignEditNameButtonLabel(), run(&CampaignOpenDialog::runRename), false,
                   !isNew, KitIcon::edit },
-              { t().campaignEditTimePeriodButtonLabel(), run(&CampaignOpenDialog::runPeriod),
-                  false, false, KitIcon::calendarMonth },
+              { t().campaignEditTimePeriodButtonLabel(), run(&CampaignOpenDialog::runPeriod), false,
+                  false, KitIcon::calendarMonth },
               { t().stores() + QStringLiteral(" (") + QString::number(c.stores.size())
                       + QLatin1Char(')'),
                   run(&CampaignOpenDialog::runStores), false, false, KitIcon::store },
@@ -601,8 +601,8 @@ QWidget *CampaignOpenDialog::buildSelectionArea()
         auto *hint = new QWidget;
         auto *layout = new QVBoxLayout(hint);
         layout->addStretch(1);
-        layout->addWidget(
-            kitText(t().campaignOpenPricelistHintText(), TextStyleRole::bodyLarge), 0, Qt::AlignHCenter);
+        layout->addWidget(kitText(t().campaignOpenPricelistHintText(), TextStyleRole::bodyLarge), 0,
+            Qt::AlignHCenter);
         layout->addStretch(1);
         return hint;
     }
@@ -634,7 +634,8 @@ QCoro::Task<> CampaignOpenDialog::runAskClose()
 {
     m_asking = true;
     const QPointer<CampaignOpenDialog> self(this);
-    const auto answer = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::saveAndClose);
+    const auto answer
+        = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::saveAndClose);
     if (!self)
         co_return;
     m_asking = false;
@@ -665,7 +666,8 @@ QCoro::Task<> CampaignOpenDialog::runStores()
     for (const CampaignStore &store : s.campaign().stores)
         marked << store.storeUid;
     auto chosen = co_await openStoreSelectionDialog(this, *m_screens.stores, marked,
-        s.storesData.data.value_or(QList<Store> {}), t().stores(), { .showCampaignStoreWarning = true });
+        s.storesData.data.value_or(QList<Store> {}), t().stores(),
+        { .showCampaignStoreWarning = true });
     if (!self || !chosen)
         co_return;
     QList<QString> uids;
@@ -722,7 +724,8 @@ QCoro::Task<> CampaignOpenDialog::runPricelist()
     co_await openCampaignPricelist(this, uid);
 }
 
-QCoro::Task<> CampaignOpenDialog::open(QWidget *context, CampaignScreens screens, QString campaignUid)
+QCoro::Task<> CampaignOpenDialog::open(
+    QWidget *context, CampaignScreens screens, QString campaignUid)
 {
     co_await GlobalDialog::awaitResult<bool>(
         new CampaignOpenDialog(std::move(screens), std::move(campaignUid), std::nullopt, context));

@@ -14,8 +14,8 @@ enum class CampaignSelectionItemInclusionENUM { include, exclude };
 
 GlobalChipWidget *campaignStatusChip(CampaignStatusENUM status, QWidget *parent = nullptr);
 // Empty for the unknown member.
-GlobalChipWidget *campaignNameHashChip(const QString &label, const QString &memberName,
-    QWidget *parent = nullptr);
+GlobalChipWidget *campaignNameHashChip(
+    const QString &label, const QString &memberName, QWidget *parent = nullptr);
 GlobalChipWidget *campaignInclusionChip(
     CampaignSelectionItemInclusionENUM inclusion, QWidget *parent = nullptr);
 QString label(CampaignSelectionItemInclusionENUM inclusion);

@@ -30,7 +30,8 @@ public:
     void onAllUntakenItemsSelectionToggled(const QList<QString> &takenUids);
 
 protected:
-    QCoro::Task<BrandListResponse> fetchQuery(int pageNumber, std::optional<QString> query) override;
+    QCoro::Task<BrandListResponse> fetchQuery(
+        int pageNumber, std::optional<QString> query) override;
 
 private:
     BrandRepository &m_repository;

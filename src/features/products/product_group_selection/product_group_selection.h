@@ -58,8 +58,8 @@ struct ProductGroupSelectionState {
 class ProductGroupSelectionCubit final : public Cubit<ProductGroupSelectionState> {
     Q_OBJECT
 public:
-    ProductGroupSelectionCubit(QList<ProductGroup> groups, const QList<QString> &selectedUids,
-        QObject *parent = nullptr);
+    ProductGroupSelectionCubit(
+        QList<ProductGroup> groups, const QList<QString> &selectedUids, QObject *parent = nullptr);
 
     void onInit();
     void toggleSelection(const ProductGroup &group);
@@ -97,5 +97,5 @@ private:
     QString m_focusedUid;
 };
 
-QCoro::Task<std::optional<QList<ProductGroup>>> openProductGroupSelectionDialog(QWidget *context,
-    QString title, QList<QString> selectedUids, QList<ProductGroup> groups);
+QCoro::Task<std::optional<QList<ProductGroup>>> openProductGroupSelectionDialog(
+    QWidget *context, QString title, QList<QString> selectedUids, QList<ProductGroup> groups);
