@@ -1,6 +1,7 @@
 #include "demo_domains.h"
 
 #include "core_api_routes.h"
+#include "demo_campaigns.h"
 #include "demo_customer_extras.h"
 #include "demo_delivery_options.h"
 #include "demo_labels.h"
@@ -37,6 +38,7 @@ void registerDemoTenant(Backend &backend)
     registerPurchasingPartiesDemo(backend);
     registerServiceOrderDemo(backend);
     registerOrderCopiesDemo(backend);
+    registerCampaignDemo(backend);
 }
 
 } // namespace standin

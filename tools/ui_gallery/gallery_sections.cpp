@@ -52,6 +52,7 @@ QList<GallerySection> gallerySections()
     all += reportsGallerySections();
     all += purchasingGallerySections();
     all += serviceGallerySections();
+    all += campaignsGallerySections();
     return all;
 }
 

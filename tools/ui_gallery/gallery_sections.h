@@ -57,6 +57,7 @@ QList<GallerySection> orderFollowUpGallerySections();
 QList<GallerySection> reportsGallerySections();
 QList<GallerySection> paymentGallerySections();
 QList<GallerySection> purchasingGallerySections();
+QList<GallerySection> campaignsGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

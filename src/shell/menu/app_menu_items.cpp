@@ -4,6 +4,7 @@
 #include "data/models/orders/handling_model.h"
 #include "device/device_manager.h"
 #include "l10n/localizations.h"
+#include "shell/campaigns/campaign_pages.h"
 #include "shell/customers/customer_dialogs.h"
 #include "shell/menu/menu_entry_actions.h"
 #include "shell/orders/order_screens.h"
@@ -125,7 +126,8 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
                 Item::makeButton(dialogNotInThisVersion(text.messages()), text.messages()),
             },
             text.customers()),
-        info.tenantHasCampaignExtension() ? page(AppPageENUM::campaigns, text.campaigns())
+        info.tenantHasCampaignExtension()
+            ? Item::makePage(campaignsPageBuilder(), AppPageENUM::campaigns, text.campaigns())
                                           : Item::unavailablePage(text.campaigns()),
         Item::makeFolder(
             {

@@ -10,6 +10,7 @@
 #include "device/device_manager.h"
 #include "device/network_manager.h"
 #include "foundation/error_reporter.h"
+#include "shell/campaigns/campaign_pages.h"
 #include "shell/app_repositories.h"
 #include "shell/connection/session_token_bridge.h"
 #include "shell/customers/customer_dialogs.h"
@@ -88,6 +89,7 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     installProductDialogs(*into.repositories);
     installCustomerDialogs(*into.repositories);
     installServiceDialogs(*into.repositories);
+    installCampaignScreens(*into.repositories);
 
     ErrorReporter::setInstance(std::make_unique<HttpErrorReporter>(
         options.errorReportEndpoint.value_or(HttpErrorReporter::configuredEndpoint())));
@@ -100,6 +102,7 @@ void stopApplication()
     TypeaheadDialogs::setInstance(nullptr);
     removeCustomerDialogs();
     removeServiceDialogs();
+    removeCampaignScreens();
     setSaleFlowRepositories({});
     RequestLog::setInstance(nullptr);
     FileSaveDialog::setInstance(nullptr);

@@ -1,0 +1,392 @@
+#include "features/campaigns/create/campaign_create_dialog.h"
+
+#include "data/repository/price_repository.h"
+#include "data/support/flows/start_flow.h"
+#include "data/support/validators/form_validator.h"
+#include "features/shared/device_context.h"
+#include "features/shared/stores/store_selection.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/dropdowns/global_drop_down_button_widget.h"
+#include "ui/fields/global_date_field_widget.h"
+#include "ui/fields/global_text_field_widget.h"
+#include "ui/fields/global_time_form_field_widget.h"
+#include "ui/focus/form_helpers.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/status/global_status_widgets.h"
+#include "ui/widgets/global_button.h"
+#include "ui/widgets/global_working_indicator_widget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QString required(const QString &label)
+{
+    return requiredFieldLabel(label).value_or(label);
+}
+
+QString storesLabel(int count)
+{
+    return t().stores() + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+}
+
+} // namespace
+
+CampaignCreateDialog::CampaignCreateDialog(CampaignScreens screens, QWidget *parent)
+    : GlobalDialog({ .title = t().campaignCreateButtonLabel(),
+                       .width = 560,
+                       .onClose =
+                           [this] {
+                               if (!m_cubit->state().createCampaignState.isInProgress())
+                                   closeWithoutResult();
+                           } },
+        parent)
+    , m_screens(screens)
+    , m_cubit(new CampaignCreateCubit(
+          *screens.campaigns, *screens.customerGroups, *screens.stores, true, this))
+{
+    setObjectName(QStringLiteral("campaignCreateDialog"));
+    setAccessibleName(t().campaignCreateButtonLabel());
+    connect(m_cubit, &CubitBase::stateChanged, this, [this] {
+        const auto &now = m_cubit->state().createCampaignState;
+        const auto &before = m_cubit->previousState().createCampaignState;
+        if (now != before) {
+            auto &overlay = GlobalLoadingOverlayWidget::of(this);
+            now.isInProgress() ? overlay.show() : overlay.hide();
+            if (now.isError())
+                GlobalBanner::showErrorBanner(now.error.value_or(t().somethingWentWrong()));
+            if (now.isComplete() && now.data) {
+                closeWith(*now.data);
+                return;
+            }
+        }
+        render();
+    });
+    startFlow(this, loadPricelists());
+    render();
+}
+
+CampaignCreateDialog::~CampaignCreateDialog()
+{
+    m_cubit->close();
+}
+
+QCoro::Task<> CampaignCreateDialog::loadPricelists()
+{
+    if (!m_screens.prices)
+        co_return;
+    const QPointer<CampaignCreateDialog> self(this);
+    try {
+        auto read = m_screens.prices->listPricelists(
+            shared_device::tenantUid(), std::nullopt, 9999, std::nullopt, QStringLiteral("name"));
+        auto list = co_await std::move(read);
+        if (!self)
+            co_return;
+        m_pricelists = list.items;
+    } catch (...) {
+        if (!self)
+            co_return;
+        GlobalBanner::showErrorBanner(exceptionMessage(std::current_exception()));
+    }
+    m_pricelistsLoaded = true;
+    m_shownType.reset();
+    rebuildTypeFields();
+}
+
+void CampaignCreateDialog::render()
+{
+    const auto &s = m_cubit->state();
+    const int face = s.storesData.isComplete() ? 2 : (s.storesData.isError() ? 1 : 0);
+    if (face == 2 && m_face == 2) {
+        if (m_stores)
+            m_stores->setLabel(storesLabel(int(s.formData.storeUids.size())));
+        rebuildTypeFields();
+        if (!m_groupsShown && m_groupHolder && !s.customerGroupsData.isInProgress()
+            && s.customerGroupsData.isComplete()) {
+            m_groupsShown = true;
+            while (QLayoutItem *item = m_groupHolder->takeAt(0)) {
+                if (item->widget())
+                    item->widget()->deleteLater();
+                delete item;
+            }
+            auto *cubit = m_cubit;
+            auto *groups = new GlobalDropDownButtonWidget<CustomerGroup>(
+                { .items = *s.customerGroupsData.data,
+                    .itemLabel = [](const CustomerGroup &g) { return g.name; },
+                    .onChanged =
+                        [cubit](const std::optional<CustomerGroup> &g) {
+                            cubit->onCustomerGroupChanged(g);
+                        } },
+                { .labelText = t().customerGroup(),
+                    .hintText = QString(),
+                    .searchHintText = t().searchCustomerGroups(),
+                    .isSearchable = true });
+            groups->setAccessibleName(t().customerGroup());
+            m_groupHolder->addWidget(groups);
+        }
+        return;
+    }
+    if (face == m_face && face != 2)
+        return;
+    m_face = face;
+    QWidget *next = nullptr;
+    if (face == 0) {
+        next = new GlobalWorkingIndicatorWidget(50);
+    } else if (face == 1) {
+        auto *cubit = m_cubit;
+        next = GlobalErrorWidget::retry([cubit] { startFlow(cubit, cubit->onInit()); },
+            t().somethingWentWrong(), { .subtitle = s.storesData.error.value_or(QString()) });
+        next->setObjectName(QStringLiteral("campaignCreateError"));
+    } else {
+        auto *form = new QWidget;
+        form->setMinimumWidth(520);
+        auto *column = new QVBoxLayout(form);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(20);
+        auto *cubit = m_cubit;
+        m_name = new GlobalTextFieldWidget({ .autofocus = true,
+            .labelText = required(t().name()),
+            .helperText = t().campaignNameInputHelperText(),
+            .onChanged = [cubit](const QString &v) { cubit->onNameChanged(v); },
+            .validator = FormValidator::ensureNotEmpty,
+            .isRequired = true });
+        m_name->setAccessibleName(t().name());
+        column->addWidget(m_name);
+        m_displayName = new GlobalTextFieldWidget({ .labelText = required(t().displayName()),
+            .helperText = t().campaignDisplayNameInputHelperText(),
+            .onChanged = [cubit](const QString &v) { cubit->onDisplayNameChanged(v); },
+            .validator = FormValidator::ensureNotEmpty,
+            .isRequired = true });
+        m_displayName->setAccessibleName(t().displayName());
+        column->addWidget(m_displayName);
+        QPointer<CampaignCreateDialog> self(this);
+        auto *storesButton
+            = new GlobalButtonSecondary({ .label = storesLabel(int(s.formData.storeUids.size())),
+                                            .leftAligned = true,
+                                            .expandWidth = true },
+                [self] {
+                    if (self)
+                        startFlow(self, self->pickStores());
+                });
+        storesButton->setObjectName(QStringLiteral("campaignCreateStores"));
+        storesButton->setAccessibleName(t().stores());
+        m_stores = storesButton;
+        column->addWidget(storesButton);
+        auto *type = new GlobalDropDownButtonWidget<CampaignTypeENUM>(
+            { .items = CampaignTypeENUMs::validValues(),
+                .itemLabel = [](const CampaignTypeENUM &v) { return label(v); },
+                .onChanged =
+                    [cubit](const std::optional<CampaignTypeENUM> &v) {
+                        if (v)
+                            cubit->onCampaignTypeChanged(*v);
+                    } },
+            { .labelText = required(t().campaignType()), .isRequired = true });
+        type->setAccessibleName(t().campaignType());
+        type->setObjectName(QStringLiteral("campaignCreateType"));
+        m_type = type;
+        column->addWidget(type);
+        auto *typeHolder = new QWidget;
+        m_typeHolder = new QVBoxLayout(typeHolder);
+        m_typeHolder->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(typeHolder);
+        column->addWidget(new GlobalTextFieldWidget({ .labelText = t().campaignCode(),
+            .helperText = t().campaignCodeOptionalHelperText(),
+            .onChanged = [cubit](const QString &v) { cubit->onCampaignCodeChanged(v); } }));
+        auto *groupHolder = new QWidget;
+        m_groupHolder = new QVBoxLayout(groupHolder);
+        m_groupHolder->setContentsMargins(0, 0, 0, 0);
+        m_groupHolder->addWidget(new GlobalWorkingIndicatorWidget(24));
+        m_groupsShown = false;
+        column->addWidget(groupHolder);
+        column->addSpacing(16);
+        auto *dates = new QWidget;
+        auto *row = new QHBoxLayout(dates);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        const QDate earliest = s.defaultValidFrom.date();
+        m_fromDate = new GlobalDateFieldWidget({ .isRequired = true,
+            .labelText = required(t().validFromDate()),
+            .initialDate = s.validFrom().date(),
+            .firstDate = earliest,
+            .onChanged = [cubit](std::optional<QDate> d) {
+                if (d)
+                    cubit->onValidFromDateChanged(*d);
+            } });
+        m_fromDate->setAccessibleName(t().validFromDate());
+        m_fromTime = new GlobalTimeFormFieldWidget({ .initialTime = s.validFrom().time(),
+            .onChanged =
+                [cubit](std::optional<QTime> v) {
+                    if (v)
+                        cubit->onValidFromTimeOfDayChanged(*v);
+                },
+            .onSubmitted =
+                [self] {
+                    if (self)
+                        self->focusNextChild();
+                } });
+        m_fromTime->setFixedWidth(66);
+        m_fromTime->setAccessibleName(t().validFromDate() + QStringLiteral(" HH:MM"));
+        m_toDate = new GlobalDateFieldWidget({ .isRequired = true,
+            .labelText = required(t().validToDate()),
+            .initialDate = s.validTo().date(),
+            .onChanged = [cubit](std::optional<QDate> d) {
+                if (d)
+                    cubit->onValidToDateChanged(*d);
+            } });
+        m_toDate->setAccessibleName(t().validToDate());
+        m_toTime = new GlobalTimeFormFieldWidget({ .initialTime = s.validTo().time(),
+            .onChanged =
+                [cubit](std::optional<QTime> v) {
+                    if (v)
+                        cubit->onValidToTimeOfDayChanged(*v);
+                },
+            .onSubmitted =
+                [self] {
+                    if (self)
+                        self->focusNextChild();
+                } });
+        m_toTime->setFixedWidth(66);
+        m_toTime->setAccessibleName(t().validToDate() + QStringLiteral(" HH:MM"));
+        row->addWidget(m_fromDate, 1);
+        row->addWidget(m_fromTime);
+        row->addSpacing(4);
+        row->addWidget(new QLabel(QStringLiteral("\u2192")));
+        row->addSpacing(4);
+        row->addWidget(m_toDate, 1);
+        row->addWidget(m_toTime);
+        column->addWidget(dates);
+        column->addSpacing(16);
+        auto *create = new GlobalButtonPrimary(
+            { .label = t().campaignCreateButtonLabel(),
+                .shortcutLabel = ShortcutsHelper::defined().submit.label(),
+                .expandWidth = true },
+            [this] { submit(); });
+        create->setObjectName(QStringLiteral("campaignCreateSubmit"));
+        column->addWidget(create);
+        next = new GlobalFormShortcuts(form, { .onSubmit = [this] { submit(); } });
+        m_shownType.reset();
+    }
+    if (m_shown) {
+        m_shown->hide();
+        m_shown->deleteLater();
+    }
+    setContent(next);
+    m_shown = next;
+    if (face == 2) {
+        rebuildTypeFields();
+        render();
+    }
+}
+
+void CampaignCreateDialog::rebuildTypeFields()
+{
+    if (!m_typeHolder)
+        return;
+    const auto &s = m_cubit->state();
+    const auto type = s.formData.campaignType;
+    if (type == m_shownType && (m_typeDetail || !type))
+        return;
+    m_shownType = type;
+    while (QLayoutItem *item = m_typeHolder->takeAt(0)) {
+        if (item->widget()) {
+            item->widget()->hide();
+            item->widget()->deleteLater();
+        }
+        delete item;
+    }
+    m_typeDetail = nullptr;
+    auto *cubit = m_cubit;
+    if (type == CampaignTypeENUM::campaign) {
+        auto *discount = new GlobalDropDownButtonWidget<CampaignDiscountTypeENUM>(
+            { .items = CampaignDiscountTypeENUMs::validValues(),
+                .itemLabel = [](const CampaignDiscountTypeENUM &v) { return label(v); },
+                .value = s.formData.discountType,
+                .onChanged =
+                    [cubit](const std::optional<CampaignDiscountTypeENUM> &v) {
+                        if (v)
+                            cubit->onDiscountTypeChanged(*v);
+                    } },
+            { .labelText = required(t().discountType()), .isRequired = true });
+        discount->setAccessibleName(t().discountType());
+        m_typeDetail = discount;
+        m_typeHolder->addWidget(discount);
+    } else if (type == CampaignTypeENUM::pricelist) {
+        const std::optional<QString> chosen = s.formData.pricelistUid;
+        auto *pricelist = new GlobalDropDownButtonWidget<Pricelist>(
+            { .items = m_pricelists,
+                .itemLabel = [](const Pricelist &p) { return p.name; },
+                .initialValueBuilder
+                = [chosen](const QList<Pricelist> &all) -> std::optional<Pricelist> {
+                    for (const auto &p : all) {
+                        if (chosen && p.pricelistUid == *chosen)
+                            return p;
+                    }
+                    return std::nullopt;
+                },
+                .onChanged =
+                    [cubit](const std::optional<Pricelist> &p) {
+                        if (p)
+                            cubit->onPricelistChanged(p->pricelistUid);
+                    } },
+            { .labelText = required(t().pricelist()),
+                .searchHintText = t().pricelistSearchHintLabel(),
+                .isSearchable = true,
+                .isRequired = true });
+        pricelist->setAccessibleName(t().pricelist());
+        m_typeDetail = pricelist;
+        m_typeHolder->addWidget(pricelist);
+    }
+}
+
+QCoro::Task<> CampaignCreateDialog::pickStores()
+{
+    const QPointer<CampaignCreateDialog> self(this);
+    const auto &s = m_cubit->state();
+    auto chosen = co_await openStoreSelectionDialog(this, *m_screens.stores, s.formData.storeUids,
+        s.storesData.data.value_or(QList<Store> {}), t().stores());
+    if (!self || !chosen)
+        co_return;
+    QList<QString> uids;
+    for (const Store &store : *chosen)
+        uids << store.storeUid;
+    m_cubit->onStoreUidsChanged(uids);
+}
+
+void CampaignCreateDialog::submit()
+{
+    if (m_face != 2)
+        return;
+    bool valid = true;
+    if (m_name && m_name->validate())
+        valid = false;
+    if (m_displayName && m_displayName->validate())
+        valid = false;
+    // The type, and for a price-list campaign its price list, are required:
+    // without them the request cannot be built.
+    if (m_type && m_type->validate())
+        valid = false;
+    if (m_typeDetail && m_typeDetail->validate())
+        valid = false;
+    for (GlobalDateFieldWidget *field : { m_fromDate.data(), m_toDate.data() }) {
+        if (field && field->validate())
+            valid = false;
+    }
+    for (GlobalTimeFormFieldWidget *field : { m_fromTime.data(), m_toTime.data() }) {
+        if (field && field->validate())
+            valid = false;
+    }
+    if (!valid)
+        return;
+    startFlow(m_cubit, m_cubit->onSubmitted());
+}
+
+QCoro::Task<std::optional<Campaign>> CampaignCreateDialog::open(
+    QWidget *context, CampaignScreens screens)
+{
+    co_return co_await awaitResult<Campaign>(new CampaignCreateDialog(std::move(screens), context));
+}

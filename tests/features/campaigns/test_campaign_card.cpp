@@ -1,0 +1,292 @@
+// The campaign card against the stand-in: the status bodies (dates in UTC),
+// the activation shortcut only where Activate is offered, the backend's
+// refusal of a status change the flow does not allow, which campaigns can
+// continue, and the selection requests with marks kept by uid.
+
+#include "campaigns_test_support.h"
+#include "test_registry.h"
+
+#include "data/support/flows/start_flow.h"
+#include "features/campaigns/campaign_open/campaign_open_dialog.h"
+#include "ui/dialogs/dialog_driver.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+
+#include <QApplication>
+
+using namespace testing;
+
+namespace {
+
+using Op = std::function<QCoro::Task<>(CampaignOpenCubit &)>;
+using Inclusion = CampaignSelectionItemInclusionENUM;
+using ItemType = CampaignSelectionItemTypeENUM;
+
+CampaignOpenState loaded(Campaign campaign)
+{
+    CampaignOpenState s;
+    s.campaignData = AsyncData<Campaign>::complete(std::move(campaign));
+    return s;
+}
+
+Campaign campaignOf(CampaignStatusENUM status, CampaignTypeENUM type, bool withSelection)
+{
+    Campaign c;
+    c.campaignUid = QStringLiteral("c-1");
+    c.status = status;
+    c.type = type;
+    if (withSelection)
+        c.selection.include.brands
+            << CampaignBrand { QStringLiteral("b-1"), QStringLiteral("Swix") };
+    return c;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Op)
+
+class TestCampaignCard : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { harness = std::make_unique<CampaignsHarness>(); }
+    void cleanup()
+    {
+        harness.reset();
+        qunsetenv("TZ");
+        tzset();
+    }
+
+    void statusChangesSendTheStatusAndUtcDates_data()
+    {
+        QTest::addColumn<QString>("campaignUid");
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("activate without dates")
+            << u"demo-campaign-winter"_qs << Op([](CampaignOpenCubit &c) {
+                   return c.onCampaignActivated(std::nullopt, std::nullopt);
+               })
+            << QByteArray(R"({"status":"ACTIVE"})");
+        QTest::newRow("activate at local midnight one hour east of UTC")
+            << u"demo-campaign-winter"_qs << Op([](CampaignOpenCubit &c) {
+                   return c.onCampaignActivated(
+                       QDateTime(QDate(2025, 3, 1), QTime(0, 0), Qt::LocalTime),
+                       QDateTime(QDate(2025, 3, 31), QTime(23, 30), Qt::LocalTime));
+               })
+            << QByteArray(R"({"status":"ACTIVE","validFrom":"2025-02-28T23:00:00.000Z",)"
+                          R"("validTo":"2025-03-31T21:30:00.000Z"})");
+        QTest::newRow("deactivate") << u"demo-campaign-coffee"_qs << Op([](CampaignOpenCubit &c) {
+            return c.onCampaignDeactivated();
+        }) << QByteArray(R"({"status":"NEW"})");
+        QTest::newRow("close") << u"demo-campaign-coffee"_qs
+                               << Op([](CampaignOpenCubit &c) { return c.onCampaignClosed(); })
+                               << QByteArray(R"({"status":"CLOSED"})");
+        QTest::newRow("rename sends both names")
+            << u"demo-campaign-winter"_qs << Op([](CampaignOpenCubit &c) {
+                   return c.onCampaignNameUpdated(u"Vinter"_qs, u"Vintersalg jakker"_qs);
+               })
+            << QByteArray(R"({"displayName":"Vinter","name":"Vintersalg jakker"})");
+    }
+    void statusChangesSendTheStatusAndUtcDates()
+    {
+        QFETCH(QString, campaignUid);
+        QFETCH(Op, op);
+        QFETCH(QByteArray, body);
+        qputenv("TZ", "Europe/Oslo");
+        tzset();
+        CampaignOpenCubit cubit(
+            harness->campaigns, campaignUid, harness->productGroups, harness->stores);
+        QVERIFY(waitFor([&] { return cubit.state().isLoaded(); }));
+        await(op(cubit));
+        const auto puts = harness->sent("PUT", u"/campaigns/"_qs + campaignUid);
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(CampaignsHarness::body(puts.first()), body);
+        QVERIFY(cubit.state().campaignUpdateStatusState.isComplete()
+            || cubit.state().campaignDetailsUpdateState.isComplete());
+    }
+
+    void onlyANewCampaignCanBeActivated()
+    {
+        // The client refuses without a request ...
+        CampaignOpenCubit cubit(harness->campaigns, u"demo-campaign-summer"_qs,
+            harness->productGroups, harness->stores);
+        QVERIFY(waitFor([&] { return cubit.state().isLoaded(); }));
+        await(cubit.onCampaignActivated(std::nullopt, std::nullopt));
+        QVERIFY(cubit.state().campaignUpdateStatusState.isError());
+        QVERIFY(harness->sent("PUT", u"/campaigns/demo-campaign-summer"_qs).isEmpty());
+        QCOMPARE(cubit.state().campaign().status, CampaignStatusENUM::closed);
+        // ... and the backend refuses a direct request.
+        CampaignUpdate update;
+        update.status = CampaignStatusENUM::active;
+        bool refused = false;
+        try {
+            await(harness->campaigns.updateCampaign(
+                u"demo-campaign-summer"_qs, DemoTenant::tenant(), update));
+        } catch (...) {
+            refused = true;
+        }
+        QVERIFY(refused);
+        QCOMPARE(harness->data->find(u"demo-campaign-summer"_qs)->status,
+            wire::CampaignStatusENUM::closed);
+    }
+
+    void theActivationShortcutFollowsTheActivateButton_data()
+    {
+        QTest::addColumn<QString>("campaignUid");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("new with a selection") << u"demo-campaign-winter"_qs << true;
+        QTest::newRow("new price-list campaign") << u"demo-campaign-pricelist"_qs << true;
+        QTest::newRow("new without a selection") << u"demo-campaign-empty"_qs << false;
+        QTest::newRow("active") << u"demo-campaign-coffee"_qs << false;
+        QTest::newRow("closed") << u"demo-campaign-summer"_qs << false;
+    }
+    void theActivationShortcutFollowsTheActivateButton()
+    {
+        QFETCH(QString, campaignUid);
+        QFETCH(bool, opens);
+        auto *card = new CampaignOpenDialog(
+            harness->screens(), campaignUid, std::nullopt, harness->window.get());
+        card->QDialog::open();
+        QVERIFY(waitFor([&] { return card->cubit()->state().isLoaded(); }));
+        QTest::qWait(50);
+        QApplication::setActiveWindow(card);
+        QVERIFY(QTest::qWaitForWindowActive(card));
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTest::qWait(100);
+        auto *activation = card->findChild<GlobalConfirmDialog *>(u"campaignActivateDialog"_qs);
+        QCOMPARE(activation != nullptr && activation->isVisible(), opens);
+        if (activation)
+            activation->closeWithoutResult();
+        QTest::qWait(50);
+        QVERIFY(harness->sent("PUT", u"/campaigns/"_qs + campaignUid).isEmpty());
+        card->closeWithoutResult();
+        QTest::qWait(50);
+        delete card;
+    }
+
+    void canContinue_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("new campaign, empty")
+            << int(CampaignStatusENUM::new_) << int(CampaignTypeENUM::campaign) << false << false;
+        QTest::newRow("new campaign, one item")
+            << int(CampaignStatusENUM::new_) << int(CampaignTypeENUM::campaign) << true << true;
+        QTest::newRow("new price list, empty")
+            << int(CampaignStatusENUM::new_) << int(CampaignTypeENUM::pricelist) << false << true;
+        QTest::newRow("active") << int(CampaignStatusENUM::active)
+                                << int(CampaignTypeENUM::campaign) << false << true;
+        QTest::newRow("closed") << int(CampaignStatusENUM::closed)
+                                << int(CampaignTypeENUM::campaign) << true << false;
+    }
+    void canContinue()
+    {
+        QFETCH(int, status);
+        QFETCH(int, type);
+        QFETCH(bool, selection);
+        QFETCH(bool, expected);
+        const auto s
+            = loaded(campaignOf(CampaignStatusENUM(status), CampaignTypeENUM(type), selection));
+        QCOMPARE(s.canContinue(), expected);
+        QCOMPARE(s.canEditCampaignSelectionItems(),
+            CampaignStatusENUM(status) == CampaignStatusENUM::new_);
+    }
+
+    void selectionRequests_data()
+    {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<QList<QByteArray>>("bodies");
+        QTest::newRow("two products included")
+            << Op([](CampaignOpenCubit &c) {
+                   return c.onAddItemsToCampaignSelection(Inclusion::include, ItemType::product,
+                       { u"demo-product-devold-expedition"_qs, u"demo-product-hh-lifa-troye"_qs });
+               })
+            << QList<QByteArray> {
+                   R"({"create":{"include":{"productUids":["demo-product-devold-expedition","demo-product-hh-lifa-troye"]}}})"
+               };
+        QTest::newRow("marked rows of both inclusions")
+            << Op([](CampaignOpenCubit &c) {
+                   for (const auto &row : c.state().campaignSelectionItems()) {
+                       if (row.uid == u"demo-brand-devold" || row.uid == u"demo-group-ski")
+                           c.onSelectionItemSelectionToggled(row);
+                   }
+                   return c.onDeleteSelectedItemsFromSelection();
+               })
+            << QList<QByteArray> {
+                   R"({"delete":{"exclude":{"brandUids":[],"productGroupUids":["demo-group-ski"],"productUids":[]},)"
+                   R"("include":{"brandUids":["demo-brand-devold"],"productGroupUids":[],"productUids":[]}}})"
+               };
+        QTest::newRow("the group picker gives back the same groups") << Op(
+            [](CampaignOpenCubit &c) {
+                return c.onAddItemsToCampaignSelection(
+                    Inclusion::include, ItemType::productGroup, { u"demo-group-jakker"_qs });
+            }) << QList<QByteArray> {};
+        QTest::newRow("one group more and one less: the addition first")
+            << Op([](CampaignOpenCubit &c) {
+                   return c.onAddItemsToCampaignSelection(
+                       Inclusion::include, ItemType::productGroup, { u"demo-group-ull"_qs });
+               })
+            << QList<QByteArray> {
+                   R"({"create":{"include":{"productGroupUids":["demo-group-ull"]}}})",
+                   R"({"delete":{"include":{"productGroupUids":["demo-group-jakker"]}}})"
+               };
+    }
+    void selectionRequests()
+    {
+        QFETCH(Op, op);
+        QFETCH(QList<QByteArray>, bodies);
+        CampaignOpenCubit cubit(harness->campaigns, u"demo-campaign-winter"_qs,
+            harness->productGroups, harness->stores);
+        QVERIFY(waitFor([&] { return cubit.state().isLoaded(); }));
+        await(op(cubit));
+        QList<QByteArray> sent;
+        for (const auto &r :
+            harness->sent("POST", u"/campaigns/demo-campaign-winter/selections"_qs))
+            sent << CampaignsHarness::body(r);
+        QVERIFY2(sent == bodies, sent.join('\n').constData());
+        // The card shows the campaign of the last answer.
+        QVERIFY(cubit.state().campaign()
+            == Campaign::fromZaduCore(*harness->data->find(u"demo-campaign-winter"_qs)));
+        QVERIFY(cubit.state().selectedCampaignSelectionItems.isEmpty());
+    }
+
+    void marksGoByUid()
+    {
+        Campaign c = campaignOf(CampaignStatusENUM::new_, CampaignTypeENUM::campaign, false);
+        c.selection.include.products << CampaignProduct { u"p-1"_qs, u"Jakke"_qs, u"10007"_qs };
+        c.selection.exclude.products << CampaignProduct { u"p-1"_qs, u"Jakke"_qs, u"10007"_qs };
+        CampaignOpenCubit cubit(
+            harness->campaigns, u"c-1"_qs, harness->productGroups, harness->stores, loaded(c));
+        const auto rows = cubit.state().campaignSelectionItems();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).sku.value_or(QString()), u"10007"_qs);
+        QVERIFY(!rows.at(1).sku);
+        cubit.onSelectionItemSelectionToggled(rows.at(0));
+        QVERIFY(cubit.state().isCampaignSelectionItemSelected(rows.at(1)));
+        QVERIFY(cubit.state().isAllCampaignSelectionItemsSelected());
+        cubit.onSelectionItemSelectionToggled(rows.at(1));
+        QVERIFY(!cubit.state().isCampaignSelectionItemSelected(rows.at(0)));
+        QVERIFY(cubit.state().selectedCampaignSelectionItems.isEmpty());
+    }
+
+    void theListReadsInBlockOrder()
+    {
+        CampaignOpenCubit cubit(harness->campaigns, u"demo-campaign-winter"_qs,
+            harness->productGroups, harness->stores);
+        QVERIFY(waitFor([&] { return cubit.state().isLoaded(); }));
+        QStringList order;
+        for (const auto &row : cubit.state().campaignSelectionItems())
+            order << row.uid;
+        QCOMPARE(order,
+            (QStringList { u"demo-product-bergans-letto-jakke"_qs,
+                u"demo-product-norrona-falketind"_qs, u"demo-product-hh-crew-jakke"_qs,
+                u"demo-brand-devold"_qs, u"demo-brand-jordan"_qs, u"demo-group-jakker"_qs,
+                u"demo-group-ski"_qs }));
+    }
+
+private:
+    std::unique_ptr<CampaignsHarness> harness;
+};
+
+ZADU_TEST(TestCampaignCard)
+#include "test_campaign_card.moc"
