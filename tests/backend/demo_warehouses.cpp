@@ -67,6 +67,20 @@ bool heldAnywhere(const QString &serialnumber)
 
 } // namespace
 
+std::optional<wire::StoreResponseSchema> demoStoreRecord(const QString &storeUid)
+{
+    for (const DemoStore &store : kStores) {
+        if (storeUid != QLatin1String(store.uid))
+            continue;
+        wire::StoreResponseSchema record;
+        record.storeUid = storeUid;
+        record.name = QString::fromUtf8(store.name);
+        record.organizationUid = QString::fromLatin1(store.organization);
+        return record;
+    }
+    return std::nullopt;
+}
+
 void registerWarehouseDemo(Backend &backend)
 {
     const QString root = backend.baseUrl().path();

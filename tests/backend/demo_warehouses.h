@@ -5,9 +5,12 @@
 // in two organisations.
 
 #include "standin_backend.h"
+#include "wire/parties/store_schemas.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace standin {
 
@@ -28,6 +31,9 @@ const QList<OtherStoreWarehouse> &otherStoreWarehouses();
 // "SN-1005" in the demo warehouse, "SN-2001" in the back room and
 // "SN-3001" in Bergen's central warehouse.
 const QHash<QString, QStringList> &serialnumbersInStock();
+
+// The tenant's store of that uid as the store register answers it.
+std::optional<wire::StoreResponseSchema> demoStoreRecord(const QString &storeUid);
 
 void registerWarehouseDemo(Backend &backend);
 

@@ -44,6 +44,7 @@ QList<GallerySection> gallerySections()
     all += tillGallerySections();
     all += paymentGallerySections();
     all += reportsGallerySections();
+    all += stockHistoryGallerySections();
     return all;
 }
 

@@ -52,6 +52,7 @@ QList<GallerySection> customerCardGallerySections();
 QList<GallerySection> ordersGallerySections();
 QList<GallerySection> orderCreditGallerySections();
 QList<GallerySection> reportsGallerySections();
+QList<GallerySection> stockHistoryGallerySections();
 QList<GallerySection> paymentGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
