@@ -267,7 +267,7 @@ private Q_SLOTS:
             seen << s.fetchReferenceState.status;
         });
         await(cubit.onFetchOrderReference(reference));
-        QCOMPARE(seen, (QList { AsyncStatus::inProgress, AsyncStatus::complete }));
+        QVERIFY(seen == (QList { AsyncStatus::inProgress, AsyncStatus::complete }));
         const auto *fetched
             = std::get_if<FetchedOrderReference>(&*cubit.state().fetchReferenceState.data);
         QVERIFY(fetched);
