@@ -680,12 +680,20 @@ void registerWarehouses(Backend &backend, const std::shared_ptr<Catalogue> &c, c
     };
 
     backend.route("GET", store + QStringLiteral("/warehouses"),
-        [&backend, c, record](const Request &request, const PathParams &) {
+        [&backend, c, record](const Request &request, const PathParams &params) {
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
             QList<wire::WarehouseResponseSchema> all;
-            for (const auto &w : c->warehouses)
-                all.append(record(w));
+            const QString storeUid = params.value(QStringLiteral("store"));
+            if (storeUid == QLatin1String(kDemoStore)) {
+                for (const auto &w : c->warehouses)
+                    all.append(record(w));
+            }
+            // Every other store lists its own warehouses.
+            for (const OtherStoreWarehouse &w : otherStoreWarehouses()) {
+                if (w.storeUid == storeUid)
+                    all.append(record({ w.warehouseUid, w.warehouseName }));
+            }
             return recordReply(pageOf<wire::WarehouseListResponse>(all, request, 20));
         });
 

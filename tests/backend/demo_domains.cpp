@@ -9,6 +9,7 @@
 #include "demo_order_deliver_out.h"
 #include "demo_purchasing.h"
 #include "demo_service_orders.h"
+#include "demo_stock_logs.h"
 #include "demo_warehouses.h"
 
 namespace standin {
@@ -39,6 +40,7 @@ void registerDemoTenant(Backend &backend)
     registerServiceOrderDemo(backend);
     registerOrderCopiesDemo(backend);
     registerCampaignDemo(backend);
+    registerStockLogDemo(backend);
 }
 
 } // namespace standin

@@ -3,6 +3,7 @@
 // sales of the period spread over at most six orders, one line each, every
 // third one paid by invoice with a due date; read back by the order route.
 
+#include "standin_backend.h"
 #include "wire/sales/order_schemas.h"
 
 #include <QString>
@@ -13,5 +14,11 @@ namespace standin::tills {
 
 // The order of the turnover report with that uid ("demo-report-order-N").
 std::optional<wire::OrderResponseSchema> reportDemoOrder(const QString &orderUid);
+
+// Whether the request's user may read that store's reports (a tenant
+// administrator every store, anyone else where they are administrator or
+// back office), and the backend's refusal when not.
+bool mayReadStoreReports(const Request &request, const QString &storeUid);
+Reply storeReportsRefused();
 
 } // namespace standin::tills

@@ -539,6 +539,16 @@ void rememberReportOrder(const QString &uid, const QString &number, const Produc
 
 } // namespace
 
+bool mayReadStoreReports(const Request &request, const QString &storeUid)
+{
+    return mayReadReportsOf(request, storeUid);
+}
+
+Reply storeReportsRefused()
+{
+    return noReportAccess();
+}
+
 std::optional<wire::OrderResponseSchema> reportDemoOrder(const QString &orderUid)
 {
     const auto found = reportOrders().constFind(orderUid);

@@ -5,6 +5,7 @@
 // in two organisations.
 
 #include "standin_backend.h"
+#include "wire/parties/store_schemas.h"
 
 #include "wire/parties/store_schemas.h"
 

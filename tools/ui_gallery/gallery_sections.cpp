@@ -53,6 +53,7 @@ QList<GallerySection> gallerySections()
     all += purchasingGallerySections();
     all += serviceGallerySections();
     all += campaignsGallerySections();
+    all += stockHistoryGallerySections();
     return all;
 }
 

@@ -55,6 +55,7 @@ QList<GallerySection> orderDeliveryGallerySections();
 QList<GallerySection> serviceGallerySections();
 QList<GallerySection> orderFollowUpGallerySections();
 QList<GallerySection> reportsGallerySections();
+QList<GallerySection> stockHistoryGallerySections();
 QList<GallerySection> paymentGallerySections();
 QList<GallerySection> purchasingGallerySections();
 QList<GallerySection> campaignsGallerySections();

@@ -133,8 +133,7 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
             {
                 Item::makeButton(openSellerReport(), text.sellerReport()),
                 Item::makeButton(openQuickTotals(), text.quickTotals()),
-                Item::makeButton(
-                    dialogNotInThisVersion(text.warehouseHistory()), text.warehouseHistory()),
+                Item::makeButton(openWarehouseHistory(), text.warehouseHistory()),
                 Item::makeButton(openZReport(), text.zReport()),
                 Item::makeButton(openCashControlReport(), text.cashControlReport()),
             },

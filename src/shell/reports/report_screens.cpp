@@ -1,18 +1,25 @@
 #include "shell/reports/report_screens.h"
 
+#include "data/repository/internal_purchase_repository.h"
 #include "data/repository/order_repository.h"
+#include "data/repository/product_repository.h"
 #include "data/repository/reports_repository.h"
+#include "data/repository/stock_repository.h"
 #include "data/repository/store_repository.h"
 #include "data/repository/till_repository.h"
+#include "data/repository/warehouse_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
 #include "features/reports/pdf_report_dialogs.h"
 #include "features/reports/report_dialogs.h"
+#include "features/reports/warehouse_history_dialog.h"
+#include "features/reports/warehouse_history_openers.h"
 #include "features/shared/device_context.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
 #include "shell/auth/auth_cubit.h"
+#include "shell/menu/menu_entry_actions.h"
 #include "shell/orders/order_screens.h"
 
 #include <QPointer>
@@ -86,6 +93,37 @@ QCoro::Task<> openZ(QPointer<QWidget> parent)
         co_await ZReportDialog::open(parent, std::move(*context));
 }
 
+// The stock history opens the order details itself; every other document
+// shows the notice until its dialog is pointed at.
+void fillDocumentOpeners()
+{
+    WarehouseHistoryDocumentOpeners &openers = warehouseHistoryDocumentOpeners();
+    if (!openers.notAvailable)
+        openers.notAvailable = [](QWidget *context, const QString &title) {
+            MenuEntryActions::dialogNotInThisVersion(title)(context);
+        };
+    if (!openers.openOrder)
+        openers.openOrder = [](QWidget *over, const Order &order) {
+            startFlow(over, openOrderReadOnly(QPointer<QWidget>(over), order));
+        };
+}
+
+QCoro::Task<> openHistory(QPointer<QWidget> parent)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!parent || !session || !session->repositories)
+        co_return;
+    fillDocumentOpeners();
+    AppRepositories &r = *session->repositories;
+    WarehouseHistoryDialogContext context { r.storeRepository(), r.warehouseRepository(),
+        r.stockRepository(), r.productRepository(), r.orderRepository(),
+        r.internalPurchaseRepository(), UserManager::instance().user().tenantUid,
+        shared_device::store().organizationUid };
+    if (session->auth)
+        context.tenantUser = session->auth->state().tenantUser;
+    co_await WarehouseHistoryDialog::open(parent, std::move(context));
+}
+
 } // namespace
 
 namespace MenuEntryActions {
@@ -108,6 +146,11 @@ AppMenuAction openCashControlReport()
 AppMenuAction openZReport()
 {
     return [](QWidget *context) { startFlow(context, openZ(QPointer<QWidget>(context))); };
+}
+
+AppMenuAction openWarehouseHistory()
+{
+    return [](QWidget *context) { startFlow(context, openHistory(QPointer<QWidget>(context))); };
 }
 
 } // namespace MenuEntryActions

@@ -9,4 +9,5 @@ AppMenuAction openSellerReport();
 AppMenuAction openQuickTotals();
 AppMenuAction openCashControlReport();
 AppMenuAction openZReport();
+AppMenuAction openWarehouseHistory();
 } // namespace MenuEntryActions

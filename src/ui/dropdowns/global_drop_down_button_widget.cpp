@@ -16,6 +16,7 @@
 
 namespace {
 constexpr int kDefaultMenuMaxHeight = 240;
+constexpr const char *kArrowDownLeavesProperty = "arrowDownLeaves";
 
 bool opensMenu(const QKeyEvent &event)
 {
@@ -72,6 +73,11 @@ DropdownButtonCore::DropdownButtonCore(DropdownOptions options, QWidget *parent)
     }
     addKeyHandler(m_face, [this](const QKeyEvent &event) {
         if (m_options.isDisabled || !opensMenu(event))
+            return KeyResult::ignored;
+        // An owner that sets this property takes the down arrow itself (the
+        // period field of a form with more below it); Enter and Space
+        // still open the menu.
+        if (event.key() == Qt::Key_Down && property(kArrowDownLeavesProperty).toBool())
             return KeyResult::ignored;
         openMenu();
         return KeyResult::handled;

@@ -4,10 +4,12 @@
 #include "l10n/localizations.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_date_field_widget.h"
+#include "ui/keys/key_router.h"
 #include "ui/keys/keyboard_traversal.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -47,6 +49,19 @@ GlobalDateRangeFieldWidget::GlobalDateRangeFieldWidget(Args args, QWidget *paren
     const bool custom = m_args.value && m_args.value->isCustom();
     buildDropdown(m_args.autofocus && !custom);
     showDateRow(custom);
+    if (m_args.onArrowDown) {
+        addKeyHandler(this, [this](const QKeyEvent &event) {
+            if (event.type() != QEvent::KeyPress || event.key() != Qt::Key_Down
+                || event.modifiers() != Qt::NoModifier || !m_dropdown
+                || !m_dropdown->isAncestorOf(QApplication::focusWidget()))
+                return KeyResult::ignored;
+            if (m_from)
+                m_from->setFocus(Qt::TabFocusReason);
+            else
+                m_args.onArrowDown();
+            return KeyResult::handled;
+        });
+    }
 }
 
 GlobalDateRangeFieldWidget::~GlobalDateRangeFieldWidget() = default;
@@ -71,6 +86,11 @@ void GlobalDateRangeFieldWidget::buildDropdown(bool autofocus)
             .variant = DropdownVariant::outlined,
         },
         this);
+    // With an owner below the field, Down leaves the dropdown instead of
+    // opening its menu: into the date row while it shows, else on to the
+    // owner. The dropdown passes the key up to this field for that.
+    if (m_args.onArrowDown)
+        dropdown->setProperty("arrowDownLeaves", true);
     if (m_dropdown) {
         // It may be the one whose choice is being handled right now.
         const bool hadFocus = m_dropdown->isAncestorOf(QApplication::focusWidget());

@@ -141,6 +141,33 @@ private Q_SLOTS:
         dialog->closeWithoutResult();
     }
 
+    // Down on the interval dropdown leaves it (its menu opens with Enter).
+    void arrowDownFromThePeriodDropdownLeavesIt()
+    {
+        DialogHarness h;
+        QPointer<QuickTotalsDialog> dialog = h.open();
+        TurnoverReportContentWidget *content = dialog->content();
+        auto *period = content->periodField()->dropdown();
+        QTRY_VERIFY(inside(period));
+        press(dialog, Qt::Key_Down);
+        QTRY_VERIFY(content->table() && content->table()->table()->hasFocus());
+        QVERIFY(!period->isMenuOpen());
+        press(dialog, Qt::Key_Up);
+        QTRY_VERIFY(inside(period));
+        press(dialog, Qt::Key_Return);
+        QTRY_VERIFY(period->isMenuOpen());
+        period->closeMenu();
+        dialog->closeWithoutResult();
+
+        QPointer<SellerReportDialog> sellers = h.openSellers();
+        content = sellers->content();
+        QTRY_VERIFY(inside(content->periodField()->dropdown()));
+        press(sellers, Qt::Key_Down);
+        QTRY_VERIFY(inside(content->searchField()));
+        QVERIFY(!content->periodField()->dropdown()->isMenuOpen());
+        sellers->closeWithoutResult();
+    }
+
     void arrowsWalkBetweenTheSellerSearchTheTableAndThePeriod()
     {
         DialogHarness h;
