@@ -4,6 +4,7 @@
 #include "demo_customer_extras.h"
 #include "demo_order_credit.h"
 #include "demo_order_deliver_out.h"
+#include "demo_payment_input.h"
 #include "demo_warehouses.h"
 
 namespace standin {
@@ -25,6 +26,7 @@ void registerDemoTenant(Backend &backend)
     registerOrderCreditDemo(backend);
     registerOrderDeliverOutDemo(backend);
     registerCurrencyDemo(backend);
+    registerPaymentInputDemo(backend);
 }
 
 } // namespace standin

@@ -43,6 +43,7 @@ QList<GallerySection> gallerySections()
     all += saleGallerySections();
     all += tillGallerySections();
     all += paymentGallerySections();
+    all += paymentInputGallerySections();
     all += reportsGallerySections();
     return all;
 }

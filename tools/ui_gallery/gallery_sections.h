@@ -53,6 +53,7 @@ QList<GallerySection> ordersGallerySections();
 QList<GallerySection> orderCreditGallerySections();
 QList<GallerySection> reportsGallerySections();
 QList<GallerySection> paymentGallerySections();
+QList<GallerySection> paymentInputGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {
