@@ -10,6 +10,7 @@
 #include "demo_purchasing.h"
 #include "demo_service_orders.h"
 #include "demo_stock_logs.h"
+#include "demo_payment_input.h"
 #include "demo_warehouses.h"
 
 namespace standin {
@@ -41,6 +42,7 @@ void registerDemoTenant(Backend &backend)
     registerOrderCopiesDemo(backend);
     registerCampaignDemo(backend);
     registerStockLogDemo(backend);
+    registerPaymentInputDemo(backend);
 }
 
 } // namespace standin

@@ -49,6 +49,7 @@ QList<GallerySection> gallerySections()
     all += saleGallerySections();
     all += tillGallerySections();
     all += paymentGallerySections();
+    all += paymentInputGallerySections();
     all += reportsGallerySections();
     all += purchasingGallerySections();
     all += serviceGallerySections();

@@ -59,6 +59,7 @@ QList<GallerySection> stockHistoryGallerySections();
 QList<GallerySection> paymentGallerySections();
 QList<GallerySection> purchasingGallerySections();
 QList<GallerySection> campaignsGallerySections();
+QList<GallerySection> paymentInputGallerySections();
 
 // A titled column of labelled examples, the layout every section uses.
 class GalleryPage {

@@ -5,7 +5,10 @@
 #include "data/repository/receipt_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "features/payment/bridge/payex_repository.h"
+#include "features/payment/entry/customer_consent_dialog.h"
+#include "features/payment/entry/customer_requirements_missing_info.h"
 #include "features/payment/entry/payment_entry.h"
+#include "features/payment/input/payment_input_cubit.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
 #include "features/till/till_cubit.h"
@@ -39,6 +42,9 @@ QCoro::Task<bool> openPayment(QPointer<QWidget> context, PaymentTypeENUM type)
             .receipts = &r.receiptRepository(),
             .customers = &r.customerRepository(),
             .payex = &r.payexRepository() } };
+    setPaymentInputRepositories({ .giftcards = &r.giftcardRepository(),
+        .currencies = &r.currencyRepository(),
+        .config = &r.configRepository() });
     PaymentDialogOptions options;
     options.type = type;
     const QPointer<SaleCubit> sale = session->sale;
@@ -53,10 +59,36 @@ QCoro::Task<bool> openPayment(QPointer<QWidget> context, PaymentTypeENUM type)
     co_return paid.value_or(false);
 }
 
+QCoro::Task<bool> askForCustomerConsent(QWidget *context, Order order)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return false;
+    // Closed, timed out or failed: the payment does not go on.
+    const std::optional<bool> given = co_await CustomerConsentDialog::open(
+        context, std::move(order), session->repositories->orderRepository());
+    co_return given.value_or(false);
+}
+
+QCoro::Task<bool> askForMissingCustomerInfo(
+    QWidget *context, QList<OrderItem> items, bool prePayment)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session)
+        co_return false;
+    const auto answer = co_await openCustomerRequirementsMissingInfoDialog(
+        context, session->sale, std::move(items), prePayment);
+    co_return answer == CustomerMissingDialogResultENUM::addCustomer;
+}
+
 } // namespace
 
 void installPaymentScreens()
 {
+    PaymentEntryChecks checks = paymentEntryChecks();
+    checks.customerConsent = askForCustomerConsent;
+    checks.customerRequirementsMissing = askForMissingCustomerInfo;
+    setPaymentEntryChecks(std::move(checks));
     setSaleNeighbour(SaleNeighbour::payment, [](QWidget *context) {
         return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::openOrder);
     });

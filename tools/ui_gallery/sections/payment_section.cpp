@@ -183,7 +183,7 @@ QList<GallerySection> paymentGallerySections()
             QStringLiteral("Payment, status messages with an error"),
             [] { return dialog({ .statuses = statuses(true) }); } },
         { QStringLiteral("payment-input-step"),
-            QStringLiteral("Payment, the input step of this version"),
+            QStringLiteral("Payment, the input step of an invoice"),
             [] {
                 return dialog({}, PaymentFlowPaymentMethodInputState {
                     data({}).paymentMethods()->items.at(2) });

@@ -10,9 +10,12 @@
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/dialog/payment_processing_view.h"
 #include "features/payment/flow/payment_flow_cubit.h"
+#include "features/payment/input/payment_method_input_view.h"
+#include "features/payment/input/payment_use_pre_payments.h"
 #include "features/payment/session/order_payment_cubit.h"
 #include "features/sale/sale_neighbours.h"
 #include "features/shared/device_context.h"
+#include "features/shared/exchange_note/exchange_note_print_dialog.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -482,47 +485,6 @@ private:
     bool m_built = false;
 };
 
-// ---- Steps that come with the payment input --------------------------------
-
-class StepNotAvailableView final : public QWidget {
-public:
-    StepNotAvailableView(PaymentDialog &dialog, bool inputStep)
-        : m_dialog(&dialog)
-        , m_inputStep(inputStep)
-    {
-        setObjectName(QStringLiteral("paymentStepNotAvailableView"));
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(20, 20, 20, 0);
-        column->addStretch();
-        column->addWidget(plainLabel(t().pageNotInThisVersionText(),
-            QStringLiteral("paymentStepNotAvailableText"), TextStyleRole::bodyLarge));
-        column->addStretch();
-        auto *footer = new GlobalDialogFooterWidget(
-            { .label = t().goBack(), .onPressed = [this] { leave(); }, .autofocus = true });
-        column->addWidget(footer);
-        addKeyHandler(this, [this](const QKeyEvent &event) {
-            if (!isEscapePress(event))
-                return KeyResult::ignored;
-            leave();
-            return KeyResult::handled;
-        });
-    }
-
-private:
-    void leave()
-    {
-        if (!m_dialog || !m_dialog->flow())
-            return;
-        if (m_inputStep)
-            m_dialog->flow()->onCancelPaymentMethodInput();
-        else
-            startFlow(this, warnOrExit(m_dialog));
-    }
-
-    QPointer<PaymentDialog> m_dialog;
-    bool m_inputStep;
-};
-
 // ---- Completed views -----------------------------------------------------
 
 QCoro::Task<> defaultPrintReceipt(QWidget *, PaymentDialogRepositories repositories, Order order,
@@ -640,6 +602,14 @@ public:
                     rows->addWidget(print, 0, Qt::AlignLeft);
                     bindings << ShortcutsHelper::defined().print.bind([this] { printReceipt(); });
                 }
+                if (hasPrinter && !itemsPayment && !state.isUnlinkedPayment()) {
+                    const ShortcutConfig noteKey = ShortcutsHelper::custom(Qt::Key_B, true);
+                    auto *note = GlobalButtonSecondary::withShortcutHint(t().exchangeNote(),
+                        [this] { printExchangeNote(); }, noteKey, { .fixedWidth = 260 });
+                    note->setObjectName(QStringLiteral("settlementPrintExchangeNote"));
+                    rows->addWidget(note, 0, Qt::AlignLeft);
+                    bindings << noteKey.bind([this] { printExchangeNote(); });
+                }
                 if (paymentReceiptCopies().printOrderAsPdf) {
                     auto *pdf = new GlobalButtonSecondary(
                         { .label = t().print() + QStringLiteral(" (A4)"), .fixedWidth = 260 },
@@ -726,6 +696,21 @@ private:
         startFlow(this,
             paymentReceiptCopies().printReceipt(
                 m_dialog, m_dialog->repositories(), currentOrder(), receiptUid));
+    }
+    void printExchangeNote()
+    {
+        if (!m_dialog)
+            return;
+        startFlow(this, openExchangeNote(m_dialog, currentOrder(), m_settlement.orderReceiptUid));
+    }
+    static QCoro::Task<> openExchangeNote(
+        QPointer<PaymentDialog> dialog, Order order, QString receiptUid)
+    {
+        if (!dialog)
+            co_return;
+        co_await ExchangeNotePrintDialog::open(dialog, std::move(order),
+            *dialog->repositories().orders, *dialog->repositories().receipts,
+            receiptUid.isEmpty() ? std::nullopt : std::optional<QString>(receiptUid));
     }
     void sendReceipt()
     {
@@ -843,11 +828,11 @@ QWidget *createPaymentPage(PaymentDialog &dialog, const PaymentFlowState &state)
             if constexpr (std::is_same_v<S, PaymentFlowOrderStatusesState>)
                 return new OrderStatusesView(dialog);
             else if constexpr (std::is_same_v<S, PaymentFlowUsePrePaymentsState>)
-                return new StepNotAvailableView(dialog, false);
+                return new PaymentUsePrePaymentsView(dialog);
             else if constexpr (std::is_same_v<S, PaymentFlowSelectPaymentMethodState>)
                 return new PaymentMethodsView(dialog);
             else if constexpr (std::is_same_v<S, PaymentFlowPaymentMethodInputState>)
-                return new StepNotAvailableView(dialog, true);
+                return new PaymentMethodInputView(dialog, s.paymentMethod);
             else if constexpr (std::is_same_v<S, PaymentFlowProcessPaymentState>)
                 return new PaymentProcessingView(dialog, s);
             else if constexpr (std::is_same_v<S, PaymentFlowSettlementCompletedState>)

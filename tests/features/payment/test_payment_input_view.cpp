@@ -1,0 +1,239 @@
+// The input step inside the payment dialog, against the demo store and
+// worked with real keys: cash denominations pressed in sequence, a typed
+// percentage turned into an amount, the activator with Enter paying what
+// was typed, Esc leaving, a gift card found by its number and paid, and a
+// parameter the form refuses.
+
+#include "data/repository/config_repository.h"
+#include "data/repository/currency_repository.h"
+#include "data/repository/giftcard_repository.h"
+#include "demo_payment_input.h"
+#include "features/payment/dialog/payment_dialog.h"
+#include "features/payment/flow/payment_flow_cubit.h"
+#include "features/payment/input/payment_amount_input_widget.h"
+#include "features/payment/input/payment_input_cubit.h"
+#include "features/payment/input/payment_method_input_view.h"
+#include "manual_payment_timer.h"
+#include "payment_test_support.h"
+#include "test_registry.h"
+#include "ui/dialogs/dialog_driver.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace testing;
+
+namespace {
+
+struct InputRun {
+    PaymentHarness h;
+    ManualPaymentTimers timers;
+    GiftcardRepository giftcards { h.demo.api() };
+    CurrencyRepository currencies { h.demo.api() };
+    ConfigRepository config { h.demo.api() };
+    QWidget window;
+    Order order;
+    std::shared_ptr<dialogs::Answer<OrderPaymentModalResult>> answer;
+    QPointer<PaymentDialog> dialog;
+
+    explicit InputRun(QList<qint64> quantities = { 200 })
+    {
+        order = h.openOrder(std::move(quantities));
+        window.resize(1280, 800);
+        window.show();
+    }
+    ~InputRun()
+    {
+        if (dialog)
+            dialog->closeWithoutResult();
+        QTRY_VERIFY(!answer || answer->done);
+        setPaymentInputRepositories({});
+    }
+
+    bool open(const char *methodUid)
+    {
+        setPaymentInputRepositories(
+            { .giftcards = &giftcards, .currencies = &currencies, .config = &config });
+        PaymentDialogOptions options;
+        options.paymentMethod = h.method(order, QString::fromLatin1(methodUid));
+        answer = dialogs::start(PaymentDialog::open(&window,
+            { .orders = &h.orders,
+                .receipts = &h.receipts,
+                .customers = &h.customers,
+                .timers = timers.factory() },
+            std::move(options), order.orderUid, order.storeUid));
+        dialog = dialogs::shownDialog<PaymentDialog>();
+        return dialog != nullptr;
+    }
+    PaymentMethodInputView *view() const
+    {
+        return dialog ? dialog->findChild<PaymentMethodInputView *>() : nullptr;
+    }
+    void refocus() const
+    {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(dialog);
+        QT_WARNING_POP
+    }
+    QLineEdit *focusedLine() const
+    {
+        return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    }
+    QList<QJsonObject> settlementBodies() const
+    {
+        QList<QJsonObject> out;
+        for (const auto &request : h.backend().requests("POST",
+                 h.demo.path(QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/")
+                     + order.orderUid + QStringLiteral("/settlements"))))
+            out << QJsonDocument::fromJson(request.body).object();
+        return out;
+    }
+    QWidget *denomination(const QString &label) const
+    {
+        for (QWidget *each : dialog->findChildren<QWidget *>()) {
+            if (each->accessibleName() == label && each->parentWidget()
+                && each->parentWidget()->objectName() == u"paymentCashDenominations")
+                return each;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+class TestPaymentInputView : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cashDenominationsAddUpAndTheActivatorPays()
+    {
+        InputRun run; // two cups: 298,00
+        QVERIFY(run.open("demo-payment-cash"));
+        QTRY_VERIFY(run.view());
+        run.refocus();
+        QTRY_VERIFY(run.focusedLine());
+        QCOMPARE(run.focusedLine()->text(), QStringLiteral("298"));
+        QVERIFY(run.view()->amountInput()->hintShown());
+        const auto press = [&](const char *label) {
+            QWidget *d = run.denomination(QString::fromLatin1(label));
+            QVERIFY2(d, label);
+            QTest::mouseClick(d, Qt::LeftButton);
+        };
+        press("500"); // replaces the suggestion
+        QCOMPARE(run.view()->amountInput()->text(), QStringLiteral("500"));
+        press("200");
+        QCOMPARE(run.view()->amountInput()->text(), QStringLiteral("700"));
+        press("5");
+        QCOMPARE(run.view()->amountInput()->text(), QStringLiteral("705"));
+        QCOMPARE(run.view()->cubit().state().amountToSettle, qint64(70500));
+        run.refocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(run.settlementBodies().size(), 1);
+        QCOMPARE(run.settlementBodies().first().value(QStringLiteral("amount")).toInteger(),
+            qint64(70500));
+        QTRY_VERIFY(
+            run.dialog->findChild<QWidget *>(QStringLiteral("paymentSettlementCompletedView")));
+    }
+
+    void aPercentageTurnsIntoTheAmountOnEnter()
+    {
+        InputRun run;
+        QVERIFY(run.open("demo-payment-invoice"));
+        QTRY_VERIFY(run.view());
+        run.refocus();
+        QTRY_VERIFY(run.focusedLine());
+        run.focusedLine()->selectAll();
+        QTest::keyClicks(run.focusedLine(), QStringLiteral("33,3%"));
+        QTest::keyClick(run.focusedLine(), Qt::Key_Return);
+        // 33,3 % of 298,00, truncated to hundredths.
+        QCOMPARE(run.view()->amountInput()->text(), QStringLiteral("99,23"));
+        QCOMPARE(run.view()->cubit().state().amountToSettle, qint64(9923));
+        // Enter on an amount goes on to Pay.
+        QTest::keyClick(run.focusedLine(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("paymentInputPay"));
+        QCOMPARE(run.settlementBodies().size(), 0);
+    }
+
+    void aRefusedAmountBlocksPaying()
+    {
+        InputRun run;
+        QVERIFY(run.open("demo-payment-invoice"));
+        QTRY_VERIFY(run.view());
+        run.refocus();
+        QTRY_VERIFY(run.focusedLine());
+        run.focusedLine()->selectAll();
+        QTest::keyClicks(run.focusedLine(), QStringLiteral("150%"));
+        QTest::keyClick(run.focusedLine(), Qt::Key_Return);
+        QCOMPARE(run.view()->amountInput()->text(), QStringLiteral("150%"));
+        QTest::keyClick(run.focusedLine(), Qt::Key_Return, Qt::ControlModifier);
+        // Submitting is decided at once: the step stays.
+        QVERIFY(run.dialog->flow()->state().topAs<PaymentFlowPaymentMethodInputState>());
+        QCOMPARE(run.settlementBodies().size(), 0);
+    }
+
+    void escLeavesTheStep()
+    {
+        InputRun run;
+        QVERIFY(run.open("demo-payment-cash"));
+        QTRY_VERIFY(run.view());
+        run.refocus();
+        QTRY_VERIFY(run.focusedLine());
+        QTest::keyClick(run.focusedLine(), Qt::Key_Escape);
+        QTRY_VERIFY(run.answer->done);
+        QCOMPARE(run.settlementBodies().size(), 0);
+    }
+
+    void aGiftcardIsFoundAndPaid()
+    {
+        InputRun run({ 1000 }); // 1 490,00
+        QVERIFY(run.open(standin::kDemoPaymentGiftcard));
+        QTRY_VERIFY(run.view());
+        run.refocus();
+        QTRY_VERIFY(run.focusedLine());
+        QCOMPARE(run.focusedLine()->accessibleName(), QStringLiteral("Kortnummer"));
+        auto *pay = run.dialog->findChild<QWidget *>(QStringLiteral("paymentInputPay"));
+        QVERIFY(pay && !pay->isEnabled());
+        QTest::keyClicks(run.focusedLine(), QString::fromLatin1(standin::kDemoInputGiftcard));
+        QTRY_VERIFY(run.view()->cubit().state().giftcardDetails.isComplete());
+        QTRY_VERIFY(pay->isEnabled());
+        QCOMPARE(run.view()->amountInput()->text(), QStringLiteral("300"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(run.settlementBodies().size(), 1);
+        const QJsonObject body = run.settlementBodies().first();
+        QCOMPARE(body.value(QStringLiteral("amount")).toInteger(), qint64(30000));
+        QCOMPARE(body.value(QStringLiteral("parameters"))
+                     .toArray()
+                     .first()
+                     .toObject()
+                     .value(QStringLiteral("value")),
+            QJsonValue(QString::fromLatin1(standin::kDemoInputGiftcard)));
+        QTRY_VERIFY(
+            run.dialog->findChild<QWidget *>(QStringLiteral("paymentSettlementCompletedView")));
+    }
+
+    void aNumberOfNoCardIsTold()
+    {
+        InputRun run;
+        QVERIFY(run.open(standin::kDemoPaymentGiftcard));
+        QTRY_VERIFY(run.view());
+        run.refocus();
+        QTRY_VERIFY(run.focusedLine());
+        QTest::keyClicks(run.focusedLine(), QString::fromLatin1(standin::kDemoInputUnknownCard));
+        QTRY_VERIFY(run.view()->cubit().state().giftcardDetails.isError());
+        QCOMPARE(
+            *run.view()->cubit().state().giftcardDetails.error, t().noGiftcardFoundErrorText());
+        auto *pay = run.dialog->findChild<QWidget *>(QStringLiteral("paymentInputPay"));
+        QVERIFY(!pay->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        // Submitting is decided at once: the step stays.
+        QVERIFY(run.dialog->flow()->state().topAs<PaymentFlowPaymentMethodInputState>());
+        QCOMPARE(run.settlementBodies().size(), 0);
+    }
+};
+
+ZADU_TEST(TestPaymentInputView)
+#include "test_payment_input_view.moc"

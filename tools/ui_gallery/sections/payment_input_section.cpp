@@ -1,0 +1,193 @@
+// The payment dialog's input step for each kind of method, over a made-up
+// order that no backend holds: cash with its denominations, an invoice to a
+// company (e-invoice chip, internal note, due date), a gift card, a store
+// credit refund, loyalty points, foreign cash while the currencies load, a
+// payment link to a mobile number; the pre-payment step, the consent
+// dialog and the exchange note.
+
+#include "gallery_sections.h"
+
+#include "api/api_clients.h"
+#include "data/repository/customer_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/receipt_repository.h"
+#include "features/payment/dialog/payment_dialog.h"
+#include "features/payment/entry/customer_consent_dialog.h"
+#include "features/payment/flow/payment_flow_cubit.h"
+#include "features/shared/exchange_note/exchange_note_print_dialog.h"
+
+namespace {
+
+struct InputGalleryRepositories {
+    std::unique_ptr<ApiClients> clients = ApiClients::build();
+    OrderRepository orders { *clients->coreApi };
+    ReceiptRepository receipts { *clients->coreApi };
+    CustomerRepository customers { *clients->coreApi };
+};
+
+InputGalleryRepositories &made()
+{
+    static InputGalleryRepositories *repositories = new InputGalleryRepositories;
+    return *repositories;
+}
+
+PaymentMethodParameter parameter(const char *key, const char *name,
+    TenantPaymentMethodParameterTypeENUM type, bool required, const char *description = "")
+{
+    PaymentMethodParameter p;
+    p.key = QString::fromLatin1(key);
+    p.name = QString::fromUtf8(name);
+    p.description = QString::fromUtf8(description);
+    p.type = type;
+    p.required = required;
+    return p;
+}
+
+OrderPaymentMethod method(
+    const char *name, PaymentMethodCodeENUM code, QList<PaymentMethodParameter> parameters = {})
+{
+    OrderPaymentMethod m;
+    m.storePaymentMethodUid = QString::fromLatin1(name);
+    m.name = QString::fromUtf8(name);
+    m.paymentCode = code;
+    m.visibility = PaymentMethodVisibilityENUM::listed;
+    m.amountInput = TenantPaymentMethodAmountInputENUM::autofillRemaining;
+    m.parameters = std::move(parameters);
+    m.useRounding = code == PaymentMethodCodeENUM::cash;
+    return m;
+}
+
+struct InputSample {
+    qint64 total = 59800;
+    std::optional<Customer> customer = {};
+    qint64 loyalty = 0;
+    qint64 remainingPrePayment = 0;
+};
+
+Order sampleOrder(const InputSample &sample)
+{
+    Order order;
+    order.orderUid = QStringLiteral("gallery-input-order");
+    order.storeUid = QStringLiteral("gallery-store");
+    order.orderNumber = QStringLiteral("100232");
+    order.type = OrderTypeENUM::order;
+    order.orderState = OrderOrderStateENUM::open;
+    order.customerAddress.mobile = QStringLiteral("+4791234567");
+    OrderItem cup;
+    cup.orderItemUid = QStringLiteral("gallery-input-line-1");
+    cup.name = QStringLiteral("Kaffekopp, steingods");
+    cup.sku = QStringLiteral("2210");
+    cup.quantityOrdered = 200;
+    cup.itemPrice = sample.total / 2;
+    cup.totalPrice = sample.total;
+    OrderItem jug = cup;
+    jug.orderItemUid = QStringLiteral("gallery-input-line-2");
+    jug.name = QStringLiteral("Termokanne 1 l");
+    jug.sku = QStringLiteral("3305");
+    order.items << cup << jug;
+    order.orderTotals.grandTotal = sample.total;
+    order.settlementTotals.totals = sample.total;
+    order.settlementTotals.remaining = sample.total;
+    order.settlementTotals.remainingRounded = sample.total;
+    order.settlementTotals.remainingPrePayment = sample.remainingPrePayment;
+    order.settleState = OrderSettleStateENUM::notStarted;
+    return order;
+}
+
+PaymentDialog *inputDialog(const InputSample &sample, PaymentFlowState step)
+{
+    PaymentDataChanges changes { .loyaltyPointsBalanceOnOrder = sample.loyalty,
+        .order = sampleOrder(sample),
+        .paymentMethods = OrderPaymentMethodListResponse {} };
+    if (sample.customer)
+        changes.customer = *sample.customer;
+    const PaymentData data = PaymentData(PaymentDialogOptions {}).copyWith(std::move(changes));
+    auto *dialog = new PaymentDialog(
+        { .orders = &made().orders, .receipts = &made().receipts, .customers = &made().customers },
+        data);
+    if (dialog->flow())
+        dialog->flow()->pushState(step);
+    return dialog;
+}
+
+PaymentFlowState inputOf(OrderPaymentMethod m)
+{
+    return PaymentFlowPaymentMethodInputState { std::move(m) };
+}
+
+} // namespace
+
+QList<GallerySection> paymentInputGallerySections()
+{
+    using Code = PaymentMethodCodeENUM;
+    using T = TenantPaymentMethodParameterTypeENUM;
+    return {
+        { QStringLiteral("payment-input-cash"), QStringLiteral("Payment input, cash"),
+            [] { return inputDialog({}, inputOf(method("Kontant", Code::cash))); } },
+        { QStringLiteral("payment-input-card"), QStringLiteral("Payment input, card"),
+            [] { return inputDialog({}, inputOf(method("Bankkort", Code::payexCard))); } },
+        { QStringLiteral("payment-input-invoice-company"),
+            QStringLiteral("Payment input, invoice to a company"),
+            [] {
+                Customer company;
+                company.customerUid = QStringLiteral("gallery-company");
+                company.customerType = CustomerTypeENUM::company;
+                company.internalNote = QStringLiteral("Faktura sendes til regnskap@fjordkafe.no");
+                company.paymentTerms = 30;
+                company.ehf.enabled = true;
+                return inputDialog({ .customer = company },
+                    inputOf(method("Faktura", Code::invoice,
+                        { parameter("DUE_DATE", "Forfallsdato", T::date, true),
+                            parameter("OUR_REFERENCE", "Vår referanse", T::text, false,
+                                "Står på fakturaen") })));
+            } },
+        { QStringLiteral("payment-input-giftcard"), QStringLiteral("Payment input, gift card"),
+            [] {
+                return inputDialog({},
+                    inputOf(method("Gavekort", Code::vexagiftcard,
+                        { parameter("REFERENCE", "Kortnummer", T::modulus10, true) })));
+            } },
+        { QStringLiteral("payment-input-store-credit-refund"),
+            QStringLiteral("Payment input, refund to store credit"),
+            [] {
+                return inputDialog({ .total = -25000 },
+                    inputOf(method("Tilgodelapp", Code::storeCredit,
+                        { parameter("REFERENCE", "Kortnummer", T::modulus10, true) })));
+            } },
+        { QStringLiteral("payment-input-loyalty"), QStringLiteral("Payment input, loyalty points"),
+            [] {
+                return inputDialog(
+                    { .loyalty = 20000 }, inputOf(method("Bonuspoeng", Code::loyaltyPoints)));
+            } },
+        { QStringLiteral("payment-input-foreign-cash"),
+            QStringLiteral("Payment input, foreign cash loading"),
+            [] {
+                return inputDialog({},
+                    inputOf(method("Utenlandsk valuta", Code::foreignCash,
+                        { parameter("CURRENCY_CODE", "Valuta", T::text, true) })));
+            } },
+        { QStringLiteral("payment-input-payment-link"),
+            QStringLiteral("Payment input, a payment link"),
+            [] {
+                return inputDialog({},
+                    inputOf(method("Betalingslenke", Code::dinteroPaymentLink,
+                        { parameter("MOBILE", "Mobilnummer", T::mobile, true) })));
+            } },
+        { QStringLiteral("payment-use-pre-payments"),
+            QStringLiteral("Payment, settling the pre-payment first"),
+            [] {
+                return inputDialog(
+                    { .remainingPrePayment = 20000 }, PaymentFlowUsePrePaymentsState {});
+            } },
+        { QStringLiteral("payment-customer-consent"),
+            QStringLiteral("Payment, waiting for the customer's consent"),
+            [] {
+                return new CustomerConsentDialog(sampleOrder({}), made().orders, qtPaymentTimers());
+            } },
+        { QStringLiteral("exchange-note-print"), QStringLiteral("Exchange note"),
+            [] {
+                return new ExchangeNotePrintDialog(sampleOrder({}), made().orders, made().receipts,
+                    std::nullopt, QDate(2027, 1, 12));
+            } },
+    };
+}
