@@ -110,9 +110,11 @@ private Q_SLOTS:
         auto *dialog = dialogs::shownDialog<CustomerConsentDialog>();
         QVERIFY(dialog);
         QTRY_COMPARE(consentReads(h), 1);
+        QTRY_VERIFY(!timers.made.isEmpty() && !dialog->cubit().isReading());
         for (int read = 2; read <= 4; ++read) {
             timers.polling().fire();
             QTRY_COMPARE(consentReads(h), read);
+            QTRY_VERIFY(answer->done || !dialog->cubit().isReading());
         }
         QTRY_VERIFY(answer->done);
         QVERIFY(answer->value.has_value());

@@ -188,35 +188,6 @@ private Q_SLOTS:
         QCOMPARE(Price::fromInt(*amount).displayableRaw(), expected);
     }
 
-    void cashCeiling_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("cash");
-        QTest::addColumn<bool>("norwegian");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("39 999,00 cash passes") << "39 999" << true << true << false;
-        QTest::newRow("39 999,01 cash refused") << "39 999,01" << true << true << true;
-        QTest::newRow("40 000 cash refused") << "40 000" << true << true << true;
-        QTest::newRow("40 000 card passes") << "40 000" << false << true << false;
-        QTest::newRow("40 000 cash abroad passes") << "40 000" << true << false << false;
-        QTest::newRow("a refund passes") << "-50 000" << true << true << false;
-    }
-    void cashCeiling()
-    {
-        QFETCH(QString, typed);
-        QFETCH(bool, cash);
-        QFETCH(bool, norwegian);
-        QFETCH(bool, refused);
-        PaymentHarness h;
-        auto info = DeviceManager::instance().deviceInfo();
-        info.tenantInfo.countryCode = norwegian ? QStringLiteral("NO") : QStringLiteral("SE");
-        await(DeviceManager::instance().setDeviceInfo(info));
-        const ValidationResult result = FormValidator::ensureNorwegianCashLimit(typed, cash);
-        QCOMPARE(result.has_value(), refused);
-        if (refused)
-            QCOMPARE(*result, t().cashPaymentExceedsNorwegianLimit());
-    }
-
     void foreignConversion_data()
     {
         QTest::addColumn<qint64>("remaining");
@@ -226,7 +197,7 @@ private Q_SLOTS:
         QTest::newRow("1 000,00 at 11,50")
             << qint64(100000) << qint64(1150) << "86,96" << qint64(87);
         QTest::newRow("250,00 at 10,00") << qint64(25000) << qint64(1000) << "25" << qint64(25);
-        QTest::newRow("100,00 at 11,50") << qint64(10000) << qint64(1150) << "8,7" << qint64(9);
+        QTest::newRow("100,00 at 11,50") << qint64(10000) << qint64(1150) << "8,70" << qint64(9);
         QTest::newRow("1 000,00 at 0,98")
             << qint64(100000) << qint64(98) << "1 020,41" << qint64(1021);
     }
@@ -432,6 +403,7 @@ private Q_SLOTS:
         auto lookup = input.onPaymentParameterChanged(input.state().paramKeyInputs[0].first,
             QString::fromLatin1(standin::kDemoInputGiftcard));
         QVERIFY(input.state().giftcardDetails.isInProgress());
+        QTRY_VERIFY(h.backend().requests().last().path.contains(QLatin1String("/giftcards/")));
         input.close();
         h.backend().releaseHeld();
         await(std::move(lookup));

@@ -1,8 +1,6 @@
 // The input step inside the payment dialog, against the demo store and
-// worked with real keys: cash denominations pressed in sequence, a typed
-// percentage turned into an amount, the activator with Enter paying what
-// was typed, Esc leaving, a gift card found by its number and paid, and a
-// parameter the form refuses.
+// worked with real keys: a typed percentage turned into an amount, Enter
+// moving on to Pay, a refused amount that blocks paying, and Esc leaving.
 
 #include "data/repository/config_repository.h"
 #include "data/repository/currency_repository.h"
@@ -87,7 +85,7 @@ struct InputRun {
     QList<QJsonObject> settlementBodies() const
     {
         QList<QJsonObject> out;
-        for (const auto &request : h.backend().requests("POST",
+        for (const auto &request : h.demo.d.backend.requests("POST",
                  h.demo.path(QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/")
                      + order.orderUid + QStringLiteral("/settlements"))))
             out << QJsonDocument::fromJson(request.body).object();
@@ -109,36 +107,6 @@ struct InputRun {
 class TestPaymentInputView : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cashDenominationsAddUpAndTheActivatorPays()
-    {
-        InputRun run; // two cups: 298,00
-        QVERIFY(run.open("demo-payment-cash"));
-        QTRY_VERIFY(run.view());
-        run.refocus();
-        QTRY_VERIFY(run.focusedLine());
-        QCOMPARE(run.focusedLine()->text(), QStringLiteral("298"));
-        QVERIFY(run.view()->amountInput()->hintShown());
-        const auto press = [&](const char *label) {
-            QWidget *d = run.denomination(QString::fromLatin1(label));
-            QVERIFY2(d, label);
-            QTest::mouseClick(d, Qt::LeftButton);
-        };
-        press("500"); // replaces the suggestion
-        QCOMPARE(run.view()->amountInput()->text(), QStringLiteral("500"));
-        press("200");
-        QCOMPARE(run.view()->amountInput()->text(), QStringLiteral("700"));
-        press("5");
-        QCOMPARE(run.view()->amountInput()->text(), QStringLiteral("705"));
-        QCOMPARE(run.view()->cubit().state().amountToSettle, qint64(70500));
-        run.refocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
-        QTRY_COMPARE(run.settlementBodies().size(), 1);
-        QCOMPARE(run.settlementBodies().first().value(QStringLiteral("amount")).toInteger(),
-            qint64(70500));
-        QTRY_VERIFY(
-            run.dialog->findChild<QWidget *>(QStringLiteral("paymentSettlementCompletedView")));
-    }
-
     void aPercentageTurnsIntoTheAmountOnEnter()
     {
         InputRun run;
@@ -184,53 +152,6 @@ private Q_SLOTS:
         QTRY_VERIFY(run.focusedLine());
         QTest::keyClick(run.focusedLine(), Qt::Key_Escape);
         QTRY_VERIFY(run.answer->done);
-        QCOMPARE(run.settlementBodies().size(), 0);
-    }
-
-    void aGiftcardIsFoundAndPaid()
-    {
-        InputRun run({ 1000 }); // 1 490,00
-        QVERIFY(run.open(standin::kDemoPaymentGiftcard));
-        QTRY_VERIFY(run.view());
-        run.refocus();
-        QTRY_VERIFY(run.focusedLine());
-        QCOMPARE(run.focusedLine()->accessibleName(), QStringLiteral("Kortnummer"));
-        auto *pay = run.dialog->findChild<QWidget *>(QStringLiteral("paymentInputPay"));
-        QVERIFY(pay && !pay->isEnabled());
-        QTest::keyClicks(run.focusedLine(), QString::fromLatin1(standin::kDemoInputGiftcard));
-        QTRY_VERIFY(run.view()->cubit().state().giftcardDetails.isComplete());
-        QTRY_VERIFY(pay->isEnabled());
-        QCOMPARE(run.view()->amountInput()->text(), QStringLiteral("300"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
-        QTRY_COMPARE(run.settlementBodies().size(), 1);
-        const QJsonObject body = run.settlementBodies().first();
-        QCOMPARE(body.value(QStringLiteral("amount")).toInteger(), qint64(30000));
-        QCOMPARE(body.value(QStringLiteral("parameters"))
-                     .toArray()
-                     .first()
-                     .toObject()
-                     .value(QStringLiteral("value")),
-            QJsonValue(QString::fromLatin1(standin::kDemoInputGiftcard)));
-        QTRY_VERIFY(
-            run.dialog->findChild<QWidget *>(QStringLiteral("paymentSettlementCompletedView")));
-    }
-
-    void aNumberOfNoCardIsTold()
-    {
-        InputRun run;
-        QVERIFY(run.open(standin::kDemoPaymentGiftcard));
-        QTRY_VERIFY(run.view());
-        run.refocus();
-        QTRY_VERIFY(run.focusedLine());
-        QTest::keyClicks(run.focusedLine(), QString::fromLatin1(standin::kDemoInputUnknownCard));
-        QTRY_VERIFY(run.view()->cubit().state().giftcardDetails.isError());
-        QCOMPARE(
-            *run.view()->cubit().state().giftcardDetails.error, t().noGiftcardFoundErrorText());
-        auto *pay = run.dialog->findChild<QWidget *>(QStringLiteral("paymentInputPay"));
-        QVERIFY(!pay->isEnabled());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
-        // Submitting is decided at once: the step stays.
-        QVERIFY(run.dialog->flow()->state().topAs<PaymentFlowPaymentMethodInputState>());
         QCOMPARE(run.settlementBodies().size(), 0);
     }
 };

@@ -6,6 +6,7 @@
 #include "data/repository/order_repository.h"
 #include "data/repository/receipt_repository.h"
 #include "data/repository/repository_test_support.h"
+#include "data/support/session/user_manager.h"
 #include "demo_payment_input.h"
 #include "features/shared/exchange_note/exchange_note_print_dialog.h"
 #include "l10n/localizations.h"

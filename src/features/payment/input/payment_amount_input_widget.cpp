@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -85,7 +86,9 @@ PaymentAmountInputWidget::PaymentAmountInputWidget(PaymentAmountInputArgs args, 
     m_hint->setVisible(false);
     column->addWidget(m_hint);
     if (!m_args.showsParameterInputs && m_args.canEditAmount) {
-        m_field->editor()->setFocus(Qt::OtherFocusReason);
+        // Once shown: a widget not yet on screen cannot take the focus.
+        QTimer::singleShot(0, m_field->editor(),
+            [editor = m_field->editor()] { editor->setFocus(Qt::OtherFocusReason); });
         m_hint->setVisible(true);
     }
 }
