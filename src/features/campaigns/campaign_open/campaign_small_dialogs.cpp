@@ -237,8 +237,11 @@ GlobalConfirmDialog *CampaignDateRangeDialog::build(
             (*dialogRef)->closeWithoutResult();
     };
     auto *dialog = new GlobalConfirmDialog(GlobalConfirmDialogType::confirm,
-        { .bodyContent = body, .width = 540 }, std::move(confirm), std::move(cancel), false,
-        context);
+        { .title = activate ? t().campaignActivateButtonLabel()
+                            : t().campaignEditTimePeriodButtonLabel(),
+            .bodyContent = body,
+            .width = 540 },
+        std::move(confirm), std::move(cancel), false, context);
     *dialogRef = dialog;
     dialog->setObjectName(activate ? QStringLiteral("campaignActivateDialog")
                                    : QStringLiteral("campaignChangeValidDateRangeDialog"));
