@@ -21,6 +21,7 @@
 #include "features/campaigns/create/campaign_create_dialog.h"
 #include "features/campaigns/search/campaign_search_cubit.h"
 #include "features/campaigns/search/campaign_search_view.h"
+#include "features/paging/global_filter_dialog.h"
 #include "features/products/brand_search/brand_search.h"
 #include "features/products/product_group_selection/product_group_selection.h"
 #include "ui/dialogs/global_confirm_dialog.h"
