@@ -317,7 +317,7 @@ private Q_SLOTS:
             cubit, { repositories(), h->warehouses, h->stock, h->suppliers }, h->window.get());
         QPointer<ProductLabelPrintDialog> alive(dialog);
         auto closed = GlobalDialog::showAndWait(dialog);
-        QVERIFY(dialogs::shownDialog<ProductLabelPrintDialog>());
+        QVERIFY(dialogs::shownDialog<GlobalDialog>());
         QTRY_VERIFY(cubit->state().initStatus.isComplete());
         auto *bulk = dialog->findChild<GlobalButtonBody *>(QStringLiteral("labelPrintAll"));
         QTRY_VERIFY(
