@@ -286,7 +286,7 @@ DeliveryDemoOrder seedDeliveryDemoOrder(Backend &backend, const QDate &deliveryD
     delivery.deliveryDate = wire::DateTime::local(deliveryDay);
     delivery.externalDeliveryReference = QStringLiteral("REF-77");
     auto &shipping = delivery.shipping;
-    shipping.deliveryAddress = wire::DeliveryAddressResponseSchema::fromJson(address);
+    shipping.deliveryAddress = deliveryAddressFrom(address);
     shipping.deliveryProviderUid = QString::fromLatin1(kDemoProviderPost);
     shipping.deliveryProviderMethodUid = QString::fromLatin1(kDemoMethodHome);
     shipping.deliveryProviderMethodTimeslotUid = QString::fromLatin1(kDemoTimeslotEvening);

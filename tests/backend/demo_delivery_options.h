@@ -7,6 +7,7 @@
 
 #include "wire/sales/order_delivery_schemas.h"
 
+#include <QJsonObject>
 #include <QString>
 
 namespace standin {
@@ -28,6 +29,9 @@ inline constexpr const char *kDemoFreightParcel = "demo-freight-parcel";
 void registerDeliveryOptionsDemo(Backend &backend);
 
 // Puts a delivery into the order's deliveries as the client would read it.
+// A delivery address from sent JSON, absent keys as empty texts.
+wire::DeliveryAddressResponseSchema deliveryAddressFrom(const QJsonObject &sent);
+
 void keepOrderDelivery(
     Backend &backend, const QString &orderUid, const wire::OrderDeliveryResponseSchema &delivery);
 

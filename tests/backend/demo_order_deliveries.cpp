@@ -17,6 +17,26 @@
 
 namespace standin {
 
+// An address as the client sends one, or as a test writes it: the keys it
+// leaves out read as empty texts, as the backend stores them.
+wire::DeliveryAddressResponseSchema deliveryAddressFrom(const QJsonObject &sent)
+{
+    wire::DeliveryAddressResponseSchema a;
+    auto text = [&sent](const char *key) { return sent.value(QLatin1StringView(key)).toString(); };
+    a.displayName = text("displayName");
+    a.customerAddressUid = text("customerAddressUid");
+    a.address = text("address");
+    a.city = text("city");
+    a.companyName = text("companyName");
+    a.countryCode = text("countryCode");
+    a.email = text("email");
+    a.mobile = text("mobile");
+    a.firstname = text("firstname");
+    a.lastname = text("lastname");
+    a.postalCode = text("postalCode");
+    return a;
+}
+
 namespace {
 
 struct DeliveryBook {
@@ -53,8 +73,8 @@ void keepRequested(wire::OrderDeliveryResponseSchema &delivery, const QJsonObjec
     text("deliveryProviderMethodTimeslotUid", shipping.deliveryProviderMethodTimeslotUid);
     text("deliveryProviderProcessIndicator", shipping.deliveryProviderProcessIndicator);
     if (sent.value(QStringLiteral("deliveryAddress")).isObject())
-        shipping.deliveryAddress = wire::DeliveryAddressResponseSchema::fromJson(
-            sent.value(QStringLiteral("deliveryAddress")).toObject());
+        shipping.deliveryAddress
+            = deliveryAddressFrom(sent.value(QStringLiteral("deliveryAddress")).toObject());
     if (sent.value(QStringLiteral("pickupPoint")).isObject())
         shipping.pickupPoint = wire::OrderDeliveryPickupPointResponseSchema::fromJson(
             sent.value(QStringLiteral("pickupPoint")).toObject());

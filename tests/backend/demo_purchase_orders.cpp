@@ -56,11 +56,10 @@ QString storeNameOf(const QString &storeUid)
 
 std::optional<wire::PurchaseOrderStatusENUM> statusFromWire(const QString &text)
 {
-    const QJsonObject probe { { QStringLiteral("status"), text } };
-    Order parsed = Order::fromJson(probe);
-    if (parsed.status == wire::PurchaseOrderStatusENUM::swaggerGeneratedUnknown)
+    const auto status = wire::enumFromWireString<wire::PurchaseOrderStatusENUM>(text);
+    if (status == wire::PurchaseOrderStatusENUM::swaggerGeneratedUnknown)
         return std::nullopt;
-    return parsed.status;
+    return status;
 }
 
 // Hundredths of a unit times an amount per unit.

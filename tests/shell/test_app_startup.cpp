@@ -20,7 +20,6 @@
 #include "shell/products/product_dialogs.h"
 #include "features/shared/customer_card_opener.h"
 #include "features/shared/service_order_opener.h"
-#include "features/orders/order_details_open/order_details_actions.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/sale/sale_product_screens.h"
 #include "features/sale/sale_neighbours.h"
@@ -88,8 +87,6 @@ private Q_SLOTS:
         QVERIFY(saleCustomerDialogs().openCustomerCard && saleCustomerDialogs().selectCustomerContact);
         QVERIFY(customerCardOpener());
         QVERIFY(serviceOrderOpener());
-        QVERIFY(orderDetailsNeighbours().sale && orderDetailsNeighbours().payInvoice
-            && orderDetailsNeighbours().exchangeNote && orderDetailsNeighbours().repositories);
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());
         QVERIFY(reporter);
         QVERIFY(reporter->isSending());

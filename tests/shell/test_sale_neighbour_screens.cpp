@@ -2,6 +2,7 @@
 // has an opener, and one whose domain has no screen yet shows the
 // not-in-this-version notice under its name and answers no result.
 
+#include "features/orders/order_details_open/order_details_actions.h"
 #include "test_registry.h"
 
 #include "features/products/product_info_dialog/product_info_dialog.h"
@@ -45,6 +46,9 @@ private Q_SLOTS:
         // The purchasing screens' seams come with them.
         QVERIFY(purchasingSignedInUserReaderInstalled());
         QVERIFY(bool(ProductCardOpeners::purchaseOrderSearch()));
+        // So do the order details' actions.
+        QVERIFY(orderDetailsNeighbours().sale && orderDetailsNeighbours().payInvoice
+            && orderDetailsNeighbours().exchangeNote && orderDetailsNeighbours().repositories);
         removeSaleNeighbourScreens();
         for (const SaleNeighbour each : allSaleNeighbours())
             QVERIFY(!hasSaleNeighbour(each));

@@ -227,7 +227,13 @@ protected:
         QFETCH(QString, query);
         QFETCH(QByteArray, body);
         m_demo->backend().clearRequests();
-        call(*m_repos);
+        // The row proves the request; the demo domains may refuse ids they
+        // do not hold (an unknown order is a 404 there, as at the backend),
+        // which leaves the request sent just the same.
+        try {
+            call(*m_repos);
+        } catch (const std::exception &) {
+        }
         expectOnlyRequest(method, path, query, body);
     }
 

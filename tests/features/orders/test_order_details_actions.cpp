@@ -210,13 +210,15 @@ private Q_SLOTS:
             dialogs::press(Qt::Key_Escape);
         } else {
             QTest::mouseClick(question->extraButton(), Qt::LeftButton);
+            QTRY_VERIFY(dialogs::shownDialog<GlobalConfirmDialog>() != question);
             auto *sure = dialogs::shownDialog<GlobalConfirmDialog>();
-            QVERIFY(sure && sure != question);
+            QVERIFY(sure);
             dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         }
         if (creditOpens) {
+            // The credit dialog follows the till's answer, not the key.
+            QTRY_VERIFY(dynamic_cast<OrderCreditDialog *>(dialogs::shownDialog<QDialog>()));
             auto *credit = dynamic_cast<OrderCreditDialog *>(dialogs::shownDialog<QDialog>());
-            QVERIFY(credit);
             QVERIFY(!till.cubit->state().openOrder()
                 || till.cubit->state().openOrder()->orderUid != open.orderUid);
             credit->closeWithoutResult();

@@ -44,6 +44,8 @@ void deviceWithExtensions(QList<wire::ExtensionCodeENUM> codes)
     loadDeviceInfo({});
     auto info = wire::DeviceInfoResponseSchema::fromJson(
         QJsonDocument::fromJson(standin::Backend::fixture(QStringLiteral("device_info"))).object());
+    // Exactly these: the demo tenant's own extensions are left out.
+    info.tenantInfo.extensions.clear();
     for (const auto code : codes) {
         wire::TenantExtensionSchema extension;
         extension.extensionCode = code;
