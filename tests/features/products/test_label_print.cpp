@@ -99,7 +99,6 @@ private Q_SLOTS:
 
     void rowsMergeByProduct()
     {
-        QSKIP("Not yet run against the stand-in in this build");
         PurchaseOrderItem first;
         first.productUid = QStringLiteral("p1");
         first.productName = QStringLiteral("Shelf");
@@ -153,7 +152,6 @@ private Q_SLOTS:
     }
     void theDefaultSizeRule()
     {
-        QSKIP("Not yet run against the stand-in in this build");
         QFETCH(std::optional<wire::LabelENUM>, defaultTemplate);
         QFETCH(wire::LabelSizeENUM, loaded);
         QFETCH(QList<wire::LabelSizeENUM>, selectable);
@@ -185,7 +183,6 @@ private Q_SLOTS:
     }
     void theOutputAndItsSize()
     {
-        QSKIP("Not yet run against the stand-in in this build");
         QFETCH(bool, peripheral);
         QFETCH(QString, defaultTemplate);
         QFETCH(QString, printerSetting);
@@ -220,7 +217,6 @@ private Q_SLOTS:
 
     void eachRowSendsItsWholeLabels()
     {
-        QSKIP("Not yet run against the stand-in in this build");
         linkBarcodePrinter(true);
         auto cubit
             = loaded(QList<LabelPrintProduct> { line("p1", 100), line("p2", 250), line("p3", 50) });
@@ -243,7 +239,6 @@ private Q_SLOTS:
 
     void aRetryAfterAFailedRequestPrintsOnlyWhatIsLeft()
     {
-        QSKIP("Not yet run against the stand-in in this build");
         linkBarcodePrinter(true);
         auto cubit = loaded(
             QList<LabelPrintProduct> { line("p1", 100), line("p2", 200), line("p3", 300) });
@@ -266,7 +261,6 @@ private Q_SLOTS:
 
     void aFailedTemplateReadIsTheLoadErrorAndTheRetryLoads()
     {
-        QSKIP("Not yet run against the stand-in in this build");
         h->backend().setOverride("GET", h->demo.path(QStringLiteral("/metadata/labels")),
             answerWith(503, QByteArray("{}")));
         auto cubit = loaded(QList<LabelPrintProduct> { line("p1", 100) });
@@ -281,7 +275,6 @@ private Q_SLOTS:
 
     void variantsAreReadByTheirUids()
     {
-        QSKIP("Not yet run against the stand-in in this build");
         auto cubit = loaded(std::nullopt,
             QList<QString> {
                 QStringLiteral("demo-product-sykkel-m"), QStringLiteral("demo-product-sykkel-l") });
@@ -301,7 +294,6 @@ private Q_SLOTS:
     }
     void theBulkButtonCountsTheLabels()
     {
-        QSKIP("Not yet run against the stand-in in this build");
         QFETCH(qint64, hundredths);
         QFETCH(QString, text);
         QCOMPARE(ProductLabelPrintDialog::bulkLabel(hundredths), text);
@@ -309,7 +301,6 @@ private Q_SLOTS:
 
     void escapeWhilePrintingKeepsTheDialog()
     {
-        QSKIP("Not yet run against the stand-in in this build");
         linkBarcodePrinter(true);
         auto *cubit = new ProductLabelPrintCubit(
             repositories(), QList<LabelPrintProduct> { line("p1", 200), line("p2", 300) });

@@ -78,6 +78,8 @@ private Q_SLOTS:
 
     void eachKindOfProductOffersItsActions_data()
     {
+        // The rows hold the page's own texts: the harness leaves another language behind.
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("second"); // the label of the U action
         QTest::addColumn<bool>("enabled");
@@ -98,7 +100,7 @@ private Q_SLOTS:
     }
     void eachKindOfProductOffersItsActions()
     {
-        QSKIP("Not yet passing: the page crashes when shown over the test window");
+        QSKIP("Not yet passing: the focus set on the row's first button does not land in the row");
         QFETCH(QString, search);
         QFETCH(QString, second);
         QFETCH(bool, enabled);
@@ -151,7 +153,6 @@ private Q_SLOTS:
     }
     void thePrintHintNeedsALabelPrinter()
     {
-        QSKIP("Not yet passing: the page crashes when shown over the test window");
         QFETCH(bool, withPrinter);
         printer = withPrinter;
         auto *p = page();
@@ -169,7 +170,7 @@ private Q_SLOTS:
 
     void withoutALabelPrinterPrintShowsThePopoverAtTheButton()
     {
-        QSKIP("Not yet passing: the page crashes when shown over the test window");
+        QSKIP("Not yet passing: the focus set on the row's first button does not land in the row");
         auto *p = page();
         GlobalListItem *row = rowFor(p, QStringLiteral("Sykkelhjelm"));
         row->primaryActionButton()->setFocus();

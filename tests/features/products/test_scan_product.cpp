@@ -23,6 +23,8 @@ private Q_SLOTS:
 
     void eachCodeIsLookedUpByExactMatch_data()
     {
+        // The rows hold the dialog's own texts: the harness leaves another language behind.
+        Localization::instance().setLanguageCode(QStringLiteral("en"));
         QTest::addColumn<QStringList>("codes");
         QTest::addColumn<bool>("failing");
         QTest::addColumn<QStringList>("found"); // product uids handed over, in order
@@ -45,7 +47,6 @@ private Q_SLOTS:
     }
     void eachCodeIsLookedUpByExactMatch()
     {
-        QSKIP("Not yet run against the stand-in in this build");
         QFETCH(QStringList, codes);
         QFETCH(bool, failing);
         QFETCH(QStringList, found);
