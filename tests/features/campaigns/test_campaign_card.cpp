@@ -148,6 +148,7 @@ private Q_SLOTS:
         QVERIFY(waitFor([&] { return card->cubit()->state().isLoaded(); }));
         QTest::qWait(50);
         QApplication::setActiveWindow(card);
+        card->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(card));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTest::qWait(100);

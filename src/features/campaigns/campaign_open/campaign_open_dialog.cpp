@@ -374,7 +374,10 @@ QCoro::Task<> CampaignSelectProductsButtonWidget::pickProductGroups()
 
 CampaignOpenDialog::CampaignOpenDialog(CampaignScreens screens, QString campaignUid,
     std::optional<CampaignOpenState> initialState, QWidget *parent)
-    : GlobalDialog({ .fullHeight = true,
+    // The card draws its own name and status row; the frame's strip only
+    // carries the close button.
+    : GlobalDialog({ .header = new QWidget,
+                       .fullHeight = true,
                        .fullWidth = true,
                        .onClose = [this] { requestCloseWithQuestion(); } },
         parent)
