@@ -243,7 +243,8 @@ void registerLogSearches(Backend &backend, const QString &store)
                     continue;
                 if (!warehouses.isEmpty() && !warehouses.contains(e.warehouseUid))
                     continue;
-                if (!types.isEmpty() && !types.contains(wire::toText(e.type)))
+                if (!types.isEmpty()
+                    && !types.contains(wire::wireString(e.type).value_or(QString())))
                     continue;
                 found << &e;
             }

@@ -169,6 +169,7 @@ private Q_SLOTS:
         QCOMPARE(typesOf(h.lastBody()), sent);
         QCOMPARE(cubit->filter().selectedTransactionType(), type);
         if (type) {
+            QVERIFY(!cubit->state().itemList.data->items.isEmpty());
             for (const auto &row : cubit->state().itemList.data->items)
                 QCOMPARE(row.transactionType, *type);
         }
