@@ -54,6 +54,18 @@ private:
         }();
         return list->body()->rows()->rowWidget(0);
     }
+    // The rows are drawn stand-ins: the list keeps the focus and hands the keys to its current row.
+    static void focusFirstRow(ProductsPage *p)
+    {
+        PagedRowsView *rows = p->view()->listView()->body()->rows();
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(rows->window());
+        QT_WARNING_POP
+        rows->setFocus();
+        rows->setCurrentIndex(rows->model()->index(0, 0));
+        [&] { QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(rows)); }();
+    }
     static GlobalButtonBody *button(GlobalListItem *row, const QString &label)
     {
         for (auto *b : row->actionButtons()) {
@@ -100,7 +112,6 @@ private Q_SLOTS:
     }
     void eachKindOfProductOffersItsActions()
     {
-        QSKIP("Not yet passing: the focus set on the row's first button does not land in the row");
         QFETCH(QString, search);
         QFETCH(QString, second);
         QFETCH(bool, enabled);
@@ -119,8 +130,7 @@ private Q_SLOTS:
         QCOMPARE(u->isEnabled(), enabled);
         QCOMPARE(u->toolTip(), tooltip);
 
-        row->primaryActionButton()->setFocus();
-        QTRY_VERIFY(row->isAncestorOf(QApplication::focusWidget()));
+        focusFirstRow(p);
         h->backend().clearRequests();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::ControlModifier);
         if (opens.isEmpty()) {
@@ -170,11 +180,9 @@ private Q_SLOTS:
 
     void withoutALabelPrinterPrintShowsThePopoverAtTheButton()
     {
-        QSKIP("Not yet passing: the focus set on the row's first button does not land in the row");
         auto *p = page();
-        GlobalListItem *row = rowFor(p, QStringLiteral("Sykkelhjelm"));
-        row->primaryActionButton()->setFocus();
-        QTRY_VERIFY(row->isAncestorOf(QApplication::focusWidget()));
+        rowFor(p, QStringLiteral("Sykkelhjelm"));
+        focusFirstRow(p);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
         QLabel *text = nullptr;
         QTRY_VERIFY(
