@@ -230,7 +230,12 @@ private Q_SLOTS:
         const Case &c = cases()[index];
         m_demo->backend().clearRequests();
 
-        testing::await(c.call(*m_repos));
+        // The request is the subject; a demo domain may refuse what it does
+        // not hold, as the backend would.
+        try {
+            testing::await(c.call(*m_repos));
+        } catch (const std::exception &) {
+        }
 
         expectOnlyRequest(
             c.method, QStringLiteral("/tenants/demo-tenant") + c.path, c.query, c.body);

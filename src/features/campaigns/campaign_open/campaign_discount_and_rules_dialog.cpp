@@ -157,6 +157,7 @@ CampaignDiscountAndRulesDialog::CampaignDiscountAndRulesDialog(
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto *scroll = new QScrollArea;
+    scroll->setAccessibleName(t().campaignDiscountAndRulesButtonLabel());
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(buildSections());

@@ -179,6 +179,7 @@ CampaignSelectionItemListWidget::CampaignSelectionItemListWidget(
         .checkboxHidden = !editable });
     layout->addWidget(head);
     auto *scroll = new QScrollArea;
+    scroll->setAccessibleName(t().campaign());
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *rows = new QWidget;

@@ -158,6 +158,7 @@ CustomerConsentDialog::CustomerConsentDialog(
     , m_order(order)
 {
     setObjectName(QStringLiteral("customerConsentDialog"));
+    setAccessibleName(t().consents());
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);

@@ -334,6 +334,7 @@ ProductGroupSelectionView::ProductGroupSelectionView(ProductGroupSelectionCubit 
     column->addWidget(m_search);
     column->addSpacing(16);
     auto *scroll = new QScrollArea;
+    scroll->setAccessibleName(t().productGroups());
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     m_tree = new QWidget;

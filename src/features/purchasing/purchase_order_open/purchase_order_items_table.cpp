@@ -89,6 +89,7 @@ PurchaseOrderItemsTableWidget::PurchaseOrderItemsTableWidget(
     m_headerHolder->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_headerHolder);
     m_scroll = new QScrollArea(this);
+    m_scroll->setAccessibleName(t().purchaseOrder());
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_rowsHost = new QWidget;

@@ -52,6 +52,7 @@ CreateServiceOrderDialog::CreateServiceOrderDialog(ServiceScreens screens, QWidg
     , m_screens(std::move(screens))
 {
     setObjectName(QStringLiteral("createServiceOrderDialog"));
+    setAccessibleName(t().createService());
     m_chips = findChild<QWidget *>(QStringLiteral("createServiceChips"));
     m_chipRow = static_cast<QHBoxLayout *>(m_chips->layout());
     m_cubit = new CreateServiceOrderFormCubit(
