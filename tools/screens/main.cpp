@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QPdfView>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QThread>
 #include <QWidget>
@@ -79,6 +80,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
     QDir().mkpath(out);
+    // A second argument renders only the sections whose name matches it,
+    // for a quick look at one screen while working on it.
+    const QRegularExpression only(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     loadKitFonts();
     // The same picture on every run: animations stand at their end.
     KitAnimations::setEnabled(false);
@@ -105,6 +109,8 @@ int main(int argc, char **argv)
         theme.setSetting(variant.look);
         AppSizesScaler::instance().setFactor(variant.touch ? AppSizesScaler::kTouchFactor : 1.0);
         for (const GallerySection &section : gallerySections()) {
+            if (!only.pattern().isEmpty() && !only.match(section.name).hasMatch())
+                continue;
             std::unique_ptr<QWidget> widget(section.build());
             widget->setAttribute(Qt::WA_DontShowOnScreen);
             widget->show();
@@ -130,6 +136,8 @@ int main(int argc, char **argv)
             }
             ++written;
         }
+        if (!only.pattern().isEmpty())
+            continue;
         const DialogRenders dialogs = renderDialogsOverWindow(out, QLatin1String(variant.suffix));
         for (const QString &problem : dialogs.problems)
             err << problem << "\n";
