@@ -6,11 +6,12 @@
 // the runner and a hang fails the step that waits.
 
 #include "api/http/http_client_with_middleware.h"
-#include "demo_domains.h"
 #include "data/support/session/token_refresh_notifier.h"
 #include "data/support/session/user_manager.h"
+#include "demo_domains.h"
 #include "device/network_manager.h"
 #include "device_test_support.h"
+#include "features/customers/search/customer_search_view.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "l10n/localizations.h"
@@ -31,6 +32,8 @@
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QTest>
 
@@ -167,6 +170,56 @@ private Q_SLOTS:
         signOutWithAnOpenOrderDeletingIt();
     }
 
+    // The number a customer gives at the counter, typed where the user
+    // stands after signing in, finds that customer in the real search.
+    void aPhoneNumberInTheMenuSearchFindsTheCustomer()
+    {
+        startRoot();
+        linkWithKeys();
+        signInWithKeys();
+        AppPageCubit *pages = window->session().pages;
+        pages->onReset();
+        await(pages->onInit());
+        AppMainMenuPage *menuPage = nullptr;
+        QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
+        activate(window.get());
+        QLineEdit *search = menuPage->menu()->searchField()->lineEdit();
+        QTRY_VERIFY(search->hasFocus());
+        const qsizetype before = backend->requests().size();
+        // Key by key to wherever the focus is, as the user types on: the
+        // search opens at the first keys and takes the rest.
+        for (const QChar c : QStringLiteral("+4798765432")) {
+            QWidget *dialog = visibleDialog();
+            QWidget *target = dialog ? dialog->focusWidget() : QApplication::focusWidget();
+            QVERIFY(target);
+            QTest::keyClicks(target, QString(c));
+        }
+
+        CustomerSearchView *view = nullptr;
+        QTRY_VERIFY(visibleDialog() && (view = visibleDialog()->findChild<CustomerSearchView *>()));
+        QTRY_COMPARE(view->searchText(), QStringLiteral("+4798765432"));
+        const auto searched = [&] {
+            for (qsizetype i = before; i < backend->requests().size(); ++i) {
+                const auto &request = backend->requests().at(i);
+                if (request.method == "POST"
+                    && request.path.endsWith(QStringLiteral("/customers/search"))
+                    && QJsonDocument::fromJson(request.body).object().value(u"query").toString()
+                        == QStringLiteral("+4798765432"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(searched());
+        // The menu kept nothing of the number; Esc comes back to its search.
+        QCOMPARE(search->text(), QString());
+        activate(visibleDialog());
+        QWidget *inDialog = visibleDialog()->focusWidget();
+        QTest::keyClick(inDialog ? inDialog : visibleDialog(), Qt::Key_Escape);
+        QTRY_VERIFY(!visibleDialog());
+        activate(window.get());
+        QTRY_VERIFY(search->hasFocus());
+    }
+
 private:
     void startRoot()
     {
@@ -220,8 +273,8 @@ private:
         QTest::keyClicks(form->pinField()->editor(), QStringLiteral("1234"));
         QTest::keyClick(form->pinField()->editor(), Qt::Key_Return);
         QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::authenticated));
-        QTRY_VERIFY(window->session().pages
-            && window->session().pages->state().initState.isComplete());
+        QTRY_VERIFY(
+            window->session().pages && window->session().pages->state().initState.isComplete());
     }
 
     // Types the title into the menu's search and opens the hit of that name.
@@ -273,12 +326,14 @@ private:
         activate(window.get());
         press(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         GlobalConfirmDialog *first = nullptr;
-        QTRY_VERIFY((first = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget())));
+        QTRY_VERIFY(
+            (first = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget())));
         QCOMPARE(first->type(), GlobalConfirmDialogType::parkOrder);
         activate(first);
         press(Qt::Key_X); // delete instead
         GlobalConfirmDialog *second = nullptr;
-        QTRY_VERIFY((second = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget()))
+        QTRY_VERIFY(
+            (second = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget()))
             && second != first);
         QCOMPARE(second->type(), GlobalConfirmDialogType::delete_);
         QCOMPARE(second->parentWidget(), first);
@@ -289,7 +344,8 @@ private:
         QTRY_VERIFY(!visibleDialog());
         int deletes = 0;
         for (const auto &request : backend->requests())
-            if (request.method == "DELETE" && request.path.endsWith(QStringLiteral("/orders/") + orderUid))
+            if (request.method == "DELETE"
+                && request.path.endsWith(QStringLiteral("/orders/") + orderUid))
                 ++deletes;
         QCOMPARE(deletes, 1);
         QVERIFY(!UserManager::instance().hasUser());

@@ -19,6 +19,46 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace {
+
+// A dialog hands the focus to its first field as if tabbed to, and a line
+// edit tabbed into selects its whole text. A search opened with the text the
+// user began typing elsewhere (a phone number in the menu, a name in a
+// type-ahead) would lose it to the next key: the first focus leaves the
+// cursor at the end of the text instead.
+class TypingGoesOn final : public QObject {
+public:
+    explicit TypingGoesOn(QLineEdit *line)
+        : QObject(line)
+    {
+        line->installEventFilter(this);
+        // The line edit selects inside its own focus handling.
+        connect(line, &QLineEdit::selectionChanged, this, [this, line] {
+            if (!m_armed || !line->hasSelectedText() || line->selectedText() != line->text())
+                return;
+            m_armed = false;
+            line->deselect();
+            line->end(false);
+        });
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && !m_armed) {
+            m_armed = true;
+            watched->removeEventFilter(this);
+            // Only this focus: later ones select as usual.
+            QMetaObject::invokeMethod(
+                this, [this] { deleteLater(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool m_armed = false;
+};
+
+} // namespace
+
 InfinitePaginationListView::InfinitePaginationListView(CubitBase *stateHolder,
     InfinitePaginationListViewHooks hooks, InfinitePaginationListViewArgs args, QWidget *parent)
     : QWidget(parent)
@@ -68,6 +108,8 @@ InfinitePaginationListView::InfinitePaginationListView(CubitBase *stateHolder,
                 m_args.onSubmitted(text);
             };
         m_search = new GlobalTextFieldSearchWidget(field);
+        // The screen puts its opening text in after this.
+        new TypingGoesOn(m_search->lineEdit());
         top->addWidget(m_search, 1);
     } else {
         top->addStretch(1);
