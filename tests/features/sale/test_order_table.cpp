@@ -15,6 +15,7 @@
 #include "features/sale/keyboard/order_table/price_reduction_dialog.h"
 #include "features/sale/keyboard/order_table_rows_widget.h"
 #include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_product_screens.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/fields/global_text_field_widget.h"
@@ -95,6 +96,25 @@ struct Neighbours {
     }
 };
 
+// Records the product cards opened: the product and the line they are for.
+struct ProductCards {
+    QList<QPair<QString, QString>> opened;
+    ProductCards()
+    {
+        SaleProductScreens screens;
+        screens.productCard = [this](QWidget *, QString productUid, std::optional<OrderItem> line) {
+            return record(this, productUid, line ? line->orderItemUid : QString());
+        };
+        setSaleProductScreens(screens);
+    }
+    ~ProductCards() { setSaleProductScreens({}); }
+    static QCoro::Task<> record(ProductCards *log, QString productUid, QString lineUid)
+    {
+        log->opened << qMakePair(productUid, lineUid);
+        co_return;
+    }
+};
+
 // The requests of a method whose path holds `part`.
 int countWith(const SaleHarness &sale, const QByteArray &method, const QString &part)
 {
@@ -130,7 +150,8 @@ private Q_SLOTS:
         QTest::newRow("no number") << "x" << false << t().invalidNumber() << qint64(0);
         QTest::newRow("zero") << "0" << false << t().cantBeZero() << qint64(0);
         QTest::newRow("limited: 2") << "2" << true << t().quantityMustBeAtMost("1") << qint64(0);
-        QTest::newRow("limited: -2") << "-2" << true << t().quantityMustBeAtLeast("-1") << qint64(0);
+        QTest::newRow("limited: -2")
+            << "-2" << true << t().quantityMustBeAtLeast("-1") << qint64(0);
         QTest::newRow("limited: 0") << "0" << true << t().cantBeZero() << qint64(0);
         QTest::newRow("limited: 1") << "1" << true << QString() << qint64(100);
         QTest::newRow("limited: -1") << "-1" << true << QString() << qint64(-100);
@@ -143,7 +164,8 @@ private Q_SLOTS:
         QFETCH(qint64, hundredths);
         const auto lowest = limitedToOne ? std::optional<qint64>(-1) : std::nullopt;
         const auto highest = limitedToOne ? std::optional<qint64>(1) : std::nullopt;
-        QCOMPARE(OrderTableCells::validateQuantity(typed, lowest, highest).value_or(QString()), error);
+        QCOMPARE(
+            OrderTableCells::validateQuantity(typed, lowest, highest).value_or(QString()), error);
         if (error.isEmpty())
             QCOMPARE(OrderTableCells::quantityFromText(typed), std::optional(hundredths));
     }
@@ -158,10 +180,13 @@ private Q_SLOTS:
         QTest::newRow("an amount") << "123,45" << false << QString() << qint64(12345);
         QTest::newRow("star factor") << "*1,25" << false << QString() << qint64(10000);
         // 80,00 times 1,255 is 100,40 exactly; a float would give 100,39.
-        QTest::newRow("star factor, three decimals") << "*1,255" << false << QString() << qint64(10040);
-        QTest::newRow("star factor, rounded half up") << "*0,00005" << false << QString() << qint64(0);
+        QTest::newRow("star factor, three decimals")
+            << "*1,255" << false << QString() << qint64(10040);
+        QTest::newRow("star factor, rounded half up")
+            << "*0,00005" << false << QString() << qint64(0);
         QTest::newRow("zero") << "0" << false << QString() << qint64(0);
-        QTest::newRow("negative, not allowed") << "-10" << false << t().amountMustExceedZero() << qint64(0);
+        QTest::newRow("negative, not allowed")
+            << "-10" << false << t().amountMustExceedZero() << qint64(0);
         QTest::newRow("negative, allowed") << "-10" << true << QString() << qint64(-1000);
         QTest::newRow("three decimals") << "1,234" << false << t().invalidAmount() << qint64(0);
         QTest::newRow("empty") << "" << false << t().fieldIsRequired() << qint64(0);
@@ -206,7 +231,8 @@ private Q_SLOTS:
         QCOMPARE(header->labels().at(8), t().dg());
         QCOMPARE(header->labels().at(10), t().revenue());
         QCOMPARE(header->highlighted(),
-            (QList<bool> { false, false, false, false, false, false, false, true, true, true, true }));
+            (QList<bool> {
+                false, false, false, false, false, false, false, true, true, true, true }));
         QCOMPARE(row->cellTexts().at(7), Price::fromInt(item.itemCost).displayable());
         QCOMPARE(row->cellTexts().at(10), Price::fromInt(item.itemGrossProfitAmount).displayable());
         QVERIFY(row->showsMargins());
@@ -239,6 +265,42 @@ private Q_SLOTS:
         auto *exit = dialogs::shownDialog<OrderExitActionsDialog>();
         QVERIFY(exit);
         exit->closeWithoutResult();
+    }
+
+    // Enter on a line and a tap on its description open the product's card
+    // for that line; a press dragged over the description is no tap, and the
+    // Enter that ends a keyboard move opens nothing.
+    void theDescriptionOpensTheProductCard()
+    {
+        ProductCards cards;
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe, kKopp });
+        SaleOnScreen screen(sale);
+        QVERIFY(screen.dialog);
+        const auto lineAt = [&](int row) {
+            const OrderItem &item = screen.rows()->rows().at(row)->line().orderItem;
+            return qMakePair(item.productUid, item.orderItemUid);
+        };
+        screen.focusRow(0);
+        dialogs::press(Qt::Key_Return);
+        QTRY_COMPARE(cards.opened, (QList<QPair<QString, QString>> { lineAt(0) }));
+
+        QWidget *description = screen.rows()->rows().at(1)->descriptionCell();
+        QVERIFY(description);
+        QTest::mouseClick(description, Qt::LeftButton);
+        QTRY_COMPARE(cards.opened, (QList<QPair<QString, QString>> { lineAt(0), lineAt(1) }));
+
+        const QPoint from = description->rect().center();
+        QTest::mousePress(description, Qt::LeftButton, {}, from);
+        QTest::mouseRelease(description, Qt::LeftButton, {},
+            from + QPoint(QApplication::startDragDistance() * 2, 0));
+        screen.focusRow(0);
+        dialogs::press(Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(screen.rows()->move().dragging);
+        dialogs::press(Qt::Key_Return);
+        QVERIFY(!screen.rows()->move().dragging);
+        QTest::qWait(50);
+        QCOMPARE(cards.opened.size(), 2);
     }
 
     // Arrows stop at both ends; Enter without a change stores nothing; a
@@ -280,7 +342,8 @@ private Q_SLOTS:
             dialogs::press(Qt::Key_Down);
         dialogs::press(Qt::Key_Return);
         QTRY_COMPARE(itemUidsByKey(sale.state().openOrder()->items),
-            (QStringList { before[1].orderItemUid, before[2].orderItemUid, before[0].orderItemUid }));
+            (QStringList {
+                before[1].orderItemUid, before[2].orderItemUid, before[0].orderItemUid }));
         const QString path = QStringLiteral("/items/") + before[0].orderItemUid;
         QTRY_COMPARE(sale.sent("PUT", path).size(), 1);
         const auto put = sale.sent("PUT", path);

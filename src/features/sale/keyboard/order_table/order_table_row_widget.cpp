@@ -5,10 +5,11 @@
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/dialogs/product_image_gallery_dialog.h"
 #include "features/sale/keyboard/order_table/order_table_cells.h"
-#include "features/shared/device_context.h"
 #include "features/sale/keyboard/order_table/price_reduction_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_product_screens.h"
+#include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_textarea_dialog.h"
 #include "ui/display/global_chip_widget.h"
@@ -25,10 +26,46 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
+
+// A tap on a line's description opens the product's card, as Enter does.
+// Only a tap: Enter stays with the table (it also ends a keyboard move), and
+// a press that became a drag of the row is no tap.
+class DescriptionTap final : public QObject {
+public:
+    DescriptionTap(QWidget *cell, std::function<void()> onTap)
+        : QObject(cell)
+        , m_onTap(std::move(onTap))
+    {
+        cell->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto *press = static_cast<QMouseEvent *>(event);
+            if (press->button() == Qt::LeftButton)
+                m_pressedAt = press->position().toPoint();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *release = static_cast<QMouseEvent *>(event);
+            const auto pressedAt = std::exchange(m_pressedAt, std::nullopt);
+            if (release->button() == Qt::LeftButton && pressedAt
+                && (release->position().toPoint() - *pressedAt).manhattanLength()
+                    < QApplication::startDragDistance()) {
+                // The call may rebuild the table and this row with it.
+                QMetaObject::invokeMethod(this, m_onTap, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_onTap;
+    std::optional<QPoint> m_pressedAt;
+};
 
 QLabel *plainLabel(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
@@ -163,7 +200,8 @@ void OrderTableRowWidget::build(const SaleState &state)
         for (int column = 5; column <= 11; ++column)
             addCell(placeholder(), std::nullopt, 1, {});
     } else {
-        addCell(quantityColumn(), sizes.quantity, 0, OrderTableCells::quantityText(item.quantityOrdered));
+        addCell(quantityColumn(), sizes.quantity, 0,
+            OrderTableCells::quantityText(item.quantityOrdered));
         addCell(imageColumn(), sizes.image, 0, {});
         addCell(descriptionColumn(state), std::nullopt, 4, descriptionText());
         addCell(new GlobalFocusableCopyableTableCellWidget(item.sku, plainLabel(item.sku)),
@@ -208,7 +246,8 @@ void OrderTableRowWidget::build(const SaleState &state)
         addCell(textCell(orderIn), std::nullopt, 1, orderIn);
         if (m_look.showMargins) {
             const QString amount = Price::fromInt(item.itemGrossProfitAmount).displayable();
-            addCell(textCell(amount, {}, OrderTableCells::grossProfitColor(item.itemGrossProfitAmount)),
+            addCell(
+                textCell(amount, {}, OrderTableCells::grossProfitColor(item.itemGrossProfitAmount)),
                 std::nullopt, 1, amount);
         } else {
             const QString total = Price::fromInt(item.totalPrice).displayable();
@@ -238,12 +277,11 @@ QWidget *OrderTableRowWidget::firstColumn()
     const QPointer<SaleCubit> sale = m_sale;
     const OrderLine line = m_line;
     if (m_rules.anySelected && !note) {
-        auto *box = new GlobalCheckboxWidget({ .label = {},
-            .value = m_rules.selected,
-            .onChanged = [sale, line](bool) {
-                if (sale)
-                    sale->onOrderItemSelected(line);
-            } });
+        auto *box = new GlobalCheckboxWidget(
+            { .label = {}, .value = m_rules.selected, .onChanged = [sale, line](bool) {
+                 if (sale)
+                     sale->onOrderItemSelected(line);
+             } });
         box->setFocusPolicy(Qt::NoFocus);
         box->setAccessibleName(t().mark());
         auto *cell = new GlobalTableCellWidget(box, {});
@@ -274,8 +312,10 @@ QWidget *OrderTableRowWidget::firstColumn()
 QWidget *OrderTableRowWidget::quantityColumn()
 {
     const OrderItem item = m_line.orderItem;
-    const std::optional<qint64> lowest = m_rules.limitedToOne ? std::optional<qint64>(-1) : std::nullopt;
-    const std::optional<qint64> highest = m_rules.limitedToOne ? std::optional<qint64>(1) : std::nullopt;
+    const std::optional<qint64> lowest
+        = m_rules.limitedToOne ? std::optional<qint64>(-1) : std::nullopt;
+    const std::optional<qint64> highest
+        = m_rules.limitedToOne ? std::optional<qint64>(1) : std::nullopt;
     const QPointer<SaleCubit> sale = m_sale;
     GlobalEditableTableCellWidget::Args args;
     args.value = OrderTableCells::quantityText(item.quantityOrdered);
@@ -333,9 +373,10 @@ QWidget *OrderTableRowWidget::descriptionColumn(const SaleState &state)
         text->setWordWrap(true);
         run->addWidget(text, 1);
         const OrderItem copy = item;
-        auto *cell = new GlobalFocusableTableCellWidget(content,
-            { .alignment = Qt::AlignLeft | Qt::AlignVCenter,
-                .onTap = [self, sale, copy] { startFlow(self, onOpenOrderItemNoteDialog(self, sale, copy)); } });
+        auto *cell = new GlobalFocusableTableCellWidget(
+            content, { .alignment = Qt::AlignLeft | Qt::AlignVCenter, .onTap = [self, sale, copy] {
+                          startFlow(self, onOpenOrderItemNoteDialog(self, sale, copy));
+                      } });
         cell->setAccessibleName(t().note() + QStringLiteral(": ") + item.note);
         m_description = cell;
         return cell;
@@ -371,6 +412,11 @@ QWidget *OrderTableRowWidget::descriptionColumn(const SaleState &state)
     auto *cell = new GlobalFocusableTableCellWidget(
         content, { .alignment = Qt::AlignLeft | Qt::AlignVCenter });
     cell->setAccessibleName(descriptionText());
+    const OrderItem line = item;
+    new DescriptionTap(cell, [self, line] {
+        if (self)
+            startFlow(self, openSaleProductCard(self, line.productUid, line));
+    });
     m_description = cell;
     return cell;
 }
@@ -381,9 +427,8 @@ QWidget *OrderTableRowWidget::priceColumn()
     const bool negative = item.isNegativePriceAllowed();
     GlobalEditableTableCellWidget::Args args;
     args.value = Price::fromInt(item.itemPrice).displayable();
-    args.editableValueFormatter = [](const QString &text) -> std::optional<QString> {
-        return QString(text).remove(u' ');
-    };
+    args.editableValueFormatter
+        = [](const QString &text) -> std::optional<QString> { return QString(text).remove(u' '); };
     args.editable = m_rules.canEditPrice;
     args.required = true;
     args.validator = [negative](const QString &text) {
@@ -436,9 +481,8 @@ QWidget *OrderTableRowWidget::discountColumn()
     }
     run->addStretch();
     auto *cell = new GlobalFocusableTableCellWidget(content,
-        { .onTap = active ? std::function<void()>([self] {
-             startFlow(self, openNeighbour(self, SaleNeighbour::discount));
-         })
+        { .onTap = active ? std::function<void()>(
+                       [self] { startFlow(self, openNeighbour(self, SaleNeighbour::discount)); })
                           : std::function<void()> {} });
     cell->setAccessibleName(t().discount());
     return cell;

@@ -64,6 +64,7 @@ public:
     QList<QWidget *> focusableCells() const;
     QWidget *quantityCell() const { return m_quantity; }
     QWidget *priceCell() const { return m_price; }
+    QWidget *descriptionCell() const { return m_description; }
     QWidget *deleteCell() const { return m_first; }
     // The cell texts as shown, by column (empty for a cell that shows none).
     QStringList cellTexts() const;
