@@ -329,8 +329,13 @@ void GlobalTableHeaderWidget::restyle()
 void GlobalTableHeaderWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintTableHeaderBand(painter, rect());
+}
+
+void paintTableHeaderBand(QPainter &painter, const QRectF &r)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = rect();
     const double radius = 6;
     QPainterPath band;
     band.moveTo(r.left(), r.bottom() + 1);
@@ -341,6 +346,7 @@ void GlobalTableHeaderWidget::paintEvent(QPaintEvent *)
     band.lineTo(r.right() + 1, r.bottom() + 1);
     band.closeSubpath();
     painter.fillPath(band, themeColors().tableHeaderBackgroundColor());
+    painter.restore();
 }
 
 void GlobalTableHeaderWidget::mouseReleaseEvent(QMouseEvent *event)

@@ -28,6 +28,7 @@
 class FocusWatch;
 class QHBoxLayout;
 class QPainter;
+class QRectF;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -157,6 +158,10 @@ protected:
 private:
     bool m_filled;
 };
+
+// The header's band: the header colour with rounded top corners, for a
+// header laid out by its screen rather than by the table.
+void paintTableHeaderBand(QPainter &painter, const QRectF &rect);
 
 // The header band: top corners rounded (radius 6), the theme's table
 // header background, every text in the header style. The whole header

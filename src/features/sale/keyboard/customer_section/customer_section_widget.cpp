@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -91,7 +92,7 @@ CustomerTableHeaderWidget::CustomerTableHeaderWidget(SaleCubit &sale, QWidget *p
     run->setSpacing(8);
     run->addSpacing(2);
     run->addWidget(new GlobalTableHeaderTextWidget(t().customer(), Qt::AlignCenter));
-    QColor hintColor = themeColors().onBackground;
+    QColor hintColor = themeText().tableHeader(themeColors()).color;
     hintColor.setAlphaF(0.8);
     run->addWidget(GlobalShortcutHintTextWidget::custom(customerShortcut(), {}, hintColor));
     run->addStretch(1);
@@ -101,6 +102,12 @@ CustomerTableHeaderWidget::CustomerTableHeaderWidget(SaleCubit &sale, QWidget *p
     m_editIcon->setAccessibleName(t().editCustomerInfo());
     run->addWidget(m_editIcon);
     render(m_sale.state());
+}
+
+void CustomerTableHeaderWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintTableHeaderBand(painter, rect());
 }
 
 void CustomerTableHeaderWidget::render(const SaleState &state)
@@ -215,11 +222,11 @@ CustomerLoyaltyPointsWidget::CustomerLoyaltyPointsWidget(SaleCubit &sale, QWidge
     m_texts->setSpacing(4);
     run->addLayout(m_texts);
     const QPointer<SaleCubit> held(&sale);
-    m_refresh = new GlobalButtonIcon({ .label = t().retry(), .icon = KitIcon::refresh },
-        [this, held] {
-            if (held)
-                startFlow(this, held->onFetchCustomerLoyaltyPoints());
-        });
+    m_refresh
+        = new GlobalButtonIcon({ .label = t().retry(), .icon = KitIcon::refresh }, [this, held] {
+              if (held)
+                  startFlow(this, held->onFetchCustomerLoyaltyPoints());
+          });
     run->addWidget(m_refresh);
     run->addStretch();
     render(sale.state());
@@ -341,7 +348,8 @@ void CustomerSectionWidget::render(const SaleState &state)
     if (order && !order->customerAddress.isEmpty())
         address = order->customerAddress;
     const std::optional<CustomerContact> contact = state.selectedCustomerContact;
-    if (address == m_shownAddress && contact == m_shownContact && (m_active != nullptr) == address.has_value())
+    if (address == m_shownAddress && contact == m_shownContact
+        && (m_active != nullptr) == address.has_value())
         return;
     const bool hadFocus = m_active && m_active->isAncestorOf(QApplication::focusWidget());
     m_shownAddress = address;

@@ -41,6 +41,7 @@ public:
     KitIconWidget *editIcon() const { return m_editIcon; }
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:

@@ -47,6 +47,13 @@ OrderTableHeaderWidget::OrderTableHeaderWidget(QWidget *parent)
     build();
 }
 
+// The kit's header band under the columns, whose texts are drawn for it.
+void OrderTableHeaderWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintTableHeaderBand(painter, rect());
+}
+
 void OrderTableHeaderWidget::setShowMargins(bool show)
 {
     if (m_built && show == m_showMargins)

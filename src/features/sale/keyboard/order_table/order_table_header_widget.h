@@ -18,6 +18,9 @@ public:
     QStringList labels() const { return m_labels; }
     QList<bool> highlighted() const { return m_highlighted; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void build();
 
