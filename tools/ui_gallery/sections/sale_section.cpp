@@ -21,25 +21,30 @@
 #include "features/sale/add_product/order_item_reference_dialog.h"
 #include "features/sale/add_product/product_notice_dialogs.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
-#include "features/shared/serialnumbers/serialnumber_input_dialog.h"
-#include "ui/widgets/global_button.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/dialogs/park_order_valid_until_dialog.h"
 #include "features/sale/dialogs/product_image_gallery_dialog.h"
-#include "features/shared/order_items/order_item_change_quantity_dialog.h"
 #include "features/sale/dialogs/replace_order_actions_dialog.h"
 #include "features/sale/keyboard/customer_section/customer_options_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
-#include "l10n/localizations.h"
-#include "ui/dialogs/global_confirm_dialog.h"
-#include "ui/dialogs/global_options_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
 #include "features/sale/keyboard/order_exit_actions.h"
+#include "features/sale/keyboard/order_table/order_table_row_widget.h"
 #include "features/sale/keyboard/order_table/price_reduction_dialog.h"
+#include "features/sale/keyboard/order_table_rows_widget.h"
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_cubit/sale_seams.h"
+#include "features/shared/order_items/order_item_change_quantity_dialog.h"
+#include "features/shared/serialnumbers/serialnumber_input_dialog.h"
 #include "features/stats/stats_page.h"
+#include "l10n/localizations.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/dialogs/global_options_dialog.h"
+#include "ui/widgets/global_button.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace {
 
@@ -124,8 +129,8 @@ SaleState saleWithOrder()
     // An insurance of the coffee pot, drawn under it.
     OrderItem insurance = line(QStringLiteral("l4"), QStringLiteral("FORS-1"),
         QStringLiteral("Produktforsikring 2 år"), 100, 9900, 4);
-    insurance.orderLinks = { OrderLinkType { .orderItemUid = QStringLiteral("l3"),
-        .type = OrderLinkTypeResponseENUM::insurance } };
+    insurance.orderLinks = { OrderLinkType {
+        .orderItemUid = QStringLiteral("l3"), .type = OrderLinkTypeResponseENUM::insurance } };
     order.items << insurance;
     // A loss-making line shows red in the margins.
     order.items[1].itemCost = 16000;
@@ -161,7 +166,8 @@ QWidget *statistics()
 
 QWidget *home()
 {
-    auto *view = new SaleKeyboardModeView(sale().cubit, { .statistics = [] { return statistics(); } });
+    auto *view
+        = new SaleKeyboardModeView(sale().cubit, { .statistics = [] { return statistics(); } });
     view->setMinimumSize(1280, 720);
     return view;
 }
@@ -188,6 +194,38 @@ QWidget *saleWithMargins()
     SaleState state = saleWithOrder();
     state.displayGrossProfit = true;
     dialog->view()->render(state);
+    return dialog;
+}
+
+// The first line being moved with the keys, two places down.
+QWidget *saleWithKeyboardMove()
+{
+    auto *dialog = new OpenSaleDialog(sale().cubit);
+    dialog->setMinimumSize(1280, 720);
+    dialog->view()->render(saleWithOrder());
+    dialog->setAttribute(Qt::WA_DontShowOnScreen);
+    dialog->show();
+    // Offscreen a window becomes the active one only when told.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(dialog);
+    QT_WARNING_POP
+    QApplication::processEvents();
+    const QList<OrderTableRowWidget *> rows = dialog->view()->rows()->rows();
+    if (rows.isEmpty())
+        return dialog;
+    rows.first()->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    const auto press = [dialog](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QKeyEvent down(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+        QApplication::sendEvent(target, &up);
+    };
+    press(Qt::Key_M, Qt::ControlModifier);
+    press(Qt::Key_Down, Qt::NoModifier);
+    press(Qt::Key_Down, Qt::NoModifier);
     return dialog;
 }
 
@@ -264,7 +302,8 @@ QWidget *serialWhenSelling()
     args.validation = ValidationENUM::none;
     args.bottomBuilder = [](QDialog *) -> QWidget * {
         return new GlobalButtonSecondary(
-            { .label = t().serialNumberInputDialogDeliverLaterButton(), .expandWidth = true }, [] {});
+            { .label = t().serialNumberInputDialogDeliverLaterButton(), .expandWidth = true },
+            [] {});
     };
     return new SerialnumberInputDialog({ sale().warehouses, sale().stock }, std::move(args));
 }
@@ -326,8 +365,8 @@ AsyncData<CustomerLoyaltyPoints> loadedPoints()
 QWidget *guestOptions()
 {
     return new GlobalOptionsDialog(t().guestCustomer(),
-        { { t().edit(), KitIcon::edit }, { t().orderGuestCustomerCreateCustomerProfileButtonLabel(),
-                                             KitIcon::person } },
+        { { t().edit(), KitIcon::edit },
+            { t().orderGuestCustomerCreateCustomerProfileButtonLabel(), KitIcon::person } },
         nullptr);
 }
 
@@ -342,8 +381,12 @@ QList<GallerySection> saleGallerySections()
             [] { return emptySale(); } },
         { QStringLiteral("sale-dialog-order"), QStringLiteral("Sale dialog with an order"),
             [] { return saleWithLines(); } },
-        { QStringLiteral("sale-dialog-margins"), QStringLiteral("Sale dialog with the margins shown"),
+        { QStringLiteral("sale-dialog-margins"),
+            QStringLiteral("Sale dialog with the margins shown"),
             [] { return saleWithMargins(); } },
+        { QStringLiteral("sale-dialog-keyboard-move"),
+            QStringLiteral("Sale dialog, a line moved with the keys"),
+            [] { return saleWithKeyboardMove(); } },
         { QStringLiteral("sale-price-reduction"), QStringLiteral("Reason for a lower price"),
             [] { return priceReduction(); } },
         { QStringLiteral("sale-change-price"), QStringLiteral("Change price of a line"),
@@ -362,7 +405,8 @@ QList<GallerySection> saleGallerySections()
             [] { return ProductAgeRestrictionNoticeDialog::create(noticeProduct(), nullptr); } },
         { QStringLiteral("sale-notice-internal-info"), QStringLiteral("Staff note of a product"),
             [] { return ProductInternalInfoNoticeDialog::create(noticeProduct(), nullptr); } },
-        { QStringLiteral("sale-notice-allow-sale-date"), QStringLiteral("Not for sale before a date"),
+        { QStringLiteral("sale-notice-allow-sale-date"),
+            QStringLiteral("Not for sale before a date"),
             [] { return ProductAllowSaleNoticeDialog::create(noticeProduct(), nullptr); } },
         { QStringLiteral("sale-notice-allow-sale"), QStringLiteral("Not for sale"),
             [] {
@@ -373,13 +417,25 @@ QList<GallerySection> saleGallerySections()
         { QStringLiteral("sale-notice-no-variants"), QStringLiteral("No variants to choose"),
             [] { return ProductNoVariantsNoticeDialog::create(noticeProduct(), nullptr); } },
         { QStringLiteral("sale-reference-numbers"), QStringLiteral("Reference of four digits"),
-            [] { return new OrderItemReferenceDialog(QStringLiteral("^\\d{4}$"), QStringLiteral("Løpesko Tempo")); } },
+            [] {
+                return new OrderItemReferenceDialog(
+                    QStringLiteral("^\\d{4}$"), QStringLiteral("Løpesko Tempo"));
+            } },
         { QStringLiteral("sale-reference-email"), QStringLiteral("Reference by e-mail"),
-            [] { return new OrderItemReferenceDialog(QStringLiteral("email"), QStringLiteral("Digital kvittering Pluss")); } },
+            [] {
+                return new OrderItemReferenceDialog(
+                    QStringLiteral("email"), QStringLiteral("Digital kvittering Pluss"));
+            } },
         { QStringLiteral("sale-reference-phone"), QStringLiteral("Reference by phone"),
-            [] { return new OrderItemReferenceDialog(QStringLiteral("phone"), QStringLiteral("Mobilabonnement")); } },
+            [] {
+                return new OrderItemReferenceDialog(
+                    QStringLiteral("phone"), QStringLiteral("Mobilabonnement"));
+            } },
         { QStringLiteral("sale-reference-letters"), QStringLiteral("Reference of letters"),
-            [] { return new OrderItemReferenceDialog(QStringLiteral("^[a-zA-Z\\s]{2,12}$"), QStringLiteral("Navnetrykk")); } },
+            [] {
+                return new OrderItemReferenceDialog(
+                    QStringLiteral("^[a-zA-Z\\s]{2,12}$"), QStringLiteral("Navnetrykk"));
+            } },
         { QStringLiteral("sale-serial-when-selling"), QStringLiteral("Serial number when selling"),
             [] { return serialWhenSelling(); } },
         { QStringLiteral("sale-customer-contact-points"),
@@ -394,9 +450,10 @@ QList<GallerySection> saleGallerySections()
             } },
         { QStringLiteral("sale-customer-guest"), QStringLiteral("Sale with a guest customer"),
             [] { return saleCustomer(true, {}); } },
-        { QStringLiteral("sale-customer-options"), QStringLiteral("Options of the order's customer"),
+        { QStringLiteral("sale-customer-options"),
+            QStringLiteral("Options of the order's customer"),
             [] { return new CustomerOptionsDialog(QStringLiteral("Ola Hansen")); } },
-        { QStringLiteral("sale-guest-customer-options"), QStringLiteral("Options of a guest customer"),
-            [] { return guestOptions(); } },
+        { QStringLiteral("sale-guest-customer-options"),
+            QStringLiteral("Options of a guest customer"), [] { return guestOptions(); } },
     };
 }
