@@ -150,7 +150,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("confirm"); // Continue, else Esc
         QTest::addColumn<int>("lines");
         const QString age = t().productCustomerAgeRestrictionDialogContent(QStringLiteral("18"));
-        const QString note = QStringLiteral("Utstillingsmodell: vis kunden riften i duken før salg.");
+        const QString note
+            = QStringLiteral("Utstillingsmodell: vis kunden riften i duken før salg.");
         QTest::newRow("age, continued") << "demo-sale-energidrikk" << age << true << 1;
         QTest::newRow("age, closed") << "demo-sale-energidrikk" << age << false << 0;
         QTest::newRow("staff note, continued") << "demo-sale-utstilling" << note << true << 1;
@@ -158,10 +159,10 @@ private Q_SLOTS:
         QTest::newRow("sale banned, its date not told")
             << "demo-sale-fyrverkeri" << t().productAllowSaleDialogContent() << false << 0;
         QTest::newRow("not before a coming date")
-            << "demo-sale-nyhet" << t().productAllowSaleDateDialogContent(QStringLiteral("01.03.2099"))
-            << false << 0;
-        QTest::newRow("no variants") << "demo-sale-jakke" << t().noVariantsAvailableDialogText()
-                                     << true << 0;
+            << "demo-sale-nyhet"
+            << t().productAllowSaleDateDialogContent(QStringLiteral("01.03.2099")) << false << 0;
+        QTest::newRow("no variants")
+            << "demo-sale-jakke" << t().noVariantsAvailableDialogText() << true << 0;
     }
     void notices()
     {
@@ -194,9 +195,12 @@ private Q_SLOTS:
         const QDateTime now(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
         QTest::newRow("yes") << int(AllowSaleENUM::yes) << QDateTime() << false;
         QTest::newRow("no, with a date") << int(AllowSaleENUM::no) << now.addDays(-1) << true;
-        QTest::newRow("not before, no date") << int(AllowSaleENUM::notBeforeDate) << QDateTime() << true;
-        QTest::newRow("not before, coming") << int(AllowSaleENUM::notBeforeDate) << now.addSecs(60) << true;
-        QTest::newRow("not before, passed") << int(AllowSaleENUM::notBeforeDate) << now.addSecs(-60) << false;
+        QTest::newRow("not before, no date")
+            << int(AllowSaleENUM::notBeforeDate) << QDateTime() << true;
+        QTest::newRow("not before, coming")
+            << int(AllowSaleENUM::notBeforeDate) << now.addSecs(60) << true;
+        QTest::newRow("not before, passed")
+            << int(AllowSaleENUM::notBeforeDate) << now.addSecs(-60) << false;
     }
     void saleRule()
     {
@@ -280,8 +284,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("reference");
-        QTest::newRow("variant without the rule") << "demo-sale-sko-42" << "<none>";
-        QTest::newRow("variant with the rule") << "demo-sale-sko-43" << "1234";
+        QTest::newRow("variant without the rule") << "demo-sale-sko-42"
+                                                  << "<none>";
+        QTest::newRow("variant with the rule") << "demo-sale-sko-43"
+                                               << "1234";
     }
     void referenceAcrossTheVariant()
     {
@@ -308,8 +314,8 @@ private Q_SLOTS:
         QWidget window;
         window.show();
         activate(&window);
-        auto asking = dialogs::start(
-            OrderItemReferenceDialog::open(&window, QStringLiteral("^\\d{4}$"), QStringLiteral("Sko")));
+        auto asking = dialogs::start(OrderItemReferenceDialog::open(
+            &window, QStringLiteral("^\\d{4}$"), QStringLiteral("Sko")));
         auto *dialog = shown<OrderItemReferenceDialog>();
         QVERIFY(dialog);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12a3"));
@@ -321,6 +327,47 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Return);
         QTRY_VERIFY(asking->done);
         QCOMPARE(asking->value, QStringLiteral("1234"));
+    }
+
+    // A phone rule asks through the phone input: the number typed as the
+    // customer says it goes on the line in international form, one that
+    // cannot be a number of the country is refused there.
+    void phoneReference_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("a national mobile number") << "912 34 567" << QString() << "+4791234567";
+        QTest::newRow("without blanks") << "41234567" << QString() << "+4741234567";
+        QTest::newRow("too short") << "912" << t().invalidPhoneNumber() << QString();
+        QTest::newRow("nothing") << "" << t().required() << QString();
+    }
+    void phoneReference()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, error);
+        QFETCH(QString, reference);
+        QWidget window;
+        window.show();
+        activate(&window);
+        auto asking = dialogs::start(OrderItemReferenceDialog::open(
+            &window, QStringLiteral("phone"), QStringLiteral("Abonnement")));
+        auto *dialog = shown<OrderItemReferenceDialog>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->phoneInput());
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->field()->editor());
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        dialogs::press(Qt::Key_Return);
+        if (!error.isEmpty()) {
+            QCOMPARE(dialog->field()->shownError(), error);
+            QTest::qWait(20);
+            QVERIFY(!asking->done);
+            dialog->closeWithoutResult();
+            QTRY_VERIFY(asking->done);
+            return;
+        }
+        QTRY_VERIFY(asking->done);
+        QCOMPARE(asking->value, reference);
     }
 
     // Two units with serial numbers on sale: the first dialog closed, the
@@ -394,7 +441,8 @@ private Q_SLOTS:
         QVERIFY(!dialog->findChildren<QLabel *>().isEmpty());
         bool subtitled = false;
         for (auto *label : dialog->findChildren<QLabel *>())
-            subtitled = subtitled || label->text() == t().saleProductNotInStockInDefaultWarehouseSubtitle();
+            subtitled = subtitled
+                || label->text() == t().saleProductNotInStockInDefaultWarehouseSubtitle();
         QVERIFY(subtitled);
         dialogs::press(Qt::Key_Escape);
         await(std::move(running));

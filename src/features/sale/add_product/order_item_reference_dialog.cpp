@@ -2,6 +2,7 @@
 
 #include "data/support/input_formatters/input_formatters.h"
 #include "l10n/localizations.h"
+#include "ui/fields/global_phone_number_input_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/keyboard_traversal.h"
@@ -120,10 +121,10 @@ std::optional<QString> order_item_reference::validate(
 
 OrderItemReferenceDialog::OrderItemReferenceDialog(
     QString rule, QString productName, QWidget *parent)
-    : GlobalDialog({ .title = t().orderItemReferenceDialogenterReferenceForProduct(
-                         order_item_reference::displayName(
-                             OrderItemReferenceUtil::parseReference(rule))
-                             .toLower()) },
+    : GlobalDialog(
+        { .title = t().orderItemReferenceDialogenterReferenceForProduct(
+              order_item_reference::displayName(OrderItemReferenceUtil::parseReference(rule))
+                  .toLower()) },
         parent)
     , m_parsed(OrderItemReferenceUtil::parseReference(rule))
 {
@@ -137,49 +138,64 @@ OrderItemReferenceDialog::OrderItemReferenceDialog(
     setTextStyle(name, TextStyleRole::titleSmall);
     column->addWidget(name);
 
-    GlobalTextFieldWidget::Args args;
-    args.autofocus = true;
-    switch (m_parsed.type) {
-    case Kind::none:
-        break;
-    case Kind::phone:
-        args.labelText = t().telephoneNumber();
-        args.keyboardType = FieldInputKind::phone;
-        break;
-    case Kind::email:
-        args.labelText = t().emailAddress();
-        args.keyboardType = FieldInputKind::text;
-        break;
-    case Kind::numbersOnly:
-        args.labelText = t().reference();
-        args.keyboardType = FieldInputKind::number;
-        args.inputFormatters = { std::make_shared<IntegerInputFormatter>() };
-        break;
-    case Kind::lettersOnly:
-        args.labelText = t().reference();
-        args.inputFormatters
-            = { std::make_shared<OnlyCharactersFormatter>(QStringLiteral("[a-zA-Z\\s]")) };
-        break;
-    case Kind::alphanumeric:
-        args.labelText = t().reference();
-        args.inputFormatters
-            = { std::make_shared<OnlyCharactersFormatter>(QStringLiteral("[a-zA-Z0-9]")) };
-        break;
-    case Kind::notEmpty:
-    case Kind::custom:
-        args.labelText = t().reference();
-        break;
+    if (m_parsed.type == Kind::phone) {
+        // A phone number with its country, checked by the number's own
+        // rules and handed back in international form.
+        m_phone = new GlobalPhoneNumberInputWidget({
+            .labelText = t().telephoneNumber(),
+            .autofocus = true,
+            .onSubmitted = [this] { submit(); },
+            .isRequired = true,
+        });
+        m_phone->setObjectName(QStringLiteral("orderItemReferenceField"));
+        m_phone->setAccessibleName(t().telephoneNumber());
+        m_field = m_phone->field();
+        column->addWidget(new GlobalKeyboardTraversalWidget(m_phone, {}));
+    } else {
+        GlobalTextFieldWidget::Args args;
+        args.autofocus = true;
+        switch (m_parsed.type) {
+        case Kind::none:
+            break;
+        case Kind::phone:
+            args.labelText = t().telephoneNumber();
+            args.keyboardType = FieldInputKind::phone;
+            break;
+        case Kind::email:
+            args.labelText = t().emailAddress();
+            args.keyboardType = FieldInputKind::text;
+            break;
+        case Kind::numbersOnly:
+            args.labelText = t().reference();
+            args.keyboardType = FieldInputKind::number;
+            args.inputFormatters = { std::make_shared<IntegerInputFormatter>() };
+            break;
+        case Kind::lettersOnly:
+            args.labelText = t().reference();
+            args.inputFormatters
+                = { std::make_shared<OnlyCharactersFormatter>(QStringLiteral("[a-zA-Z\\s]")) };
+            break;
+        case Kind::alphanumeric:
+            args.labelText = t().reference();
+            args.inputFormatters
+                = { std::make_shared<OnlyCharactersFormatter>(QStringLiteral("[a-zA-Z0-9]")) };
+            break;
+        case Kind::notEmpty:
+        case Kind::custom:
+            args.labelText = t().reference();
+            break;
+        }
+        args.accessibleName = args.labelText.isEmpty() ? t().reference() : args.labelText;
+        const ParsedOrderItemReference parsed = m_parsed;
+        args.validator = [parsed](const QString &text) {
+            return order_item_reference::validate(text, parsed);
+        };
+        args.onChanged = [this](const QString &) { m_field->setErrorText(std::nullopt); };
+        args.onSubmitted = [this](const QString &) { submit(); };
+        m_field = new GlobalTextFieldWidget(std::move(args));
+        m_field->setObjectName(QStringLiteral("orderItemReferenceField"));
+        column->addWidget(new GlobalKeyboardTraversalWidget(m_field, {}));
     }
-    args.accessibleName = args.labelText.isEmpty() ? t().reference() : args.labelText;
-    const ParsedOrderItemReference parsed = m_parsed;
-    args.validator = [parsed](const QString &text) {
-        return order_item_reference::validate(text, parsed);
-    };
-    args.onChanged = [this](const QString &) { m_field->setErrorText(std::nullopt); };
-    args.onSubmitted = [this](const QString &) { submit(); };
-    m_field = new GlobalTextFieldWidget(std::move(args));
-    m_field->setObjectName(QStringLiteral("orderItemReferenceField"));
-    column->addWidget(new GlobalKeyboardTraversalWidget(m_field, {}));
     auto *confirm = GlobalButtonPrimary::submit([this] { submit(); }, { .expandWidth = true });
     confirm->setObjectName(QStringLiteral("orderItemReferenceSubmit"));
     column->addWidget(new GlobalKeyboardTraversalWidget(confirm, {}));
@@ -188,6 +204,12 @@ OrderItemReferenceDialog::OrderItemReferenceDialog(
 
 void OrderItemReferenceDialog::submit()
 {
+    if (m_phone) {
+        if (m_phone->validate())
+            return;
+        closeWith(PhoneNumbers::international(m_phone->number()));
+        return;
+    }
     if (m_field->validate())
         return;
     closeWith(m_field->text().trimmed());

@@ -14,6 +14,7 @@
 
 #include <optional>
 
+class GlobalPhoneNumberInputWidget;
 class GlobalTextFieldWidget;
 
 namespace order_item_reference {
@@ -31,10 +32,14 @@ public:
     static QCoro::Task<std::optional<QString>> open(
         QWidget *context, QString rule, QString productName);
 
+    // The text field; for a phone rule the number field of the phone input.
     GlobalTextFieldWidget *field() const { return m_field; }
+    // Only for a phone rule.
+    GlobalPhoneNumberInputWidget *phoneInput() const { return m_phone; }
     void submit();
 
 private:
     ParsedOrderItemReference m_parsed;
     GlobalTextFieldWidget *m_field = nullptr;
+    GlobalPhoneNumberInputWidget *m_phone = nullptr;
 };
