@@ -19,10 +19,12 @@
 #include "l10n/localizations.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/widgets/global_button.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QSet>
 
 using namespace testing;
@@ -265,6 +267,35 @@ private Q_SLOTS:
         auto *exit = dialogs::shownDialog<OrderExitActionsDialog>();
         QVERIFY(exit);
         exit->closeWithoutResult();
+    }
+
+    // The customer's internal note stands beside the customer, read-only,
+    // only while the customer has one.
+    void theCustomerNoteShowsBesideTheCustomer()
+    {
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe });
+        SaleOnScreen screen(sale);
+        QVERIFY(screen.dialog);
+        OpenSaleView *view = screen.dialog->view();
+        QVERIFY(!view->customerNote()->isVisible());
+        SaleState state = sale.state();
+        Customer customer;
+        customer.customerUid = QStringLiteral("demo-customer-10001");
+        customer.displayName = QStringLiteral("Kari Nordmann");
+        customer.internalNote = QStringLiteral("Ring før levering");
+        state.selectedCustomer = customer;
+        view->render(state);
+        QVERIFY(view->customerNote()->isVisible());
+        const auto texts = view->customerNote()->findChildren<QLabel *>();
+        const bool shown = std::any_of(texts.cbegin(), texts.cend(), [](const QLabel *label) {
+            return label->text() == QStringLiteral("Ring før levering");
+        });
+        QVERIFY(shown);
+        QVERIFY(view->customerNote()->findChildren<GlobalButtonText *>().isEmpty());
+        state.selectedCustomer->internalNote = QStringLiteral("  ");
+        view->render(state);
+        QVERIFY(!view->customerNote()->isVisible());
     }
 
     // Enter on a line and a tap on its description open the product's card

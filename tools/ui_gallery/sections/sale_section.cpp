@@ -334,6 +334,8 @@ SaleState saleWithCustomer(bool guest, AsyncData<CustomerLoyaltyPoints> points)
         customer.customerType = CustomerTypeENUM::company;
         customer.displayName = address.displayName;
         customer.loyaltyId = QStringLiteral("10011");
+        customer.internalNote
+            = QStringLiteral("Faktura til innkjøpsavdelingen, merk med prosjektnummer");
         state.selectedCustomer = customer;
         CustomerContact contact;
         contact.displayName = QStringLiteral("Per Berg");

@@ -15,6 +15,7 @@
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/fields/global_note_widgets.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/held_keys.h"
 #include "ui/theme/app_theme.h"
@@ -94,6 +95,25 @@ private:
 
 } // namespace
 
+void OpenSaleView::renderCustomerNote(const QString &note)
+{
+    if (note == m_customerNoteText)
+        return;
+    m_customerNoteText = note;
+    while (auto *item = m_customerNote->layout()->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_customerNote->setVisible(!note.trimmed().isEmpty());
+    if (note.trimmed().isEmpty())
+        return;
+    // Read-only here: the note belongs to the customer's card.
+    auto *card = new GlobalEditableNoteWidget(
+        { .note = note, .isInternal = true, .title = t().customerNote() });
+    card->setAccessibleName(t().customerNote() + QStringLiteral(": ") + note);
+    m_customerNote->layout()->addWidget(card);
+}
+
 OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     : QWidget(parent)
     , m_sale(sale)
@@ -121,22 +141,31 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     header->setSpacing(8);
     header->addWidget(m_customer, 0, Qt::AlignTop);
     header->addSpacing(12);
+    // Beside the customer, one above the other: the loyalty points, the
+    // customer's internal note, the order's notes.
     auto *besideCustomer = new QVBoxLayout;
+    besideCustomer->setSpacing(8);
     besideCustomer->addWidget(m_loyalty);
+    m_customerNote = new QWidget;
+    m_customerNote->setObjectName(QStringLiteral("saleCustomerNote"));
+    m_customerNote->setFixedWidth(550);
+    auto *noteSlot = new QVBoxLayout(m_customerNote);
+    noteSlot->setContentsMargins(0, 0, 0, 0);
+    m_customerNote->hide();
+    besideCustomer->addWidget(m_customerNote);
+    besideCustomer->addWidget(m_notes, 0, Qt::AlignLeft);
     besideCustomer->addStretch();
     header->addLayout(besideCustomer);
-    header->addSpacing(12);
-    header->addWidget(m_notes, 0, Qt::AlignTop);
     header->addStretch();
     header->addWidget(
-        new GlobalChipWidget(m_returnChip, { .fill = [] { return FixedColors::peach; } }),
-        0, Qt::AlignTop);
+        new GlobalChipWidget(m_returnChip, { .fill = [] { return FixedColors::peach; } }), 0,
+        Qt::AlignTop);
     header->addWidget(
-        new GlobalChipWidget(m_vatFreeChip, { .fill = [] { return FixedColors::lavender; } }),
-        0, Qt::AlignTop);
+        new GlobalChipWidget(m_vatFreeChip, { .fill = [] { return FixedColors::lavender; } }), 0,
+        Qt::AlignTop);
     header->addWidget(
-        new GlobalChipWidget(m_orderLabel, { .fill = [] { return FixedColors::lavender; } }),
-        0, Qt::AlignTop);
+        new GlobalChipWidget(m_orderLabel, { .fill = [] { return FixedColors::lavender; } }), 0,
+        Qt::AlignTop);
 
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("orderTableScroll"));
@@ -205,12 +234,8 @@ void OpenSaleView::bindOrderShortcuts()
                 return;
             startFlow(self, onParkOrConfirmOrder(self, sale, {}));
         }),
-        common.submit.bind([self] {
-            startFlow(self, openPayment(self));
-        }),
-        common.submitNumpad.bind([self] {
-            startFlow(self, openPayment(self));
-        }),
+        common.submit.bind([self] { startFlow(self, openPayment(self)); }),
+        common.submitNumpad.bind([self] { startFlow(self, openPayment(self)); }),
         ShortcutsHelper::custom(Qt::Key_K, true).bind([this] { m_customer->focusSection(); }),
         ShortcutsHelper::custom(Qt::Key_T, true).bind([self, sale] {
             if (!sale || sale->state().hasOpenOrder())
@@ -243,6 +268,7 @@ void OpenSaleView::render(const SaleState &state)
     m_customer->render(state);
     m_loyalty->render(state);
     m_loyalty->setVisible(state.isCustomerLoyaltyPointsAvailable());
+    renderCustomerNote(state.selectedCustomer ? state.selectedCustomer->internalNote : QString());
     m_rows->render(state);
     m_header->setShowMargins(state.displayGrossProfit);
     m_notes->render(state);

@@ -39,6 +39,8 @@ public:
     OrderTableInputRowWidget *inputRow() const { return m_inputRow; }
     SaleCubitListener *listener() const { return m_listener; }
     OrderNoteSectionWidget *notes() const { return m_notes; }
+    // The selected customer's internal note; hidden without one.
+    QWidget *customerNote() const { return m_customerNote; }
     SettlementSectionWidget *settlement() const { return m_settlement; }
     CustomerSectionWidget *customerSection() const { return m_customer; }
     CustomerLoyaltyPointsWidget *loyaltyPoints() const { return m_loyalty; }
@@ -47,6 +49,7 @@ public:
 
 private:
     void bindOrderShortcuts();
+    void renderCustomerNote(const QString &note);
 
     SaleCubit &m_sale;
     Actions m_actions;
@@ -57,6 +60,8 @@ private:
     OrderTableRowsWidget *m_rows = nullptr;
     OrderTableInputRowWidget *m_inputRow = nullptr;
     OrderNoteSectionWidget *m_notes = nullptr;
+    QWidget *m_customerNote = nullptr;
+    QString m_customerNoteText;
     SettlementSectionWidget *m_settlement = nullptr;
     SaleCubitListener *m_listener = nullptr;
     CustomerSectionWidget *m_customer = nullptr;
