@@ -385,7 +385,6 @@ private Q_SLOTS:
     }
     void anEditedOrTypedCostSavesItsHundredths()
     {
-        QSKIP("Not yet passing: the cost typed into the field does not reach the state holder");
         QFETCH(bool, retype);
         QFETCH(QString, typed);
         AdjustStockRequest cost;
@@ -461,7 +460,6 @@ private Q_SLOTS:
 
     void escapeAsksBeforeClosing()
     {
-        QSKIP("Not yet passing: the run hangs once the close confirmation is asked for");
         auto answer
             = dialogs::start(ProductStockAdjustmentlDialog::open(h->window.get(), product(kHelmet),
                 { h->stock, h->warehouses, *stores }, demoUser(QStringLiteral("1001"))));
