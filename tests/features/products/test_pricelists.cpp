@@ -319,11 +319,10 @@ private Q_SLOTS:
         } else {
             QVERIFY(!d->saveButton()->isEnabled());
         }
-        QApplication::setActiveWindow(d);
-        QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+        keyToDialog(d, Qt::Key_Escape);
         if (edit) {
             GlobalConfirmDialog *confirm = nullptr;
-            QTRY_VERIFY((confirm = dialogs::shownDialog<GlobalConfirmDialog>()));
+            QTRY_VERIFY((confirm = visibleDialog<GlobalConfirmDialog>()));
             QVERIFY(!answer->done);
             QTest::mouseClick(confirm->extraButton(), Qt::LeftButton);
         }
@@ -340,8 +339,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(d->table() && d->prices()->state().result.items.size() > 1, 10000);
         const PricelistPrice first = d->prices()->state().result.items.at(0);
         d->prices()->onItemSelectionToggled(first);
-        QApplication::setActiveWindow(d);
-        QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_X, Qt::ControlModifier);
+        keyToDialog(d, Qt::Key_X, Qt::ControlModifier);
         QTRY_COMPARE(batches().size(), 1);
         QCOMPARE(ProductsHarness::bodyOf(batches().first()).value(u"delete").toArray().size(), 1);
         QTRY_VERIFY(d->prices()->state().selectedItems.isEmpty());
@@ -457,19 +455,21 @@ private Q_SLOTS:
         auto answer = dialogs::start(PricelistCreateDialog::open(h->window.get(), *prices));
         auto *d = dialogs::shownDialog<PricelistCreateDialog>();
         QTRY_VERIFY(d->nameField());
+        focusIn(d->nameField()->lineEdit());
         QTest::keyClicks(d->nameField()->lineEdit(), u"   "_qs);
         QVERIFY(!d->createButton()->isEnabled());
-        QTest::keyClick(d->nameField()->lineEdit(), Qt::Key_Return, Qt::ControlModifier);
+        keyToDialog(d, Qt::Key_Return, Qt::ControlModifier);
         QTest::keyClicks(d->nameField()->lineEdit(), u"Høst"_qs);
+        focusIn(d->externalIdField()->lineEdit());
         QTest::keyClicks(d->externalIdField()->lineEdit(), u"MEMBERS"_qs);
-        QTest::keyClick(d->externalIdField()->lineEdit(), Qt::Key_Return, Qt::ControlModifier);
+        keyToDialog(d, Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE(d->externalIdField()->shownError(),
             std::optional<QString>(
                 t().pricelistCreateDialogPricelistWithSameExternalIdAlreadyExistsErrorText()));
         QVERIFY(h->sent("POST", QStringLiteral("/tenants/demo-tenant/pricelists")).isEmpty());
         d->externalIdField()->lineEdit()->selectAll();
         QTest::keyClicks(d->externalIdField()->lineEdit(), u"AUTUMN"_qs);
-        QTest::keyClick(d->externalIdField()->lineEdit(), Qt::Key_Return, Qt::ControlModifier);
+        keyToDialog(d, Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(answer->done);
         QVERIFY(answer->value);
         QCOMPARE(answer->value->name, u"   Høst"_qs);

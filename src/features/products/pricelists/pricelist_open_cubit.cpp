@@ -6,8 +6,6 @@
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 
-#include <QTimeZone>
-
 namespace {
 
 bool sameHourAndMinute(QTime a, const QDateTime &b)
@@ -274,8 +272,7 @@ QList<PriceUpdateBatch> PricelistOpenCubit::pendingUpdates() const
     for (const QString &uid : map.keys()) {
         const PricelistPriceFormData &e = *map.find(uid);
         const QDate day = e.fromDate.toLocalTime().date();
-        const QDateTime local(
-            day, QTime(e.fromTime.hour(), e.fromTime.minute()), QTimeZone::systemTimeZone());
+        const QDateTime local(day, QTime(e.fromTime.hour(), e.fromTime.minute()), Qt::LocalTime);
         out << PriceUpdateBatch { uid, local.toUTC(), e.newPrice };
     }
     return out;
