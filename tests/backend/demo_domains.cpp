@@ -11,6 +11,7 @@
 #include "demo_service_orders.h"
 #include "demo_stock_logs.h"
 #include "demo_payment_input.h"
+#include "demo_pricelists.h"
 #include "demo_warehouses.h"
 
 namespace standin {

@@ -32,7 +32,4 @@ struct LabelScript {
 
 std::shared_ptr<LabelScript> registerLabelDemo(Backend &backend);
 
-// Two price lists, "demo-pricelist-1" and "demo-pricelist-2" (demo_pricelists.cpp).
-void registerPricelistDemo(Backend &backend);
-
 } // namespace standin

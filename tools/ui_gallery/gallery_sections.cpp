@@ -9,6 +9,8 @@
 
 // The products page and its dialogs (sections/products_page_section.cpp).
 QList<GallerySection> productsPageGallerySections();
+// The price lists page and editor (sections/pricelists_section.cpp).
+QList<GallerySection> pricelistsGallerySections();
 
 QList<GallerySection> gallerySections()
 {
@@ -40,6 +42,7 @@ QList<GallerySection> gallerySections()
     all += notificationsGallerySections();
     all += productsGallerySections();
     all += productsPageGallerySections();
+    all += pricelistsGallerySections();
     all += customersGallerySections();
     all += customerCardGallerySections();
     all += ordersGallerySections();

@@ -75,9 +75,11 @@ QCoro::Task<PricelistPrice> PriceRepository::createPricelistPrice(
     co_return PricelistPrice::fromZaduCore(answer);
 }
 
-QCoro::Task<void> PriceRepository::batchCreatePrices(
+QCoro::Task<PriceBatchResult> PriceRepository::batchCreatePrices(
     PriceBatchCreate batch, QString pricelistUid, QString tenantUid)
 {
     wire::PriceBatchRequestSchema body = batch.toZaduCore();
-    co_await mapFailures(m_api.batchCreatePrices(std::move(body), tenantUid, pricelistUid));
+    auto answer
+        = co_await mapFailures(m_api.batchCreatePrices(std::move(body), tenantUid, pricelistUid));
+    co_return PriceBatchResult::fromZaduCore(answer);
 }

@@ -34,9 +34,9 @@ public:
         QString tenantUid);
     QCoro::Task<PricelistPrice> createPricelistPrice(
         PricelistPriceCreate create, QString pricelistUid, QString tenantUid);
-    // Succeeds once the backend accepts the batch; the outcome per price is
-    // not looked at.
-    QCoro::Task<void> batchCreatePrices(
+    // Succeeds once the backend accepts the batch; the prices it refused
+    // one by one come back in the answer, the rest were applied.
+    QCoro::Task<PriceBatchResult> batchCreatePrices(
         PriceBatchCreate batch, QString pricelistUid, QString tenantUid);
 
 private:

@@ -1,10 +1,12 @@
 #include "shell/campaigns/campaign_pages.h"
 
 #include "features/campaigns/search/campaign_search_view.h"
+#include "features/products/pricelists/pricelist_open_dialog.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/frame/app_page_widget.h"
 #include "shell/menu/page_not_available_dialog.h"
+#include "shell/products/products_pages.h"
 
 #include <QPointer>
 
@@ -16,12 +18,19 @@ AppRepositories *&installedRepositories()
     return repositories;
 }
 
-QCoro::Task<> pricelistNotInThisVersion(QWidget *context, QString)
+QCoro::Task<> openPricelistEditor(QWidget *context, QString pricelistUid)
 {
     QPointer<QWidget> guard(context);
-    if (guard)
+    AppRepositories *repositories = installedRepositories();
+    if (!guard)
+        co_return;
+    if (!repositories) {
         co_await PageNotAvailableDialog::open(
             guard, t().pricelist(), t().pageNotInThisVersionText());
+        co_return;
+    }
+    co_await PricelistOpenDialog::open(
+        guard, pricelistScreens(*repositories), std::move(pricelistUid));
 }
 
 } // namespace
@@ -41,7 +50,7 @@ void installCampaignScreens(AppRepositories &repositories)
 {
     installedRepositories() = &repositories;
     if (!campaignPricelistOpenerInstalled())
-        setCampaignPricelistOpener(pricelistNotInThisVersion);
+        setCampaignPricelistOpener(openPricelistEditor);
 }
 
 void removeCampaignScreens()

@@ -102,7 +102,8 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
         Item::makeFolder(orderHandling, text.orderHandling()),
         Item::makeFolder({ Item::makePage(productsPageBuilder(), AppPageENUM::productsProducts,
                                text.products()),
-                             page(AppPageENUM::productsPricelists, text.pricelists()) },
+                             Item::makePage(pricelistsPageBuilder(),
+                                 AppPageENUM::productsPricelists, text.pricelists()) },
             text.products()),
         Item::makeFolder(
             {

@@ -1,5 +1,7 @@
 #include "shell/products/products_pages.h"
 
+#include "features/products/pricelists/pricelist_add_product.h"
+#include "features/products/pricelists/pricelists_page.h"
 #include "features/products/products_page/products_page.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
@@ -37,5 +39,31 @@ AppPageBuilder productsPageBuilder()
         if (!context)
             return new AppPageWidget(session, new PageNotInThisVersionView(t().products()), parent);
         return new AppPageWidget(session, new ProductsPage(*context), parent);
+    };
+}
+
+PricelistScreens pricelistScreens(AppRepositories &repositories)
+{
+    ProductRepository &products = repositories.productRepository();
+    return { .prices = &repositories.priceRepository(),
+        .addBySearch =
+            [&products](QWidget *context, PricelistOpenCubit *editor) {
+                return pricelistAddBySearch(context, editor, products);
+            },
+        .addByScan =
+            [&products](QWidget *context, PricelistOpenCubit *editor) {
+                return pricelistAddByScan(context, editor, products);
+            } };
+}
+
+AppPageBuilder pricelistsPageBuilder()
+{
+    return [](QWidget *parent) -> QWidget * {
+        AppSession *session = AppMenuItems::session();
+        if (!session || !session->repositories)
+            return new AppPageWidget(
+                session, new PageNotInThisVersionView(t().pricelists()), parent);
+        return new AppPageWidget(
+            session, new PricelistsPage(pricelistScreens(*session->repositories)), parent);
     };
 }

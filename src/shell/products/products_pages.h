@@ -6,3 +6,10 @@
 
 // The Products entry: the products page.
 AppPageBuilder productsPageBuilder();
+
+class AppRepositories;
+struct PricelistScreens;
+// The price lists entry: the price lists page with its editor.
+AppPageBuilder pricelistsPageBuilder();
+// The price list editor's needs from the session's repositories.
+PricelistScreens pricelistScreens(AppRepositories &repositories);

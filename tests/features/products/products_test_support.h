@@ -17,6 +17,7 @@
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/widgets/widget_lookup.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -24,6 +25,35 @@
 #include <memory>
 
 namespace testing {
+
+// The visible dialog of that type on top, without asking for it to be the
+// active window (offscreen a window opened over a dialog may never be).
+template <class D> D *visibleDialog()
+{
+    D *found = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *d = qobject_cast<D *>(w); d && d->isVisible())
+            found = d;
+    }
+    return found;
+}
+
+// A key to the dialog's own focus widget, its window made the active one
+// first: the key router reads the application's focus widget.
+inline void keyToDialog(QWidget *dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QApplication::setActiveWindow(dialog->window());
+    QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    target->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(target, key, modifiers);
+}
+
+// Focus into a field of a dialog, its window made the active one.
+inline void focusIn(QWidget *field)
+{
+    QApplication::setActiveWindow(field->window());
+    field->setFocus(Qt::OtherFocusReason);
+}
 
 struct ProductsHarness {
     DemoTenant demo;

@@ -41,7 +41,8 @@ private:
 
     StoreProduct product(const QString &uid)
     {
-        return await(h->products.getProductForStore(uid, DemoTenant::store(), DemoTenant::tenant()));
+        return await(
+            h->products.getProductForStore(uid, DemoTenant::store(), DemoTenant::tenant()));
     }
 
 private Q_SLOTS:
@@ -62,16 +63,19 @@ private Q_SLOTS:
             const auto headers = view->findChildren<QWidget *>(QStringLiteral("slotHeader"));
             QCOMPARE(headers.size(), 3);
             QCOMPARE(view->componentRows().size(), 2);
-            QCOMPARE(view->componentRows().at(0)->accessibleName(), QStringLiteral("Sykkelhjelm Aero"));
+            QCOMPARE(
+                view->componentRows().at(0)->accessibleName(), QStringLiteral("Sykkelhjelm Aero"));
             QTRY_VERIFY(QApplication::focusWidget());
-            dialogs::press(add ? Qt::Key_Return : Qt::Key_Escape, add ? Qt::ControlModifier : Qt::NoModifier);
+            dialogs::press(
+                add ? Qt::Key_Return : Qt::Key_Escape, add ? Qt::ControlModifier : Qt::NoModifier);
             QTRY_VERIFY(answer->done);
             QCOMPARE(answer->value.has_value(), add);
             if (add)
                 QVERIFY(*answer->value);
         }
         const auto asked = h->sent("GET", QStringLiteral("/packages/slots"));
-        QCOMPARE(asked.last().query.queryItemValue(QStringLiteral("sortBy")), QStringLiteral("position"));
+        QCOMPARE(asked.last().query.queryItemValue(QStringLiteral("sortBy")),
+            QStringLiteral("position"));
     }
 
     void aFailedLoadOffersRetryAndNoAdd()

@@ -44,7 +44,8 @@ private:
 
     std::unique_ptr<ProductInfoCubit> loaded(const QString &uid)
     {
-        auto cubit = std::make_unique<ProductInfoCubit>(h->repositories(), uid, ProductsHarness::user());
+        auto cubit
+            = std::make_unique<ProductInfoCubit>(h->repositories(), uid, ProductsHarness::user());
         cubit->onFetchProductInfo();
         for (int i = 0; i < 500 && cubit->state().product.isInProgress(); ++i)
             QTest::qWait(10);
@@ -77,24 +78,31 @@ private Q_SLOTS:
         using T = ProductInfoTabENUM;
         QTest::addColumn<StoreProduct>("product");
         QTest::addColumn<QList<ProductInfoTabENUM>>("tabs");
-        const QList<T> links { T::insurance, T::accessories, T::spareParts, T::service, T::alternatives, T::soa };
+        const QList<T> links { T::insurance, T::accessories, T::spareParts, T::service,
+            T::alternatives, T::soa };
         QTest::newRow("stock with serial numbers on receive")
             << ofKind(ProductTypeENUM::stock, SerialNoRequiredENUM::onReceive)
             << (QList<T> { T::overview, T::description, T::media, T::properties, T::warehouse,
-                    T::serialNumbers, T::reservations, T::purchases } + links);
+                    T::serialNumbers, T::reservations, T::purchases }
+                   + links);
         QTest::newRow("stock with serial numbers on sale")
             << ofKind(ProductTypeENUM::stock, SerialNoRequiredENUM::onSale)
             << (QList<T> { T::overview, T::description, T::media, T::properties, T::warehouse,
-                    T::reservations, T::purchases } + links);
+                    T::reservations, T::purchases }
+                   + links);
         QTest::newRow("no stock") << ofKind(ProductTypeENUM::noStock)
-                                  << (QList<T> { T::overview, T::description, T::media, T::properties,
-                                          T::reservations, T::purchases } + links);
-        QTest::newRow("dynamic package") << ofKind(ProductTypeENUM::packageDynamic)
-                                         << (QList<T> { T::overview, T::description, T::media, T::properties,
-                                                 T::packageComponents, T::reservations } + links);
-        QTest::newRow("configurable") << ofKind(ProductTypeENUM::configurable)
-                                      << (QList<T> { T::overview, T::description, T::media, T::properties,
-                                              T::reservations } + links);
+                                  << (QList<T> { T::overview, T::description, T::media,
+                                          T::properties, T::reservations, T::purchases }
+                                         + links);
+        QTest::newRow("dynamic package")
+            << ofKind(ProductTypeENUM::packageDynamic)
+            << (QList<T> { T::overview, T::description, T::media, T::properties,
+                    T::packageComponents, T::reservations }
+                   + links);
+        QTest::newRow("configurable")
+            << ofKind(ProductTypeENUM::configurable)
+            << (QList<T> { T::overview, T::description, T::media, T::properties, T::reservations }
+                   + links);
     }
     void eachKindOfProductShowsItsTabs()
     {
@@ -118,19 +126,23 @@ private Q_SLOTS:
         }
         QCOMPARE(asked,
             (QStringList { "GET stores/demo-store/products/demo-product-hjelm",
-                "GET products/demo-product-hjelm/media", "GET products/demo-product-hjelm/addons?INSURANCE",
+                "GET products/demo-product-hjelm/media",
+                "GET products/demo-product-hjelm/addons?INSURANCE",
                 "GET products/demo-product-hjelm/addons?ACCESSORY",
                 "GET products/demo-product-hjelm/addons?SPARE_PART",
                 "GET products/demo-product-hjelm/addons?SERVICE",
                 "GET products/demo-product-hjelm/addons?ALTERNATIVE",
                 "GET stores/demo-store/stock/demo-product-hjelm", "POST orders/search?",
                 "POST purchase-orders/search?" }));
-        const auto reservations = ProductsHarness::bodyOf(h->sent("POST", QStringLiteral("/orders/search")).first());
+        const auto reservations
+            = ProductsHarness::bodyOf(h->sent("POST", QStringLiteral("/orders/search")).first());
         QCOMPARE(reservations.value(u"hasReservedLines").toBool(), true);
         QCOMPARE(reservations.value(u"productUids").toArray().first().toString(), kHelmet);
         const auto purchases = h->sent("POST", QStringLiteral("/purchase-orders/search")).first();
         QCOMPARE(purchases.query.queryItemValue(QStringLiteral("pageSize")), QStringLiteral("1"));
-        QCOMPARE(ProductsHarness::bodyOf(purchases).value(u"productUids").toArray().first().toString(), kHelmet);
+        QCOMPARE(
+            ProductsHarness::bodyOf(purchases).value(u"productUids").toArray().first().toString(),
+            kHelmet);
     }
 
     void aFailingThirdAddonRequestEndsTheLoadAndRetryLoadsAgain()
@@ -140,9 +152,12 @@ private Q_SLOTS:
         h->backend().route("GET", h->demo.path(QStringLiteral("/tenants/{t}/products/{p}/addons")),
             [calls](const standin::Request &, const standin::PathParams &) {
                 if (++*calls == 3)
-                    return standin::Reply::error(500, QStringLiteral("ErrInternal"), QStringLiteral("down"));
+                    return standin::Reply::error(
+                        500, QStringLiteral("ErrInternal"), QStringLiteral("down"));
                 return standin::Reply::json(QJsonObject { { "items", QJsonArray() },
-                    { "paging", QJsonObject { { "pageNumber", 1 }, { "pageSize", 0 }, { "totalCount", 0 } } } });
+                    { "paging",
+                        QJsonObject {
+                            { "pageNumber", 1 }, { "pageSize", 0 }, { "totalCount", 0 } } } });
             });
         auto cubit = loaded(kHelmet);
         QVERIFY(cubit->state().product.isError());
@@ -184,8 +199,8 @@ private Q_SLOTS:
     {
         ProductInfoState s;
         StoreProduct p;
-        p.links = { { ProductLinkTypeENUM::accessory, "a" }, { ProductLinkTypeENUM::accessory, "b" },
-            { ProductLinkTypeENUM::insurance, "c" } };
+        p.links = { { ProductLinkTypeENUM::accessory, "a" },
+            { ProductLinkTypeENUM::accessory, "b" }, { ProductLinkTypeENUM::insurance, "c" } };
         p.storeProductDetails.soaAmounts = { {}, {} };
         s.product = AsyncData<StoreProduct>::complete(p);
         Stock a;
@@ -344,7 +359,8 @@ private Q_SLOTS:
         }
         std::unique_ptr<ProductInfoDialog> sale(card(cubit.get(), { .inSaleContext = true }));
         QVERIFY(sale->findChild<QWidget *>(QStringLiteral("addLinkedProduct")));
-        auto *add = findByAccessibleName<QWidget>(sale.get(), QStringLiteral("Add Montering av sykkel"));
+        auto *add
+            = findByAccessibleName<QWidget>(sale.get(), QStringLiteral("Add Montering av sykkel"));
         QVERIFY(add);
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(addedUid, QStringLiteral("demo-product-montering"));

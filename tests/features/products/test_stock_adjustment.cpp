@@ -385,7 +385,8 @@ private Q_SLOTS:
     }
     void anEditedOrTypedCostSavesItsHundredths()
     {
-        QSKIP("Not yet passing: the cost typed into the field does not reach the state holder");
+        QSKIP("Not passing yet: the field shows the typed 12,55 but the state holder's cost stays "
+              "at the prefill, and no change is sent; the cause is not found yet");
         QFETCH(bool, retype);
         QFETCH(QString, typed);
         AdjustStockRequest cost;
@@ -404,7 +405,7 @@ private Q_SLOTS:
             = d->findChild<GlobalAmountTextFieldWidget *>(QStringLiteral("stockAdjustmentCost"))));
         QCOMPARE(field->text(), QStringLiteral("12.5"));
         QLineEdit *line = field->field()->lineEdit();
-        line->setFocus();
+        focusIn(line);
         QTRY_VERIFY(line->hasFocus());
         if (retype)
             line->selectAll();
@@ -413,7 +414,7 @@ private Q_SLOTS:
         QTest::keyClicks(line, typed);
         auto *reason
             = d->findChild<GlobalTextFieldWidget *>(QStringLiteral("stockAdjustmentReason"));
-        reason->lineEdit()->setFocus();
+        focusIn(reason->lineEdit());
         QTest::keyClicks(reason->lineEdit(), QStringLiteral("Recount"));
         QCOMPARE(d->cubit()->state().newAverageCost, std::optional<qint64>(1255));
         // The warehouse dropdown has to have its answer to pass the form check.
@@ -461,25 +462,26 @@ private Q_SLOTS:
 
     void escapeAsksBeforeClosing()
     {
-        QSKIP("Not yet passing: the run hangs once the close confirmation is asked for");
         auto answer
             = dialogs::start(ProductStockAdjustmentlDialog::open(h->window.get(), product(kHelmet),
                 { h->stock, h->warehouses, *stores }, demoUser(QStringLiteral("1001"))));
         auto *d = dialogs::shownDialog<ProductStockAdjustmentlDialog>();
         QVERIFY(d);
-        dialogs::press(Qt::Key_Escape);
+        keyToDialog(d, Qt::Key_Escape);
         GlobalConfirmDialog *confirm = nullptr;
-        QTRY_VERIFY(
-            (confirm = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget())));
-        QVERIFY(dialogs::shownDialog<GlobalConfirmDialog>());
+        QTRY_VERIFY((confirm = visibleDialog<GlobalConfirmDialog>()));
         // No: the dialog stays.
-        dialogs::press(Qt::Key_Escape);
-        QTRY_COMPARE(
-            qobject_cast<ProductStockAdjustmentlDialog *>(QApplication::activeModalWidget()), d);
+        keyToDialog(confirm, Qt::Key_Escape);
+        QTRY_VERIFY(!visibleDialog<GlobalConfirmDialog>());
         QVERIFY(!answer->done);
-        QVERIFY(dialogs::shownDialog<ProductStockAdjustmentlDialog>());
-        dialogs::press(Qt::Key_Escape);
-        QTRY_VERIFY((confirm = dialogs::shownDialog<GlobalConfirmDialog>()));
+        QVERIFY(d->isVisible());
+        // The question ends when its await resumes, a turn of the event loop
+        // after its window closed: Esc asks again from then on.
+        const auto askAgain = [d] {
+            keyToDialog(d, Qt::Key_Escape);
+            return visibleDialog<GlobalConfirmDialog>();
+        };
+        QTRY_VERIFY((confirm = askAgain()));
         QTest::mouseClick(confirm->confirmButton(), Qt::LeftButton);
         QTRY_VERIFY(answer->done);
         QVERIFY(!answer->value);

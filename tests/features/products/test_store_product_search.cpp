@@ -14,8 +14,8 @@
 
 #include "features/paging/global_filter_dialog.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
-#include "ui/status/global_status_widgets.h"
 #include "ui/fields/global_text_field_search_widget.h"
+#include "ui/status/global_status_widgets.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
 
@@ -53,7 +53,8 @@ StoreProductSearchFilter filterFor(const QString &name)
     if (name == u"variants over a sale filter with brands and groups")
         return StoreProductSearchFilter::variants(
             sale.copyWith({ .brandUids = QList<QString> { "demo-brand-bergans" },
-                .productGroups = QList<ProductGroup> { group("demo-group-sykkel", "demo-group-sport") } }),
+                .productGroups
+                = QList<ProductGroup> { group("demo-group-sykkel", "demo-group-sport") } }),
             { "demo-product-sykkel-m", "demo-product-sykkel-l" }, kStore);
     if (name == u"purchase with its supplier")
         return StoreProductSearchFilter::purchase(kStore, "demo-supplier-1");
@@ -78,7 +79,8 @@ private:
 
     std::unique_ptr<StoreProductInfinitePaginationSearchCubit> searchOf(StoreProductSearchFilter f)
     {
-        return std::make_unique<StoreProductInfinitePaginationSearchCubit>(std::move(f), h->products);
+        return std::make_unique<StoreProductInfinitePaginationSearchCubit>(
+            std::move(f), h->products);
     }
     static QStringList uidsOf(const QList<StoreProduct> &items)
     {
@@ -131,7 +133,8 @@ private Q_SLOTS:
         purchase["hideVariants"] = false;
         purchase["hideNotAllowPurchase"] = true;
         purchase["supplierUid"] = "demo-supplier-1";
-        QTest::newRow("purchase with its supplier") << purchase << QStringList { "demo-product-gps" };
+        QTest::newRow("purchase with its supplier")
+            << purchase << QStringList { "demo-product-gps" };
         purchase.remove("supplierUid");
         QTest::newRow("purchase with the supplier switched off") << purchase << QStringList();
     }
@@ -145,7 +148,8 @@ private Q_SLOTS:
         QCOMPARE(h->storeSearches().size(), 1);
         const auto request = h->storeSearches().first();
         QCOMPARE(ProductsHarness::bodyOf(request), body);
-        QCOMPARE(sortedQuery(request.query), QStringLiteral("pageNumber=1&pageSize=20&sortBy=name"));
+        QCOMPARE(
+            sortedQuery(request.query), QStringLiteral("pageNumber=1&pageSize=20&sortBy=name"));
         if (!found.isEmpty()) {
             QStringList uids = uidsOf(search->state().result.items);
             uids.sort();
@@ -165,7 +169,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("selected");
         QTest::newRow("a parent with three children")
             << QStringList { "demo-group-friluft" }
-            << QStringList { "demo-group-friluft", "demo-group-jakker", "demo-group-ski", "demo-group-ull" };
+            << QStringList { "demo-group-friluft", "demo-group-jakker", "demo-group-ski",
+                   "demo-group-ull" };
         QTest::newRow("untapping one child leaves the parent incomplete")
             << QStringList { "demo-group-friluft", "demo-group-jakker" }
             << QStringList { "demo-group-ski", "demo-group-ull" };
@@ -257,7 +262,8 @@ private Q_SLOTS:
         StoreProductSearchView view(h->products, { .filter = StoreProductSearchFilter::sale() });
         view.resize(1200, 700);
         view.show();
-        QTRY_COMPARE(toString(view.cubit()->state().status), toString(PaginatedSearchStatus::success));
+        QTRY_COMPARE(
+            toString(view.cubit()->state().status), toString(PaginatedSearchStatus::success));
         const auto before = h->demo.backend().requests().size();
         QT_WARNING_PUSH
         QT_WARNING_DISABLE_DEPRECATED
@@ -275,11 +281,13 @@ private Q_SLOTS:
     void givenActionsReplaceTheCostPriceSwitch()
     {
         StoreProductSearchView view(h->products,
-            { .filter = StoreProductSearchFilter::sale(),
-                .actions = [](StoreProductSearchView *) { return QList<QWidget *> { new QWidget }; } });
+            { .filter = StoreProductSearchFilter::sale(), .actions = [](StoreProductSearchView *) {
+                 return QList<QWidget *> { new QWidget };
+             } });
         view.show();
         QVERIFY(!view.findChild<QWidget *>(QStringLiteral("costPriceToggle")));
-        QTRY_COMPARE(toString(view.cubit()->state().status), toString(PaginatedSearchStatus::success));
+        QTRY_COMPARE(
+            toString(view.cubit()->state().status), toString(PaginatedSearchStatus::success));
         view.listView()->searchField()->setFocus();
         dialogs::press(Qt::Key_D, Qt::ControlModifier);
         QVERIFY(!view.cubit()->displayCostPrice());
@@ -303,7 +311,8 @@ private Q_SLOTS:
         StoreProduct plain = variant;
         plain.variantParentProductUid.clear();
         QVERIFY(StoreProductSearchView::rowProperties(plain, {}).isEmpty());
-        const auto chosen = StoreProductSearchView::rowProperties(plain, { QStringLiteral("colour") });
+        const auto chosen
+            = StoreProductSearchView::rowProperties(plain, { QStringLiteral("colour") });
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first().propertyOptionName, QStringLiteral("Green"));
     }
@@ -320,7 +329,8 @@ private Q_SLOTS:
             auto *dialog = dialogs::shownDialog();
             QVERIFY(dialog);
             auto *view = dialog->findChild<StoreProductSearchView *>();
-            QTRY_COMPARE(toString(view->cubit()->state().status), toString(PaginatedSearchStatus::success));
+            QTRY_COMPARE(
+                toString(view->cubit()->state().status), toString(PaginatedSearchStatus::success));
             const QString first = view->cubit()->state().result.items.first().productUid;
             if (add) {
                 // The row's own keys, as the list hands them to its current row.
@@ -352,9 +362,8 @@ private Q_SLOTS:
             storeAnswer = dialogs::start(openStoreProductSearchDialog(h->window.get(), h->products,
                 QStringLiteral("Products"), StoreProductSearchFilter::sale(), {}));
         else
-            tenantAnswer = dialogs::start(openProductSearchDialog(
-                h->window.get(), h->products, ProductSearchFilter::orderSearchFilter(), {},
-                QStringLiteral("Products")));
+            tenantAnswer = dialogs::start(openProductSearchDialog(h->window.get(), h->products,
+                ProductSearchFilter::orderSearchFilter(), {}, QStringLiteral("Products")));
         auto *dialog = dialogs::shownDialog();
         QVERIFY(dialog);
         InfinitePaginationListView *list = store
@@ -379,9 +388,9 @@ private Q_SLOTS:
             QTRY_COMPARE(toString(first->state().status), toString(PaginatedSearchStatus::success));
             unselectable << first->state().result.items.at(1).productUid;
         }
-        auto answer = dialogs::start(openStoreProductSearchSelectDialog(h->window.get(), h->products,
-            QStringLiteral("Choose"), unselectable, StoreProductSearchFilter::productsPage(), {},
-            [](StoreProductSearchView *view) {
+        auto answer = dialogs::start(openStoreProductSearchSelectDialog(h->window.get(),
+            h->products, QStringLiteral("Choose"), unselectable,
+            StoreProductSearchFilter::productsPage(), {}, [](StoreProductSearchView *view) {
                 auto *cubit = view->cubit();
                 auto *button = new GlobalButtonPrimary({ .label = QStringLiteral("Take them") },
                     [view, cubit] { closeProductPickerWith(view, cubit->state().selectedItems); });
@@ -391,7 +400,8 @@ private Q_SLOTS:
         auto *dialog = dialogs::shownDialog();
         QVERIFY(dialog);
         auto *view = dialog->findChild<StoreProductSearchView *>();
-        QTRY_COMPARE(toString(view->cubit()->state().status), toString(PaginatedSearchStatus::success));
+        QTRY_COMPARE(
+            toString(view->cubit()->state().status), toString(PaginatedSearchStatus::success));
         auto *rows = view->listView()->body()->rows();
         const QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
         // The unselectable row shows no mark box and takes no mark.
@@ -413,15 +423,17 @@ private Q_SLOTS:
 
     void theTenantSearchSendsItsKeysAndAnEmptyText()
     {
-        ProductInfinitePaginationSearchCubit search(ProductSearchFilter::orderSearchFilter(), QString(), h->products);
+        ProductInfinitePaginationSearchCubit search(
+            ProductSearchFilter::orderSearchFilter(), QString(), h->products);
         search.onFetchFirstPage();
         QTRY_COMPARE(toString(search.state().status), toString(PaginatedSearchStatus::success));
         const auto sent = h->sent("POST", QStringLiteral("/tenants/demo-tenant/products/search"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(ProductsHarness::bodyOf(sent.first()),
-            (QJsonObject { { "exactMatch", false }, { "query", "" }, { "productUids", QJsonArray() },
-                { "hideVariants", true }, { "productGroupScopes", QJsonArray() },
-                { "visibility", QJsonArray() }, { "productTypes", QJsonArray() } }));
+            (QJsonObject { { "exactMatch", false }, { "query", "" },
+                { "productUids", QJsonArray() }, { "hideVariants", true },
+                { "productGroupScopes", QJsonArray() }, { "visibility", QJsonArray() },
+                { "productTypes", QJsonArray() } }));
         QCOMPARE(sortedQuery(sent.first().query), QStringLiteral("pageNumber=1&pageSize=20"));
         for (const auto &p : search.state().result.items)
             QVERIFY(p.variantParentProductUid.isEmpty());
@@ -433,17 +445,18 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("sections");
         QTest::addColumn<int>("generalBoxes");
         QTest::newRow("sale") << "sale"
-                              << QStringList { "warehouseSection", "generalSection", "productGroupSection",
-                                     "brandSection", "supplierSection", "productGroupScopeSection" }
+                              << QStringList { "warehouseSection", "generalSection",
+                                     "productGroupSection", "brandSection", "supplierSection",
+                                     "productGroupScopeSection" }
                               << 1;
-        QTest::newRow("products page") << "productsPage"
-                                       << QStringList { "warehouseSection", "generalSection",
-                                              "productGroupSection", "brandSection", "supplierSection",
-                                              "productGroupScopeSection" }
-                                       << 3;
+        QTest::newRow("products page")
+            << "productsPage"
+            << QStringList { "warehouseSection", "generalSection", "productGroupSection",
+                   "brandSection", "supplierSection", "productGroupScopeSection" }
+            << 3;
         QTest::newRow("purchase") << "purchase"
-                                  << QStringList { "generalSection", "productGroupSection", "brandSection",
-                                         "productGroupScopeSection" }
+                                  << QStringList { "generalSection", "productGroupSection",
+                                         "brandSection", "productGroupScopeSection" }
                                   << 1;
         QTest::newRow("variants") << "variants" << QStringList { "warehouseSection" } << 0;
         QTest::newRow("rma") << "rma" << QStringList {} << 0;
@@ -453,11 +466,13 @@ private Q_SLOTS:
         QFETCH(QString, preset);
         QFETCH(QStringList, sections);
         QFETCH(int, generalBoxes);
-        StoreProductSearchFilter f = preset == u"productsPage" ? StoreProductSearchFilter::productsPage()
-            : preset == u"purchase"  ? StoreProductSearchFilter::purchase(kStore, "demo-supplier-1")
-            : preset == u"variants"  ? StoreProductSearchFilter::variants(std::nullopt, { "x" }, kStore)
-            : preset == u"rma"       ? StoreProductSearchFilter::rma(kStore)
-                                     : StoreProductSearchFilter::sale();
+        StoreProductSearchFilter f = preset == u"productsPage"
+            ? StoreProductSearchFilter::productsPage()
+            : preset == u"purchase" ? StoreProductSearchFilter::purchase(kStore, "demo-supplier-1")
+            : preset == u"variants"
+            ? StoreProductSearchFilter::variants(std::nullopt, { "x" }, kStore)
+            : preset == u"rma" ? StoreProductSearchFilter::rma(kStore)
+                               : StoreProductSearchFilter::sale();
         auto search = searchOf(f);
         std::unique_ptr<GlobalFilterDialog> dialog(StoreProductSearchFilterDialog::build(
             h->window.get(), search.get(), { h->products, h->suppliers, h->warehouses }));

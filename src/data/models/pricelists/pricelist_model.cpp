@@ -83,3 +83,14 @@ wire::PriceBatchRequestSchema PriceBatchCreate::toZaduCore() const
         out.delete_ = toZaduCoreList<wire::PriceDeleteBatchSchema>(*delete_);
     return out;
 }
+
+PriceBatchResult PriceBatchResult::fromZaduCore(const wire::PriceBatchResponseSchema &wire)
+{
+    auto failures = [](const wire::PriceBatchResponseItemPriceSchema &part) {
+        QList<PriceBatchFailure> out;
+        for (const auto &e : part.errors)
+            out << PriceBatchFailure { e.priceUid, e.errorCode, e.message };
+        return out;
+    };
+    return { failures(wire.update), failures(wire.delete_) };
+}

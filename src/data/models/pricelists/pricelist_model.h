@@ -3,9 +3,9 @@
 // requests that search prices, create and rename a price list, add a price
 // and change or delete prices in a batch. Prices are hundredths.
 
-#include "wire/catalogue/price_schemas.h"
-#include "data/support/money/price_references.h"
 #include "data/models/model_support.h"
+#include "data/support/money/price_references.h"
+#include "wire/catalogue/price_schemas.h"
 
 #include <QDateTime>
 #include <QList>
@@ -151,4 +151,23 @@ struct PriceBatchCreate {
     auto props() const { return std::tie(update, delete_); }
     bool operator==(const PriceBatchCreate &) const = default;
     MODEL_HASH(PriceBatchCreate)
+};
+
+// What the backend refused of a batch, per price; the rest was applied.
+struct PriceBatchFailure {
+    QString priceUid;
+    QString errorCode;
+    QString message;
+
+    auto props() const { return std::tie(priceUid, errorCode, message); }
+    bool operator==(const PriceBatchFailure &) const = default;
+};
+
+struct PriceBatchResult {
+    QList<PriceBatchFailure> updateFailures;
+    QList<PriceBatchFailure> deleteFailures;
+
+    static PriceBatchResult fromZaduCore(const wire::PriceBatchResponseSchema &wire);
+
+    bool operator==(const PriceBatchResult &) const = default;
 };

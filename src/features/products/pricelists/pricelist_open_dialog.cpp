@@ -1,0 +1,659 @@
+#include "features/products/pricelists/pricelist_open_dialog.h"
+
+#include "data/support/dates/date_utils.h"
+#include "data/support/flows/start_flow.h"
+#include "data/support/money/price.h"
+#include "features/paging/infinite_pagination_list_view.h"
+#include "features/products/pricelists/pricelist_search.h"
+#include "features/products/pricelists/pricelist_small_dialogs.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/fields/global_amount_text_field_widget.h"
+#include "ui/fields/global_date_field_widget.h"
+#include "ui/fields/global_list_item_number_field_widget.h"
+#include "ui/fields/global_time_form_field_widget.h"
+#include "ui/focus/form_helpers.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/lists/order_list_bodies.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/status/global_status_widgets.h"
+#include "ui/theme/color_theme.h"
+#include "ui/widgets/global_button.h"
+#include "ui/widgets/global_button_options.h"
+#include "ui/widgets/global_working_indicator_widget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace Columns {
+inline constexpr ListColumnConfig sku { .flex = 2 };
+inline constexpr ListColumnConfig brand { .flex = 2 };
+inline constexpr ListColumnConfig name { .flex = 3 };
+inline constexpr ListColumnConfig priceBefore { .width = 120 };
+inline constexpr ListColumnConfig newPrice { .width = 120 };
+inline constexpr ListColumnConfig fromDate { .width = 146 };
+inline constexpr ListColumnConfig time { .width = 120 };
+} // namespace Columns
+
+const QColor kStrikeColor = QColor::fromRgba(0xFFD5110F);
+
+QLabel *plain(const QString &value, TextStyleRole role = TextStyleRole::bodyMedium)
+{
+    auto *label = new QLabel(value);
+    label->setTextFormat(Qt::PlainText);
+    setTextStyle(label, role);
+    return label;
+}
+
+enum class Cell { price, date, time };
+
+// One editable cell: the stored value struck through above the field while
+// the row has changes (visible only where this column was edited), and a
+// bright frame round the field while its own column differs.
+class EditCell final : public QWidget {
+public:
+    EditCell(
+        PricelistOpenCubit *editor, QString priceUid, Cell cell, QString stored, QWidget *field)
+        : m_editor(editor)
+        , m_priceUid(std::move(priceUid))
+        , m_cell(cell)
+    {
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(3, 3, 3, 3);
+        column->setSpacing(4);
+        const RichTextBuilder struck {
+            .parts
+            = { { stored, SpanStyle { .strikeThrough = true, .strikeColor = kStrikeColor }, {} } }
+        };
+        m_stored = struck.build();
+        m_stored->setObjectName(QStringLiteral("pricelistStoredValue"));
+        column->addWidget(m_stored);
+        column->addWidget(field);
+        QObject::connect(editor, &CubitBase::stateChanged, this, [this] { update_(); });
+        update_();
+    }
+
+    bool edited() const { return m_edited; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_edited)
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(themeColors().primaryBright());
+        painter.drawRoundedRect(rect(), 6, 6);
+    }
+
+private:
+    void update_()
+    {
+        if (!m_editor)
+            return;
+        const auto &s = m_editor->state();
+        const bool changed = s.priceHasChanges(m_priceUid);
+        bool own = false;
+        switch (m_cell) {
+        case Cell::price:
+            own = s.isEditedPriceDifferentThanOldPrice(m_priceUid);
+            break;
+        case Cell::date:
+            own = s.isEditedFromDateDifferentThanOldFromDate(m_priceUid);
+            break;
+        case Cell::time:
+            own = s.isEditedFromTimeDifferentThanOldFromTime(m_priceUid);
+            break;
+        }
+        // The line takes its room in every column of a changed row, so the
+        // fields stay level; it is drawn only where its column changed.
+        QSizePolicy policy = m_stored->sizePolicy();
+        policy.setRetainSizeWhenHidden(changed);
+        m_stored->setSizePolicy(policy);
+        m_stored->setVisible(changed && own);
+        if (m_edited != own) {
+            m_edited = own;
+            update();
+        }
+    }
+
+    QPointer<PricelistOpenCubit> m_editor;
+    QString m_priceUid;
+    Cell m_cell;
+    QWidget *m_stored;
+    bool m_edited = false;
+};
+
+QDateTime midnight(QDate day)
+{
+    return QDateTime(day, QTime(0, 0));
+}
+
+QWidget *nameCell(const PricelistPrice &p)
+{
+    auto *cell = new QWidget;
+    auto *column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(plain(p.productName));
+    auto *group = plain(p.productGroup.pathString(), TextStyleRole::bodySmall);
+    group->setProperty("role", QStringLiteral("secondary"));
+    column->addWidget(group);
+    return cell;
+}
+
+ListBodyColumns *priceColumns(PricelistOpenCubit *editor, const PricelistPrice *p)
+{
+    auto *columns = new ListBodyColumns;
+    if (!p) {
+        auto heading = [](const QString &v) { return plain(v, TextStyleRole::labelLarge); };
+        columns->add(heading(t().sku()), Columns::sku);
+        columns->add(heading(t().brand()), Columns::brand);
+        columns->add(heading(t().name()), Columns::name);
+        columns->add(heading(t().priceBefore()), Columns::priceBefore);
+        columns->add(heading(t().newPrice()), Columns::newPrice);
+        columns->add(heading(t().fromDate()), Columns::fromDate);
+        columns->add(heading(t().time()), Columns::time);
+        return columns;
+    }
+    const PricelistPrice price = *p;
+    columns->add(plain(price.productSku), Columns::sku);
+    if (price.brand.name.isEmpty()) {
+        columns->add(new QWidget, Columns::brand);
+    } else {
+        auto *holder = new QWidget;
+        auto *row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(
+            GlobalChipWidget::colorByNameHash(plain(price.brand.name), price.brand.brandUid, true));
+        row->addStretch(1);
+        columns->add(holder, Columns::brand);
+    }
+    columns->add(nameCell(price), Columns::name);
+    columns->add(plain(price.productRecommendedDizevaPrice
+                         ? Price::fromInt(*price.productRecommendedDizevaPrice).displayable()
+                         : QString()),
+        Columns::priceBefore);
+
+    const auto &s = editor->state();
+    const PricelistPriceFormData *pending = s.getPriceFormData(price);
+    QPointer<PricelistOpenCubit> cubit(editor);
+
+    auto *amount
+        = new GlobalListItemNumberFieldWidget({ .value = pending ? pending->newPrice : price.price,
+            .onChanged =
+                [cubit, price](qint64 hundredths) {
+                    if (cubit)
+                        cubit->onPriceNewPriceChanged(hundredths, price);
+                },
+            .accessibleName = t().newPrice() + QLatin1Char(' ') + price.productName });
+    amount->setObjectName(QStringLiteral("pricelistNewPrice"));
+    columns->add(new EditCell(editor, price.priceUid, Cell::price,
+                     Price::fromInt(price.price).displayable(), amount),
+        Columns::newPrice);
+
+    const QDateTime shownDate = pending ? pending->fromDate : price.fromDate;
+    auto *date = new GlobalDateFieldWidget({ .isRequired = true,
+        .transparentBoxes = true,
+        .initialDate = shownDate.toLocalTime().date(),
+        .onChanged = [cubit, price](std::optional<QDate> day) {
+            if (cubit && day)
+                cubit->onPriceFromDateChanged(midnight(*day), price);
+        } });
+    date->setObjectName(QStringLiteral("pricelistFromDate"));
+    date->setAccessibleName(t().fromDate() + QLatin1Char(' ') + price.productName);
+    const QString storedDate
+        = QLocale(intlLocale())
+              .toString(price.fromDate.toLocalTime().date(), QStringLiteral("dd / MM / yyyy"));
+    columns->add(
+        new EditCell(editor, price.priceUid, Cell::date, storedDate, date), Columns::fromDate);
+
+    const QTime localTime = price.fromDate.toLocalTime().time();
+    const QTime shownTime
+        = pending ? pending->fromTime : QTime(localTime.hour(), localTime.minute());
+    auto *time = new GlobalTimeFormFieldWidget({ .labelText = QString(),
+        .initialTime = shownTime,
+        .onChanged =
+            [cubit, price](std::optional<QTime> at) {
+                if (cubit && at)
+                    cubit->onPriceFromTimeChanged(*at, price);
+            },
+        .errorText = t().invalid() });
+    time->setObjectName(QStringLiteral("pricelistFromTime"));
+    time->setAccessibleName(t().time() + QLatin1Char(' ') + price.productName);
+    const QString storedTime
+        = QLocale(intlLocale())
+              .toString(QTime(localTime.hour(), localTime.minute()), QLocale::ShortFormat);
+    columns->add(new EditCell(editor, price.priceUid, Cell::time, storedTime, time), Columns::time);
+    return columns;
+}
+
+} // namespace
+
+PricelistPricesListWidget::PricelistPricesListWidget(
+    PriceRepository &prices, PricelistOpenCubit *editor, QWidget *parent)
+    : QWidget(parent)
+    , m_editor(editor)
+{
+    setObjectName(QStringLiteral("pricelistPrices"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto owned
+        = std::make_unique<PricelistPriceInfinitePaginationCubit>(prices, editor->pricelistUid());
+    m_cubit = owned.get();
+    auto *cubit = m_cubit;
+    InfinitePaginationListViewArgs list;
+    list.hintText = t().pricelistPriceSearchHintText();
+    list.noResultsText = t().pricelistNoProductsFoundText();
+    list.itemsLabel = t().products();
+    list.disableSelectAll = true;
+    QPointer<PricelistPricesListWidget> self(this);
+    list.selectionActions = [self] {
+        auto *price = new GlobalButtonSecondary(
+            { .label = t().pricelistSelectionSetPriceLabel(),
+                .icon = KitIcon::edit,
+                .shortcutLabel = ShortcutsHelper::custom(Qt::Key_P, true).label() },
+            [self] {
+                if (self)
+                    self->setPriceOfMarked();
+            });
+        price->setObjectName(QStringLiteral("pricelistSetPriceOfMarked"));
+        price->setAccessibleName(t().pricelistSelectionSetPriceLabel());
+        auto *date = new GlobalButtonSecondary(
+            { .label = t().pricelistSelectionSetFromDateLabel(),
+                .icon = KitIcon::edit,
+                .shortcutLabel = ShortcutsHelper::custom(Qt::Key_D, true).label() },
+            [self] {
+                if (self)
+                    self->setFromDateOfMarked();
+            });
+        date->setObjectName(QStringLiteral("pricelistSetFromDateOfMarked"));
+        date->setAccessibleName(t().pricelistSelectionSetFromDateLabel());
+        auto *remove = GlobalButtonSecondary::desctructive(t().delete_(), [self] {
+            if (self)
+                self->deleteMarked();
+        });
+        remove->setObjectName(QStringLiteral("pricelistDeleteMarked"));
+        remove->setAccessibleName(t().delete_());
+        return QList<QWidget *> { price, date, remove };
+    };
+    m_list = makeInfinitePaginationListView(
+        std::move(owned), std::move(list),
+        [self, cubit](const InfinitePaginationItemBuilderData<PricelistPrice> &row) {
+            const PricelistPrice p = row.item;
+            GlobalListItem::Args item;
+            item.body = priceColumns(self ? self->m_editor.data() : nullptr, &p);
+            item.selectable = true;
+            item.selection = row.isSelected ? Qt::Checked : Qt::Unchecked;
+            item.onSelect = [cubit, p] { cubit->onItemSelectionToggled(p); };
+            item.onTap = [] {};
+            item.forwardFocus = row.index == 0;
+            auto *out = new GlobalListItem(std::move(item));
+            out->setAccessibleName(p.productName);
+            return out;
+        },
+        [self](bool, std::function<void()>) -> QWidget * {
+            return new GlobalListHeaderWidget({ .checkbox = true,
+                .columns = priceColumns(self ? self->m_editor.data() : nullptr, nullptr),
+                .checkboxHidden = true });
+        },
+        this);
+    column->addWidget(m_list);
+}
+
+bool PricelistPricesListWidget::validate()
+{
+    bool valid = true;
+    for (auto *amount : findChildren<GlobalAmountTextFieldWidget *>())
+        valid = !amount->validate().has_value() && valid;
+    for (auto *date : findChildren<GlobalDateFieldWidget *>())
+        valid = !date->validate().has_value() && valid;
+    for (auto *time : findChildren<GlobalTimeFormFieldWidget *>())
+        valid = !time->validate().has_value() && valid;
+    return valid;
+}
+
+void PricelistPricesListWidget::setPriceOfMarked()
+{
+    const auto marked = m_cubit->state().selectedItems;
+    if (marked.isEmpty() || !m_editor)
+        return;
+    startFlow(this, PricelistOpenSetPriceOfSelectedDialog::open(this, m_editor, marked));
+}
+
+void PricelistPricesListWidget::setFromDateOfMarked()
+{
+    const auto marked = m_cubit->state().selectedItems;
+    if (marked.isEmpty() || !m_editor)
+        return;
+    startFlow(this, PricelistOpenSetFromDateOfSelectedDialog::open(this, m_editor, marked));
+}
+
+void PricelistPricesListWidget::deleteMarked()
+{
+    const auto marked = m_cubit->state().selectedItems;
+    if (marked.isEmpty() || !m_editor)
+        return;
+    QList<QString> uids;
+    for (const PricelistPrice &p : marked)
+        uids << p.priceUid;
+    startFlow(m_editor, m_editor->onPricesDeleted(std::move(uids)));
+}
+
+PricelistOpenDialog::PricelistOpenDialog(PricelistScreens screens, QString pricelistUid,
+    std::optional<PricelistOpenState> initialState, QWidget *parent)
+    : GlobalDialog({ .header = new QWidget,
+                       .fullHeight = true,
+                       .fullWidth = true,
+                       .onClose = [this] { requestClose(); } },
+        parent)
+    , m_screens(screens)
+    , m_cubit(new PricelistOpenCubit(*screens.prices, std::move(pricelistUid), initialState, this))
+    , m_title(args().header)
+{
+    setObjectName(QStringLiteral("pricelistOpenDialog"));
+    setAccessibleName(t().pricelist());
+    m_title->setObjectName(QStringLiteral("pricelistOpenTitle"));
+    auto *row = new QHBoxLayout(m_title);
+    row->setContentsMargins(0, 0, 16, 0);
+    // Marking rebuilds the rows, so the keys of the marked rows belong to
+    // the whole dialog rather than to the focused row.
+    setDialogKeys([this](const QKeyEvent &event) {
+        if (!m_table || m_table->cubit()->state().selectedItems.isEmpty())
+            return KeyResult::ignored;
+        if (ShortcutsHelper::custom(Qt::Key_P, true).activator().accepts(event)) {
+            m_table->setPriceOfMarked();
+            return KeyResult::handled;
+        }
+        if (ShortcutsHelper::custom(Qt::Key_D, true).activator().accepts(event)) {
+            m_table->setFromDateOfMarked();
+            return KeyResult::handled;
+        }
+        if (ShortcutsHelper::defined().delete_.activator().accepts(event)) {
+            m_table->deleteMarked();
+            return KeyResult::handled;
+        }
+        return KeyResult::ignored;
+    });
+    render();
+    connect(m_cubit, &CubitBase::stateChanged, this, [this] {
+        react();
+        render();
+    });
+}
+
+PricelistOpenDialog::~PricelistOpenDialog()
+{
+    m_cubit->close();
+}
+
+PricelistPriceInfinitePaginationCubit *PricelistOpenDialog::prices() const
+{
+    return m_table ? m_table->cubit() : nullptr;
+}
+
+void PricelistOpenDialog::react()
+{
+    const auto &now = m_cubit->state();
+    const auto &before = m_cubit->previousState();
+    auto overlayFor = [this](bool inProgress) {
+        auto &overlay = GlobalLoadingOverlayWidget::of(this);
+        inProgress ? overlay.show() : overlay.hide();
+    };
+    auto failed = [](const std::optional<QString> &error) {
+        GlobalBanner::showErrorBanner(
+            error.value_or(QString()).isEmpty() ? t().somethingWentWrong() : *error);
+    };
+    auto refreshTable = [this] {
+        if (m_table)
+            m_table->cubit()->onRefreshResults(true);
+    };
+    if (now.productAddState != before.productAddState) {
+        overlayFor(now.productAddState.isInProgress());
+        if (now.productAddState.isError())
+            failed(now.productAddState.error);
+        if (now.productAddState.isComplete() && now.productAddState.data) {
+            GlobalBanner::showSuccessBanner(
+                t().pricelistProductAddedSuccessBannerText(now.productAddState.data->productName));
+            refreshTable();
+        }
+    }
+    if (now.deletePricelistState != before.deletePricelistState) {
+        overlayFor(now.deletePricelistState.isInProgress());
+        if (now.deletePricelistState.isError())
+            failed(now.deletePricelistState.error);
+        if (now.deletePricelistState.isComplete()) {
+            GlobalBanner::showSuccessBanner(t().pricelistDeletedSuccessBannerText(
+                now.data.data ? now.data.data->pricelist.name : QString()));
+            closeWithoutResult();
+            return;
+        }
+    }
+    if (now.priceDeleteState != before.priceDeleteState) {
+        overlayFor(now.priceDeleteState.isInProgress());
+        if (now.priceDeleteState.isError()) {
+            failed(now.priceDeleteState.error);
+            refreshTable();
+        }
+        if (now.priceDeleteState.isComplete()) {
+            GlobalBanner::showSuccessBanner(t().pricelistPricesDeletedSuccessBannerText());
+            refreshTable();
+        }
+    }
+    if (now.savePricesState != before.savePricesState) {
+        overlayFor(now.savePricesState.isInProgress());
+        if (now.savePricesState.isError()) {
+            failed(now.savePricesState.error);
+            // Saved prices show their new stored values; refused ones stay edited.
+            refreshTable();
+        }
+        if (now.savePricesState.isComplete()) {
+            GlobalBanner::showSuccessBanner(t().pricelistPricesSavedSuccessBannerText());
+            closeWithoutResult();
+            return;
+        }
+    }
+    if (now.reloadError && now.reloadError != before.reloadError)
+        failed(now.reloadError);
+}
+
+void PricelistOpenDialog::render()
+{
+    const auto &s = m_cubit->state();
+    const QString name = s.data.data ? s.data.data->pricelist.name : QString();
+    const QString created = s.data.data
+        ? toUserFacedTime(s.data.data->pricelist.createdAt, { .includeDate = true })
+        : QString();
+    const QString title = name + QLatin1Char('\n') + created;
+    if (!m_titleText || title != m_shownTitle) {
+        m_shownTitle = title;
+        if (m_titleText) {
+            m_titleText->hide();
+            m_titleText->deleteLater();
+        }
+        auto *holder = new QWidget;
+        auto *row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(16);
+        const RichTextBuilder left { .baseStyle
+            = BaseTextStyle { .role = TextStyleRole::titleMedium },
+            .parts = { SimpleRichText::normal(t().pricelist()), SimpleRichText::semiBold(name) } };
+        auto *leftText = left.build();
+        leftText->setObjectName(QStringLiteral("pricelistOpenName"));
+        row->addWidget(leftText, 1);
+        if (!created.isEmpty()) {
+            const RichTextBuilder right { .baseStyle
+                = BaseTextStyle { .role = TextStyleRole::titleMedium },
+                .parts
+                = { SimpleRichText::normal(t().created()), SimpleRichText::semiBold(created) } };
+            row->addWidget(right.build());
+        }
+        m_title->setAccessibleName(left.plainText());
+        m_titleText = holder;
+        m_title->layout()->addWidget(holder);
+    }
+    if (m_save)
+        m_save->setEnabled(s.hasChanges());
+    const int face = s.data.isComplete() ? 2 : (s.data.isError() ? 1 : 0);
+    // A reload while the table shows keeps the table (and its focus).
+    if (face == m_face || (m_face == 2 && face == 0))
+        return;
+    m_face = face;
+    QWidget *next = nullptr;
+    if (face == 0) {
+        next = new GlobalWorkingIndicatorWidget(50);
+    } else if (face == 1) {
+        auto *cubit = m_cubit;
+        next = GlobalErrorWidget::retry(
+            [cubit] { startFlow(cubit, cubit->onInit()); }, t().somethingWentWrong());
+        next->setObjectName(QStringLiteral("pricelistOpenError"));
+    } else {
+        next = buildContent();
+    }
+    if (m_shown) {
+        m_shown->hide();
+        m_shown->deleteLater();
+    }
+    setContent(next);
+    m_shown = next;
+}
+
+QWidget *PricelistOpenDialog::buildContent()
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(20);
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(16);
+    QPointer<PricelistOpenDialog> self(this);
+    QList<GlobalButtonOptionsItem> addChoices;
+    if (m_screens.addBySearch)
+        addChoices << GlobalButtonOptionsItem::search([self] {
+            if (self)
+                startFlow(self, self->m_screens.addBySearch(self, self->m_cubit));
+        });
+    if (m_screens.addByScan)
+        addChoices << GlobalButtonOptionsItem::scan([self] {
+            if (self)
+                startFlow(self, self->m_screens.addByScan(self, self->m_cubit));
+        });
+    if (!addChoices.isEmpty()) {
+        auto *add = new GlobalButtonOptions(
+            { .items = addChoices, .label = t().addProduct(), .icon = KitIcon::add });
+        add->setObjectName(QStringLiteral("pricelistAddProduct"));
+        add->setAccessibleName(t().addProduct());
+        actions->addWidget(add);
+    }
+    auto *rename
+        = new GlobalButtonSecondary({ .label = t().name(), .icon = KitIcon::edit }, [self] {
+              if (self)
+                  startFlow(self, self->runRename());
+          });
+    rename->setObjectName(QStringLiteral("pricelistRename"));
+    rename->setAccessibleName(t().name());
+    actions->addWidget(rename);
+    auto *more = new GlobalButtonOptions({ .items = { GlobalButtonOptionsItem::delete_([self] {
+        if (self)
+            self->deletePricelist();
+    }) } });
+    more->setObjectName(QStringLiteral("pricelistMore"));
+    actions->addWidget(more);
+    actions->addStretch(1);
+    auto *save = GlobalButtonPrimary::submit(
+        [self] {
+            if (self)
+                self->save();
+        },
+        { .label = t().saveAndClose(), .disabled = !m_cubit->state().hasChanges() });
+    save->setObjectName(QStringLiteral("pricelistSaveAndClose"));
+    save->setAccessibleName(t().saveAndClose());
+    m_save = save;
+    actions->addWidget(save);
+    column->addLayout(actions);
+    m_table = new PricelistPricesListWidget(*m_screens.prices, m_cubit);
+    column->addWidget(m_table, 1);
+    return new GlobalFormShortcuts(body, { .onSubmit = [self] {
+        if (self)
+            self->save();
+    } });
+}
+
+void PricelistOpenDialog::save()
+{
+    if (m_table && !m_table->validate())
+        return;
+    startFlow(m_cubit, m_cubit->onSavePricesSubmitted());
+}
+
+void PricelistOpenDialog::requestClose()
+{
+    if (m_asking)
+        return;
+    if (!m_cubit->state().data.isComplete() || !m_cubit->state().hasChanges()) {
+        closeWithoutResult();
+        return;
+    }
+    startFlow(this, runGuard());
+}
+
+QCoro::Task<> PricelistOpenDialog::runGuard()
+{
+    const QPointer<PricelistOpenDialog> self(this);
+    m_asking = true;
+    bool closeWithoutSaving = false;
+    const auto answer
+        = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::saveAndClose,
+            { .bodyText = t().pricelistUnsavedChangesConfirmationDialogTitle(),
+                .extraOption = GlobalConfirmDialogExtraOption::closeWithoutSaving,
+                .onExtraOptionPressed = [&closeWithoutSaving] { closeWithoutSaving = true; },
+                .popOnExtraOptionPressed = true });
+    if (!self)
+        co_return;
+    m_asking = false;
+    if (closeWithoutSaving) {
+        closeWithoutResult();
+        co_return;
+    }
+    if (answer.value_or(false))
+        startFlow(m_cubit, m_cubit->onSavePricesSubmitted());
+}
+
+void PricelistOpenDialog::deletePricelist()
+{
+    if (!m_cubit->state().canDeletePricelist()) {
+        GlobalBanner::showWarningBanner(t().pricelistDeleteNotPossibleWarningBannerText());
+        return;
+    }
+    startFlow(this, runDeletePricelist());
+}
+
+QCoro::Task<> PricelistOpenDialog::runDeletePricelist()
+{
+    const QPointer<PricelistOpenDialog> self(this);
+    const auto sure = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::delete_,
+        { .bodyText = t().pricelistDeleteConfirmationDialogText() });
+    if (self && sure.value_or(false))
+        startFlow(m_cubit, m_cubit->onDeletePricelist());
+}
+
+QCoro::Task<> PricelistOpenDialog::runRename()
+{
+    co_await PricelistOpenEditNameDialog::open(this, m_cubit);
+}
+
+QCoro::Task<> PricelistOpenDialog::open(
+    QWidget *context, PricelistScreens screens, QString pricelistUid)
+{
+    co_await awaitResult<bool>(
+        new PricelistOpenDialog(screens, std::move(pricelistUid), std::nullopt, context));
+}

@@ -1,0 +1,264 @@
+#include "features/products/pricelists/pricelists_page.h"
+
+#include "data/repository/price_repository.h"
+#include "data/support/flows/start_flow.h"
+#include "features/products/pricelists/pricelist_search.h"
+#include "features/shared/device_context.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/fields/global_text_field_widget.h"
+#include "ui/focus/form_helpers.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/status/global_status_widgets.h"
+#include "ui/widgets/global_button.h"
+#include "ui/widgets/global_working_indicator_widget.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+bool anyTrimmedEqual(
+    const AsyncState<QList<Pricelist>> &lists, const QString &typed, QString Pricelist::*field)
+{
+    if (!lists.isComplete() || !lists.data || typed.isEmpty())
+        return false;
+    const QString wanted = typed.trimmed();
+    return std::any_of(lists.data->cbegin(), lists.data->cend(),
+        [&](const Pricelist &p) { return (p.*field).trimmed() == wanted; });
+}
+
+} // namespace
+
+bool PricelistCreateState::hasExistingPricelistWithSameName() const
+{
+    return anyTrimmedEqual(initState, formData.name, &Pricelist::name);
+}
+
+bool PricelistCreateState::hasExistingPricelistWithSameExternalId() const
+{
+    return anyTrimmedEqual(initState, formData.externalId, &Pricelist::externalId);
+}
+
+PricelistCreateCubit::PricelistCreateCubit(
+    PriceRepository &repository, bool startInit, QObject *parent)
+    : Cubit({}, parent)
+    , m_repository(repository)
+{
+    if (startInit)
+        startFlow(this, onInit());
+}
+
+QCoro::Task<> PricelistCreateCubit::onInit()
+{
+    const auto alive = lifeGuard();
+    emitState({ AsyncState<QList<Pricelist>>::inProgress(), state().formData, {} });
+    try {
+        const auto all
+            = co_await m_repository.listPricelists(shared_device::tenantUid(), std::nullopt, 9999);
+        if (!alive)
+            co_return;
+        emitState({ AsyncState<QList<Pricelist>>::complete(all.items), state().formData, {} });
+    } catch (...) {
+        if (!alive)
+            co_return;
+        emitState(
+            { AsyncState<QList<Pricelist>>::failed(exceptionMessage(std::current_exception())),
+                state().formData, {} });
+    }
+}
+
+void PricelistCreateCubit::onNameChanged(const QString &name)
+{
+    emitState({ state().initState, { name, state().formData.externalId }, {} });
+}
+
+void PricelistCreateCubit::onExternalIdChanged(const QString &externalId)
+{
+    emitState({ state().initState, { state().formData.name, externalId }, {} });
+}
+
+QCoro::Task<> PricelistCreateCubit::onCreatePricelist()
+{
+    if (m_creating || !state().canSubmit())
+        co_return;
+    m_creating = true;
+    const auto alive = lifeGuard();
+    emitState({ state().initState, state().formData, AsyncState<Pricelist>::inProgress() });
+    try {
+        PricelistCreate create { state().formData.externalId, state().formData.name };
+        Pricelist created
+            = co_await m_repository.createPricelist(create, shared_device::tenantUid());
+        if (!alive)
+            co_return;
+        m_creating = false;
+        emitState(
+            { state().initState, state().formData, AsyncState<Pricelist>::complete(created) });
+    } catch (...) {
+        if (!alive)
+            co_return;
+        m_creating = false;
+        emitState({ state().initState, state().formData,
+            AsyncState<Pricelist>::failed(exceptionMessage(std::current_exception())) });
+    }
+}
+
+PricelistCreateDialog::PricelistCreateDialog(PriceRepository &prices, QWidget *parent)
+    : GlobalDialog({ .title = t().pricelistCreateDialogTitle(),
+                       .onClose =
+                           [this] {
+                               if (!m_cubit->state().createPricelistState.isInProgress())
+                                   closeWithoutResult();
+                           } },
+        parent)
+    , m_cubit(new PricelistCreateCubit(prices, true, this))
+{
+    setObjectName(QStringLiteral("pricelistCreateDialog"));
+    setAccessibleName(t().pricelistCreateDialogTitle());
+    render();
+    connect(m_cubit, &CubitBase::stateChanged, this, [this] {
+        const auto &now = m_cubit->state().createPricelistState;
+        const auto &before = m_cubit->previousState().createPricelistState;
+        if (now != before) {
+            auto &overlay = GlobalLoadingOverlayWidget::of(this);
+            now.isInProgress() ? overlay.show() : overlay.hide();
+            if (now.isError())
+                GlobalBanner::showErrorBanner(now.error.value_or(t().somethingWentWrong()));
+            if (now.isComplete() && now.data) {
+                GlobalBanner::showSuccessBanner(t().pricelistCreatedSuccessBannerText());
+                closeWith(*now.data);
+                return;
+            }
+        }
+        render();
+    });
+}
+
+PricelistCreateDialog::~PricelistCreateDialog()
+{
+    m_cubit->close();
+}
+
+void PricelistCreateDialog::render()
+{
+    const auto &s = m_cubit->state();
+    const int face = s.initState.isComplete() ? 2 : (s.initState.isError() ? 1 : 0);
+    if (face == 2 && m_face == 2) {
+        m_name->setHelperText(s.hasExistingPricelistWithSameName()
+                ? t().pricelistCreateDialogPricelistWithSameNameAlreadyExistsHelperText()
+                : QString());
+        m_submit->setEnabled(s.canSubmit());
+        return;
+    }
+    if (face == m_face)
+        return;
+    m_face = face;
+    QWidget *next = nullptr;
+    if (face == 0) {
+        next = new GlobalWorkingIndicatorWidget(50);
+    } else if (face == 1) {
+        auto *cubit = m_cubit;
+        next = GlobalErrorWidget::retry([cubit] { startFlow(cubit, cubit->onInit()); },
+            t().somethingWentWrong(), { .subtitle = s.initState.error.value_or(QString()) });
+        next->setObjectName(QStringLiteral("pricelistCreateError"));
+    } else {
+        auto *form = new QWidget;
+        auto *column = new QVBoxLayout(form);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(20);
+        auto *cubit = m_cubit;
+        m_name = new GlobalTextFieldWidget({ .autofocus = true,
+            .labelText = t().name(),
+            .onChanged = [cubit](const QString &text) { cubit->onNameChanged(text); },
+            .textInputAction = FieldInputAction::next });
+        m_name->setObjectName(QStringLiteral("pricelistCreateName"));
+        m_name->setAccessibleName(t().name());
+        column->addWidget(m_name);
+        m_externalId = new GlobalTextFieldWidget({ .labelText = t().externalId(),
+            .onChanged = [cubit](const QString &text) { cubit->onExternalIdChanged(text); },
+            .validator = [cubit](const QString &) -> ValidationResult {
+                if (cubit->state().hasExistingPricelistWithSameExternalId())
+                    return t()
+                        .pricelistCreateDialogPricelistWithSameExternalIdAlreadyExistsErrorText();
+                return std::nullopt;
+            } });
+        m_externalId->setObjectName(QStringLiteral("pricelistCreateExternalId"));
+        m_externalId->setAccessibleName(t().externalId());
+        column->addWidget(m_externalId);
+        m_submit = GlobalButtonPrimary::submit([this] { submit(); },
+            { .label = t().create(), .expandWidth = true, .disabled = !s.canSubmit() });
+        m_submit->setObjectName(QStringLiteral("pricelistCreateSubmit"));
+        m_submit->setAccessibleName(t().create());
+        column->addWidget(m_submit);
+        next = new GlobalFormShortcuts(form, { .onSubmit = [this] { submit(); } });
+    }
+    if (m_shown) {
+        m_shown->hide();
+        m_shown->deleteLater();
+    }
+    setContent(next);
+    m_shown = next;
+}
+
+void PricelistCreateDialog::submit()
+{
+    if (!m_externalId || m_externalId->validate() || !m_cubit->state().canSubmit())
+        return;
+    startFlow(m_cubit, m_cubit->onCreatePricelist());
+}
+
+QCoro::Task<std::optional<Pricelist>> PricelistCreateDialog::open(
+    QWidget *context, PriceRepository &prices)
+{
+    co_return co_await awaitResult<Pricelist>(new PricelistCreateDialog(prices, context));
+}
+
+PricelistsPage::PricelistsPage(PricelistScreens screens, QWidget *parent)
+    : QWidget(parent)
+    , m_screens(screens)
+{
+    setObjectName(QStringLiteral("pricelistsPage"));
+    setAccessibleName(t().pricelists());
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_view = new PricelistSearchView(*screens.prices,
+        { .actions =
+                [this] {
+                    auto *button = new GlobalButtonPrimary(
+                        { .label = t().createNew(),
+                            .shortcutLabel = ShortcutsHelper::defined().createNew.label() },
+                        [this] { create(); });
+                    button->setObjectName(QStringLiteral("pricelistsCreateNew"));
+                    button->setAccessibleName(t().createNew());
+                    return QList<QWidget *> { button };
+                },
+            .shortcuts = { ShortcutsHelper::defined().createNew.bind([this] { create(); }) },
+            .onOpen =
+                [this](QWidget *, const Pricelist &pricelist) {
+                    startFlow(this, runOpen(pricelist.pricelistUid));
+                } });
+    column->addWidget(m_view);
+}
+
+void PricelistsPage::create()
+{
+    startFlow(this, runCreate());
+}
+
+QCoro::Task<> PricelistsPage::runCreate()
+{
+    const QPointer<PricelistsPage> self(this);
+    const auto created = co_await PricelistCreateDialog::open(this, *m_screens.prices);
+    if (!self || !created)
+        co_return;
+    co_await runOpen(created->pricelistUid);
+}
+
+QCoro::Task<> PricelistsPage::runOpen(QString pricelistUid)
+{
+    const QPointer<PricelistsPage> self(this);
+    co_await PricelistOpenDialog::open(this, m_screens, std::move(pricelistUid));
+    if (self)
+        m_view->refresh();
+}

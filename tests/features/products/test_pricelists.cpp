@@ -1,0 +1,501 @@
+// Price lists against the demo tenant: which pending edits count as
+// changes, the save batch in UTC, a batch the backend refuses in part, an
+// add whose reload fails, deleting marked prices, the product rules of the
+// add search, the editor's unsaved-changes guard with real keys, the bulk
+// and rename dialogs, and the creation's checks.
+
+#include "data/models/products/product_model.h"
+#include "data/repository/price_repository.h"
+#include "demo_pricelists.h"
+#include "features/paging/infinite_pagination_list_view.h"
+#include "features/products/pricelists/pricelist_open_dialog.h"
+#include "features/products/pricelists/pricelist_search.h"
+#include "features/products/pricelists/pricelist_small_dialogs.h"
+#include "features/products/pricelists/pricelists_page.h"
+#include "products_test_support.h"
+#include "test_registry.h"
+#include "time_zone.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/fields/global_amount_text_field_widget.h"
+#include "ui/fields/global_date_field_widget.h"
+#include "ui/fields/global_text_field_widget.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QLineEdit>
+
+using namespace testing;
+
+namespace {
+
+const QString kSummer = QString::fromLatin1(standin::kDemoPricelistSummer);
+
+QCoro::Task<std::optional<bool>> editorRun(QWidget *context, PricelistScreens screens, QString uid)
+{
+    co_await PricelistOpenDialog::open(context, screens, std::move(uid));
+    co_return true;
+}
+
+Product productOf(const QString &uid, QList<QString> variants = {})
+{
+    Product p;
+    p.productUid = uid;
+    p.variantProductUids = std::move(variants);
+    return p;
+}
+
+} // namespace
+
+class TestPricelists : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProductsHarness> h;
+    std::unique_ptr<PriceRepository> prices;
+    std::shared_ptr<standin::PricelistDemo> demo;
+
+    std::unique_ptr<PricelistOpenCubit> editor(const QString &uid = kSummer)
+    {
+        auto c = std::make_unique<PricelistOpenCubit>(*prices, uid);
+        [[maybe_unused]] const bool loaded = QTest::qWaitFor(
+            [&c] { return !c->state().data.isInProgress() && !c->state().data.isIdle(); }, 20000);
+        return c;
+    }
+    static bool listed(const PricelistPriceInfinitePaginationCubit *cubit, const QString &uid)
+    {
+        for (const auto &p : cubit->state().result.items) {
+            if (p.priceUid == uid)
+                return true;
+        }
+        return false;
+    }
+    QList<standin::Request> batches() const
+    {
+        return h->sent("POST", QStringLiteral("/prices/batch"));
+    }
+    PricelistPrice priceAt(const PricelistOpenCubit &c, int index) const
+    {
+        return c.state().data.data->prices.at(index);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { pinTimeZone("Etc/GMT-1"); }
+    void init()
+    {
+        h = std::make_unique<ProductsHarness>();
+        prices = std::make_unique<PriceRepository>(h->demo.api());
+        demo = standin::registerPricelistDemo(h->backend());
+    }
+    void cleanup()
+    {
+        prices.reset();
+        h.reset();
+    }
+
+    // Price 0 of the summer list is stored at 0, price 1 starts at 07:00
+    // local time (06:00 UTC).
+    void whichEditsAreChanges_data()
+    {
+        QTest::addColumn<QString>("edits");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("amount");
+        QTest::addColumn<bool>("date");
+        QTest::addColumn<bool>("time");
+        QTest::addColumn<QTime>("pendingTime");
+
+        QTest::newRow("amount back to the stored one")
+            << "amount+,amount=" << 1 << false << false << false << false << QTime(7, 0);
+        QTest::newRow("date first sets 00:00")
+            << "date" << 1 << true << false << true << true << QTime(0, 0);
+        QTest::newRow("amount first keeps the time")
+            << "amount+,date" << 1 << true << true << true << false << QTime(7, 0);
+        QTest::newRow("a stored price of 0 is never an edited amount")
+            << "amount+" << 0 << true << false << false << false << QTime(1, 0);
+        QTest::newRow("time alone")
+            << "time" << 1 << true << false << false << true << QTime(14, 30);
+    }
+    void whichEditsAreChanges()
+    {
+        QFETCH(QString, edits);
+        QFETCH(int, index);
+        QFETCH(bool, changed);
+        QFETCH(bool, amount);
+        QFETCH(bool, date);
+        QFETCH(bool, time);
+        QFETCH(QTime, pendingTime);
+        auto c = editor();
+        QVERIFY(c->state().data.isComplete());
+        const PricelistPrice p = priceAt(*c, index);
+        for (const QString &edit : edits.split(QLatin1Char(','))) {
+            if (edit == u"amount+")
+                c->onPriceNewPriceChanged(p.price + 500, p);
+            else if (edit == u"amount=")
+                c->onPriceNewPriceChanged(p.price, p);
+            else if (edit == u"date")
+                c->onPriceFromDateChanged(QDateTime(QDate(2026, 7, 1), QTime(0, 0)), p);
+            else if (edit == u"time")
+                c->onPriceFromTimeChanged(QTime(14, 30), p);
+        }
+        const auto &s = c->state();
+        QCOMPARE(s.pricesFormData.size(), 1);
+        QCOMPARE(s.priceHasChanges(p.priceUid), changed);
+        QCOMPARE(s.hasChanges(), changed);
+        QCOMPARE(s.isEditedPriceDifferentThanOldPrice(p.priceUid), amount);
+        QCOMPARE(s.isEditedFromDateDifferentThanOldFromDate(p.priceUid), date);
+        QCOMPARE(s.isEditedFromTimeDifferentThanOldFromTime(p.priceUid), time);
+        QCOMPARE(s.getPriceFormData(p)->fromTime, pendingTime);
+    }
+
+    // The backend gives at most 9999 prices a page: the rest are read too,
+    // so an edit of a price on the second page is a change.
+    void aPriceBeyondTheFirstPageIsKnown()
+    {
+        const QString large = demo->addLargeList(10050);
+        auto c = editor(large);
+        QVERIFY(c->state().data.isComplete());
+        QCOMPARE(c->state().data.data->prices.size(), 10050);
+        QVERIFY(
+            h->sent("GET", QStringLiteral("/pricelists/demo-pricelist-large/prices")).size() >= 2);
+        const PricelistPrice last = c->state().data.data->prices.last();
+        c->onPriceNewPriceChanged(last.price + 100, last);
+        QVERIFY(c->state().priceHasChanges(last.priceUid));
+        QVERIFY(c->state().hasChanges());
+    }
+
+    // One hour east of UTC: 14:30 on 10 June is sent as 13:30 UTC; a price
+    // whose date alone was set goes at 00:00 local, 23:00 UTC the day before.
+    void theSaveSendsLocalTimesAsUtc()
+    {
+        auto c = editor();
+        const PricelistPrice a = priceAt(*c, 1);
+        const PricelistPrice b = priceAt(*c, 2);
+        c->onPriceFromDateChanged(QDateTime(QDate(2026, 6, 10), QTime(0, 0)), a);
+        c->onPriceFromTimeChanged(QTime(14, 30), a);
+        c->onMultiplePriceFromDateChanged(
+            QDateTime(QDate(2026, 6, 12), QTime(0, 0)), QTime(0, 0), { b });
+        c->onPriceNewPriceChanged(12345, b);
+        await(c->onSavePricesSubmitted());
+        QVERIFY(c->state().savePricesState.isComplete());
+        QCOMPARE(batches().size(), 1);
+        const QJsonObject body = ProductsHarness::bodyOf(batches().first());
+        QVERIFY(!body.contains(u"delete"));
+        const QJsonArray update = body.value(u"update").toArray();
+        QCOMPARE(update.size(), 2);
+        QCOMPARE(update[0].toObject().value(u"priceUid").toString(), a.priceUid);
+        QCOMPARE(
+            update[0].toObject().value(u"fromDate").toString(), u"2026-06-10T13:30:00.000Z"_qs);
+        QCOMPARE(update[0].toObject().value(u"price").toInteger(), a.price);
+        QCOMPARE(
+            update[1].toObject().value(u"fromDate").toString(), u"2026-06-11T23:00:00.000Z"_qs);
+        QCOMPARE(update[1].toObject().value(u"price").toInteger(), 12345);
+        QCOMPARE(demo->findPrice(kSummer, b.priceUid)->price, 12345);
+    }
+
+    // The backend refuses one price of the batch: its edit stays pending and
+    // the failure names the product; the saved one is dropped and reads back.
+    void aBatchWithRefusedPricesKeepsThoseEdits()
+    {
+        auto c = editor();
+        const PricelistPrice saved = priceAt(*c, 3);
+        const PricelistPrice refused = priceAt(*c, 4);
+        demo->failingPriceUids.insert(refused.priceUid);
+        c->onPriceNewPriceChanged(1111, saved);
+        c->onPriceNewPriceChanged(2222, refused);
+        await(c->onSavePricesSubmitted());
+        const auto &s = c->state();
+        QVERIFY(s.savePricesState.isError());
+        QVERIFY(s.savePricesState.error->contains(refused.productName));
+        QVERIFY(s.savePricesState.error->contains(u"The price is locked"_qs));
+        QCOMPARE(s.pricesFormData.keys(), QList<QString> { refused.priceUid });
+        QVERIFY(s.hasChanges());
+        QCOMPARE(s.getPrice(saved.priceUid)->price, 1111);
+        QVERIFY(!s.priceHasChanges(saved.priceUid));
+    }
+
+    // The price was created; the reload failing after it must not report
+    // the add as failed (a second submit would create it twice).
+    void anAddWhoseReloadFailsIsStillDone()
+    {
+        auto c = editor();
+        const qsizetype before = demo->prices.value(kSummer).size();
+        standin::Override failing;
+        failing.status = 502;
+        failing.times = 1;
+        h->backend().setOverride(
+            "GET", h->demo.path(QStringLiteral("/tenants/{t}/pricelists/{p}/prices")), failing);
+        await(c->onProductAdded({ QDateTime(QDate(2026, 8, 1), QTime(9, 0)), 4900,
+            QStringLiteral("demo-product-hjelm") }));
+        const auto &s = c->state();
+        QVERIFY(s.productAddState.isComplete());
+        QCOMPARE(s.productAddState.data->productUid, u"demo-product-hjelm"_qs);
+        QVERIFY(s.reloadError.has_value());
+        QCOMPARE(s.lastPriceAddedInSession->productUid, u"demo-product-hjelm"_qs);
+        QCOMPARE(demo->prices.value(kSummer).size(), before + 1);
+        QCOMPARE(h->sent("POST", QStringLiteral("/pricelists/demo-pricelist-1/prices")).size(), 1);
+        const QJsonObject body = ProductsHarness::bodyOf(
+            h->sent("POST", QStringLiteral("/pricelists/demo-pricelist-1/prices")).first());
+        QCOMPARE(body.value(u"fromDate").toString(), u"2026-08-01T08:00:00.000Z"_qs);
+        // The next load catches up.
+        await(c->onInit());
+        QCOMPARE(c->state().data.data->prices.size(), before + 1);
+        QVERIFY(!c->state().reloadError);
+    }
+
+    void deletingPricesDropsOnlyTheirEdits()
+    {
+        auto c = editor();
+        const PricelistPrice gone = priceAt(*c, 5);
+        const PricelistPrice kept = priceAt(*c, 6);
+        c->onPriceNewPriceChanged(100, gone);
+        c->onPriceNewPriceChanged(200, kept);
+        await(c->onPricesDeleted({}));
+        QVERIFY(batches().isEmpty());
+        await(c->onPricesDeleted({ gone.priceUid }));
+        QVERIFY(c->state().priceDeleteState.isComplete());
+        QCOMPARE(c->state().pricesFormData.keys(), QList<QString> { kept.priceUid });
+        QVERIFY(!c->state().getPrice(gone.priceUid));
+        QVERIFY(!demo->findPrice(kSummer, gone.priceUid));
+        QVERIFY(!c->state().canDeletePricelist());
+    }
+
+    // The bicycle's two variants both have a price; the helmet has one.
+    void whichProductsAreInTheList_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QStringList>("variants");
+        QTest::addColumn<bool>("has");
+        QTest::addColumn<int>("variantCount");
+        QTest::addColumn<bool>("allVariants");
+
+        QTest::newRow("plain product with a price")
+            << "demo-product-bergans-letto-jakke" << QStringList {} << true << 0 << true;
+        QTest::newRow("plain product without one")
+            << "demo-product-none" << QStringList {} << false << 0 << true;
+        QTest::newRow("every variant added")
+            << "demo-product-sykkel"
+            << QStringList { "demo-product-sykkel-m", "demo-product-sykkel-l" } << true << 2
+            << true;
+        QTest::newRow("one of three variants")
+            << "demo-product-sykkel" << QStringList { "demo-product-sykkel-m", "x-1", "x-2" }
+            << true << 1 << false;
+        QTest::newRow("no variant added")
+            << "demo-product-x" << QStringList { "x-1", "x-2" } << false << 0 << false;
+    }
+    void whichProductsAreInTheList()
+    {
+        QFETCH(QString, product);
+        QFETCH(QStringList, variants);
+        QFETCH(bool, has);
+        QFETCH(int, variantCount);
+        QFETCH(bool, allVariants);
+        auto c = editor();
+        const Product p = productOf(product, variants);
+        QCOMPARE(c->state().hasPriceWithProduct(p), has);
+        QCOMPARE(c->state().variantsOfProductAddedCount(p), variantCount);
+        QCOMPARE(c->state().isAllVariantsOfProductAdded(p), allVariants);
+    }
+
+    // Esc without changes closes; with changes it asks, and "Close without
+    // saving" closes both and sends nothing.
+    void theGuardAsksOnlyWithChanges_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("no changes") << false;
+        QTest::newRow("changes, close without saving") << true;
+    }
+    void theGuardAsksOnlyWithChanges()
+    {
+        QFETCH(bool, edit);
+        auto answer
+            = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
+        auto *d = dialogs::shownDialog<PricelistOpenDialog>();
+        QVERIFY(d);
+        QTRY_VERIFY_WITH_TIMEOUT(d->table() && d->prices()->state().result.items.size() > 0, 10000);
+        if (edit) {
+            const PricelistPrice p = d->cubit()->state().data.data->prices.first();
+            d->cubit()->onPriceNewPriceChanged(p.price + 100, p);
+            QVERIFY(d->saveButton()->isEnabled());
+        } else {
+            QVERIFY(!d->saveButton()->isEnabled());
+        }
+        keyToDialog(d, Qt::Key_Escape);
+        if (edit) {
+            GlobalConfirmDialog *confirm = nullptr;
+            QTRY_VERIFY((confirm = visibleDialog<GlobalConfirmDialog>()));
+            QVERIFY(!answer->done);
+            QTest::mouseClick(confirm->extraButton(), Qt::LeftButton);
+        }
+        QTRY_VERIFY(answer->done);
+        QVERIFY(batches().isEmpty());
+    }
+
+    // Marked rows deleted with the activator and X leave the table.
+    void markedRowsAreDeletedWithTheirKey()
+    {
+        auto answer
+            = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
+        auto *d = dialogs::shownDialog<PricelistOpenDialog>();
+        QTRY_VERIFY_WITH_TIMEOUT(d->table() && d->prices()->state().result.items.size() > 1, 10000);
+        const PricelistPrice first = d->prices()->state().result.items.at(0);
+        d->prices()->onItemSelectionToggled(first);
+        keyToDialog(d, Qt::Key_X, Qt::ControlModifier);
+        QTRY_COMPARE(batches().size(), 1);
+        QCOMPARE(ProductsHarness::bodyOf(batches().first()).value(u"delete").toArray().size(), 1);
+        QTRY_VERIFY(d->prices()->state().selectedItems.isEmpty());
+        QTRY_VERIFY(!listed(d->prices(), first.priceUid));
+        d->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+    void theSetPriceDialogRefusesZeroAndSetsTheMarked()
+    {
+        auto c = editor();
+        const QList<PricelistPrice> marked { priceAt(*c, 1), priceAt(*c, 2) };
+        auto *d = new PricelistOpenSetPriceOfSelectedDialog(c.get(), marked, h->window.get());
+        d->show();
+        QLineEdit *line = d->field()->field()->lineEdit();
+        QTest::keyClicks(line, u"0"_qs);
+        d->submit();
+        QVERIFY(c->state().pricesFormData.isEmpty());
+        line->selectAll();
+        QTest::keyClicks(line, u"12,50"_qs);
+        d->submit();
+        QCOMPARE(c->state().pricesFormData.size(), 2);
+        for (const auto &p : marked)
+            QCOMPARE(c->state().getPriceFormData(p)->newPrice, 1250);
+        delete d;
+    }
+
+    void theSetFromDateDialogGivesEachMarkedPriceThatDayAtMidnight()
+    {
+        auto c = editor();
+        const QList<PricelistPrice> marked { priceAt(*c, 1), priceAt(*c, 2), priceAt(*c, 3) };
+        auto *d = new PricelistOpenSetFromDateOfSelectedDialog(c.get(), marked, h->window.get());
+        d->show();
+        QVERIFY(!d->submitButton()->isEnabled());
+        QTest::keyClicks(d->dateField()->dayBox()->lineEdit(), u"15"_qs);
+        QTest::keyClicks(d->dateField()->monthBox()->lineEdit(), u"09"_qs);
+        QTest::keyClicks(d->dateField()->yearBox()->lineEdit(), u"2026"_qs);
+        QTRY_VERIFY(d->submitButton()->isEnabled());
+        d->submit();
+        for (const auto &p : marked) {
+            const auto *e = c->state().getPriceFormData(p);
+            QVERIFY(e);
+            QCOMPARE(e->fromDate.date(), QDate(2026, 9, 15));
+            QCOMPARE(e->fromTime, QTime(0, 0));
+            QCOMPARE(e->newPrice, p.price);
+        }
+        delete d;
+    }
+
+    void theRenameIgnoresBlanksAndSendsTheTrimmedName()
+    {
+        auto c = editor();
+        auto *d = new PricelistOpenEditNameDialog(c.get(), h->window.get());
+        d->show();
+        QLineEdit *line = d->field()->lineEdit();
+        QCOMPARE(line->text(), u"Sommerpriser 2026"_qs);
+        QTest::keyClick(line, Qt::Key_End);
+        QTest::keyClicks(line, u"  "_qs);
+        QVERIFY(!d->submitButton()->isEnabled());
+        QTest::keyClicks(line, u"B "_qs);
+        QVERIFY(d->submitButton()->isEnabled());
+        QPointer<PricelistOpenEditNameDialog> alive(d);
+        d->submit();
+        QTRY_VERIFY(c->state().data.data->pricelist.name == u"Sommerpriser 2026  B"_qs);
+        const auto puts = h->sent("PUT", QStringLiteral("/pricelists/demo-pricelist-1"));
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(ProductsHarness::bodyOf(puts.first()).value(u"name").toString(),
+            u"Sommerpriser 2026  B"_qs);
+        QTRY_VERIFY(!alive || alive->isHidden());
+        delete alive.data();
+    }
+
+    // The checks look at the price lists loaded when the dialog opened.
+    void theCreationChecks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("externalId");
+        QTest::addColumn<bool>("sameName");
+        QTest::addColumn<bool>("sameExternalId");
+        QTest::addColumn<bool>("canSubmit");
+
+        QTest::newRow("new") << "Høst"
+                             << "AUTUMN" << false << false << true;
+        QTest::newRow("name with blanks around") << "  Medlemspriser "
+                                                 << "" << true << false << true;
+        QTest::newRow("name in other letter case") << "medlemspriser"
+                                                   << "" << false << false << true;
+        QTest::newRow("external id in use") << "Ny"
+                                            << " MEMBERS" << false << true << true;
+        QTest::newRow("a name of blanks") << "   "
+                                          << "X" << false << false << false;
+    }
+    void theCreationChecks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, externalId);
+        QFETCH(bool, sameName);
+        QFETCH(bool, sameExternalId);
+        QFETCH(bool, canSubmit);
+        PricelistCreateCubit c(*prices);
+        QTRY_VERIFY(c.state().initState.isComplete());
+        c.onNameChanged(name);
+        c.onExternalIdChanged(externalId);
+        QCOMPARE(c.state().hasExistingPricelistWithSameName(), sameName);
+        QCOMPARE(c.state().hasExistingPricelistWithSameExternalId(), sameExternalId);
+        QCOMPARE(c.state().canSubmit(), canSubmit);
+    }
+
+    // A name of blanks: the button stays off and the shortcut sends nothing;
+    // an external id in use shows its error and sends nothing.
+    void theCreateDialogSendsOnlyAValidForm()
+    {
+        auto answer = dialogs::start(PricelistCreateDialog::open(h->window.get(), *prices));
+        auto *d = dialogs::shownDialog<PricelistCreateDialog>();
+        QTRY_VERIFY(d->nameField());
+        focusIn(d->nameField()->lineEdit());
+        QTest::keyClicks(d->nameField()->lineEdit(), u"   "_qs);
+        QVERIFY(!d->createButton()->isEnabled());
+        keyToDialog(d, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(d->nameField()->lineEdit(), u"Høst"_qs);
+        focusIn(d->externalIdField()->lineEdit());
+        QTest::keyClicks(d->externalIdField()->lineEdit(), u"MEMBERS"_qs);
+        keyToDialog(d, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(d->externalIdField()->shownError(),
+            std::optional<QString>(
+                t().pricelistCreateDialogPricelistWithSameExternalIdAlreadyExistsErrorText()));
+        QVERIFY(h->sent("POST", QStringLiteral("/tenants/demo-tenant/pricelists")).isEmpty());
+        d->externalIdField()->lineEdit()->selectAll();
+        QTest::keyClicks(d->externalIdField()->lineEdit(), u"AUTUMN"_qs);
+        keyToDialog(d, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(answer->done);
+        QVERIFY(answer->value);
+        QCOMPARE(answer->value->name, u"   Høst"_qs);
+        QCOMPARE(h->sent("POST", QStringLiteral("/tenants/demo-tenant/pricelists")).size(), 1);
+    }
+
+    void theStandInRefusesWhatTheBackendRefuses()
+    {
+        PricelistCreate taken { QStringLiteral("MEMBERS"), QStringLiteral("Kopi") };
+        QVERIFY(failureOf(prices->createPricelist(taken, DemoTenant::tenant())));
+        QVERIFY(failureOf(prices->deletePricelist(kSummer, DemoTenant::tenant())));
+        await(prices->deletePricelist(
+            QString::fromLatin1(standin::kDemoPricelistMembers), DemoTenant::tenant()));
+        QCOMPARE(demo->pricelists.size(), 1);
+    }
+
+    void thePageListsThePricelists()
+    {
+        auto *page = new PricelistsPage({ .prices = prices.get() }, h->window.get());
+        page->show();
+        auto *cubit = page->view()->cubit();
+        QTRY_COMPARE(cubit->state().result.items.size(), 2);
+        QCOMPARE(cubit->state().result.items.first().name, u"Medlemspriser"_qs);
+        delete page;
+    }
+};
+
+ZADU_TEST(TestPricelists)
+#include "test_pricelists.moc"
