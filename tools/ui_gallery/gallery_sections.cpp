@@ -9,6 +9,8 @@
 
 // The products page and its dialogs (sections/products_page_section.cpp).
 QList<GallerySection> productsPageGallerySections();
+// The dialogs over the open order (sections/sale_order_dialogs_section.cpp).
+QList<GallerySection> saleOrderDialogsGallerySections();
 
 QList<GallerySection> gallerySections()
 {
@@ -47,6 +49,7 @@ QList<GallerySection> gallerySections()
     all += orderDeliveryGallerySections();
     all += orderFollowUpGallerySections();
     all += saleGallerySections();
+    all += saleOrderDialogsGallerySections();
     all += tillGallerySections();
     all += paymentGallerySections();
     all += paymentInputGallerySections();

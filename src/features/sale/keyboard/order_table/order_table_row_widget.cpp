@@ -5,10 +5,11 @@
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/dialogs/product_image_gallery_dialog.h"
 #include "features/sale/keyboard/order_table/order_table_cells.h"
-#include "features/shared/device_context.h"
 #include "features/sale/keyboard/order_table/price_reduction_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/sale_neighbour_line.h"
 #include "features/sale/sale_neighbours.h"
+#include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_textarea_dialog.h"
 #include "ui/display/global_chip_widget.h"
@@ -73,6 +74,13 @@ QCoro::Task<> openNeighbour(QPointer<QWidget> context, SaleNeighbour neighbour)
 {
     if (context)
         co_await openSaleNeighbour(neighbour, context);
+}
+
+QCoro::Task<> openNeighbourForLine(
+    QPointer<QWidget> context, SaleNeighbour neighbour, QString orderItemUid)
+{
+    if (context)
+        co_await openSaleNeighbourForLine(neighbour, context, std::move(orderItemUid));
 }
 
 bool hasDiscountReasons()
@@ -436,9 +444,9 @@ QWidget *OrderTableRowWidget::discountColumn()
     }
     run->addStretch();
     auto *cell = new GlobalFocusableTableCellWidget(content,
-        { .onTap = active ? std::function<void()>([self] {
-             startFlow(self, openNeighbour(self, SaleNeighbour::discount));
-         })
+        { .onTap = active ? std::function<void()>([self, uid = item.orderItemUid] {
+            startFlow(self, openNeighbourForLine(self, SaleNeighbour::discount, uid));
+        })
                           : std::function<void()> {} });
     cell->setAccessibleName(t().discount());
     return cell;
