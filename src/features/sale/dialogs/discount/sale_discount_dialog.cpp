@@ -33,11 +33,12 @@
 
 namespace {
 
-constexpr ListColumnConfig kDescription = columnFlex(4);
+constexpr ListColumnConfig kDescription = columnFlex(3);
 constexpr ListColumnConfig kCampaign = columnFlex(2);
-constexpr ListColumnConfig kQuantity = columnWidth(80).centered();
-constexpr ListColumnConfig kDiscount = columnWidth(170).centered();
-constexpr ListColumnConfig kPrice = columnWidth(140).centeredRight();
+// Fixed columns kept narrow: the section is five sevenths of the dialog.
+constexpr ListColumnConfig kQuantity = columnWidth(44).centered();
+constexpr ListColumnConfig kDiscount = columnWidth(108).centered();
+constexpr ListColumnConfig kPrice = columnWidth(84).centeredRight();
 
 QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
@@ -143,6 +144,8 @@ SaleDiscountDialog::SaleDiscountDialog(SaleCubit &sale, OrderRepository &orders,
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setFocusPolicy(Qt::NoFocus);
+    // The rows take the section's width: every column stays in sight.
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(rows);
     m_leftColumn->addWidget(m_scroll, 1);
     auto *leftKeys = new GlobalFormShortcuts(left,
@@ -277,11 +280,11 @@ void SaleDiscountDialog::buildRows()
     const bool selectable = state.hasSelectableOrderItems();
 
     auto *columns = new ListBodyColumns;
-    columns->add(plain(t().description(), TextStyleRole::labelMedium), kDescription);
-    columns->add(plain(t().campaign(), TextStyleRole::labelMedium), kCampaign);
-    columns->add(plain(t().quantity(), TextStyleRole::labelMedium), kQuantity);
-    columns->add(plain(t().discount(), TextStyleRole::labelMedium), kDiscount);
-    columns->add(plain(t().price(), TextStyleRole::labelMedium), kPrice);
+    columns->add(plain(t().description(), TextStyleRole::titleSmall), kDescription);
+    columns->add(plain(t().campaign(), TextStyleRole::titleSmall), kCampaign);
+    columns->add(plain(t().quantity(), TextStyleRole::titleSmall), kQuantity);
+    columns->add(plain(t().discount(), TextStyleRole::titleSmall), kDiscount);
+    columns->add(plain(t().price(), TextStyleRole::titleSmall), kPrice);
     m_header = new GlobalListHeaderWidget({
         .checkbox = selectable,
         .columns = columns,
@@ -505,6 +508,15 @@ void SaleDiscountDialog::syncActions(const DiscountState &previous, const Discou
         }
         return;
     }
+    // A kind chosen elsewhere than in the dropdown (the opening line's own
+    // kind) builds the area anew, so that the dropdown shows it.
+    if (m_actions && previous.type != now.type && m_type
+        && m_type->currentIndex()
+            != std::optional<int>(int(allDiscountTypes().indexOf(now.type)))) {
+        m_actions->hide();
+        m_actions->deleteLater();
+        m_actions = nullptr;
+    }
     if (!m_actions) {
         buildActions();
         return;
@@ -519,9 +531,16 @@ void SaleDiscountDialog::buildActions()
     const DiscountState &state = m_cubit->state();
     auto *area = new QWidget;
     area->setObjectName(QStringLiteral("discountSelectedActions"));
-    auto *row = new QHBoxLayout(area);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *rows = new QVBoxLayout(area);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(12);
+    auto *row = new QHBoxLayout;
     row->setSpacing(12);
+    rows->addLayout(row);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    rows->addLayout(buttons);
 
     auto *type = new GlobalDropDownButtonWidget<DiscountType>(
         {
@@ -572,10 +591,10 @@ void SaleDiscountDialog::buildActions()
 
     m_confirm = GlobalButtonPrimary::submit([this] { submit(); }, { .label = t().confirm() });
     m_confirm->setObjectName(QStringLiteral("discountConfirm"));
-    row->addWidget(m_confirm, 0, Qt::AlignBottom);
+    buttons->addWidget(m_confirm);
     m_remove = GlobalButtonSecondary::desctructive(t().remove(), [this] { remove(); });
     m_remove->setObjectName(QStringLiteral("discountRemove"));
-    row->addWidget(m_remove, 0, Qt::AlignBottom);
+    buttons->addWidget(m_remove);
 
     m_actions = new GlobalFormShortcuts(area, { .onSubmit = [this] {
         if (m_confirm && m_confirm->isEnabled() && !m_cubit->isConfirmationRunning())
