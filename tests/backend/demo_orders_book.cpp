@@ -597,6 +597,9 @@ void OrderBook::refuseLineDiscount(const wire::OrderResponseSchema &order,
             && !item.allowedActions.contains(wire::AllowedActionENUM::discount))
             throw OrderBookError { 400, QStringLiteral("ErrNotAllowed"),
                 QStringLiteral("Linjen kan ikke gis rabatt") };
+        // The cashier's own discount; a price reduction is the price flow's.
+        if (discount.origin != wire::DiscountOriginENUM::manual)
+            return;
         const qint64 perUnit = linePerUnitDiscount(item.itemPrice, discount);
         if (perUnit > std::llabs(item.itemPrice)
             || (discount.type == wire::DiscountTypeENUM::percentage && discount.amount > 10000))
