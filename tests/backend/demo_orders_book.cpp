@@ -59,6 +59,48 @@ qint64 roundedToKroner(qint64 amount)
     return qint64(std::llround(double(amount) / 100.0)) * 100;
 }
 
+// a * b / c rounded to the nearest whole number, halves away from zero.
+qint64 roundedMulDiv(qint64 a, qint64 b, qint64 c)
+{
+    const qint64 n = a * b;
+    const qint64 q = n / c;
+    const qint64 r = n % c;
+    const bool negative = (n < 0) != (c < 0);
+    const qint64 twice = r < 0 ? -2 * r : 2 * r;
+    const qint64 divisor = c < 0 ? -c : c;
+    return twice >= divisor ? (negative ? q - 1 : q + 1) : q;
+}
+
+qint64 lineTotalOf(qint64 perUnit, qint64 quantityOrdered)
+{
+    return perUnit * quantityOrdered / 100;
+}
+
+// A discount given on a line, per unit of it.
+qint64 linePerUnitDiscount(qint64 itemPrice, const wire::OrderDiscountResponseSchema &discount)
+{
+    return discount.type == wire::DiscountTypeENUM::percentage
+        ? roundedMulDiv(itemPrice, discount.amount, 10000)
+        : discount.amount;
+}
+
+// The demo's campaign codes: a percentage off the lines of some products.
+struct DemoCampaignCode {
+    const char *code;
+    const char *name;
+    qint64 percentage;
+    QStringList skus;
+};
+
+const QList<DemoCampaignCode> &demoCampaignCodes()
+{
+    static const QList<DemoCampaignCode> codes {
+        { "KAFFE20", "Kaffekampanje", 2000, { QStringLiteral("7041") } },
+        { "KJOKKEN10", "Kjøkkenuka", 1000, { QStringLiteral("2210"), QStringLiteral("3305") } },
+    };
+    return codes;
+}
+
 qint64 percentOf(qint64 amount, qint64 hundredthsOfPercent)
 {
     return qint64(std::llround(double(amount) * double(hundredthsOfPercent) / 10000.0));
@@ -478,16 +520,20 @@ wire::OrderDiscountResponseSchema OrderBook::addDiscount(
         = textOf(body, QStringLiteral("discountReasonCode")).value_or(QString());
     discount.discountReference
         = textOf(body, QStringLiteral("discountReference")).value_or(QString());
-    if (!discount.discountCode.isEmpty() && discount.amount == 0) {
-        // A campaign code: ten percent off the order in the demo.
-        discount.type = wire::DiscountTypeENUM::percentage;
-        discount.amount = 1000;
-        discount.origin = wire::DiscountOriginENUM::campaign;
+    if (!discount.discountCode.isEmpty()) {
+        applyCampaignCode(order, discount);
+        discount.createdAt = now();
+        discount.lastModifiedAt = discount.createdAt;
+        order.discounts << discount;
+        recompute(order);
+        return discount;
     }
     if (discount.amount < 0)
         throw OrderBookError { 400, QStringLiteral("ErrInvalidDiscount"),
             QStringLiteral("Rabatten kan ikke være negativ") };
     const auto line = textOf(body, QStringLiteral("orderItemUid"));
+    if (line && !line->isEmpty())
+        refuseLineDiscount(order, *line, discount);
     if (line && !line->isEmpty()) {
         const bool known = std::any_of(order.items.cbegin(), order.items.cend(),
             [&line](const auto &item) { return item.orderItemUid == *line; });
@@ -511,6 +557,58 @@ wire::OrderDiscountResponseSchema OrderBook::addDiscount(
     return discount;
 }
 
+void OrderBook::applyCampaignCode(
+    const wire::OrderResponseSchema &order, wire::OrderDiscountResponseSchema &discount) const
+{
+    const QString code = discount.discountCode.trimmed().toUpper();
+    for (const DemoCampaignCode &known : demoCampaignCodes()) {
+        if (code != QLatin1String(known.code))
+            continue;
+        if (std::any_of(order.discounts.cbegin(), order.discounts.cend(),
+                [&code](const auto &d) { return d.discountCode.toUpper() == code; }))
+            throw OrderBookError { 400, QStringLiteral("ErrCampaignCodeAlreadyUsed"),
+                QStringLiteral("Kampanjekoden er allerede brukt på ordren") };
+        discount.discountCode = code;
+        discount.name = QString::fromUtf8(known.name);
+        discount.type = wire::DiscountTypeENUM::percentage;
+        discount.amount = known.percentage;
+        discount.origin = wire::DiscountOriginENUM::campaign;
+        discount.scope = wire::DiscountScopeENUM::specificLine;
+        discount.campaignUid = QStringLiteral("demo-campaign-code-") + code.toLower();
+        for (const auto &item : order.items) {
+            if (known.skus.contains(item.sku) && item.quantityOrdered > 0)
+                discount.orderItemUids << item.orderItemUid;
+        }
+        discount.createdBy = kTenantUserUid;
+        discount.lastModifiedBy = kTenantUserUid;
+        return;
+    }
+    throw OrderBookError { 400, QStringLiteral("ErrCampaignCodeNotFound"),
+        QStringLiteral("Ukjent kampanjekode") };
+}
+
+void OrderBook::refuseLineDiscount(const wire::OrderResponseSchema &order,
+    const QString &orderItemUid, const wire::OrderDiscountResponseSchema &discount) const
+{
+    for (const auto &item : order.items) {
+        if (item.orderItemUid != orderItemUid)
+            continue;
+        if (discount.origin == wire::DiscountOriginENUM::manual
+            && !item.allowedActions.contains(wire::AllowedActionENUM::discount))
+            throw OrderBookError { 400, QStringLiteral("ErrNotAllowed"),
+                QStringLiteral("Linjen kan ikke gis rabatt") };
+        // The cashier's own discount; a price reduction is the price flow's.
+        if (discount.origin != wire::DiscountOriginENUM::manual)
+            return;
+        const qint64 perUnit = linePerUnitDiscount(item.itemPrice, discount);
+        if (perUnit > std::llabs(item.itemPrice)
+            || (discount.type == wire::DiscountTypeENUM::percentage && discount.amount > 10000))
+            throw OrderBookError { 400, QStringLiteral("ErrInvalidDiscount"),
+                QStringLiteral("Rabatten er større enn prisen") };
+        return;
+    }
+}
+
 wire::OrderDiscountResponseSchema OrderBook::updateDiscount(
     wire::OrderResponseSchema &order, const QString &discountUid, const QJsonObject &body)
 {
@@ -528,6 +626,9 @@ wire::OrderDiscountResponseSchema OrderBook::updateDiscount(
             discount.discountReasonCode = *reason;
         if (const auto reference = textOf(body, QStringLiteral("discountReference")))
             discount.discountReference = *reference;
+        if (discount.scope == wire::DiscountScopeENUM::specificLine
+            && discount.orderItemUids.size() == 1)
+            refuseLineDiscount(order, discount.orderItemUids.first(), discount);
         discount.lastModifiedAt = now();
         const auto answer = discount;
         recompute(order);
@@ -774,23 +875,41 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
     QMap<qint64, qint64> vatByRate;
     for (auto &item : order.items) {
         const qint64 rate = order.vatFree ? 0 : m_vatRates.value(item.orderItemUid, 2500);
-        const qint64 gross
-            = qint64(std::llround(double(item.itemPrice) * item.quantityOrdered / 100.0));
-        qint64 discount
-            = qint64(std::llround(double(item.itemDiscountAmount) * item.quantityOrdered / 100.0))
-            + percentOf(gross, item.itemDiscountPercentage);
+        // A line's total is its per-unit figure times the quantity in
+        // hundredths, cut toward zero; the discounts given on a line are per
+        // unit, so its total discount is booked the same way.
+        const qint64 gross = lineTotalOf(item.itemPrice, item.quantityOrdered);
+        if (!m_ownLineDiscounts.contains(item.orderItemUid))
+            m_ownLineDiscounts.insert(item.orderItemUid,
+                OwnLineDiscount { item.itemDiscountAmount, item.itemDiscountPercentage });
+        const OwnLineDiscount own = m_ownLineDiscounts.value(item.orderItemUid);
+        const qint64 ownDiscount
+            = qint64(std::llround(double(own.amount) * item.quantityOrdered / 100.0))
+            + percentOf(gross, own.percentage);
+        qint64 perUnit = 0;
+        qint64 givenDiscount = 0;
+        std::optional<qint64> onlyPercentage;
+        int given = 0;
         for (const auto &orderDiscount : std::as_const(order.discounts)) {
             if (orderDiscount.scope != wire::DiscountScopeENUM::specificLine
                 || !orderDiscount.orderItemUids.contains(item.orderItemUid))
                 continue;
-            discount += orderDiscount.type == wire::DiscountTypeENUM::percentage
-                ? percentOf(gross, orderDiscount.amount)
-                : orderDiscount.amount;
+            const qint64 unit = linePerUnitDiscount(item.itemPrice, orderDiscount);
+            perUnit += unit;
+            givenDiscount += lineTotalOf(unit, item.quantityOrdered);
+            ++given;
+            if (orderDiscount.type == wire::DiscountTypeENUM::percentage)
+                onlyPercentage = orderDiscount.amount;
         }
+        qint64 discount = 0;
         if (gross >= 0)
-            discount = std::clamp<qint64>(discount, 0, gross);
-        else
-            discount = 0; // returns carry no discount
+            discount = std::clamp<qint64>(ownDiscount + givenDiscount, 0, gross);
+        else // a return keeps only the discounts given on it, at most its price
+            discount = std::clamp<qint64>(givenDiscount, gross, 0);
+        item.itemDiscountAmount = own.amount + perUnit;
+        item.itemDiscountPercentage = own.percentage != 0 ? own.percentage
+            : given == 1 && onlyPercentage                ? *onlyPercentage
+                                                          : 0;
         item.totalDiscountAmount = discount;
         item.totalPrice = gross - discount;
         item.itemVatAmount = vatIn(item.itemPrice, rate);
@@ -944,6 +1063,28 @@ void OrderBook::seed(const QJsonObject &fixture)
         order.storeName = textOf(object, QStringLiteral("storeName")).value_or(order.storeName);
         for (const QJsonValue &item : object.value(QStringLiteral("items")).toArray())
             addItem(order, item.toObject());
+        // Discounts the order had before it reached the till (a member's
+        // loyalty discount), under uids of their own so that the running
+        // uids stay as they were.
+        for (const QJsonValue &value : object.value(QStringLiteral("lineDiscounts")).toArray()) {
+            const QJsonObject seeded = value.toObject();
+            wire::OrderDiscountResponseSchema discount;
+            discount.orderDiscountUid = QStringLiteral("demo-discount-%1-%2")
+                                            .arg(order.orderNumber)
+                                            .arg(order.discounts.size());
+            discount.type = enumOf<wire::DiscountTypeENUM>(seeded, QStringLiteral("type"))
+                                .value_or(wire::DiscountTypeENUM::amount);
+            discount.amount = numberOf(seeded, QStringLiteral("amount")).value_or(0);
+            discount.origin = enumOf<wire::DiscountOriginENUM>(seeded, QStringLiteral("origin"))
+                                  .value_or(wire::DiscountOriginENUM::loyalty);
+            discount.name = textOf(seeded, QStringLiteral("name")).value_or(QString());
+            discount.scope = wire::DiscountScopeENUM::specificLine;
+            discount.orderItemUids
+                = { order.items.value(seeded.value(QStringLiteral("line")).toInt()).orderItemUid };
+            discount.createdBy = kTenantUserUid;
+            order.discounts << discount;
+            recompute(order);
+        }
         for (const QJsonValue &value : object.value(QStringLiteral("receipts")).toArray()) {
             const QJsonObject seeded = value.toObject();
             QJsonArray lines;

@@ -140,6 +140,14 @@ private:
     wire::SettlementResponseSchema &settlement(
         wire::OrderResponseSchema &order, const QString &settlementUid);
     void requireChangeable(const wire::OrderResponseSchema &order) const;
+    // A known campaign code becomes a campaign discount on the lines it
+    // covers; an unknown one is refused as the backend refuses it.
+    void applyCampaignCode(
+        const wire::OrderResponseSchema &order, wire::OrderDiscountResponseSchema &discount) const;
+    // A manual discount on a line that allows none, or above the line's
+    // price before discount, is refused.
+    void refuseLineDiscount(const wire::OrderResponseSchema &order, const QString &orderItemUid,
+        const wire::OrderDiscountResponseSchema &discount) const;
     void recompute(wire::OrderResponseSchema &order);
     void seed(const QJsonObject &fixture);
 
@@ -147,6 +155,13 @@ private:
     QMap<QString, wire::ReceiptResponseSchema> m_receipts; // by receipt uid
     QHash<QString, QList<wire::PaymentResponseSchema>> m_payments; // by settlement uid
     QHash<QString, qint64> m_vatRates; // by order line uid
+    // A line's own discount per unit and percentage as it was made, kept
+    // apart from what the order's discounts add to it.
+    struct OwnLineDiscount {
+        qint64 amount = 0;
+        qint64 percentage = 0;
+    };
+    QHash<QString, OwnLineDiscount> m_ownLineDiscounts; // by order line uid
     QHash<QString, Product> m_products;
     QList<PaymentMethod> m_paymentMethods;
     CardOutcome m_cardOutcome;

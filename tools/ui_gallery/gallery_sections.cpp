@@ -11,6 +11,8 @@
 QList<GallerySection> productsPageGallerySections();
 // The price lists page and editor (sections/pricelists_section.cpp).
 QList<GallerySection> pricelistsGallerySections();
+// The dialogs over the open order (sections/sale_order_dialogs_section.cpp).
+QList<GallerySection> saleOrderDialogsGallerySections();
 
 QList<GallerySection> gallerySections()
 {
@@ -50,6 +52,7 @@ QList<GallerySection> gallerySections()
     all += orderDeliveryGallerySections();
     all += orderFollowUpGallerySections();
     all += saleGallerySections();
+    all += saleOrderDialogsGallerySections();
     all += tillGallerySections();
     all += paymentGallerySections();
     all += paymentInputGallerySections();

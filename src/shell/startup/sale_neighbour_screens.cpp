@@ -9,6 +9,7 @@
 #include "shell/menu/page_not_available_dialog.h"
 #include "shell/orders/order_screens.h"
 #include "shell/purchasing/purchasing_screens.h"
+#include "shell/sale/sale_order_dialog_screens.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -58,6 +59,7 @@ void installSaleNeighbourScreens()
     installSaleCustomerDialogs();
     installOrderSaleNeighbours();
     installPurchasingScreens();
+    installSaleOrderDialogScreens();
 }
 
 void removeSaleNeighbourScreens()

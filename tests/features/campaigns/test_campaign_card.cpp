@@ -12,6 +12,7 @@
 #include "ui/dialogs/global_confirm_dialog.h"
 
 #include <QApplication>
+#include <QPropertyAnimation>
 
 using namespace testing;
 
@@ -158,6 +159,40 @@ private Q_SLOTS:
             activation->closeWithoutResult();
         QTest::qWait(50);
         QVERIFY(harness->sent("PUT", u"/campaigns/"_qs + campaignUid).isEmpty());
+        card->closeWithoutResult();
+        QTest::qWait(50);
+        delete card;
+    }
+
+    // The row is rebuilt on every state; what it offers changing (marking
+    // the first row brings Delete selected) fades in over 200 ms, and a
+    // state that leaves it as it was does not.
+    void theActionRowFadesOnlyOnAChange()
+    {
+        auto *card = new CampaignOpenDialog(
+            harness->screens(), u"demo-campaign-winter"_qs, std::nullopt, harness->window.get());
+        card->QDialog::open();
+        QVERIFY(waitFor([&] { return card->cubit()->state().isLoaded(); }));
+        const auto fadeOf = [card] {
+            auto *row = card->findChild<QWidget *>(u"campaignActionRow"_qs);
+            return row ? row->findChild<QPropertyAnimation *>(u"campaignActionRowFade"_qs)
+                       : nullptr;
+        };
+        QTest::qWait(20);
+        QVERIFY(!fadeOf());
+        const auto rows = card->cubit()->state().campaignSelectionItems();
+        QVERIFY(rows.size() >= 2);
+        card->cubit()->onSelectionItemSelectionToggled(rows.at(0));
+        QTRY_VERIFY(card->findChild<QWidget *>(u"campaignDeleteSelected"_qs));
+        QTest::qWait(20);
+        QPropertyAnimation *fade = fadeOf();
+        QVERIFY(fade);
+        QCOMPARE(fade->duration(), 200);
+        QCOMPARE(fade->endValue().toDouble(), 1.0);
+        card->cubit()->onSelectionItemSelectionToggled(rows.at(1));
+        QTest::qWait(20);
+        QVERIFY(card->findChild<QWidget *>(u"campaignDeleteSelected"_qs));
+        QVERIFY(!fadeOf());
         card->closeWithoutResult();
         QTest::qWait(50);
         delete card;

@@ -9,10 +9,16 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/campaigns/campaign_open/campaign_discount_and_rules_cubit.h"
+#include "features/campaigns/campaign_open/campaign_discount_and_rules_dialog.h"
 #include "features/campaigns/create/campaign_create_cubit.h"
 #include "features/products/brand_search/brand_search.h"
 #include "features/products/product_group_selection/product_group_selection.h"
 #include "fixed_clock.h"
+
+#include "ui/widgets/choices/global_checkbox_widget.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -391,6 +397,74 @@ private Q_SLOTS:
             [](const Brand &b) { return b.brandUid == u"demo-brand-devold"; }));
         cubit.onAllUntakenItemsSelectionToggled(taken);
         QVERIFY(cubit.state().selectedItems.isEmpty());
+    }
+
+    void ruleRowsFromTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reported");
+        // Maximum usage and priority: hundredths of the typed count.
+        QTest::newRow("a number row") << true << false << u"5"_qs << u"7"_qs << u"5700"_qs;
+        QTest::newRow("a text row") << false << false << u"VIP"_qs << u"2"_qs << u"VIP2"_qs;
+        QTest::newRow("a read-only row") << true << true << u"5"_qs << QString() << QString();
+    }
+    // Space on the box switches the rule on with the text the dialog opened
+    // with, and the input takes the focus 20 ms later; typing reports the
+    // value; Space again switches it off, reports none and empties the
+    // input; on again, the first text is back, not what was typed.
+    void ruleRowsFromTheKeyboard()
+    {
+        QFETCH(bool, number);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, initial);
+        QFETCH(QString, typed);
+        QFETCH(QString, reported);
+        QList<std::optional<QString>> values;
+        QWidget host;
+        auto *row = new CampaignRuleInput({ .readOnly = readOnly,
+            .initialText = initial,
+            .inputLabel = u"Rule"_qs,
+            .checkboxLabel = u"Rule on"_qs,
+            .onTextChanged = [&values](std::optional<QString> text) { values << text; },
+            .onNumberChanged =
+                [&values](std::optional<qint64> n) {
+                    values << (n ? std::optional(QString::number(*n)) : std::nullopt);
+                },
+            .type = number ? CampaignRuleInputType::number : CampaignRuleInputType::text });
+        auto *layout = new QVBoxLayout(&host);
+        layout->addWidget(row);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(!row->isOn());
+        QVERIFY(!row->input()->isVisible());
+        row->checkbox()->setFocus();
+        QTest::keyClick(row->checkbox(), Qt::Key_Space);
+        if (readOnly) {
+            QVERIFY(!row->isOn());
+            QVERIFY(!row->input()->isVisible());
+            QVERIFY(values.isEmpty());
+            return;
+        }
+        QVERIFY(row->isOn());
+        QVERIFY(row->input()->isVisible());
+        auto *edit = row->input()->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), initial);
+        QTRY_COMPARE(host.focusWidget(), static_cast<QWidget *>(edit));
+        edit->end(false);
+        QTest::keyClicks(edit, typed);
+        QVERIFY(!values.isEmpty());
+        QCOMPARE(values.last(), std::optional(reported));
+        row->checkbox()->setFocus();
+        QTest::keyClick(row->checkbox(), Qt::Key_Space);
+        QVERIFY(!row->isOn());
+        QCOMPARE(values.last(), std::optional<QString>());
+        QVERIFY(edit->text().isEmpty());
+        QTest::keyClick(row->checkbox(), Qt::Key_Space);
+        QCOMPARE(edit->text(), initial);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "data/support/money/price.h"
 #include "data/support/validators/form_validator.h"
 #include "features/campaigns/campaign_open/campaign_open_cubit.h"
+#include "features/campaigns/widgets/campaign_customer_group_dropdown.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -421,28 +422,16 @@ QCoro::Task<> CampaignDiscountAndRulesDialog::loadCustomerGroups()
     m_groups = groups;
     auto *cubit = m_cubit;
     const QString uid = cubit->state().customerGroupUid;
-    auto *dropdown = new GlobalDropDownButtonWidget<CustomerGroup>(
-        { .items = groups,
-            .itemLabel = [](const CustomerGroup &g) { return g.name; },
-            .initialValueBuilder
-            = [uid](const QList<CustomerGroup> &all) -> std::optional<CustomerGroup> {
-                for (const auto &g : all) {
-                    if (g.customerGroupUid == uid)
-                        return g;
-                }
-                return std::nullopt;
-            },
-            .onChanged
-            = [cubit](
-                  const std::optional<CustomerGroup> &g) { cubit->onCustomerGroupChanged(g); } },
-        { .labelText = t().customerGroup(),
-            .searchHintText = t().searchCustomerGroups(),
-            .isSearchable = true,
-            .isRequired = true,
-            // Read-only like every other control outside a new campaign.
-            .isDisabled = !m_editable,
-            .width = 300 });
-    dropdown->setAccessibleName(t().customerGroup());
+    auto *dropdown = campaignCustomerGroupDropdown({
+        .groups = groups,
+        .selectedUid = uid,
+        .required = true,
+        // Read-only like every other control outside a new campaign.
+        .disabled = !m_editable,
+        .width = 300,
+        .onChanged
+        = [cubit](const std::optional<CustomerGroup> &g) { cubit->onCustomerGroupChanged(g); },
+    });
     m_groupHolder->layout()->addWidget(dropdown);
 }
 

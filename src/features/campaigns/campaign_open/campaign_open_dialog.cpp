@@ -15,6 +15,7 @@
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/animations.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/lists/order_list_bodies.h"
@@ -26,8 +27,10 @@
 #include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -90,10 +93,13 @@ QWidget *infoRow(const Campaign &c)
     auto *periodRow = new QHBoxLayout(period);
     periodRow->setContentsMargins(0, 0, 0, 0);
     periodRow->setSpacing(12);
-    periodRow->addWidget(column({ text(t().validFrom(), TextStyleRole::labelMedium),
-        text(toUserFacedTime(c.validFrom, { .includeDate = true })) }));
+    // The period sits on the tinted header box: its captions take the
+    // box's full-contrast text colour, as the key-value pairs beside it do.
+    periodRow->addWidget(
+        column({ text(t().validFrom(), TextStyleRole::bodyMedium, { .weight = 700 }),
+            text(toUserFacedTime(c.validFrom, { .includeDate = true })) }));
     periodRow->addWidget(text(QStringLiteral("\u2192")));
-    periodRow->addWidget(column({ text(t().validTo(), TextStyleRole::labelMedium),
+    periodRow->addWidget(column({ text(t().validTo(), TextStyleRole::bodyMedium, { .weight = 700 }),
         text(toUserFacedTime(c.validTo, { .includeDate = true })) }));
     periodRow->addStretch(1);
     row->addWidget(period, 4);
@@ -506,6 +512,35 @@ QWidget *CampaignOpenDialog::buildCard()
     return card;
 }
 
+void CampaignOpenDialog::fadeInOnChange(QWidget *row)
+{
+    // The row is rebuilt on every state; only a change of what it offers
+    // fades the new content in.
+    const auto &s = m_cubit->state();
+    const Campaign &c = s.campaign();
+    const QString key = QStringLiteral("%1/%2/%3/%4")
+                            .arg(int(c.status))
+                            .arg(int(c.type))
+                            .arg(s.isAnyCampaignSelectionItemSelected())
+                            .arg(s.canContinue());
+    const bool changed = !m_actionRowKey.isEmpty() && key != m_actionRowKey;
+    m_actionRowKey = key;
+    if (!changed)
+        return;
+    auto *effect = new QGraphicsOpacityEffect(row);
+    effect->setOpacity(0.0);
+    row->setGraphicsEffect(effect);
+    auto *fade = new QPropertyAnimation(effect, "opacity", row);
+    fade->setObjectName(QStringLiteral("campaignActionRowFade"));
+    fade->setDuration(200);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    // A finished fade takes the effect off, so that the row draws as any other.
+    QObject::connect(
+        fade, &QAbstractAnimation::finished, row, [row] { row->setGraphicsEffect(nullptr); });
+    KitAnimations::run(fade);
+}
+
 QWidget *CampaignOpenDialog::buildActionRow()
 {
     const auto &s = m_cubit->state();
@@ -536,6 +571,7 @@ QWidget *CampaignOpenDialog::buildActionRow()
         remove->setObjectName(QStringLiteral("campaignDeleteSelected"));
         line->addWidget(remove);
         line->addStretch(1);
+        fadeInOnChange(row);
         return row;
     }
     if (c.type == CampaignTypeENUM::campaign) {
@@ -595,6 +631,7 @@ QWidget *CampaignOpenDialog::buildActionRow()
         status->setObjectName(QStringLiteral("campaignChangeStatus"));
         line->addWidget(status);
     }
+    fadeInOnChange(row);
     return row;
 }
 

@@ -42,6 +42,7 @@ private:
     void react();
     QWidget *buildCard();
     QWidget *buildActionRow();
+    void fadeInOnChange(QWidget *row);
     QWidget *buildSelectionArea();
     QCoro::Task<> runActivate();
     QCoro::Task<> runRename();
@@ -57,6 +58,8 @@ private:
     CampaignScreens m_screens;
     CampaignOpenCubit *m_cubit;
     QWidget *m_shown = nullptr;
+    // What the action row offered last, to fade only a change of it.
+    QString m_actionRowKey;
     bool m_asking = false;
 };
 

@@ -3,12 +3,12 @@
 #include "data/repository/price_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/validators/form_validator.h"
+#include "features/campaigns/widgets/campaign_customer_group_dropdown.h"
 #include "features/shared/device_context.h"
 #include "features/shared/stores/store_selection.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
-#include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_date_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/fields/global_time_form_field_widget.h"
@@ -115,19 +115,12 @@ void CampaignCreateDialog::render()
                 delete item;
             }
             auto *cubit = m_cubit;
-            auto *groups = new GlobalDropDownButtonWidget<CustomerGroup>(
-                { .items = *s.customerGroupsData.data,
-                    .itemLabel = [](const CustomerGroup &g) { return g.name; },
-                    .onChanged =
-                        [cubit](const std::optional<CustomerGroup> &g) {
-                            cubit->onCustomerGroupChanged(g);
-                        } },
-                { .labelText = t().customerGroup(),
-                    .hintText = QString(),
-                    .searchHintText = t().searchCustomerGroups(),
-                    .isSearchable = true });
-            groups->setAccessibleName(t().customerGroup());
-            m_groupHolder->addWidget(groups);
+            m_groupHolder->addWidget(campaignCustomerGroupDropdown({
+                .groups = *s.customerGroupsData.data,
+                .onChanged
+                = [cubit](
+                      const std::optional<CustomerGroup> &g) { cubit->onCustomerGroupChanged(g); },
+            }));
         }
         return;
     }

@@ -4,8 +4,9 @@
 #include "data/support/orders/sort_order_calculator.h"
 #include "features/sale/add_product/sale_serialnumbers.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
-#include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/order_line_actions.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/sale_neighbour_line.h"
 #include "features/sale/sale_neighbours.h"
 #include "features/sale/sale_product_screens.h"
 #include "l10n/localizations.h"
@@ -55,6 +56,13 @@ QCoro::Task<> openNeighbourFor(QPointer<QWidget> context, SaleNeighbour neighbou
 {
     if (context)
         co_await openSaleNeighbour(neighbour, context);
+}
+
+QCoro::Task<> openNeighbourForLine(
+    QPointer<QWidget> context, SaleNeighbour neighbour, QString orderItemUid)
+{
+    if (context)
+        co_await openSaleNeighbourForLine(neighbour, context, std::move(orderItemUid));
 }
 
 bool anyModifierHeld(const QKeyEvent &event)
@@ -253,50 +261,58 @@ ShortcutBindings OrderTableRowsWidget::lineShortcuts()
         custom(Qt::Key_N, true).bind(onLine([this](const OrderLine &, const SaleState &) {
             refocusProductSearch();
         })),
-        custom(Qt::Key_R, true).bind(onLine([neighbour](const OrderLine &, const SaleState &) {
-            neighbour(SaleNeighbour::discount);
+        custom(Qt::Key_R, true).bind(onLine([self](const OrderLine &line, const SaleState &) {
+            startFlow(self,
+                openNeighbourForLine(self, SaleNeighbour::discount, line.orderItem.orderItemUid));
         })),
         custom(Qt::Key_T, true).bind(onLine([self, this](const OrderLine &line, const SaleState &) {
             startFlow(self, onOpenOrderItemNoteDialog(self, &m_sale, line.orderItem));
         })),
-        custom(Qt::Key_L, true).bind(onLine([neighbour](const OrderLine &line, const SaleState &state) {
-            if (deliverableNotFreight(state, line.orderItem))
-                neighbour(SaleNeighbour::deliveries);
-        })),
-        custom(Qt::Key_W, true).bind(onLine([self, this, neighbour](const OrderLine &line, const SaleState &state) {
-            if (!deliverableNotFreight(state, line.orderItem))
-                return;
-            const auto delivery = state.getDelivery(line.orderItem.deliveryUid);
-            const bool hasMethod
-                = delivery && !delivery->delivery.shipping.deliveryProviderMethodUid.isEmpty();
-            if (hasMethod)
-                neighbour(SaleNeighbour::deliveries);
-            else
-                startFlow(self,
-                    onOpenOrderItemSelectWarehouseDialog(
-                    self, &m_sale, !line.orderItem.isReserved(), line.orderItem));
-        })),
+        custom(Qt::Key_L, true)
+            .bind(onLine([neighbour](const OrderLine &line, const SaleState &state) {
+                if (deliverableNotFreight(state, line.orderItem))
+                    neighbour(SaleNeighbour::deliveries);
+            })),
+        custom(Qt::Key_W, true)
+            .bind(onLine([self, this, neighbour](const OrderLine &line, const SaleState &state) {
+                if (!deliverableNotFreight(state, line.orderItem))
+                    return;
+                const auto delivery = state.getDelivery(line.orderItem.deliveryUid);
+                const bool hasMethod
+                    = delivery && !delivery->delivery.shipping.deliveryProviderMethodUid.isEmpty();
+                if (hasMethod)
+                    neighbour(SaleNeighbour::deliveries);
+                else
+                    startFlow(self,
+                        onOpenOrderItemSelectWarehouseDialog(
+                            self, &m_sale, !line.orderItem.isReserved(), line.orderItem));
+            })),
         // Enter on a line that is not a note: the product's card in sale
         // context, its add-ons going on as add-ons of this line.
         custom(Qt::Key_Return, false).bind(onLine([self](const OrderLine &line, const SaleState &) {
             if (line.lineType != OrderLineType::note)
                 startFlow(self, openSaleProductCard(self, line.orderItem.productUid, line.orderItem));
         })),
-        custom(Qt::Key_S, true).bind(onLine([self, this](const OrderLine &line, const SaleState &state) {
-            if (state.orderLineCanHaveSerialNumber(line))
-                startFlow(self, onOpenOrderItemEditSerialNumberDialog(self, &m_sale, line.orderItem));
-        })),
-        custom(Qt::Key_Delete, false).bind(onLine([this](const OrderLine &line, const SaleState &state) {
-            if (state.orderItemIsFreight(line.orderItem) || line.isPackageComponent())
-                return;
-            startFlow(&m_sale, m_sale.onOrderItemDeleted(line.orderItem));
-        })),
+        custom(Qt::Key_S, true)
+            .bind(onLine([self, this](const OrderLine &line, const SaleState &state) {
+                if (state.orderLineCanHaveSerialNumber(line))
+                    startFlow(
+                        self, onOpenOrderItemEditSerialNumberDialog(self, &m_sale, line.orderItem));
+            })),
+        custom(Qt::Key_Delete, false)
+            .bind(onLine([this](const OrderLine &line, const SaleState &state) {
+                if (state.orderItemIsFreight(line.orderItem) || line.isPackageComponent())
+                    return;
+                startFlow(&m_sale, m_sale.onOrderItemDeleted(line.orderItem));
+            })),
         custom(Qt::Key_M, true).bind(onLine([this](const OrderLine &, const SaleState &) {
             startMove();
         })),
-        custom(Qt::Key_P, false).bind(onLine([self, this](const OrderLine &line, const SaleState &) {
-            startFlow(self, OrderItemChangePriceDialog::changePrice(self, &m_sale, line.orderItem));
-        })),
+        custom(Qt::Key_P, false)
+            .bind(onLine([self, this](const OrderLine &line, const SaleState &) {
+                startFlow(
+                    self, OrderItemChangePriceDialog::changePrice(self, &m_sale, line.orderItem));
+            })),
         custom(Qt::Key_E, true).bind(onLine([neighbour](const OrderLine &line, const SaleState &) {
             const OrderItem &item = line.orderItem;
             if (item.isService() || item.isFreightService() || item.isInsurance())

@@ -7,6 +7,7 @@
 #include "features/sale/keyboard/order_table/order_table_cells.h"
 #include "features/sale/keyboard/order_table/price_reduction_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/sale_neighbour_line.h"
 #include "features/sale/sale_neighbours.h"
 #include "features/sale/sale_product_screens.h"
 #include "features/shared/device_context.h"
@@ -110,6 +111,13 @@ QCoro::Task<> openNeighbour(QPointer<QWidget> context, SaleNeighbour neighbour)
 {
     if (context)
         co_await openSaleNeighbour(neighbour, context);
+}
+
+QCoro::Task<> openNeighbourForLine(
+    QPointer<QWidget> context, SaleNeighbour neighbour, QString orderItemUid)
+{
+    if (context)
+        co_await openSaleNeighbourForLine(neighbour, context, std::move(orderItemUid));
 }
 
 bool hasDiscountReasons()
@@ -481,8 +489,9 @@ QWidget *OrderTableRowWidget::discountColumn()
     }
     run->addStretch();
     auto *cell = new GlobalFocusableTableCellWidget(content,
-        { .onTap = active ? std::function<void()>(
-                       [self] { startFlow(self, openNeighbour(self, SaleNeighbour::discount)); })
+        { .onTap = active ? std::function<void()>([self, uid = item.orderItemUid] {
+            startFlow(self, openNeighbourForLine(self, SaleNeighbour::discount, uid));
+        })
                           : std::function<void()> {} });
     cell->setAccessibleName(t().discount());
     return cell;

@@ -1,0 +1,235 @@
+#include "features/sale/dialogs/discount/discount_cubit.h"
+
+#include "data/models/orders/order_request_model.h"
+#include "data/repository/order_repository.h"
+#include "l10n/formatting.h"
+
+#include <QSet>
+
+DiscountCubit::DiscountCubit(Order order, OrderRepository &orders,
+    std::optional<QString> preselectedItemUid, QList<DeviceReason> reasons, QString tenantUid,
+    QObject *parent)
+    : Cubit(DiscountState { .availableReasons = std::move(reasons) }, parent)
+    , m_orders(orders)
+    , m_orderUid(order.orderUid)
+    , m_storeUid(order.storeUid)
+    , m_tenantUid(std::move(tenantUid))
+    , m_initialOrder(std::move(order))
+    , m_preselectedItemUid(std::move(preselectedItemUid))
+{
+    onInit();
+}
+
+void DiscountCubit::onInit()
+{
+    DiscountState::Change change { .order = std::optional<Order>(m_initialOrder),
+        .selectedItems = QList<QString> {},
+        .type = DiscountType::percentage };
+    if (m_preselectedItemUid) {
+        for (const OrderItem &item : m_initialOrder.items) {
+            if (item.orderItemUid != *m_preselectedItemUid)
+                continue;
+            change.selectedItems = QList<QString> { item.orderItemUid };
+            if (item.totalDiscountAmount != 0 && item.itemDiscountPercentage < 1)
+                change.type = DiscountType::amount;
+        }
+    }
+    emitState(state().copyWith(std::move(change)));
+}
+
+QHash<QString, qint64> DiscountCubit::spreadFor(
+    const QList<QString> &selection, std::optional<QString> packagePrice) const
+{
+    if (state().type != DiscountType::packagePrice || !state().order)
+        return {};
+    const auto price = discountInputHundredths(packagePrice.value_or(state().discountInput));
+    if (!price)
+        return {};
+    QList<OrderItem> lines;
+    for (const OrderItem &item : state().order->items) {
+        if (selection.contains(item.orderItemUid))
+            lines << item;
+    }
+    return spreadPackagePrice(*price, lines).value_or(QHash<QString, qint64> {});
+}
+
+void DiscountCubit::onItemSelectionToggled(const OrderItem &line)
+{
+    QList<QString> selection = state().selectedItems;
+    if (!selection.removeOne(line.orderItemUid))
+        selection << line.orderItemUid;
+    auto spread = spreadFor(selection);
+    emitState(state().copyWith(
+        { .selectedItems = std::move(selection), .packagePriceItemDiscounts = std::move(spread) }));
+}
+
+void DiscountCubit::onItemAllSelectionToggled()
+{
+    QList<QString> selection;
+    if (!state().isAllSelected()) {
+        for (const OrderItem &item : state().selectableOrderItems())
+            selection << item.orderItemUid;
+    }
+    auto spread = spreadFor(selection);
+    emitState(state().copyWith(
+        { .selectedItems = std::move(selection), .packagePriceItemDiscounts = std::move(spread) }));
+}
+
+void DiscountCubit::onDiscountInputChanged(const QString &text)
+{
+    DiscountState::Change change { .discountInput = text };
+    if (state().type == DiscountType::packagePrice && !text.isEmpty())
+        change.packagePriceItemDiscounts = spreadFor(state().selectedItems, text);
+    emitState(state().copyWith(std::move(change)));
+}
+
+void DiscountCubit::onDiscountTypeChanged(DiscountType type)
+{
+    emitState(state().copyWith({ .type = type,
+        .discountInput = QString(),
+        .packagePriceItemDiscounts = QHash<QString, qint64> {} }));
+}
+
+void DiscountCubit::onDiscountReasonChanged(std::optional<QString> code)
+{
+    emitState(state().copyWith({ .reasonCode = Wrapped<QString> { std::move(code) } }));
+}
+
+void DiscountCubit::onDiscountReferenceChanged(const QString &text)
+{
+    emitState(state().copyWith({ .reasonReference = Wrapped<QString> { text.trimmed() } }));
+}
+
+DiscountState::Change DiscountCubit::withOperation(Field field, AsyncState<> value) const
+{
+    DiscountState::Change change;
+    if (field == &DiscountState::orderDiscountUpdateState)
+        change.orderDiscountUpdateState = std::move(value);
+    else if (field == &DiscountState::orderDiscountRemoveState)
+        change.orderDiscountRemoveState = std::move(value);
+    else if (field == &DiscountState::orderCampaignCodeActivationState)
+        change.orderCampaignCodeActivationState = std::move(value);
+    else
+        change.orderCampaignCodeRemoveState = std::move(value);
+    return change;
+}
+
+QCoro::Task<> DiscountCubit::run(Field field, std::function<QCoro::Task<>()> changes)
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith(withOperation(field, AsyncState<>::inProgress())));
+    std::optional<QString> failure;
+    try {
+        co_await changes();
+    } catch (...) {
+        failure = exceptionMessage(std::current_exception());
+    }
+    if (!alive)
+        co_return;
+    std::optional<Order> reloaded;
+    try {
+        reloaded = co_await m_orders.getOrder(m_orderUid, m_storeUid, m_tenantUid);
+    } catch (...) {
+        if (!failure)
+            failure = exceptionMessage(std::current_exception());
+    }
+    if (!alive)
+        co_return;
+    if (reloaded)
+        emitState(state().copyWith({ .order = std::move(reloaded) }));
+    emitState(state().copyWith(
+        withOperation(field, failure ? AsyncState<>::failed(*failure) : AsyncState<>::complete())));
+}
+
+QCoro::Task<> DiscountCubit::setDiscount(const OrderItem &line)
+{
+    const DiscountState &now = state();
+    const DiscountTypeENUM kind = now.type == DiscountType::percentage
+        ? DiscountTypeENUM::percentage
+        : DiscountTypeENUM::amount;
+    const qint64 value = now.valueFor(line);
+    const std::optional<OrderDiscount> existing
+        = now.order ? now.order->getOrderItemDiscount(line.orderItemUid) : std::nullopt;
+    if (existing
+        && (existing->origin == DiscountOriginENUM::manual
+            || existing->origin == DiscountOriginENUM::priceReduction)) {
+        OrderDiscountUpdate update;
+        update.type = kind;
+        update.amount = value;
+        update.origin = DiscountOriginENUM::manual;
+        update.orderItemUid = line.orderItemUid;
+        update.discountReasonCode = now.reasonCode.value;
+        update.discountReference
+            = now.requireReasonReference() ? now.reasonReference.value : QString();
+        co_await m_orders.updateOrderDiscount(
+            std::move(update), existing->orderDiscountUid, m_orderUid, m_storeUid, m_tenantUid);
+        co_return;
+    }
+    OrderDiscountCreate create;
+    create.type = kind;
+    create.amount = value;
+    create.origin = DiscountOriginENUM::manual;
+    create.orderItemUid = line.orderItemUid;
+    create.discountReasonCode = now.reasonCode.value;
+    create.discountReference = now.reasonReference.value;
+    co_await m_orders.addDiscountToOrder(std::move(create), m_orderUid, m_storeUid, m_tenantUid);
+}
+
+QCoro::Task<> DiscountCubit::onSubmitted()
+{
+    if (m_confirming)
+        co_return;
+    m_confirming = true;
+    const auto alive = lifeGuard();
+    // The lines and their values as shown when Confirm was pressed.
+    const QList<OrderItem> lines = state().selectedOrderItems();
+    co_await run(&DiscountState::orderDiscountUpdateState, [this, lines]() -> QCoro::Task<> {
+        for (const OrderItem &line : lines)
+            co_await setDiscount(line);
+    });
+    if (alive)
+        m_confirming = false;
+}
+
+QCoro::Task<> DiscountCubit::onDiscountDeleted()
+{
+    if (m_removing)
+        co_return;
+    m_removing = true;
+    const auto alive = lifeGuard();
+    // One discount may cover several selected lines: each is deleted once.
+    QList<QString> discounts;
+    if (state().order) {
+        for (const QString &uid : state().selectedItems) {
+            const auto discount = state().order->getOrderItemDiscount(uid);
+            if (discount && !discounts.contains(discount->orderDiscountUid))
+                discounts << discount->orderDiscountUid;
+        }
+    }
+    co_await run(&DiscountState::orderDiscountRemoveState, [this, discounts]() -> QCoro::Task<> {
+        for (const QString &uid : discounts)
+            co_await m_orders.deleteOrderDiscount(uid, m_orderUid, m_storeUid, m_tenantUid);
+    });
+    if (alive)
+        m_removing = false;
+}
+
+QCoro::Task<> DiscountCubit::onCampaignCodeDiscountActivated(QString code)
+{
+    OrderDiscountCreate create;
+    create.discountCode = code.trimmed();
+    create.origin = DiscountOriginENUM::campaign;
+    co_await run(
+        &DiscountState::orderCampaignCodeActivationState, [this, create]() -> QCoro::Task<> {
+            co_await m_orders.addDiscountToOrder(create, m_orderUid, m_storeUid, m_tenantUid);
+        });
+}
+
+QCoro::Task<> DiscountCubit::onCampaignCodeDiscountRemoved(QString orderDiscountUid)
+{
+    co_await run(
+        &DiscountState::orderCampaignCodeRemoveState, [this, orderDiscountUid]() -> QCoro::Task<> {
+            co_await m_orders.deleteOrderDiscount(
+                orderDiscountUid, m_orderUid, m_storeUid, m_tenantUid);
+        });
+}
