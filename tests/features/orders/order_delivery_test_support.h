@@ -74,9 +74,9 @@ struct DeliveryHarness : OrdersHarness {
         QJsonObject info
             = QJsonDocument::fromJson(standin::Backend::fixture(QStringLiteral("device_info")))
                   .object();
-        QJsonObject store = info.value(QStringLiteral("store")).toObject();
+        QJsonObject store = info.value(QStringLiteral("storeInfo")).toObject();
         store.insert(QStringLiteral("defaultDeliveryWarehouseUid"), uid);
-        info.insert(QStringLiteral("store"), store);
+        info.insert(QStringLiteral("storeInfo"), store);
         await(DeviceManager::instance().setDeviceInfo(
             wire::DeviceInfoResponseSchema::fromJson(info)));
     }

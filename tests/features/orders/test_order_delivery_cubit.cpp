@@ -97,7 +97,6 @@ private Q_SLOTS:
     }
     void loading()
     {
-        QSKIP("Not passing yet: Compared values are not the same");
         QFETCH(bool, editing);
         QFETCH(QString, fromLine);
         QFETCH(bool, central);
@@ -271,7 +270,6 @@ private Q_SLOTS:
 
     void aProviderChangeClearsTheTimeslotButKeepsDateAndWindow()
     {
-        QSKIP("Not passing yet: 'cubit->state().availableTimeslots.isComplete()' returned FALSE. ()");
         auto cubit = h->loaded(h->seeded.deliveryUid);
         QTRY_VERIFY(cubit->state().availableTimeslots.isComplete());
         const auto before = cubit->state().formData;
@@ -327,7 +325,6 @@ private Q_SLOTS:
 
     void aClearedDateClearsTheTimeslotAndRequestsNothing()
     {
-        QSKIP("Not passing yet: 'cubit->state().availableTimeslots.isComplete()' returned FALSE. ()");
         auto cubit = h->loaded(h->seeded.deliveryUid);
         QTRY_VERIFY(cubit->state().availableTimeslots.isComplete());
         const qsizetype asked = timeslotRequests(true).size();
@@ -551,7 +548,6 @@ private Q_SLOTS:
 
     void aLateAnswerForAnEarlierDateDoesNotReplaceTheList()
     {
-        QSKIP("Not passing yet: 'cubit->state().availableTimeslots.isComplete()' returned FALSE. ()");
         auto cubit = h->loaded();
         const auto pairs = *cubit->state().deliveryProviders.data;
         const auto home = std::find_if(pairs.begin(), pairs.end(), [](const auto &p) {

@@ -67,7 +67,6 @@ private Q_SLOTS:
 
     void markingAllMovesOnToTheAddress()
     {
-        QSKIP("Not passing yet: 'QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget())' ");
         auto *dialog = openDialog(std::nullopt, std::nullopt);
         press(Qt::Key_A, Qt::ControlModifier);
         QTRY_VERIFY(dialog->cubit()->state().isAllSelected());
@@ -85,7 +84,6 @@ private Q_SLOTS:
 
     void theLookupKeyWorksOnlyWhileALookupMayRun()
     {
-        QSKIP("Not passing yet: 'QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget())' ");
         auto *dialog = openDialog(std::nullopt, std::nullopt);
         // Nothing selected: no lookup.
         press(Qt::Key_F, Qt::ControlModifier);
@@ -102,7 +100,6 @@ private Q_SLOTS:
 
     void theDeleteKeyAsksFirst()
     {
-        QSKIP("Not passing yet: 'QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget())' ");
         auto *fresh = openDialog(std::nullopt, h->seeded.first);
         press(Qt::Key_X, Qt::ControlModifier);
         QTest::qWait(50);
@@ -124,7 +121,6 @@ private Q_SLOTS:
 
     void savingClosesWithTheOrder()
     {
-        QSKIP("Not passing yet: 'QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget())' ");
         auto *dialog = openDialog(h->seeded.deliveryUid, std::nullopt);
         QVERIFY(dialog->cubit()->state().canSubmit());
         press(Qt::Key_Return, Qt::ControlModifier);
