@@ -116,8 +116,8 @@ void registerDeliveryOptionsDemo(Backend &backend)
     on("GET", timeslots + QStringLiteral("/available"),
         [](const Request &request, const PathParams &p) {
             // The instants arrive percent-encoded ("%3A" for the colons).
-            const auto from = wire::DateTime::parse(request.query.queryItemValue(
-                QStringLiteral("fromDateTime"), QUrl::FullyDecoded));
+            const auto from = wire::DateTime::parse(
+                request.query.queryItemValue(QStringLiteral("fromDateTime"), QUrl::FullyDecoded));
             const auto to = wire::DateTime::parse(
                 request.query.queryItemValue(QStringLiteral("toDateTime"), QUrl::FullyDecoded));
             if (!from || !to)

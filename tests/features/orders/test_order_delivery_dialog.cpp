@@ -19,6 +19,7 @@ class TestOrderDeliveryDialog : public QObject {
 private:
     std::unique_ptr<DeliveryHarness> h;
     std::unique_ptr<CountryRepository> countries;
+    QPointer<OrderDeliveryDialog> m_dialog;
 
     OrderDeliveryDialog *openDialog(
         std::optional<QString> deliveryUid, std::optional<QString> orderItemUid)
@@ -28,17 +29,26 @@ private:
                 { h->orders, h->deliveries, h->warehouses, h->timeslots, h->stock, *countries },
                 h->window.get());
         dialog->QDialog::open();
-        QApplication::setActiveWindow(dialog);
         [&] { QTRY_VERIFY(dialog->cubit()->state().initStatus.isComplete()); }();
-        [&] {
-            QTRY_VERIFY(
-                QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()));
-        }();
+        [&] { QTRY_VERIFY(focused(dialog)); }();
+        // Made active once shown with its content: the offscreen platform
+        // leaves the opener's window active, and the key router only
+        // routes keys that reach the application's focus widget.
+        QApplication::setActiveWindow(dialog);
+        [&] { QTRY_COMPARE(QApplication::focusWidget(), focused(dialog)); }();
+        m_dialog = dialog;
         return dialog;
     }
-    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    // The dialog's own focus widget, once it is shown.
+    static QWidget *focused(QWidget *dialog)
     {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        QWidget *widget = dialog->focusWidget();
+        return widget && widget->isVisible() ? widget : nullptr;
+    }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = focused(m_dialog) ? focused(m_dialog) : m_dialog.data();
+        QTest::keyClick(target, Qt::Key(key), modifiers);
     }
     template <class T> static T *topLevel()
     {
@@ -70,15 +80,13 @@ private Q_SLOTS:
         auto *dialog = openDialog(std::nullopt, std::nullopt);
         press(Qt::Key_A, Qt::ControlModifier);
         QTRY_VERIFY(dialog->cubit()->state().isAllSelected());
-        QTRY_VERIFY(section(dialog)->isAncestorOf(QApplication::focusWidget()));
-        QCOMPARE(QApplication::focusWidget()->window(), dialog);
+        QTRY_VERIFY(section(dialog)->isAncestorOf(focused(dialog)));
         auto *address = dialog->findChild<QWidget *>(QStringLiteral("orderDeliveryAddress"));
         QVERIFY(address);
-        QVERIFY(address == QApplication::focusWidget()
-            || address->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(address == focused(dialog) || address->isAncestorOf(focused(dialog)));
         // Left goes back into the rows.
         press(Qt::Key_Left);
-        QTRY_VERIFY(!section(dialog)->isAncestorOf(QApplication::focusWidget()));
+        QTRY_VERIFY(focused(dialog) && !section(dialog)->isAncestorOf(focused(dialog)));
         dialog->closeWithoutResult();
     }
 
@@ -110,8 +118,10 @@ private Q_SLOTS:
         auto *dialog = openDialog(h->seeded.deliveryUid, std::nullopt);
         press(Qt::Key_X, Qt::ControlModifier);
         QTRY_VERIFY(topLevel<GlobalConfirmDialog>());
-        QApplication::setActiveWindow(topLevel<GlobalConfirmDialog>());
-        QTest::keyClick(topLevel<GlobalConfirmDialog>(), Qt::Key_Escape);
+        QPointer<GlobalConfirmDialog> confirm = topLevel<GlobalConfirmDialog>();
+        QApplication::setActiveWindow(confirm);
+        QTRY_VERIFY(focused(confirm) && QApplication::focusWidget() == focused(confirm));
+        QTest::keyClick(focused(confirm), Qt::Key_Escape);
         QTRY_VERIFY(!topLevel<GlobalConfirmDialog>());
         QVERIFY(
             h->sent("DELETE", QStringLiteral("/deliveries/") + h->seeded.deliveryUid).isEmpty());
