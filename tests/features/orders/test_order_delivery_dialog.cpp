@@ -7,9 +7,14 @@
 #include "data/repository/stock_repository.h"
 #include "features/orders/order_delivery/order_delivery_dialog.h"
 #include "features/orders/order_delivery/order_delivery_options_lookup_dialog.h"
+#include "features/paging/global_list_item.h"
+#include "features/shared/items_action/global_items_action_dialog_widgets.h"
+#include "features/shared/warehouses/warehouse_dropdowns.h"
+#include "l10n/localizations.h"
 #include "order_delivery_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/theme/app_theme.h"
 
 using namespace testing;
 
@@ -126,6 +131,68 @@ private Q_SLOTS:
         QVERIFY(
             h->sent("DELETE", QStringLiteral("/deliveries/") + h->seeded.deliveryUid).isEmpty());
         QVERIFY(dialog->isVisible());
+        dialog->closeWithoutResult();
+    }
+
+    // A marked line going onto the delivery is drawn marked, a line of the
+    // delivery that is unmarked in the removal colour, and a marked line
+    // already on the delivery plain.
+    void rowsAreColouredByWhatSavingDoes()
+    {
+        auto *dialog = openDialog(h->seeded.deliveryUid, std::nullopt);
+        auto background = [dialog](const QString &uid) -> QColor {
+            const QString name = dialog->cubit()->state().getItem(uid)->item.name;
+            for (auto *row : dialog->findChildren<GlobalItemsActionDialogActionItemWidget *>()) {
+                if (row->isVisible() && row->listItem()->accessibleName() == name)
+                    return row->listItem()->background();
+            }
+            return {};
+        };
+        const QColor plain = themeColors().surface;
+        QTRY_COMPARE(background(h->seeded.onDelivery), plain);
+        QCOMPARE(background(h->seeded.first), plain);
+        await(dialog->cubit()->onItemSelectionToggled(h->seeded.first));
+        QTRY_COMPARE(background(h->seeded.first), listItemSelectedColor());
+        await(dialog->cubit()->onItemSelectionToggled(h->seeded.onDelivery));
+        QTRY_COMPARE(background(h->seeded.onDelivery),
+            GlobalItemsActionDialogActionItemWidget::alertColor());
+        dialog->closeWithoutResult();
+    }
+
+    // A selected line's warehouse choice lists the warehouses with the
+    // product's stock, read once per product however often the rows are
+    // drawn again.
+    void aLineChoosesAmongWarehousesWithItsStock()
+    {
+        // A product the demo catalogue keeps stock of.
+        for (auto &item : h->bookOrder().items) {
+            if (item.orderItemUid == h->seeded.first)
+                item.productUid = QStringLiteral("demo-product-bergans-letto-jakke");
+        }
+        auto *dialog = openDialog(std::nullopt, h->seeded.first);
+        const QString name = dialog->cubit()->state().getItem(h->seeded.first)->item.name;
+        auto stockDropdown = [dialog, name]() -> WarehouseDropdown * {
+            for (auto *widget : dialog->findChildren<QWidget *>()) {
+                if (widget->isVisible()
+                    && widget->accessibleName() == t().warehouse() + u' ' + name)
+                    return dynamic_cast<WarehouseDropdown *>(widget);
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(stockDropdown());
+        const QList<WarehouseStockDetails> rows = stockDropdown()->items();
+        QVERIFY(std::any_of(rows.begin(), rows.end(),
+            [](const WarehouseStockDetails &row) { return row.quantityStock > 0; }));
+        const qsizetype asked = h->sent("POST", QStringLiteral("/products/stock")).size();
+        QVERIFY(asked > 0);
+        await(dialog->cubit()->onItemSelectionToggled(h->seeded.second));
+        QTRY_VERIFY(stockDropdown());
+        // Only the newly selected line's product was asked for.
+        QTRY_COMPARE(h->sent("POST", QStringLiteral("/products/stock")).size(), asked * 2);
+        await(dialog->cubit()->onItemSelectionToggled(h->seeded.second));
+        await(dialog->cubit()->onItemSelectionToggled(h->seeded.second));
+        QTest::qWait(100);
+        QCOMPARE(h->sent("POST", QStringLiteral("/products/stock")).size(), asked * 2);
         dialog->closeWithoutResult();
     }
 

@@ -39,7 +39,12 @@ Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderDeliveryDialog>> self)
     Dialog::Args args;
     args.title = QString(); // until loaded
     args.topBuilder = topArea;
-    args.listBuilder = [](Dialog::Context &context) { return orderDeliveryTable(context); };
+    args.listBuilder = [self](Dialog::Context &context) {
+        if (!*self)
+            return orderDeliveryTable(context);
+        const OrderDeliveryDialogRepositories &r = (*self)->repositories();
+        return orderDeliveryTable(context, WarehouseRepositories { r.warehouses, r.stock });
+    };
     args.rightSectionBuilder = [self](Dialog::Context &context, const OrderDeliveryState &state,
                                    Dialog::Submit submit) -> QWidget * {
         if (!*self)
