@@ -25,7 +25,7 @@ QLabel *text(const QString &value, bool bold)
     auto *label = new QLabel(value);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    setTextStyle(label, bold ? TextStyleRole::labelLarge : TextStyleRole::bodyMedium);
+    setTextStyle(label, bold ? TextStyleRole::titleSmall : TextStyleRole::bodyMedium);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -52,7 +52,8 @@ OrderDeliveryListTileBodyWidget::OrderDeliveryListTileBodyWidget(
     if (const QList<QString> skus = delivery.productSkus(); !skus.isEmpty())
         lines.append({ t().productsOnDelivery(), skus.join(QStringLiteral(", ")) });
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
+    // The tile's own padding is made for one line of text.
+    grid->setContentsMargins(0, 10, 0, 10);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < lines.size(); ++i) {
