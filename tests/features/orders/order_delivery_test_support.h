@@ -59,6 +59,15 @@ struct DeliveryHarness : OrdersHarness {
         }();
         return cubit;
     }
+    // An existing delivery loads its timeslots after the loading: waited
+    // for, so that a test counting requests counts only its own.
+    static void timeslotsAnswered(const OrderDeliveryCubit &cubit)
+    {
+        QTRY_VERIFY(!cubit.state().providerTimeslots.isIdle()
+            && !cubit.state().providerTimeslots.isInProgress()
+            && !cubit.state().availableTimeslots.isIdle()
+            && !cubit.state().availableTimeslots.isInProgress());
+    }
     void setCentralWarehouse(const QString &uid)
     {
         wire::TenantExtensionResponseSchema extension;

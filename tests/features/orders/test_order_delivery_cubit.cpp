@@ -469,6 +469,7 @@ private Q_SLOTS:
     {
         const standin::DeliveryDemoOrder &o = h->seeded;
         auto cubit = h->loaded(o.deliveryUid);
+        DeliveryHarness::timeslotsAnswered(*cubit);
         await(cubit->onItemSelectionToggled(o.onDelivery));
         await(cubit->onItemSelectionToggled(o.first));
         const qsizetype from = h->backend().requests().size();
@@ -494,6 +495,7 @@ private Q_SLOTS:
     {
         const standin::DeliveryDemoOrder &o = h->seeded;
         auto cubit = h->loaded(o.deliveryUid);
+        DeliveryHarness::timeslotsAnswered(*cubit);
         // The lookup hands back no service: the carry-in line is no longer wanted.
         OrderDeliveryOptionsLookupResult result;
         result.deliveryDate = cubit->state().formData.deliveryDate;
