@@ -115,10 +115,11 @@ void registerDeliveryOptionsDemo(Backend &backend)
     // and the bookings follow the day of the month.
     on("GET", timeslots + QStringLiteral("/available"),
         [](const Request &request, const PathParams &p) {
+            // The instants arrive percent-encoded ("%3A" for the colons).
             const auto from = wire::DateTime::parse(
-                request.query.queryItemValue(QStringLiteral("fromDateTime")));
-            const auto to
-                = wire::DateTime::parse(request.query.queryItemValue(QStringLiteral("toDateTime")));
+                request.query.queryItemValue(QStringLiteral("fromDateTime"), QUrl::FullyDecoded));
+            const auto to = wire::DateTime::parse(
+                request.query.queryItemValue(QStringLiteral("toDateTime"), QUrl::FullyDecoded));
             if (!from || !to)
                 return Reply::error(
                     400, QStringLiteral("ErrInvalidPeriod"), QStringLiteral("Ugyldig periode"));

@@ -13,6 +13,7 @@
 #include "features/orders/ui_functions/order_search_entries.h"
 #include "features/payment/bridge/payex_repository.h"
 #include "features/payment/entry/payment_entry.h"
+#include "features/sale/dialogs/existing_deliveries_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
 #include "features/till/till_cubit.h"
@@ -75,8 +76,9 @@ QCoro::Task<std::optional<Order>> openDelivery(QPointer<QWidget> context,
             r.timeslotRepository(), r.stockRepository(), r.countryRepository() });
 }
 
-// The sale's delivery actions name no line: the one marked line (its
-// delivery when it is on one) or, without one, a new delivery of the order.
+// The sale's delivery actions name no line: the one marked line opens its
+// delivery when it is on one; otherwise an order with deliveries asks which
+// one (or a new one), and an order without any gets a new delivery.
 QCoro::Task<bool> openSaleDelivery(QPointer<QWidget> context)
 {
     AppSession *session = AppMenuItems::session();
@@ -91,6 +93,16 @@ QCoro::Task<bool> openSaleDelivery(QPointer<QWidget> context)
         line = marked.first().orderItemUid;
         if (!marked.first().deliveryUid.isEmpty())
             delivery = marked.first().deliveryUid;
+    }
+    if (!delivery) {
+        if (const auto existing = sale->state().deliveriesWithDeliveryAddress();
+            !existing.isEmpty()) {
+            const std::optional<ExistingDeliveriesDialogResult> chosen
+                = co_await ExistingDeliveriesDialog::open(context, existing);
+            if (!chosen || !context || !sale)
+                co_return false;
+            delivery = chosen->deliveryUid;
+        }
     }
     const std::optional<Order> saved = co_await openDelivery(context, delivery, line, order);
     if (!saved || !sale)
@@ -174,9 +186,8 @@ void installOrderSaleNeighbours()
     });
     for (const SaleNeighbour which : { SaleNeighbour::orderSearchParked,
              SaleNeighbour::orderSearchConfirmed, SaleNeighbour::orderSearchSettled })
-        setSaleNeighbour(which, [which](QWidget *context) {
-            return openSearch(which, QPointer<QWidget>(context));
-        });
+        setSaleNeighbour(which,
+            [which](QWidget *context) { return openSearch(which, QPointer<QWidget>(context)); });
 }
 
 namespace MenuEntryActions {

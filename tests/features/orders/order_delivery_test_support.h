@@ -59,6 +59,15 @@ struct DeliveryHarness : OrdersHarness {
         }();
         return cubit;
     }
+    // An existing delivery loads its timeslots after the loading: waited
+    // for, so that a test counting requests counts only its own.
+    static void timeslotsAnswered(const OrderDeliveryCubit &cubit)
+    {
+        QTRY_VERIFY(!cubit.state().providerTimeslots.isIdle()
+            && !cubit.state().providerTimeslots.isInProgress()
+            && !cubit.state().availableTimeslots.isIdle()
+            && !cubit.state().availableTimeslots.isInProgress());
+    }
     void setCentralWarehouse(const QString &uid)
     {
         wire::TenantExtensionResponseSchema extension;
@@ -74,9 +83,9 @@ struct DeliveryHarness : OrdersHarness {
         QJsonObject info
             = QJsonDocument::fromJson(standin::Backend::fixture(QStringLiteral("device_info")))
                   .object();
-        QJsonObject store = info.value(QStringLiteral("store")).toObject();
+        QJsonObject store = info.value(QStringLiteral("storeInfo")).toObject();
         store.insert(QStringLiteral("defaultDeliveryWarehouseUid"), uid);
-        info.insert(QStringLiteral("store"), store);
+        info.insert(QStringLiteral("storeInfo"), store);
         await(DeviceManager::instance().setDeviceInfo(
             wire::DeviceInfoResponseSchema::fromJson(info)));
     }

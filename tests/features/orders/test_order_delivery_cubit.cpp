@@ -97,7 +97,6 @@ private Q_SLOTS:
     }
     void loading()
     {
-        QSKIP("Not passing yet: Compared values are not the same");
         QFETCH(bool, editing);
         QFETCH(QString, fromLine);
         QFETCH(bool, central);
@@ -271,7 +270,6 @@ private Q_SLOTS:
 
     void aProviderChangeClearsTheTimeslotButKeepsDateAndWindow()
     {
-        QSKIP("Not passing yet: 'cubit->state().availableTimeslots.isComplete()' returned FALSE. ()");
         auto cubit = h->loaded(h->seeded.deliveryUid);
         QTRY_VERIFY(cubit->state().availableTimeslots.isComplete());
         const auto before = cubit->state().formData;
@@ -327,7 +325,6 @@ private Q_SLOTS:
 
     void aClearedDateClearsTheTimeslotAndRequestsNothing()
     {
-        QSKIP("Not passing yet: 'cubit->state().availableTimeslots.isComplete()' returned FALSE. ()");
         auto cubit = h->loaded(h->seeded.deliveryUid);
         QTRY_VERIFY(cubit->state().availableTimeslots.isComplete());
         const qsizetype asked = timeslotRequests(true).size();
@@ -472,6 +469,7 @@ private Q_SLOTS:
     {
         const standin::DeliveryDemoOrder &o = h->seeded;
         auto cubit = h->loaded(o.deliveryUid);
+        DeliveryHarness::timeslotsAnswered(*cubit);
         await(cubit->onItemSelectionToggled(o.onDelivery));
         await(cubit->onItemSelectionToggled(o.first));
         const qsizetype from = h->backend().requests().size();
@@ -497,6 +495,7 @@ private Q_SLOTS:
     {
         const standin::DeliveryDemoOrder &o = h->seeded;
         auto cubit = h->loaded(o.deliveryUid);
+        DeliveryHarness::timeslotsAnswered(*cubit);
         // The lookup hands back no service: the carry-in line is no longer wanted.
         OrderDeliveryOptionsLookupResult result;
         result.deliveryDate = cubit->state().formData.deliveryDate;
@@ -551,7 +550,6 @@ private Q_SLOTS:
 
     void aLateAnswerForAnEarlierDateDoesNotReplaceTheList()
     {
-        QSKIP("Not passing yet: 'cubit->state().availableTimeslots.isComplete()' returned FALSE. ()");
         auto cubit = h->loaded();
         const auto pairs = *cubit->state().deliveryProviders.data;
         const auto home = std::find_if(pairs.begin(), pairs.end(), [](const auto &p) {

@@ -7,9 +7,14 @@
 #include "data/repository/stock_repository.h"
 #include "features/orders/order_delivery/order_delivery_dialog.h"
 #include "features/orders/order_delivery/order_delivery_options_lookup_dialog.h"
+#include "features/paging/global_list_item.h"
+#include "features/shared/items_action/global_items_action_dialog_widgets.h"
+#include "features/shared/warehouses/warehouse_dropdowns.h"
+#include "l10n/localizations.h"
 #include "order_delivery_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/theme/app_theme.h"
 
 using namespace testing;
 
@@ -19,6 +24,7 @@ class TestOrderDeliveryDialog : public QObject {
 private:
     std::unique_ptr<DeliveryHarness> h;
     std::unique_ptr<CountryRepository> countries;
+    QPointer<OrderDeliveryDialog> m_dialog;
 
     OrderDeliveryDialog *openDialog(
         std::optional<QString> deliveryUid, std::optional<QString> orderItemUid)
@@ -28,17 +34,26 @@ private:
                 { h->orders, h->deliveries, h->warehouses, h->timeslots, h->stock, *countries },
                 h->window.get());
         dialog->QDialog::open();
-        QApplication::setActiveWindow(dialog);
         [&] { QTRY_VERIFY(dialog->cubit()->state().initStatus.isComplete()); }();
-        [&] {
-            QTRY_VERIFY(
-                QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()));
-        }();
+        [&] { QTRY_VERIFY(focused(dialog)); }();
+        // Made active once shown with its content: the offscreen platform
+        // leaves the opener's window active, and the key router only
+        // routes keys that reach the application's focus widget.
+        QApplication::setActiveWindow(dialog);
+        [&] { QTRY_COMPARE(QApplication::focusWidget(), focused(dialog)); }();
+        m_dialog = dialog;
         return dialog;
     }
-    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    // The dialog's own focus widget, once it is shown.
+    static QWidget *focused(QWidget *dialog)
     {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        QWidget *widget = dialog->focusWidget();
+        return widget && widget->isVisible() ? widget : nullptr;
+    }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = focused(m_dialog) ? focused(m_dialog) : m_dialog.data();
+        QTest::keyClick(target, Qt::Key(key), modifiers);
     }
     template <class T> static T *topLevel()
     {
@@ -67,25 +82,21 @@ private Q_SLOTS:
 
     void markingAllMovesOnToTheAddress()
     {
-        QSKIP("Not passing yet: 'QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget())' ");
         auto *dialog = openDialog(std::nullopt, std::nullopt);
         press(Qt::Key_A, Qt::ControlModifier);
         QTRY_VERIFY(dialog->cubit()->state().isAllSelected());
-        QTRY_VERIFY(section(dialog)->isAncestorOf(QApplication::focusWidget()));
-        QCOMPARE(QApplication::focusWidget()->window(), dialog);
+        QTRY_VERIFY(section(dialog)->isAncestorOf(focused(dialog)));
         auto *address = dialog->findChild<QWidget *>(QStringLiteral("orderDeliveryAddress"));
         QVERIFY(address);
-        QVERIFY(address == QApplication::focusWidget()
-            || address->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(address == focused(dialog) || address->isAncestorOf(focused(dialog)));
         // Left goes back into the rows.
         press(Qt::Key_Left);
-        QTRY_VERIFY(!section(dialog)->isAncestorOf(QApplication::focusWidget()));
+        QTRY_VERIFY(focused(dialog) && !section(dialog)->isAncestorOf(focused(dialog)));
         dialog->closeWithoutResult();
     }
 
     void theLookupKeyWorksOnlyWhileALookupMayRun()
     {
-        QSKIP("Not passing yet: 'QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget())' ");
         auto *dialog = openDialog(std::nullopt, std::nullopt);
         // Nothing selected: no lookup.
         press(Qt::Key_F, Qt::ControlModifier);
@@ -102,7 +113,6 @@ private Q_SLOTS:
 
     void theDeleteKeyAsksFirst()
     {
-        QSKIP("Not passing yet: 'QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget())' ");
         auto *fresh = openDialog(std::nullopt, h->seeded.first);
         press(Qt::Key_X, Qt::ControlModifier);
         QTest::qWait(50);
@@ -113,8 +123,10 @@ private Q_SLOTS:
         auto *dialog = openDialog(h->seeded.deliveryUid, std::nullopt);
         press(Qt::Key_X, Qt::ControlModifier);
         QTRY_VERIFY(topLevel<GlobalConfirmDialog>());
-        QApplication::setActiveWindow(topLevel<GlobalConfirmDialog>());
-        QTest::keyClick(topLevel<GlobalConfirmDialog>(), Qt::Key_Escape);
+        QPointer<GlobalConfirmDialog> confirm = topLevel<GlobalConfirmDialog>();
+        QApplication::setActiveWindow(confirm);
+        QTRY_VERIFY(focused(confirm) && QApplication::focusWidget() == focused(confirm));
+        QTest::keyClick(focused(confirm), Qt::Key_Escape);
         QTRY_VERIFY(!topLevel<GlobalConfirmDialog>());
         QVERIFY(
             h->sent("DELETE", QStringLiteral("/deliveries/") + h->seeded.deliveryUid).isEmpty());
@@ -122,9 +134,70 @@ private Q_SLOTS:
         dialog->closeWithoutResult();
     }
 
+    // A marked line going onto the delivery is drawn marked, a line of the
+    // delivery that is unmarked in the removal colour, and a marked line
+    // already on the delivery plain.
+    void rowsAreColouredByWhatSavingDoes()
+    {
+        auto *dialog = openDialog(h->seeded.deliveryUid, std::nullopt);
+        auto background = [dialog](const QString &uid) -> QColor {
+            const QString name = dialog->cubit()->state().getItem(uid)->item.name;
+            for (auto *row : dialog->findChildren<GlobalItemsActionDialogActionItemWidget *>()) {
+                if (row->isVisible() && row->listItem()->accessibleName() == name)
+                    return row->listItem()->background();
+            }
+            return {};
+        };
+        const QColor plain = themeColors().surface;
+        QTRY_COMPARE(background(h->seeded.onDelivery), plain);
+        QCOMPARE(background(h->seeded.first), plain);
+        await(dialog->cubit()->onItemSelectionToggled(h->seeded.first));
+        QTRY_COMPARE(background(h->seeded.first), listItemSelectedColor());
+        await(dialog->cubit()->onItemSelectionToggled(h->seeded.onDelivery));
+        QTRY_COMPARE(background(h->seeded.onDelivery),
+            GlobalItemsActionDialogActionItemWidget::alertColor());
+        dialog->closeWithoutResult();
+    }
+
+    // A selected line's warehouse choice lists the warehouses with the
+    // product's stock, read once per product however often the rows are
+    // drawn again.
+    void aLineChoosesAmongWarehousesWithItsStock()
+    {
+        // A product the demo catalogue keeps stock of.
+        for (auto &item : h->bookOrder().items) {
+            if (item.orderItemUid == h->seeded.first)
+                item.productUid = QStringLiteral("demo-product-bergans-letto-jakke");
+        }
+        auto *dialog = openDialog(std::nullopt, h->seeded.first);
+        const QString name = dialog->cubit()->state().getItem(h->seeded.first)->item.name;
+        auto stockDropdown = [dialog, name]() -> WarehouseDropdown * {
+            for (auto *widget : dialog->findChildren<QWidget *>()) {
+                if (widget->isVisible()
+                    && widget->accessibleName() == t().warehouse() + u' ' + name)
+                    return dynamic_cast<WarehouseDropdown *>(widget);
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(stockDropdown());
+        const QList<WarehouseStockDetails> rows = stockDropdown()->items();
+        QVERIFY(std::any_of(rows.begin(), rows.end(),
+            [](const WarehouseStockDetails &row) { return row.quantityStock > 0; }));
+        const qsizetype asked = h->sent("POST", QStringLiteral("/products/stock")).size();
+        QVERIFY(asked > 0);
+        await(dialog->cubit()->onItemSelectionToggled(h->seeded.second));
+        QTRY_VERIFY(stockDropdown());
+        // Only the newly selected line's product was asked for.
+        QTRY_COMPARE(h->sent("POST", QStringLiteral("/products/stock")).size(), asked * 2);
+        await(dialog->cubit()->onItemSelectionToggled(h->seeded.second));
+        await(dialog->cubit()->onItemSelectionToggled(h->seeded.second));
+        QTest::qWait(100);
+        QCOMPARE(h->sent("POST", QStringLiteral("/products/stock")).size(), asked * 2);
+        dialog->closeWithoutResult();
+    }
+
     void savingClosesWithTheOrder()
     {
-        QSKIP("Not passing yet: 'QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget())' ");
         auto *dialog = openDialog(h->seeded.deliveryUid, std::nullopt);
         QVERIFY(dialog->cubit()->state().canSubmit());
         press(Qt::Key_Return, Qt::ControlModifier);

@@ -7,9 +7,11 @@
 #include "features/orders/order_delivery/timeslot_list_dialog.h"
 #include "features/paging/global_list_item.h"
 #include "order_delivery_test_support.h"
+#include "recording_request_log.h"
 #include "test_registry.h"
 
 #include <QLabel>
+#include <QUrl>
 
 using namespace testing;
 
@@ -24,13 +26,25 @@ private:
         return h->pathOf(
             QStringLiteral("/tenants/{t}/delivery-providers/{p}/methods/{m}/timeslots/available"));
     }
+    // Day requests the client has sent. Over plain HTTP/1.1 the network
+    // layer holds a seventh request to one host until one of its six
+    // connections is free, so the stand-in alone would never see all seven
+    // of a week while their answers are held.
     qsizetype dayRequests() const
     {
         qsizetype n = 0;
-        for (const auto &r : h->backend().requests())
-            n += r.path.endsWith(QStringLiteral("/timeslots/available"));
+        for (const auto &r : m_log->requests)
+            n += r.uri.path().endsWith(QStringLiteral("/timeslots/available"));
         return n;
     }
+    qsizetype dayAnswers() const
+    {
+        qsizetype n = 0;
+        for (const auto &r : m_log->responses)
+            n += QUrl(r.url).path().endsWith(QStringLiteral("/timeslots/available"));
+        return n;
+    }
+    RecordingRequestLog *m_log = nullptr;
     TimeslotListDialog *openDialog(std::optional<SelectedTimeslot> selected = std::nullopt)
     {
         auto *dialog = new TimeslotListDialog(h->timeslots,
@@ -49,12 +63,20 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { h = std::make_unique<DeliveryHarness>(); }
-    void cleanup() { h.reset(); }
+    void init()
+    {
+        h = std::make_unique<DeliveryHarness>();
+        m_log = RecordingRequestLog::install();
+    }
+    void cleanup()
+    {
+        RecordingRequestLog::uninstall();
+        m_log = nullptr;
+        h.reset();
+    }
 
     void theSevenDaysAreAskedTogether()
     {
-        QSKIP("Not passing yet: Compared values are not the same");
         h->backend().setOverride("GET", availablePattern(), { .held = true });
         ListTimeslotsCubit cubit(h->timeslots);
         const QDateTime monday = localStartOfWeek(localNow());
@@ -62,7 +84,9 @@ private Q_SLOTS:
             cubit.loadTimeslotsForWeek(QString::fromLatin1(standin::kDemoMethodHome),
                 QString::fromLatin1(standin::kDemoProviderPost), monday));
         QTRY_COMPARE(dayRequests(), qsizetype(7));
+        QCOMPARE(dayAnswers(), qsizetype(0));
         QVERIFY(cubit.state().timeslots.isInProgress());
+        h->backend().clearOverrides();
         h->backend().releaseHeld();
         QTRY_VERIFY(cubit.state().timeslots.isComplete());
         const TimeslotsByDay &week = *cubit.state().timeslots.data;
@@ -96,7 +120,6 @@ private Q_SLOTS:
     }
     void timeslotsBegunBeforeTheCurrentMinuteAreHidden()
     {
-        QSKIP("Not passing yet: 'dialog->cubit()->state().timeslots.isComplete()' returned FALSE. ()");
         QFETCH(QTime, now);
         QFETCH(QStringList, today);
         h->clock.set(QDateTime(DeliveryHarness::today(), now));
@@ -111,7 +134,6 @@ private Q_SLOTS:
 
     void theCurrentWeekHasNoWeekBefore()
     {
-        QSKIP("Not passing yet: 'dialog->cubit()->state().timeslots.isComplete()' returned FALSE. ()");
         auto *dialog = openDialog();
         QTRY_VERIFY(dialog->cubit()->state().timeslots.isComplete());
         const QDateTime current = dialog->list()->selectedWeekStart();
@@ -135,7 +157,6 @@ private Q_SLOTS:
 
     void aLaterSelectionOpensOnItsWeekWithItsRowFocused()
     {
-        QSKIP("Not passing yet: 'dialog->cubit()->state().timeslots.isComplete()' returned FALSE. ()");
         const QDateTime later(DeliveryHarness::today().addDays(15), QTime(0, 0)); // a Thursday
         DeliveryProviderMethodTimeslotResponseSchema evening;
         evening.deliveryProviderMethodTimeslotUid
@@ -186,9 +207,9 @@ private Q_SLOTS:
 
     void aLateAnswerForAnEarlierWeekIsDropped()
     {
-        QSKIP("Not passing yet: Compared values are not the same");
         ListTimeslotsCubit cubit(h->timeslots);
         const QDateTime monday = localStartOfWeek(localNow());
+        const qsizetype servedBefore = h->backend().requests().size();
         h->backend().setOverride("GET", availablePattern(), { .held = true, .times = 7 });
         startFlow(&cubit,
             cubit.loadTimeslotsForWeek(QString::fromLatin1(standin::kDemoMethodHome),
@@ -197,9 +218,17 @@ private Q_SLOTS:
         startFlow(&cubit,
             cubit.loadTimeslotsForWeek(QString::fromLatin1(standin::kDemoMethodHome),
                 QString::fromLatin1(standin::kDemoProviderPost), monday.addDays(7)));
-        QTRY_VERIFY(cubit.state().timeslots.isComplete());
+        // Six of the first week's days are held at the stand-in, its seventh
+        // waits for a connection and is held when it gets there: the later
+        // week finishes first.
+        QTRY_COMPARE(h->backend().requests().size() - servedBefore, qsizetype(6));
         h->backend().releaseHeld();
-        QTest::qWait(200);
+        QTRY_VERIFY(cubit.state().timeslots.isComplete());
+        QCOMPARE(cubit.state().weekStart, monday.addDays(7));
+        QTRY_COMPARE(h->backend().requests().size() - servedBefore, qsizetype(14));
+        h->backend().releaseHeld();
+        QTRY_COMPARE(dayAnswers(), qsizetype(14));
+        QCoreApplication::processEvents();
         QCOMPARE(cubit.state().weekStart, monday.addDays(7));
         QCOMPARE(cubit.state().timeslots.data->firstKey(), monday.addDays(7));
     }

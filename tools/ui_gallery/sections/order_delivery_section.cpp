@@ -2,8 +2,9 @@
 // backend): a new delivery, an existing one with its timeslots, a method
 // whose option is looked up before and after the lookup, a selection that
 // mixes the central warehouse with another; the address choice, the lookup
-// with services, options, sub-options and errors, and the week view of
-// timeslots on the current and a later week.
+// with services, options, sub-options and errors, the week view of
+// timeslots on the current and a later week, the dialog loading and
+// failing to load, and the sale's choice among an order's deliveries.
 
 #include "gallery_sections.h"
 
@@ -20,6 +21,7 @@
 #include "features/orders/order_delivery/order_delivery_options_lookup_dialog.h"
 #include "features/orders/order_delivery/order_delivery_sections.h"
 #include "features/orders/order_delivery/timeslot_list_dialog.h"
+#include "features/sale/dialogs/existing_deliveries_dialog.h"
 #include "l10n/localizations.h"
 
 #include "wire/parties/extension_schemas.h"
@@ -119,7 +121,7 @@ Order galleryOrder()
     return order;
 }
 
-enum class Kind { fresh, existing, lookupBefore, lookupAfter, mixed };
+enum class Kind { fresh, existing, lookupBefore, lookupAfter, mixed, loading, failed };
 
 QWidget *deliveryDialog(Kind kind)
 {
@@ -165,6 +167,12 @@ QWidget *deliveryDialog(Kind kind)
     }
     state.allItems[0].inputDetails.selected = kind != Kind::fresh;
     switch (kind) {
+    case Kind::loading:
+        state.initStatus = AsyncState<>::inProgress();
+        break;
+    case Kind::failed:
+        state.initStatus = AsyncState<>::failed(QStringLiteral("Ordren 100043 finnes ikke"));
+        break;
     case Kind::fresh:
         break;
     case Kind::existing:
@@ -303,6 +311,31 @@ QWidget *addressOptions()
     return DeliveryAddressOptionsDialog::create(nullptr);
 }
 
+// The sale's choice between the order's deliveries and a new one.
+QWidget *existingDeliveries()
+{
+    const Order order = galleryOrder();
+    OrderDeliveryWithDetails home;
+    home.delivery.deliveryUid = QStringLiteral("d-1");
+    home.delivery.deliveryDate = QDateTime(localNow().date().addDays(2), QTime(0, 0));
+    home.delivery.shipping.deliveryAddress
+        = OrderDeliveryAddress { .address = QStringLiteral("Storgata 1"),
+              .city = QStringLiteral("Oslo"),
+              .postalCode = QStringLiteral("0150"),
+              .displayName = QStringLiteral("Kari Nordmann") };
+    home.delivery.orderItems = { order.items[0], order.items[1] };
+    home.deliveryProviderWithMethod
+        = pair(QStringLiteral("home"), QStringLiteral("Hjemlevering"), false);
+    OrderDeliveryWithDetails later = home;
+    later.delivery.deliveryUid = QStringLiteral("d-2");
+    later.delivery.deliveryDate = std::nullopt;
+    later.delivery.orderItems = { order.items[2] };
+    later.deliveryProviderWithMethod = std::nullopt;
+    auto *dialog = ExistingDeliveriesDialog::create(nullptr, { home, later });
+    dialog->resize(640, 620);
+    return dialog;
+}
+
 } // namespace
 
 QList<GallerySection> orderDeliveryGallerySections()
@@ -320,6 +353,12 @@ QList<GallerySection> orderDeliveryGallerySections()
             [] { return deliveryDialog(Kind::lookupAfter); } },
         { QStringLiteral("orders-delivery-mixed"), QStringLiteral("Mixed warehouses"),
             [] { return deliveryDialog(Kind::mixed); } },
+        { QStringLiteral("orders-delivery-loading"), QStringLiteral("Delivery loading"),
+            [] { return deliveryDialog(Kind::loading); } },
+        { QStringLiteral("orders-delivery-load-error"), QStringLiteral("Delivery not loaded"),
+            [] { return deliveryDialog(Kind::failed); } },
+        { QStringLiteral("orders-delivery-choose-existing"),
+            QStringLiteral("Existing deliveries or a new one"), existingDeliveries },
         { QStringLiteral("orders-delivery-address-options"),
             QStringLiteral("Delivery address from"), addressOptions },
         { QStringLiteral("orders-delivery-lookup-dialog"), QStringLiteral("Find delivery"),

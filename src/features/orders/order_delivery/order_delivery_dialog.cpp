@@ -34,17 +34,22 @@ QWidget *topArea(Dialog::Context &context, const OrderDeliveryState &state)
           } });
 }
 
-Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderDeliveryDialog>> self)
+// The builders run from the frame's constructor on (a preview's state is
+// loaded at once), before this dialog is made: they hold the repositories
+// themselves and reach the dialog only for its actions.
+Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderDeliveryDialog>> self,
+    OrderDeliveryDialogRepositories repositories)
 {
     Dialog::Args args;
     args.title = QString(); // until loaded
     args.topBuilder = topArea;
-    args.listBuilder = [](Dialog::Context &context) { return orderDeliveryTable(context); };
-    args.rightSectionBuilder = [self](Dialog::Context &context, const OrderDeliveryState &state,
-                                   Dialog::Submit submit) -> QWidget * {
-        if (!*self)
-            return new QWidget;
-        OrderDeliveryDialog *dialog = *self;
+    args.listBuilder = [repositories](Dialog::Context &context) {
+        return orderDeliveryTable(
+            context, WarehouseRepositories { repositories.warehouses, repositories.stock });
+    };
+    args.rightSectionBuilder
+        = [self, repositories](Dialog::Context &context, const OrderDeliveryState &state,
+              Dialog::Submit submit) -> QWidget * {
         return orderDeliveryRightSection(context, state,
             { .submit = std::move(submit),
                 .remove =
@@ -57,8 +62,8 @@ Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderDeliveryDialog>> self)
                         if (*self)
                             (*self)->findDeliveryOption();
                     },
-                .countries = &dialog->repositories().countries,
-                .timeslots = &dialog->repositories().timeslots });
+                .countries = &repositories.countries,
+                .timeslots = &repositories.timeslots });
     };
     return args;
 }
@@ -119,8 +124,8 @@ OrderDeliveryDialog::OrderDeliveryDialog(
 OrderDeliveryDialog::OrderDeliveryDialog(OrderDeliveryCubit *holder,
     OrderDeliveryDialogRepositories repositories, QWidget *parent,
     std::shared_ptr<QPointer<OrderDeliveryDialog>> self)
-    : GlobalItemsActionDialog(
-        holder, { repositories.warehouses, repositories.stock }, dialogArgs(self), parent)
+    : GlobalItemsActionDialog(holder, { repositories.warehouses, repositories.stock },
+        dialogArgs(self, repositories), parent)
     , m_repositories(repositories)
 {
     *self = this;
@@ -177,6 +182,8 @@ void OrderDeliveryDialog::onCubitState(
             label->setFullText(title);
     }
     setWindowTitle(title);
+    // Named for the screen reader while loading too, before the title is known.
+    setAccessibleName(title.isEmpty() ? t().delivery() : title);
     auto follow = [this, &current](
                       const AsyncState<> &was, const AsyncState<> &now, const QString &success) {
         if (was.status == now.status)

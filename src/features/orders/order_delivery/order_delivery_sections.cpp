@@ -9,6 +9,7 @@
 #include "features/sale/sale_neighbours.h"
 #include "features/shared/address/address_form_widget.h"
 #include "features/shared/device_context.h"
+#include "features/shared/warehouses/warehouse_dropdowns.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/dropdowns/domain_dropdowns.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,8 +92,123 @@ QWidget *productCell(const OrderDeliveryState &state, const OrderDeliveryActionI
     return cell;
 }
 
-QWidget *warehouseCell(
-    Context &context, const OrderDeliveryState &state, const OrderDeliveryActionItem &row)
+// The stock of each product in the warehouses the store may reserve from,
+// loaded once per product for as long as the dialog stands: the rows are
+// made anew with every state.
+class RowStockCache : public QObject {
+public:
+    RowStockCache(WarehouseRepositories repositories, QObject *parent)
+        : QObject(parent)
+        , m_repositories(repositories)
+    {
+        setObjectName(QStringLiteral("orderDeliveryStockCache"));
+    }
+
+    SelectWarehouseWithAccessCubit *of(const OrderItem &line, const QString &storeUid)
+    {
+        const QString key = line.productUid + u'/' + QString::number(int(line.productType));
+        auto found = m_cubits.find(key);
+        if (found != m_cubits.end() && *found)
+            return *found;
+        auto *cubit = new SelectWarehouseWithAccessCubit(m_repositories,
+            { .accessRole = WarehouseAccessRoleENUM::reserve,
+                .productType = line.productType,
+                .productUid = line.productUid,
+                .storeUid = storeUid },
+            this);
+        m_cubits.insert(key, cubit);
+        return cubit;
+    }
+
+private:
+    WarehouseRepositories m_repositories;
+    QHash<QString, QPointer<SelectWarehouseWithAccessCubit>> m_cubits;
+};
+
+RowStockCache *stockCache(Context &context, const WarehouseRepositories &repositories)
+{
+    if (auto *found = context.dialog->findChild<QObject *>(
+            QStringLiteral("orderDeliveryStockCache"), Qt::FindDirectChildrenOnly))
+        return static_cast<RowStockCache *>(found);
+    return new RowStockCache(repositories, context.dialog);
+}
+
+// A row's warehouse choice: the warehouses with the product's stock once
+// loaded, the plain list of reserve warehouses until then (or when the
+// stock cannot be read).
+class RowWarehouseDropdown : public QWidget {
+public:
+    using OnChosen = std::function<void(const WarehouseInfo &)>;
+
+    RowWarehouseDropdown(SelectWarehouseWithAccessCubit *stock, QList<WarehouseAccess> accesses,
+        std::optional<QString> selectedUid, QString name, OnChosen onChosen)
+        : m_stock(stock)
+        , m_accesses(std::move(accesses))
+        , m_selectedUid(std::move(selectedUid))
+        , m_name(std::move(name))
+        , m_onChosen(std::move(onChosen))
+    {
+        m_column = new QVBoxLayout(this);
+        m_column->setContentsMargins(0, 0, 0, 0);
+        if (m_stock)
+            m_stock->listen(this, [this](const auto &previous, const auto &current) {
+                if (previous.warehouseStockListDeviceStore != current.warehouseStockListDeviceStore
+                    || previous.warehouseStockListOtherStores
+                        != current.warehouseStockListOtherStores)
+                    rebuild();
+            });
+        rebuild();
+    }
+
+    QWidget *dropdown() const { return m_dropdown; }
+
+private:
+    void rebuild()
+    {
+        if (m_dropdown) {
+            m_dropdown->hide();
+            m_dropdown->deleteLater();
+        }
+        const OnChosen chosen = m_onChosen;
+        if (m_stock && m_stock->state().warehouseStockListDeviceStore.isComplete()) {
+            m_dropdown = makeWarehouseWithStockDetailsDropdown({
+                .variant = DropdownVariant::filled,
+                .items = m_stock->state().warehouseStockListCombined(),
+                .selectedWarehouseUid = m_selectedUid,
+                .productUid = m_stock->args().productUid,
+                .onChanged =
+                    [chosen](const std::optional<WarehouseStockDetails> &picked) {
+                        if (picked)
+                            chosen(WarehouseInfo { picked->warehouseName, picked->warehouseUid });
+                    },
+            });
+        } else {
+            m_dropdown = warehouseAccessDropdown({
+                .accesses = m_accesses,
+                .selectedWarehouseUid = m_selectedUid,
+                .onChanged =
+                    [chosen](const std::optional<WarehouseAccess> &picked) {
+                        if (picked)
+                            chosen(WarehouseInfo { picked->warehouseName, picked->warehouseUid });
+                    },
+            });
+        }
+        m_dropdown->setFocusPolicy(Qt::NoFocus);
+        m_dropdown->setAccessibleName(m_name);
+        m_column->addWidget(m_dropdown);
+    }
+
+    QPointer<SelectWarehouseWithAccessCubit> m_stock;
+    QList<WarehouseAccess> m_accesses;
+    std::optional<QString> m_selectedUid;
+    QString m_name;
+    OnChosen m_onChosen;
+    QVBoxLayout *m_column = nullptr;
+    QPointer<QWidget> m_dropdown;
+};
+
+QWidget *warehouseCell(Context &context, const OrderDeliveryState &state,
+    const OrderDeliveryActionItem &row, const WarehouseRepositories *repositories)
 {
     const auto &chosen = row.inputDetails.warehouseInfo;
     if (!row.isSelected() || isReservedOnPurchase(row.item)) {
@@ -102,26 +219,22 @@ QWidget *warehouseCell(
     }
     if (state.useDeliveryOptionsLookup())
         return plain(chosen ? chosen->warehouseName : t().warehouse());
-    auto *dropdown = warehouseAccessDropdown({
-        .accesses = state.warehouses.data.value_or(QList<WarehouseAccess> {}),
-        .selectedWarehouseUid
-        = chosen ? std::optional<QString>(chosen->warehouseUid) : std::nullopt,
-        .onChanged =
-            [cubit = QPointer<OrderDeliveryCubit>(context.cubit), uid = row.itemUid()](
-                const std::optional<WarehouseAccess> &picked) {
-                if (cubit && picked)
-                    startFlow(cubit,
-                        cubit->onItemChanged(uid,
-                            { std::nullopt,
-                                WarehouseInfo { picked->warehouseName, picked->warehouseUid } }));
-            },
-    });
-    dropdown->setFocusPolicy(Qt::NoFocus);
-    dropdown->setAccessibleName(t().warehouse() + u' ' + row.item.name);
-    return dropdown;
+    SelectWarehouseWithAccessCubit *stock = repositories
+        ? stockCache(context, *repositories)->of(row.item, context.cubit->openedOrder().storeUid)
+        : nullptr;
+    return new RowWarehouseDropdown(stock,
+        state.warehouses.data.value_or(QList<WarehouseAccess> {}),
+        chosen ? std::optional<QString>(chosen->warehouseUid) : std::nullopt,
+        t().warehouse() + u' ' + row.item.name,
+        [cubit = QPointer<OrderDeliveryCubit>(context.cubit), uid = row.itemUid()](
+            const WarehouseInfo &picked) {
+            if (cubit)
+                startFlow(cubit, cubit->onItemChanged(uid, { std::nullopt, picked }));
+        });
 }
 
-QWidget *rowBody(Context &context, const OrderDeliveryActionItem &row)
+QWidget *rowBody(
+    Context &context, const OrderDeliveryActionItem &row, const WarehouseRepositories *repositories)
 {
     const OrderDeliveryState &state = context.cubit->state();
     auto *cells = new ListBodyColumns;
@@ -132,7 +245,7 @@ QWidget *rowBody(Context &context, const OrderDeliveryActionItem &row)
     quantity->setAlignment(Qt::AlignCenter);
     cells->add(quantity, kQuantity);
     cells->add(productCell(state, row), kProduct);
-    cells->add(warehouseCell(context, state, row), kWarehouse);
+    cells->add(warehouseCell(context, state, row, repositories), kWarehouse);
     return cells;
 }
 
@@ -514,15 +627,22 @@ QString deliveryAddressName(const OrderDeliveryAddress &address)
     return address.companyName;
 }
 
-QWidget *orderDeliveryTable(Context &context)
+QWidget *orderDeliveryTable(Context &context, std::optional<WarehouseRepositories> stock)
 {
     auto *rows = new Rows(context,
         {
             .header = tableHeader(context),
             .rowBuilder =
-                [](Context &c, const OrderDeliveryActionItem &row) {
-                    return Rows::rowWidget(c, row, rowBody(c, row),
-                        { .isAlert = row.isUnselected() == std::optional<bool>(true),
+                [stock](Context &c, const OrderDeliveryActionItem &row) {
+                    // Coloured by what saving does: marked for a line to be
+                    // added, alert for one to be taken off; a marked line
+                    // already on the delivery stays as it is.
+                    const std::optional<bool> unselected = row.isUnselected();
+                    return Rows::rowWidget(c, row, rowBody(c, row, stock ? &*stock : nullptr),
+                        { .isAlert = unselected == std::optional<bool>(true),
+                            .selectedColor = unselected == std::optional<bool>(false)
+                                ? std::optional<QColor>(themeColors().surface)
+                                : std::nullopt,
                             .accessibleName = row.item.name });
                 },
         });

@@ -7,6 +7,7 @@
 
 #include "features/orders/order_delivery/order_delivery_cubit.h"
 #include "features/shared/items_action/global_items_action_dialog.h"
+#include "features/shared/warehouses/select_warehouse_with_access_cubit.h"
 
 #include <QCoroTask>
 
@@ -18,7 +19,10 @@ class TimeslotRepository;
 
 using OrderDeliveryDialogContext = GlobalItemsActionDialog<OrderDeliveryCubit>::Context;
 
-QWidget *orderDeliveryTable(OrderDeliveryDialogContext &context);
+// With the repositories each row's warehouse choice shows the product's
+// stock in every warehouse.
+QWidget *orderDeliveryTable(
+    OrderDeliveryDialogContext &context, std::optional<WarehouseRepositories> stock = std::nullopt);
 
 struct OrderDeliveryRightSectionActions {
     std::function<void()> submit = {};

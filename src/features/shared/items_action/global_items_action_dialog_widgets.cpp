@@ -53,7 +53,7 @@ GlobalItemsActionDialogActionItemWidget::GlobalItemsActionDialogActionItemWidget
     row.selectable = true;
     row.selectionLocked = !m_args.isAllowed;
     row.checkboxGap = 12;
-    row.selectedColor = listItemSelectedColor();
+    row.selectedColor = m_args.selectedColor.value_or(listItemSelectedColor());
     row.onSelect = [this] { select(); };
     row.warning = m_args.isWarning;
     row.warningColor = warningColor();

@@ -4,6 +4,7 @@
 // the key-hint line under the rows, the action row, and the summary at the
 // top with its hide-finished toggle.
 
+#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -50,6 +51,8 @@ public:
         bool isFinished = false;
         bool isWarning = false;
         bool isHighlighted = false;
+        // The colour of a marked row when it is not the usual mark colour.
+        std::optional<QColor> selectedColor = {};
         ItemsActionFocusNode *focusNode = nullptr; // none for a finished row
         std::function<void()> onFocused = {};
         std::function<void()> onFocusNext = {};
