@@ -246,11 +246,11 @@ private Q_SLOTS:
         QVERIFY(!run.page("settlementPrintReceipt"));
         QTRY_VERIFY_WITH_TIMEOUT(run.shows("paymentMethodsView"), 4000);
         QVERIFY(!run.answer->done);
-        // The tile now offers what is left.
+        // The tile now offers what is left. The partial view held the keys
+        // until it went: wait for the tile's field to take them.
         run.refocus();
-        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr);
         auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY(field);
         QCOMPARE(field->text(), QStringLiteral("198"));
     }
 
