@@ -19,6 +19,8 @@ namespace {
 const QString kTenantUserUid = QStringLiteral("demo-user-1001");
 const QString kTenantUserName = QStringLiteral("Demo Manager");
 const QString kTillUid = QStringLiteral("demo-till-1");
+// The largest cash payment Norwegian law allows, in hundredths.
+constexpr qint64 kNorwegianCashCeiling = 3999900;
 const QString kWarehouseUid = QStringLiteral("demo-warehouse");
 const QString kWarehouseName = QStringLiteral("Hovedlager");
 
@@ -667,7 +669,10 @@ wire::OrderPaymentMethodListResponse OrderBook::paymentMethods() const
         answer.position = ++position;
         answer.amountInput = wire::TenantPaymentMethodAmountInputENUM::autofillRemaining;
         answer.useRounding = method.useRounding;
-        answer.allowCashback = method.paymentCode == wire::PaymentMethodCodeENUM::payexCard;
+        // A card pays out cash back and cash gives change: both may take
+        // more than is left.
+        answer.allowCashback = method.paymentCode == wire::PaymentMethodCodeENUM::payexCard
+            || method.paymentCode == wire::PaymentMethodCodeENUM::cash;
         answer.requirements.requireCustomer
             = method.paymentCode == wire::PaymentMethodCodeENUM::invoice;
         answer.requirements.requireCustomerType = wire::PaymentMethodCustomerTypeENUM::any;
@@ -689,6 +694,11 @@ wire::SettlementResponseSchema OrderBook::createSettlement(
     if (amount == 0 && !(cash && remaining == 0))
         throw OrderBookError { 400, QStringLiteral("ErrInvalidAmount"),
             QStringLiteral("Beløpet kan ikke være 0") };
+    // The demo tenant is Norwegian: cash above the legal ceiling is refused,
+    // as the backend refuses it, whatever the client let through.
+    if (cash && amount > kNorwegianCashCeiling)
+        throw OrderBookError { 400, QStringLiteral("ErrCashLimitExceeded"),
+            QStringLiteral("Kontantbetaling over 40 000 kroner er ikke tillatt") };
     // Only card payments pay out cash back; cash gives change.
     const bool cashback = method.paymentCode == wire::PaymentMethodCodeENUM::payexCard;
     if (!cashback && !cash && remaining >= 0 && amount > remaining)

@@ -84,6 +84,11 @@ struct SaleCustomerDialogs {
     std::function<QCoro::Task<std::optional<CustomerContact>>(QWidget *context,
         QString dismissLabel, Customer customer, bool sendTwoInvoiceActivation)>
         selectCustomerContact = {};
+    // Signs a company's contact up for the Two invoice service: the contact
+    // as activated, or none.
+    std::function<QCoro::Task<std::optional<CustomerContact>>(
+        QWidget *context, CustomerContact contact, Customer customer)>
+        addTwoInvoiceToContact = {};
 };
 void setSaleCustomerDialogs(SaleCustomerDialogs dialogs);
 const SaleCustomerDialogs &saleCustomerDialogs();

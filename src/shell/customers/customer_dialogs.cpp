@@ -2,6 +2,7 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/customers/customer_contact/select_customer_contact/select_customer_contact_dialog.h"
+#include "features/customers/customer_contact/two_invoice_activation/two_invoice_extension_activation_dialog.h"
 #include "features/customers/customer_edit/customer_edit_dialog.h"
 #include "features/customers/customer_groups/customer_group_search.h"
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
@@ -96,6 +97,16 @@ QCoro::Task<std::optional<CustomerContact>> contactForSale(
         context, *screens, std::move(dismissLabel), std::move(customer), sendTwoInvoiceActivation);
 }
 
+QCoro::Task<std::optional<CustomerContact>> twoInvoiceForSale(
+    QWidget *context, CustomerContact contact, Customer customer)
+{
+    const auto screens = currentScreens();
+    if (!screens)
+        co_return std::nullopt;
+    co_return co_await onAddTwoInvoiceToContact(
+        context, *screens, std::move(contact), std::move(customer));
+}
+
 QCoro::Task<std::optional<Customer>> parentSearch(
     QWidget *context, CustomerScreens screens, QString editedCustomerUid)
 {
@@ -165,7 +176,8 @@ void installSaleCustomerDialogs()
         .editCustomer = editForSale,
         .updateCustomer = updateForSale,
         .openCustomerCard = cardForSale,
-        .selectCustomerContact = contactForSale });
+        .selectCustomerContact = contactForSale,
+        .addTwoInvoiceToContact = twoInvoiceForSale });
 }
 
 void removeCustomerDialogs()

@@ -14,6 +14,7 @@
 #include "features/till/till_cubit.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
+#include "shell/frame/host_order_pdf_printer.h"
 #include "shell/menu/app_menu_items.h"
 
 #include <QPointer>
@@ -30,6 +31,12 @@ QCoro::Task<> addCustomerToSale(QPointer<QWidget> context, QPointer<SaleCubit> s
         co_await sale->onCustomerAdded(*customer);
 }
 
+HostOrderPdfPrinter &pdfPrinter()
+{
+    static HostOrderPdfPrinter printer;
+    return printer;
+}
+
 QCoro::Task<bool> openPayment(QPointer<QWidget> context, PaymentTypeENUM type)
 {
     AppSession *session = AppMenuItems::session();
@@ -41,7 +48,8 @@ QCoro::Task<bool> openPayment(QPointer<QWidget> context, PaymentTypeENUM type)
         .repositories = { .orders = &r.orderRepository(),
             .receipts = &r.receiptRepository(),
             .customers = &r.customerRepository(),
-            .payex = &r.payexRepository() } };
+            .payex = &r.payexRepository(),
+            .pdfPrinter = &pdfPrinter() } };
     setPaymentInputRepositories({ .giftcards = &r.giftcardRepository(),
         .currencies = &r.currencyRepository(),
         .config = &r.configRepository() });

@@ -10,6 +10,7 @@
 #include "payment_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
+#include "ui/fields/global_amount_text_field_widget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -110,14 +111,13 @@ class TestPaymentDialog : public QObject {
 private Q_SLOTS:
     void cashOnTheFeaturedTileSettlesTheOrderOnce()
     {
-        QSKIP("Fails since the input step was merged: the settlement poll still runs after a "
-              "cash payment completed");
         DialogRun run({ 100, 100 });
         QVERIFY(run.open());
         run.payCashOnTile();
         QTRY_VERIFY(run.shows("paymentSettlementCompletedView"));
         QCOMPARE(run.settlementsCreated(), 1);
-        // Cash completes at once: nothing is polled.
+        // Cash completes at once: nothing is polled, not even for a moment.
+        QCOMPARE(run.timers.polling().starts(), 0);
         QVERIFY(!run.timers.polling().isActive());
         auto *done = run.page("settlementCompletedText");
         QVERIFY(done);
@@ -129,6 +129,71 @@ private Q_SLOTS:
         QVERIFY(run.answer->value.has_value());
         QVERIFY(run.answer->value->isOrderSettleStateComplete);
         QCOMPARE(run.settlementsCreated(), 1);
+    }
+
+    void theTilesAmountChecks_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QString>("typed");
+        // Which message: none (accepted), ceiling, invalid, required.
+        QTest::addColumn<QString>("said");
+        QTest::newRow("cash at the Norwegian ceiling") << "Kontant"
+                                                       << "39 999"
+                                                       << "none";
+        QTest::newRow("cash above the ceiling") << "Kontant"
+                                                << "40 000"
+                                                << "ceiling";
+        QTest::newRow("decimals on a rounding method read as an invalid amount") << "Kontant"
+                                                                                 << "12,50"
+                                                                                 << "invalid";
+        QTest::newRow("nothing typed") << "Kontant"
+                                       << ""
+                                       << "required";
+        QTest::newRow("a card is not held to the cash ceiling") << "Bankkort"
+                                                                << "45 000"
+                                                                << "none";
+    }
+    void theTilesAmountChecks()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        DialogRun run;
+        // The texts in the language the run set.
+        const QString message = said == u"ceiling" ? t().cashPaymentExceedsNorwegianLimit()
+            : said == u"invalid"                   ? t().invalidAmount()
+            : said == u"required"                  ? t().fieldIsRequired()
+                                                   : QString();
+        QVERIFY(run.open());
+        QTRY_VERIFY(run.shows("paymentMethodsView"));
+        GlobalAmountTextFieldWidget *field = nullptr;
+        for (auto *each : run.dialog->findChildren<GlobalAmountTextFieldWidget *>()) {
+            if (each->editor()->accessibleName() == tile)
+                field = each;
+        }
+        QVERIFY(field);
+        QCOMPARE(field->check(typed).value_or(QString()), message);
+        // A card goes to the terminal, and a rounding field drops a typed
+        // comma as it comes: for those what the field says is enough.
+        if (tile != u"Kontant" || said == u"invalid")
+            return;
+        // Worked with keys, a refused amount sends nothing.
+        run.refocus();
+        QTRY_VERIFY(QApplication::focusWidget() == field->editor());
+        auto *line = qobject_cast<QLineEdit *>(field->editor());
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, typed);
+        QTest::keyClick(line, Qt::Key_Return);
+        if (message.isEmpty()) {
+            QTRY_VERIFY(run.shows("paymentSettlementCompletedView"));
+            QCOMPARE(run.settlementsCreated(), 1);
+        } else {
+            // Refused at once: the flow stays on the method list.
+            QVERIFY(run.dialog->flow()->state().topAs<PaymentFlowSelectPaymentMethodState>());
+            QCOMPARE(run.settlementsCreated(), 0);
+        }
     }
 
     void completedViewKeys_data()
@@ -181,11 +246,11 @@ private Q_SLOTS:
         QVERIFY(!run.page("settlementPrintReceipt"));
         QTRY_VERIFY_WITH_TIMEOUT(run.shows("paymentMethodsView"), 4000);
         QVERIFY(!run.answer->done);
-        // The tile now offers what is left.
+        // The tile now offers what is left. The partial view held the keys
+        // until it went: wait for the tile's field to take them.
         run.refocus();
-        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr);
         auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY(field);
         QCOMPARE(field->text(), QStringLiteral("198"));
     }
 

@@ -409,6 +409,31 @@ private Q_SLOTS:
         await(std::move(lookup));
         QVERIFY(input.state().giftcardDetails.isInProgress());
     }
+
+    void theAmountFieldsLargestAmount_data()
+    {
+        QTest::addColumn<bool>("payout");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        // 150,00 may be paid, or paid out.
+        QTest::newRow("a payment below the bound") << false << "100" << false;
+        QTest::newRow("a payment at the bound") << false << "150" << false;
+        QTest::newRow("a payment above the bound") << false << "150,01" << true;
+        QTest::newRow("a payout below the bound") << true << "-100" << false;
+        QTest::newRow("a payout at the bound") << true << "-150" << false;
+        QTest::newRow("a payout above the bound") << true << "-150,01" << true;
+    }
+    void theAmountFieldsLargestAmount()
+    {
+        QFETCH(bool, payout);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        PaymentAmountInputWidget field({ .maxAmount = [] { return std::optional<qint64>(15000); },
+            .isPayout = payout,
+            .remaining = payout ? -15000 : 15000 });
+        field.setTextAndNotify(typed);
+        QCOMPARE(field.validate().has_value(), refused);
+    }
 };
 
 ZADU_TEST(TestPaymentInput)

@@ -1,7 +1,9 @@
 // The payment dialog in its steps, over a made-up order that no backend
 // holds: the method list (featured tiles, listed methods, minimum amounts),
 // the statuses step (warnings only, and with an error), the completed
-// views (full, partial, pay-out, pre-payment), the ticket with a
+// views (full, partial, pay-out, invoiced, pre-payment), processing (a
+// payment in progress with messages, a card terminal that cannot be
+// reached), the ticket with a
 // pay-out, a cancelled settlement and foreign cash, the step that comes
 // with the payment input, and the close warning.
 
@@ -14,6 +16,7 @@
 #include "features/payment/dialog/payment_close_warning_dialog.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/flow/payment_flow_cubit.h"
+#include "features/payment/processing/payment_timer.h"
 
 namespace {
 
@@ -24,10 +27,24 @@ struct GalleryPaymentRepositories {
     CustomerRepository customers { *clients->coreApi };
 };
 
+// The processing step's ticks never come: the page is drawn as it starts.
+class StillTimer final : public PaymentTimer {
+public:
+    void start(int, bool, std::function<void()>) override { m_active = true; }
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+
+private:
+    bool m_active = false;
+};
+
 PaymentDialogRepositories repositories()
 {
     static GalleryPaymentRepositories *made = new GalleryPaymentRepositories;
-    return { .orders = &made->orders, .receipts = &made->receipts, .customers = &made->customers };
+    return { .orders = &made->orders,
+        .receipts = &made->receipts,
+        .customers = &made->customers,
+        .timers = [] { return std::make_unique<StillTimer>(); } };
 }
 
 OrderPaymentMethod method(const QString &uid, const QString &name, PaymentMethodCodeENUM code,
@@ -209,6 +226,30 @@ QList<GallerySection> paymentGallerySections()
                 const Sample paid { .settlements = { part }, .type = PaymentTypeENUM::prePayment };
                 return dialog(paid,
                     PaymentFlowPrePaymentSettlementCompletedState { *data(paid).order(), part });
+            } },
+        { QStringLiteral("payment-completed-invoice"), QStringLiteral("Payment, invoiced"),
+            [] {
+                const Settlement invoiced
+                    = settlement(QStringLiteral("Faktura"), 59800, SettlementCodeENUM::invoice);
+                const Sample paid { .settlements = { invoiced } };
+                return dialog(paid, completed(paid, invoiced));
+            } },
+        { QStringLiteral("payment-processing-in-progress"),
+            QStringLiteral("Payment, a payment in progress with the terminal's messages"),
+            [] {
+                Settlement running
+                    = settlement(QStringLiteral("Vipps"), 59800, SettlementCodeENUM::vipps,
+                        SettlementStateENUM::inProgress, SettlementStatusENUM::processing);
+                running.displayMessages
+                    << PaymentMessage { QStringLiteral("Venter på godkjenning i appen") }
+                    << PaymentMessage { QStringLiteral("Betalingsforespørsel sendt") };
+                return dialog({}, PaymentFlowProcessPaymentState { .settlement = running });
+            } },
+        { QStringLiteral("payment-processing-terminal-error"),
+            QStringLiteral("Payment, the card terminal could not be reached"),
+            [] {
+                return dialog({}, PaymentFlowProcessPaymentState {
+                    .paymentMethod = data({}).paymentMethods()->items.at(1) });
             } },
         { QStringLiteral("payment-close-warning"), QStringLiteral("Payment, the close warning"),
             [] { return new PaymentCloseWarningDialog(); } },

@@ -22,6 +22,7 @@
 
 class CustomerRepository;
 class OrderPaymentCubit;
+class OrderPdfPrinter;
 class OrderRepository;
 class PaymentFlowCubit;
 class PaymentSessionRepository;
@@ -39,6 +40,8 @@ struct PaymentDialogRepositories {
     CustomerRepository *customers = nullptr;
     PayexRepository *payex = nullptr; // none: card payments go through no terminal here
     PaymentTimerFactory timers = qtPaymentTimers();
+    // The platform's print dialog for the order's A4 document; none: no A4 copy.
+    OrderPdfPrinter *pdfPrinter = nullptr;
 };
 
 // The footer buttons of the right pane's pages: the completed views focus

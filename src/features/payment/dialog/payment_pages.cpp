@@ -6,16 +6,20 @@
 #include "data/repository/receipt_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/validators/form_validator.h"
+#include "features/orders/order_receipt_copy/order_receipt_copy_cubit.h"
 #include "features/payment/dialog/payment_close_warning_dialog.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/dialog/payment_processing_view.h"
 #include "features/payment/flow/payment_flow_cubit.h"
+#include "features/payment/input/payment_input_cubit.h"
 #include "features/payment/input/payment_method_input_view.h"
 #include "features/payment/input/payment_use_pre_payments.h"
 #include "features/payment/session/order_payment_cubit.h"
+#include "features/sale/sale_cubit/sale_seams.h"
 #include "features/sale/sale_neighbours.h"
 #include "features/shared/device_context.h"
 #include "features/shared/exchange_note/exchange_note_print_dialog.h"
+#include "features/shared/gift_card/giftcard_dialog.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -261,6 +265,9 @@ public:
             .autofocus = autofocus,
             .initialValue = initial,
             .prefixText = shared_device::info().currencyCode(),
+            // Every failed amount rule reads as one message; the required
+            // field and the cash ceiling keep their own.
+            .defaultErrorText = t().invalidAmount(),
             .selectAllOnFocus = true,
             .textAlign = Qt::AlignRight,
             .isRequired = true,
@@ -271,7 +278,8 @@ public:
             .allowZero = state.allowZeroAmount(m_method),
             .allowPercentageCharacter = !unlinked,
             .maxAmount = state.hasMaxAmountToSettle(m_method)
-                ? std::optional<double>(double(std::abs(m_remaining)) / 100.0)
+                // Signed as the remainder: a refund's bound is negative.
+                ? std::optional<double>(double(m_remaining) / 100.0)
                 : std::nullopt,
             .validator =
                 [cash = m_method.isCash()](const QString &text) {
@@ -357,7 +365,8 @@ QCoro::Task<> selectMethod(
 {
     if (!dialog)
         co_return;
-    const bool valid = co_await onValidatePaymentMethodRequirements(dialog, dialog, method);
+    const bool valid = co_await onValidatePaymentMethodRequirements(
+        dialog, paymentRequirementsSubject(*dialog), method);
     if (!dialog || !valid || !dialog->flow())
         co_return;
     dialog->flow()->onValidPaymentMethodSelected(std::move(method), amount);
@@ -525,6 +534,53 @@ QCoro::Task<> defaultSendReceipt(
     }
 }
 
+QCoro::Task<> defaultPrintOrderAsPdf(QWidget *, PaymentDialogRepositories repositories, Order order)
+{
+    if (!repositories.pdfPrinter)
+        co_return;
+    try {
+        auto fetch = repositories.orders->downloadOrderPdf(
+            order.orderUid, order.storeUid, shared_device::tenantUid());
+        const Base64EncodedFile file = co_await std::move(fetch);
+        auto print = repositories.pdfPrinter->printPdf(
+            QByteArray::fromBase64(file.content.toLatin1()), orderPdfName(order));
+        co_await std::move(print);
+    } catch (const std::exception &error) {
+        GlobalBanner::showErrorBanner(exceptionMessage(error));
+    }
+}
+
+QCoro::Task<> defaultPrintGiftcards(QWidget *, PaymentDialogRepositories repositories, Order order)
+{
+    OrderPrintRequest request;
+    request.type = OrderPrintTypeENUM::giftcard;
+    try {
+        co_await repositories.orders->printOrder(
+            request, order.orderUid, order.storeUid, shared_device::tenantUid());
+    } catch (const std::exception &error) {
+        GlobalBanner::showErrorBanner(exceptionMessage(error));
+    }
+}
+
+QCoro::Task<> defaultSendGiftcards(
+    QWidget *context, PaymentDialogRepositories repositories, Order order)
+{
+    const QPointer<QWidget> guard(context);
+    const auto entered = co_await GlobalTextareaDialog::open(context,
+        sendReceiptDialogTitle(order, OrderEmailTypeENUM::giftcard),
+        { .dialogSubtitle = t().email(),
+            .initialValue = order.customerAddress.email,
+            .singleLine = true });
+    if (!guard || !entered || entered->text.trimmed().isEmpty())
+        co_return;
+    try {
+        co_await repositories.orders->sendOrderReceipt(entered->text.trimmed(), order.orderUid,
+            OrderEmailTypeENUM::giftcard, order.storeUid, shared_device::tenantUid());
+    } catch (const std::exception &error) {
+        GlobalBanner::showErrorBanner(exceptionMessage(error));
+    }
+}
+
 PaymentReceiptCopies &installedCopies()
 {
     static PaymentReceiptCopies copies;
@@ -610,13 +666,45 @@ public:
                     rows->addWidget(note, 0, Qt::AlignLeft);
                     bindings << noteKey.bind([this] { printExchangeNote(); });
                 }
-                if (paymentReceiptCopies().printOrderAsPdf) {
-                    auto *pdf = new GlobalButtonSecondary(
-                        { .label = t().print() + QStringLiteral(" (A4)"), .fixedWidth = 260 },
-                        [this] { printPdf(); });
-                    pdf->setObjectName(QStringLiteral("settlementPrintPdf"));
-                    rows->addWidget(pdf, 0, Qt::AlignLeft);
+                if (canPrintPdf())
+                    rows->addWidget(pdfButton(), 0, Qt::AlignLeft);
+            }
+            // What the copy rules say now is what the view offers while it
+            // is open: a gift card delivered later adds no key.
+            const OrderReceiptCopyState copies { .order = order };
+            if (copies.showSendGiftcardButton()) {
+                rows->addWidget(plainLabel(t().settlementRememberToSendGiftcardText(),
+                    QStringLiteral("settlementRememberGiftcard"), TextStyleRole::bodyLarge));
+                const ShortcutConfig sendCardKey = ShortcutsHelper::custom(Qt::Key_G, true);
+                auto *sendCards = GlobalButtonSecondary::withShortcutHint(t().sendGiftcard(),
+                    [this] { sendGiftcards(); }, sendCardKey, { .fixedWidth = 260 });
+                sendCards->setObjectName(QStringLiteral("settlementSendGiftcards"));
+                rows->addWidget(sendCards, 0, Qt::AlignLeft);
+                bindings << sendCardKey.bind([this] { sendGiftcards(); });
+                if (copies.showPrintGiftcardButton()) {
+                    const ShortcutConfig printCardKey = ShortcutsHelper::custom(Qt::Key_D, true);
+                    auto *printCards = GlobalButtonSecondary::withShortcutHint(t().printGiftcard(),
+                        [this] { printGiftcards(); }, printCardKey, { .fixedWidth = 260 });
+                    printCards->setObjectName(QStringLiteral("settlementPrintGiftcards"));
+                    rows->addWidget(printCards, 0, Qt::AlignLeft);
+                    bindings << printCardKey.bind([this] { printGiftcards(); });
                 }
+            }
+            const bool giftcards = order.hasSettlementsWithGiftcard();
+            const bool storeCredit = order.hasSettlementsWithStoreCredit();
+            if ((giftcards || storeCredit) && paymentInputRepositories().giftcards) {
+                const QString label = giftcards && storeCredit
+                    ? t().paymentDialogSuccessCheckBalanceGiftcardAndStoreCreditButton()
+                    : giftcards ? t().paymentDialogSuccessCheckBalanceGiftcardButton()
+                                : t().paymentDialogSuccessCheckBalanceStoreCreditButton();
+                const GiftcardDialogMode mode = giftcards && storeCredit
+                    ? GiftcardDialogMode::unknown
+                    : giftcards ? GiftcardDialogMode::giftcard
+                                : GiftcardDialogMode::storeCredit;
+                auto *balance = new GlobalButtonText(
+                    { .label = label, .compact = true }, [this, mode] { checkBalance(mode); });
+                balance->setObjectName(QStringLiteral("settlementCheckBalance"));
+                rows->addWidget(balance, 0, Qt::AlignLeft);
             }
         } else if (prePayment && hasPrinter) {
             auto *print = GlobalButtonSecondary::withShortcutHint(
@@ -627,6 +715,8 @@ public:
             rows->addWidget(print, 0, Qt::AlignLeft);
             bindings << ShortcutsHelper::defined().print.bind([this] { printReceipt(); });
         }
+        if (prePayment && canPrintPdf())
+            rows->addWidget(pdfButton(), 0, Qt::AlignLeft);
         rows->addStretch();
         column->addWidget(scrolling(body), 1);
         if (fullySettled) {
@@ -719,18 +809,69 @@ private:
         startFlow(this,
             paymentReceiptCopies().sendReceipt(m_dialog, m_dialog->repositories(), currentOrder()));
     }
+    bool canPrintPdf() const
+    {
+        return installedCopies().printOrderAsPdf
+            || (m_dialog && m_dialog->repositories().pdfPrinter);
+    }
+    QWidget *pdfButton()
+    {
+        m_pdf = new GlobalButtonSecondary(
+            { .label = t().print() + QStringLiteral(" (A4)"), .fixedWidth = 260 },
+            [this] { printPdf(); });
+        m_pdf->setObjectName(QStringLiteral("settlementPrintPdf"));
+        return m_pdf;
+    }
     void printPdf()
     {
-        if (m_dialog && paymentReceiptCopies().printOrderAsPdf)
+        // One document at a time: the button waits for the print under way.
+        if (!m_dialog || m_pdfRunning)
+            return;
+        startFlow(this, runPdf(QPointer<SettlementCompletedView>(this)));
+    }
+    static QCoro::Task<> runPdf(QPointer<SettlementCompletedView> view)
+    {
+        view->m_pdfRunning = true;
+        if (view->m_pdf)
+            view->m_pdf->setEnabled(false);
+        co_await paymentReceiptCopies().printOrderAsPdf(
+            view->m_dialog, view->m_dialog->repositories(), view->currentOrder());
+        if (!view)
+            co_return;
+        view->m_pdfRunning = false;
+        if (view->m_pdf)
+            view->m_pdf->setEnabled(true);
+    }
+    void printGiftcards()
+    {
+        if (m_dialog)
             startFlow(this,
-                paymentReceiptCopies().printOrderAsPdf(
+                paymentReceiptCopies().printGiftcards(
                     m_dialog, m_dialog->repositories(), currentOrder()));
+    }
+    void sendGiftcards()
+    {
+        if (m_dialog)
+            startFlow(this,
+                paymentReceiptCopies().sendGiftcards(
+                    m_dialog, m_dialog->repositories(), currentOrder()));
+    }
+    void checkBalance(GiftcardDialogMode mode)
+    {
+        GiftcardRepository *cards = paymentInputRepositories().giftcards;
+        if (!m_dialog || !cards)
+            return;
+        startFlow(this,
+            GiftcardDialog::open(m_dialog, *cards, mode,
+                currentOrder().settlementGiftcardAndStoreCreditCardsMetaData()));
     }
 
     QPointer<PaymentDialog> m_dialog;
     Settlement m_settlement;
     bool m_prePayment;
     QTimer *m_return = nullptr;
+    QPointer<QWidget> m_pdf;
+    bool m_pdfRunning = false;
 };
 
 } // namespace
@@ -755,69 +896,56 @@ const PaymentReceiptCopies &paymentReceiptCopies()
     const PaymentReceiptCopies &installed = installedCopies();
     merged.printReceipt = installed.printReceipt ? installed.printReceipt : defaultPrintReceipt;
     merged.sendReceipt = installed.sendReceipt ? installed.sendReceipt : defaultSendReceipt;
-    merged.printOrderAsPdf = installed.printOrderAsPdf;
+    merged.printOrderAsPdf
+        = installed.printOrderAsPdf ? installed.printOrderAsPdf : defaultPrintOrderAsPdf;
+    merged.printGiftcards
+        = installed.printGiftcards ? installed.printGiftcards : defaultPrintGiftcards;
+    merged.sendGiftcards = installed.sendGiftcards ? installed.sendGiftcards : defaultSendGiftcards;
     return merged;
 }
 
-QCoro::Task<bool> onValidatePaymentMethodRequirements(
-    QWidget *context, PaymentDialog *dialog, OrderPaymentMethod method)
+namespace {
+
+QCoro::Task<> addCustomerTo(QPointer<PaymentDialog> dialog, Customer customer)
 {
-    const QPointer<QWidget> guard(context);
-    const QPointer<PaymentDialog> owner(dialog);
-    const PaymentMethodRequirements &needs = method.requirements;
-    const bool isPrePayment
-        = owner->session().paymentData().options().type == PaymentTypeENUM::prePayment;
-    const bool validated = needs.requireCustomer || needs.requireCustomerMobile
-        || needs.requireCustomerEmail || needs.requireCustomerContact || needs.requireExclusiveUse
-        || needs.requireRefundToSameMethod || isPrePayment
-        || method.paymentCode == PaymentMethodCodeENUM::loyaltyPoints
-        || method.paymentCode == PaymentMethodCodeENUM::twoInvoice;
-    if (!validated)
-        co_return true;
-    Order order = *owner->session().paymentData().order();
-    if (needs.requireExclusiveUse && order.hasCompletedSettlements()) {
-        co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::close,
-            { .bodyText = t().paymentMethodRequiresExclusiveUseDialogText(),
-                .includeCancelButton = false });
-        co_return false;
-    }
-    if (!order.hasCustomer()) {
-        if (order.hasGuestCustomer()) {
-            co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::close,
-                { .bodyText = t().paymentGuestCustomerNotValidForSelectedPaymentMethodText(),
-                    .includeCancelButton = false });
-            co_return false;
-        }
-        const QString text = needs.requireCustomerType == PaymentMethodCustomerTypeENUM::person
-            ? t().paymentMethodRequiresCustomerPersonDialogText()
-            : needs.requireCustomerType == PaymentMethodCustomerTypeENUM::company
-            ? t().paymentMethodRequiresCustomerCompanyDialogText()
-            : t().paymentMethodRequiresCustomerAnyDialogText();
-        const auto add = co_await GlobalConfirmDialog::open(
-            context, GlobalConfirmDialogType::add, { .bodyText = text });
-        if (!guard || !owner || !add.value_or(false))
-            co_return false;
-        const auto &search = saleCustomerDialogs().searchCustomer;
-        if (!search)
-            co_return false;
-        const std::optional<Customer> customer = co_await search(context, QString());
-        if (!guard || !owner || !customer)
-            co_return false;
-        co_await owner->payment().onCustomerAdded(*customer);
-        if (!owner)
-            co_return false;
-        order = *owner->session().paymentData().order();
-        if (!order.hasCustomer())
-            co_return false;
-    }
-    if (method.paymentCode == PaymentMethodCodeENUM::loyaltyPoints
-        && !order.hasLoyaltyPointsProgram()) {
-        co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::close,
-            { .bodyText = t().paymentLoyaltyProgramNotEnrolledDialogText(),
-                .includeCancelButton = false });
-        co_return false;
-    }
-    co_return true;
+    if (dialog)
+        co_await dialog->payment().onCustomerAdded(std::move(customer));
+}
+
+QCoro::Task<> addContactTo(QPointer<PaymentDialog> dialog, CustomerContact contact)
+{
+    if (dialog)
+        co_await dialog->payment().onCustomerContactAdded(std::move(contact));
+}
+
+QCoro::Task<> refreshCustomerOf(QPointer<PaymentDialog> dialog)
+{
+    if (dialog)
+        co_await dialog->payment().onRefreshOrderCustomer();
+}
+
+} // namespace
+
+PaymentRequirementsSubject paymentRequirementsSubject(PaymentDialog &dialog)
+{
+    const QPointer<PaymentDialog> owner(&dialog);
+    return {
+        .getCustomer = [owner]() -> std::optional<Customer> {
+            return owner ? owner->session().paymentData().customer() : std::nullopt;
+        },
+        .getCustomerContact = [owner]() -> std::optional<CustomerContact> {
+            return owner ? owner->session().customerContact() : std::nullopt;
+        },
+        .getOrder = [owner]() -> std::optional<Order> {
+            return owner ? owner->session().paymentData().order() : std::nullopt;
+        },
+        .isPrePayment
+        = dialog.session().paymentData().options().type == PaymentTypeENUM::prePayment,
+        .onCustomerAdded = [owner](Customer customer) { return addCustomerTo(owner, customer); },
+        .onCustomerContactAdded
+        = [owner](CustomerContact contact) { return addContactTo(owner, contact); },
+        .onRefreshOrderCustomer = [owner] { return refreshCustomerOf(owner); },
+    };
 }
 
 QWidget *createPaymentPage(PaymentDialog &dialog, const PaymentFlowState &state)

@@ -4,6 +4,7 @@
 
 #include "data/models/orders/order_model.h"
 #include "data/models/settlements/payment_method_model.h"
+#include "features/payment/entry/payment_method_requirements.h"
 #include "features/payment/flow/payment_flow_state.h"
 
 #include <QCoroTask>
@@ -30,19 +31,27 @@ struct PaymentReceiptCopies {
     std::function<QCoro::Task<>(
         QWidget *context, PaymentDialogRepositories repositories, Order order)>
         sendReceipt = {};
-    // None by default: the A4 button then stays away.
+    // By default through the dialog's PDF printer; without one (and none
+    // installed) the A4 button stays away.
     std::function<QCoro::Task<>(
         QWidget *context, PaymentDialogRepositories repositories, Order order)>
         printOrderAsPdf = {};
+    // The order's delivered gift cards, printed on the store's label
+    // printer or e-mailed to an address the cashier confirms.
+    std::function<QCoro::Task<>(
+        QWidget *context, PaymentDialogRepositories repositories, Order order)>
+        printGiftcards = {};
+    std::function<QCoro::Task<>(
+        QWidget *context, PaymentDialogRepositories repositories, Order order)>
+        sendGiftcards = {};
 };
 // An entry left empty falls back to the default.
 void setPaymentReceiptCopies(PaymentReceiptCopies copies);
 const PaymentReceiptCopies &paymentReceiptCopies();
 
-// The checks a method's requirements ask for before it is chosen; false
-// when the cashier declined or a needed customer is missing.
-QCoro::Task<bool> onValidatePaymentMethodRequirements(
-    QWidget *context, PaymentDialog *dialog, OrderPaymentMethod method);
+// The dialog's order, customer and contact as the method checks see them,
+// changed through the dialog's own operations.
+PaymentRequirementsSubject paymentRequirementsSubject(PaymentDialog &dialog);
 
 // The amount the percentage gives of a remainder: truncated to hundredths,
 // raised to whole units for a method that rounds, signed as the remainder.

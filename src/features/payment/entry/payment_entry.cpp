@@ -1,6 +1,7 @@
 #include "features/payment/entry/payment_entry.h"
 
 #include "features/payment/entry/order_items_missing_serial_number_dialog.h"
+#include "features/payment/entry/payment_method_requirements.h"
 #include "features/payment/entry/select_pre_payment_settlement_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/shared/device_context.h"
@@ -232,4 +233,63 @@ QCoro::Task<std::optional<bool>> onOpenPaymentDialog(
         co_return co_await invoiceRoute(guard, std::move(entry), std::move(options));
     }
     co_return std::nullopt;
+}
+
+namespace {
+
+QCoro::Task<> addCustomerToSale(QPointer<SaleCubit> sale, Customer customer)
+{
+    if (sale)
+        co_await sale->onCustomerAdded(std::move(customer));
+}
+
+QCoro::Task<> addContactToSale(QPointer<SaleCubit> sale, CustomerContact contact)
+{
+    if (sale)
+        co_await sale->onCustomerContactAdded(std::move(contact));
+}
+
+QCoro::Task<> nothingToRefresh()
+{
+    co_return;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<bool>> onFeaturedPaymentMethodSelected(QWidget *context,
+    PaymentEntryContext entry, OrderPaymentMethod method, QList<OrderItem> items,
+    std::function<void()> onCustomerRequired)
+{
+    const QPointer<SaleCubit> sale = entry.sale;
+    if (!sale || !sale->state().openOrder())
+        co_return false;
+    const QPointer<QWidget> guard(context);
+    PaymentRequirementsSubject subject {
+        .getCustomer = [sale]() -> std::optional<Customer> {
+            return sale ? sale->state().selectedCustomer : std::nullopt;
+        },
+        .getCustomerContact = [sale]() -> std::optional<CustomerContact> {
+            return sale ? sale->state().selectedCustomerContact : std::nullopt;
+        },
+        .getOrder = [sale]() -> std::optional<Order> {
+            if (!sale || !sale->state().openOrder())
+                return std::nullopt;
+            return *sale->state().openOrder();
+        },
+        .isPrePayment = false,
+        .onCustomerAdded = [sale](Customer customer) { return addCustomerToSale(sale, customer); },
+        .onCustomerContactAdded
+        = [sale](CustomerContact contact) { return addContactToSale(sale, contact); },
+        .onRefreshOrderCustomer = [] { return nothingToRefresh(); },
+    };
+    const bool valid = co_await onValidatePaymentMethodRequirements(context, subject, method);
+    if (!valid || !guard)
+        co_return false;
+    PaymentDialogOptions options;
+    options.type = PaymentTypeENUM::openOrder;
+    options.paymentMethod = std::move(method);
+    if (!items.isEmpty())
+        options.orderItems = std::move(items);
+    options.onCustomerRequired = std::move(onCustomerRequired);
+    co_return co_await onOpenPaymentDialog(context, std::move(entry), std::move(options));
 }

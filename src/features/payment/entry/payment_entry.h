@@ -68,5 +68,13 @@ QCoro::Task<std::optional<Order>> onValidateOrderRequirements(QWidget *context,
     QPointer<SaleCubit> sale, std::function<void()> onCustomerRequired, Order order,
     QList<OrderItem> items);
 
+// A featured method's button of the touch sale: the method's checks on the
+// sale's order and customer, then the payment dialog with the method chosen
+// (for the given lines; none or empty: the whole order). False without an
+// open order or when a check failed.
+QCoro::Task<std::optional<bool>> onFeaturedPaymentMethodSelected(QWidget *context,
+    PaymentEntryContext entry, OrderPaymentMethod method, QList<OrderItem> items,
+    std::function<void()> onCustomerRequired);
+
 // True when the till is open, or was opened now.
 QCoro::Task<bool> checkTillOpen(QWidget *context, PaymentEntryContext entry);

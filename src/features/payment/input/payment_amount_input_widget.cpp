@@ -102,8 +102,12 @@ AmountRules PaymentAmountInputWidget::rules() const
     rules.allowZero = m_args.grandTotalIsZero;
     rules.allowPercentageCharacter = true;
     if (m_args.maxAmount) {
-        if (const auto max = m_args.maxAmount())
-            rules.maxAmount = double(std::abs(*max)) / 100.0;
+        if (const auto max = m_args.maxAmount()) {
+            // A payout's bound is negative: the rules compare it the other
+            // way round when the sign is forced.
+            const qint64 bound = m_args.isPayout ? -std::abs(*max) : std::abs(*max);
+            rules.maxAmount = double(bound) / 100.0;
+        }
     }
     return rules;
 }
