@@ -177,12 +177,13 @@ QWidget *amounts(const PurchaseOrderOpenState &s)
     addEntry(entries, t().purchaseOrderTotalExcludingFreightLabel(),
         money(order.totalCostWithoutFreight()));
     addEntry(entries, t().freightCost(), money(order.freight));
-    addEntry(entries, t().total() + QStringLiteral(" (") + s.currencyCode() + QStringLiteral(")"),
-        money(order.totalCost()));
+    const auto totalIn = [](const QString &code) {
+        return code.isEmpty() ? t().total()
+                              : t().total() + QStringLiteral(" (") + code + QStringLiteral(")");
+    };
+    addEntry(entries, totalIn(s.currencyCode()), money(order.totalCost()));
     if (foreign)
-        addEntry(entries,
-            t().total() + QStringLiteral(" (") + shared_device::info().currencyCode()
-                + QStringLiteral(")"),
+        addEntry(entries, totalIn(shared_device::info().currencyCode()),
             money(order.totalCostInLocalCurrency()));
     return keyValues(std::move(entries), QStringLiteral("purchaseOrderAmounts"));
 }
@@ -380,8 +381,12 @@ void PurchaseOrderDialog::renderBody()
     const auto &s = m_cubit->state();
     const auto clear = [this] {
         while (QLayoutItem *entry = m_bodyLayout->takeAt(0)) {
-            if (QWidget *w = entry->widget())
+            if (QWidget *w = entry->widget()) {
+                // Out of sight at once: the loading indicator never shows
+                // beside the order it waited for.
+                w->hide();
                 w->deleteLater();
+            }
             delete entry;
         }
         m_infoRow = nullptr;
