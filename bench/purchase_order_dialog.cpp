@@ -11,6 +11,7 @@
 //                                                  unlocked keychain
 
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
+#include "data/support/flows/start_flow.h"
 #include "demo_domains.h"
 #include "features/purchasing/purchase_order_open/purchase_order_items_table.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
@@ -62,6 +63,9 @@ wire::PurchaseOrderResponseSchema largeOrder(int lines)
     o.storeName = QStringLiteral("Demo Store Oslo");
     o.supplierUid = QStringLiteral("demo-supplier-nordic");
     o.supplierName = QStringLiteral("Nordic Wholesale");
+    const auto at = wire::DateTime::utc(QDate(2026, 11, 20), QTime(9, 0));
+    o.createdAt = at;
+    o.lastModifiedAt = at;
     qint64 sortOrder = 0;
     const auto line = [&](const QString &uid, const QString &name) {
         wire::PurchaseOrderItemResponseSchema l;
@@ -70,6 +74,8 @@ wire::PurchaseOrderResponseSchema largeOrder(int lines)
         l.productName = name;
         l.productSku = QStringLiteral("SKU-") + uid;
         l.supplierSku = QStringLiteral("SUP-") + uid;
+        l.createdAt = at;
+        l.lastModifiedAt = at;
         l.quantityOrdered = 100 * (1 + int(sortOrder / 100) % 7);
         l.unitPrice = 1000 + (sortOrder * 37) % 90000;
         l.unitCost = l.unitPrice;
@@ -118,6 +124,13 @@ void press(PurchaseOrderDialog *d, Qt::Key key, Qt::KeyboardModifiers mods = Qt:
     QTest::keyClick(on, key, mods);
 }
 
+// Shown as the lists show it: over the window, until it closes.
+QCoro::Task<> shown(PurchaseOrderDialog *dialog)
+{
+    auto end = GlobalDialog::awaitResult<PurchaseOrderDialogResult>(dialog);
+    co_await std::move(end);
+}
+
 qint64 median(QList<qint64> values)
 {
     std::sort(values.begin(), values.end());
@@ -152,6 +165,13 @@ int main(int argc, char **argv)
         timer.start();
         auto *d = PurchaseOrderDialog::build(
             h.window.get(), h.repositories(), QString::fromLatin1(kOrderUid), DemoTenant::store());
+        startFlow(h.window.get(), shown(d));
+        waitFor([d] {
+            return d->cubit()->state().purchaseOrder.isError()
+                || (d->table()
+                    && d->table()->rowOf(
+                        d->cubit()->state().items().value(0).purchaseOrderItemUid));
+        });
         const bool loaded = waitFor([d] {
             return d->isVisible() && d->table()
                 && d->table()->rowOf(d->cubit()->state().items().value(0).purchaseOrderItemUid);
@@ -159,7 +179,10 @@ int main(int argc, char **argv)
         d->grab();
         opened << timer.elapsed();
         if (!loaded) {
-            std::printf("round %d: the order did not load\n", round);
+            std::printf("round %d: the order did not load: %s\n", round,
+                qPrintable(d->cubit()->state().purchaseOrder.error.value_or(QString())));
+            for (const auto &r : h.backend().requests())
+                std::printf("  %s %s\n", r.method.constData(), qPrintable(r.path));
             right = false;
             d->closeWithoutResult();
             continue;
