@@ -13,12 +13,18 @@
 #include "standin_backend.h"
 
 #include "wire/catalogue/supplier_schemas.h"
+#include "wire/parties/store_schemas.h"
 
 #include <QList>
+
+#include <optional>
 
 namespace standin {
 
 QList<wire::SupplierResponseSchema> demoPurchasingSuppliers();
+// "demo-store-2" and "demo-store-empty", which only purchasing switches to;
+// the tenant's store route answers with them.
+std::optional<wire::StoreResponseSchema> demoPurchasingStore(const QString &storeUid);
 void registerPurchasingPartiesDemo(Backend &backend);
 
 } // namespace standin

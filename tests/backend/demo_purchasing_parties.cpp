@@ -9,6 +9,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 
 namespace standin {
 
@@ -79,6 +80,25 @@ QList<wire::StoreAddressResponseSchema> addressesOf(const QString &storeUid)
 
 } // namespace
 
+std::optional<wire::StoreResponseSchema> demoPurchasingStore(const QString &storeUid)
+{
+    // The rest of the record as the sample describes a store.
+    wire::StoreResponseSchema s = wire::StoreResponseSchema::fromJson(
+        QJsonDocument::fromJson(sampleAnswer(QStringLiteral("StoreResponseSchema"))).object());
+    s.storeUid = storeUid;
+    s.organizationUid = QStringLiteral("demo-organization");
+    if (storeUid == QLatin1String("demo-store-2")) {
+        s.name = QStringLiteral("Demo Store Bergen");
+        s.defaultWarehouseUid = QStringLiteral("demo-warehouse-bergen");
+        return s;
+    }
+    if (storeUid == QLatin1String("demo-store-empty")) {
+        s.name = QStringLiteral("Demo Store Empty");
+        return s;
+    }
+    return std::nullopt;
+}
+
 QList<wire::SupplierResponseSchema> demoPurchasingSuppliers()
 {
     return { supplier("demo-supplier-nordic", "Nordic Wholesale", "NOK", 250),
@@ -98,8 +118,16 @@ void registerPurchasingPartiesDemo(Backend &backend)
             return handler(r, p);
         });
     };
+    // By a part of the name, in the demo's own order.
     on("GET", tenant + QStringLiteral("/suppliers"), [](const Request &r, const PathParams &) {
-        return recordReply(pageOf<wire::SupplierListResponse>(demoPurchasingSuppliers(), r, 20));
+        const QString query
+            = r.query.queryItemValue(QStringLiteral("supplierName"), QUrl::FullyDecoded)
+                  .trimmed();
+        QList<wire::SupplierResponseSchema> found;
+        for (const auto &s : demoPurchasingSuppliers())
+            if (query.isEmpty() || s.name.contains(query, Qt::CaseInsensitive))
+                found << s;
+        return recordReply(pageOf<wire::SupplierListResponse>(found, r, 20));
     });
     on("GET", tenant + QStringLiteral("/suppliers/{supplierUid}"),
         [](const Request &, const PathParams &p) {
@@ -124,31 +152,6 @@ void registerPurchasingPartiesDemo(Backend &backend)
                 rows << sp;
             }
             return recordReply(pageOf<wire::SupplierProductListResponse>(rows, r, 100));
-        });
-    // The demo stores as the sample describes a store, with their own names,
-    // organisation and receiving warehouse.
-    on("GET", tenant + QStringLiteral("/stores/{storeUid}"),
-        [](const Request &, const PathParams &p) {
-            const QString uid = p.value(QStringLiteral("storeUid"));
-            QJsonObject store
-                = QJsonDocument::fromJson(sampleAnswer(QStringLiteral("StoreResponseSchema")))
-                      .object();
-            Reply reply;
-            if (uid == QLatin1String(kDemoStore) || uid == QLatin1String("demo-store-2")
-                || uid == QLatin1String("demo-store-empty")) {
-                wire::StoreResponseSchema s = wire::StoreResponseSchema::fromJson(store);
-                s.storeUid = uid;
-                s.name = uid == QLatin1String(kDemoStore)  ? QStringLiteral("Demo Store Oslo")
-                    : uid == QLatin1String("demo-store-2") ? QStringLiteral("Demo Store Bergen")
-                                                           : QStringLiteral("Demo Store Empty");
-                s.organizationUid = QStringLiteral("demo-organization");
-                s.defaultWarehouseUid = uid == QLatin1String("demo-store-empty") ? QString()
-                    : uid == QLatin1String(kDemoStore) ? QString::fromLatin1(kDemoWarehouse)
-                                                       : QStringLiteral("demo-warehouse-bergen");
-                return recordReply(s);
-            }
-            reply.body = sampleAnswer(QStringLiteral("StoreResponseSchema"));
-            return reply;
         });
     on("GET", tenant + QStringLiteral("/stores/{storeUid}/addresses"),
         [](const Request &r, const PathParams &p) {

@@ -7,6 +7,7 @@
 #include "demo_warehouses.h"
 
 #include "demo_domains.h"
+#include "demo_purchasing.h"
 
 #include "wire/parties/store_schemas.h"
 
@@ -46,12 +47,15 @@ struct DemoStore {
     const char *name;
     const char *organization;
     bool hasWorkshop = false;
+    // Where the store's purchase orders are received.
+    const char *defaultWarehouse = nullptr;
 };
 
 // Names as the register holds them, lower-case first letters included.
 constexpr DemoStore kStores[] = {
-    { kDemoStore, "Demo Store Oslo", "demo-organization", true },
-    { "demo-store-bergen", "Demo Store Bergen", "demo-organization", true },
+    { kDemoStore, "Demo Store Oslo", "demo-organization", true, kDemoWarehouse },
+    { "demo-store-bergen", "Demo Store Bergen", "demo-organization", true,
+        "demo-warehouse-bergen" },
     { "demo-store-trondheim", "Demo Store Trondheim", "demo-organization" },
     { "demo-store-sandvika", "Kiosk Sandvika", "demo-organization-kiosk" },
     { "demo-store-lillestrom", "butikk Lillestrøm", "demo-organization-kiosk" },
@@ -73,6 +77,8 @@ wire::StoreResponseSchema storeRecord(const DemoStore &store)
     record.name = QString::fromUtf8(store.name);
     record.organizationUid = QString::fromLatin1(store.organization);
     record.hasWorkShop = store.hasWorkshop;
+    if (store.defaultWarehouse)
+        record.defaultWarehouseUid = QString::fromLatin1(store.defaultWarehouse);
     return record;
 }
 
@@ -84,7 +90,8 @@ std::optional<wire::StoreResponseSchema> demoTenantStore(const QString &storeUid
         if (storeUid == QLatin1String(store.uid))
             return storeRecord(store);
     }
-    return std::nullopt;
+    // The stores purchasing switches between, outside the register's list.
+    return demoPurchasingStore(storeUid);
 }
 
 void registerWarehouseDemo(Backend &backend)

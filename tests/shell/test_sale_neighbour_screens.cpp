@@ -7,6 +7,7 @@
 
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/reports/warehouse_history_openers.h"
 #include "features/sale/sale_neighbours.h"
 #include "l10n/localizations.h"
 #include "shell/menu/page_not_available_dialog.h"
@@ -46,6 +47,7 @@ private Q_SLOTS:
         // The purchasing screens' seams come with them.
         QVERIFY(purchasingSignedInUserReaderInstalled());
         QVERIFY(bool(ProductCardOpeners::purchaseOrderSearch()));
+        QVERIFY(bool(warehouseHistoryDocumentOpeners().openPurchaseOrder));
         // So do the order details' actions.
         QVERIFY(orderDetailsNeighbours().sale && orderDetailsNeighbours().payInvoice
             && orderDetailsNeighbours().exchangeNote && orderDetailsNeighbours().repositories);

@@ -115,7 +115,8 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
                     text.customerPurchaseRequests()),
                 page(AppPageENUM::purchaseAndReceivementInternalPurchase, text.internalOrder()),
                 page(AppPageENUM::purchaseAndReceivementRmaOrders, text.rmaOrder()),
-                page(AppPageENUM::purchaseAndReceivementSuppliers, text.suppliers()),
+                Item::makePage(suppliersPage(), AppPageENUM::purchaseAndReceivementSuppliers,
+                    text.suppliers()),
             },
             text.purchaseAndReceivement()),
         Item::makeFolder(

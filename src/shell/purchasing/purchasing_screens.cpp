@@ -4,7 +4,10 @@
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/purchasing/pages/purchase_orders_page.h"
 #include "features/purchasing/purchase_order_flows.h"
+#include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/purchasing/suppliers/suppliers_page.h"
+#include "features/reports/warehouse_history_openers.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
 #include "shell/auth/auth_cubit.h"
@@ -66,6 +69,18 @@ QWidget *productPurchaseOrders(const StoreProduct &product, std::function<void()
         purchasingRepositories(*session->repositories), std::move(args));
 }
 
+// The stock history's purchase order: the order's own dialog over the
+// history, which shows nothing to refresh.
+QCoro::Task<> openFromStockHistory(
+    QPointer<QWidget> context, QString purchaseOrderUid, QString storeUid)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return;
+    co_await PurchaseOrderDialog::open(context, purchasingRepositories(*session->repositories),
+        std::move(purchaseOrderUid), std::move(storeUid));
+}
+
 } // namespace
 
 void installPurchasingScreens()
@@ -77,6 +92,11 @@ void installPurchasingScreens()
         return session->auth->state().tenantUser;
     });
     ProductCardOpeners::setPurchaseOrderSearch(productPurchaseOrders);
+    warehouseHistoryDocumentOpeners().openPurchaseOrder
+        = [](QWidget *context, const QString &purchaseOrderUid, const QString &storeUid) {
+              startFlow(context,
+                  openFromStockHistory(QPointer<QWidget>(context), purchaseOrderUid, storeUid));
+          };
 }
 
 namespace MenuEntryActions {
@@ -89,6 +109,17 @@ AppPageBuilder purchasesPage()
 AppPageBuilder receivementPage()
 {
     return pageOf<PurchaseReceivementReceivementPage>();
+}
+
+AppPageBuilder suppliersPage()
+{
+    return [](QWidget *parent) -> QWidget * {
+        AppSession *session = AppMenuItems::session();
+        if (!session || !session->repositories)
+            return new AppPageWidget(session, new PageNotInThisVersionView(QString()), parent);
+        return new AppPageWidget(
+            session, new SuppliersPage(session->repositories->supplierRepository()), parent);
+    };
 }
 
 } // namespace MenuEntryActions

@@ -1,7 +1,7 @@
 #pragma once
 // The purchasing screens as the rest of the client reaches them, over the
-// process's repositories: the purchases and receivement pages of the main
-// menu.
+// process's repositories: the purchases, receivement and suppliers pages of
+// the main menu.
 
 #include "features/purchasing/purchasing_repositories.h"
 #include "shell/menu/app_menu_items.h"
@@ -17,4 +17,5 @@ void installPurchasingScreens();
 namespace MenuEntryActions {
 AppPageBuilder purchasesPage();
 AppPageBuilder receivementPage();
+AppPageBuilder suppliersPage();
 } // namespace MenuEntryActions

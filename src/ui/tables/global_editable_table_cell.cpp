@@ -349,7 +349,8 @@ GlobalEditableAmountTableCellWidget::GlobalEditableAmountTableCellWidget(Args ar
     } else {
         const QuantityRules rules { .allowZero = m_args.allowZero,
             .allowMultiplyCharacter = multiplier.has_value(),
-            .allowNegative = m_args.allowNegative };
+            .allowNegative = m_args.allowNegative,
+            .minQuantity = m_args.minQuantity };
         validator
             = [rules](const QString &text) { return FormValidator::ensureQuantity(text, rules); };
     }

@@ -135,6 +135,8 @@ public:
         GlobalEditableAmountTableCellWidgetType type
             = GlobalEditableAmountTableCellWidgetType::amount;
         QString accessibleName = {};
+        // Quantities only: the least in whole units, refused with its message.
+        std::optional<qint64> minQuantity = std::nullopt;
     };
 
     explicit GlobalEditableAmountTableCellWidget(Args args, QWidget *parent = nullptr);

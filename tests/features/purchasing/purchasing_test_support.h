@@ -90,6 +90,16 @@ struct PurchasingHarness {
         }
         return out;
     }
+    // The changes sent to any line of any purchase order.
+    QList<standin::Request> lineChanges() const
+    {
+        QList<standin::Request> out;
+        for (const auto &r : demo.d.backend.requests()) {
+            if (r.method == "PUT" && r.path.contains(QStringLiteral("/purchase-order-items/")))
+                out << r;
+        }
+        return out;
+    }
     QList<standin::Request> searches() const
     {
         return sent("POST", QStringLiteral("/tenants/demo-tenant/purchase-orders/search"));

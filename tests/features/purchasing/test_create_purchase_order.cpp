@@ -221,7 +221,6 @@ private Q_SLOTS:
 
     void theAddressesAndTheProposalGoWithTheOrder()
     {
-        QSKIP("Not passing yet: Compared values are not the same");
         auto c = started(QList<PurchaseOrderItemCreate> {});
         c->onSupplierChanged(supplierNamed(*c, QStringLiteral("demo-supplier-nordic")));
         c->onToggleAutoOrderProposalChanged();
@@ -263,7 +262,6 @@ private Q_SLOTS:
     }
     void aStoreChangeResetsItsChoices()
     {
-        QSKIP("Not passing yet: Compared values are not the same");
         QFETCH(QString, store);
         QFETCH(QString, deliveryName);
         QFETCH(int, addresses);
@@ -285,7 +283,6 @@ private Q_SLOTS:
 
     void aFailedStoreChangeKeepsThePreviousStore()
     {
-        QSKIP("Not passing yet: Compared values are not the same");
         auto c = started();
         const auto before = c->state();
         Store next = await(

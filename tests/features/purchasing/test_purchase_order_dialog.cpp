@@ -2,8 +2,10 @@
 // moving a line by keyboard and the sort order it sends, package components
 // that neither move nor take a line, a sorting other than the default, the
 // hint bar of each kind of line, deleting by key and by button, a quantity
-// below what came in, and closing an order of an unknown status.
+// below what came in, closing an order of an unknown status, and a narrow
+// dialog that cuts no text.
 
+#include "core_api_routes.h"
 #include "data/support/flows/start_flow.h"
 #include "features/purchasing/purchase_order_open/purchase_order_date_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
@@ -12,9 +14,11 @@
 #include "purchasing_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/tables/global_editable_table_cell.h"
 #include "ui/tables/global_table.h"
 #include "ui/tables/global_table_cells.h"
+#include "ui/widgets/choices/global_radio_list_tile_widget.h"
 #include "ui/widgets/global_popover.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
@@ -30,8 +34,7 @@ QStringList hintsOf(PurchaseOrderItemsTableWidget *table)
 {
     QStringList out;
     for (auto *hint : table->hintBar()->findChildren<GlobalShortcutHintTextWidget *>())
-        if (!hint->property("gone").toBool())
-            out << hint->description();
+        out << hint->description();
     return out;
 }
 
@@ -76,7 +79,14 @@ private:
     {
         QTest::keyClick(on, key, mods);
     }
-    static QWidget *focused() { return QApplication::focusWidget(); }
+    // The dialog's own focus: offscreen its window need not be the active one.
+    QWidget *focused() const
+    {
+        if (!m_dialog)
+            return nullptr;
+        return m_dialog->focusWidget() ? m_dialog->focusWidget()
+                                       : static_cast<QWidget *>(m_dialog.data());
+    }
 
 private Q_SLOTS:
     void init()
@@ -110,7 +120,6 @@ private Q_SLOTS:
     }
     void aKeyboardMoveSendsTheSortOrderBetweenTheNeighbours()
     {
-        QSKIP("Not passing yet: Compared lists have different sizes.");
         QFETCH(int, firstSortOrder);
         QFETCH(int, from);
         QFETCH(QList<Qt::Key>, arrows);
@@ -159,7 +168,6 @@ private Q_SLOTS:
 
     void aPackageComponentNeitherMovesNorTakesALine()
     {
-        QSKIP("Not passing yet: Compared lists have different sizes.");
         auto *d = open(QStringLiteral("demo-po-package"));
         const auto items = d->cubit()->state().items();
         // cable, bundle, lamp (component), mat (component)
@@ -187,7 +195,7 @@ private Q_SLOTS:
         press(focused(), Qt::Key_M, Qt::ControlModifier);
         QVERIFY(!d->table()->isMoving());
         QTest::qWait(100);
-        QVERIFY(h->sent("PUT", QStringLiteral("/purchase-order-items/")).isEmpty());
+        QVERIFY(h->lineChanges().isEmpty());
         // The package itself: no price, no date.
         d->table()->rowOf(items.at(1).purchaseOrderItemUid)->setFocus();
         QCOMPARE(hintsOf(d->table()),
@@ -197,7 +205,6 @@ private Q_SLOTS:
 
     void anotherSortingRefusesAndEndsAMove()
     {
-        QSKIP("Not passing yet: '!hintsOf(d->table()).contains(t().toggleChangeOrderOfOrderLines())' returned FALSE");
         auto *d = open(QStringLiteral("demo-po-sent"));
         const QStringList uids = uidsShown(d);
         d->table()->rowOf(uids.first())->setFocus();
@@ -232,7 +239,6 @@ private Q_SLOTS:
 
     void anOrderedQuantityBelowTheReceivedIsRefused()
     {
-        QSKIP("Not passing yet: Compared values are not the same");
         auto *d = open(QStringLiteral("demo-po-partial"));
         const auto first = d->cubit()->state().items().first();
         QCOMPARE(first.quantityReceived, 400);
@@ -249,11 +255,13 @@ private Q_SLOTS:
         h->backend().clearRequests();
         QTest::keyClick(editor, Qt::Key_Return);
         QTest::qWait(100);
-        QVERIFY(h->sent("PUT", QStringLiteral("/purchase-order-items/")).isEmpty());
+        QVERIFY(h->lineChanges().isEmpty());
+        // Refused where it was typed: the cell stays open to be corrected.
+        QVERIFY(cell->cell()->isEditing());
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("12"));
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(h->sent("PUT", QStringLiteral("/purchase-order-items/")).size(), 1);
+        QTRY_COMPARE(h->lineChanges().size(), 1);
         QTRY_COMPARE(d->cubit()->state().purchaseOrder.data->items.first().quantityOrdered, 1200);
     }
 
@@ -272,51 +280,102 @@ private Q_SLOTS:
     void anOrderOfAnUnknownStatusIsShownAndEscCloses_data()
     {
         QTest::addColumn<QString>("status");
-        QTest::newRow("cancelled by supplier") << "CANCELLED_BY_SUPPLIER";
-        QTest::newRow("a status of a newer backend") << "ON_HOLD";
+        QTest::addColumn<int>("key");
+        QTest::newRow("cancelled by supplier, Esc")
+            << "CANCELLED_BY_SUPPLIER" << int(Qt::Key_Escape);
+        QTest::newRow("a status of a newer backend, Esc") << "ON_HOLD" << int(Qt::Key_Escape);
+        QTest::newRow("a status of a newer backend, F1") << "ON_HOLD" << int(Qt::Key_F1);
     }
     void anOrderOfAnUnknownStatusIsShownAndEscCloses()
     {
-        QSKIP("Not passing yet: 'd->cubit()->state().purchaseOrder.isComplete()' returned FALSE. ()");
         QFETCH(QString, status);
+        QFETCH(int, key);
         if (status == u"ON_HOLD") {
-            // The backend answers with a status this client does not know.
+            // The backend answers with a whole order of a status this client
+            // does not know.
+            QJsonObject order = QJsonDocument::fromJson(
+                standin::sampleAnswer(QStringLiteral("PurchaseOrderResponseSchema")))
+                                    .object();
+            order.insert(QStringLiteral("purchaseOrderUid"), QStringLiteral("demo-po-cancelled"));
+            order.insert(QStringLiteral("storeUid"), QStringLiteral("demo-store"));
+            order.insert(QStringLiteral("supplierUid"), QStringLiteral("demo-supplier-euro"));
+            order.insert(QStringLiteral("status"), QStringLiteral("ON_HOLD"));
             h->backend().setOverride("GET",
                 h->demo.path(QStringLiteral("/tenants/{t}/stores/{s}/purchase-orders/{p}")),
-                standin::Override { .status = 200,
-                    .body = QByteArray(
-                        "{\"purchaseOrderUid\":\"demo-po-cancelled\",\"purchaseNumber\":\"6108\","
-                        "\"status\":\"ON_HOLD\",\"storeUid\":\"demo-store\","
-                        "\"supplierUid\":\"demo-supplier-euro\",\"items\":[]}") });
+                standin::Override { .status = 200, .body = QJsonDocument(order).toJson() });
         }
         auto *d = open(QStringLiteral("demo-po-cancelled"));
-        QVERIFY(d->cubit()->state().purchaseOrder.isComplete());
+        QVERIFY2(d->cubit()->state().purchaseOrder.isComplete(),
+            qPrintable(d->cubit()->state().purchaseOrder.error.value_or(QString())));
         QVERIFY(d->table());
         QCOMPARE(d->table()->objectName(), QStringLiteral("purchaseOrderFinishedItemsTable"));
-        QTest::keyClick(
-            QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget *>(d),
-            Qt::Key_Escape);
+        QTest::keyClick(focused(), Qt::Key(key));
         QTRY_VERIFY(m_result.has_value());
         QVERIFY(m_result->has_value());
         QVERIFY((*m_result)->refresh);
     }
 
+    // At the width of a small window every name, amount and heading is
+    // shown whole: the columns keep their least width and the lines scroll
+    // sideways instead.
+    void aNarrowDialogCutsNoTextOfTheOrder_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<bool>("details");
+        QTest::addColumn<int>("amountRows");
+        QTest::newRow("sent") << "demo-po-sent" << false << 3;
+        QTest::newRow("partly received") << "demo-po-partial" << false << 3;
+        QTest::newRow("in EUR with the detailed amounts") << "demo-po-eur" << true << 5;
+    }
+    void aNarrowDialogCutsNoTextOfTheOrder()
+    {
+        QFETCH(QString, uid);
+        QFETCH(bool, details);
+        QFETCH(int, amountRows);
+        h->window->resize(800, 700);
+        auto *d = open(uid);
+        if (details)
+            d->cubit()->onSetShowDetailedAmounts(true);
+        QTRY_VERIFY(d->table() && d->table()->isVisible());
+        QTest::qWait(50);
+        auto *amounts = d->findChild<QWidget *>(QStringLiteral("purchaseOrderAmounts"));
+        QVERIFY(amounts);
+        QCOMPARE(amounts->findChildren<RichTextParagraph *>().size(), 2 * amountRows);
+        auto *info = d->findChild<QWidget *>(QStringLiteral("purchaseOrderInfoRow"));
+        QVERIFY(info);
+        for (auto *text : info->findChildren<RichTextParagraph *>())
+            if (text->isVisible())
+                QVERIFY2(!text->isCut(), qPrintable(text->text()));
+        for (auto *cell : d->table()->findChildren<GlobalCellTextWidget *>())
+            if (cell->isVisible())
+                QCOMPARE(cell->shownLines().join(QLatin1Char(' ')), cell->text().simplified());
+    }
+
     void theSortingPopoverFollowsTheState()
     {
-        QSKIP("Not passing yet: Compared lists have different sizes.");
         auto *d = open(QStringLiteral("demo-po-sent"));
         auto *button = d->findChild<PurchaseOrderItemSortButtonWidget *>();
         QVERIFY(button);
         GlobalPopover *popover = button->openPopover();
         QVERIFY(popover);
-        QStringList labels;
-        for (auto *w : popover->findChildren<QWidget *>())
-            if (!w->accessibleName().isEmpty() && w->parentWidget()
-                && w->parentWidget()->objectName() == u"sortingPopover")
-                labels << w->accessibleName();
-        QCOMPARE(labels,
-            (QStringList { t().defaultLabel(), t().dateAdded(), t().productName(), t().sku(),
-                t().quantityOrdered() }));
+        // The choices in their order, the current one ticked.
+        const auto choices = [popover] {
+            QStringList labels;
+            QString ticked;
+            for (auto *choice : popover->findChildren<RadioListTileBase *>()) {
+                labels << choice->accessibleName();
+                if (choice->isChecked())
+                    ticked = choice->accessibleName();
+            }
+            return std::pair { labels, ticked };
+        };
+        const QStringList all { t().defaultLabel(), t().dateAdded(), t().productName(), t().sku(),
+            t().quantityOrdered() };
+        QCOMPARE(choices().first, all);
+        QCOMPARE(choices().second, t().defaultLabel());
+        d->cubit()->onItemSortingSettingChanged(PurchaseOrderItemSortingSetting::productName);
+        QCOMPARE(choices().first, all);
+        QCOMPARE(choices().second, t().productName());
     }
 };
 

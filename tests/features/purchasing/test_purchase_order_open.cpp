@@ -185,7 +185,6 @@ private Q_SLOTS:
 
     void openingLoadsTheOrderSupplierWarehouseAndConfirmedReceipts()
     {
-        QSKIP("Not passing yet: Compared values are not the same");
         auto cubit = opened(QStringLiteral("demo-po-partial"));
         const auto &s = cubit->state();
         QVERIFY(s.purchaseOrder.isComplete());
@@ -325,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(orderLines(*cubit).isEmpty());
         h->backend().clearRequests();
         await(cubit->changeExpectedDeliveryDateOnAllPurchaseOrderLines(QDate(2027, 2, 1)));
-        QVERIFY(h->sent("PUT", QStringLiteral("/purchase-order-items/")).isEmpty());
+        QVERIFY(h->lineChanges().isEmpty());
         QCOMPARE(h->sent("GET", QStringLiteral("/purchase-orders/demo-po-sent")).size(), 1);
         QVERIFY(cubit->state().updateItemState.isComplete());
         QCOMPARE(cubit->state().lastSetExpectedDeliveryDate, std::optional(QDate(2027, 2, 1)));

@@ -3,9 +3,9 @@
 // purchase order dialog over orders of each kind (new, sent, partly
 // received, received, in a foreign currency, with a package, with the
 // detailed amounts, during a keyboard move), the date dialogs, the sorting
-// popover and the create dialog. The lists and the create dialog reach no
-// backend and show their first state; the purchase order dialog is given
-// its order.
+// popover, the create dialog and the suppliers page. The lists and the
+// create dialog reach no backend and show their first state; the purchase
+// order dialog is given its order.
 
 #include "gallery_sections.h"
 
@@ -25,6 +25,7 @@
 #include "features/purchasing/purchase_order_open/purchase_order_items_table.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/search/purchase_order_search_filter_dialog.h"
+#include "features/purchasing/suppliers/suppliers_page.h"
 #include "ui/tables/global_table.h"
 
 #include <QApplication>
@@ -202,5 +203,7 @@ QList<GallerySection> purchasingGallerySections()
             QStringLiteral("Purchase order, move onto a component"), [] { return moving(true); } },
         { QStringLiteral("purchasing-create"), QStringLiteral("Create purchase order"),
             [] { return CreatePurchaseOrderDialog::build(nullptr, repositories()); } },
+        { QStringLiteral("purchasing-suppliers-page"), QStringLiteral("Suppliers page"),
+            [] { return new SuppliersPage(repositories().suppliers); } },
     };
 }

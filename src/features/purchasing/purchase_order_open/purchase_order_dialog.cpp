@@ -10,11 +10,13 @@
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/display/key_value_widgets.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_router.h"
 #include "ui/keys/shortcuts.h"
 #include "ui/theme/app_theme.h"
+#include "ui/theme/color_theme.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,54 +72,182 @@ private:
     bool m_shown = false;
 };
 
-QWidget *infoCell(const QString &title, QWidget *value)
+QWidget *plainText(const QString &text, SpanStyle style = {}, std::optional<int> lines = {})
+{
+    return kitText(text, TextStyleRole::bodyMedium, style, lines);
+}
+
+struct AddressLines {
+    QString title;
+    QString name;
+    QString address;
+    QString postalCode;
+    QString city;
+    QString phone = {};
+    QString email = {};
+};
+
+// One party of the order: its name in semibold, a missing street in the
+// warning colour, and the phone and e-mail only where there are any.
+QWidget *addressBlock(const AddressLines &a)
+{
+    auto *block = new QWidget;
+    auto *column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(kitText(a.title, TextStyleRole::labelMedium, {}, 1));
+    column->addWidget(plainText(a.name, SpanStyle { .weight = 600 }));
+    if (a.address.trimmed().isEmpty())
+        column->addWidget(
+            plainText(t().addressMissingPlaceholder(), SpanStyle { .color = FixedColors::amber }));
+    else
+        column->addWidget(plainText(a.address));
+    column->addWidget(plainText((a.postalCode + QStringLiteral(" ") + a.city).trimmed()));
+    if (!a.phone.isEmpty())
+        column->addWidget(plainText(a.phone));
+    if (!a.email.isEmpty())
+        column->addWidget(plainText(a.email));
+    column->addStretch(1);
+    return block;
+}
+
+QWidget *addresses(const PurchaseOrder &order, const Supplier &supplier)
 {
     auto *cell = new QWidget;
-    auto *column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(kitText(title, TextStyleRole::labelMedium, SpanStyle { .weight = 600 }, 1));
-    column->addWidget(value);
+    cell->setObjectName(QStringLiteral("purchaseOrderAddresses"));
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(addressBlock({ t().supplier(), supplier.name, supplier.address,
+                       supplier.postalCode, supplier.city, supplier.phone, supplier.email }),
+        1);
+    auto *arrow = kitText(QStringLiteral("→"), TextStyleRole::titleLarge, {}, 1);
+    row->addWidget(arrow, 0, Qt::AlignVCenter);
+    row->addWidget(addressBlock({ t().deliveryAddress(), order.deliveryName, order.deliveryAddress,
+                       order.deliveryPostalCode, order.deliveryCity }),
+        1);
     return cell;
 }
 
-QWidget *infoText(const QString &text)
+using Entries = QList<std::pair<QWidget *, QWidget *>>;
+
+void addEntry(Entries &entries, const QString &key, QWidget *value)
 {
-    return kitText(text, TextStyleRole::bodyMedium, {}, 2);
+    entries << std::pair<QWidget *, QWidget *> { plainText(key, SpanStyle { .weight = 700 }, 2),
+        value };
 }
 
-QWidget *infoRow(const PurchaseOrderOpenState &s)
+QWidget *keyValues(Entries entries, const QString &name)
+{
+    auto *list
+        = new GlobalIntrinsicKeyValuesWidget({ .entries = std::move(entries), .columnGap = 12 });
+    list->setObjectName(name);
+    return list;
+}
+
+QWidget *orderFacts(const PurchaseOrder &order)
+{
+    Entries entries;
+    addEntry(entries, t().createdBy(),
+        plainText(order.createdBy + QStringLiteral(" - ") + formatDateTime(order.createdAt)));
+    addEntry(entries, t().lastModifiedBy(),
+        plainText(
+            order.lastModifiedBy + QStringLiteral(" - ") + formatDateTime(order.lastModifiedAt)));
+    if (!order.externalId.isEmpty())
+        addEntry(entries, t().externalId(), plainText(order.externalId));
+    if (!order.supplierReferenceNumber.isEmpty())
+        addEntry(
+            entries, t().supplierReferenceNumberAbbr(), plainText(order.supplierReferenceNumber));
+    addEntry(entries, t().note(), plainText(order.note, {}, 2));
+    if (order.reserveAfter)
+        addEntry(entries, t().purchaseOrderReservationsAllowedAfterLabel(),
+            plainText(formatDate(*order.reserveAfter)));
+    return keyValues(std::move(entries), QStringLiteral("purchaseOrderFacts"));
+}
+
+QWidget *amounts(const PurchaseOrderOpenState &s)
 {
     const PurchaseOrder &order = *s.purchaseOrder.data;
-    auto *row = new QWidget;
-    row->setObjectName(QStringLiteral("purchaseOrderInfoRow"));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(24);
-    auto *supplier
-        = GlobalChipWidget::colorByNameHash(kitText(order.supplierName, TextStyleRole::bodyMedium,
-                                                SpanStyle { .color = QColor(Qt::white) }, 1),
-            order.supplierUid);
-    layout->addWidget(infoCell(t().supplier(), supplier));
-    layout->addWidget(infoCell(t().status(), purchaseOrderStatusChip(order.status)));
-    layout->addWidget(infoCell(t().store(), infoText(order.storeName)));
-    QString currency = s.currencyCode();
-    if (!s.isCurrencyDefault() && order.currency.exchangeRate > 0)
-        currency += QStringLiteral(" (") + toPrice(order.currency.exchangeRate).displayable()
-            + QStringLiteral(")");
-    layout->addWidget(infoCell(t().currency(), infoText(currency)));
-    layout->addWidget(infoCell(t().discount(),
-        infoText(toPrice(order.discountRate).displayable() + QStringLiteral(" %"))));
-    layout->addWidget(infoCell(t().freightCost(), infoText(toPrice(order.freight).displayable())));
-    layout->addWidget(
-        infoCell(t().totalCost(), infoText(toPrice(order.totalCost()).displayable())));
-    layout->addWidget(infoCell(t().createdBy(),
-        infoText(order.createdBy + QStringLiteral("\n") + formatDateTime(order.createdAt))));
-    if (!order.note.isEmpty())
-        layout->addWidget(infoCell(t().note(), infoText(order.note)), 1);
-    layout->addStretch(1);
-    return row;
+    const auto money
+        = [](qint64 hundredths) { return plainText(toPrice(hundredths).displayable()); };
+    Entries entries;
+    const bool foreign = !s.isCurrencyDefault();
+    if (foreign)
+        addEntry(entries, t().currency(), plainText(s.currencyCode()));
+    addEntry(entries, t().purchaseOrderTotalExcludingFreightLabel(),
+        money(order.totalCostWithoutFreight()));
+    addEntry(entries, t().freightCost(), money(order.freight));
+    const auto totalIn = [](const QString &code) {
+        return code.isEmpty() ? t().total()
+                              : t().total() + QStringLiteral(" (") + code + QStringLiteral(")");
+    };
+    addEntry(entries, totalIn(s.currencyCode()), money(order.totalCost()));
+    if (foreign)
+        addEntry(entries, totalIn(shared_device::info().currencyCode()),
+            money(order.totalCostInLocalCurrency()));
+    return keyValues(std::move(entries), QStringLiteral("purchaseOrderAmounts"));
 }
+
+// Who supplies and where the goods go, the order's facts, and its amounts,
+// sharing the width 2 : 1 : 1; below a width where the facts and amounts
+// would wrap word by word, the addresses take a row of their own above them.
+class InfoRow final : public QWidget {
+public:
+    InfoRow()
+    {
+        setObjectName(QStringLiteral("purchaseOrderInfoRow"));
+        m_column = new QVBoxLayout(this);
+        m_column->setContentsMargins(0, 0, 0, 0);
+    }
+
+    void showState(const PurchaseOrderOpenState &s)
+    {
+        m_state = s;
+        rebuild();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        if (m_state && isNarrow() != m_narrow)
+            rebuild();
+    }
+
+private:
+    static constexpr int kSideBySideWidth = 1100;
+
+    bool isNarrow() const { return width() < kSideBySideWidth; }
+
+    void rebuild()
+    {
+        const PurchaseOrderOpenState &s = *m_state;
+        if (!s.purchaseOrder.data)
+            return;
+        m_narrow = isNarrow();
+        delete m_inner;
+        const PurchaseOrder &order = *s.purchaseOrder.data;
+        const Supplier supplier = s.supplier.data.value_or(Supplier {});
+        if (!m_narrow) {
+            m_inner = new GlobalDialogHeaderBox(
+                { { 2, addresses(order, supplier) }, { 1, orderFacts(order) }, { 1, amounts(s) } });
+        } else {
+            m_inner = new QWidget;
+            auto *rows = new QVBoxLayout(m_inner);
+            rows->setContentsMargins(0, 0, 0, 0);
+            rows->setSpacing(8);
+            rows->addWidget(new GlobalDialogHeaderBox({ { 1, addresses(order, supplier) } }));
+            rows->addWidget(
+                new GlobalDialogHeaderBox({ { 1, orderFacts(order) }, { 1, amounts(s) } }));
+        }
+        m_column->addWidget(m_inner);
+    }
+
+    QVBoxLayout *m_column;
+    QPointer<QWidget> m_inner;
+    std::optional<PurchaseOrderOpenState> m_state;
+    bool m_narrow = false;
+};
 
 } // namespace
 
@@ -129,11 +260,28 @@ bool PurchaseOrderDialog::isActiveStatus(PurchaseOrderStatusENUM status)
 
 namespace {
 
+// The title and, once the order is in, its status chip beside it.
+QWidget *headerOf(QLabel *title)
+{
+    auto *header = new QWidget;
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(title);
+    auto *chip = new QWidget(header);
+    chip->setObjectName(QStringLiteral("purchaseOrderStatusHolder"));
+    auto *chipRow = new QHBoxLayout(chip);
+    chipRow->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(chip, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    return header;
+}
+
 GlobalDialogArgs frameArgs(QLabel *title, std::function<void()> onClose)
 {
     GlobalDialogArgs args;
     args.onClose = std::move(onClose);
-    args.header = title;
+    args.header = headerOf(title);
     args.fullWidth = true;
     args.fullHeight = true;
     args.barrierDismissible = false;
@@ -156,7 +304,9 @@ PurchaseOrderDialog::PurchaseOrderDialog(
     , m_title(title)
 {
     setObjectName(QStringLiteral("purchaseOrderDialog"));
-    m_title->setTextFormat(Qt::PlainText);
+    m_title->setTextFormat(Qt::RichText);
+    m_statusHolder = m_title->parentWidget()->findChild<QWidget *>(
+        QStringLiteral("purchaseOrderStatusHolder"));
     setTextStyle(m_title, TextStyleRole::titleLarge);
     m_body = new QWidget;
     m_bodyLayout = new QVBoxLayout(m_body);
@@ -199,12 +349,30 @@ void PurchaseOrderDialog::listen()
 void PurchaseOrderDialog::render()
 {
     const auto &s = m_cubit->state();
-    if (s.purchaseOrder.data)
-        m_title->setText(
-            t().purchaseNumberAbbr() + QStringLiteral(" ") + s.purchaseOrder.data->purchaseNumber);
-    else
-        m_title->setText(t().purchaseNumberAbbr());
-    setAccessibleName(m_title->text());
+    if (s.purchaseOrder.data) {
+        const PurchaseOrder &order = *s.purchaseOrder.data;
+        // The number and store come from the backend: shown as the
+        // characters they are.
+        const auto strong = [](const QString &text) {
+            return QStringLiteral("<span style=\"font-weight:600\">") + text.toHtmlEscaped()
+                + QStringLiteral("</span>");
+        };
+        m_title->setText(t().purchaseOrder().toHtmlEscaped() + QStringLiteral(" ")
+            + strong(order.purchaseNumber) + QStringLiteral(" | ") + t().store().toHtmlEscaped()
+            + QStringLiteral(" ") + strong(order.storeName));
+        setAccessibleName(t().purchaseOrder() + QStringLiteral(" ") + order.purchaseNumber);
+        if (m_statusHolder && m_shownStatus != order.status) {
+            m_shownStatus = order.status;
+            while (QLayoutItem *entry = m_statusHolder->layout()->takeAt(0)) {
+                delete entry->widget();
+                delete entry;
+            }
+            m_statusHolder->layout()->addWidget(purchaseOrderStatusChip(order.status));
+        }
+    } else {
+        m_title->setText(t().purchaseOrder().toHtmlEscaped());
+        setAccessibleName(t().purchaseOrder());
+    }
     renderBody();
 }
 
@@ -213,8 +381,12 @@ void PurchaseOrderDialog::renderBody()
     const auto &s = m_cubit->state();
     const auto clear = [this] {
         while (QLayoutItem *entry = m_bodyLayout->takeAt(0)) {
-            if (QWidget *w = entry->widget())
+            if (QWidget *w = entry->widget()) {
+                // Out of sight at once: the loading indicator never shows
+                // beside the order it waited for.
+                w->hide();
                 w->deleteLater();
+            }
             delete entry;
         }
         m_infoRow = nullptr;
@@ -241,7 +413,9 @@ void PurchaseOrderDialog::renderBody()
         clear();
         m_builtActive = active;
         m_builtStatus = order.status;
-        m_infoRow = infoRow(s);
+        auto *info = new InfoRow;
+        info->showState(s);
+        m_infoRow = info;
         m_bodyLayout->addWidget(m_infoRow);
         auto *detailsRow = new QHBoxLayout;
         detailsRow->addStretch(1);
@@ -266,11 +440,8 @@ void PurchaseOrderDialog::renderBody()
         m_table->focusFirstRow();
         return;
     }
-    // The information row follows the order (totals, discount).
-    QWidget *fresh = infoRow(s);
-    delete m_bodyLayout->replaceWidget(m_infoRow, fresh);
-    m_infoRow->deleteLater();
-    m_infoRow = fresh;
+    // The information row follows the order (totals, note, dates).
+    static_cast<InfoRow *>(m_infoRow)->showState(s);
 }
 
 PurchaseOrderDialog *PurchaseOrderDialog::build(QWidget *context,

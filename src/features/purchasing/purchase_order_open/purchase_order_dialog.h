@@ -45,6 +45,8 @@ private:
 
     PurchaseOrderOpenCubit *m_cubit;
     QLabel *m_title;
+    QWidget *m_statusHolder = nullptr;
+    std::optional<PurchaseOrderStatusENUM> m_shownStatus;
     QWidget *m_body;
     QVBoxLayout *m_bodyLayout;
     QWidget *m_infoRow = nullptr;

@@ -60,6 +60,15 @@ QWidget *textCell(const QString &text, Qt::Alignment alignment = Qt::AlignLeft |
         new GlobalCellTextWidget(text), { .alignment = alignment, .insets = { 8, 0, 8, 0 } });
 }
 
+// A flex column never gets narrower than this: a narrow dialog scrolls the
+// lines sideways rather than cut names and amounts to a letter or two.
+void keepReadable(const QList<GlobalTableCell> &cells)
+{
+    for (const GlobalTableCell &cell : cells)
+        if (cell.flex && cell.child)
+            cell.child->setMinimumWidth(int(scaled(*cell.flex >= 7 ? 180 : 120)));
+}
+
 bool isChild(const PurchaseOrderItem &item)
 {
     return item.hasPackageParentLink();
@@ -85,9 +94,24 @@ PurchaseOrderItemsTableWidget::PurchaseOrderItemsTableWidget(
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_headerHolder = new QVBoxLayout;
-    m_headerHolder->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(m_headerHolder);
+    // The header scrolls sideways with the rows, and leaves room for their
+    // vertical scroll bar so that the columns stay in line.
+    auto *headerRow = new QHBoxLayout;
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    headerRow->setSpacing(0);
+    m_headerScroll = new QScrollArea(this);
+    m_headerScroll->setObjectName(QStringLiteral("purchaseOrderItemsHeaderArea"));
+    m_headerScroll->setAccessibleName(t().purchaseOrder());
+    m_headerScroll->setWidgetResizable(true);
+    m_headerScroll->setFrameShape(QFrame::NoFrame);
+    m_headerScroll->setFocusPolicy(Qt::NoFocus);
+    m_headerScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_headerScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_headerScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    headerRow->addWidget(m_headerScroll, 1);
+    auto *gutter = new QWidget(this);
+    headerRow->addWidget(gutter);
+    column->addLayout(headerRow);
     m_scroll = new QScrollArea(this);
     m_scroll->setAccessibleName(t().purchaseOrder());
     m_scroll->setWidgetResizable(true);
@@ -98,6 +122,14 @@ PurchaseOrderItemsTableWidget::PurchaseOrderItemsTableWidget(
     m_rows->setSpacing(0);
     m_scroll->setWidget(m_rowsHost);
     column->addWidget(m_scroll, 1);
+    connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged,
+        m_headerScroll->horizontalScrollBar(), &QScrollBar::setValue);
+    gutter->hide();
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, gutter,
+        [this, gutter](int, int maximum) {
+            gutter->setFixedWidth(m_scroll->verticalScrollBar()->sizeHint().width());
+            gutter->setVisible(maximum > 0);
+        });
     m_hints = new QWidget(this);
     m_hints->setObjectName(QStringLiteral("purchaseOrderLineHints"));
     m_hints->setFixedHeight(48);
@@ -140,15 +172,28 @@ void PurchaseOrderItemsTableWidget::render()
         return;
     m_items = s.items();
     const bool manual = s.isDragAndDropEnabled();
-    if (m_items != m_builtItems || s.showDetailedAmounts != m_builtDetails
-        || manual != m_builtManual || !m_header) {
-        const QString keep = focusedUid();
-        delete m_header;
+    // The header holds the sorting button, whose popover may be open: it is
+    // built again only when its columns change, never for a new sorting.
+    const QString headerKey = QStringList { QString::number(s.showDetailedAmounts),
+        QString::number(s.purchaseOrder.data->status != PurchaseOrderStatusENUM::new_),
+        s.isCurrencyDefault() ? QString() : s.currencyCode() }
+                                  .join(QLatin1Char('/'));
+    const bool columnsChanged = headerKey != m_builtHeaderKey || !m_header;
+    if (columnsChanged) {
+        if (QWidget *old = m_headerScroll->takeWidget()) {
+            old->hide();
+            old->deleteLater();
+        }
         m_header = header();
-        m_headerHolder->addWidget(m_header);
+        m_headerScroll->setWidget(m_header);
+        m_headerScroll->setFixedHeight(m_header->sizeHint().height());
+        m_headerScroll->horizontalScrollBar()->setValue(m_scroll->horizontalScrollBar()->value());
+        m_builtHeaderKey = headerKey;
+    }
+    if (columnsChanged || m_items != m_builtItems || manual != m_builtManual) {
+        const QString keep = focusedUid();
         renderRows();
         m_builtItems = m_items;
-        m_builtDetails = s.showDetailedAmounts;
         m_builtManual = manual;
         if (!keep.isEmpty())
             focusRow(keep);
@@ -194,6 +239,7 @@ QWidget *PurchaseOrderItemsTableWidget::header() const
         cells << GlobalTableCell { .width = scaled(70),
             .child = head(t().history(), Qt::AlignCenter) };
     }
+    keepReadable(cells);
     auto *h = new GlobalTableHeaderWidget(cells);
     h->setObjectName(QStringLiteral("purchaseOrderItemsHeader"));
     return h;
@@ -240,7 +286,9 @@ GlobalTableRowWidget *PurchaseOrderItemsTableWidget::makeRow(
                     startFlow(cubit, cubit->updateItem(uid, { .quantityOrdered = value }));
                 },
             .type = Amount::quantity,
-            .accessibleName = t().ordered() + QStringLiteral(" ") + item.productName });
+            .accessibleName = t().ordered() + QStringLiteral(" ") + item.productName,
+            // What came in, in whole units, is the least the order can ask for.
+            .minQuantity = received > 0 ? std::optional<qint64>(received / 100) : std::nullopt });
         quantity->setObjectName(QStringLiteral("quantityCell"));
         cells << GlobalTableCell { .width = scaled(70), .child = quantity };
     } else {
@@ -308,6 +356,7 @@ GlobalTableRowWidget *PurchaseOrderItemsTableWidget::makeRow(
         cells << GlobalTableCell { .width = scaled(70),
             .child = textCell(QString::number(item.receivementItems.size()), Qt::AlignCenter) };
     }
+    keepReadable(cells);
     QPointer<PurchaseOrderItemsTableWidget> self(this);
     GlobalTableRowWidget::Args args;
     args.cells = cells;
@@ -373,9 +422,10 @@ QString PurchaseOrderItemsTableWidget::focusedUid() const
 
 void PurchaseOrderItemsTableWidget::renderHints()
 {
+    // Gone at once: the bar never shows (nor reads out) the last line's keys
+    // beside the new ones.
     while (QLayoutItem *entry = m_hintsRow->takeAt(0)) {
-        if (QWidget *w = entry->widget())
-            w->deleteLater();
+        delete entry->widget();
         delete entry;
     }
     std::optional<PurchaseOrderItem> focused;

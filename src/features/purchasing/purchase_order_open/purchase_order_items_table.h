@@ -68,7 +68,7 @@ private:
     std::function<void()> m_onLeave;
     QList<PurchaseOrderItem> m_items;
     QWidget *m_header = nullptr;
-    QVBoxLayout *m_headerHolder;
+    QScrollArea *m_headerScroll;
     QScrollArea *m_scroll;
     QWidget *m_rowsHost;
     QVBoxLayout *m_rows;
@@ -84,6 +84,6 @@ private:
     QString m_lastFocusedUid;
     // What the rows were built from, so that only a change rebuilds them.
     QList<PurchaseOrderItem> m_builtItems;
-    bool m_builtDetails = false;
     bool m_builtManual = true;
+    QString m_builtHeaderKey;
 };

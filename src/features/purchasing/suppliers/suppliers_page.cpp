@@ -1,0 +1,56 @@
+#include "features/purchasing/suppliers/suppliers_page.h"
+
+#include "data/repository/supplier_repository.h"
+#include "data/support/session/user_manager.h"
+#include "features/paging/list_search_page_layout.h"
+#include "l10n/localizations.h"
+
+#include <QVBoxLayout>
+
+SuppliersCubit::SuppliersCubit(SupplierRepository &repository, QObject *parent)
+    : PaginationSearchCubit(std::nullopt, parent)
+    , m_repository(repository)
+{
+}
+
+QCoro::Task<SupplierListResponse> SuppliersCubit::fetchQuery(
+    int pageNumber, std::optional<QString> query)
+{
+    return m_repository.listSuppliers(UserManager::instance().user().tenantUid, pageNumber,
+        state().pageSize, QStringLiteral("name"), query.value_or(state().query));
+}
+
+namespace {
+
+QWidget *cellText(const QString &text)
+{
+    return new GlobalCellTextWidget(text);
+}
+
+} // namespace
+
+SuppliersPage::SuppliersPage(SupplierRepository &repository, QWidget *parent)
+    : QWidget(parent)
+    , m_cubit(new SuppliersCubit(repository, this))
+{
+    setObjectName(QStringLiteral("suppliersPage"));
+    setAccessibleName(t().suppliers());
+    ListSearchPageLayoutArgs args;
+    args.autofocusFirstRow = false;
+    args.search = { .enabled = true, .hintText = t().supplierSearchHintText() };
+    args.insets = { 24, 24, 24, 24 };
+    QList<GlobalTableCell> header;
+    for (const QString &title :
+        { t().name(), t().address(), t().postalPlace(), t().mobile(), t().externalId() })
+        header << GlobalTableCell { .flex = 1, .child = new GlobalTableHeaderTextWidget(title) };
+    args.header = new GlobalTableHeaderWidget(header);
+    m_list = makeListSearchPageLayout(m_cubit, std::move(args), [](const Supplier &s) {
+        return QList<GlobalTableCell> { { .flex = 1, .child = cellText(s.name) },
+            { .flex = 1, .child = cellText(s.address) }, { .flex = 1, .child = cellText(s.city) },
+            { .flex = 1, .child = cellText(s.phone) },
+            { .flex = 1, .child = cellText(s.externalId) } };
+    });
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_list);
+}
