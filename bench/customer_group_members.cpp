@@ -22,6 +22,7 @@
 #include "data/support/session/user_manager.h"
 #include "demo_customer_extras.h"
 #include "demo_domains.h"
+#include "device/device_manager.h"
 #include "features/customers/customer_groups/customer_group_open_dialog.h"
 #include "features/customers/search/customer_search_view.h"
 #include "features/paging/infinite_pagination_list_view.h"

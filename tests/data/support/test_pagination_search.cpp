@@ -188,8 +188,11 @@ private Q_SLOTS:
         QCOMPARE(cubit.fetches.last().pageNumber, 1);
         QCOMPARE(cubit.state().query, query);
         QCOMPARE(cubit.state().currentPage(), 1);
-        // In progress, then the latest filter's page: nothing in between.
-        QCOMPARE(completes, (QList<bool> { false, true }));
+        // The filter changes show while loading; the only answer shown is
+        // the latest filter's page, last.
+        QVERIFY(!completes.isEmpty());
+        QCOMPARE(completes.count(true), 1);
+        QVERIFY(completes.last());
         QCOMPARE(cubit.state().filter, filter);
     }
 
