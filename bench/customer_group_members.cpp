@@ -172,8 +172,11 @@ int main(int argc, char **argv)
     dialog->addCustomers();
     CustomerSearchView *search = nullptr;
     waitFor([&search] {
-        QWidget *top = QApplication::activeModalWidget();
-        search = top ? top->findChild<CustomerSearchView *>() : nullptr;
+        search = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *found = top->findChild<CustomerSearchView *>(); found && found->isVisible())
+                search = found;
+        }
         return search && search->listView() && search->listView()->body()->rows()->model()
             && search->listView()->body()->rows()->model()->rowCount() > 0;
     });
