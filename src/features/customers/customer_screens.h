@@ -44,6 +44,9 @@ struct CustomerScreens {
     // The signed-in user is a tenant administrator (credit limit and
     // payment terms are theirs to change).
     std::function<bool()> isTenantAdmin = {};
+    // The tenant has the loyalty points extension; without it, as the
+    // device information says.
+    std::function<bool()> tenantHasLoyalty = {};
     // The customer card, with the search's refresh to run when it changed
     // the customer; without it rows offer no "View".
     std::function<void(QWidget *context, Customer customer, std::function<void()> refresh)>

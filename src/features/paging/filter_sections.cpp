@@ -1,5 +1,6 @@
 #include "features/paging/filter_sections.h"
 
+#include "data/support/cubit/cubit.h"
 #include "features/paging/global_filter_dialog.h"
 #include "l10n/localizations.h"
 #include "ui/icons/kit_icons.h"
@@ -211,3 +212,40 @@ QList<WarehouseEntry> orderWarehouses(QList<WarehouseEntry> entries, const QStri
 }
 
 } // namespace FilterSectionRules
+
+namespace FilterSections {
+
+GlobalCheckboxListTileWidget *followingBox(CubitBase *search, const QString &title,
+    std::function<bool()> read, std::function<void(bool ticked)> onChanged)
+{
+    auto *tile = new GlobalCheckboxListTileWidget(
+        { .title = title, .value = read(), .onChanged = std::move(onChanged), .dense = true });
+    QObject::connect(search, &CubitBase::stateChanged, tile,
+        [tile, read = std::move(read)] { tile->setValue(read()); });
+    return tile;
+}
+
+QWidget *boxGroup(const QString &title, const QString &objectName, QList<QWidget *> boxes)
+{
+    auto *group = new GlobalFilterCheckboxColumnWidget(title, std::move(boxes));
+    group->setObjectName(objectName);
+    return group;
+}
+
+DateRangeFilterListItem *followingPeriod(CubitBase *search, const QString &objectName,
+    DateRangeFilterListItem::Args args, std::function<std::optional<DateRange>()> read)
+{
+    args.value = read();
+    auto *period = new DateRangeFilterListItem(std::move(args));
+    period->setObjectName(objectName);
+    QObject::connect(search, &CubitBase::stateChanged, period,
+        [period, read = std::move(read)] { period->setValue(read()); });
+    return period;
+}
+
+bool periodMayTakeFirstFocus(bool shown, const std::optional<DateRange> &period)
+{
+    return shown && !(period && period->isCustom());
+}
+
+} // namespace FilterSections

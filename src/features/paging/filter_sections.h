@@ -8,6 +8,8 @@
 // The rules the backed sections apply to their loaded choices are plain
 // functions here, so each is proven on its own.
 
+#include "features/paging/date_range_filter_list_item.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+class CubitBase;
 class GlobalCheckboxListTileWidget;
 class QVBoxLayout;
 
@@ -95,3 +98,27 @@ struct WarehouseEntry {
 QList<WarehouseEntry> orderWarehouses(QList<WarehouseEntry> entries, const QString &defaultUid);
 
 } // namespace FilterSectionRules
+
+// Sections that follow a search's filter: each reads its value again on
+// every state of the search, so a reset or a change made elsewhere in the
+// dialog shows at once.
+namespace FilterSections {
+
+// A check box over one yes-or-no value of the filter.
+GlobalCheckboxListTileWidget *followingBox(CubitBase *search, const QString &title,
+    std::function<bool()> read, std::function<void(bool ticked)> onChanged);
+
+// A titled column of check boxes, named for the screen reader's and the
+// tests' look-ups.
+QWidget *boxGroup(const QString &title, const QString &objectName, QList<QWidget *> boxes);
+
+// The period section over one range of the filter; the arguments' value is
+// read through `read`.
+DateRangeFilterListItem *followingPeriod(CubitBase *search, const QString &objectName,
+    DateRangeFilterListItem::Args args, std::function<std::optional<DateRange>()> read);
+
+// A shown period may take the dialog's first focus unless it is custom (the
+// focus would land in its from-date); no period counts as not custom.
+bool periodMayTakeFirstFocus(bool shown, const std::optional<DateRange> &period);
+
+} // namespace FilterSections

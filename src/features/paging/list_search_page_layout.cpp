@@ -253,6 +253,10 @@ void ListSearchPageLayoutWidget::render()
 {
     const AsyncStatus status = m_hooks.status();
     const AsyncStatus previous = std::exchange(m_lastStatus, status);
+    if (status == AsyncStatus::inProgress && previous != AsyncStatus::inProgress) {
+        const QWidget *focus = window()->focusWidget();
+        m_focusInsideAtLoad = !focus || focus == this || isAncestorOf(focus);
+    }
     if (m_search && m_hooks.query().isEmpty() && !m_search->text().isEmpty()
         && status != AsyncStatus::inProgress)
         m_search->setText(QString());
@@ -317,7 +321,7 @@ void ListSearchPageLayoutWidget::render()
     m_stack->setCurrentWidget(m_page);
     // After the first load every later one puts the focus on its first row.
     if (previous == AsyncStatus::inProgress) {
-        if (m_focusFirstRow)
+        if (m_focusFirstRow && (m_focusInsideAtLoad || !m_args.reloadsKeepOutsideFocus))
             requestFocusDelayed(m_rows.first());
         m_focusFirstRow = true;
     }

@@ -74,6 +74,9 @@ struct ListSearchPageHooks {
 
 struct ListSearchPageLayoutArgs {
     bool autofocusFirstRow = false;
+    // A later load takes the focus to its first row only when the focus was
+    // in the list (or nowhere) as it started, not from a filter beside it.
+    bool reloadsKeepOutsideFocus = false;
     GlobalTableHeaderWidget *header = nullptr; // taken over
     // Create action: yields whether to reload.
     std::function<QCoro::Task<std::optional<ListSearchPageLayoutModalResult>>(QWidget *)> create
@@ -127,6 +130,7 @@ private:
     GlobalSearchResultsPagerWidget *m_pager = nullptr;
     bool m_pageSizeSent = false;
     bool m_focusFirstRow = false;
+    bool m_focusInsideAtLoad = true;
     AsyncStatus m_lastStatus = AsyncStatus::idle;
 };
 

@@ -37,6 +37,7 @@ GlobalDateFieldWidget *dayField(const QDateTime &initial, std::function<void(std
 {
     auto *field = new GlobalDateFieldWidget({
         .isRequired = true,
+        .blankIsEmpty = true,
         .showDatePicker = true,
         .labelText = t().date(),
         .initialDate = initial.date(),

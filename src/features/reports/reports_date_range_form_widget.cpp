@@ -24,6 +24,7 @@ ReportsDateRangeFormWidget::ReportsDateRangeFormWidget(
 
     m_from = new GlobalDateFieldWidget({
         .isRequired = true,
+        .blankIsEmpty = true,
         .showDatePicker = true,
         .labelText = t().fromDate(),
         .initialDate = m_args.fromDate,
@@ -43,6 +44,7 @@ ReportsDateRangeFormWidget::ReportsDateRangeFormWidget(
 
     m_to = new GlobalDateFieldWidget({
         .isRequired = true,
+        .blankIsEmpty = true,
         .showDatePicker = true,
         .labelText = t().toDate(),
         .initialDate = m_args.toDate,

@@ -130,10 +130,8 @@ void WarehouseHistoryCubit::onToDateChanged(QDate date)
 
 QCoro::Task<> WarehouseHistoryCubit::onProductChanged(std::optional<Product> product)
 {
-    emitState(state().copyWith({ .filter = filter().copyWith({ .product = std::move(product),
-                                     .transactionTypes = QList<TransactionTypeENUM> {} }) }));
-    ask(1);
-    co_await onFetchFirstPage();
+    return onFilterChanged(filter().copyWith(
+        { .product = std::move(product), .transactionTypes = QList<TransactionTypeENUM> {} }));
 }
 
 QCoro::Task<> WarehouseHistoryCubit::onTransactionTypeChanged(
@@ -142,49 +140,19 @@ QCoro::Task<> WarehouseHistoryCubit::onTransactionTypeChanged(
     QList<TransactionTypeENUM> types;
     if (type)
         types.append(*type);
-    emitState(state().copyWith({ .filter = filter().copyWith({ .transactionTypes = types }) }));
-    ask(1);
-    co_await onFetchFirstPage();
+    return onFilterChanged(filter().copyWith({ .transactionTypes = types }));
 }
 
 QCoro::Task<> WarehouseHistoryCubit::onRefreshCurrentPage()
 {
-    ask(state().currentPage());
-    co_await PaginationSearchCubit::onRefreshCurrentPage();
-}
-
-void WarehouseHistoryCubit::ask(int pageNumber)
-{
-    ++m_asks;
-    m_askedPage = pageNumber;
+    return fetchWithLatestFilter(state().currentPage());
 }
 
 QCoro::Task<WarehouseHistoryListResponse> WarehouseHistoryCubit::fetchQuery(
     int pageNumber, std::optional<QString>)
 {
-    const auto alive = lifeGuard();
-    int asks = m_asks;
-    int page = pageNumber;
-    for (;;) {
-        std::optional<WarehouseHistoryListResponse> answer;
-        try {
-            answer = co_await fetchOnce(filter(), page, state().pageSize);
-        } catch (...) {
-            if (!alive || asks == m_asks)
-                throw;
-        }
-        if (answer && (!alive || asks == m_asks))
-            co_return std::move(*answer);
-        // Asked again meanwhile (and dropped by the base): this answer, or
-        // failure, belongs to a filter no longer shown.
-        asks = m_asks;
-        page = m_askedPage;
-    }
-}
-
-QCoro::Task<WarehouseHistoryListResponse> WarehouseHistoryCubit::fetchOnce(
-    WarehouseHistoryFilter current, int pageNumber, int pageSize)
-{
+    const WarehouseHistoryFilter current = filter();
+    const int pageSize = state().pageSize;
     if (current.hasProductFilter()) {
         const Product product = *current.product;
         auto page = co_await m_stock.listProductStockHistory(current.toProductSearch(), pageNumber,

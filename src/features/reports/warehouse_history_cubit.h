@@ -93,10 +93,9 @@ struct WarehouseHistoryListResponse : BaseListResponse<WarehouseHistoryItem> {
 };
 
 // The page-numbered history of one warehouse. Type and product choices load
-// page 1 at once; new dates wait for onRefreshCurrentPage. The base drops a
-// load asked for while another runs: here the running load asks again, with
-// the latest filter and page asked for, before it answers, so the rows
-// shown always belong to the filter shown.
+// page 1 at once; new dates wait for onRefreshCurrentPage. Each of these
+// asked for during a load runs in that load's place once it ends (the
+// base's filter rule), so the rows shown always belong to the filter shown.
 class WarehouseHistoryCubit
     : public PaginationSearchCubit<WarehouseHistoryListResponse, WarehouseHistoryFilter> {
 public:
@@ -122,18 +121,10 @@ protected:
         int pageNumber, std::optional<QString> query) override;
 
 private:
-    // A load is asked for with this page; a load under way that sees a
-    // newer ask loads again before it answers.
-    void ask(int pageNumber);
-    QCoro::Task<WarehouseHistoryListResponse> fetchOnce(
-        WarehouseHistoryFilter filter, int pageNumber, int pageSize);
-
     StockRepository &m_stock;
     QString m_storeUid;
     QString m_tenantUid;
     QString m_warehouseUid;
-    int m_asks = 0;
-    int m_askedPage = 1;
 };
 
 struct FetchedOrderReference {

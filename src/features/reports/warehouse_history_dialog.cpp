@@ -14,6 +14,7 @@
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/display/scroll_areas.h"
 #include "ui/display/small_displays.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/dropdowns/global_dropdown_button_without_items.h"
@@ -33,7 +34,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 WarehouseHistoryDocumentOpeners &warehouseHistoryDocumentOpeners()
@@ -330,6 +330,8 @@ WarehouseStockLogListWidget::WarehouseStockLogListWidget(Args args, QWidget *par
     scopeColumn->setContentsMargins(0, 0, 0, 0);
     ListSearchPageLayoutArgs tableArgs;
     tableArgs.header = stockLogHeader();
+    // A type or product choice keeps the focus where the choice put it.
+    tableArgs.reloadsKeepOutsideFocus = true;
     QPointer<WarehouseStockLogListWidget> self(this);
     m_table = makeListSearchPageLayout(
         history, std::move(tableArgs), [self](const WarehouseHistoryItem &item) {
@@ -640,7 +642,7 @@ WarehouseHistoryDialog::WarehouseHistoryDialog(
     , m_context(std::move(context))
 {
     setObjectName(QStringLiteral("warehouseHistoryDialog"));
-    m_pages = new QStackedWidget;
+    m_pages = new GlobalFadeTransitionStack;
     m_storeList = new ReportsSelectStoreWidget(m_context.stores, m_context.tenantUser,
         [this](const Store &store) { navigateToSelectWarehouse(store); });
     m_storePage = makePage(false, trail(Page::stores), m_storeList);
@@ -716,8 +718,7 @@ void WarehouseHistoryDialog::navigateToSelectWarehouse(const Store &store)
         list, [this] { navigateBack(); },
         [this](const Warehouse &warehouse) { navigateToStockLog(warehouse); });
     m_warehousePage = makePage(true, trail(Page::warehouses), m_warehouseList);
-    m_pages->addWidget(m_warehousePage);
-    m_pages->setCurrentWidget(m_warehousePage);
+    m_pages->push(m_warehousePage);
     m_warehouseList->setFocus(Qt::OtherFocusReason);
 }
 
@@ -746,8 +747,7 @@ void WarehouseHistoryDialog::navigateToStockLog(const Warehouse &warehouse)
     });
     column->addWidget(m_stockLog);
     m_stockLogPage = makePage(true, trail(Page::stockLog), holder);
-    m_pages->addWidget(m_stockLogPage);
-    m_pages->setCurrentWidget(m_stockLogPage);
+    m_pages->push(m_stockLogPage);
     if (m_stockLog->transactionTypeField())
         m_stockLog->transactionTypeField()->setFocus(Qt::OtherFocusReason);
 }

@@ -21,7 +21,7 @@
 
 class ListSearchPageLayoutWidget;
 class ProductRepository;
-class QStackedWidget;
+class GlobalFadeTransitionStack;
 class QVBoxLayout;
 class ReportsDateRangeFormWidget;
 class ReportsSelectStoreWidget;
@@ -158,7 +158,7 @@ private:
     void dropWarehouses();
 
     WarehouseHistoryDialogContext m_context;
-    QStackedWidget *m_pages = nullptr;
+    GlobalFadeTransitionStack *m_pages = nullptr;
     QWidget *m_storePage = nullptr;
     ReportsSelectStoreWidget *m_storeList = nullptr;
     QWidget *m_warehousePage = nullptr;

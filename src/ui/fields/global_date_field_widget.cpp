@@ -239,8 +239,8 @@ void GlobalDateFieldWidget::report()
 
 ValidationResult GlobalDateFieldWidget::check(const QString &text) const
 {
-    if (!m_args.isRequired && countsAsEmpty(text))
-        return std::nullopt;
+    if (countsAsEmpty(text) && (!m_args.isRequired || m_args.blankIsEmpty))
+        return m_args.isRequired ? ValidationResult(t().fieldIsRequired()) : std::nullopt;
     return FormValidator::ensureDate(
         text, midnight(m_args.firstDate), midnight(m_args.lastDate), m_args.isRequired);
 }

@@ -33,6 +33,9 @@ public:
     struct Args {
         bool autofocus = false;
         bool isRequired = false;
+        // A required field left blank says "The field is required." instead
+        // of "Invalid date." (a blank field is not an empty text otherwise).
+        bool blankIsEmpty = false;
         bool defaultToToday = false;
         bool showDatePicker = false;
         bool transparentBoxes = false;

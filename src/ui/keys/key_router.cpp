@@ -41,8 +41,11 @@ protected:
             return false;
         auto *receiver = static_cast<QWidget *>(watched);
         // A key the receiver ignores travels on to its parents through this
-        // filter again: only its first receiver starts a walk.
-        const QWidget *focus = QApplication::focusWidget();
+        // filter again: only its first receiver starts a walk. That is the
+        // focus widget of the receiver's own window (the application's, for
+        // the active window), so a key given to a window that is not the
+        // active one is routed there too.
+        const QWidget *focus = receiver->window()->focusWidget();
         if (focus ? receiver != focus : !receiver->isWindow())
             return false;
         return route(receiver, *static_cast<QKeyEvent *>(event));

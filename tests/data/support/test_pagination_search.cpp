@@ -144,6 +144,71 @@ private Q_SLOTS:
         QCOMPARE(cubit.state().query, QStringLiteral("a"));
     }
 
+    // A filter change during a fetch is not dropped: that fetch's answer
+    // (of the old filter) is never shown, and the latest filter is fetched
+    // once it ends, with the query being searched.
+    void aFilterChangeDuringAFetchIsFetchedInItsPlace_data()
+    {
+        QTest::addColumn<QString>("during");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("activeOnly");
+        QTest::newRow("a query") << "query" << false << "acme" << false;
+        QTest::newRow("a page move") << "next" << false << "old" << false;
+        QTest::newRow("a reset") << "query" << true << "" << true;
+    }
+    void aFilterChangeDuringAFetchIsFetchedInItsPlace()
+    {
+        QFETCH(QString, during);
+        QFETCH(bool, reset);
+        QFETCH(QString, query);
+        QFETCH(bool, activeOnly);
+        const SupplierFilter filter { activeOnly };
+        SupplierSearchCubit cubit(45, SupplierFilter { true });
+        cubit.onQuerySubmitted(QStringLiteral("old"));
+        settle(cubit);
+        const qsizetype before = cubit.fetches.size();
+        QList<bool> completes;
+        connect(&cubit, &CubitBase::stateChanged, this,
+            [&] { completes << cubit.state().itemList.isComplete(); });
+        if (during == u"query")
+            cubit.onQuerySubmitted(QStringLiteral("acme"), 2);
+        else
+            cubit.onFetchNextPage();
+        QVERIFY(cubit.state().itemList.isInProgress());
+        cubit.onFilterChanged({ false });
+        cubit.onFilterChanged({ true });
+        cubit.onFilterChanged({ false });
+        if (reset)
+            cubit.onResetSearch();
+        settle(cubit);
+        QCOMPARE(cubit.fetches.size(), before + 2);
+        QCOMPARE(cubit.fetches.last().filter, filter);
+        QCOMPARE(cubit.fetches.last().query, query);
+        QCOMPARE(cubit.fetches.last().pageNumber, 1);
+        QCOMPARE(cubit.state().query, query);
+        QCOMPARE(cubit.state().currentPage(), 1);
+        // The filter changes show while loading; the only answer shown is
+        // the latest filter's page, last.
+        QVERIFY(!completes.isEmpty());
+        QCOMPARE(completes.count(true), 1);
+        QVERIFY(completes.last());
+        QCOMPARE(cubit.state().filter, filter);
+    }
+
+    void aFailureOfTheOldFilterIsNotShown()
+    {
+        SupplierSearchCubit cubit(45);
+        cubit.failNext = true;
+        cubit.onQuerySubmitted(QStringLiteral("a"));
+        cubit.onFilterChanged({ true });
+        settle(cubit);
+        QCOMPARE(cubit.fetches.size(), 2);
+        QVERIFY(cubit.state().itemList.isComplete());
+        QCOMPARE(cubit.state().query, QStringLiteral("a"));
+        QCOMPARE(cubit.fetches.last().filter, SupplierFilter { true });
+    }
+
     void aFailedPageKeepsTheLastQuery()
     {
         SupplierSearchCubit cubit(45);

@@ -8,6 +8,7 @@
 
 #include "await_task.h"
 #include "data/support/flows/start_flow.h"
+#include "dialog_keys.h"
 #include "features/customers/customer_groups/customer_group_open_dialog.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view.h"
@@ -35,20 +36,6 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
         QTest::qWait(10);
     }
     return done();
-}
-
-void activate(QWidget *window)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(window);
-    QT_WARNING_POP
-}
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    QTest::keyClick(target, key, modifiers);
 }
 
 QCoro::Task<> runGroupDialog(QWidget *context, CustomerScreens screens, QString uid, std::shared_ptr<bool> done)
@@ -125,7 +112,6 @@ private Q_SLOTS:
     }
     void theRenameRules()
     {
-        QSKIP("Fails since the latest merge, the window never activating offscreen: 'QTest::qWaitForWindowActive(&rename)' returned FALSE. ()");
         QFETCH(QString, typed);
         QFETCH(bool, enabled);
         QFETCH(bool, noted);
@@ -135,11 +121,10 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return group.cubit()->state().data.isComplete(); }));
         CustomerGroupOpenEditNameDialog rename(group.cubit(), &group);
         rename.QDialog::open();
-        activate(&rename);
-        QVERIFY(QTest::qWaitForWindowActive(&rename));
         auto *line = rename.nameField()->findChild<QLineEdit *>();
         QVERIFY(line);
         line->setFocus();
+        QVERIFY(waitUntil([&] { return windowFocus(&rename) == line; }));
         QCOMPARE(line->text(), u"VIP"_qs);
         QVERIFY(!rename.submitButton()->isEnabled());
         line->selectAll();
@@ -147,12 +132,16 @@ private Q_SLOTS:
         QTest::keyClicks(line, typed);
         QCOMPARE(rename.submitButton()->isEnabled(), enabled);
         QCOMPARE(rename.nameInUse(), noted);
-        press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(150);
-        const auto puts = harness->sent("PUT", vip.customerGroupUid);
-        QCOMPARE(puts.size(), sent ? 1 : 0);
-        if (!sent)
+        keyToWindow(&rename, Qt::Key_Return, Qt::ControlModifier);
+        if (!sent) {
+            QTest::qWait(150);
+            QCOMPARE(harness->sent("PUT", vip.customerGroupUid).size(), 0);
             return;
+        }
+        QVERIFY(waitUntil([&] { return harness->sent("PUT", vip.customerGroupUid).size() == 1; }));
+        QTest::qWait(50);
+        const auto puts = harness->sent("PUT", vip.customerGroupUid);
+        QCOMPARE(puts.size(), 1);
         QCOMPARE(CustomersHarness::bodyOf(puts.first()).value(u"name"_qs).toString(), typed.trimmed());
         QVERIFY(waitUntil([&] { return !rename.isVisible(); }));
         // The header and a second rename start from the new name.
@@ -175,14 +164,12 @@ private Q_SLOTS:
             }
             return rows.size() >= 2 && row;
         }));
-        // The window loses activation while its list grows after show.
-        activate(&dialog);
-        QTest::qWait(20);
         row->setFocus();
-        press(Qt::Key_Space);
+        QVERIFY(waitUntil([&] { return holdsWindowFocus(row); }));
+        keyToWindow(&dialog, Qt::Key_Space);
         QVERIFY(waitUntil([&] { return dialog.members()->cubit()->state().selectedItems.size() == 1; }));
         const QString marked = dialog.members()->cubit()->state().selectedItems.first().customerUid;
-        press(Qt::Key_X, Qt::ControlModifier);
+        keyToWindow(&dialog, Qt::Key_X, Qt::ControlModifier);
         QVERIFY(waitUntil([&] { return dialog.cubit()->state().allCustomerUidsInGroup().size() == 1; }));
         const auto puts = harness->sent("PUT", vip.customerGroupUid + u"/customers"_qs);
         QCOMPARE(puts.size(), 1);
@@ -216,7 +203,6 @@ private Q_SLOTS:
     }
     void deleting()
     {
-        QSKIP("Fails since the latest merge, the window never activating offscreen: 'QTest::qWaitForWindowActive(question)' returned FALSE. ()");
         QFETCH(bool, confirmed);
         auto done = std::make_shared<bool>(false);
         auto run = runGroupDialog(harness->window.get(), harness->screens(), vip.customerGroupUid, done);
@@ -227,18 +213,21 @@ private Q_SLOTS:
             return dialog && dialog->members();
         }));
         dialog->deleteGroup();
-        GlobalConfirmDialog *question = nullptr;
+        QPointer<GlobalConfirmDialog> question;
         QVERIFY(waitUntil([&] {
             question = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget());
             return question != nullptr;
         }));
-        activate(question);
-        QVERIFY(QTest::qWaitForWindowActive(question));
         if (confirmed)
-            press(Qt::Key_Return, Qt::ControlModifier);
+            keyToWindow(question, Qt::Key_Return, Qt::ControlModifier);
         else
-            press(Qt::Key_Escape);
-        QTest::qWait(150);
+            keyToWindow(question, Qt::Key_Escape);
+        if (confirmed)
+            QVERIFY(waitUntil(
+                [&] { return !harness->sent("DELETE", vip.customerGroupUid).isEmpty(); }));
+        else
+            QVERIFY(waitUntil([&] { return !question; }));
+        QTest::qWait(50);
         QCOMPARE(harness->sent("DELETE", vip.customerGroupUid).size(), confirmed ? 1 : 0);
         if (confirmed) {
             QVERIFY(waitUntil([&] { return *done; }));

@@ -248,7 +248,7 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         }
         pressSubmit();
-        QCOMPARE(day->shownError(), std::optional<QString>(u"Invalid date."_qs));
+        QCOMPARE(day->shownError(), std::optional<QString>(u"The field is required."_qs));
         QTest::qWait(50);
         QVERIFY(h.documentRequests().isEmpty());
         dialog->closeWithoutResult();

@@ -80,9 +80,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fromError");
         QTest::addColumn<QString>("toError");
         QTest::newRow("as shown") << u"-"_qs << u"-"_qs << QString() << QString();
-        // The kit's date field reads emptied boxes as an invalid date.
-        QTest::newRow("from emptied") << QString() << u"-"_qs << u"Invalid date."_qs << QString();
-        QTest::newRow("to emptied") << u"-"_qs << QString() << QString() << u"Invalid date."_qs;
+        // Emptied boxes are a missing day here, not the kit's invalid date.
+        QTest::newRow("from emptied")
+            << QString() << u"-"_qs << u"The field is required."_qs << QString();
+        QTest::newRow("to emptied")
+            << u"-"_qs << QString() << QString() << u"The field is required."_qs;
+        QTest::newRow("from not a day")
+            << u"31022026"_qs << u"-"_qs << u"Invalid date."_qs << QString();
         QTest::newRow("from after the to-date")
             << u"11032026"_qs << u"-"_qs << u"The date can be 10.03.2026 at the latest"_qs
             << QString();

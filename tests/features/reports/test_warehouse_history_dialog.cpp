@@ -16,6 +16,7 @@
 #include "data/repository/warehouse_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
+#include "dialog_keys.h"
 #include "features/paging/list_search_page_layout.h"
 #include "features/reports/reports_date_range_form_widget.h"
 #include "features/reports/reports_select_store_widget.h"
@@ -26,6 +27,8 @@
 #include "l10n/localizations.h"
 #include "time_zone.h"
 #include "ui/banner/global_banner.h"
+#include "ui/dropdowns/dropdown_menu.h"
+#include "ui/dropdowns/dropdown_test_support.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/dropdowns/global_dropdown_button_without_items.h"
 #include "ui/fields/global_date_field_widget.h"
@@ -102,7 +105,6 @@ struct Harness {
                 QStringLiteral("demo-organization"), admin },
             &window);
         dialog->QDialog::open();
-        QApplication::setActiveWindow(dialog);
         return dialog;
     }
 
@@ -114,7 +116,7 @@ struct Harness {
         auto enterWhen = [&dialog](auto ready) {
             if (!dialog || !QTest::qWaitFor(ready, 5000))
                 return false;
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            keyToWindow(dialog, Qt::Key_Return);
             return true;
         };
         const bool walked = enterWhen([&] {
@@ -150,7 +152,7 @@ struct Harness {
 
     static int focusedRow(ListSearchPageLayoutWidget *list)
     {
-        const QWidget *focus = QApplication::focusWidget();
+        const QWidget *focus = list ? list->window()->focusWidget() : nullptr;
         const auto rows = list ? list->rows() : QList<GlobalTableRowWidget *> {};
         for (int i = 0; i < rows.size(); ++i) {
             if (focus && (rows.at(i) == focus || rows.at(i)->isAncestorOf(focus)))
@@ -159,18 +161,16 @@ struct Harness {
         return -1;
     }
 
-    static void press(Qt::Key key)
+    static void press(QWidget *dialog, Qt::Key key)
     {
-        QWidget *target = QApplication::focusWidget();
-        QVERIFY(target);
-        QTest::keyClick(target, key);
+        QVERIFY(dialog);
+        keyToWindow(dialog, key);
     }
 };
 
 bool inside(const QWidget *area)
 {
-    const QWidget *focus = QApplication::focusWidget();
-    return focus && area && (focus == area || area->isAncestorOf(focus));
+    return holdsWindowFocus(area);
 }
 
 QWidget *crumb(QWidget *trail, const QString &name)
@@ -197,8 +197,6 @@ private Q_SLOTS:
 
     void enterWalksInAndEscWalksOut()
     {
-        QSKIP("Offscreen the dialog's window never becomes the active one, so the "
-              "keys sent to the focus widget never reach the store list");
         Harness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
         QVERIFY(Harness::onStockLog(dialog));
@@ -213,20 +211,18 @@ private Q_SLOTS:
         // The type filter has the focus when the page opens.
         QTRY_VERIFY(inside(dialog->stockLog()->transactionTypeField()));
 
-        Harness::press(Qt::Key_Escape);
+        Harness::press(dialog, Qt::Key_Escape);
         QTRY_COMPARE(dialog->page(), WarehouseHistoryDialog::Page::warehouses);
         QVERIFY(!dialog->historyCubit());
         QTRY_VERIFY(Harness::focusedRow(dialog->warehouseList()->list()) >= 0);
-        Harness::press(Qt::Key_Backspace);
+        Harness::press(dialog, Qt::Key_Backspace);
         QTRY_COMPARE(dialog->page(), WarehouseHistoryDialog::Page::stores);
-        Harness::press(Qt::Key_Escape);
+        Harness::press(dialog, Qt::Key_Escape);
         QTRY_VERIFY(!dialog || !dialog->isVisible());
     }
 
     void theStoresBreadcrumbReturnsToTheWarehouseList()
     {
-        QSKIP("Offscreen the dialog's window never becomes the active one, so the "
-              "keys sent to the focus widget never reach the store list");
         Harness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
         QVERIFY(Harness::onStockLog(dialog));
@@ -236,7 +232,7 @@ private Q_SLOTS:
         QTRY_COMPARE(dialog->page(), WarehouseHistoryDialog::Page::warehouses);
         // Choosing the warehouse again starts over with today and all types.
         QTRY_VERIFY(Harness::focusedRow(dialog->warehouseList()->list()) == 0);
-        Harness::press(Qt::Key_Return);
+        Harness::press(dialog, Qt::Key_Return);
         QTRY_VERIFY(dialog->historyCubit());
         QCOMPARE(
             dialog->historyCubit()->filter(), WarehouseHistoryFilter::initial("demo-warehouse"));
@@ -245,43 +241,65 @@ private Q_SLOTS:
 
     void arrowsMoveBetweenTheFiltersAndTheTable()
     {
-        QSKIP("Offscreen the dialog's window never becomes the active one, so the "
-              "keys sent to the focus widget never reach the store list");
         Harness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
         QVERIFY(Harness::onStockLog(dialog));
         WarehouseStockLogListWidget *log = dialog->stockLog();
         log->focusPeriod();
         QTRY_VERIFY(inside(log->periodForm()->fromDateField()));
-        Harness::press(Qt::Key_Down);
+        Harness::press(dialog, Qt::Key_Down);
         QTRY_COMPARE(Harness::focusedRow(log->table()), 0);
-        Harness::press(Qt::Key_Down);
+        Harness::press(dialog, Qt::Key_Down);
         QTRY_COMPARE(Harness::focusedRow(log->table()), 1);
-        Harness::press(Qt::Key_Up);
+        Harness::press(dialog, Qt::Key_Up);
         QTRY_COMPARE(Harness::focusedRow(log->table()), 0);
-        Harness::press(Qt::Key_Up);
+        Harness::press(dialog, Qt::Key_Up);
         QTRY_VERIFY(inside(log->periodForm()->fromDateField()));
-        Harness::press(Qt::Key_Left);
+        Harness::press(dialog, Qt::Key_Left);
         QTRY_VERIFY(inside(log->productField()));
 
         // Page moves with the arrows in the table.
         log->focusTable();
         QTRY_COMPARE(Harness::focusedRow(log->table()), 0);
-        Harness::press(Qt::Key_Right);
+        Harness::press(dialog, Qt::Key_Right);
         QTRY_COMPARE(dialog->historyCubit()->state().currentPage(), 2);
         QTRY_VERIFY(Harness::focusedRow(log->table()) == 0);
-        Harness::press(Qt::Key_Left);
+        Harness::press(dialog, Qt::Key_Left);
         QTRY_COMPARE(dialog->historyCubit()->state().currentPage(), 1);
         QTRY_VERIFY(Harness::focusedRow(log->table()) == 0);
-        Harness::press(Qt::Key_Backspace);
+        Harness::press(dialog, Qt::Key_Backspace);
         QTRY_COMPARE(dialog->page(), WarehouseHistoryDialog::Page::warehouses);
+        dialog->closeWithoutResult();
+    }
+
+    // The choice moves the focus on to the product field, and the reload it
+    // starts does not take it to the table; a page move in the table does.
+    void aTypeChoiceLoadsAndLeavesTheFocusOnTheProductField()
+    {
+        Harness h;
+        QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
+        QVERIFY(Harness::onStockLog(dialog));
+        const qsizetype before = h.searches().size();
+        DropdownButtonCore *type = dialog->stockLog()->transactionTypeField();
+        QVERIFY(type);
+        type->openMenu();
+        QVERIFY(type->menu());
+        DropdownMenuItem *item
+            = dropdowns::entry(type->menu(), label(TransactionTypeENUM::delivery));
+        QVERIFY(item);
+        QTest::mouseClick(item, Qt::LeftButton);
+        QTRY_COMPARE(h.searches().size(), before + 1);
+        QTRY_VERIFY(dialog->historyCubit()->state().itemList.isComplete());
+        QCOMPARE(h.searches().last().json().toObject().value(u"transactionTypes").toArray(),
+            QJsonArray { "DELIVERY" });
+        QTest::qWait(50);
+        QVERIFY(inside(dialog->stockLog()->productField()));
+        QCOMPARE(Harness::focusedRow(dialog->stockLog()->table()), -1);
         dialog->closeWithoutResult();
     }
 
     void newDatesWaitForUpdate()
     {
-        QSKIP("Offscreen the dialog's window never becomes the active one, so the "
-              "keys sent to the focus widget never reach the store list");
         Harness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
         QVERIFY(Harness::onStockLog(dialog));
@@ -299,8 +317,6 @@ private Q_SLOTS:
 
     void aProductHidesTheTypeFilterUntilCleared()
     {
-        QSKIP("Offscreen the dialog's window never becomes the active one, so the "
-              "keys sent to the focus widget never reach the store list");
         Harness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
         QVERIFY(Harness::onStockLog(dialog));
@@ -358,8 +374,6 @@ private Q_SLOTS:
     }
     void enterOpensTheDocumentOfTheRow()
     {
-        QSKIP("Offscreen the dialog's window never becomes the active one, so the "
-              "keys sent to the focus widget never reach the store list");
         QFETCH(int, row);
         QFETCH(QString, kind);
         QFETCH(QString, uid);
@@ -371,7 +385,7 @@ private Q_SLOTS:
         QVERIFY(log->table()->rows().size() > row);
         log->table()->rows().at(row)->setFocus();
         QTRY_COMPARE(Harness::focusedRow(log->table()), row);
-        Harness::press(Qt::Key_Return);
+        Harness::press(dialog, Qt::Key_Return);
         if (kind.isEmpty()) {
             QTest::qWait(100);
             QVERIFY(h.opened.isEmpty());
@@ -384,7 +398,7 @@ private Q_SLOTS:
             // Reset once opened: the same row can be opened again.
             QTRY_VERIFY(dialog->referenceCubit()->state().fetchReferenceState.isIdle());
             QVERIFY(!GlobalLoadingOverlayWidget::of(log).isShowing());
-            Harness::press(Qt::Key_Return);
+            Harness::press(dialog, Qt::Key_Return);
             QTRY_COMPARE(h.opened.size(), 2);
         }
         dialog->closeWithoutResult();
@@ -392,8 +406,6 @@ private Q_SLOTS:
 
     void aFailedLookupShowsTheBannerAndOpensNothing()
     {
-        QSKIP("Offscreen the dialog's window never becomes the active one, so the "
-              "keys sent to the focus widget never reach the store list");
         Harness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
         QVERIFY(Harness::onStockLog(dialog));
@@ -402,7 +414,7 @@ private Q_SLOTS:
         WarehouseStockLogListWidget *log = dialog->stockLog();
         log->table()->rows().at(0)->setFocus();
         QTRY_COMPARE(Harness::focusedRow(log->table()), 0);
-        Harness::press(Qt::Key_Return);
+        Harness::press(dialog, Qt::Key_Return);
         QTRY_VERIFY(dialog->referenceCubit()->state().fetchReferenceState.isError());
         QTRY_VERIFY(GlobalBanner::current());
         QCOMPARE(GlobalBanner::current()->type(), BannerType::error);

@@ -1,6 +1,8 @@
 // The customer card over customers at hand (no backend linked): a person,
 // a company with contacts, addresses and a parent, a contract customer with
-// credit rows, each tab shown with and without data, the error face, the
+// credit rows, each tab shown with and without data (the orders and
+// messages tabs as their searches fail, no backend being linked), the
+// loyalty balance read and not read, the error face, the
 // address type choice and the address and contact forms, and the contact
 // picker with few and many contacts.
 
@@ -12,8 +14,16 @@
 #include "data/repository/country_repository.h"
 #include "data/repository/customer_group_repository.h"
 #include "data/repository/customer_repository.h"
+#include "data/repository/delivery_repository.h"
+#include "data/repository/ehf_repository.h"
 #include "data/repository/notification_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/product_repository.h"
+#include "data/repository/stock_repository.h"
+#include "data/repository/store_repository.h"
 #include "data/repository/template_repository.h"
+#include "data/repository/tenant_repository.h"
+#include "data/repository/till_repository.h"
 #include "features/customers/customer_address_form/customer_address_form_dialog.h"
 #include "features/customers/customer_contact/form/customer_contact_form_dialog.h"
 #include "features/customers/customer_contact/select_customer_contact/select_customer_contact_dialog.h"
@@ -21,6 +31,7 @@
 #include "features/customers/customer_groups/customer_group_open_dialog.h"
 #include "features/customers/customer_groups/customer_group_search.h"
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
+#include "features/orders/order_repositories.h"
 #include "ui/tabs/global_tabs.h"
 
 #include "l10n/localizations.h"
@@ -38,6 +49,25 @@ struct GalleryCard {
     AccountingRepository accounting { *clients->coreApi };
     CustomerGroupRepository groups { *clients->coreApi };
     CountryRepository countries { *clients->coreApi };
+    OrderRepository orders { *clients->coreApi };
+    StockRepository stock { *clients->coreApi };
+    DeliveryRepository deliveries { *clients->coreApi };
+    EhfRepository ehf { *clients->coreApi };
+    StoreRepository stores { *clients->coreApi };
+    TenantRepository tenants { *clients->coreApi };
+    ProductRepository products { *clients->coreApi };
+    TillRepository tills { *clients->coreApi };
+
+    // With no backend linked the orders and messages tabs show their
+    // failed-search faces.
+    CustomerScreens screensWithOrders()
+    {
+        CustomerScreens s = screens();
+        s.orders = std::make_shared<const OrderRepositories>(OrderRepositories {
+            orders, stock, customers, deliveries, ehf, stores, tenants, products, tills });
+        s.stores = &stores;
+        return s;
+    }
 
     CustomerScreens screens()
     {
@@ -150,9 +180,14 @@ Customer contract()
     return c;
 }
 
-QWidget *card(Customer customer, CustomerInfoTabENUM tab, bool parentLoaded = false)
+// With loyalty points the tenant has the loyalty extension, so the card
+// shows its loyalty tab.
+QWidget *card(Customer customer, CustomerInfoTabENUM tab, bool parentLoaded = false,
+    std::optional<AsyncData<CustomerLoyaltyPoints>> points = std::nullopt)
 {
     CustomerInfoState state;
+    if (points)
+        state.customerLoyaltyPoints = *points;
     state.accountingConfig = AsyncData<AccountingConfigs>::complete({ QStringLiteral("1500") });
     if (!customer.customerParentUid.isEmpty())
         state.parentCustomerName = parentLoaded
@@ -171,7 +206,12 @@ QWidget *card(Customer customer, CustomerInfoTabENUM tab, bool parentLoaded = fa
             .lastModifiedAt = kCreated } };
     auto *cubit = new CustomerInfoCubit({ g.accounting, g.groups, g.customers }, uid,
         { .initialState = state });
-    auto *dialog = new CustomerInfoDialog(cubit, g.screens(), true);
+    const bool searches
+        = tab == CustomerInfoTabENUM::orders || tab == CustomerInfoTabENUM::messages;
+    CustomerScreens screens = searches ? g.screensWithOrders() : g.screens();
+    if (points)
+        screens.tenantHasLoyalty = [] { return true; };
+    auto *dialog = new CustomerInfoDialog(cubit, screens, true);
     cubit->setParent(dialog);
     const int index = int(dialog->tabs().indexOf(tab));
     if (index > 0)
@@ -229,26 +269,53 @@ QList<GallerySection> customerCardGallerySections()
     return {
         { QStringLiteral("customer-card-person"), QStringLiteral("Customer card, person"),
             [] { return card(person(), T::general); } },
-        { QStringLiteral("customer-card-company"), QStringLiteral("Customer card, company with data"),
+        { QStringLiteral("customer-card-company"),
+            QStringLiteral("Customer card, company with data"),
             [] { return card(company(true), T::general, true); } },
-        { QStringLiteral("customer-card-company-bare"), QStringLiteral("Customer card, company without data"),
+        { QStringLiteral("customer-card-company-bare"),
+            QStringLiteral("Customer card, company without data"),
             [] { return card(company(false), T::general); } },
-        { QStringLiteral("customer-card-contract"), QStringLiteral("Customer card, contract customer"),
+        { QStringLiteral("customer-card-contract"),
+            QStringLiteral("Customer card, contract customer"),
             [] { return card(contract(), T::general); } },
         { QStringLiteral("customer-card-addresses"), QStringLiteral("Customer card, addresses"),
             [] { return card(company(true), T::addresses, true); } },
-        { QStringLiteral("customer-card-addresses-empty"), QStringLiteral("Customer card, no addresses"),
+        { QStringLiteral("customer-card-addresses-empty"),
+            QStringLiteral("Customer card, no addresses"),
             [] { return card(person(), T::addresses); } },
         { QStringLiteral("customer-card-contacts"), QStringLiteral("Customer card, contacts"),
             [] { return card(company(true), T::contacts, true); } },
-        { QStringLiteral("customer-card-contacts-empty"), QStringLiteral("Customer card, no contacts"),
+        { QStringLiteral("customer-card-contacts-empty"),
+            QStringLiteral("Customer card, no contacts"),
             [] { return card(company(false), T::contacts); } },
         { QStringLiteral("customer-card-error"), QStringLiteral("Customer card, failed load"),
             [] { return CustomerInfoDialog::buildErrorDialog(nullptr, QString()); } },
         { QStringLiteral("customer-card-groups"), QStringLiteral("Customer card, customer groups"),
             [] { return card(company(true), T::customerGroups, true); } },
-        { QStringLiteral("customer-card-groups-empty"), QStringLiteral("Customer card, no customer groups"),
+        { QStringLiteral("customer-card-groups-empty"),
+            QStringLiteral("Customer card, no customer groups"),
             [] { return card(person(), T::customerGroups); } },
+        { QStringLiteral("customer-card-loyalty"), QStringLiteral("Customer card, loyalty balance"),
+            [] {
+                return card(person(), T::loyalty, false,
+                    AsyncData<CustomerLoyaltyPoints>::complete(
+                        { .customerUid = QStringLiteral("demo-customer-10001"),
+                            .balance = 125050,
+                            .currency = QStringLiteral("NOK"),
+                            .expiringBalance = 0,
+                            .expirationDate = {} }));
+            } },
+        { QStringLiteral("customer-card-loyalty-failed"),
+            QStringLiteral("Customer card, loyalty balance not read"),
+            [] {
+                return card(person(), T::loyalty, false,
+                    AsyncData<CustomerLoyaltyPoints>::failed(QString()));
+            } },
+        { QStringLiteral("customer-card-orders"), QStringLiteral("Customer card, orders not read"),
+            [] { return card(person(), T::orders); } },
+        { QStringLiteral("customer-card-messages"),
+            QStringLiteral("Customer card, messages not read"),
+            [] { return card(person(), T::messages); } },
         { QStringLiteral("customer-card-departments"), QStringLiteral("Customer card, departments"),
             [] { return card(company(true), T::departments, true); } },
         { QStringLiteral("customer-group-dialog"), QStringLiteral("Customer group"),
@@ -272,19 +339,22 @@ QList<GallerySection> customerCardGallerySections()
                 return new CustomerContactFormDialog(gallery().screens(), company(true),
                     contact(1, QStringLiteral("Per"), QStringLiteral("Haugen")), false);
             } },
-        { QStringLiteral("customer-contact-activation"), QStringLiteral("Waiting on the Two invoice activation"),
+        { QStringLiteral("customer-contact-activation"),
+            QStringLiteral("Waiting on the Two invoice activation"),
             [] {
                 return new TwoInvoiceExtensionActivationDialog(gallery().screens(),
                     contact(1, QStringLiteral("Per"), QStringLiteral("Haugen")),
                     QStringLiteral("demo-customer-10011"));
             } },
-        { QStringLiteral("customer-contact-picker-few"), QStringLiteral("Contact picker, few contacts"),
+        { QStringLiteral("customer-contact-picker-few"),
+            QStringLiteral("Contact picker, few contacts"),
             [] {
                 Customer c = company(false);
                 c.contacts = contacts(2);
                 return new SelectCustomerContactDialog(gallery().screens(), t().skip(), c, false);
             } },
-        { QStringLiteral("customer-contact-picker-many"), QStringLiteral("Contact picker, many contacts"),
+        { QStringLiteral("customer-contact-picker-many"),
+            QStringLiteral("Contact picker, many contacts"),
             [] {
                 Customer c = company(false);
                 c.contacts = contacts(6);

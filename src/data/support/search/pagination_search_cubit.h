@@ -1,7 +1,10 @@
 #pragma once
 // The state holder of the page-numbered lists (previous page, page n of m,
 // next page). A subclass says how to fetch one page; only one fetch runs at a
-// time and requests made meanwhile are dropped, not queued.
+// time. Queries and page moves asked for meanwhile are dropped; a filter
+// change is not: the running fetch's answer, which belongs to the filter no
+// longer held, is thrown away and the latest filter is fetched in its place,
+// so the rows shown always match the filter shown.
 
 #include "data/support/async/async_data.h"
 #include "data/support/cubit/cubit.h"
@@ -11,6 +14,7 @@
 #include <QCoroTask>
 
 #include <optional>
+#include <utility>
 #include <variant>
 
 template <class ListResponse, class Filter = std::monostate> struct PaginationSearchState {
@@ -86,20 +90,7 @@ public:
     {
         if (busy())
             co_return;
-        const auto alive = this->lifeGuard();
-        this->emitState(
-            this->state().copyWith({ .itemList = AsyncData<ListResponse>::inProgress() }));
-        // Named first: this compiler destroys a lambda built inside a
-        // co_await expression twice.
-        auto fetch = [this, pageNumber, query] { return fetchQuery(pageNumber, query); };
-        auto result = co_await AsyncData<ListResponse>::guard(std::move(fetch));
-        if (!alive)
-            co_return;
-        if (result.isComplete())
-            this->emitState(
-                this->state().copyWith({ .query = query, .itemList = std::move(result) }));
-        else
-            this->emitState(this->state().copyWith({ .itemList = std::move(result) }));
+        co_await run(std::move(query), pageNumber);
     }
 
     QCoro::Task<> onFetchNextPage()
@@ -128,13 +119,13 @@ public:
     QCoro::Task<> onFilterChanged(Filter filter)
     {
         this->emitState(this->state().copyWith({ .filter = std::move(filter) }));
-        return onFetchInitialPage();
+        return fetchWithLatestFilter(1);
     }
 
     QCoro::Task<> onResetSearch()
     {
         this->emitState(this->state().copyWith({ .query = QString(), .filter = m_initialFilter }));
-        return onFetchInitialPage();
+        return fetchWithLatestFilter(1, QString());
     }
 
     bool pageSizeSet() const { return m_pageSizeSet; }
@@ -152,21 +143,61 @@ protected:
     // without a query, the state's query.
     virtual QCoro::Task<ListResponse> fetchQuery(int pageNumber, std::optional<QString> query) = 0;
 
+    // For a subclass whose own operations change the held filter: fetches
+    // the page with it at once, or, while a fetch runs, in that fetch's
+    // place once it ends. Without a query, the query of the search shown
+    // (or being run).
+    QCoro::Task<> fetchWithLatestFilter(int pageNumber, std::optional<QString> query = std::nullopt)
+    {
+        if (busy()) {
+            m_pending = Pending { pageNumber, query };
+            co_return;
+        }
+        co_await run(query.value_or(this->state().query), pageNumber);
+    }
+
 private:
+    struct Pending {
+        int pageNumber = 1;
+        std::optional<QString> query = std::nullopt;
+    };
+
     bool busy() const { return this->state().itemList.isInProgress(); }
 
-    QCoro::Task<> fetchPage(int pageNumber)
+    // Without a query, a page of the current search, whose query the state
+    // keeps as it is.
+    QCoro::Task<> run(std::optional<QString> query, int pageNumber)
     {
         const auto alive = this->lifeGuard();
         this->emitState(
             this->state().copyWith({ .itemList = AsyncData<ListResponse>::inProgress() }));
-        auto fetch = [this, pageNumber] { return fetchQuery(pageNumber, std::nullopt); };
-        auto result = co_await AsyncData<ListResponse>::guard(std::move(fetch));
-        if (!alive)
+        for (;;) {
+            m_running = query.value_or(this->state().query);
+            // Named first: this compiler destroys a lambda built inside a
+            // co_await expression twice.
+            auto fetch = [this, pageNumber, query] { return fetchQuery(pageNumber, query); };
+            auto result = co_await AsyncData<ListResponse>::guard(std::move(fetch));
+            if (!alive)
+                co_return;
+            if (m_pending) {
+                const Pending next = *std::exchange(m_pending, std::nullopt);
+                pageNumber = next.pageNumber;
+                query = next.query.value_or(m_running);
+                continue;
+            }
+            if (result.isComplete() && query)
+                this->emitState(
+                    this->state().copyWith({ .query = *query, .itemList = std::move(result) }));
+            else
+                this->emitState(this->state().copyWith({ .itemList = std::move(result) }));
             co_return;
-        this->emitState(this->state().copyWith({ .itemList = std::move(result) }));
+        }
     }
 
+    QCoro::Task<> fetchPage(int pageNumber) { return run(std::nullopt, pageNumber); }
+
     std::optional<Filter> m_initialFilter;
+    std::optional<Pending> m_pending;
+    QString m_running;
     bool m_pageSizeSet = false;
 };

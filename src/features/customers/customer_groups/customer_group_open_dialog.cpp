@@ -212,22 +212,6 @@ QCoro::Task<CustomerListResponse> CustomerGroupCustomersInfinitePaginationCubit:
 
 namespace {
 
-QLabel *heading(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    setTextStyle(label, TextStyleRole::labelLarge);
-    return label;
-}
-
-ListBodyColumns *memberColumns(const Customer *customer)
-{
-    auto *out = new ListBodyColumns;
-    for (const CustomerSearchColumn &c : CustomerSearchView::defaultColumns())
-        out->add(customer ? c.cell(*customer) : heading(c.title), c.column);
-    return out;
-}
-
 // The overlay while an operation runs, and its banner once it ended.
 void reactTo(QWidget *at, const AsyncState<> &now, const AsyncState<> &before, const QString &done)
 {
@@ -272,7 +256,7 @@ CustomerGroupCustomersListWidget::CustomerGroupCustomersListWidget(
         [this, cubit](const InfinitePaginationItemBuilderData<Customer> &row) {
             const Customer c = row.item;
             GlobalListItem::Args item;
-            item.body = memberColumns(&c);
+            item.body = CustomerSearchView::customerColumns(&c);
             item.selectable = true;
             item.selection = row.isSelected ? Qt::Checked : Qt::Unchecked;
             item.onSelect = [cubit, c] { cubit->onItemSelectionToggled(c); };
@@ -287,7 +271,7 @@ CustomerGroupCustomersListWidget::CustomerGroupCustomersListWidget(
         },
         [](bool, std::function<void()>) -> QWidget * {
             return new GlobalListHeaderWidget({ .checkbox = true,
-                .columns = memberColumns(nullptr),
+                .columns = CustomerSearchView::customerColumns(nullptr),
                 .actions = { GlobalListItemAction::show([] {}) },
                 .checkboxHidden = true });
         },

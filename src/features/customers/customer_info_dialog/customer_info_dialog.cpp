@@ -200,7 +200,7 @@ void CustomerInfoDialog::render()
             header->titleLabel()->setText(title);
     }
     setAccessibleName(title);
-    const auto tabs = customerInfoTabs(*c, shared_device::info().tenantHasLoyaltyPointsExtension());
+    const auto tabs = customerInfoTabs(*c, tenantHasLoyalty());
     QList<std::optional<int>> counts;
     for (auto tab : tabs)
         counts << tabCount(tab, *c);
@@ -214,6 +214,12 @@ void CustomerInfoDialog::render()
     }
 }
 
+bool CustomerInfoDialog::tenantHasLoyalty() const
+{
+    return m_screens.tenantHasLoyalty ? m_screens.tenantHasLoyalty()
+                                      : shared_device::info().tenantHasLoyaltyPointsExtension();
+}
+
 void CustomerInfoDialog::buildTabs()
 {
     const auto &s = m_cubit->state();
@@ -225,7 +231,7 @@ void CustomerInfoDialog::buildTabs()
         m_tabs->hide();
         m_tabs->deleteLater();
     }
-    m_shownTabs = customerInfoTabs(c, shared_device::info().tenantHasLoyaltyPointsExtension());
+    m_shownTabs = customerInfoTabs(c, tenantHasLoyalty());
     m_shownCounts.clear();
     m_slots.clear();
     QList<GlobalTab> tabs;

@@ -71,6 +71,7 @@ public:
 private:
     void render();
     void buildTabs();
+    bool tenantHasLoyalty() const;
     void showTab(int index);
     QWidget *buildTabView(CustomerInfoTabENUM tab);
 

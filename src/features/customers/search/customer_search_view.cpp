@@ -172,8 +172,14 @@ ListBodyColumns *CustomerSearchView::columns(const Customer *customer) const
     QList<CustomerSearchColumn> all = defaultColumns();
     if (m_args.additionalColumnsBuilder)
         all += m_args.additionalColumnsBuilder(const_cast<CustomerSearchView *>(this));
+    return customerColumns(customer, all);
+}
+
+ListBodyColumns *CustomerSearchView::customerColumns(
+    const Customer *customer, const QList<CustomerSearchColumn> &columns)
+{
     auto *out = new ListBodyColumns;
-    for (const CustomerSearchColumn &c : all)
+    for (const CustomerSearchColumn &c : columns)
         out->add(customer ? c.cell(*customer) : heading(c.title), c.column);
     return out;
 }

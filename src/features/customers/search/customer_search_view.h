@@ -89,6 +89,11 @@ public:
     const CustomerScreens &screens() const { return m_screens; }
 
     static QList<CustomerSearchColumn> defaultColumns();
+    // The cells of one customer's row, or the headings without a customer:
+    // every list of customers (the search, the card's departments, a
+    // group's members) builds its rows through this one.
+    static ListBodyColumns *customerColumns(
+        const Customer *customer, const QList<CustomerSearchColumn> &columns = defaultColumns());
 
 private:
     void buildList(const QString &text);

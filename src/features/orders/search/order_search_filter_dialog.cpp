@@ -5,6 +5,7 @@
 #include "features/orders/search/order_search_view.h"
 #include "features/paging/backed_filter_sections.h"
 #include "features/paging/date_range_filter_list_item.h"
+#include "features/paging/filter_sections.h"
 #include "features/paging/global_filter_dialog.h"
 #include "features/paging/single_pick_filter_sections.h"
 #include "features/products/search/filters/product_search_filter.h"
@@ -33,17 +34,13 @@ std::optional<TenantUser> signedInUser()
     return reader ? reader() : std::nullopt;
 }
 
-// A check box that follows one value of the filter on every search state.
+// A check box over one value of the filter.
 GlobalCheckboxListTileWidget *box(Cubit_ *cubit, const QString &title,
     std::function<bool(const OrderSearchFilter &)> read, std::function<void()> onChanged)
 {
-    auto *tile = new GlobalCheckboxListTileWidget({ .title = title,
-        .value = read(cubit->state().filter),
-        .onChanged = [onChanged](bool) { onChanged(); },
-        .dense = true });
-    QObject::connect(cubit, &CubitBase::stateChanged, tile,
-        [tile, cubit, read] { tile->setValue(read(cubit->state().filter)); });
-    return tile;
+    return FilterSections::followingBox(
+        cubit, title, [cubit, read] { return read(cubit->state().filter); },
+        [onChanged](bool) { onChanged(); });
 }
 
 template <class E>
@@ -58,9 +55,7 @@ QWidget *stateGroup(Cubit_ *cubit, const QString &title, const QString &objectNa
             [field, member](const OrderSearchFilter &f) { return (f.*field).value.contains(member); },
             [cubit, pressed, member] { (cubit->*pressed)(member); });
     }
-    auto *group = new GlobalFilterCheckboxColumnWidget(title, boxes);
-    group->setObjectName(objectName);
-    return group;
+    return FilterSections::boxGroup(title, objectName, boxes);
 }
 
 QString orderStateLabel(OrderOrderStateENUM state)
@@ -81,10 +76,9 @@ QString orderStateLabel(OrderOrderStateENUM state)
     }
 }
 
-// "No period" counts as not custom: the field may take the focus.
 bool mayTakeFirstFocus(const NullableFilterValue<DateRange> &period)
 {
-    return period.show && !(period.value.value && period.value.value->isCustom());
+    return FilterSections::periodMayTakeFirstFocus(period.show, period.value.value);
 }
 
 QCoro::Task<std::optional<Product>> pickProduct(QWidget *context, ProductRepository *products)
@@ -118,27 +112,26 @@ GlobalFilterDialog *OrderSearchFilterDialog::build(QWidget *context, Cubit_ *cub
     QPointer<DateRangeFilterListItem> settled;
     const bool createdFirst = mayTakeFirstFocus(filter.createdAt);
     if (filter.createdAt.show) {
-        created = new DateRangeFilterListItem({ .autofocus = createdFirst,
-            .title = t().dateCreated(),
-            .onChanged = [cubit](const std::optional<DateRange> &r) { cubit->onCreatedAtFilterChanged(r); },
-            .options = DateRangeIntervalTypes::currentAndPastDates(),
-            .value = filter.createdAt.value.value });
-        created->setObjectName(QStringLiteral("createdAtSection"));
-        QObject::connect(cubit, &CubitBase::stateChanged, created,
-            [created, cubit] { created->setValue(cubit->state().filter.createdAt.value.value); });
+        created = FilterSections::followingPeriod(cubit, QStringLiteral("createdAtSection"),
+            { .autofocus = createdFirst,
+                .title = t().dateCreated(),
+                .onChanged
+                = [cubit](
+                      const std::optional<DateRange> &r) { cubit->onCreatedAtFilterChanged(r); },
+                .options = DateRangeIntervalTypes::currentAndPastDates() },
+            [cubit] { return cubit->state().filter.createdAt.value.value; });
         column->addWidget(created);
         gap();
     }
     if (filter.settledAt.show) {
-        settled = new DateRangeFilterListItem(
+        settled = FilterSections::followingPeriod(cubit, QStringLiteral("settledAtSection"),
             { .autofocus = !filter.createdAt.show && mayTakeFirstFocus(filter.settledAt),
                 .title = t().datePaid(),
-                .onChanged = [cubit](const std::optional<DateRange> &r) { cubit->onSettledAtFilterChanged(r); },
-                .options = DateRangeIntervalTypes::currentAndPastDates(),
-                .value = filter.settledAt.value.value });
-        settled->setObjectName(QStringLiteral("settledAtSection"));
-        QObject::connect(cubit, &CubitBase::stateChanged, settled,
-            [settled, cubit] { settled->setValue(cubit->state().filter.settledAt.value.value); });
+                .onChanged
+                = [cubit](
+                      const std::optional<DateRange> &r) { cubit->onSettledAtFilterChanged(r); },
+                .options = DateRangeIntervalTypes::currentAndPastDates() },
+            [cubit] { return cubit->state().filter.settledAt.value.value; });
         column->addWidget(settled);
         gap();
     }
@@ -160,12 +153,14 @@ GlobalFilterDialog *OrderSearchFilterDialog::build(QWidget *context, Cubit_ *cub
         gap();
     }
     if (filter.onlyShowUnconfirmedPurchaseOrders.show) {
-        auto *group = new GlobalFilterCheckboxColumnWidget(t().reservations(),
-            { box(cubit, t().orderSearchFilterOnlyShowUnconfirmedPurchaseOrdersToggleLabelText(),
-                [](const OrderSearchFilter &f) { return f.onlyShowUnconfirmedPurchaseOrders.value; },
-                [cubit] { cubit->onToggleOnlyShowUnconfirmedPurchaseOrders(); }) });
-        group->setObjectName(QStringLiteral("reservationSection"));
-        column->addWidget(group);
+        column->addWidget(
+            FilterSections::boxGroup(t().reservations(), QStringLiteral("reservationSection"),
+                { box(
+                    cubit, t().orderSearchFilterOnlyShowUnconfirmedPurchaseOrdersToggleLabelText(),
+                    [](const OrderSearchFilter &f) {
+                        return f.onlyShowUnconfirmedPurchaseOrders.value;
+                    },
+                    [cubit] { cubit->onToggleOnlyShowUnconfirmedPurchaseOrders(); }) }));
         gap();
     }
     if (filter.tenantUserUids.show) {
@@ -239,21 +234,20 @@ GlobalFilterDialog *OrderSearchFilterDialog::build(QWidget *context, Cubit_ *cub
         gap();
     }
     if (filter.onlyShowUnpaidOrders.show) {
-        auto *group = new GlobalFilterCheckboxColumnWidget(t().orderSearchFilterPaymentLabelText(),
-            { box(cubit, t().orderSearchFilterOnlyShowUnpaidToggleLabelText(),
+        column->addWidget(FilterSections::boxGroup(t().orderSearchFilterPaymentLabelText(),
+            QStringLiteral("unpaidSection"),
+            { box(
+                cubit, t().orderSearchFilterOnlyShowUnpaidToggleLabelText(),
                 [](const OrderSearchFilter &f) { return f.onlyShowUnpaidOrders.value; },
-                [cubit] { cubit->onToggleOnlyShowUnpaidOrders(); }) });
-        group->setObjectName(QStringLiteral("unpaidSection"));
-        column->addWidget(group);
+                [cubit] { cubit->onToggleOnlyShowUnpaidOrders(); }) }));
         gap();
     }
     if (filter.onlyShowCanceledOrders.show) {
-        auto *group = new GlobalFilterCheckboxColumnWidget(t().status(),
-            { box(cubit, t().cancelled(),
+        column->addWidget(FilterSections::boxGroup(t().status(), QStringLiteral("canceledSection"),
+            { box(
+                cubit, t().cancelled(),
                 [](const OrderSearchFilter &f) { return f.onlyShowCanceledOrders.value; },
-                [cubit] { cubit->onToggleOnlyShowCanceledOrders(); }) });
-        group->setObjectName(QStringLiteral("canceledSection"));
-        column->addWidget(group);
+                [cubit] { cubit->onToggleOnlyShowCanceledOrders(); }) }));
         gap();
     }
     if (filter.products.show) {

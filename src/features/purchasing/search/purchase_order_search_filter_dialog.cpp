@@ -24,18 +24,12 @@ QWidget *statusSection(Cubit_ *cubit, const QList<PurchaseOrderStatusENUM> &stat
 {
     QList<QWidget *> boxes;
     for (const PurchaseOrderStatusENUM status : statuses) {
-        auto *tile = new GlobalCheckboxListTileWidget({ .title = label(status),
-            .value = cubit->state().filter.status.value.contains(status),
-            .onChanged = [cubit, status](bool) { cubit->onStatusFilterToggled(status); },
-            .dense = true });
-        QObject::connect(cubit, &CubitBase::stateChanged, tile, [tile, cubit, status] {
-            tile->setValue(cubit->state().filter.status.value.contains(status));
-        });
-        boxes << tile;
+        boxes << FilterSections::followingBox(
+            cubit, label(status),
+            [cubit, status] { return cubit->state().filter.status.value.contains(status); },
+            [cubit, status](bool) { cubit->onStatusFilterToggled(status); });
     }
-    auto *group = new GlobalFilterCheckboxColumnWidget(t().status(), boxes);
-    group->setObjectName(QStringLiteral("statusSection"));
-    return group;
+    return FilterSections::boxGroup(t().status(), QStringLiteral("statusSection"), boxes);
 }
 
 // "All" is the blank entry (no value).
@@ -116,16 +110,15 @@ GlobalFilterDialog *PurchaseOrderSearchFilterDialog::build(
 
     const auto &period = filter.createdAt;
     const bool createdFirst
-        = period.show && !(period.value.value && period.value.value->isCustom());
-    QPointer<DateRangeFilterListItem> created = new DateRangeFilterListItem({ .autofocus
-        = createdFirst,
-        .title = t().dateCreated(),
-        .onChanged = [cubit](const std::optional<DateRange> &r) { cubit->onCreatedAtChanged(r); },
-        .options = DateRangeIntervalTypes::currentAndPastDates(),
-        .value = period.value.value });
-    created->setObjectName(QStringLiteral("createdAtSection"));
-    QObject::connect(cubit, &CubitBase::stateChanged, created,
-        [created, cubit] { created->setValue(cubit->state().filter.createdAt.value.value); });
+        = FilterSections::periodMayTakeFirstFocus(period.show, period.value.value);
+    QPointer<DateRangeFilterListItem> created
+        = FilterSections::followingPeriod(cubit, QStringLiteral("createdAtSection"),
+            { .autofocus = createdFirst,
+                .title = t().dateCreated(),
+                .onChanged
+                = [cubit](const std::optional<DateRange> &r) { cubit->onCreatedAtChanged(r); },
+                .options = DateRangeIntervalTypes::currentAndPastDates() },
+            [cubit] { return cubit->state().filter.createdAt.value.value; });
     column->addWidget(created);
 
     auto *stores = new StoreFilterListItem(repositories.stores,

@@ -1,7 +1,6 @@
 #include "features/service/service_orders_page/service_orders_cubit.h"
 
 #include "data/repository/service_repository.h"
-#include "data/support/flows/start_flow.h"
 
 ServiceOrdersCubit::ServiceOrdersCubit(
     VivoDudu user, ServiceRepository &repository, QObject *parent)
@@ -9,7 +8,6 @@ ServiceOrdersCubit::ServiceOrdersCubit(
     , m_user(std::move(user))
     , m_repository(repository)
 {
-    connect(this, &CubitBase::stateChanged, this, &ServiceOrdersCubit::searchPendingFilter);
 }
 
 QCoro::Task<ServiceOrderListResponse> ServiceOrdersCubit::fetchQuery(
@@ -30,22 +28,7 @@ int ServiceOrdersCubit::resultCount() const
 
 QCoro::Task<> ServiceOrdersCubit::applyFilter(ServiceOrderFilter filter)
 {
-    // The base stores the filter but reads nothing while a page is being
-    // read; the search then follows once that read has ended.
-    if (state().itemList.isInProgress()) {
-        m_filterSearchPending = true;
-        emitState(state().copyWith({ .filter = std::move(filter) }));
-        co_return;
-    }
-    co_await onFilterChanged(std::move(filter));
-}
-
-void ServiceOrdersCubit::searchPendingFilter()
-{
-    if (!m_filterSearchPending || state().itemList.isInProgress() || isClosed())
-        return;
-    m_filterSearchPending = false;
-    startFlow(this, onFetchInitialPage());
+    return onFilterChanged(std::move(filter));
 }
 
 QCoro::Task<> ServiceOrdersCubit::onFilterReset()

@@ -1,8 +1,6 @@
 #pragma once
 // The page-numbered search of the signed-in user's store's service orders,
-// newest first, by free text and the filter. A filter change made while a
-// page is still being read is not lost: the latest filter is kept and
-// searched as soon as that read has ended.
+// newest first, by free text and the filter.
 
 #include "data/models/service/service_order_model.h"
 #include "data/support/search/pagination_search_cubit.h"
@@ -30,8 +28,6 @@ public:
     // The total of the latest completed search (0 before one, and when
     // the page holds nothing).
     int resultCount() const;
-    // A filter search waits for the running read.
-    bool hasPendingFilterSearch() const { return m_filterSearchPending; }
 
 protected:
     QCoro::Task<ServiceOrderListResponse> fetchQuery(
@@ -39,11 +35,9 @@ protected:
 
 private:
     QCoro::Task<> applyFilter(ServiceOrderFilter filter);
-    void searchPendingFilter();
 
     VivoDudu m_user;
     ServiceRepository &m_repository;
-    bool m_filterSearchPending = false;
 };
 
 // Ticked and absent: appended; unticked and present: removed; else none.

@@ -3,6 +3,7 @@
 #include "data/repository/service_repository.h"
 #include "data/repository/store_repository.h"
 #include "data/support/flows/start_flow.h"
+#include "features/paging/filter_sections.h"
 #include "features/paging/global_filter_dialog.h"
 #include "features/service/service_orders_page/service_orders_cubit.h"
 #include "features/service/service_screens.h"
@@ -21,18 +22,14 @@
 
 namespace {
 
-// A check box that follows one value of the filter on every search state.
+// A check box over one value of the filter.
 GlobalCheckboxListTileWidget *box(ServiceOrdersCubit *cubit, const QString &title,
     std::function<bool(const ServiceOrderFilter &)> read,
     std::function<QCoro::Task<>(bool)> onChanged)
 {
-    auto *tile = new GlobalCheckboxListTileWidget({ .title = title,
-        .value = read(cubit->filter()),
-        .onChanged = [cubit, onChanged](bool ticked) { startFlow(cubit, onChanged(ticked)); },
-        .dense = true });
-    QObject::connect(cubit, &CubitBase::stateChanged, tile,
-        [tile, cubit, read] { tile->setValue(read(cubit->filter())); });
-    return tile;
+    return FilterSections::followingBox(
+        cubit, title, [cubit, read] { return read(cubit->filter()); },
+        [cubit, onChanged](bool ticked) { startFlow(cubit, onChanged(ticked)); });
 }
 
 QWidget *caption(const QString &text)
@@ -154,9 +151,8 @@ GlobalFilterDialog *ServiceOrdersFilterDialog::build(
             [cubit, state](
                 bool ticked) { return cubit->onStateFilterValueChanged(ticked, state); });
     }
-    auto *stateGroup = new GlobalFilterCheckboxColumnWidget(t().status(), states);
-    stateGroup->setObjectName(QStringLiteral("stateSection"));
-    column->addWidget(stateGroup);
+    column->addWidget(
+        FilterSections::boxGroup(t().status(), QStringLiteral("stateSection"), states));
     divider();
 
     // Service types.
@@ -215,9 +211,8 @@ GlobalFilterDialog *ServiceOrdersFilterDialog::build(
             [cubit, priority](
                 bool ticked) { return cubit->onPriorityFilterValueChanged(ticked, priority); });
     }
-    auto *priorityGroup = new GlobalFilterCheckboxColumnWidget(t().priority(), priorities);
-    priorityGroup->setObjectName(QStringLiteral("prioritySection"));
-    column->addWidget(priorityGroup);
+    column->addWidget(
+        FilterSections::boxGroup(t().priority(), QStringLiteral("prioritySection"), priorities));
 
     auto *dialog = new GlobalFilterDialog(
         { .count = cubit->resultCount(),

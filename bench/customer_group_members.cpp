@@ -1,0 +1,218 @@
+// A customer group of 9,999 members and the add-customers dialog over it,
+// against the stand-in: the time from opening the group dialog to its first
+// member rows (the group, all groups and all members are each read once),
+// then the add dialog paged through 2,000 search hits to their end with the
+// "Already added" column looked up for every row (half the hits are
+// members), the time per page, and the peak memory before and after.
+//
+//   bench_customer_group_members [members] [hits]   defaults 9999 and 2000;
+//                               run inside a D-Bus session with an unlocked
+//                               keychain (as the tests do); fails when the
+//                               members or the hits did not all arrive
+
+#include "await_task.h"
+#include "data/repository/accounting_repository.h"
+#include "data/repository/consent_repository.h"
+#include "data/repository/country_repository.h"
+#include "data/repository/customer_group_repository.h"
+#include "data/repository/customer_repository.h"
+#include "data/repository/notification_repository.h"
+#include "data/repository/repository_test_support.h"
+#include "data/repository/template_repository.h"
+#include "data/support/session/user_manager.h"
+#include "demo_customer_extras.h"
+#include "demo_domains.h"
+#include "device/device_manager.h"
+#include "features/customers/customer_groups/customer_group_open_dialog.h"
+#include "features/customers/search/customer_search_view.h"
+#include "features/paging/infinite_pagination_list_view.h"
+#include "features/paging/infinite_pagination_list_view_body.h"
+#include "wire/parties/customer_schemas.h"
+#include "wire/parties/customer_search_schemas.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+long peakKiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+const QString kGroup = QStringLiteral("bench-group");
+
+wire::CustomerResponseSchema benchCustomer(int n)
+{
+    wire::CustomerResponseSchema c;
+    c.customerUid = QStringLiteral("bench-customer-%1").arg(n, 5, 10, QLatin1Char('0'));
+    c.customerType = wire::CustomerTypeENUM::person;
+    c.firstname = QStringLiteral("Kunde");
+    c.lastname = QString::number(n);
+    c.displayName = c.firstname + u' ' + c.lastname;
+    c.mobile = QStringLiteral("+479%1").arg(n, 7, 10, QLatin1Char('0'));
+    c.email = QStringLiteral("kunde%1@example.no").arg(n);
+    c.customerGroupUids = { kGroup };
+    return c;
+}
+
+// The members are customers 0 to members - 1; the hits start halfway into
+// them, so half the hits are members already.
+void registerBenchGroup(standin::Backend &backend, int members, int hits)
+{
+    const QString root = backend.baseUrl().path() + QStringLiteral("/tenants/{tenant}");
+    QList<wire::CustomerResponseSchema> inGroup;
+    inGroup.reserve(members);
+    for (int i = 0; i < members; ++i)
+        inGroup << benchCustomer(i);
+    QList<wire::CustomerResponseSchema> found;
+    found.reserve(hits);
+    for (int i = 0; i < hits; ++i) {
+        auto c = benchCustomer(members - hits / 2 + i);
+        if (members - hits / 2 + i >= members)
+            c.customerGroupUids.clear();
+        found << c;
+    }
+    wire::CustomerGroupResponseSchema group;
+    group.customerGroupUid = kGroup;
+    group.name = QStringLiteral("Stamkunder");
+    backend.route("GET", root + QStringLiteral("/customer-groups"),
+        [group](const standin::Request &request, const standin::PathParams &) {
+            return standin::recordReply(
+                standin::pageOf<wire::CustomerGroupListResponse>(QList { group }, request, 20));
+        });
+    backend.route("GET", root + QStringLiteral("/customer-groups/{group}"),
+        [group](const standin::Request &, const standin::PathParams &) {
+            return standin::recordReply(group);
+        });
+    backend.route("GET", root + QStringLiteral("/customer-groups/{group}/customers"),
+        [inGroup](const standin::Request &request, const standin::PathParams &) {
+            return standin::recordReply(
+                standin::pageOf<wire::CustomerListResponse>(inGroup, request, 20));
+        });
+    backend.route("POST", root + QStringLiteral("/customers/search"),
+        [found](const standin::Request &request, const standin::PathParams &) {
+            return standin::recordReply(
+                standin::pageOf<wire::CustomerListResponse>(found, request, 20));
+        });
+}
+
+template <class Done> bool waitFor(Done done, int timeoutMs = 20000)
+{
+    for (int waited = 0; !done() && waited < timeoutMs; waited += 5)
+        QTest::qWait(5);
+    return done();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zadu-dizeva-bench"));
+    const int members = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9999;
+    const int hits = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2000;
+
+    testing::DemoTenant demo;
+    auto profile = standin::registerTenantProfileDemo(demo.backend());
+    testing::await(DeviceManager::instance().setDeviceInfo(
+        wire::DeviceInfoResponseSchema::fromJson(profile->deviceInfo())));
+    UserManager::instance().setUser(
+        { testing::DemoTenant::tenant(), testing::DemoTenant::store(), QStringLiteral("1001") });
+    registerBenchGroup(demo.backend(), members, hits);
+
+    CustomerRepository customers { demo.api() };
+    ConsentRepository consents { demo.api() };
+    NotificationRepository notifications { demo.api() };
+    TemplateRepository templates { demo.api() };
+    AccountingRepository accounting { demo.api() };
+    CustomerGroupRepository groups { demo.api() };
+    CountryRepository countries { demo.api() };
+    CustomerScreens screens;
+    screens.customers = &customers;
+    screens.consents = &consents;
+    screens.notifications = &notifications;
+    screens.templates = &templates;
+    screens.accounting = &accounting;
+    screens.customerGroups = &groups;
+    screens.countries = &countries;
+    screens.isTenantAdmin = [] { return true; };
+
+    QWidget window;
+    window.resize(1400, 900);
+    window.show();
+
+    const long before = peakKiB();
+    QElapsedTimer open;
+    open.start();
+    auto *dialog = new CustomerGroupOpenDialog(screens, kGroup, std::nullopt, &window);
+    dialog->QDialog::open();
+    const bool loaded = waitFor([dialog] {
+        return dialog->cubit()->state().data.isComplete() && dialog->members()
+            && dialog->members()->cubit()->state().result.items.size() > 0;
+    });
+    const qint64 openMs = open.elapsed();
+    const int held = loaded ? int(dialog->cubit()->state().allCustomerUidsInGroup().size()) : 0;
+    const long afterOpen = peakKiB();
+
+    QElapsedTimer add;
+    add.start();
+    dialog->addCustomers();
+    CustomerSearchView *search = nullptr;
+    waitFor([&search] {
+        search = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *found = top->findChild<CustomerSearchView *>(); found && found->isVisible())
+                search = found;
+        }
+        return search && search->listView() && search->listView()->body()->rows()->model()
+            && search->listView()->body()->rows()->model()->rowCount() > 0;
+    });
+    const qint64 addOpenMs = add.elapsed();
+    int rows = 0;
+    QList<qint64> pageMs;
+    if (search) {
+        auto *list = search->listView()->body()->rows();
+        auto *model = list->model();
+        QElapsedTimer page;
+        while (model->rowCount() < hits) {
+            QSignalSpy grew(model, &QAbstractItemModel::rowsInserted);
+            list->setFocus();
+            page.start();
+            QTest::keyClick(list, Qt::Key_End);
+            if (grew.isEmpty() && !grew.wait(10000))
+                break;
+            QCoreApplication::processEvents();
+            pageMs << page.elapsed();
+        }
+        rows = model->rowCount();
+    }
+    const long after = peakKiB();
+    std::sort(pageMs.begin(), pageMs.end());
+    const auto at = [&pageMs](double share) {
+        return pageMs.isEmpty() ? 0 : pageMs[qsizetype(share * double(pageMs.size() - 1))];
+    };
+    std::printf("group members held: %d of %d\n", held, members);
+    std::printf(
+        "time to open:       %lld ms (group dialog to its first member rows)\n", qlonglong(openMs));
+    std::printf("add dialog open:    %lld ms (to its first page of hits)\n", qlonglong(addOpenMs));
+    std::printf("hits loaded:        %d of %d (%lld pages after the first)\n", rows, hits,
+        qlonglong(pageMs.size()));
+    std::printf("time per page:      median %lld ms, p95 %lld ms, max %lld ms\n",
+        qlonglong(at(0.5)), qlonglong(at(0.95)), qlonglong(at(1.0)));
+    std::printf("peak memory:        %ld KiB before, %ld KiB after the open, %ld KiB at the end\n",
+        before, afterOpen, after);
+    return held == members && rows == hits ? 0 : 1;
+}
