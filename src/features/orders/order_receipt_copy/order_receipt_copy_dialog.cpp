@@ -311,8 +311,9 @@ void OrderReceiptSendReceiptToEmailView::render()
         next = working(t().updatingCustomer());
     } else if (kind == done) {
         next = success(receipt
-                ? (invoice ? t().theInvoiceWasSentTo(s.email) : t().theReceiptWasSentTo(s.email))
-                : t().theGiftcardWasSentTo(s.email));
+                ? (invoice ? t().theInvoiceWasSentTo(s.email.trimmed())
+                           : t().theReceiptWasSentTo(s.email.trimmed()))
+                : t().theGiftcardWasSentTo(s.email.trimmed()));
     } else {
         next = GlobalErrorWidget::retry([this] { submit(); }, t().sendingReceiptToEmailErrorText());
     }
