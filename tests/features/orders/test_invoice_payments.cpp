@@ -201,15 +201,16 @@ private Q_SLOTS:
         for (const qint64 amount : { 10000, 2550 }) {
             SettlementPaymentCreate payment;
             payment.amount = amount;
-            await(h->orders.addPaymentForSettlement(payment, order.orderUid,
-                invoice.settlementUid, order.storeUid, DemoTenant::tenant()));
+            await(h->orders.addPaymentForSettlement(payment, order.orderUid, invoice.settlementUid,
+                order.storeUid, DemoTenant::tenant()));
         }
         h->backend().setOverride("GET", paymentsPath(), { .status = 500 });
-        auto done = dialogs::start([](QWidget *context, Order o, Settlement s,
-                                       OrderRepository *orders) -> QCoro::Task<std::optional<bool>> {
-            co_await PaymentsListDialog::open(context, std::move(o), std::move(s), *orders);
-            co_return true;
-        }(h->window.get(), order, invoice, &h->orders));
+        auto done
+            = dialogs::start([](QWidget *context, Order o, Settlement s,
+                                 OrderRepository *orders) -> QCoro::Task<std::optional<bool>> {
+                  co_await PaymentsListDialog::open(context, std::move(o), std::move(s), *orders);
+                  co_return true;
+              }(h->window.get(), order, invoice, &h->orders));
         auto *dialog = dialogs::shownDialog<PaymentsListDialog>();
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->findChild<GlobalErrorWidget *>());

@@ -209,7 +209,8 @@ QWidget *copyView(CopyView which, OrderReceiptCopyState::Changes changes)
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(24, 24, 24, 24);
     if (which == CopyView::print)
-        layout->addWidget(new OrderReceiptPrintOrderView(cubit, OrderPrintTypeENUM::receipt, nullptr));
+        layout->addWidget(
+            new OrderReceiptPrintOrderView(cubit, OrderPrintTypeENUM::receipt, nullptr));
     else
         layout->addWidget(
             new OrderReceiptSendReceiptToEmailView(cubit, OrderEmailTypeENUM::receipt, nullptr));
@@ -264,8 +265,8 @@ QList<GallerySection> orderFollowUpGallerySections()
             registerPayment },
         { QStringLiteral("orders-receipt-copy-menu"), QStringLiteral("Print / download"),
             copyMenu },
-        { QStringLiteral("orders-details-ehf-loading"),
-            QStringLiteral("E-invoice status loading"), [] { return ehfColumn(0); } },
+        { QStringLiteral("orders-details-ehf-loading"), QStringLiteral("E-invoice status loading"),
+            [] { return ehfColumn(0); } },
         { QStringLiteral("orders-details-ehf-failed"),
             QStringLiteral("E-invoice status not loaded"), [] { return ehfColumn(1); } },
         { QStringLiteral("orders-details-ehf-delivered"), QStringLiteral("E-invoice delivered"),
@@ -274,13 +275,16 @@ QList<GallerySection> orderFollowUpGallerySections()
             paymentsList },
         { QStringLiteral("orders-receipts-list"), QStringLiteral("Receipts"), receiptsList },
         { QStringLiteral("orders-receipt-print-busy"), QStringLiteral("Printing the receipt"),
-            [] { return copyView(CopyView::print, { .printState = AsyncState<>::inProgress() }); } },
+            [] {
+                return copyView(CopyView::print, { .printState = AsyncState<>::inProgress() });
+            } },
         { QStringLiteral("orders-receipt-print-done"), QStringLiteral("Receipt printed"),
             [] { return copyView(CopyView::print, { .printState = AsyncState<>::complete() }); } },
         { QStringLiteral("orders-receipt-print-failed"), QStringLiteral("Receipt not printed"),
             [] {
                 return copyView(CopyView::print,
-                    { .printState = AsyncState<>::failed(QStringLiteral("Skriveren svarer ikke")) });
+                    { .printState
+                        = AsyncState<>::failed(QStringLiteral("Skriveren svarer ikke")) });
             } },
         { QStringLiteral("orders-receipt-mail-form"), QStringLiteral("E-mail the receipt"),
             [] { return copyView(CopyView::mail, {}); } },
@@ -290,8 +294,7 @@ QList<GallerySection> orderFollowUpGallerySections()
             [] { return copyView(CopyView::mail, { .sendState = AsyncState<>::complete() }); } },
         { QStringLiteral("orders-receipt-mail-failed"), QStringLiteral("Receipt not sent"),
             [] {
-                return copyView(
-                    CopyView::mail, { .sendState = AsyncState<>::failed(QString()) });
+                return copyView(CopyView::mail, { .sendState = AsyncState<>::failed(QString()) });
             } },
         { QStringLiteral("orders-receipt-mail-updating"), QStringLiteral("Updating the customer"),
             [] {

@@ -156,9 +156,9 @@ Dialog::Args dialogArgs(std::shared_ptr<OrderPickupLabelNodes> nodes)
         auto *column = new QVBoxLayout(box);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
-        column->addWidget(itemsActionPrintRows<OrderPickupLabelCubit>(context, headerColumns(),
-                              rowBody,
-                              [](const OrderPickupLabelActionItem &row) { return row.item.name; }),
+        column->addWidget(
+            itemsActionPrintRows<OrderPickupLabelCubit>(context, headerColumns(), rowBody,
+                [](const OrderPickupLabelActionItem &row) { return row.item.name; }),
             1);
         column->addWidget(new PickupButtons(context, *nodes));
         return box;

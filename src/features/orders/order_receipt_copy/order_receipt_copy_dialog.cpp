@@ -310,10 +310,9 @@ void OrderReceiptSendReceiptToEmailView::render()
     } else if (kind == updating) {
         next = working(t().updatingCustomer());
     } else if (kind == done) {
-        next = success(receipt
-                ? (invoice ? t().theInvoiceWasSentTo(s.email.trimmed())
-                           : t().theReceiptWasSentTo(s.email.trimmed()))
-                : t().theGiftcardWasSentTo(s.email.trimmed()));
+        next = success(receipt ? (invoice ? t().theInvoiceWasSentTo(s.email.trimmed())
+                                          : t().theReceiptWasSentTo(s.email.trimmed()))
+                               : t().theGiftcardWasSentTo(s.email.trimmed()));
     } else {
         next = GlobalErrorWidget::retry([this] { submit(); }, t().sendingReceiptToEmailErrorText());
     }

@@ -91,7 +91,8 @@ SelectInvoiceSettlementDialog::SelectInvoiceSettlementDialog(
     QWidget *first = nullptr;
     for (const Settlement &s : settlements) {
         // The first row has the keyboard: Enter takes it.
-        auto *row = settlementRow(s, [this, s] { closeWith(s); }, !first);
+        auto *row = settlementRow(
+            s, [this, s] { closeWith(s); }, !first);
         column->addWidget(row);
         if (!first)
             first = row;
@@ -345,8 +346,8 @@ QWidget *paymentItem(const SettlementPayment &p)
 
 PaymentsListDialog::PaymentsListDialog(
     Order order, Settlement settlement, OrderRepository &orders, QWidget *parent)
-    : PaymentsListDialog(new PaymentsListCubit(std::move(order), orders, std::move(settlement)),
-        parent)
+    : PaymentsListDialog(
+        new PaymentsListCubit(std::move(order), orders, std::move(settlement)), parent)
 {
 }
 

@@ -29,7 +29,8 @@ OrderReceiptsCubit::OrderReceiptsCubit(Order order, ReceiptRepository &receipts,
 
 OrderReceiptsCubit::OrderReceiptsCubit(
     Order order, ReceiptRepository &receipts, QList<ReceiptResponse> loaded, QObject *parent)
-    : Cubit(OrderReceiptsState { AsyncData<QList<ReceiptResponse>>::complete(std::move(loaded)), {} },
+    : Cubit(
+        OrderReceiptsState { AsyncData<QList<ReceiptResponse>>::complete(std::move(loaded)), {} },
         parent)
     , m_order(std::move(order))
     , m_receipts(receipts)
