@@ -55,6 +55,8 @@ QWidget *LoadedListFrame::showRows(QWidget *header, const QList<QWidget *> &rows
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(box);
     scroll->setMinimumHeight(m_layout.minimumListHeight);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setAccessibleName(m_layout.listName);
     column->addWidget(scroll, 1);
     replace(page);
     return rows.isEmpty() ? nullptr : rows.first();

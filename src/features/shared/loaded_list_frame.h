@@ -23,6 +23,7 @@ public:
         QMargins margins = {};
         int spacing = 8;
         int minimumListHeight = 300;
+        QString listName = {}; // the scrolling list's, for the screen reader
     };
 
     explicit LoadedListFrame(Layout layout, QWidget *parent = nullptr);

@@ -15,6 +15,7 @@
 #include "data/repository/stock_repository.h"
 #include "data/repository/warehouse_repository.h"
 #include "data/support/flows/start_flow.h"
+#include "features/orders/order_details_open/ehf_invoice_section/ehf_invoice_section.h"
 #include "features/orders/order_details_open/invoice_payments/invoice_payments_dialogs.h"
 #include "features/orders/order_details_open/order_details_actions.h"
 #include "features/orders/order_details_open/order_details_open_cubit.h"
@@ -116,17 +117,25 @@ QWidget *notSettledColumn()
     return column(false, {});
 }
 
-QWidget *ehfColumn(int shown)
+// The e-invoice part alone, as the column shows it under the invoice block.
+QWidget *ehfSection(int shown)
 {
-    if (shown == 0)
-        return column(true, AsyncData<EhfInvoiceResponse>::inProgress());
+    AsyncData<EhfInvoiceResponse> status = AsyncData<EhfInvoiceResponse>::inProgress();
     if (shown == 1)
-        return column(true, AsyncData<EhfInvoiceResponse>::failed(QStringLiteral("Tidsavbrudd")));
-    EhfInvoiceResponse status;
-    status.statusOk = true;
-    status.statusAt = QDateTime(QDate(2026, 11, 3), QTime(8, 30));
-    status.statusMessage = QStringLiteral("Levert");
-    return column(true, AsyncData<EhfInvoiceResponse>::complete(status));
+        status = AsyncData<EhfInvoiceResponse>::failed(QStringLiteral("Tidsavbrudd"));
+    if (shown == 2) {
+        EhfInvoiceResponse ok;
+        ok.statusOk = true;
+        ok.statusAt = QDateTime(QDate(2026, 11, 3), QTime(8, 30));
+        ok.statusMessage = QStringLiteral("Levert");
+        status = AsyncData<EhfInvoiceResponse>::complete(ok);
+    }
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(new EhfInvoiceSection(std::move(status), false, [] {}, [] {}));
+    layout->addStretch();
+    box->resize(360, 240);
+    return box;
 }
 
 QWidget *paymentsList()
@@ -266,11 +275,11 @@ QList<GallerySection> orderFollowUpGallerySections()
         { QStringLiteral("orders-receipt-copy-menu"), QStringLiteral("Print / download"),
             copyMenu },
         { QStringLiteral("orders-details-ehf-loading"), QStringLiteral("E-invoice status loading"),
-            [] { return ehfColumn(0); } },
+            [] { return ehfSection(0); } },
         { QStringLiteral("orders-details-ehf-failed"),
-            QStringLiteral("E-invoice status not loaded"), [] { return ehfColumn(1); } },
+            QStringLiteral("E-invoice status not loaded"), [] { return ehfSection(1); } },
         { QStringLiteral("orders-details-ehf-delivered"), QStringLiteral("E-invoice delivered"),
-            [] { return ehfColumn(2); } },
+            [] { return ehfSection(2); } },
         { QStringLiteral("orders-payments-list"), QStringLiteral("Invoice payments"),
             paymentsList },
         { QStringLiteral("orders-receipts-list"), QStringLiteral("Receipts"), receiptsList },

@@ -53,8 +53,8 @@ QString submitText(qsizetype chosen)
 ListBodyColumns *headerColumns()
 {
     auto *columns = new ListBodyColumns;
-    columns->add(plain(t().product(), TextStyleRole::labelLarge), kName);
-    columns->add(plain(t().warehouse(), TextStyleRole::labelLarge), kWarehouse);
+    columns->add(plain(t().product(), TextStyleRole::titleSmall), kName);
+    columns->add(plain(t().warehouse(), TextStyleRole::titleSmall), kWarehouse);
     return columns;
 }
 

@@ -92,10 +92,10 @@ QWidget *rowBody(Dialog::Context &context, const ProductPrintActionItem &row)
 ListBodyColumns *headerColumns()
 {
     auto *columns = new ListBodyColumns;
-    columns->add(plain(t().quantity(), TextStyleRole::labelLarge), kQuantity);
+    columns->add(plain(t().quantity(), TextStyleRole::titleSmall), kQuantity);
     columns->add(new QWidget, kPrint);
-    columns->add(plain(t().sku(), TextStyleRole::labelLarge), kSku);
-    columns->add(plain(t().name(), TextStyleRole::labelLarge), kName);
+    columns->add(plain(t().sku(), TextStyleRole::titleSmall), kSku);
+    columns->add(plain(t().name(), TextStyleRole::titleSmall), kName);
     return columns;
 }
 

@@ -323,7 +323,7 @@ QWidget *paymentsHeader()
 {
     QList<QWidget *> cells;
     for (const auto &column : paymentColumns())
-        cells << plain(column.header, TextStyleRole::labelMedium);
+        cells << plain(column.header, TextStyleRole::titleSmall);
     auto *header = paymentLine(cells, true);
     header->setObjectName(QStringLiteral("paymentListHeader"));
     return header;
@@ -357,7 +357,8 @@ PaymentsListDialog::PaymentsListDialog(PaymentsListCubit *cubit, QWidget *parent
             GlobalDialogArgs a;
             a.title = t().invoicePayments();
             a.width = 1000;
-            a.content = new LoadedListFrame({ .minimumListHeight = 320 });
+            a.content = new LoadedListFrame(
+                { .minimumListHeight = 320, .listName = t().invoicePayments() });
             a.content->setObjectName(QStringLiteral("paymentsListBody"));
             return a;
         }(),

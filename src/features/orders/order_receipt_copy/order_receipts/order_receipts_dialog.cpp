@@ -175,7 +175,8 @@ OrderReceiptsDialog::OrderReceiptsDialog(OrderReceiptsCubit *cubit, QWidget *par
             a.title = t().receipts();
             a.width = 1000;
             a.contentPadding = QMargins(0, 0, 0, 0);
-            a.content = new LoadedListFrame({ .margins = QMargins(20, 12, 20, 12) });
+            a.content = new LoadedListFrame(
+                { .margins = QMargins(20, 12, 20, 12), .listName = t().receipts() });
             a.content->setObjectName(QStringLiteral("orderReceiptsBody"));
             a.content->setMaximumHeight(560);
             return a;
@@ -226,10 +227,10 @@ void OrderReceiptsDialog::render()
         return;
     }
     const bool printer = shared_device::info().hasReceiptPrinter();
-    auto *header = columns({ plain(t().receipt(), TextStyleRole::labelMedium),
-                               plain(t().settledBy(), TextStyleRole::labelMedium),
-                               plain(t().products(), TextStyleRole::labelMedium),
-                               plain(t().payments(), TextStyleRole::labelMedium) },
+    auto *header = columns({ plain(t().receipt(), TextStyleRole::titleSmall),
+                               plain(t().settledBy(), TextStyleRole::titleSmall),
+                               plain(t().products(), TextStyleRole::titleSmall),
+                               plain(t().payments(), TextStyleRole::titleSmall) },
         120);
     header->setContentsMargins(16, 0, 16, 0);
     header->setObjectName(QStringLiteral("orderReceiptsHeader"));
