@@ -132,7 +132,8 @@ QWidget *ehfSection(int shown)
     }
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
-    layout->addWidget(new EhfInvoiceSection(std::move(status), false, [] {}, [] {}));
+    layout->addWidget(new EhfInvoiceSection(
+        std::move(status), false, [] {}, [] {}));
     layout->addStretch();
     box->resize(360, 240);
     return box;
