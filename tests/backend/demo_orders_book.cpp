@@ -1020,8 +1020,37 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
 
 void OrderBook::insertOrders(const QList<wire::OrderResponseSchema> &orders)
 {
-    for (const auto &order : orders)
+    for (const auto &order : orders) {
         m_orders.insert(order.orderUid, order);
+        // The receipts the lines name, settled with the order, so that the
+        // receipts search finds them; the order's settlements go with its
+        // first receipt.
+        for (const auto &item : order.items) {
+            if (item.orderReceiptUid.isEmpty())
+                continue;
+            auto found = m_receipts.find(item.orderReceiptUid);
+            if (found == m_receipts.end()) {
+                wire::ReceiptResponseSchema receipt;
+                receipt.orderReceiptUid = item.orderReceiptUid;
+                receipt.orderUid = order.orderUid;
+                receipt.storeUid = order.storeUid;
+                receipt.settleState = wire::ReceiptStateENUM::complete;
+                receipt.voucherNumber = order.voucherNumber.isEmpty()
+                    ? order.orderNumber + u'-' + QString::number(m_receipts.size() + 1)
+                    : order.voucherNumber;
+                receipt.sellerDisplayName = order.tenantUserDisplayName;
+                receipt.settledAt = order.settledAt.value_or(wire::DateTime {});
+                receipt.customerUid = order.customerUid;
+                const bool first = std::none_of(m_receipts.cbegin(), m_receipts.cend(),
+                    [&order](const auto &r) { return r.orderUid == order.orderUid; });
+                if (first)
+                    receipt.settlements = order.settlements;
+                found = m_receipts.insert(receipt.orderReceiptUid, receipt);
+            }
+            found->items << item;
+            found->grandTotal += item.totalPrice;
+        }
+    }
 }
 
 void OrderBook::seed(const QJsonObject &fixture)

@@ -50,7 +50,10 @@ private Q_SLOTS:
         QVERIFY(bool(warehouseHistoryDocumentOpeners().openPurchaseOrder));
         // So do the order details' actions.
         QVERIFY(orderDetailsNeighbours().sale && orderDetailsNeighbours().payInvoice
-            && orderDetailsNeighbours().exchangeNote && orderDetailsNeighbours().repositories);
+            && orderDetailsNeighbours().repositories);
+        // And the order dialogs the sale opens over a sold order.
+        QVERIFY(saleOrderDialogs().openCredit && saleOrderDialogs().openReceipts
+            && saleOrderDialogs().openDelivery);
         removeSaleNeighbourScreens();
         for (const SaleNeighbour each : allSaleNeighbours())
             QVERIFY(!hasSaleNeighbour(each));

@@ -106,6 +106,9 @@ struct SaleOrderDialogs {
     std::function<QCoro::Task<std::optional<Order>>(QWidget *context,
         std::optional<QString> deliveryUid, std::optional<QString> orderItemUid, Order order)>
         openDelivery = {};
+    // The receipts of the order across the tenant's stores, each printed
+    // again in its own store; completes when the list closes.
+    std::function<QCoro::Task<>(QWidget *context, Order order)> openReceipts = {};
 };
 void setSaleOrderDialogs(SaleOrderDialogs dialogs);
 const SaleOrderDialogs &saleOrderDialogs();

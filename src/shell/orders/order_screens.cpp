@@ -8,6 +8,7 @@
 #include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/orders/order_delivery/order_delivery_dialog.h"
 #include "features/orders/order_details_open/order_details_actions.h"
+#include "features/orders/order_receipt_copy/order_receipts/order_receipts_dialog.h"
 #include "features/orders/pages/order_handling_sold_not_delivered_page.h"
 #include "features/orders/search/order_search_filter_dialog.h"
 #include "features/orders/ui_functions/order_search_entries.h"
@@ -17,7 +18,6 @@
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
 #include "features/till/till_cubit.h"
-#include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
 #include "shell/auth/auth_cubit.h"
@@ -61,6 +61,15 @@ QCoro::Task<std::optional<Order>> openCredit(QPointer<QWidget> context, Order or
     co_return co_await OrderCreditDialog::open(context, std::move(order),
         { r.orderRepository(), r.warehouseRepository(), r.stockRepository(),
             r.reasonsRepository(), r.authRepository() });
+}
+
+QCoro::Task<> openReceipts(QPointer<QWidget> context, Order order)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return;
+    co_await OrderReceiptsDialog::open(
+        context, std::move(order), session->repositories->receiptRepository());
 }
 
 QCoro::Task<std::optional<Order>> openDelivery(QPointer<QWidget> context,
@@ -131,13 +140,6 @@ QCoro::Task<std::optional<bool>> payInvoice(
     co_return co_await onOpenPaymentDialog(context, std::move(entry), std::move(options));
 }
 
-QCoro::Task<> exchangeNoteNotYet(QPointer<QWidget> context)
-{
-    if (context)
-        co_await PageNotAvailableDialog::open(
-            context, t().exchangeNote(), t().pageNotInThisVersionText());
-}
-
 } // namespace
 
 void installOrderSaleNeighbours()
@@ -150,6 +152,9 @@ void installOrderSaleNeighbours()
                                std::optional<QString> orderItemUid, Order order) {
         return openDelivery(QPointer<QWidget>(context), std::move(deliveryUid),
             std::move(orderItemUid), std::move(order));
+    };
+    dialogs.openReceipts = [](QWidget *context, Order order) {
+        return openReceipts(QPointer<QWidget>(context), std::move(order));
     };
     setSaleOrderDialogs(std::move(dialogs));
     setSaleNeighbour(SaleNeighbour::deliveries,
@@ -165,8 +170,6 @@ void installOrderSaleNeighbours()
                 return payInvoice(
                     QPointer<QWidget>(context), std::move(order), std::move(settlement));
             },
-        .exchangeNote
-        = [](QWidget *context, Order) { return exchangeNoteNotYet(QPointer<QWidget>(context)); },
         .pdfPrinter = &printer,
         .repositories = []() -> OrderFollowUpRepositories {
             AppSession *session = AppMenuItems::session();

@@ -68,6 +68,9 @@ private Q_SLOTS:
         laterNote.exchangenoteValidUntil = utc(1);
         QCOMPARE(laterNote, print);
         QVERIFY((OrderPrintRequest { OrderPrintTypeENUM::receipt, {}, {}, u"pr1"_qs }) != print);
+        // Without a printer the backend chooses one: the key is not sent.
+        QCOMPARE(body(OrderPrintRequest { OrderPrintTypeENUM::receipt, {}, {}, {} }),
+            jsonObject(R"({"type":"RECEIPT"})"));
     }
 
     void orderLineAndDiscountRequests()

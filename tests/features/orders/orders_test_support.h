@@ -18,6 +18,7 @@
 #include "features/orders/order_repositories.h"
 #include "l10n/localizations.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -25,6 +26,20 @@
 #include <memory>
 
 namespace testing {
+
+// A key for the topmost modal dialog: to its focused control, or to the
+// dialog itself, also where the offscreen platform left another window
+// active (the keyboard focus then belongs to no window).
+inline void pressInDialog(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = QApplication::activeModalWidget();
+    if (target && target->focusWidget())
+        target = target->focusWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    if (target)
+        QTest::keyClick(target, key, modifiers);
+}
 
 struct OrdersHarness {
     struct Seeded {

@@ -3,11 +3,13 @@
 // read as hundredths, and the payments list.
 
 #include "features/orders/order_details_open/invoice_payments/invoice_payments_dialogs.h"
+#include "features/paging/global_list_item.h"
 #include "orders_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/fields/global_amount_text_field_widget.h"
 #include "ui/fields/global_date_field_widget.h"
+#include "ui/status/global_status_widgets.h"
 #include "ui/widgets/global_button.h"
 
 using namespace testing;
@@ -190,6 +192,41 @@ private Q_SLOTS:
         QCOMPARE(cubit.state().payments.data->size(), expected.size());
         for (qsizetype i = 0; i < expected.size(); ++i)
             QCOMPARE(cubit.state().payments.data->at(i).paymentUid, expected[i].paymentUid);
+    }
+
+    // A failed load shows the error panel; its retry lists the payments in
+    // place of it, and Esc closes the list.
+    void thePaymentsListRetriesAFailedLoad()
+    {
+        for (const qint64 amount : { 10000, 2550 }) {
+            SettlementPaymentCreate payment;
+            payment.amount = amount;
+            await(h->orders.addPaymentForSettlement(payment, order.orderUid, invoice.settlementUid,
+                order.storeUid, DemoTenant::tenant()));
+        }
+        h->backend().setOverride("GET", paymentsPath(), { .status = 500 });
+        auto done
+            = dialogs::start([](QWidget *context, Order o, Settlement s,
+                                 OrderRepository *orders) -> QCoro::Task<std::optional<bool>> {
+                  co_await PaymentsListDialog::open(context, std::move(o), std::move(s), *orders);
+                  co_return true;
+              }(h->window.get(), order, invoice, &h->orders));
+        auto *dialog = dialogs::shownDialog<PaymentsListDialog>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->findChild<GlobalErrorWidget *>());
+        QVERIFY(dialog->findChildren<GlobalListItem *>().isEmpty());
+        h->backend().clearOverrides();
+        auto *retry = dialog->findChild<GlobalErrorWidget *>()->buttons().value(0);
+        QVERIFY(retry);
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QTRY_VERIFY(dialog->cubit()->state().payments.isComplete());
+        const QList<SettlementPayment> expected = stored();
+        QCOMPARE(expected.size(), 2);
+        QTRY_COMPARE(dialog->findChildren<GlobalListItem *>().size(), expected.size());
+        QTRY_VERIFY(!dialog->findChild<GlobalErrorWidget *>()
+            || !dialog->findChild<GlobalErrorWidget *>()->isVisible());
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(done->done);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "features/orders/order_details_open/order_details_open_cubit.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
 #include "features/sale/sale_test_support.h"
+#include "features/shared/exchange_note/exchange_note_print_dialog.h"
 #include "orders_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -186,7 +187,6 @@ private Q_SLOTS:
     }
     void theCreditDialogOpensOnceTheTillsOrderIsGone()
     {
-        QSKIP("Not passing yet: ASSERT: 'widget' in file /usr/include/x86_64-linux-gnu/qt6/QtTest/qtestkeyboard.h, ");
         QFETCH(QString, choice);
         QFETCH(bool, parkFails);
         QFETCH(bool, creditOpens);
@@ -206,15 +206,15 @@ private Q_SLOTS:
         QVERIFY(question);
         QCOMPARE(question->type(), GlobalConfirmDialogType::parkOrder);
         if (choice == u"park") {
-            dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+            pressInDialog(Qt::Key_Return, Qt::ControlModifier);
         } else if (choice == u"cancel") {
-            dialogs::press(Qt::Key_Escape);
+            pressInDialog(Qt::Key_Escape);
         } else {
             QTest::mouseClick(question->extraButton(), Qt::LeftButton);
             QTRY_VERIFY(dialogs::shownDialog<GlobalConfirmDialog>() != question);
             auto *sure = dialogs::shownDialog<GlobalConfirmDialog>();
             QVERIFY(sure);
-            dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+            pressInDialog(Qt::Key_Return, Qt::ControlModifier);
         }
         if (creditOpens) {
             // The credit dialog follows the till's answer, not the key.
@@ -231,7 +231,32 @@ private Q_SLOTS:
             QCOMPARE(till.cubit->state().openOrder()->orderUid, open.orderUid);
         }
         QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(dialog));
-        dialogs::press(Qt::Key_Escape);
+        pressInDialog(Qt::Key_Escape);
+        QTRY_VERIFY(details->done);
+    }
+
+    // Exchange note opens the notes for the order's lines over the details.
+    void theExchangeNoteOpensTheNotesOfTheOrder()
+    {
+        Till till;
+        std::shared_ptr<dialogs::Answer<bool>> details;
+        auto *dialog = till.details(details);
+        QVERIFY(dialog);
+        QWidget *button = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto *w : dialog->findChildren<QWidget *>()) {
+                if (w->accessibleName() == t().exchangeNote() && w->isVisible())
+                    button = w;
+            }
+            return button != nullptr;
+        }());
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto *notes = dialogs::shownDialog<ExchangeNotePrintDialog>();
+        QVERIFY(notes);
+        QVERIFY(!notes->printButtons().isEmpty());
+        pressInDialog(Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(dialog));
+        pressInDialog(Qt::Key_Escape);
         QTRY_VERIFY(details->done);
     }
 
@@ -259,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(openButton()->isEnabled());
         await(till.cubit->onOpenOrder(parkedOrder.orderUid, parkedOrder.storeUid));
         QTRY_VERIFY(openButton() && !openButton()->isEnabled());
-        dialogs::press(Qt::Key_Escape);
+        pressInDialog(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);
     }
 
@@ -284,6 +309,8 @@ private Q_SLOTS:
         Order onReceipt = parked();
         onReceipt.items = { line(QStringLiteral("l-1"), 100, 0, QStringLiteral("r-1")),
             line(QStringLiteral("l-2"), 100, 0, QStringLiteral("r-2")) };
+        // Deliverable: its goods are reserved.
+        onReceipt.items[0].quantityReserved = 100;
         QTest::newRow("a deliverable line on a receipt")
             << onReceipt << Device { { QStringLiteral("SMS") } } << false << false
             << "open* deliver print pickup sms messages receipts(2)";
@@ -330,12 +357,13 @@ private Q_SLOTS:
 
     void theColumnFollowsTheOrder()
     {
-        QSKIP("Not passing yet: Caught unhandled exception");
         QFETCH(Order, order);
         QFETCH(Device, device);
         QFETCH(bool, viewMode);
         QFETCH(bool, openAtTill);
         QFETCH(QString, expected);
+        // The device session the column reads its printers and extensions from.
+        OrdersHarness h;
         standin::TenantProfileScript profile;
         profile.extensions = device.extensions;
         if (device.invoicesExternally)
@@ -373,7 +401,6 @@ private Q_SLOTS:
 
     void theInvoiceSettlementChosen()
     {
-        QSKIP("Not passing yet: 'choice->done' returned FALSE. ()");
         QFETCH(QList<Settlement>, settlements);
         QFETCH(bool, onlyUnpaid);
         QFETCH(QString, chosen);
@@ -388,7 +415,7 @@ private Q_SLOTS:
             QVERIFY(dialog);
             QCOMPARE(dialog->objectName(), QStringLiteral("selectInvoiceSettlementDialog"));
             // Enter on the first row takes it.
-            dialogs::press(Qt::Key_Return);
+            pressInDialog(Qt::Key_Return);
             QTRY_VERIFY(choice->done);
             QVERIFY(choice->value.has_value());
             QCOMPARE(choice->value->settlementUid, settlements.first().settlementUid);

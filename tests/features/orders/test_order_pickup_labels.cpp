@@ -83,19 +83,15 @@ private Q_SLOTS:
         for (const auto &r : sent)
             QVERIFY(r.path.contains(
                 QStringLiteral("/stores/") + DemoTenant::store() + QStringLiteral("/")));
-        // No printer is named: the backend chooses (the record writes the
-        // key empty).
-        QCOMPARE(OrdersHarness::bodyOf(sent[0]),
-            (QJsonObject { { "printerUid", "" }, { "type", "PICKUP" } }));
+        // No printer is named: the key is left out and the backend chooses.
+        QCOMPARE(OrdersHarness::bodyOf(sent[0]), (QJsonObject { { "type", "PICKUP" } }));
         QCOMPARE(OrdersHarness::bodyOf(sent[1]),
-            (QJsonObject { { "printerUid", "" }, { "type", "PICKUP" },
-                { "orderItemUids", QJsonArray { "waiting", "half" } } }));
+            (QJsonObject {
+                { "type", "PICKUP" }, { "orderItemUids", QJsonArray { "waiting", "half" } } }));
     }
 
     void theFocusFollowsTheChoiceAndEscWaitsForThePrint()
     {
-        QSKIP("A control this walk presses is not found offscreen yet; the state holder's "
-              "rules are tested above");
         auto done = dialogs::start(
             [](QWidget *context, Order o,
                 OrderPickupLabelRepositories r) -> QCoro::Task<std::optional<bool>> {
@@ -111,15 +107,15 @@ private Q_SLOTS:
         QVERIFY(forOrder && chosen);
         QVERIFY(!chosen->isVisible());
         // The activator with A chooses every row: the focus goes to the chosen-lines print.
-        dialogs::press(Qt::Key_A, Qt::ControlModifier);
+        pressInDialog(Qt::Key_A, Qt::ControlModifier);
         QTRY_VERIFY(chosen->isVisible());
         QTRY_VERIFY(chosen->hasFocus());
         QCOMPARE(chosen->accessibleName(), QStringLiteral("Print (2) pickup labels"));
-        dialogs::press(Qt::Key_A, Qt::ControlModifier);
+        pressInDialog(Qt::Key_A, Qt::ControlModifier);
         QTRY_VERIFY(forOrder->hasFocus());
         QVERIFY(!chosen->isVisible());
         // Activator+Enter with no row chosen sends nothing.
-        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        pressInDialog(Qt::Key_Return, Qt::ControlModifier);
         QTest::qWait(50);
         QVERIFY(prints().isEmpty());
         h->backend().setOverride("POST",
@@ -127,7 +123,7 @@ private Q_SLOTS:
             { .held = true });
         QTest::mouseClick(forOrder, Qt::LeftButton);
         QTRY_COMPARE(prints().size(), 1);
-        dialogs::press(Qt::Key_Escape);
+        pressInDialog(Qt::Key_Escape);
         QTest::qWait(50);
         QVERIFY(!done->done);
         h->backend().releaseHeld();

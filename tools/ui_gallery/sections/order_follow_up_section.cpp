@@ -2,7 +2,9 @@
 // gallery reaches no backend): the action column of a settled order with
 // its invoice block and e-invoice status and of one not settled, the
 // register-payment dialog with a refused amount, the copy dialog's menu,
-// and the pickup label dialog with none, one and two rows chosen.
+// the e-invoice section in each state, the payments list, the print and
+// e-mail views in each state, the receipts list, and the pickup label
+// dialog with none, one and two rows chosen.
 
 #include "gallery_sections.h"
 
@@ -13,11 +15,13 @@
 #include "data/repository/stock_repository.h"
 #include "data/repository/warehouse_repository.h"
 #include "data/support/flows/start_flow.h"
+#include "features/orders/order_details_open/ehf_invoice_section/ehf_invoice_section.h"
 #include "features/orders/order_details_open/invoice_payments/invoice_payments_dialogs.h"
 #include "features/orders/order_details_open/order_details_actions.h"
 #include "features/orders/order_details_open/order_details_open_cubit.h"
 #include "features/orders/order_pickup_label/order_pickup_label_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipt_copy_dialog.h"
+#include "features/orders/order_receipt_copy/order_receipts/order_receipts_dialog.h"
 #include "ui/fields/global_amount_text_field_widget.h"
 
 #include <QDateTime>
@@ -113,6 +117,117 @@ QWidget *notSettledColumn()
     return column(false, {});
 }
 
+// The e-invoice part alone, as the column shows it under the invoice block.
+QWidget *ehfSection(int shown)
+{
+    AsyncData<EhfInvoiceResponse> status = AsyncData<EhfInvoiceResponse>::inProgress();
+    if (shown == 1)
+        status = AsyncData<EhfInvoiceResponse>::failed(QStringLiteral("Tidsavbrudd"));
+    if (shown == 2) {
+        EhfInvoiceResponse ok;
+        ok.statusOk = true;
+        ok.statusAt = QDateTime(QDate(2026, 11, 3), QTime(8, 30));
+        ok.statusMessage = QStringLiteral("Levert");
+        status = AsyncData<EhfInvoiceResponse>::complete(ok);
+    }
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(new EhfInvoiceSection(
+        std::move(status), false, [] {}, [] {}));
+    layout->addStretch();
+    box->resize(360, 240);
+    return box;
+}
+
+QWidget *paymentsList()
+{
+    const Order order = galleryOrder(true);
+    SettlementPayment first;
+    first.paymentUid = QStringLiteral("p-1");
+    first.amount = 50000;
+    first.paidAt = QDateTime(QDate(2026, 11, 10), QTime(12, 0));
+    first.createdAt = QDateTime(QDate(2026, 11, 11), QTime(9, 5));
+    first.createdBy = QStringLiteral("Ola Hansen");
+    first.externalReference = QStringLiteral("Bank 7781");
+    SettlementPayment second = first;
+    second.paymentUid = QStringLiteral("p-2");
+    second.amount = 25050;
+    second.paidAt = QDateTime(QDate(2026, 11, 24), QTime(12, 0));
+    second.externalReference.clear();
+    auto *cubit = new PaymentsListCubit(
+        order, repositories().orders, order.settlements.first(), { first, second });
+    auto *dialog = new PaymentsListDialog(cubit);
+    dialog->resize(1100, 560);
+    return dialog;
+}
+
+QWidget *receiptsList()
+{
+    const Order order = galleryOrder(true);
+    ReceiptResponse first;
+    first.storeUid = QStringLiteral("demo-store");
+    first.orderReceiptUid = QStringLiteral("r-1");
+    first.voucherNumber = QStringLiteral("K-2231");
+    first.sellerDisplayName = QStringLiteral("Ola Hansen");
+    first.settledAt = QDateTime(QDate(2026, 11, 2), QTime(10, 15));
+    first.grandTotal = 99000;
+    first.items = { order.items[0], order.items[1] };
+    Settlement card;
+    card.settlementName = QStringLiteral("Bankkort");
+    card.state = SettlementStateENUM::complete;
+    card.amount = 99000;
+    first.settlements = { card };
+    ReceiptResponse second = first;
+    second.orderReceiptUid = QStringLiteral("r-2");
+    second.voucherNumber = QStringLiteral("K-2240");
+    second.sellerDisplayName = QStringLiteral("Kari Berg");
+    second.settledAt = QDateTime(QDate(2026, 11, 5), QTime(16, 40));
+    second.grandTotal = 50000;
+    second.items = { order.items[2] };
+    card.amount = 50000;
+    card.settlementName = QStringLiteral("Kontant");
+    second.settlements = { card };
+    auto *cubit = new OrderReceiptsCubit(order, repositories().receipts, { first, second });
+    auto *dialog = new OrderReceiptsDialog(cubit);
+    dialog->resize(1100, 640);
+    return dialog;
+}
+
+// A copy state holder fixed in one state: closed once set, so the view's
+// own request at showing changes nothing.
+class FixedCopyCubit final : public OrderReceiptCopyCubit {
+public:
+    FixedCopyCubit(const Order &order, OrderReceiptCopyState::Changes changes)
+        : OrderReceiptCopyCubit(order,
+            { repositories().orders, repositories().receipts, repositories().customers },
+            QStringLiteral("kari.nordmann@example.no"))
+    {
+        emitState(state().copyWith(std::move(changes)));
+        close();
+    }
+};
+
+enum class CopyView { print, mail };
+
+QWidget *copyView(CopyView which, OrderReceiptCopyState::Changes changes)
+{
+    Order order = galleryOrder(true);
+    order.settlements.first().settlementCode = SettlementCodeENUM::cash;
+    auto *box = new QWidget;
+    auto *cubit = new FixedCopyCubit(order, std::move(changes));
+    cubit->setParent(box);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(24, 24, 24, 24);
+    if (which == CopyView::print)
+        layout->addWidget(
+            new OrderReceiptPrintOrderView(cubit, OrderPrintTypeENUM::receipt, nullptr));
+    else
+        layout->addWidget(
+            new OrderReceiptSendReceiptToEmailView(cubit, OrderEmailTypeENUM::receipt, nullptr));
+    box->resize(560, 260);
+    return box;
+}
+
 QWidget *registerPayment()
 {
     const Order order = galleryOrder(true);
@@ -160,6 +275,43 @@ QList<GallerySection> orderFollowUpGallerySections()
             registerPayment },
         { QStringLiteral("orders-receipt-copy-menu"), QStringLiteral("Print / download"),
             copyMenu },
+        { QStringLiteral("orders-details-ehf-loading"), QStringLiteral("E-invoice status loading"),
+            [] { return ehfSection(0); } },
+        { QStringLiteral("orders-details-ehf-failed"),
+            QStringLiteral("E-invoice status not loaded"), [] { return ehfSection(1); } },
+        { QStringLiteral("orders-details-ehf-delivered"), QStringLiteral("E-invoice delivered"),
+            [] { return ehfSection(2); } },
+        { QStringLiteral("orders-payments-list"), QStringLiteral("Invoice payments"),
+            paymentsList },
+        { QStringLiteral("orders-receipts-list"), QStringLiteral("Receipts"), receiptsList },
+        { QStringLiteral("orders-receipt-print-busy"), QStringLiteral("Printing the receipt"),
+            [] {
+                return copyView(CopyView::print, { .printState = AsyncState<>::inProgress() });
+            } },
+        { QStringLiteral("orders-receipt-print-done"), QStringLiteral("Receipt printed"),
+            [] { return copyView(CopyView::print, { .printState = AsyncState<>::complete() }); } },
+        { QStringLiteral("orders-receipt-print-failed"), QStringLiteral("Receipt not printed"),
+            [] {
+                return copyView(CopyView::print,
+                    { .printState
+                        = AsyncState<>::failed(QStringLiteral("Skriveren svarer ikke")) });
+            } },
+        { QStringLiteral("orders-receipt-mail-form"), QStringLiteral("E-mail the receipt"),
+            [] { return copyView(CopyView::mail, {}); } },
+        { QStringLiteral("orders-receipt-mail-busy"), QStringLiteral("Sending the receipt"),
+            [] { return copyView(CopyView::mail, { .sendState = AsyncState<>::inProgress() }); } },
+        { QStringLiteral("orders-receipt-mail-done"), QStringLiteral("Receipt sent"),
+            [] { return copyView(CopyView::mail, { .sendState = AsyncState<>::complete() }); } },
+        { QStringLiteral("orders-receipt-mail-failed"), QStringLiteral("Receipt not sent"),
+            [] {
+                return copyView(CopyView::mail, { .sendState = AsyncState<>::failed(QString()) });
+            } },
+        { QStringLiteral("orders-receipt-mail-updating"), QStringLiteral("Updating the customer"),
+            [] {
+                return copyView(CopyView::mail,
+                    { .sendState = AsyncState<>::complete(),
+                        .updateCustomerState = AsyncData<Customer>::inProgress() });
+            } },
         { QStringLiteral("orders-pickup-none"), QStringLiteral("Pickup label"),
             [] { return pickup(0); } },
         { QStringLiteral("orders-pickup-one"), QStringLiteral("Pickup label, one chosen"),

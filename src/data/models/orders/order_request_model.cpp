@@ -208,7 +208,9 @@ wire::OrderPrintSchema OrderPrintRequest::toZaduCore() const
 {
     wire::OrderPrintSchema out;
     out.type = toWireEnum<wire::OrderPrintTypeENUM>(type);
-    out.printerUid = printerUid;
+    // No printer named leaves the key out: the backend chooses the printer.
+    if (!printerUid.isEmpty())
+        out.printerUid = printerUid;
     out.orderItemUids = orderItemUids;
     out.exchangenoteValidUntil = toWire(exchangenoteValidUntil);
     return out;

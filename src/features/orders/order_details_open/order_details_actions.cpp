@@ -14,6 +14,7 @@
 #include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/shared/device_context.h"
+#include "features/shared/exchange_note/exchange_note_print_dialog.h"
 #include "features/shared/notifications/create_sms_notification_dialog.h"
 #include "features/shared/notifications/notification_search.h"
 #include "l10n/localizations.h"
@@ -237,11 +238,13 @@ QCoro::Task<> receipts(Dialog dialog, Order order)
     co_await OrderReceiptsDialog::open(dialog, std::move(order), *followUp().receipts);
 }
 
+// Notes for the order's lines, printed with no receipt named.
 QCoro::Task<> exchangeNote(Dialog dialog, Order order)
 {
-    const auto &open = neighbours().exchangeNote;
-    if (dialog && open)
-        co_await open(dialog, std::move(order));
+    if (!dialog || !followUp().receipts)
+        co_return;
+    co_await ExchangeNotePrintDialog::open(
+        dialog, std::move(order), dialog->repositories().orders, *followUp().receipts);
 }
 
 QCoro::Task<> payInvoice(Dialog dialog, Order order)

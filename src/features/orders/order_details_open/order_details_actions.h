@@ -94,7 +94,6 @@ struct OrderDetailsNeighbours {
     std::function<QCoro::Task<std::optional<bool>>(
         QWidget *context, Order order, Settlement settlement)>
         payInvoice = {};
-    std::function<QCoro::Task<>(QWidget *context, Order order)> exchangeNote = {};
     // The platform's print dialog for the order's PDF.
     OrderPdfPrinter *pdfPrinter = nullptr;
     // Read at each press: the signed-in session's.

@@ -1,12 +1,8 @@
 #include "features/orders/order_pickup_label/order_pickup_label_dialog.h"
 
 #include "data/support/flows/start_flow.h"
-#include "features/paging/global_list_item.h"
+#include "features/shared/items_action/items_action_print_parts.h"
 #include "l10n/localizations.h"
-#include "ui/banner/global_banner.h"
-#include "ui/lists/order_list_bodies.h"
-#include "ui/overlay/global_loading_overlay_widget.h"
-#include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
 
 #include <QHBoxLayout>
@@ -34,17 +30,13 @@ void OrderPickupLabelFocusManager::setActionFocusNodes(
 namespace {
 
 using Dialog = GlobalItemsActionDialog<OrderPickupLabelCubit>;
-using Rows = GlobalItemsActionDialogRows<OrderPickupLabelCubit>;
 
 constexpr ListColumnConfig kName = columnFlex(3).centeredLeft();
 constexpr ListColumnConfig kWarehouse = columnFlex(2).centeredLeft();
 
 QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    setTextStyle(label, role);
-    return label;
+    return itemsActionCellText(text, role);
 }
 
 QString titleText()
@@ -58,29 +50,15 @@ QString submitText(qsizetype chosen)
         + (chosen == 1 ? t().pickupLabel() : t().pickupLabelPlural()).toLower();
 }
 
-QWidget *tableHeader(Dialog::Context &context)
+ListBodyColumns *headerColumns()
 {
     auto *columns = new ListBodyColumns;
-    columns->add(plain(t().product(), TextStyleRole::labelLarge), kName);
-    columns->add(plain(t().warehouse(), TextStyleRole::labelLarge), kWarehouse);
-    auto *header = new GlobalListHeaderWidget({
-        .checkbox = true,
-        .columns = columns,
-        .onSelectAll =
-            [cubit = QPointer<OrderPickupLabelCubit>(context.cubit)] {
-                if (cubit)
-                    startFlow(cubit, cubit->onItemSelectionToggledAll());
-            },
-        .selectAllValue = context.cubit->state().isAllSelected(),
-    });
-    QObject::connect(
-        context.cubit, &CubitBase::stateChanged, header, [header, cubit = context.cubit] {
-            header->setSelectAllValue(cubit->state().isAllSelected());
-        });
-    return header;
+    columns->add(plain(t().product(), TextStyleRole::titleSmall), kName);
+    columns->add(plain(t().warehouse(), TextStyleRole::titleSmall), kWarehouse);
+    return columns;
 }
 
-QWidget *rowBody(const OrderPickupLabelActionItem &row)
+QWidget *rowBody(Dialog::Context &, const OrderPickupLabelActionItem &row)
 {
     auto *cells = new ListBodyColumns;
     auto *name = new QWidget;
@@ -179,13 +157,8 @@ Dialog::Args dialogArgs(std::shared_ptr<OrderPickupLabelNodes> nodes)
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         column->addWidget(
-            new Rows(context,
-                { .header = tableHeader(context),
-                    .rowBuilder =
-                        [](Dialog::Context &c, const OrderPickupLabelActionItem &row) {
-                            return Rows::rowWidget(
-                                c, row, rowBody(row), { .accessibleName = row.item.name });
-                        } }),
+            itemsActionPrintRows<OrderPickupLabelCubit>(context, headerColumns(), rowBody,
+                [](const OrderPickupLabelActionItem &row) { return row.item.name; }),
             1);
         column->addWidget(new PickupButtons(context, *nodes));
         return box;
@@ -228,23 +201,9 @@ OrderPickupLabelDialog::OrderPickupLabelDialog(OrderPickupLabelCubit *cubit,
 void OrderPickupLabelDialog::onCubitState(
     const OrderPickupLabelState &previous, const OrderPickupLabelState &current)
 {
-    if (previous.printState != current.printState) {
-        auto &overlay = GlobalLoadingOverlayWidget::of(this);
-        const auto &print = current.printState;
-        if (print.isInProgress()) {
-            overlay.show();
-        } else if (print.isComplete()) {
-            overlay.hide();
-            GlobalBanner::showSuccessBanner(t().labelPrintDialogLabelsPrintedBanner());
-            if (isVisible())
-                closeWithoutResult();
-            return;
-        } else if (print.isError()) {
-            overlay.hide();
-            GlobalBanner::showErrorBanner(
-                print.error && !print.error->isEmpty() ? *print.error : t().somethingWentWrong());
-        }
-    }
+    showItemsActionPrintState(this, previous.printState, current.printState);
+    if (current.printState.isComplete() && !previous.printState.isComplete())
+        return;
     const bool allNow = current.isAllSelected();
     const bool anyNow = current.isAnySelected();
     if (allNow && !previous.isAllSelected())

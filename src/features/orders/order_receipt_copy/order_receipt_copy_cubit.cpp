@@ -186,7 +186,8 @@ QCoro::Task<> OrderReceiptCopyCubit::onSendReceipt(
         .sendState = AsyncState<>::inProgress() });
     const OrderReceiptCopyState started = state();
     const Order &order = started.order;
-    auto send = AsyncState<>::guard([this, email = started.email, order, type]() {
+    // Blanks around a typed or pasted address are no part of it.
+    auto send = AsyncState<>::guard([this, email = started.email.trimmed(), order, type]() {
         return m_repositories.orders.sendOrderReceipt(
             email, order.orderUid, type, order.storeUid, shared_device::tenantUid());
     });

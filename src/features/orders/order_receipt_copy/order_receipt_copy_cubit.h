@@ -69,7 +69,7 @@ struct OrderReceiptCopyState {
     OrderReceiptCopyState copyWith(Changes changes) const;
 };
 
-class OrderReceiptCopyCubit final : public Cubit<OrderReceiptCopyState> {
+class OrderReceiptCopyCubit : public Cubit<OrderReceiptCopyState> {
     Q_OBJECT
 public:
     // receiptUid: print that one receipt of the order instead of the whole order.

@@ -310,9 +310,9 @@ void OrderReceiptSendReceiptToEmailView::render()
     } else if (kind == updating) {
         next = working(t().updatingCustomer());
     } else if (kind == done) {
-        next = success(receipt
-                ? (invoice ? t().theInvoiceWasSentTo(s.email) : t().theReceiptWasSentTo(s.email))
-                : t().theGiftcardWasSentTo(s.email));
+        next = success(receipt ? (invoice ? t().theInvoiceWasSentTo(s.email.trimmed())
+                                          : t().theReceiptWasSentTo(s.email.trimmed()))
+                               : t().theGiftcardWasSentTo(s.email.trimmed()));
     } else {
         next = GlobalErrorWidget::retry([this] { submit(); }, t().sendingReceiptToEmailErrorText());
     }

@@ -5,22 +5,17 @@
 #include "features/products/search/filters/store_product_search_filter_dialog.h"
 #include "features/products/search/product_search_dialogs.h"
 #include "features/products/search/store_product_search_cubit.h"
+#include "features/shared/items_action/items_action_print_parts.h"
 #include "l10n/localizations.h"
-#include "ui/banner/global_banner.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_list_item_number_field_widget.h"
-#include "ui/lists/order_list_bodies.h"
-#include "ui/overlay/global_loading_overlay_widget.h"
-#include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 
 namespace {
 
 using Dialog = GlobalItemsActionDialog<ProductLabelPrintCubit>;
-using Rows = GlobalItemsActionDialogRows<ProductLabelPrintCubit>;
 
 constexpr ListColumnConfig kQuantity = columnWidth(70).centered();
 constexpr ListColumnConfig kPrint = columnWidth(120).centered();
@@ -29,11 +24,7 @@ constexpr ListColumnConfig kName = columnFlex(3).centeredLeft();
 
 QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    setTextStyle(label, role);
-    return label;
+    return itemsActionCellText(text, role, true);
 }
 
 // Whole, non-negative labels: the typed text as hundredths, or none.
@@ -98,28 +89,14 @@ QWidget *rowBody(Dialog::Context &context, const ProductPrintActionItem &row)
     return cells;
 }
 
-QWidget *tableHeader(Dialog::Context &context)
+ListBodyColumns *headerColumns()
 {
     auto *columns = new ListBodyColumns;
-    columns->add(plain(t().quantity(), TextStyleRole::labelLarge), kQuantity);
+    columns->add(plain(t().quantity(), TextStyleRole::titleSmall), kQuantity);
     columns->add(new QWidget, kPrint);
-    columns->add(plain(t().sku(), TextStyleRole::labelLarge), kSku);
-    columns->add(plain(t().name(), TextStyleRole::labelLarge), kName);
-    auto *header = new GlobalListHeaderWidget({
-        .checkbox = true,
-        .columns = columns,
-        .onSelectAll =
-            [cubit = QPointer<ProductLabelPrintCubit>(context.cubit)] {
-                if (cubit)
-                    startFlow(cubit, cubit->onItemSelectionToggledAll());
-            },
-        .selectAllValue = context.cubit->state().isAllSelected(),
-    });
-    QObject::connect(
-        context.cubit, &CubitBase::stateChanged, header, [header, cubit = context.cubit] {
-            header->setSelectAllValue(cubit->state().isAllSelected());
-        });
-    return header;
+    columns->add(plain(t().sku(), TextStyleRole::titleSmall), kSku);
+    columns->add(plain(t().name(), TextStyleRole::titleSmall), kName);
+    return columns;
 }
 
 QWidget *choices(Dialog::Context &context, const ProductLabelPrintState &state)
@@ -224,12 +201,8 @@ Dialog::Args dialogArgs(std::shared_ptr<QPointer<ProductLabelPrintDialog>> self)
     args.topBuilder = choices;
     args.selectedActionsBuilder = selectedActions;
     args.listBuilder = [](Dialog::Context &context) -> QWidget * {
-        return new Rows(context,
-            { .header = tableHeader(context),
-                .rowBuilder = [](Dialog::Context &c, const ProductPrintActionItem &row) {
-                    return Rows::rowWidget(
-                        c, row, rowBody(c, row), { .accessibleName = row.item.productName });
-                } });
+        return itemsActionPrintRows<ProductLabelPrintCubit>(context, headerColumns(), rowBody,
+            [](const ProductPrintActionItem &row) { return row.item.productName; });
     };
     return args;
 }
@@ -279,24 +252,7 @@ QCoro::Task<> ProductLabelPrintDialog::open(QWidget *context,
 void ProductLabelPrintDialog::onCubitState(
     const ProductLabelPrintState &previous, const ProductLabelPrintState &current)
 {
-    const auto &was = previous.printLabelsState;
-    const auto &is = current.printLabelsState;
-    if (was.status == is.status)
-        return;
-    if (is.isInProgress()) {
-        GlobalLoadingOverlayWidget::of(this).show();
-        return;
-    }
-    if (was.isInProgress())
-        GlobalLoadingOverlayWidget::of(this).hide();
-    if (is.isComplete()) {
-        GlobalBanner::showSuccessBanner(t().labelPrintDialogLabelsPrintedBanner());
-        if (isVisible())
-            closeWithoutResult();
-    } else if (is.isError()) {
-        const QString text = is.error.value_or(QString());
-        GlobalBanner::showErrorBanner(text.isEmpty() ? t().somethingWentWrong() : text);
-    }
+    showItemsActionPrintState(this, previous.printLabelsState, current.printLabelsState);
 }
 
 QCoro::Task<> ProductLabelPrintDialog::addMoreProducts()

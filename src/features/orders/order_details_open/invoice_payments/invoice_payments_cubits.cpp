@@ -168,6 +168,15 @@ PaymentsListCubit::PaymentsListCubit(
     startFlow(this, onInit());
 }
 
+PaymentsListCubit::PaymentsListCubit(Order order, OrderRepository &orders, Settlement settlement,
+    QList<SettlementPayment> loaded, QObject *parent)
+    : Cubit(PaymentsListState { std::move(order), std::move(settlement),
+                AsyncData<QList<SettlementPayment>>::complete(std::move(loaded)) },
+        parent)
+    , m_orders(orders)
+{
+}
+
 QCoro::Task<> PaymentsListCubit::onInit()
 {
     const auto alive = lifeGuard();

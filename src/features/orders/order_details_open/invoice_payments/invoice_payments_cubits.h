@@ -77,6 +77,9 @@ public:
     // Starts loading at once.
     PaymentsListCubit(
         Order order, OrderRepository &orders, Settlement settlement, QObject *parent = nullptr);
+    // Over payments already at hand (a preview): nothing is loaded.
+    PaymentsListCubit(Order order, OrderRepository &orders, Settlement settlement,
+        QList<SettlementPayment> loaded, QObject *parent = nullptr);
 
     QCoro::Task<> onInit();
 

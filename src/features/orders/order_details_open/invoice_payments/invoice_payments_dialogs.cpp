@@ -5,6 +5,7 @@
 #include "data/support/money/price.h"
 #include "features/paging/global_list_item.h"
 #include "features/shared/device_context.h"
+#include "features/shared/loaded_list_frame.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
@@ -14,7 +15,6 @@
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/keyboard_traversal.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
-#include "ui/status/global_status_widgets.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
 
@@ -22,7 +22,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -41,20 +40,7 @@ QString amountText(qint64 hundredths)
     return toPrice(hundredths).displayable();
 }
 
-QWidget *busy()
-{
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    auto *bar = new QProgressBar;
-    bar->setRange(0, 0);
-    bar->setFixedSize(50, 50);
-    bar->setTextVisible(false);
-    bar->setAccessibleName(t().loadingText());
-    column->addWidget(bar, 0, Qt::AlignCenter);
-    return box;
-}
-
-QWidget *settlementRow(const Settlement &s, std::function<void()> onChosen)
+QWidget *settlementRow(const Settlement &s, std::function<void()> onChosen, bool autofocus)
 {
     auto *body = new QWidget;
     auto *row = new QHBoxLayout(body);
@@ -74,8 +60,10 @@ QWidget *settlementRow(const Settlement &s, std::function<void()> onChosen)
         line(t().credited() + QStringLiteral(": ") + amountText(s.creditAmount));
     line(t().outstanding() + QStringLiteral(": ") + amountText(s.balanceAmount()));
     row->addLayout(right);
-    auto *item
-        = new GlobalListItem({ .body = body, .onTap = std::move(onChosen), .forwardArrow = true });
+    auto *item = new GlobalListItem({ .body = body,
+        .onTap = std::move(onChosen),
+        .autofocus = autofocus,
+        .forwardArrow = true });
     item->setAccessibleName(t().total() + QStringLiteral(" ") + amountText(s.amount));
     return item;
 }
@@ -102,7 +90,9 @@ SelectInvoiceSettlementDialog::SelectInvoiceSettlementDialog(
     column->setSpacing(8);
     QWidget *first = nullptr;
     for (const Settlement &s : settlements) {
-        auto *row = settlementRow(s, [this, s] { closeWith(s); });
+        // The first row has the keyboard: Enter takes it.
+        auto *row = settlementRow(
+            s, [this, s] { closeWith(s); }, !first);
         column->addWidget(row);
         if (!first)
             first = row;
@@ -333,7 +323,7 @@ QWidget *paymentsHeader()
 {
     QList<QWidget *> cells;
     for (const auto &column : paymentColumns())
-        cells << plain(column.header, TextStyleRole::labelMedium);
+        cells << plain(column.header, TextStyleRole::titleSmall);
     auto *header = paymentLine(cells, true);
     header->setObjectName(QStringLiteral("paymentListHeader"));
     return header;
@@ -356,22 +346,27 @@ QWidget *paymentItem(const SettlementPayment &p)
 
 PaymentsListDialog::PaymentsListDialog(
     Order order, Settlement settlement, OrderRepository &orders, QWidget *parent)
+    : PaymentsListDialog(
+        new PaymentsListCubit(std::move(order), orders, std::move(settlement)), parent)
+{
+}
+
+PaymentsListDialog::PaymentsListDialog(PaymentsListCubit *cubit, QWidget *parent)
     : GlobalDialog(
         [] {
             GlobalDialogArgs a;
             a.title = t().invoicePayments();
             a.width = 1000;
-            a.content = new QWidget;
+            a.content = new LoadedListFrame(
+                { .minimumListHeight = 320, .listName = t().invoicePayments() });
             a.content->setObjectName(QStringLiteral("paymentsListBody"));
             return a;
         }(),
         parent)
-    , m_cubit(new PaymentsListCubit(std::move(order), orders, std::move(settlement), this))
+    , m_cubit(cubit)
 {
+    m_cubit->setParent(this);
     setObjectName(QStringLiteral("paymentsListDialog"));
-    auto *column
-        = new QVBoxLayout(contentArea()->findChild<QWidget *>(QStringLiteral("paymentsListBody")));
-    column->setContentsMargins(0, 0, 0, 0);
     connect(m_cubit, &CubitBase::stateChanged, this, [this] { render(); });
     connect(this, &QDialog::finished, m_cubit, &CubitBase::close);
     render();
@@ -383,56 +378,25 @@ void PaymentsListDialog::render()
     const int kind = payments.isError() ? failed : payments.isComplete() ? shown : loading;
     if (kind == m_faceKind && kind != shown)
         return;
-    QWidget *next = nullptr;
-    if (kind == loading) {
-        next = busy();
-    } else if (kind == failed) {
-        const QPointer<PaymentsListCubit> cubit(m_cubit);
-        next = GlobalErrorWidget::retry(
-            [cubit] {
-                if (cubit)
-                    startFlow(cubit.data(), cubit->onInit());
-            },
-            t().somethingWentWrong(),
-            GlobalErrorRetryOptions { .subtitle = payments.error.value_or(QString()) });
-    } else {
-        auto *page = new QWidget;
-        auto *column = new QVBoxLayout(page);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(8);
-        column->addWidget(paymentsHeader());
-        auto *rows = new QWidget;
-        auto *list = new QVBoxLayout(rows);
-        list->setContentsMargins(0, 0, 0, 0);
-        list->setSpacing(8);
-        QWidget *first = nullptr;
-        for (const SettlementPayment &p : *payments.data) {
-            auto *item = paymentItem(p);
-            list->addWidget(item);
-            if (!first)
-                first = item;
-        }
-        list->addStretch();
-        auto *scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidget(rows);
-        scroll->setMinimumHeight(320);
-        column->addWidget(scroll, 1);
-        next = page;
-        if (first)
-            setFocusProxy(first);
-    }
-    auto *layout = static_cast<QVBoxLayout *>(
-        contentArea()->findChild<QWidget *>(QStringLiteral("paymentsListBody"))->layout());
-    if (m_face) {
-        layout->removeWidget(m_face);
-        m_face->hide();
-        m_face->deleteLater();
-    }
-    m_face = next;
     m_faceKind = kind;
-    layout->addWidget(m_face);
+    auto *frame = contentArea()->findChild<LoadedListFrame *>(QStringLiteral("paymentsListBody"));
+    if (kind == loading) {
+        frame->showLoading();
+        return;
+    }
+    if (kind == failed) {
+        const QPointer<PaymentsListCubit> cubit(m_cubit);
+        frame->showError(payments.error.value_or(QString()), [cubit] {
+            if (cubit)
+                startFlow(cubit.data(), cubit->onInit());
+        });
+        return;
+    }
+    QList<QWidget *> rows;
+    for (const SettlementPayment &p : *payments.data)
+        rows << paymentItem(p);
+    if (QWidget *first = frame->showRows(paymentsHeader(), rows))
+        setFocusProxy(first);
 }
 
 QCoro::Task<> PaymentsListDialog::open(

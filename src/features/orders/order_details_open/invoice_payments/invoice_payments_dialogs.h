@@ -55,6 +55,8 @@ class PaymentsListDialog final : public GlobalDialog {
 public:
     PaymentsListDialog(
         Order order, Settlement settlement, OrderRepository &orders, QWidget *parent = nullptr);
+    // Over a state holder made elsewhere (a preview); the dialog takes it over.
+    explicit PaymentsListDialog(PaymentsListCubit *cubit, QWidget *parent = nullptr);
     static QCoro::Task<> open(
         QWidget *context, Order order, Settlement settlement, OrderRepository &orders);
 
@@ -64,6 +66,5 @@ private:
     void render();
 
     PaymentsListCubit *m_cubit;
-    QWidget *m_face = nullptr;
     int m_faceKind = -1;
 };

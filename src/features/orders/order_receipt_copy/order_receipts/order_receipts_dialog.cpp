@@ -8,17 +8,15 @@
 #include "data/support/text/text_extensions.h"
 #include "features/paging/global_list_item.h"
 #include "features/shared/device_context.h"
+#include "features/shared/loaded_list_frame.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
-#include "ui/status/global_status_widgets.h"
 #include "ui/theme/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 OrderReceiptsCubit::OrderReceiptsCubit(Order order, ReceiptRepository &receipts, QObject *parent)
@@ -27,6 +25,16 @@ OrderReceiptsCubit::OrderReceiptsCubit(Order order, ReceiptRepository &receipts,
     , m_receipts(receipts)
 {
     startFlow(this, onInit());
+}
+
+OrderReceiptsCubit::OrderReceiptsCubit(
+    Order order, ReceiptRepository &receipts, QList<ReceiptResponse> loaded, QObject *parent)
+    : Cubit(
+        OrderReceiptsState { AsyncData<QList<ReceiptResponse>>::complete(std::move(loaded)), {} },
+        parent)
+    , m_order(std::move(order))
+    , m_receipts(receipts)
+{
 }
 
 QCoro::Task<> OrderReceiptsCubit::onInit()
@@ -153,37 +161,30 @@ QWidget *receiptBody(const ReceiptResponse &r)
         0);
 }
 
-QWidget *busy()
-{
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    auto *bar = new QProgressBar;
-    bar->setRange(0, 0);
-    bar->setFixedSize(50, 50);
-    bar->setTextVisible(false);
-    bar->setAccessibleName(t().loadingText());
-    column->addWidget(bar, 0, Qt::AlignCenter);
-    return box;
-}
-
 } // namespace
 
 OrderReceiptsDialog::OrderReceiptsDialog(Order order, ReceiptRepository &receipts, QWidget *parent)
+    : OrderReceiptsDialog(new OrderReceiptsCubit(std::move(order), receipts), parent)
+{
+}
+
+OrderReceiptsDialog::OrderReceiptsDialog(OrderReceiptsCubit *cubit, QWidget *parent)
     : GlobalDialog(
         [] {
             GlobalDialogArgs a;
             a.title = t().receipts();
             a.width = 1000;
             a.contentPadding = QMargins(0, 0, 0, 0);
-            a.content = new QWidget;
+            a.content = new LoadedListFrame(
+                { .margins = QMargins(20, 12, 20, 12), .listName = t().receipts() });
             a.content->setObjectName(QStringLiteral("orderReceiptsBody"));
             a.content->setMaximumHeight(560);
-            new QVBoxLayout(a.content);
             return a;
         }(),
         parent)
-    , m_cubit(new OrderReceiptsCubit(std::move(order), receipts, this))
+    , m_cubit(cubit)
 {
+    m_cubit->setParent(this);
     setObjectName(QStringLiteral("orderReceiptsDialog"));
     m_cubit->listen(
         this, [this](const OrderReceiptsState &previous, const OrderReceiptsState &current) {
@@ -211,72 +212,44 @@ void OrderReceiptsDialog::render()
     const int kind = receipts.isError() ? failed : receipts.isComplete() ? shown : loading;
     if (kind == m_faceKind)
         return;
-    QWidget *next = nullptr;
+    m_faceKind = kind;
+    auto *frame = contentArea()->findChild<LoadedListFrame *>(QStringLiteral("orderReceiptsBody"));
     const QPointer<OrderReceiptsCubit> cubit(m_cubit);
     if (kind == loading) {
-        next = busy();
-    } else if (kind == failed) {
-        next = GlobalErrorWidget::retry(
-            [cubit] {
-                if (cubit)
-                    startFlow(cubit.data(), cubit->onInit());
-            },
-            t().somethingWentWrong(),
-            GlobalErrorRetryOptions { .subtitle = receipts.error.value_or(QString()) });
-    } else {
-        const bool printer = shared_device::info().hasReceiptPrinter();
-        auto *page = new QWidget;
-        auto *column = new QVBoxLayout(page);
-        column->setContentsMargins(20, 12, 20, 12);
-        column->setSpacing(8);
-        auto *header = columns({ plain(t().receipt(), TextStyleRole::labelMedium),
-                                   plain(t().settledBy(), TextStyleRole::labelMedium),
-                                   plain(t().products(), TextStyleRole::labelMedium),
-                                   plain(t().payments(), TextStyleRole::labelMedium) },
-            120);
-        header->setContentsMargins(16, 0, 16, 0);
-        header->setObjectName(QStringLiteral("orderReceiptsHeader"));
-        column->addWidget(header);
-        auto *rows = new QWidget;
-        auto *list = new QVBoxLayout(rows);
-        list->setContentsMargins(0, 0, 0, 0);
-        list->setSpacing(8);
-        bool first = true;
-        for (const ReceiptResponse &r : *receipts.data) {
-            auto *item = new GlobalListItem({ .body = receiptBody(r),
-                .onTap = [] {},
-                .actions = { GlobalListItemAction::print(
-                    [cubit, r] {
-                        if (cubit)
-                            startFlow(cubit.data(), cubit->onPrintReceipt(r));
-                    },
-                    !printer) },
-                .autofocus = first });
-            item->setAccessibleName(t().receipt() + QStringLiteral(" ") + r.voucherNumber);
-            list->addWidget(item);
-            if (first)
-                setFocusProxy(item);
-            first = false;
-        }
-        list->addStretch();
-        auto *scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidget(rows);
-        scroll->setMinimumHeight(300);
-        column->addWidget(scroll, 1);
-        next = page;
+        frame->showLoading();
+        return;
     }
-    auto *layout
-        = contentArea()->findChild<QWidget *>(QStringLiteral("orderReceiptsBody"))->layout();
-    if (m_face) {
-        layout->removeWidget(m_face);
-        m_face->hide();
-        m_face->deleteLater();
+    if (kind == failed) {
+        frame->showError(receipts.error.value_or(QString()), [cubit] {
+            if (cubit)
+                startFlow(cubit.data(), cubit->onInit());
+        });
+        return;
     }
-    m_face = next;
-    m_faceKind = kind;
-    layout->addWidget(m_face);
+    const bool printer = shared_device::info().hasReceiptPrinter();
+    auto *header = columns({ plain(t().receipt(), TextStyleRole::titleSmall),
+                               plain(t().settledBy(), TextStyleRole::titleSmall),
+                               plain(t().products(), TextStyleRole::titleSmall),
+                               plain(t().payments(), TextStyleRole::titleSmall) },
+        120);
+    header->setContentsMargins(16, 0, 16, 0);
+    header->setObjectName(QStringLiteral("orderReceiptsHeader"));
+    QList<QWidget *> rows;
+    for (const ReceiptResponse &r : *receipts.data) {
+        auto *item = new GlobalListItem({ .body = receiptBody(r),
+            .onTap = [] {},
+            .actions = { GlobalListItemAction::print(
+                [cubit, r] {
+                    if (cubit)
+                        startFlow(cubit.data(), cubit->onPrintReceipt(r));
+                },
+                !printer) },
+            .autofocus = rows.isEmpty() });
+        item->setAccessibleName(t().receipt() + QStringLiteral(" ") + r.voucherNumber);
+        rows << item;
+    }
+    if (QWidget *first = frame->showRows(header, rows))
+        setFocusProxy(first);
 }
 
 QCoro::Task<> OrderReceiptsDialog::open(QWidget *context, Order order, ReceiptRepository &receipts)

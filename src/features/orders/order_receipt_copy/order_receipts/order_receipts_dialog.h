@@ -27,6 +27,9 @@ class OrderReceiptsCubit final : public Cubit<OrderReceiptsState> {
 public:
     // Loads at once.
     OrderReceiptsCubit(Order order, ReceiptRepository &receipts, QObject *parent = nullptr);
+    // Over receipts already at hand (a preview): nothing is loaded.
+    OrderReceiptsCubit(Order order, ReceiptRepository &receipts, QList<ReceiptResponse> loaded,
+        QObject *parent = nullptr);
 
     QCoro::Task<> onInit();
     QCoro::Task<> onPrintReceipt(ReceiptResponse receipt);
@@ -42,6 +45,8 @@ class OrderReceiptsDialog final : public GlobalDialog {
     Q_OBJECT
 public:
     OrderReceiptsDialog(Order order, ReceiptRepository &receipts, QWidget *parent = nullptr);
+    // Over a state holder made elsewhere (a preview); the dialog takes it over.
+    explicit OrderReceiptsDialog(OrderReceiptsCubit *cubit, QWidget *parent = nullptr);
     static QCoro::Task<> open(QWidget *context, Order order, ReceiptRepository &receipts);
 
     OrderReceiptsCubit *cubit() const { return m_cubit; }
@@ -50,6 +55,5 @@ private:
     void render();
 
     OrderReceiptsCubit *m_cubit;
-    QWidget *m_face = nullptr;
     int m_faceKind = -1;
 };
