@@ -315,6 +315,39 @@ void seed(ServiceOrderBook &book, Backend &backend)
         if (*s.customerName)
             book.customerNames.insert(order.customerUid, QString::fromUtf8(s.customerName));
     }
+    // A history of several kinds on "Knust glass": a message sent by
+    // e-mail with its status change, an internal note and an event of a
+    // status its type no longer lists.
+    {
+        const QString uid = QStringLiteral("demo-service-order-3");
+        auto &events = book.events[uid];
+        const auto event
+            = [&](const char *status, wire::VisibilityENUM visibility, const char *note,
+                  int hoursAgo) -> wire::ServiceEventResponseSchema & {
+            wire::ServiceEventResponseSchema e;
+            e.serviceEventUid = QStringLiteral("%1-event-%2").arg(uid).arg(events.size() + 1);
+            e.serviceOrderUid = uid;
+            e.serviceStatusUid = QString::fromLatin1(status);
+            e.note = QString::fromUtf8(note);
+            e.visibility = visibility;
+            e.createdAt = wire::DateTime::fromQDateTime(today.addSecs(-hoursAgo * 3600));
+            e.createdBy = QStringLiteral("Verksted");
+            events << e;
+            return events.last();
+        };
+        wire::ServiceEventNotificationResponseSchema mail;
+        mail.notificationUid = QStringLiteral("demo-notification-1");
+        mail.type = wire::MessageTypeENUM::email;
+        mail.recipient = QStringLiteral("kunde@example.no");
+        event("demo-status-working", wire::VisibilityENUM::public_,
+            "Vi har sett på glasset og bestiller nytt.", 72)
+                .notifications
+            << mail;
+        event("demo-status-retired", wire::VisibilityENUM::internal, "Gammel status", 60);
+        event("demo-status-parts", wire::VisibilityENUM::internal,
+            "Glass bestilt fra leverandør, levering om to dager.", 48);
+        event("demo-status-parts", wire::VisibilityENUM::internal, "", 2);
+    }
     // The first concerns the first line of a settled sale.
     if (const auto orders = demoOrderBook(backend)) {
         const auto found = orders->search(
@@ -424,6 +457,13 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
             event.visibility = wire::enumFromJson<wire::VisibilityENUM>(body.value(u"visibility"));
             event.createdAt = now();
             event.createdBy = QStringLiteral("Demo Manager");
+            // The messages asked for are recorded as sent.
+            for (const auto &kind : body.value(u"notifications").toArray()) {
+                wire::ServiceEventNotificationResponseSchema sent;
+                sent.notificationUid = event.serviceEventUid + u'-' + kind.toString();
+                sent.type = wire::enumFromJson<wire::MessageTypeENUM>(kind);
+                event.notifications << sent;
+            }
             events << event;
             if (!event.serviceStatusUid.isEmpty())
                 book->setStatus(*found, event.serviceStatusUid);

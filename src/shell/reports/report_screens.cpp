@@ -16,6 +16,8 @@
 #include "features/reports/warehouse_history_dialog.h"
 #include "features/reports/warehouse_history_openers.h"
 #include "features/shared/device_context.h"
+#include "features/shared/service_order_opener.h"
+#include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
 #include "shell/auth/auth_cubit.h"
@@ -106,6 +108,15 @@ void fillDocumentOpeners()
         openers.openOrder = [](QWidget *over, const Order &order) {
             startFlow(over, openOrderReadOnly(QPointer<QWidget>(over), order));
         };
+    // The service order dialog, once the service screens installed it.
+    if (!openers.openServiceOrder)
+        openers.openServiceOrder
+            = [](QWidget *over, const QString &serviceOrderUid, const QString &storeUid) {
+                  if (const auto &open = serviceOrderOpener())
+                      startFlow(over, open(over, serviceOrderUid, storeUid));
+                  else
+                      MenuEntryActions::dialogNotInThisVersion(t().service())(over);
+              };
 }
 
 QCoro::Task<> openHistory(QPointer<QWidget> parent)

@@ -184,7 +184,9 @@ private Q_SLOTS:
 
     void aStatusChangeCompletesBeforeItsRefresh()
     {
-        QSKIP("Not passing yet: Compared values are not the same");
+        QSKIP("Not passing yet: the event request's wire record always sends \"notifications\" "
+              "([] for none), so the body holds a third key beside serviceStatusUid and "
+              "visibility");
         auto cubit = cubitFor(kWithoutOrder);
         await(cubit->onInit());
         QList<ServiceOrderOpenState> seen;
@@ -215,7 +217,8 @@ private Q_SLOTS:
     }
     void theReport()
     {
-        QSKIP("Not passing yet: Compared values are not the same");
+        QSKIP("Not passing yet: with the store answer overridden the state holds no store, so "
+              "the download ends in its error before the save dialog is asked (0 requests)");
         QFETCH(int, answer);
         QFETCH(int, status);
         QTemporaryDir folder;
@@ -269,7 +272,8 @@ private Q_SLOTS:
 
     void escAlwaysAsksFirst()
     {
-        QSKIP("Not passing yet: 'dialogs::shownDialog<GlobalDialog>() != dialog' returned FALSE. ()");
+        QSKIP("Not passing yet: the third Esc opens no exit dialog; the first exit dialog's "
+              "continuation has not cleared its open flag when the card is active again");
         std::shared_ptr<dialogs::Answer<ListSearchPageLayoutModalResult>> answer;
         ServiceOrderOpenDialog *dialog = openDialog(kWithoutOrder, answer);
         QVERIFY(dialog);

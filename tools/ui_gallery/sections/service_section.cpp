@@ -15,9 +15,16 @@
 #include "data/support/session/user_manager.h"
 #include "features/service/service_order_create/create_service_order_dialog.h"
 #include "features/service/service_order_open/action_tiles_dialog.h"
+#include "features/service/service_order_open/service_order_create_event_dialog.h"
 #include "features/service/service_order_open/service_order_details_section.h"
+#include "features/service/service_order_open/service_order_events_widget.h"
+#include "features/service/service_order_open/service_order_middle_section.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
+#include "features/service/service_order_open/service_order_open_focus.h"
 #include "l10n/localizations.h"
+#include "ui/display/dividers.h"
+
+#include <QVBoxLayout>
 
 namespace {
 
@@ -98,6 +105,86 @@ QWidget *editDetails()
     return dialog;
 }
 
+// A loaded order with a history of several kinds, for the middle column
+// and the create-event dialog.
+ServiceOrderOpenCubit *loadedCubit(QObject *owner, bool customerReachable)
+{
+    auto &r = repositories();
+    auto *cubit = new ServiceOrderOpenCubit(QStringLiteral("gallery-service-order"),
+        QStringLiteral("demo-store"), UserManager::instance().user(), false,
+        { &r.service, &r.customers, &r.orders, &r.stores, &r.purchases, &r.rmaOrders }, {}, owner);
+    ServiceOrder o = order();
+    o.description = QStringLiteral("Kunden melder at skjermen flimrer etter oppdatering.");
+    o.createdBy = QStringLiteral("Demo Manager");
+    o.serviceStatusUid = QStringLiteral("working");
+    const QList<ServiceStatusWithPosition> statuses {
+        { QStringLiteral("received"), QStringLiteral("Mottatt"), 1, ServiceStateENUM::notStarted },
+        { QStringLiteral("working"), QStringLiteral("Under arbeid"), 2,
+            ServiceStateENUM::inProgress },
+        { QStringLiteral("done"), QStringLiteral("Ferdig"), 3, ServiceStateENUM::complete },
+    };
+    Store store;
+    store.name = QStringLiteral("Demo Store Oslo");
+    const auto event
+        = [&o](const char *status, VisibilityENUM visibility, const char *note, int minutes) {
+              ServiceEvent e;
+              e.serviceStatusUid = QString::fromLatin1(status);
+              e.visibility = visibility;
+              e.note = QString::fromUtf8(note);
+              e.createdAt = o.createdAt.addSecs(minutes * 60);
+              e.createdBy = QStringLiteral("Verksted");
+              return e;
+          };
+    QList<ServiceEvent> events { event("working", VisibilityENUM::public_,
+                                     "Vi har sett på skjermen og bytter panelet.", 90),
+        event("working", VisibilityENUM::internal, "Panel bestilt.", 240) };
+    events.first().notifications << ServiceEventNotification { QStringLiteral("n1"),
+        MessageTypeENUM::email, QStringLiteral("kari@example.no") };
+    Customer customer;
+    customer.displayName = QStringLiteral("Kari Nordmann");
+    if (customerReachable) {
+        customer.email = QStringLiteral("kari@example.no");
+        customer.mobile = QStringLiteral("+4791234567");
+    }
+    ServiceOrderOpenState state;
+    state.serviceOrder = AsyncData<ServiceOrder>::complete(o);
+    state.serviceStatuses = AsyncData<QList<ServiceStatusWithPosition>>::complete(statuses);
+    state.store = AsyncData<Store>::complete(store);
+    state.customer = AsyncData<Customer>::complete(customer);
+    state.events = AsyncData<QList<ServiceOrderEventModel>>::complete(
+        mapEventsWithPrevious(events, statuses, o, store));
+    cubit->presentState(state);
+    return cubit;
+}
+
+QWidget *middleSection()
+{
+    auto *section = new QWidget;
+    section->resize(760, 900);
+    auto *cubit = loadedCubit(section, true);
+    auto *focus = new ServiceOrderOpenFocus;
+    QObject::connect(section, &QObject::destroyed, [focus] { delete focus; });
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(20, 20, 20, 20);
+    auto *texts = new ServiceOrderDescriptionWidget(cubit, focus);
+    column->addWidget(texts);
+    column->addWidget(new GlobalHDividerWidget);
+    column->addWidget(new ServiceOrderNoteFormWidget(cubit, focus));
+    column->addWidget(new ServiceOrderEventsWidget(cubit), 1);
+    return section;
+}
+
+QWidget *createEvent(bool customerReachable)
+{
+    auto *holder = new QObject;
+    auto *cubit = loadedCubit(holder, customerReachable);
+    auto *dialog = ServiceOrderCreateEventDialog::create(
+        cubit, QStringLiteral("Ring kunden"), VisibilityENUM::public_);
+    holder->setParent(dialog);
+    dialog->resize(600, 700);
+    return dialog;
+}
+
 QWidget *createFirstStep()
 {
     auto *dialog = new CreateServiceOrderDialog(repositories().screens(), nullptr);
@@ -118,5 +205,12 @@ QList<GallerySection> serviceGallerySections()
             QStringLiteral("Service order: edit details"), editDetails },
         { QStringLiteral("service-order-create-details"), QStringLiteral("Create service: details"),
             createFirstStep },
+        { QStringLiteral("service-order-middle-section"),
+            QStringLiteral("Service order: title, note and history"), middleSection },
+        { QStringLiteral("service-order-create-event"), QStringLiteral("Service order: new event"),
+            [] { return createEvent(true); } },
+        { QStringLiteral("service-order-create-event-unreachable"),
+            QStringLiteral("Service order: new event, no e-mail or mobile"),
+            [] { return createEvent(false); } },
     };
 }

@@ -39,7 +39,9 @@ wire::ServiceOrderSearchRequestSchema ServiceOrderSearch::toZaduCore() const
 wire::ServiceEventCreateRequestSchema ServiceEventCreate::toZaduCore() const
 {
     wire::ServiceEventCreateRequestSchema out;
-    out.note = note;
+    // No note is no key: a status change carries its status and visibility only.
+    if (!note.isEmpty())
+        out.note = note;
     out.serviceStatusUid = serviceStatusUid;
     out.visibility = toWireEnum<wire::VisibilityENUM>(visibility);
     if (notifications && !notifications->isEmpty())

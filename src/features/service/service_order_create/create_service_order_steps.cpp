@@ -1,28 +1,24 @@
 #include "features/service/service_order_create/create_service_order_steps.h"
 
-#include "api/api_helper.h"
 #include "data/repository/service_repository.h"
 #include "data/support/flows/start_flow.h"
-#include "data/support/money/price.h"
 #include "features/orders/search/order_search_filter.h"
 #include "features/orders/ui_functions/order_search_entries.h"
 #include "features/paging/global_list_item.h"
 #include "features/service/service_order_create/create_service_order_dialog.h"
 #include "features/service/service_order_create/create_service_order_form_cubit.h"
+#include "features/service/service_order_details_inputs.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/dropdowns/domain_dropdowns.h"
 #include "ui/dropdowns/future_dropdowns.h"
-#include "ui/fields/global_amount_text_field_widget.h"
-#include "ui/fields/global_date_field_widget.h"
+#include "ui/fields/global_text_field_search_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/focus/focus_helpers.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_router.h"
-#include "ui/fields/global_text_field_search_widget.h"
 #include "ui/typeahead/typeahead_search_fields.h"
-#include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
 #include <QApplication>
@@ -426,65 +422,39 @@ CreateServiceAdditionalDetailsStepWidget::CreateServiceAdditionalDetailsStepWidg
 {
     setObjectName(QStringLiteral("createServiceAdditionalDetailsStep"));
     const CreateServiceOrderFormState &form = cubit->state();
-    auto *priority = servicePriorityDropdown(
-        { .value = form.priority, .onChanged = [this](const std::optional<PriorityENUM> &value) {
-             if (value)
-                 m_cubit->onPriorityChanged(*value);
-         } });
-    priority->setObjectName(QStringLiteral("priorityDropdown"));
-    inputs()->addWidget(priority);
-    inputs()->addWidget(
-        new GlobalCheckboxListTileWidget({ .title = t().serviceOrderDetailsRequiresPriceEstimate(),
-            .value = form.requiresPriceEstimate,
-            .onChanged = [this](bool value) { m_cubit->onRequiresPriceEstimateChanged(value); } }));
-    inputs()->addWidget(
-        new GlobalCheckboxListTileWidget({ .title = t().serviceOrderDetailsIsWarranty(),
-            .value = form.warranty,
-            .onChanged = [this](bool value) { m_cubit->onWarrantyChanged(value); } }));
-    const auto price = [this](const QString &label, std::optional<qint64> value,
-                           void (CreateServiceOrderFormCubit::*changed)(qint64)) {
-        auto *input = new GlobalAmountTextFieldWidget(
-            { .initialValue = value ? toPrice(*value).displayable() : QString(),
-                .labelText = label,
-                // An emptied price is 0 (and sent as 0).
-                .onChanged = [this, changed](const QString &text) {
-                    (m_cubit->*changed)(parseStringToApiDecimalValueOrNull(text).value_or(0));
-                } });
-        m_checks << [input] { return !input->validate().has_value(); };
-        inputs()->addWidget(input);
-        return input;
+    const auto day = [](const Wrapped<QDateTime> &date) {
+        return date.value ? std::optional<QDate>(date.value->date()) : std::nullopt;
     };
-    price(t().serviceOrderDetailsMaxPrice(), form.maxPrice,
-        &CreateServiceOrderFormCubit::onMaxPriceChanged)
-        ->setObjectName(QStringLiteral("maxPrice"));
-    price(t().serviceOrderDetailsEstimatedPrice(), form.estimatedPrice,
-        &CreateServiceOrderFormCubit::onEstimatedPriceChanged)
-        ->setObjectName(QStringLiteral("estimatedPrice"));
-    const auto date = [this](const QString &label, const Wrapped<QDateTime> &value,
-                          void (CreateServiceOrderFormCubit::*changed)(std::optional<QDate>)) {
-        auto *input = new GlobalDateFieldWidget({ .showDatePicker = true,
-            .labelText = label,
-            .initialDate = value.value ? std::optional<QDate>(value.value->date()) : std::nullopt,
-            .onChanged = [this, changed](std::optional<QDate> day) { (m_cubit->*changed)(day); } });
-        m_checks << [input] { return !input->validate().has_value(); };
+    CreateServiceOrderFormCubit *c = cubit;
+    auto details = serviceOrderDetailsInputs({ .priority = form.priority,
+        .requiresPriceEstimate = form.requiresPriceEstimate,
+        .warranty = form.warranty,
+        .maxPrice = form.maxPrice,
+        .estimatedPrice = form.estimatedPrice,
+        .readyAtEstimate = day(form.readyAtEstimate),
+        .readyAtNeeded = day(form.readyAtNeeded),
+        .onPriorityChanged = [c](PriorityENUM value) { c->onPriorityChanged(value); },
+        .onRequiresPriceEstimateChanged
+        = [c](bool value) { c->onRequiresPriceEstimateChanged(value); },
+        .onWarrantyChanged = [c](bool value) { c->onWarrantyChanged(value); },
+        // An emptied price is 0 (and sent as 0).
+        .onMaxPriceChanged
+        = [c](std::optional<qint64> value) { c->onMaxPriceChanged(value.value_or(0)); },
+        .onEstimatedPriceChanged
+        = [c](std::optional<qint64> value) { c->onEstimatedPriceChanged(value.value_or(0)); },
+        .onReadyAtEstimateChanged
+        = [c](std::optional<QDate> value) { c->onReadyAtEstimateChanged(value); },
+        .onReadyAtNeededChanged
+        = [c](std::optional<QDate> value) { c->onReadyAtNeededChanged(value); } });
+    m_validate = std::move(details.validate);
+    for (QWidget *input : details.widgets)
         inputs()->addWidget(input);
-        return input;
-    };
-    date(t().serviceOrderDetailsEstimatedReadyDate(), form.readyAtEstimate,
-        &CreateServiceOrderFormCubit::onReadyAtEstimateChanged)
-        ->setObjectName(QStringLiteral("readyAtEstimate"));
-    date(t().serviceOrderDetailsNeededReadyDate(), form.readyAtNeeded,
-        &CreateServiceOrderFormCubit::onReadyAtNeededChanged)
-        ->setObjectName(QStringLiteral("readyAtNeeded"));
     inputs()->addStretch();
 }
 
 void CreateServiceAdditionalDetailsStepWidget::submit()
 {
-    bool valid = true;
-    for (const auto &check : m_checks)
-        valid = check() && valid;
-    if (valid)
+    if (m_validate())
         m_onSubmitted();
 }
 

@@ -101,7 +101,7 @@ protected:
 private:
     CreateServiceOrderFormCubit *m_cubit;
     std::function<void()> m_onSubmitted;
-    QList<std::function<bool()>> m_checks;
+    std::function<bool()> m_validate;
 };
 
 class CreateServiceDescriptionStepWidget final : public CreateServiceOrderStepWidget {

@@ -1,11 +1,11 @@
 #include "features/service/service_order_open/service_order_details_section.h"
 
-#include "api/api_helper.h"
 #include "data/models/parties/store_model.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "features/customers/customer_edit/customer_edit_dialog.h"
 #include "features/customers/search/customer_search_dialogs.h"
+#include "features/service/service_order_details_inputs.h"
 #include "features/service/service_order_open/action_tiles_dialog.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_open_focus.h"
@@ -16,14 +16,11 @@
 #include "ui/display/key_value_widgets.h"
 #include "ui/dropdowns/domain_dropdowns.h"
 #include "ui/dropdowns/future_dropdowns.h"
-#include "ui/fields/global_amount_text_field_widget.h"
-#include "ui/fields/global_date_field_widget.h"
 #include "ui/focus/focus_helpers.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_router.h"
 #include "ui/keys/keyboard_traversal.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
-#include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/forms/global_form_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_working_indicator_widget.h"
@@ -62,14 +59,6 @@ QString readyOrNotSet(const QDateTime &date, const QDateTime &createdAt)
 QString yesNo(bool value)
 {
     return value ? t().yes() : t().no();
-}
-
-// The input's text for a price: empty for none and for 0.
-QString priceInput(const Wrapped<qint64> &price)
-{
-    if (!price.value || *price.value == 0)
-        return {};
-    return toPrice(*price.value).displayableRaw();
 }
 
 std::optional<QDateTime> dayStart(std::optional<QDate> day)
@@ -397,48 +386,30 @@ ServiceOrderEditDetailsDialog::ServiceOrderEditDetailsDialog(
     , m_form(std::move(form))
 {
     setObjectName(QStringLiteral("serviceOrderEditDetailsDialog"));
-    QList<QWidget *> inputs;
-    inputs << servicePriorityDropdown({ .value = m_form.priority,
+    const auto day = [](const Wrapped<QDateTime> &date) {
+        return date.value ? std::optional<QDate>(date.value->toLocalTime().date()) : std::nullopt;
+    };
+    auto details = serviceOrderDetailsInputs({ .priority = m_form.priority,
+        .requiresPriceEstimate = m_form.requiresPriceEstimate,
+        .warranty = m_form.warranty,
+        .maxPrice = m_form.maxPrice.value,
+        .estimatedPrice = m_form.estimatedPrice.value,
+        .readyAtEstimate = day(m_form.readyAtEstimate),
+        .readyAtNeeded = day(m_form.readyAtNeeded),
         .autofocus = true,
-        .onChanged = [this](const std::optional<PriorityENUM> &p) {
-            if (p)
-                m_form.priority = *p;
-        } });
-    inputs << new GlobalCheckboxListTileWidget(
-        { .title = t().serviceOrderDetailsRequiresPriceEstimate(),
-            .value = m_form.requiresPriceEstimate,
-            .onChanged = [this](bool value) { m_form.requiresPriceEstimate = value; } });
-    inputs << new GlobalCheckboxListTileWidget({ .title = t().serviceOrderDetailsIsWarranty(),
-        .value = m_form.warranty,
-        .onChanged = [this](bool value) { m_form.warranty = value; } });
-    const auto priceField = [this](const QString &label,
-                                Wrapped<qint64> ServiceOrderDetailsFormData::*field) {
-        auto *input = new GlobalAmountTextFieldWidget({ .initialValue = priceInput(m_form.*field),
-            .labelText = label,
-            .onChanged = [this, field](const QString &text) {
-                m_form.*field = { parseStringToApiDecimalValueOrNull(text) };
-            } });
-        m_checks << [input] { return !input->validate().has_value(); };
-        return input;
-    };
-    inputs << priceField(t().serviceOrderDetailsMaxPrice(), &ServiceOrderDetailsFormData::maxPrice);
-    inputs << priceField(
-        t().serviceOrderDetailsEstimatedPrice(), &ServiceOrderDetailsFormData::estimatedPrice);
-    const auto dateField = [this](const QString &label,
-                               Wrapped<QDateTime> ServiceOrderDetailsFormData::*field) {
-        const auto &value = (m_form.*field).value;
-        auto *input = new GlobalDateFieldWidget({ .showDatePicker = true,
-            .labelText = label,
-            .initialDate = value ? std::optional<QDate>(value->toLocalTime().date()) : std::nullopt,
-            .onChanged
-            = [this, field](std::optional<QDate> day) { m_form.*field = { dayStart(day) }; } });
-        m_checks << [input] { return !input->validate().has_value(); };
-        return input;
-    };
-    inputs << dateField(
-        t().serviceOrderDetailsEstimatedReadyDate(), &ServiceOrderDetailsFormData::readyAtEstimate);
-    inputs << dateField(
-        t().serviceOrderDetailsNeededReadyDate(), &ServiceOrderDetailsFormData::readyAtNeeded);
+        .onPriorityChanged = [this](PriorityENUM value) { m_form.priority = value; },
+        .onRequiresPriceEstimateChanged
+        = [this](bool value) { m_form.requiresPriceEstimate = value; },
+        .onWarrantyChanged = [this](bool value) { m_form.warranty = value; },
+        .onMaxPriceChanged = [this](std::optional<qint64> value) { m_form.maxPrice = { value }; },
+        .onEstimatedPriceChanged
+        = [this](std::optional<qint64> value) { m_form.estimatedPrice = { value }; },
+        .onReadyAtEstimateChanged
+        = [this](std::optional<QDate> value) { m_form.readyAtEstimate = { dayStart(value) }; },
+        .onReadyAtNeededChanged
+        = [this](std::optional<QDate> value) { m_form.readyAtNeeded = { dayStart(value) }; } });
+    m_validate = std::move(details.validate);
+    QList<QWidget *> inputs = details.widgets;
     auto *save = GlobalButtonPrimary::submit(
         [this] { submit(); }, { .label = t().save(), .expandWidth = true });
     save->setObjectName(QStringLiteral("saveDetails"));
@@ -482,10 +453,7 @@ QCoro::Task<> ServiceOrderEditDetailsDialog::open(
 
 void ServiceOrderEditDetailsDialog::submit()
 {
-    bool valid = true;
-    for (const auto &check : m_checks)
-        valid = check() && valid;
-    if (valid)
+    if (m_validate())
         startFlow(m_cubit, m_cubit->onUpdateServiceOrderDetails(m_form));
 }
 

@@ -125,7 +125,7 @@ private:
 
     ServiceOrderOpenCubit *m_cubit;
     ServiceOrderDetailsFormData m_form;
-    QList<std::function<bool()>> m_checks;
+    std::function<bool()> m_validate;
     bool m_overlayShown = false;
 };
 

@@ -118,6 +118,9 @@ QCoro::Task<> ServiceOrderOpenCubit::fetchData(bool emitInProgress)
     co_await fetchServiceTypeStatuses(emitInProgress);
     if (!alive)
         co_return;
+    co_await fetchServiceEvents(emitInProgress);
+    if (!alive)
+        co_return;
     co_await fetchCustomer(emitInProgress);
     if (!alive)
         co_return;
@@ -154,157 +157,162 @@ QCoro::Task<std::optional<ServiceOrder>> ServiceOrderOpenCubit::fetchServiceOrde
     co_return std::nullopt;
 }
 
-QCoro::Task<> ServiceOrderOpenCubit::fetchServiceHoursEntries(bool emitInProgress)
+template <class T>
+void ServiceOrderOpenCubit::emitField(
+    AsyncData<T> ServiceOrderOpenState::*field, AsyncData<T> value)
+{
+    // Through copyWith, so the operation states go back to idle as with
+    // any other emission.
+    ServiceOrderOpenState next = state().copyWith({});
+    next.*field = std::move(value);
+    emitState(std::move(next));
+}
+
+template <class T, class Fetch>
+QCoro::Task<> ServiceOrderOpenCubit::load(
+    AsyncData<T> ServiceOrderOpenState::*field, bool emitInProgress, Fetch fetch)
 {
     const auto alive = lifeGuard();
-    using Data = AsyncData<QList<ServiceHoursEntry>>;
     if (emitInProgress)
-        emitState(state().copyWith({ .serviceHoursEntries = Data::inProgress() }));
-    auto fetch = [repository = m_repositories.service, uid = m_serviceOrderUid, store = m_storeUid,
-                     tenant = tenantUid()]() -> QCoro::Task<QList<ServiceHoursEntry>> {
-        const auto list = co_await repository->listServiceHoursEntries(uid, store, tenant);
-        co_return list.items;
-    };
-    auto result = co_await Data::guard(std::move(fetch));
+        emitField(field, AsyncData<T>::inProgress());
+    auto result = co_await AsyncData<T>::guard(std::move(fetch));
     if (alive)
-        emitState(state().copyWith({ .serviceHoursEntries = std::move(result) }));
+        emitField(field, std::move(result));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::fetchServiceHoursEntries(bool emitInProgress)
+{
+    co_await load(&ServiceOrderOpenState::serviceHoursEntries, emitInProgress,
+        [repository = m_repositories.service, uid = m_serviceOrderUid, store = m_storeUid,
+            tenant = tenantUid()]() -> QCoro::Task<QList<ServiceHoursEntry>> {
+            const auto list = co_await repository->listServiceHoursEntries(uid, store, tenant);
+            co_return list.items;
+        });
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::fetchOrderItem(bool emitInProgress)
 {
-    const auto alive = lifeGuard();
     const ServiceOrder *held = state().heldServiceOrder();
     if (!held || isBlank(held->orderUid))
         co_return;
-    using Data = AsyncData<OrderItem>;
-    if (emitInProgress)
-        emitState(state().copyWith({ .salesOrderItem = Data::inProgress() }));
-    auto fetch = [repository = m_repositories.orders, orderUid = held->orderUid,
-                     lineUid = held->orderProductLineUid, store = m_storeUid,
-                     tenant = tenantUid()]() -> QCoro::Task<OrderItem> {
-        const Order order = co_await repository->getOrder(orderUid, store, tenant);
-        for (const OrderItem &item : order.items) {
-            if (item.orderItemUid == lineUid)
-                co_return item;
-        }
-        throw AppException(QStringLiteral("The order has no line ") + lineUid);
-    };
-    auto result = co_await Data::guard(std::move(fetch));
-    if (alive)
-        emitState(state().copyWith({ .salesOrderItem = std::move(result) }));
+    co_await load(&ServiceOrderOpenState::salesOrderItem, emitInProgress,
+        [repository = m_repositories.orders, orderUid = held->orderUid,
+            lineUid = held->orderProductLineUid, store = m_storeUid,
+            tenant = tenantUid()]() -> QCoro::Task<OrderItem> {
+            const Order order = co_await repository->getOrder(orderUid, store, tenant);
+            for (const OrderItem &item : order.items) {
+                if (item.orderItemUid == lineUid)
+                    co_return item;
+            }
+            throw AppException(QStringLiteral("The order has no line ") + lineUid);
+        });
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::fetchStore(bool emitInProgress)
 {
-    const auto alive = lifeGuard();
     const ServiceOrder *held = state().heldServiceOrder();
     if (!held)
         co_return;
-    using Data = AsyncData<Store>;
-    if (emitInProgress)
-        emitState(state().copyWith({ .store = Data::inProgress() }));
-    auto fetch = [repository = m_repositories.stores, store = held->storeUid,
-                     tenant = tenantUid()] { return repository->getStoreDetails(store, tenant); };
-    auto result = co_await Data::guard(std::move(fetch));
-    if (alive)
-        emitState(state().copyWith({ .store = std::move(result) }));
+    co_await load(&ServiceOrderOpenState::store, emitInProgress,
+        [repository = m_repositories.stores, store = held->storeUid, tenant = tenantUid()] {
+            return repository->getStoreDetails(store, tenant);
+        });
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::fetchServiceTypeStatuses(bool emitInProgress)
 {
-    const auto alive = lifeGuard();
     const ServiceOrder *held = state().heldServiceOrder();
     if (!held)
         co_return;
-    using Data = AsyncData<QList<ServiceStatusWithPosition>>;
-    if (emitInProgress)
-        emitState(state().copyWith({ .serviceStatuses = Data::inProgress() }));
-    auto fetch = [repository = m_repositories.service, type = held->serviceTypeUid,
-                     tenant = tenantUid()]() -> QCoro::Task<QList<ServiceStatusWithPosition>> {
-        const ServiceType serviceType = co_await repository->getServiceType(type, tenant);
-        // Shown in position order, whatever order the backend lists them in.
-        QList<ServiceStatusWithPosition> statuses = serviceType.serviceStatuses;
-        std::stable_sort(statuses.begin(), statuses.end(),
-            [](const auto &a, const auto &b) { return a.position < b.position; });
-        co_return statuses;
-    };
-    auto result = co_await Data::guard(std::move(fetch));
-    if (alive)
-        emitState(state().copyWith({ .serviceStatuses = std::move(result) }));
+    co_await load(&ServiceOrderOpenState::serviceStatuses, emitInProgress,
+        [repository = m_repositories.service, type = held->serviceTypeUid,
+            tenant = tenantUid()]() -> QCoro::Task<QList<ServiceStatusWithPosition>> {
+            const ServiceType serviceType = co_await repository->getServiceType(type, tenant);
+            // Shown in position order, whatever order the backend lists them in.
+            QList<ServiceStatusWithPosition> statuses = serviceType.serviceStatuses;
+            std::stable_sort(statuses.begin(), statuses.end(),
+                [](const auto &a, const auto &b) { return a.position < b.position; });
+            co_return statuses;
+        });
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::fetchServiceEvents(bool emitInProgress)
+{
+    // Paired with what is loaded when the events arrive; a missing part
+    // makes the history an error, as a failed read does.
+    co_await load(&ServiceOrderOpenState::events, emitInProgress,
+        [this, repository = m_repositories.service, uid = m_serviceOrderUid, store = m_storeUid,
+            tenant = tenantUid()]() -> QCoro::Task<QList<ServiceOrderEventModel>> {
+            const auto alive = lifeGuard();
+            const auto list = co_await repository->listServiceOrderEvents(uid, store, tenant);
+            if (!alive)
+                co_return {};
+            const ServiceOrderOpenState &now = state();
+            if (!now.heldServiceOrder() || !now.store.data || !now.serviceStatuses.data)
+                throw AppException(unexpectedFailure());
+            co_return mapEventsWithPrevious(
+                list.items, *now.serviceStatuses.data, *now.heldServiceOrder(), *now.store.data);
+        });
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onRetryServiceEvents()
+{
+    return fetchServiceEvents(true);
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::fetchCustomer(bool emitInProgress)
 {
-    const auto alive = lifeGuard();
     const ServiceOrder *held = state().heldServiceOrder();
     if (!held)
         co_return;
-    using Data = AsyncData<Customer>;
-    if (emitInProgress)
-        emitState(state().copyWith({ .customer = Data::inProgress() }));
-    auto fetch = [repository = m_repositories.customers, uid = held->customerUid,
-                     tenant = tenantUid()] { return repository->getCustomer(uid, tenant); };
-    auto result = co_await Data::guard(std::move(fetch));
-    if (alive)
-        emitState(state().copyWith({ .customer = std::move(result) }));
+    co_await load(&ServiceOrderOpenState::customer, emitInProgress,
+        [repository = m_repositories.customers, uid = held->customerUid, tenant = tenantUid()] {
+            return repository->getCustomer(uid, tenant);
+        });
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::fetchOrder(bool emitInProgress)
 {
-    const auto alive = lifeGuard();
     const ServiceOrder *held = state().heldServiceOrder();
     if (!held || isBlank(held->orderUid))
         co_return;
-    using Data = AsyncData<Order>;
-    if (emitInProgress)
-        emitState(state().copyWith({ .salesOrder = Data::inProgress() }));
-    auto fetch = [repository = m_repositories.orders, uid = held->orderUid, store = m_storeUid,
-                     tenant = tenantUid()] { return repository->getOrder(uid, store, tenant); };
-    auto result = co_await Data::guard(std::move(fetch));
-    if (alive)
-        emitState(state().copyWith({ .salesOrder = std::move(result) }));
+    co_await load(&ServiceOrderOpenState::salesOrder, emitInProgress,
+        [repository = m_repositories.orders, uid = held->orderUid, store = m_storeUid,
+            tenant = tenantUid()] { return repository->getOrder(uid, store, tenant); });
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::fetchRMAOrder(bool emitInProgress)
 {
-    const auto alive = lifeGuard();
     const ServiceOrder *held = state().heldServiceOrder();
     if (!held)
         co_return;
-    using Data = AsyncData<RMAOrder>;
-    if (emitInProgress)
-        emitState(state().copyWith({ .rmaOrder = Data::inProgress() }));
     if (isBlank(held->rmaOrderUid)) {
-        emitState(state().copyWith({ .rmaOrder = Data::idle() }));
+        if (emitInProgress)
+            emitField(&ServiceOrderOpenState::rmaOrder, AsyncData<RMAOrder>::inProgress());
+        emitField(&ServiceOrderOpenState::rmaOrder, AsyncData<RMAOrder>::idle());
         co_return;
     }
-    auto fetch = [repository = m_repositories.rmaOrders, uid = held->rmaOrderUid,
-                     tenant = tenantUid()] { return repository->getRMAOrder(uid, tenant); };
-    auto result = co_await Data::guard(std::move(fetch));
-    if (alive)
-        emitState(state().copyWith({ .rmaOrder = std::move(result) }));
+    co_await load(&ServiceOrderOpenState::rmaOrder, emitInProgress,
+        [repository = m_repositories.rmaOrders, uid = held->rmaOrderUid, tenant = tenantUid()] {
+            return repository->getRMAOrder(uid, tenant);
+        });
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::fetchPurchaseOrder()
 {
-    const auto alive = lifeGuard();
     const auto &line = state().salesOrderItem.data;
     if (!line)
         co_return;
-    using Data = AsyncData<PurchaseOrder>;
     const auto &reserved = line->reservationDetails.purchaseOrder;
     if (!reserved || isBlank(reserved->purchaseOrderUid)) {
-        emitState(state().copyWith({ .purchaseOrder = Data::idle() }));
+        emitField(&ServiceOrderOpenState::purchaseOrder, AsyncData<PurchaseOrder>::idle());
         co_return;
     }
-    emitState(state().copyWith({ .purchaseOrder = Data::inProgress() }));
-    auto fetch = [repository = m_repositories.purchases, uid = reserved->purchaseOrderUid,
-                     store = m_storeUid, tenant = tenantUid()] {
-        return repository->getPurchaseOrder(uid, store, tenant);
-    };
-    auto result = co_await Data::guard(std::move(fetch));
-    if (alive)
-        emitState(state().copyWith({ .purchaseOrder = std::move(result) }));
+    // Shown in progress also on a refresh: the reservation may have moved.
+    co_await load(&ServiceOrderOpenState::purchaseOrder, true,
+        [repository = m_repositories.purchases, uid = reserved->purchaseOrderUid,
+            store = m_storeUid,
+            tenant = tenantUid()] { return repository->getPurchaseOrder(uid, store, tenant); });
 }
 
 void ServiceOrderOpenCubit::onIsCompactViewChanged(bool isCompactView)
@@ -569,4 +577,87 @@ QCoro::Task<> ServiceOrderOpenCubit::onDownloadReportPdf()
     else
         emitState(state().copyWith(
             { .downloadReportPdfState = *saved.data ? Op::complete(name) : Op::idle() }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceEvent(bool markAsFinalReport,
+    std::optional<QString> note, QList<MessageTypeENUM> notifications, QString serviceStatusUid,
+    VisibilityENUM visibility)
+{
+    using Op = AsyncState<ServiceStateENUM>;
+    if (state().createServiceEventState.status == AsyncStatus::inProgress)
+        co_return;
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .createServiceEventState = Op::inProgress() }));
+    ServiceEventCreate event;
+    event.note = note.value_or(QString());
+    event.serviceStatusUid = serviceStatusUid;
+    event.visibility = visibility;
+    if (!notifications.isEmpty())
+        event.notifications = notifications;
+    auto send
+        = [repository = m_repositories.service, event, markAsFinalReport, uid = m_serviceOrderUid,
+              store = m_storeUid, tenant = tenantUid()]() -> QCoro::Task<> {
+        const ServiceEvent created
+            = co_await repository->createServiceOrderEvent(event, uid, store, tenant);
+        if (!markAsFinalReport)
+            co_return;
+        // The report copy: same note and status, no notifications.
+        ServiceEventCreate report;
+        report.note = event.note;
+        report.serviceStatusUid = created.serviceStatusUid;
+        report.visibility = VisibilityENUM::report;
+        co_await repository->createServiceOrderEvent(report,
+            created.serviceOrderUid.isEmpty() ? uid : created.serviceOrderUid, store, tenant);
+    };
+    const auto failure = co_await failureOf(std::move(send));
+    if (!alive)
+        co_return;
+    if (failure) {
+        emitState(state().copyWith({ .createServiceEventState = Op::failed(*failure) }));
+        co_return;
+    }
+    emitState(state().copyWith({ .createServiceEventState = Op::complete() }));
+    startFlow(this, onRefresh());
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onUpdateTitle(QString title)
+{
+    return storeText(true, std::move(title));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onUpdateDescription(QString description)
+{
+    return storeText(false, description.trimmed());
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::storeText(bool isTitle, QString text)
+{
+    const ServiceOrder *held = state().heldServiceOrder();
+    if (!held || (isTitle ? held->title : held->description) == text)
+        co_return;
+    const auto alive = lifeGuard();
+    const auto withState = [isTitle](AsyncState<> op) {
+        ServiceOrderOpenState::Changes changes;
+        if (isTitle)
+            changes.updateServiceOrderTitleState = std::move(op);
+        else
+            changes.updateServiceOrderDescriptionState = std::move(op);
+        return changes;
+    };
+    emitState(state().copyWith(withState(AsyncState<>::inProgress())));
+    auto send = [this, isTitle, text] {
+        return updateServiceOrder(isTitle ? std::optional<QString>(text) : std::nullopt,
+            isTitle ? std::nullopt : std::optional<QString>(text));
+    };
+    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
+    if (!alive)
+        co_return;
+    if (!result.isComplete()) {
+        emitState(state().copyWith(
+            withState(AsyncState<>::failed(result.error.value_or(unexpectedFailure())))));
+        co_return;
+    }
+    auto changes = withState(AsyncState<>::complete());
+    changes.serviceOrder = std::move(result);
+    emitState(state().copyWith(std::move(changes)));
 }

@@ -57,6 +57,19 @@ public:
     QCoro::Task<> onDelete();
     QCoro::Task<> onPrintReportPdf();
     QCoro::Task<> onDownloadReportPdf();
+    // One event, and its report copy when marked as final report; ignored
+    // while a creation runs. A note of none sends no note.
+    QCoro::Task<> onCreateServiceEvent(bool markAsFinalReport, std::optional<QString> note,
+        QList<MessageTypeENUM> notifications, QString serviceStatusUid, VisibilityENUM visibility);
+    // The title as typed, the description trimmed; unchanged text sends nothing.
+    QCoro::Task<> onUpdateTitle(QString title);
+    QCoro::Task<> onUpdateDescription(QString description);
+    // The history read again after it could not be read.
+    QCoro::Task<> onRetryServiceEvents();
+
+    // Shows a state as given, reading nothing (the gallery's screens reach
+    // no backend).
+    void presentState(ServiceOrderOpenState state) { emitState(std::move(state)); }
 
     // The title-or-description update, sent; the order it answers with.
     QCoro::Task<ServiceOrder> updateServiceOrder(
@@ -69,14 +82,23 @@ private:
     QCoro::Task<> fetchOrderItem(bool emitInProgress);
     QCoro::Task<> fetchStore(bool emitInProgress);
     QCoro::Task<> fetchServiceTypeStatuses(bool emitInProgress);
+    QCoro::Task<> fetchServiceEvents(bool emitInProgress);
     QCoro::Task<> fetchCustomer(bool emitInProgress);
     QCoro::Task<> fetchOrder(bool emitInProgress);
     QCoro::Task<> fetchRMAOrder(bool emitInProgress);
     QCoro::Task<> fetchPurchaseOrder();
+    // One load step: its field in progress when asked, then the result or
+    // the failure in that field.
+    template <class T, class Fetch>
+    QCoro::Task<> load(
+        AsyncData<T> ServiceOrderOpenState::*field, bool emitInProgress, Fetch fetch);
+    template <class T>
+    void emitField(AsyncData<T> ServiceOrderOpenState::*field, AsyncData<T> value);
     // The update built from the held order: customer, type, title,
     // description and priority as held.
     std::optional<ServiceOrderCreate> baseUpdate() const;
     QCoro::Task<ServiceOrder> sendUpdate(ServiceOrderCreate update);
+    QCoro::Task<> storeText(bool isTitle, QString text);
 
     QString tenantUid() const { return m_user.tenantUid; }
 

@@ -3,11 +3,15 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "features/service/service_order_open/action_tiles_dialog.h"
+#include "features/service/service_order_open/service_order_create_event_dialog.h"
 #include "features/service/service_order_open/service_order_details_section.h"
+#include "features/service/service_order_open/service_order_events_widget.h"
+#include "features/service/service_order_open/service_order_middle_section.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/dividers.h"
 #include "ui/dropdowns/domain_dropdowns.h"
 #include "ui/dropdowns/dropdown_with_save_button.h"
 #include "ui/dropdowns/future_dropdowns.h"
@@ -112,15 +116,6 @@ QWidget *headerRow()
     return row;
 }
 
-QLabel *plainLabel(const QString &role)
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setProperty("role", role);
-    return label;
-}
-
 // Keys the section does not take move the focus to the middle column.
 void moveToMiddleOn(QWidget *section, Qt::Key key, const ServiceOrderOpenFocus *focus)
 {
@@ -215,13 +210,15 @@ QWidget *ServiceOrderOpenDialog::buildContent()
     middle->setAccessibleName(t().description());
     auto *middleColumn = new QVBoxLayout(middle);
     middleColumn->setContentsMargins(20, 20, 20, 20);
-    m_title = plainLabel(QStringLiteral("titleMedium"));
-    m_title->setObjectName(QStringLiteral("serviceOrderTitle"));
-    m_description = plainLabel(QStringLiteral("bodyMedium"));
-    m_description->setObjectName(QStringLiteral("serviceOrderDescription"));
-    middleColumn->addWidget(m_title);
-    middleColumn->addWidget(m_description);
-    middleColumn->addStretch();
+    // The title and description editors take their text when the order
+    // first arrives.
+    m_texts = new QWidget;
+    new QVBoxLayout(m_texts);
+    m_texts->layout()->setContentsMargins(0, 0, 0, 0);
+    middleColumn->addWidget(m_texts);
+    middleColumn->addWidget(new GlobalHDividerWidget);
+    middleColumn->addWidget(new ServiceOrderNoteFormWidget(m_cubit, &m_focus));
+    middleColumn->addWidget(new ServiceOrderEventsWidget(m_cubit), 1);
     m_focus.middleSection = middle;
     addKeyHandler(middle, [this](const QKeyEvent &event) {
         if (event.type() != QEvent::KeyPress || event.modifiers() != Qt::NoModifier)
@@ -305,8 +302,8 @@ void ServiceOrderOpenDialog::render()
     const bool first = m_pages->currentIndex() != 2;
     m_pages->setCurrentIndex(2);
     m_number->setText(order->serviceNumber);
-    m_title->setText(order->title);
-    m_description->setText(order->description);
+    if (!m_texts->findChild<ServiceOrderDescriptionWidget *>())
+        m_texts->layout()->addWidget(new ServiceOrderDescriptionWidget(m_cubit, &m_focus));
     renderLeft();
     renderStatus();
     renderAssignee();
@@ -578,11 +575,7 @@ QCoro::Task<> ServiceOrderOpenDialog::openServiceOrderExitDialog()
         closeAndRefresh();
         break;
     case ServiceOrderActionENUM::changeStatus:
-        if (m_status && m_status->dropdown()) {
-            m_status->dropdown()->setFocus(Qt::OtherFocusReason);
-            if (auto *dropdown = qobject_cast<DropdownButtonCore *>(m_status->dropdown()))
-                dropdown->openMenu();
-        }
+        co_await ServiceOrderCreateEventDialog::open(this, m_cubit);
         break;
     case ServiceOrderActionENUM::downloadPdf:
         startFlow(m_cubit, m_cubit->onDownloadReportPdf());

@@ -77,8 +77,7 @@ private:
     QHBoxLayout *m_row = nullptr;
     QWidget *m_left = nullptr;
     std::optional<bool> m_leftCompact;
-    QLabel *m_title = nullptr;
-    QLabel *m_description = nullptr;
+    QWidget *m_texts = nullptr;
     QWidget *m_actions = nullptr;
     DropdownWithSaveCore *m_status = nullptr;
     QWidget *m_statusHolder = nullptr;

@@ -12,6 +12,7 @@
 #include "data/models/rma/rma_order_model.h"
 #include "data/models/service/service_order_model.h"
 #include "data/support/async/async_data.h"
+#include "features/service/service_order_open/service_order_event_model.h"
 
 #include <QList>
 #include <QString>
@@ -23,7 +24,7 @@ struct ServiceOrderOpenState {
     AsyncData<ServiceOrder> serviceOrder = {};
     AsyncData<QList<ServiceOrderItemSalesOrderRef>> serviceItemSalesOrderRefs = {};
     AsyncData<QList<ServiceOrderHoursSalesOrderRef>> serviceHoursSalesOrderRefs = {};
-    AsyncData<QList<ServiceEvent>> events = {};
+    AsyncData<QList<ServiceOrderEventModel>> events = {}; // newest first
     AsyncData<QList<ServiceStatusWithPosition>> serviceStatuses = {};
     AsyncData<QList<ServiceHoursEntry>> serviceHoursEntries = {};
     AsyncData<Customer> customer = {};
@@ -61,7 +62,7 @@ struct ServiceOrderOpenState {
             = {};
         std::optional<AsyncData<QList<ServiceOrderHoursSalesOrderRef>>> serviceHoursSalesOrderRefs
             = {};
-        std::optional<AsyncData<QList<ServiceEvent>>> events = {};
+        std::optional<AsyncData<QList<ServiceOrderEventModel>>> events = {};
         std::optional<AsyncData<QList<ServiceStatusWithPosition>>> serviceStatuses = {};
         std::optional<AsyncData<QList<ServiceHoursEntry>>> serviceHoursEntries = {};
         std::optional<AsyncData<Customer>> customer = {};
