@@ -41,12 +41,15 @@ protected:
             return false;
         auto *receiver = static_cast<QWidget *>(watched);
         // A key the receiver ignores travels on to its parents through this
-        // filter again: only its first receiver starts a walk. That is the
-        // focus widget of the receiver's own window (the application's, for
-        // the active window), so a key given to a window that is not the
-        // active one is routed there too.
-        const QWidget *focus = receiver->window()->focusWidget();
-        if (focus ? receiver != focus : !receiver->isWindow())
+        // filter again: only its first receiver starts a walk. In the active
+        // window that is the application's focus widget. A window that is
+        // not the active one routes a key given to its own focus widget, or
+        // to the window itself.
+        const QWidget *appFocus = QApplication::focusWidget();
+        const bool active = appFocus && appFocus->window() == receiver->window();
+        const QWidget *focus = active ? appFocus : receiver->window()->focusWidget();
+        const bool first = focus ? receiver == focus : receiver->isWindow();
+        if (!first && (active || !receiver->isWindow()))
             return false;
         return route(receiver, *static_cast<QKeyEvent *>(event));
     }

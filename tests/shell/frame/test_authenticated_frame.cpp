@@ -92,11 +92,11 @@ private Q_SLOTS:
         AuthenticatedApp *frame = this->frame();
         QTRY_VERIFY(qobject_cast<AppMainMenuPage *>(frame->pageContent()));
         pages()->onActivePageChanged(
-            AppMenuItems::pageEntry(AppPageENUM::purchaseAndReceivementSuppliers)->asPage());
+            AppMenuItems::pageEntry(AppPageENUM::purchaseAndReceivementRmaOrders)->asPage());
         QTRY_VERIFY(qobject_cast<AppPageWidget *>(frame->pageContent()));
         auto *view = frame->pageContent()->findChild<PageNotInThisVersionView *>();
         QVERIFY(view);
-        QCOMPARE(view->title(), t().suppliers());
+        QCOMPARE(view->title(), t().rmaOrder());
         QVERIFY(frame->appBar()->menuButton()->showsButton());
         // Escape on the page opens the menu over it.
         QTRY_VERIFY(view->hasFocus());
