@@ -15,6 +15,8 @@
 
 #include "shell/client_main.h"
 
+#include "peak_memory.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -25,7 +27,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -61,13 +62,6 @@ double msSinceProcessStart()
     clock_gettime(CLOCK_BOOTTIME, &now);
     const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
     return nowMs - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
-}
-
-long peakKiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 // The client's process ends once its themed page is painted, or after 30 s

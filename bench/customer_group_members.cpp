@@ -30,26 +30,19 @@
 #include "wire/parties/customer_schemas.h"
 #include "wire/parties/customer_search_schemas.h"
 
+#include "peak_memory.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-long peakKiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 const QString kGroup = QStringLiteral("bench-group");
 

@@ -18,25 +18,18 @@
 #include "features/products/search/store_product_search_cubit.h"
 #include "wire/catalogue/catalogue_reference_schemas.h"
 
+#include "peak_memory.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QTest>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-long peakKiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // Four top-level groups, each level four times the one above for five
 // levels (1,364 groups), and the 3,636 that make 5,000 spread over the

@@ -12,23 +12,16 @@
 #include "ui/icons/kit_fonts.h"
 #include "ui/theme/app_theme.h"
 
+#include "peak_memory.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-long peakKiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // An order list answer: objects nested three deep, texts, numbers, nulls.
 QByteArray orderListBody(qsizetype bytes)

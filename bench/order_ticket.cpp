@@ -7,6 +7,8 @@
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
 #include "ui/theme/app_theme.h"
 
+#include "peak_memory.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -14,18 +16,9 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 
 namespace {
-
-long peakKiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 Order bigOrder()
 {

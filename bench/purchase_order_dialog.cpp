@@ -19,11 +19,11 @@
 #include "ui/tables/global_table.h"
 #include "wire/catalogue/purchase_order_schemas.h"
 
+#include "peak_memory.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,13 +34,6 @@ using namespace testing;
 namespace {
 
 constexpr const char *kOrderUid = "bench-po-large";
-
-long peakKiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 wire::PurchaseOrderItemLinkSchema link(
     const QString &uid, wire::PurchaseOrderLinkTypeResponseENUM type)

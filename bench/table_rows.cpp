@@ -10,25 +10,18 @@
 #include "ui/tables/global_table_view.h"
 #include "ui/theme/app_theme.h"
 
+#include "peak_memory.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-long peakKiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // Rows made on demand from their number: the model holds nothing per row,
 // so what grows is what the table keeps.

@@ -9,24 +9,17 @@
 #include "ui/tables/global_table_view.h"
 #include "ui/theme/app_theme.h"
 
+#include "peak_memory.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QVBoxLayout>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-long peakKiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 class FirstPaint : public QObject {
 public:
