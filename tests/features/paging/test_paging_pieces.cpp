@@ -1,5 +1,5 @@
 // The smaller pieces of the search lists on real widgets: the page size of
-// the page-numbered list and its pager, the filter dialog's buttons and
+// the page-numbered list, its pager and its rows' keys, the filter dialog's buttons and
 // keys, the gaps between filter sections, the "All" box of a choice
 // section and the order and labels of the backed sections' choices, and the
 // exclude-focus region that must change nothing.
@@ -17,6 +17,8 @@
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_count_bubble_widget.h"
+
+#include "dialog_keys.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -81,6 +83,64 @@ private Q_SLOTS:
         QTRY_COMPARE(reloaded, 1);
         QTest::qWait(20);
         QCOMPARE(reloaded, 1);
+    }
+
+    // The rows are a column for the arrows; Enter taps the focused row as a
+    // click does, and Down on the last row asks for the next page.
+    void theRowsTakeArrowsAndEnter()
+    {
+        QWidget window;
+        window.resize(900, 600);
+        auto *column = new QVBoxLayout(&window);
+        QList<int> tapped;
+        int nextPages = 0;
+        ListSearchPageHooks hooks {
+            .status = [] { return AsyncStatus::complete; },
+            .error = [] { return QString(); },
+            .itemCount = [] { return 3; },
+            .currentPage = [] { return 1; },
+            .totalPages = [] { return 2; },
+            .previousPage = [] { return std::optional<int>(); },
+            .nextPage = [] { return std::optional<int>(2); },
+            .query = [] { return QString(); },
+            .rowArgs =
+                [&tapped](int row) {
+                    GlobalTableRowWidget::Args a;
+                    a.cells = { { .flex = 1,
+                        .child = new GlobalCellTextWidget(QStringLiteral("Row %1").arg(row)) } };
+                    a.onTap = [&tapped, row] { tapped << row; };
+                    return a;
+                },
+            .setPageSize = [](int) {},
+            .submit = [](const QString &) {},
+            .nextPageAction = [&nextPages] { ++nextPages; },
+            .previousPageAction = [] {},
+            .refreshCurrentPage = [] {},
+            .resetSearch = [] {},
+        };
+        auto *list = new ListSearchPageLayoutWidget(std::move(hooks), {}, &window);
+        column->addWidget(list);
+        window.show();
+        QTRY_COMPARE(list->rows().size(), 3);
+        list->rows().first()->setFocus();
+        const auto focused = [list] {
+            const auto rows = list->rows();
+            return int(rows.indexOf(list->window()->focusWidget()));
+        };
+        QTRY_COMPARE(focused(), 0);
+        testing::keyToWindow(list, Qt::Key_Down);
+        QCOMPARE(focused(), 1);
+        testing::keyToWindow(list, Qt::Key_Return);
+        QCOMPARE(tapped, QList<int> { 1 });
+        testing::keyToWindow(list, Qt::Key_Down);
+        testing::keyToWindow(list, Qt::Key_Down);
+        QCOMPARE(focused(), 2);
+        QCOMPARE(nextPages, 1);
+        testing::keyToWindow(list, Qt::Key_Up);
+        testing::keyToWindow(list, Qt::Key_Up);
+        QCOMPARE(focused(), 0);
+        testing::keyToWindow(list, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(tapped, QList<int> { 1 });
     }
 
     void thePageSizeIsTheRowsThatFitLessOne_data()
