@@ -35,6 +35,29 @@ QCoro::Task<std::optional<ListSearchPageLayoutModalResult>> askToCreate(QWidget 
     const auto sure = co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::add);
     co_return ListSearchPageLayoutModalResult { .refresh = sure.value_or(false) };
 }
+
+// A loaded first page of `items` rows out of `pages`, whose actions do
+// nothing; a test sets the hooks it watches.
+ListSearchPageHooks loadedPage(int items, int pages)
+{
+    return {
+        .status = [] { return AsyncStatus::complete; },
+        .error = [] { return QString(); },
+        .itemCount = [items] { return items; },
+        .currentPage = [] { return 1; },
+        .totalPages = [pages] { return pages; },
+        .previousPage = [] { return std::optional<int>(); },
+        .nextPage = [pages] { return pages > 1 ? std::optional<int>(2) : std::nullopt; },
+        .query = [] { return QString(); },
+        .rowArgs = [](int) { return GlobalTableRowWidget::Args {}; },
+        .setPageSize = [](int) {},
+        .submit = [](const QString &) {},
+        .nextPageAction = [] {},
+        .previousPageAction = [] {},
+        .refreshCurrentPage = [] {},
+        .resetSearch = [] {},
+    };
+}
 } // namespace
 
 class TestPagingPieces : public QObject {
@@ -50,23 +73,8 @@ private Q_SLOTS:
         window.resize(900, 600);
         auto *column = new QVBoxLayout(&window);
         int reloaded = 0;
-        ListSearchPageHooks hooks {
-            .status = [] { return AsyncStatus::complete; },
-            .error = [] { return QString(); },
-            .itemCount = [] { return 0; },
-            .currentPage = [] { return 1; },
-            .totalPages = [] { return 1; },
-            .previousPage = [] { return std::optional<int>(); },
-            .nextPage = [] { return std::optional<int>(); },
-            .query = [] { return QString(); },
-            .rowArgs = [](int) { return GlobalTableRowWidget::Args {}; },
-            .setPageSize = [](int) {},
-            .submit = [](const QString &) {},
-            .nextPageAction = [] {},
-            .previousPageAction = [] {},
-            .refreshCurrentPage = [&reloaded] { ++reloaded; },
-            .resetSearch = [] {},
-        };
+        ListSearchPageHooks hooks = loadedPage(0, 1);
+        hooks.refreshCurrentPage = [&reloaded] { ++reloaded; };
         ListSearchPageLayoutArgs args;
         args.create = &askToCreate;
         auto *list = new ListSearchPageLayoutWidget(std::move(hooks), std::move(args), &window);
@@ -94,30 +102,15 @@ private Q_SLOTS:
         auto *column = new QVBoxLayout(&window);
         QList<int> tapped;
         int nextPages = 0;
-        ListSearchPageHooks hooks {
-            .status = [] { return AsyncStatus::complete; },
-            .error = [] { return QString(); },
-            .itemCount = [] { return 3; },
-            .currentPage = [] { return 1; },
-            .totalPages = [] { return 2; },
-            .previousPage = [] { return std::optional<int>(); },
-            .nextPage = [] { return std::optional<int>(2); },
-            .query = [] { return QString(); },
-            .rowArgs =
-                [&tapped](int row) {
-                    GlobalTableRowWidget::Args a;
-                    a.cells = { { .flex = 1,
-                        .child = new GlobalCellTextWidget(QStringLiteral("Row %1").arg(row)) } };
-                    a.onTap = [&tapped, row] { tapped << row; };
-                    return a;
-                },
-            .setPageSize = [](int) {},
-            .submit = [](const QString &) {},
-            .nextPageAction = [&nextPages] { ++nextPages; },
-            .previousPageAction = [] {},
-            .refreshCurrentPage = [] {},
-            .resetSearch = [] {},
+        ListSearchPageHooks hooks = loadedPage(3, 2);
+        hooks.rowArgs = [&tapped](int row) {
+            GlobalTableRowWidget::Args a;
+            a.cells = { { .flex = 1,
+                .child = new GlobalCellTextWidget(QStringLiteral("Row %1").arg(row)) } };
+            a.onTap = [&tapped, row] { tapped << row; };
+            return a;
         };
+        hooks.nextPageAction = [&nextPages] { ++nextPages; };
         auto *list = new ListSearchPageLayoutWidget(std::move(hooks), {}, &window);
         column->addWidget(list);
         window.show();
