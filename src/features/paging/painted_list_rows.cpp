@@ -11,6 +11,7 @@
 
 namespace {
 int g_deferrals = 0;
+constexpr qsizetype kMostFrames = 32;
 
 // Everything of a row's data that changes how its frame looks; rows with
 // the same key share one frame picture.
@@ -114,6 +115,10 @@ const PaintedListRows::Frame &PaintedListRows::frameFor(
     const QString key = frameKey(row, size, focused, ratio);
     if (auto found = m_frames.constFind(key); found != m_frames.cend())
         return *found;
+    // A list holds a few frames at one size; a window resized by hand makes
+    // one set per width it passes, of which only the last is still wanted.
+    if (m_frames.size() >= kMostFrames)
+        m_frames.clear();
     // The frame as a whole row draws it, with an empty stand-in where the
     // body goes: so the frame is what the row widget shows, by construction.
     GlobalListItem::Args args = row.args();
