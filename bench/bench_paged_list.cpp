@@ -3,8 +3,8 @@
 // its rows, and the peak memory before and after, so that a regression that
 // keeps per-row widgets or copies the loaded pages per page shows up. Then
 // the paint of a screen of 20 rows never drawn before, at places spread
-// over the list, beside a bare list view of plain texts of the same length
-// in the same window size (goal: under 16 ms a screen).
+// over the list, in CPU time, beside a bare list view of plain texts of the
+// same length in the same window size (goal: under 16 ms a screen).
 //
 //   bench_paged_list [rows]     default 100000; run inside a D-Bus session
 //                               with an unlocked keychain (as the tests do);
@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 
@@ -33,20 +34,28 @@ namespace {
 constexpr int kScreenRows = 20;
 constexpr int kPlaces = 40;
 
-// The median time to draw a screen of rows at places spread over the list,
-// each drawn for the first time: the scroll, then a paint at once.
+// The main thread's CPU time, in ms: on a shared machine the wall clock
+// also counts the time other processes had the core.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The median CPU time to draw a screen of rows at places spread over the
+// list, each drawn for the first time: the scroll, then a paint at once.
 double medianScreenMs(QListView *list)
 {
     QAbstractItemModel *model = list->model();
     const int count = model->rowCount();
     QList<double> ms;
-    QElapsedTimer clock;
     for (int place = 0; place < kPlaces; ++place) {
         const int top = int(qint64(count - kScreenRows) * (place + 1) / (kPlaces + 1));
-        clock.start();
+        const double start = threadCpuMs();
         list->scrollTo(model->index(top, 0), QAbstractItemView::PositionAtTop);
         list->viewport()->repaint();
-        ms << double(clock.nsecsElapsed()) / 1e6;
+        ms << threadCpuMs() - start;
         QCoreApplication::processEvents();
     }
     std::sort(ms.begin(), ms.end());
@@ -138,7 +147,7 @@ int main(int argc, char **argv)
     std::printf("time per page:      median %lld ms, p95 %lld ms, max %lld ms\n",
         qlonglong(at(0.5)), qlonglong(at(0.95)), qlonglong(at(1.0)));
     std::printf("time in all:        %lld ms\n", qlonglong(totalMs));
-    std::printf("screen of %d rows:  median %.2f ms (%d rows in view), bare list %.2f ms, "
+    std::printf("screen of %d rows:  median %.2f ms of CPU (%d rows in view), bare list %.2f ms, "
                 "ratio %.1f\n",
         kScreenRows, listMs, shown, bareMs, bareMs > 0 ? listMs / bareMs : 0.0);
     std::printf("peak memory:        %ld KiB before, %ld KiB after (+%ld KiB)\n", before, after,
