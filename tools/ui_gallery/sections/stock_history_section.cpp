@@ -179,17 +179,9 @@ Warehouse mainWarehouse()
     return w;
 }
 
-// The dialog takes the full window in the program: shown at a till's
-// window size, not at its least size, where every column is cut.
-WarehouseHistoryDialog *fullSize(WarehouseHistoryDialog *dialog)
-{
-    dialog->setMinimumSize(1280, 860);
-    return dialog;
-}
-
 QWidget *stockLog(bool withProduct)
 {
-    auto *dialog = fullSize(new WarehouseHistoryDialog(context()));
+    auto *dialog = new WarehouseHistoryDialog(context());
     dialog->navigateToSelectWarehouse(oslo());
     dialog->navigateToStockLog(mainWarehouse());
     if (withProduct) {
@@ -208,11 +200,11 @@ QList<GallerySection> stockHistoryGallerySections()
 {
     return {
         { QStringLiteral("stock-history-stores"), QStringLiteral("Stock history, the store list"),
-            [] { return fullSize(new WarehouseHistoryDialog(context())); } },
+            [] { return new WarehouseHistoryDialog(context()); } },
         { QStringLiteral("stock-history-warehouses"),
             QStringLiteral("Stock history, a store's warehouses"),
             [] {
-                auto *dialog = fullSize(new WarehouseHistoryDialog(context()));
+                auto *dialog = new WarehouseHistoryDialog(context());
                 dialog->navigateToSelectWarehouse(oslo());
                 return dialog;
             } },
