@@ -1,7 +1,10 @@
 // A search list of 100,000 orders paged in from the stand-in backend, as
 // the user pulls it to its end: the time each page takes from the request to
 // its rows, and the peak memory before and after, so that a regression that
-// keeps per-row widgets or copies the loaded pages per page shows up.
+// keeps per-row widgets or copies the loaded pages per page shows up. Then
+// the paint of a screen of 20 rows never drawn before, at places spread
+// over the list, in CPU time, beside a bare list view of plain texts of the
+// same length in the same window size (goal: under 16 ms a screen).
 //
 //   bench_paged_list [rows]     default 100000; run inside a D-Bus session
 //                               with an unlocked keychain (as the tests do);
@@ -15,13 +18,59 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QListView>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
+
+namespace {
+constexpr int kScreenRows = 20;
+constexpr int kPlaces = 40;
+
+// The main thread's CPU time, in ms: on a shared machine the wall clock
+// also counts the time other processes had the core.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The median CPU time to draw a screen of rows at places spread over the
+// list, each drawn for the first time: the scroll, then a paint at once.
+double medianScreenMs(QListView *list)
+{
+    QAbstractItemModel *model = list->model();
+    const int count = model->rowCount();
+    QList<double> ms;
+    for (int place = 0; place < kPlaces; ++place) {
+        const int top = int(qint64(count - kScreenRows) * (place + 1) / (kPlaces + 1));
+        const double start = threadCpuMs();
+        list->scrollTo(model->index(top, 0), QAbstractItemView::PositionAtTop);
+        list->viewport()->repaint();
+        ms << threadCpuMs() - start;
+        QCoreApplication::processEvents();
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms.isEmpty() ? 0.0 : ms[ms.size() / 2];
+}
+
+// Makes the list's viewport exactly kScreenRows rows high.
+void fitScreen(QWidget *window, QListView *list)
+{
+    const int rowHeight = list->sizeHintForRow(0) + list->spacing() * 2;
+    const int wanted = rowHeight * kScreenRows;
+    window->resize(window->width(), window->height() + wanted - list->viewport()->height());
+    QCoreApplication::processEvents();
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -70,6 +119,25 @@ int main(int argc, char **argv)
     }
     const qint64 totalMs = total.elapsed();
     const long after = peakKiB();
+
+    // The paint of a screen of rows: the list, then a bare list beside it.
+    fitScreen(view.get(), list);
+    focusList();
+    const int shown = list->viewport()->height() / std::max(1, list->sizeHintForRow(0));
+    const double listMs = medianScreenMs(list);
+    QStringList texts;
+    texts.reserve(model->rowCount());
+    for (int i = 0; i < model->rowCount(); ++i)
+        texts << QStringLiteral("Order %1, Customer %1").arg(100000 + i);
+    QStringListModel bareModel(texts);
+    QListView bare;
+    bare.setModel(&bareModel);
+    bare.setUniformItemSizes(true);
+    bare.resize(1280, 800);
+    bare.show();
+    QCoreApplication::processEvents();
+    fitScreen(&bare, &bare);
+    const double bareMs = medianScreenMs(&bare);
     std::sort(pageMs.begin(), pageMs.end());
     const auto at = [&pageMs](double share) {
         return pageMs.isEmpty() ? 0 : pageMs[qsizetype(share * double(pageMs.size() - 1))];
@@ -79,6 +147,9 @@ int main(int argc, char **argv)
     std::printf("time per page:      median %lld ms, p95 %lld ms, max %lld ms\n",
         qlonglong(at(0.5)), qlonglong(at(0.95)), qlonglong(at(1.0)));
     std::printf("time in all:        %lld ms\n", qlonglong(totalMs));
+    std::printf("screen of %d rows:  median %.2f ms of CPU (%d rows in view), bare list %.2f ms, "
+                "ratio %.1f\n",
+        kScreenRows, listMs, shown, bareMs, bareMs > 0 ? listMs / bareMs : 0.0);
     std::printf("peak memory:        %ld KiB before, %ld KiB after (+%ld KiB)\n", before, after,
         after - before);
     std::printf("memory per row:     %.2f KiB (peak growth over the rows loaded)\n",

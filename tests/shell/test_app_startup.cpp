@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include "shell/products/product_dialogs.h"
 #include "features/shared/customer_card_opener.h"
+#include "features/shared/report_dialog_openers.h"
 #include "features/shared/service_order_opener.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/sale/sale_product_screens.h"
@@ -87,6 +88,8 @@ private Q_SLOTS:
         QVERIFY(saleCustomerDialogs().openCustomerCard && saleCustomerDialogs().selectCustomerContact);
         QVERIFY(customerCardOpener());
         QVERIFY(serviceOrderOpener());
+        QVERIFY(reportDialogOpeners().sellerReport && reportDialogOpeners().quickTotals
+            && reportDialogOpeners().warehouseHistory);
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());
         QVERIFY(reporter);
         QVERIFY(reporter->isSending());

@@ -1,6 +1,7 @@
 #include "features/paging/global_list_item.h"
 
 #include "data/support/search/paginated_search_state.h"
+#include "features/paging/painted_list_rows.h"
 #include "features/paging/reveal_animation.h"
 #include "l10n/localizations.h"
 #include "ui/focus/accessible_text.h"
@@ -162,6 +163,15 @@ GlobalListItem::GlobalListItem(Args args, QWidget *parent)
     , m_args(std::move(args))
     , m_bindings(toShortcutBindings(m_args.actions))
 {
+    if (ListItemFrameDeferral::active()) {
+        // Made only to be drawn by a long list: the list draws the frame
+        // from this data and takes the body out, so nothing else is built.
+        if (m_args.body)
+            m_args.body->setParent(this);
+        if (m_args.expandedContent)
+            m_args.expandedContent->setParent(this);
+        return;
+    }
     setFocusPolicy(Qt::StrongFocus);
     setEnabled(true);
     nameAfterShownTexts(this);
@@ -399,6 +409,8 @@ QSize GlobalListItem::sizeHint() const
 
 void GlobalListItem::paintEvent(QPaintEvent *)
 {
+    if (!layout())
+        return; // a deferred row is never drawn by itself
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int rowHeight = layout()->itemAt(0)->geometry().height();

@@ -1,9 +1,9 @@
 #include "features/paging/infinite_pagination_list_view_body.h"
 
 #include "features/paging/global_list_item.h"
+#include "features/paging/painted_list_rows.h"
 #include "features/paging/paging_controller.h"
 #include "l10n/localizations.h"
-#include "ui/display/images_and_logos.h"
 #include "ui/display/scroll_areas.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
@@ -29,20 +29,33 @@
 #include <QVBoxLayout>
 
 namespace {
-// The stand-ins in memory at once: the rows in view and some around them.
-constexpr int kKeptRows = 48;
+// The row widgets in memory at once: the current row and the few that were
+// last asked for by a key, a press or a caller.
+constexpr int kKeptRows = 8;
 // Rows from the end at which the next page is asked for.
 constexpr int kNearEnd = 5;
 constexpr int kRowGap = 6;
 } // namespace
 
+// Draws each row from a picture made of its data over a shared frame
+// (PaintedListRows): no row widget lives for the rows drawn, only for the
+// row that takes keys or presses.
 class PagedRowsView::Delegate final : public QStyledItemDelegate {
 public:
     explicit Delegate(PagedRowsView *view)
         : QStyledItemDelegate(view)
         , m_view(view)
+        , m_painted(view, [view](int row) { return view->m_source.buildRow(row, false); })
     {
+        m_painted.setOnChanged([view] { view->viewport()->update(); });
+        view->installEventFilter(this);
+        connect(&ThemeController::instance(), &ThemeController::themeChanged, this, [this] {
+            m_painted.forgetFrames();
+            m_view->viewport()->update();
+        });
     }
+    PaintedListRows &painted() { return m_painted; }
+
     // The rows are of one height (the list lays them out uniformly): it is
     // measured once, not asked of a row widget at every layout.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -58,38 +71,32 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
         const QModelIndex &index) const override
     {
-        auto *row = m_view->rowWidget(index.row());
-        if (!row)
-            return;
         const QRect target = option.rect.adjusted(0, 0, 0, -kRowGap);
         const bool focused = m_view->hasFocus() && m_view->currentIndex() == index;
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        // A row's picture is made again only when the row may look
-        // different: its size, its focus, or what was done to it.
-        auto &picture = m_view->m_pictures[index.row()];
-        if (picture.focused != focused || picture.image.isNull()
-            || picture.image.deviceIndependentSize().toSize() != target.size()
-            || picture.image.devicePixelRatio() != ratio) {
-            if (row->size() != target.size())
-                row->resize(target.size());
-            row->setFocusLook(focused);
-            // Through an image of the row's own size: the stand-in's place
-            // among its siblings must not move the drawing.
-            QPixmap image(target.size() * ratio);
-            image.setDevicePixelRatio(ratio);
-            image.fill(Qt::transparent);
-            row->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-            picture = { std::move(image), focused };
-        }
-        painter->drawPixmap(target.topLeft(), picture.image);
+        const QPixmap picture = m_painted.picture(index.row(), target.size(), focused, ratio);
+        if (!picture.isNull())
+            painter->drawPixmap(target.topLeft(), picture);
         // The next page is wanted as soon as a row near the end is drawn.
         if (index.row() >= m_view->model()->rowCount() - kNearEnd)
             QMetaObject::invokeMethod(
                 m_view, [view = m_view] { view->checkNearEnd(); }, Qt::QueuedConnection);
     }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A new style sheet (touch mode, another look) lays the frames out anew.
+        if (watched == m_view
+            && (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange
+                || event->type() == QEvent::FontChange))
+            m_painted.forgetFrames();
+        return false;
+    }
+
 private:
     PagedRowsView *m_view;
+    mutable PaintedListRows m_painted;
 };
 
 PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
@@ -142,7 +149,7 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
         if (!row)
             return KeyResult::ignored;
         if (row->handleKey(event)) {
-            m_pictures.remove(current.row());
+            static_cast<Delegate *>(itemDelegate())->painted().forget(current.row());
             viewport()->update();
             return KeyResult::handled;
         }
@@ -171,7 +178,8 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
     if (!made)
         return nullptr;
     // Laid out as a shown widget, out of sight and out of the focus chain:
-    // the delegate draws it into the list, the keys reach it through the list.
+    // the keys and presses reach it through the list, which draws the row
+    // from its own picture.
     made->setParent(m_standIns);
     made->setFocusPolicy(Qt::NoFocus);
     for (auto *child : made->findChildren<QWidget *>())
@@ -179,13 +187,6 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
     // Every row has the height measured on the first one.
     made->resize(viewport()->width(), m_rowHeight >= 0 ? m_rowHeight : made->sizeHint().height());
     made->show();
-    // Content that arrives later (a product image) draws the row again.
-    for (auto *image : made->findChildren<GlobalImageWidget *>()) {
-        connect(image, &GlobalImageWidget::statusChanged, this, [this, row] {
-            m_pictures.remove(row);
-            viewport()->update();
-        });
-    }
     m_rows.insert(row, made);
     m_rowOrder << row;
     while (m_rowOrder.size() > kKeptRows) {
@@ -195,7 +196,6 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
             continue;
         }
         delete m_rows.take(oldest);
-        m_pictures.remove(oldest);
     }
     return made;
 }
@@ -205,7 +205,7 @@ void PagedRowsView::dropRowWidgets()
     qDeleteAll(m_rows);
     m_rows.clear();
     m_rowOrder.clear();
-    m_pictures.clear();
+    static_cast<Delegate *>(itemDelegate())->painted().forgetAll();
     m_rowHeight = -1;
 }
 
@@ -250,7 +250,7 @@ void PagedRowsView::mouseReleaseEvent(QMouseEvent *event)
     setCurrentIndex(index);
     if (auto *row = rowWidget(index.row()))
         row->pressAt(event->position().toPoint() - visualRect(index).topLeft());
-    m_pictures.remove(index.row());
+    static_cast<Delegate *>(itemDelegate())->painted().forget(index.row());
     viewport()->update();
 }
 

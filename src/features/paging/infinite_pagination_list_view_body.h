@@ -5,10 +5,10 @@
 // failure of a page with its retry, or the no-results block with the filter
 // button.
 //
-// The rows are drawn from stand-in row widgets made on demand for the rows
-// in view (a few dozen at most, whatever the list's length), so a list of
-// 100,000 loaded rows costs its items, not 100,000 widgets. The current row
-// takes the keys of its row widget (its actions, Space to mark).
+// The rows are drawn from their data over shared frames (PaintedListRows):
+// no widget lives for a row drawn, so a list of 100,000 loaded rows costs
+// its items and a bounded set of pictures. The current row takes the keys
+// of a row widget made for it alone (its actions, Space to mark).
 
 #include "data/support/cubit/cubit.h"
 #include "data/support/search/paginated_search_state.h"
@@ -53,7 +53,7 @@ public:
     explicit PagedRowsView(PagedListBodySource source, QWidget *parent = nullptr);
     ~PagedRowsView() override;
 
-    // The stand-in of a row, made when first drawn.
+    // The whole widget of a row, for its keys and presses, made when asked.
     GlobalListItem *rowWidget(int row);
     void dropRowWidgets();
     void setOnArrowUpFromFirstRow(std::function<void()> callback)

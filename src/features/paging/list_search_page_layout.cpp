@@ -237,10 +237,20 @@ KeyResult ListSearchPageLayoutWidget::onRowKey(int row, const QKeyEvent &event)
             m_search->lineEdit()->setFocus(Qt::OtherFocusReason);
             return KeyResult::handled;
         }
+        // The rows are a column: up goes to the row above; from the first
+        // row the screen around decides.
+        if (row > 0 && row < m_rows.size()) {
+            m_rows.at(row - 1)->setFocus(Qt::OtherFocusReason);
+            return KeyResult::handled;
+        }
         return KeyResult::ignored;
     case Qt::Key_Down:
         if (row == m_rows.size() - 1) {
             m_hooks.nextPageAction();
+            return KeyResult::handled;
+        }
+        if (row >= 0 && row < m_rows.size() - 1) {
+            m_rows.at(row + 1)->setFocus(Qt::OtherFocusReason);
             return KeyResult::handled;
         }
         return KeyResult::ignored;

@@ -353,7 +353,7 @@ WarehouseStockLogListWidget::WarehouseStockLogListWidget(Args args, QWidget *par
     addKeyHandler(m_tableScope, [this](const QKeyEvent &event) {
         if (event.type() != QEvent::KeyPress || event.modifiers() != Qt::NoModifier)
             return KeyResult::ignored;
-        const QWidget *focus = QApplication::focusWidget();
+        const QWidget *focus = window()->focusWidget();
         int row = -1;
         const auto rows = m_table->rows();
         for (int i = 0; i < rows.size(); ++i) {
@@ -405,7 +405,7 @@ void WarehouseStockLogListWidget::renderFilters()
     if (!typeChanged && !productChanged)
         return;
     m_shownFilter = filter;
-    const QWidget *focus = QApplication::focusWidget();
+    const QWidget *focus = window()->focusWidget();
     const bool focusInRow = focus && m_filterRow->isAncestorOf(focus);
     const bool typeHadFocus = focusInRow && m_typeField && m_typeField->isAncestorOf(focus);
 

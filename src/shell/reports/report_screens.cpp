@@ -16,6 +16,7 @@
 #include "features/reports/warehouse_history_dialog.h"
 #include "features/reports/warehouse_history_openers.h"
 #include "features/shared/device_context.h"
+#include "features/shared/report_dialog_openers.h"
 #include "features/shared/service_order_opener.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
@@ -136,6 +137,18 @@ QCoro::Task<> openHistory(QPointer<QWidget> parent)
 }
 
 } // namespace
+
+void installReportDialogs()
+{
+    setReportDialogOpeners({ .sellerReport = openSeller,
+        .quickTotals = openTotals,
+        .warehouseHistory = openHistory });
+}
+
+void removeReportDialogs()
+{
+    setReportDialogOpeners({});
+}
 
 namespace MenuEntryActions {
 

@@ -4,6 +4,11 @@
 
 #include "shell/menu/app_menu_items.h"
 
+// Points the report openers other screens use (the sale's More dialog) at
+// the dialogs below, and takes them away.
+void installReportDialogs();
+void removeReportDialogs();
+
 namespace MenuEntryActions {
 AppMenuAction openSellerReport();
 AppMenuAction openQuickTotals();

@@ -14,6 +14,7 @@
 #include "shell/app_repositories.h"
 #include "shell/connection/session_token_bridge.h"
 #include "shell/customers/customer_dialogs.h"
+#include "shell/reports/report_screens.h"
 #include "shell/service/service_dialogs.h"
 #include "shell/error_reporting/http_error_reporter.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
@@ -89,6 +90,7 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     installProductDialogs(*into.repositories);
     installCustomerDialogs(*into.repositories);
     installServiceDialogs(*into.repositories);
+    installReportDialogs();
     installCampaignScreens(*into.repositories);
 
     ErrorReporter::setInstance(std::make_unique<HttpErrorReporter>(
@@ -102,6 +104,7 @@ void stopApplication()
     TypeaheadDialogs::setInstance(nullptr);
     removeCustomerDialogs();
     removeServiceDialogs();
+    removeReportDialogs();
     removeCampaignScreens();
     setSaleFlowRepositories({});
     RequestLog::setInstance(nullptr);

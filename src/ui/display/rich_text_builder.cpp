@@ -357,9 +357,11 @@ QSize RichTextParagraph::sizeHint() const
 
 QSize RichTextParagraph::minimumSizeHint() const
 {
+    // Each size asked for lays the text out again: ask once.
     const QFontMetrics metrics(fontOf(m_base.over));
-    return { std::min(sizeHint().width(), metrics.horizontalAdvance(QStringLiteral("W…"))),
-        heightForWidth(sizeHint().width()) };
+    const int width = sizeHint().width();
+    return { std::min(width, metrics.horizontalAdvance(QStringLiteral("W…"))),
+        heightForWidth(width) };
 }
 
 int RichTextParagraph::heightForWidth(int width) const

@@ -3,6 +3,7 @@
 #include "device/app_sizes_scaler.h"
 #include "ui/focus/accessible_text.h"
 #include "ui/focus/focus_watch.h"
+#include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
 #include "ui/theme/app_theme.h"
 
@@ -387,6 +388,18 @@ GlobalTableRowWidget::GlobalTableRowWidget(Args args, QWidget *parent)
         addKeyHandler(this,
             [args = *m_args.keypressArgs](const QKeyEvent &event) { return args.onKey(event); });
     }
+    // Enter on the focused row itself (not in a cell of it) taps it, as a
+    // click does, once the row's own keys above have passed the key on.
+    addKeyHandler(this, [this](const QKeyEvent &event) {
+        if (!m_args.onTap || window()->focusWidget() != this || !isEnterAny(event)
+            || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return KeyResult::ignored;
+        if (keyEventKind(event) == KeyEventKind::down) {
+            const auto tap = m_args.onTap; // the tap may take the row away
+            tap();
+        }
+        return KeyResult::handled;
+    });
     m_autofocusPending = m_args.autofocus && m_args.canRequestFocus;
     connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
         &GlobalTableRowWidget::restyle);

@@ -2,7 +2,8 @@
 // wheel and mouse events: every page is asked for once and in order however
 // the user scrolls, a failed page keeps the rows and offers a retry at the
 // end, and the rows' keys (mark, print, Arrow Up to the search field) act on
-// the current row.
+// the current row. The rows are drawn from their data, without a widget per
+// row, and look as their row widgets do.
 
 #include "data/repository/repository_test_support.h"
 #include "demo_order_search.h"
@@ -12,11 +13,13 @@
 
 #include "l10n/localizations.h"
 #include "ui/fields/global_text_field_search_widget.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -79,6 +82,49 @@ struct ListFixture {
     }
     void waitForRows(int count) { QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), count, 10000); }
 };
+
+// The application's look (palette and style sheet) for one test, as the
+// program installs it.
+struct LookInstalled {
+    QPalette palette = QApplication::palette();
+    QString sheet = qApp->styleSheet();
+    explicit LookInstalled(DizevaThemeSetting look)
+    {
+        auto &theme = ThemeController::instance();
+        theme.setSetting(look);
+        const QtTheme installed
+            = createThemeFromTextAndColorTheme(theme.colors(), theme.text(), 1.0);
+        QApplication::setPalette(installed.palette);
+        qApp->setStyleSheet(installed.styleSheet);
+    }
+    ~LookInstalled()
+    {
+        qApp->setStyleSheet(sheet);
+        QApplication::setPalette(palette);
+        ThemeController::instance().setSetting(DizevaThemeSetting::zaduDefault);
+    }
+};
+
+// The row as its own widget draws it, over the list's background.
+QImage rowWidgetPicture(GlobalListItem *row, QSize size, bool focused, QRgb background)
+{
+    auto *stage = new QWidget;
+    stage->setAttribute(Qt::WA_DontShowOnScreen);
+    row->setParent(stage);
+    stage->resize(size);
+    row->resize(size);
+    stage->show();
+    row->setFocusLook(focused);
+    QCoreApplication::processEvents();
+    QPixmap drawn(size);
+    drawn.fill(Qt::transparent);
+    row->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(background);
+    QPainter(&picture).drawPixmap(0, 0, drawn);
+    delete stage;
+    return picture;
+}
 
 void wheelDown(QWidget *viewport)
 {
@@ -205,6 +251,41 @@ private Q_SLOTS:
         QTRY_COMPARE(f.model()->rowCount(), 11); // 12 and 120..129
         QCOMPARE(f.pagesAsked(), (QList<int> { 1, 1 }));
         QVERIFY(f.view->foundLine()->text().contains(QStringLiteral("<b>11</b>")));
+    }
+
+    void paintedRowsLookLikeTheirRowWidgets_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::newRow("default") << int(DizevaThemeSetting::zaduDefault);
+        QTest::newRow("partner") << int(DizevaThemeSetting::vorozorAzovavi);
+    }
+    void paintedRowsLookLikeTheirRowWidgets()
+    {
+        QFETCH(int, look);
+        const LookInstalled installed { DizevaThemeSetting(look) };
+        ListFixture f(50);
+        f.waitForRows(20);
+        // A marked row beside plain ones, and the focused current row.
+        f.cubit->onItemSelectionToggled(f.cubit->state().result.items.at(2));
+        f.focusList();
+        QCOMPARE(f.list()->currentIndex().row(), 0);
+        QCoreApplication::processEvents();
+        const QImage shown = f.list()->viewport()->grab().toImage().convertToFormat(
+            QImage::Format_RGB32);
+
+        for (int row = 0; row < 4; ++row) {
+            const QRect rect
+                = f.list()->visualRect(f.model()->index(row, 0)).adjusted(0, 0, 0, -6);
+            const Order order = f.cubit->state().result.items.at(row);
+            auto *widget = f.rows.builder()(InfinitePaginationItemBuilderData<Order> {
+                order, row, f.cubit->state().isItemSelected(order), {} });
+            const QImage expected
+                = rowWidgetPicture(widget, rect.size(), row == 0, shown.pixel(rect.topLeft()));
+            QCOMPARE(shown.copy(rect), expected);
+        }
+        // Drawn without a widget per row: at most the one that measured the
+        // rows' height and the current one are there.
+        QVERIFY(f.list()->findChildren<GlobalListItem *>().size() <= 2);
     }
 
     void aSearchWithoutResultsSaysSo()

@@ -1,5 +1,5 @@
 // The smaller pieces of the search lists on real widgets: the page size of
-// the page-numbered list and its pager, the filter dialog's buttons and
+// the page-numbered list, its pager and its rows' keys, the filter dialog's buttons and
 // keys, the gaps between filter sections, the "All" box of a choice
 // section and the order and labels of the backed sections' choices, and the
 // exclude-focus region that must change nothing.
@@ -18,6 +18,8 @@
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_count_bubble_widget.h"
 
+#include "dialog_keys.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,29 @@ QCoro::Task<std::optional<ListSearchPageLayoutModalResult>> askToCreate(QWidget 
 {
     const auto sure = co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::add);
     co_return ListSearchPageLayoutModalResult { .refresh = sure.value_or(false) };
+}
+
+// A loaded first page of `items` rows out of `pages`, whose actions do
+// nothing; a test sets the hooks it watches.
+ListSearchPageHooks loadedPage(int items, int pages)
+{
+    return {
+        .status = [] { return AsyncStatus::complete; },
+        .error = [] { return QString(); },
+        .itemCount = [items] { return items; },
+        .currentPage = [] { return 1; },
+        .totalPages = [pages] { return pages; },
+        .previousPage = [] { return std::optional<int>(); },
+        .nextPage = [pages] { return pages > 1 ? std::optional<int>(2) : std::nullopt; },
+        .query = [] { return QString(); },
+        .rowArgs = [](int) { return GlobalTableRowWidget::Args {}; },
+        .setPageSize = [](int) {},
+        .submit = [](const QString &) {},
+        .nextPageAction = [] {},
+        .previousPageAction = [] {},
+        .refreshCurrentPage = [] {},
+        .resetSearch = [] {},
+    };
 }
 } // namespace
 
@@ -48,23 +73,8 @@ private Q_SLOTS:
         window.resize(900, 600);
         auto *column = new QVBoxLayout(&window);
         int reloaded = 0;
-        ListSearchPageHooks hooks {
-            .status = [] { return AsyncStatus::complete; },
-            .error = [] { return QString(); },
-            .itemCount = [] { return 0; },
-            .currentPage = [] { return 1; },
-            .totalPages = [] { return 1; },
-            .previousPage = [] { return std::optional<int>(); },
-            .nextPage = [] { return std::optional<int>(); },
-            .query = [] { return QString(); },
-            .rowArgs = [](int) { return GlobalTableRowWidget::Args {}; },
-            .setPageSize = [](int) {},
-            .submit = [](const QString &) {},
-            .nextPageAction = [] {},
-            .previousPageAction = [] {},
-            .refreshCurrentPage = [&reloaded] { ++reloaded; },
-            .resetSearch = [] {},
-        };
+        ListSearchPageHooks hooks = loadedPage(0, 1);
+        hooks.refreshCurrentPage = [&reloaded] { ++reloaded; };
         ListSearchPageLayoutArgs args;
         args.create = &askToCreate;
         auto *list = new ListSearchPageLayoutWidget(std::move(hooks), std::move(args), &window);
@@ -81,6 +91,49 @@ private Q_SLOTS:
         QTRY_COMPARE(reloaded, 1);
         QTest::qWait(20);
         QCOMPARE(reloaded, 1);
+    }
+
+    // The rows are a column for the arrows; Enter taps the focused row as a
+    // click does, and Down on the last row asks for the next page.
+    void theRowsTakeArrowsAndEnter()
+    {
+        QWidget window;
+        window.resize(900, 600);
+        auto *column = new QVBoxLayout(&window);
+        QList<int> tapped;
+        int nextPages = 0;
+        ListSearchPageHooks hooks = loadedPage(3, 2);
+        hooks.rowArgs = [&tapped](int row) {
+            GlobalTableRowWidget::Args a;
+            a.cells = { { .flex = 1,
+                .child = new GlobalCellTextWidget(QStringLiteral("Row %1").arg(row)) } };
+            a.onTap = [&tapped, row] { tapped << row; };
+            return a;
+        };
+        hooks.nextPageAction = [&nextPages] { ++nextPages; };
+        auto *list = new ListSearchPageLayoutWidget(std::move(hooks), {}, &window);
+        column->addWidget(list);
+        window.show();
+        QTRY_COMPARE(list->rows().size(), 3);
+        list->rows().first()->setFocus();
+        const auto focused = [list] {
+            const auto rows = list->rows();
+            return int(rows.indexOf(list->window()->focusWidget()));
+        };
+        QTRY_COMPARE(focused(), 0);
+        testing::keyToWindow(list, Qt::Key_Down);
+        QCOMPARE(focused(), 1);
+        testing::keyToWindow(list, Qt::Key_Return);
+        QCOMPARE(tapped, QList<int> { 1 });
+        testing::keyToWindow(list, Qt::Key_Down);
+        testing::keyToWindow(list, Qt::Key_Down);
+        QCOMPARE(focused(), 2);
+        QCOMPARE(nextPages, 1);
+        testing::keyToWindow(list, Qt::Key_Up);
+        testing::keyToWindow(list, Qt::Key_Up);
+        QCOMPARE(focused(), 0);
+        testing::keyToWindow(list, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(tapped, QList<int> { 1 });
     }
 
     void thePageSizeIsTheRowsThatFitLessOne_data()

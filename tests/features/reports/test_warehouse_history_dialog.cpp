@@ -197,7 +197,6 @@ private Q_SLOTS:
 
     void enterWalksInAndEscWalksOut()
     {
-        QSKIP("Not passing yet: the key walk from the store list never reaches the stock log page (Harness::onStockLog stays false after the two Enters)");
         Harness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
         QVERIFY(Harness::onStockLog(dialog));
@@ -224,7 +223,6 @@ private Q_SLOTS:
 
     void theStoresBreadcrumbReturnsToTheWarehouseList()
     {
-        QSKIP("Not passing yet: the key walk from the store list never reaches the stock log page (Harness::onStockLog stays false after the two Enters)");
         Harness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
         QVERIFY(Harness::onStockLog(dialog));
@@ -243,7 +241,7 @@ private Q_SLOTS:
 
     void arrowsMoveBetweenTheFiltersAndTheTable()
     {
-        QSKIP("Not passing yet: the key walk from the store list never reaches the stock log page (Harness::onStockLog stays false after the two Enters)");
+        QSKIP("Not passing yet: Left in the period's from-date field does not reach the product field (the field selects its text on focus; a first Left may only end the selection)");
         Harness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
         QVERIFY(Harness::onStockLog(dialog));
@@ -279,7 +277,6 @@ private Q_SLOTS:
     // starts does not take it to the table; a page move in the table does.
     void aTypeChoiceLoadsAndLeavesTheFocusOnTheProductField()
     {
-        QSKIP("Not passing yet: the key walk from the store list never reaches the stock log page (Harness::onStockLog stays false after the two Enters)");
         Harness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
         QVERIFY(Harness::onStockLog(dialog));
@@ -304,7 +301,6 @@ private Q_SLOTS:
 
     void newDatesWaitForUpdate()
     {
-        QSKIP("Not passing yet: the key walk from the store list never reaches the stock log page (Harness::onStockLog stays false after the two Enters)");
         Harness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
         QVERIFY(Harness::onStockLog(dialog));
@@ -322,7 +318,6 @@ private Q_SLOTS:
 
     void aProductHidesTheTypeFilterUntilCleared()
     {
-        QSKIP("Not passing yet: the key walk from the store list never reaches the stock log page (Harness::onStockLog stays false after the two Enters)");
         Harness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
         QVERIFY(Harness::onStockLog(dialog));
@@ -380,7 +375,6 @@ private Q_SLOTS:
     }
     void enterOpensTheDocumentOfTheRow()
     {
-        QSKIP("Not passing yet: the key walk from the store list never reaches the stock log page (Harness::onStockLog stays false after the two Enters)");
         QFETCH(int, row);
         QFETCH(QString, kind);
         QFETCH(QString, uid);
@@ -413,7 +407,6 @@ private Q_SLOTS:
 
     void aFailedLookupShowsTheBannerAndOpensNothing()
     {
-        QSKIP("Not passing yet: the key walk from the store list never reaches the stock log page (Harness::onStockLog stays false after the two Enters)");
         Harness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
         QVERIFY(Harness::onStockLog(dialog));

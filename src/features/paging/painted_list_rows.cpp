@@ -1,0 +1,234 @@
+#include "features/paging/painted_list_rows.h"
+
+#include "device/app_sizes_scaler.h"
+#include "features/paging/global_list_item.h"
+#include "ui/display/images_and_logos.h"
+#include "ui/theme/app_theme.h"
+
+#include <QPainter>
+#include <QTextStream>
+#include <QWidget>
+
+namespace {
+int g_deferrals = 0;
+constexpr qsizetype kMostFrames = 32;
+
+// Everything of a row's data that changes how its frame looks; rows with
+// the same key share one frame picture.
+QString frameKey(const GlobalListItem &row, QSize size, bool focused, qreal ratio)
+{
+    const GlobalListItem::Args &a = row.args();
+    const auto &c = themeColors();
+    QString key;
+    QTextStream s(&key);
+    s << size.width() << 'x' << size.height() << '@' << ratio << '*'
+      << AppSizesScaler::instance().factor() << (focused ? 'F' : '-') << a.selectable
+      << a.selectionLocked << (a.selection.value_or(Qt::Unchecked) != Qt::Unchecked)
+      << a.checkboxGap << '/' << a.actionSpacing << a.forwardArrow
+      << (a.expandable && bool(a.onExpandToggle)) << a.expanded << a.greyed << '#'
+      << row.background().rgba() << '#' << c.focusedBorder().rgba() << '#' << c.onSurface.rgba()
+      << '#' << c.ink.rgba();
+    for (const GlobalListItemAction &action : a.actions) {
+        s << '|' << action.label << ':' << (action.icon ? int(*action.icon) : -1) << ':'
+          << (action.shortcut ? action.shortcut->label() : QString()) << ':' << action.disabled
+          << action.destructive << bool(action.onPressed) << ':'
+          << (action.options ? int(action.options->items.size()) : -1);
+    }
+    s.flush();
+    return key;
+}
+
+// Where the row's layout puts a body in the room the frame leaves for it:
+// all of it, unless the body will not grow, which stands centred at its
+// size, as a box layout places a widget without an alignment.
+QRect bodyPlace(QWidget *body, const QRect &room)
+{
+    const QSizePolicy policy = body->sizePolicy();
+    QSize most = body->maximumSize();
+    const bool wide = policy.horizontalPolicy() & QSizePolicy::GrowFlag;
+    const bool tall = policy.verticalPolicy() & QSizePolicy::GrowFlag;
+    if (!wide || !tall) {
+        const QSize hint = body->sizeHint().expandedTo(body->minimumSizeHint())
+                               .expandedTo(body->minimumSize());
+        if (!wide && most.width() == QWIDGETSIZE_MAX)
+            most.setWidth(hint.width());
+        if (!tall && most.height() == QWIDGETSIZE_MAX)
+            most.setHeight(hint.height());
+    }
+    const QSize size = room.size().boundedTo(most);
+    return { room.x() + (room.width() - size.width()) / 2,
+        room.y() + (room.height() - size.height()) / 2, size.width(), size.height() };
+}
+} // namespace
+
+ListItemFrameDeferral::ListItemFrameDeferral()
+{
+    ++g_deferrals;
+}
+
+ListItemFrameDeferral::~ListItemFrameDeferral()
+{
+    --g_deferrals;
+}
+
+bool ListItemFrameDeferral::active()
+{
+    return g_deferrals > 0;
+}
+
+PaintedListRows::PaintedListRows(QWidget *owner, RowBuilder build, int keptPictures)
+    : m_build(std::move(build))
+    , m_kept(keptPictures)
+{
+    // Laid out as shown widgets, out of sight and out of the focus chain.
+    m_offstage = new QWidget(owner);
+    m_offstage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_offstage->setFocusPolicy(Qt::NoFocus);
+    m_offstage->setGeometry(-30000, 0, 4000, 4000);
+    m_offstage->show();
+}
+
+PaintedListRows::~PaintedListRows()
+{
+    forgetAll();
+}
+
+QWidget *PaintedListRows::bodyHost(bool greyed)
+{
+    QPointer<QWidget> &host = m_hosts[greyed ? 1 : 0];
+    if (!host && m_offstage) {
+        // The text colour a row sets on its labels, set once per list and
+        // not once per row (a style sheet of its own costs each row dearly).
+        // A greyed row is light in both looks, so its text is the ink.
+        host = new QWidget(m_offstage);
+        const QColor text = greyed ? themeColors().ink : themeColors().onSurface;
+        host->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(text.name()));
+        host->setGeometry(0, 0, 4000, 400);
+        host->show();
+    }
+    return host;
+}
+
+const PaintedListRows::Frame &PaintedListRows::frameFor(
+    const GlobalListItem &row, QSize size, bool focused, qreal ratio)
+{
+    const QString key = frameKey(row, size, focused, ratio);
+    if (auto found = m_frames.constFind(key); found != m_frames.cend())
+        return *found;
+    // A list holds a few frames at one size; a window resized by hand makes
+    // one set per width it passes, of which only the last is still wanted.
+    if (m_frames.size() >= kMostFrames)
+        m_frames.clear();
+    // The frame as a whole row draws it, with an empty stand-in where the
+    // body goes: so the frame is what the row widget shows, by construction.
+    GlobalListItem::Args args = row.args();
+    auto *placeholder = new QWidget;
+    args.body = placeholder;
+    args.expandedContent = nullptr;
+    args.autofocus = false;
+    for (GlobalListItemAction &action : args.actions)
+        action.autofocus = false;
+    std::unique_ptr<GlobalListItem> made(new GlobalListItem(std::move(args), m_offstage));
+    made->setFocusPolicy(Qt::NoFocus);
+    for (auto *child : made->findChildren<QWidget *>())
+        child->setFocusPolicy(Qt::NoFocus);
+    made->resize(size);
+    made->show();
+    made->setFocusLook(focused);
+    Frame frame;
+    frame.image = QPixmap(size * ratio);
+    frame.image.setDevicePixelRatio(ratio);
+    frame.image.fill(Qt::transparent);
+    // Through an image of the row's own size: the stand-in's place among
+    // its siblings must not move the drawing.
+    made->render(&frame.image, QPoint(), QRegion(), QWidget::DrawChildren);
+    frame.body = QRect(placeholder->mapTo(made.get(), QPoint(0, 0)), placeholder->size());
+    return *m_frames.insert(key, std::move(frame));
+}
+
+PaintedListRows::Waiting::~Waiting()
+{
+    delete body.data();
+}
+
+QPixmap PaintedListRows::picture(int row, QSize size, bool focused, qreal ratio)
+{
+    if (auto found = m_pictures.constFind(row); found != m_pictures.cend()
+        && found->focused == focused && found->image.devicePixelRatio() == ratio
+        && found->image.deviceIndependentSize().toSize() == size)
+        return found->image;
+    Waiting made;
+    if (auto waiting = m_waiting.find(row); waiting != m_waiting.end()) {
+        // A body whose picture still loads is drawn again, not made again
+        // (a failed picture would be asked for anew on every paint).
+        made = std::move(waiting->second);
+        m_waiting.erase(waiting);
+    } else {
+        const ListItemFrameDeferral deferred;
+        made.row.reset(m_build(row));
+        if (made.row)
+            made.body = made.row->args().body;
+    }
+    if (!made.row)
+        return {};
+    const Frame &frame = frameFor(*made.row, size, focused, ratio);
+    QPixmap image = frame.image;
+    bool loading = false;
+    if (QWidget *body = made.body) {
+        if (QWidget *host = bodyHost(made.row->args().greyed); host && body->parentWidget() != host)
+            body->setParent(host);
+        const QRect place = bodyPlace(body, frame.body);
+        body->setGeometry(QRect(QPoint(), place.size()));
+        body->show();
+        QPainter painter(&image);
+        body->render(&painter, place.topLeft(), QRegion(), QWidget::DrawChildren);
+        painter.end();
+        for (auto *picture : body->findChildren<GlobalImageWidget *>()) {
+            if (picture->status() != GlobalImageWidget::Status::loading)
+                continue;
+            loading = true;
+            QObject::connect(
+                picture, &GlobalImageWidget::statusChanged, body,
+                [this, row] {
+                    m_pictures.remove(row);
+                    if (m_onChanged)
+                        m_onChanged();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    if (loading)
+        m_waiting[row] = std::move(made);
+    m_pictures.insert(row, { image, focused });
+    m_order.removeOne(row);
+    m_order << row;
+    while (m_order.size() > m_kept) {
+        const int oldest = m_order.takeFirst();
+        m_pictures.remove(oldest);
+        m_waiting.erase(oldest);
+    }
+    return image;
+}
+
+void PaintedListRows::forget(int row)
+{
+    m_pictures.remove(row);
+    m_order.removeOne(row);
+}
+
+void PaintedListRows::forgetAll()
+{
+    m_pictures.clear();
+    m_order.clear();
+    m_waiting.clear();
+}
+
+void PaintedListRows::forgetFrames()
+{
+    forgetAll();
+    m_frames.clear();
+    for (QPointer<QWidget> &host : m_hosts) {
+        delete host;
+        host = nullptr;
+    }
+}

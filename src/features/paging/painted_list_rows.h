@@ -1,0 +1,96 @@
+#pragma once
+// The pictures of a long list's rows, made without a row widget per row.
+//
+// A row of a list is a frame (its fill, shadow and focus border, the mark
+// box, the action buttons, the arrows) around a body. Rows of one list share
+// a handful of frames: a frame is laid out and drawn once as a real
+// GlobalListItem and kept under the row data that decides its look; each
+// row then only lays out its own body where that frame leaves room for it
+// and draws it over a copy of the frame. The row's builder runs with the
+// frame deferred (ListItemFrameDeferral), so the rows drawn make no buttons,
+// boxes or layouts of their own; a row that must take keys or presses is
+// made whole, apart from these pictures.
+//
+//   PaintedListRows painted(view, [this](int row) { return buildRow(row); });
+//   painter->drawPixmap(rect.topLeft(), painted.picture(row, rect.size(), focused, ratio));
+
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class GlobalListItem;
+
+// While one lives, a GlobalListItem made keeps its data and its body but
+// builds none of its frame: the body is taken out and drawn by itself.
+class ListItemFrameDeferral final {
+public:
+    ListItemFrameDeferral();
+    ~ListItemFrameDeferral();
+    ListItemFrameDeferral(const ListItemFrameDeferral &) = delete;
+    ListItemFrameDeferral &operator=(const ListItemFrameDeferral &) = delete;
+    static bool active();
+};
+
+class PaintedListRows final {
+public:
+    // Makes the row (a fresh widget the caller no longer owns); null when
+    // there is none.
+    using RowBuilder = std::function<GlobalListItem *(int row)>;
+
+    // What is laid out stands out of sight inside the owner.
+    PaintedListRows(QWidget *owner, RowBuilder build, int keptPictures = 64);
+    ~PaintedListRows();
+    PaintedListRows(const PaintedListRows &) = delete;
+    PaintedListRows &operator=(const PaintedListRows &) = delete;
+
+    // The row as drawn at this size; a null pixmap when the row has none.
+    QPixmap picture(int row, QSize size, bool focused, qreal ratio);
+    // The row may look different now (it was acted on, content arrived).
+    void forget(int row);
+    // Every row and frame is drawn again (new rows, marks or looks).
+    void forgetAll();
+    void forgetFrames();
+    // Called when a row's content arrived later (a product picture): the
+    // row is drawn anew on the next paint.
+    void setOnChanged(std::function<void()> changed) { m_onChanged = std::move(changed); }
+    int picturesHeld() const { return int(m_pictures.size()); }
+    int framesHeld() const { return int(m_frames.size()); }
+
+private:
+    struct Frame {
+        QPixmap image;
+        QRect body; // where the body goes, in the frame's own coordinates
+    };
+    struct Picture {
+        QPixmap image;
+        bool focused = false;
+    };
+    // A row whose body still loads content, kept to be drawn again.
+    struct Waiting {
+        std::unique_ptr<GlobalListItem> row;
+        QPointer<QWidget> body;
+        Waiting() = default;
+        Waiting(Waiting &&) = default;
+        Waiting &operator=(Waiting &&) = default;
+        ~Waiting();
+    };
+    const Frame &frameFor(const GlobalListItem &row, QSize size, bool focused, qreal ratio);
+    QWidget *bodyHost(bool greyed);
+
+    RowBuilder m_build;
+    int m_kept;
+    QPointer<QWidget> m_offstage; // the out-of-sight parent of what is laid out
+    QPointer<QWidget> m_hosts[2] = {}; // body parents: plain and greyed text
+    std::function<void()> m_onChanged = {};
+    std::map<int, Waiting> m_waiting = {};
+    QHash<QString, Frame> m_frames;
+    QHash<int, Picture> m_pictures;
+    QList<int> m_order = {}; // oldest picture first
+};
