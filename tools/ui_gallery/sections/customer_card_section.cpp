@@ -37,7 +37,7 @@
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/orders/order_repositories.h"
 #include "features/paging/infinite_pagination_list_view.h"
-#include "standin_backend.h"
+#include "demo_domains.h"
 #include "ui/tabs/global_tabs.h"
 
 #include "l10n/localizations.h"

@@ -33,6 +33,7 @@
 #include "features/customers/search/customer_search_dialogs.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_cubit/sale_seams.h"
+#include "l10n/localizations.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/fields/global_text_field_search_widget.h"
 
@@ -79,6 +80,8 @@ struct GalleryCustomers {
         s.customerGroups = &groups;
         s.countries = &countries;
         s.isTenantAdmin = [] { return true; };
+        // The rows offer View as in the program; the card is not opened here.
+        s.openCustomerCard = [](QWidget *, Customer, std::function<void()>) {};
         return s;
     }
 };
@@ -165,7 +168,7 @@ QWidget *selectToAddWithMarks()
 {
     return gallery_backend::linked([] {
         GlobalDialog *dialog = buildCustomerSearchSelectToAddDialog(nullptr, gallery().screens(), {},
-            {}, QStringLiteral("Add customers"), { QStringLiteral("demo-customer-10002") });
+            {}, t().addCustomers(), { QStringLiteral("demo-customer-10002") });
         auto *view = dialog->findChild<CustomerSearchView *>();
         typeSearch(view, QStringLiteral("sen"));
         markOnceLoaded(view, { 0, 2 });
