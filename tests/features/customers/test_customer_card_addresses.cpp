@@ -199,7 +199,7 @@ private Q_SLOTS:
         else
             keyToWindow(question, Qt::Key_Escape);
         if (yes) {
-            QVERIFY(waitUntil([&] { return a.sections().isEmpty(); }));
+            QVERIFY(waitUntil([&] { return a.addressCount() == 0 && a.sections().isEmpty(); }));
             QCOMPARE(a.addressRequests("DELETE", kPerson).size(), 1);
             // The card reports the change to its caller.
             QVERIFY(a.card->cubit()->state().hasUpdatedCustomer);

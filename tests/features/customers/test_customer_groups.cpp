@@ -154,7 +154,8 @@ private Q_SLOTS:
         QTest::mouseClick(choice(vip.name), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return card->cubit()->state().customerGroups.size() == 2; }));
         QCOMPARE(harness->sent("PUT", vip.customerGroupUid + u"/customers"_qs).size(), 1);
-        QVERIFY(harness->sent("PUT", regulars.customerGroupUid + u"/customers"_qs).isEmpty());
+        // Only the set-up's own change of that group.
+        QCOMPARE(harness->sent("PUT", regulars.customerGroupUid + u"/customers"_qs).size(), 1);
 
         GlobalButtonBody *remove = nullptr;
         QVERIFY(waitUntil([&] {
@@ -215,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(list);
         QVERIFY(waitUntil([&] {
             const auto &items = list->state().result.items;
-            return std::any_of(items.cbegin(), items.cend(),
+            return std::any_of(items.begin(), items.end(),
                 [](const CustomerGroup &g) { return g.name == u"Nyhetsbrev"_qs; });
         }));
     }
