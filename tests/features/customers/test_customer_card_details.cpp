@@ -135,7 +135,8 @@ private Q_SLOTS:
     }
     void theRecentOrdersAreTheCustomersOwn()
     {
-        QSKIP("Not passing yet: the summary's order count label never shows the expected count");
+        QSKIP("Not passing yet: no visible QLabel of the summary holds the count (both rows time out at the count check; "
+              "the recent rows and the search body pass), so the test may look for the wrong widget");
         QFETCH(QString, uid);
         QFETCH(bool, hasOrders);
         CardHarness c;
