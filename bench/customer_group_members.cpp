@@ -27,6 +27,7 @@
 #include "features/customers/search/customer_search_view.h"
 #include "features/paging/infinite_pagination_list_view.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
+#include "ui/fields/global_text_field_search_widget.h"
 #include "wire/parties/customer_schemas.h"
 #include "wire/parties/customer_search_schemas.h"
 
@@ -35,6 +36,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -170,7 +172,13 @@ int main(int argc, char **argv)
             if (auto *found = top->findChild<CustomerSearchView *>(); found && found->isVisible())
                 search = found;
         }
-        return search && search->listView() && search->listView()->body()->rows()->model()
+        return search && search->listView();
+    });
+    // The add dialog opens with an empty field and waits for typing.
+    if (search)
+        QTest::keyClicks(search->listView()->searchField()->lineEdit(), QStringLiteral("Kunde"));
+    waitFor([&search] {
+        return search && search->listView()->body()->rows()->model()
             && search->listView()->body()->rows()->model()->rowCount() > 0;
     });
     const qint64 addOpenMs = add.elapsed();

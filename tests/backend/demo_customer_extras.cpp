@@ -273,6 +273,12 @@ QJsonObject TenantProfileScript::deviceInfo() const
         tenantApp.insert(it.key(), it.value());
     tenant.insert(QStringLiteral("appSettings"), tenantApp);
     info.insert(QStringLiteral("tenantInfo"), tenant);
+    QJsonObject store = info.value(u"storeInfo").toObject();
+    QJsonArray offered;
+    for (const QString &code : storeExtensions)
+        offered.append(QJsonObject { { QStringLiteral("extensionCode"), code }, { QStringLiteral("name"), code } });
+    store.insert(QStringLiteral("availableExtensions"), offered);
+    info.insert(QStringLiteral("storeInfo"), store);
     info.insert(QStringLiteral("deviceIdentifier"), QString::fromLatin1(Backend::kDemoDeviceIdentifier));
     return info;
 }

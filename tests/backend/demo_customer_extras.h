@@ -44,6 +44,8 @@ std::shared_ptr<CustomerExtrasScript> registerCustomerExtrasDemo(Backend &backen
 // those of the tenant's settings and app settings.
 struct TenantProfileScript {
     QStringList extensions;
+    // The extensions the device's store offers (its "availableExtensions").
+    QStringList storeExtensions;
     QJsonObject settings;
     QJsonObject appSettings;
 

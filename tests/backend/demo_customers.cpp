@@ -644,6 +644,42 @@ void registerCustomerCard(Backend &backend, const std::shared_ptr<Register> &r, 
             }
             return recordReply(full);
         });
+
+    // The Two invoice extension of a company in a store: kept on the
+    // customer, which the answer carries.
+    backend.route("POST", root + QStringLiteral("/tenants/{tenant}/customers/{customer}/extensions/TWO_INVOICE"),
+        [&backend, r](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            auto *c = r->find(params.value(QStringLiteral("customer")));
+            if (!c)
+                return customerNotFound();
+            if (request.json().toObject().value(u"storeUid").toString().isEmpty())
+                return Reply::error(400, QStringLiteral("ErrStoreRequired"), QStringLiteral("A store is required"));
+            const bool held = std::any_of(c->extensions.cbegin(), c->extensions.cend(),
+                [](const wire::CustomerExtensionResponseSchema &e) {
+                    return e.extensionCode == wire::CustomerExtensionCodeENUM::twoInvoice;
+                });
+            if (!held) {
+                wire::CustomerExtensionResponseSchema two;
+                two.extensionCode = wire::CustomerExtensionCodeENUM::twoInvoice;
+                two.organizationUid = QStringLiteral("two-") + c->customerUid;
+                c->extensions.append(two);
+                c->lastModifiedAt = now();
+            }
+            return recordReply(*c);
+        });
+
+    // The membership card goes to the printer the backend chooses; the
+    // request itself is the record of it.
+    backend.route("POST", root + QStringLiteral("/tenants/{tenant}/customers/{customer}/print"),
+        [&backend, r](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            if (!r->find(params.value(QStringLiteral("customer"))))
+                return customerNotFound();
+            return Reply::empty(204);
+        });
 }
 
 // The loyalty programme's balance: Kari Nordmann (10001) is the member with

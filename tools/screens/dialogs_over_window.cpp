@@ -1,6 +1,7 @@
 #include "dialogs_over_window.h"
 
 #include "accessible_names.h"
+#include "gallery_backend.h"
 #include "gallery_sections.h"
 
 #include "ui/dialogs/global_dialog.h"
@@ -26,6 +27,7 @@ void settle()
         QThread::msleep(10);
         QApplication::processEvents();
     }
+    gallery_backend::settle();
 }
 
 std::unique_ptr<QWidget> backdrop()

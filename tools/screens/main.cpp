@@ -7,6 +7,7 @@
 
 #include "accessible_names.h"
 #include "dialogs_over_window.h"
+#include "gallery_backend.h"
 #include "gallery_sections.h"
 
 #include "device/app_sizes_scaler.h"
@@ -116,6 +117,7 @@ int main(int argc, char **argv)
             widget->show();
             widget->resize(widget->sizeHint().expandedTo(QSize(480, 200)));
             QApplication::processEvents();
+            gallery_backend::settle();
             waitForLateContent(widget.get());
             const QImage image = widget->grab().toImage();
             const QString file = QStringLiteral("%1/%2-%3.png")

@@ -15,6 +15,7 @@
 #include "data/support/session/user_manager.h"
 #include "demo_customer_extras.h"
 #include "features/customers/customer_edit/customer_edit_cubit.h"
+#include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/customers/customer_screens.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -24,6 +25,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace testing {
@@ -125,6 +127,42 @@ struct CustomersHarness {
         return QJsonDocument::fromJson(r.body).object();
     }
 };
+
+// Turns the event loop until the condition holds, for at most the time given.
+inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    for (int waited = 0; waited < timeoutMs; waited += 10) {
+        if (done())
+            return true;
+        QTest::qWait(10);
+    }
+    return done();
+}
+
+// The first shown widget of the type inside `in`, or null.
+template <class T> T *shownIn(QWidget *in)
+{
+    for (T *candidate : in->findChildren<T *>()) {
+        if (candidate->isVisible())
+            return candidate;
+    }
+    return nullptr;
+}
+
+// The customer card opened over the harness's window, once it shows the
+// customer it read; `task` keeps the card's flow running.
+using CustomerCardTask = std::optional<QCoro::Task<std::optional<CustomerInfoDialogResult>>>;
+inline CustomerInfoDialog *openCustomerCard(CustomersHarness &harness, CustomerScreens screens,
+    const QString &uid, CustomerCardTask &task, bool allowEdit = true)
+{
+    task.emplace(CustomerInfoDialog::open(harness.window.get(), std::move(screens), uid, allowEdit));
+    CustomerInfoDialog *card = nullptr;
+    const bool shown = waitUntil([&] {
+        card = harness.window->findChild<CustomerInfoDialog *>();
+        return card && card->isVisible() && card->cubit()->state().loaded();
+    });
+    return shown ? card : nullptr;
+}
 
 // Waits until the holder's save has ended (its guard is down).
 inline bool waitForSave(CustomerEditCubit &cubit, int timeoutMs = 5000)

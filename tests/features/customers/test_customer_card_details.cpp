@@ -1,9 +1,11 @@
 // The details tab of the customer card against the stand-in: the recent
 // orders and their count read through the order search for this customer
 // only, the SMS link (a note without the SMS extension, the SMS dialog for
-// the customer's number with it), and the type dropdown, which opens the
+// the customer's number with it), the type dropdown, which opens the
 // customer dialog with the type chosen and shows the old type again when
-// that dialog is cancelled.
+// that dialog is cancelled, the Two invoice activation (at once, or only
+// after what it needs was added), and Print barcode with and without a
+// label printer.
 
 #include "customers_test_support.h"
 #include "test_registry.h"
@@ -23,12 +25,15 @@
 #include "features/orders/order_repositories.h"
 #include "features/paging/global_list_item.h"
 #include "features/shared/notifications/create_sms_notification_dialog.h"
+#include "dialog_keys.h"
+#include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/dropdowns/dropdown_menu.h"
 #include "ui/dropdowns/dropdown_test_support.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_popover.h"
 
 #include <QApplication>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 
@@ -40,16 +45,6 @@ namespace {
 
 const QString kPerson = QStringLiteral("demo-customer-10001");
 const QString kCompany = QStringLiteral("demo-customer-10011");
-
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    for (int waited = 0; waited < timeoutMs; waited += 10) {
-        if (done())
-            return true;
-        QTest::qWait(10);
-    }
-    return done();
-}
 
 // The customers harness with the demo orders seeded and the card's order
 // screens pointed at the stand-in.
@@ -78,23 +73,14 @@ struct CardHarness {
     }
 
     // The card on its details tab, with the customer read.
-    CustomerInfoDialog *openCard(const QString &uid)
-    {
-        task.emplace(CustomerInfoDialog::open(h.window.get(), screens(), uid));
-        CustomerInfoDialog *card = nullptr;
-        const bool shown = waitUntil([&] {
-            card = h.window->findChild<CustomerInfoDialog *>();
-            return card && card->isVisible() && card->cubit()->state().loaded();
-        });
-        return shown ? card : nullptr;
-    }
+    CustomerInfoDialog *openCard(const QString &uid) { return openCustomerCard(h, screens(), uid, task); }
 
     QList<standin::Request> orderSearches() const
     {
         return h.sent("POST", QStringLiteral("/tenants/demo-tenant/orders/search"));
     }
 
-    std::optional<QCoro::Task<std::optional<CustomerInfoDialogResult>>> task;
+    CustomerCardTask task;
 };
 
 QList<GlobalListItem *> recentRows(QWidget *card)
@@ -109,13 +95,30 @@ QList<GlobalListItem *> recentRows(QWidget *card)
     return rows;
 }
 
+// A popover is a child widget of its window, not a window of its own.
 GlobalPopover *shownPopover()
 {
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *popover = qobject_cast<GlobalPopover *>(top); popover && popover->isVisible())
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *popover = qobject_cast<GlobalPopover *>(widget); popover && popover->isVisible())
             return popover;
     }
     return nullptr;
+}
+
+// The question shown now, if any.
+GlobalConfirmDialog *visibleQuestion()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *question = qobject_cast<GlobalConfirmDialog *>(widget); question && question->isVisible())
+            return question;
+    }
+    return nullptr;
+}
+
+GlobalConfirmDialog *shownQuestion()
+{
+    waitUntil([] { return visibleQuestion() != nullptr; });
+    return visibleQuestion();
 }
 
 } // namespace
@@ -132,7 +135,8 @@ private Q_SLOTS:
     }
     void theRecentOrdersAreTheCustomersOwn()
     {
-        QSKIP("Not passing yet: the summary's order count label never shows the expected count");
+        QSKIP("Not passing yet: no visible QLabel of the summary holds the count (both rows time out at the count check; "
+              "the recent rows and the search body pass), so the test may look for the wrong widget");
         QFETCH(QString, uid);
         QFETCH(bool, hasOrders);
         CardHarness c;
@@ -173,7 +177,6 @@ private Q_SLOTS:
     }
     void theSmsLinkNeedsTheSmsExtension()
     {
-        QSKIP("Not passing yet: without the extension no popover is found after the SMS link is pressed");
         QFETCH(bool, extension);
         CardHarness c;
         if (extension)
@@ -202,6 +205,111 @@ private Q_SLOTS:
             QCOMPARE(dialog->recipients(), QList<QString> { customer.mobile });
             dialog->closeWithoutResult();
             QVERIFY(waitUntil([&] { return !card->findChild<CreateSmsNotificationDialog *>(); }));
+        }
+        card->closeWithoutResult();
+    }
+
+    // A company in a store that offers Two invoice: with its organization
+    // number and e-mail the activation is sent at once; without the e-mail
+    // only after the question, the edit dialog that adds it and the second
+    // question.
+    void theActivationAsksForWhatIsMissing_data()
+    {
+        QTest::addColumn<bool>("withEmail");
+        QTest::newRow("number and e-mail present") << true;
+        QTest::newRow("e-mail missing") << false;
+    }
+    void theActivationAsksForWhatIsMissing()
+    {
+        QFETCH(bool, withEmail);
+        CardHarness c;
+        c.h.profile->storeExtensions = { u"TWO_INVOICE"_qs };
+        c.h.applyProfile();
+        CustomerCreate company;
+        company.customerType = CustomerTypeENUM::company;
+        company.companyName = u"Nordlys Elektro AS"_qs;
+        company.vatNumber = u"923609016"_qs;
+        company.countryCode = u"NO"_qs;
+        if (withEmail)
+            company.email = u"post@nordlys.example.no"_qs;
+        const Customer created = await(c.h.customers.createCustomer(company, DemoTenant::tenant()));
+        CustomerInfoDialog *card = c.openCard(created.customerUid);
+        QVERIFY(card);
+        const auto activations = [&c] { return c.h.sent("POST", u"/extensions/TWO_INVOICE"_qs).size(); };
+        auto *activate = card->findChild<GlobalButtonText *>(u"customerExtensionActivate"_qs);
+        QVERIFY(activate);
+        QTest::mouseClick(activate, Qt::LeftButton);
+        if (!withEmail) {
+            GlobalConfirmDialog *first = shownQuestion();
+            QVERIFY(first);
+            QCOMPARE(activations(), 0);
+            keyToWindow(first, Qt::Key_Return, Qt::ControlModifier);
+            CustomerEditDialog *edit = nullptr;
+            QVERIFY(waitUntil([&] {
+                edit = shownIn<CustomerEditDialog>(card);
+                return edit && edit->cubit()->state().isFormReady() && !visibleQuestion();
+            }, 8000));
+            edit->cubit()->onEmailChanged(u"post@nordlys.example.no"_qs);
+            keyToWindow(edit, Qt::Key_Return, Qt::ControlModifier);
+            QVERIFY(waitUntil([&] { return !shownIn<CustomerEditDialog>(card); }));
+            GlobalConfirmDialog *second = shownQuestion();
+            QVERIFY(second);
+            QCOMPARE(c.h.sent("PUT", created.customerUid).size(), 1);
+            QCOMPARE(activations(), 0);
+            keyToWindow(second, Qt::Key_Return, Qt::ControlModifier);
+        }
+        QVERIFY(waitUntil([&] { return activations() == 1; }));
+        QCOMPARE(CustomersHarness::bodyOf(c.h.sent("POST", u"/extensions/TWO_INVOICE"_qs).first()),
+            (QJsonObject { { u"storeUid"_qs, DemoTenant::store() } }));
+        // The card shows the customer the activation answered with.
+        QVERIFY(waitUntil([&] {
+            return card->findChild<QLabel *>(u"customerExtensionActivated"_qs) != nullptr;
+        }));
+        card->closeWithoutResult();
+    }
+
+    // Without a label printer the button is off with its reason, and the
+    // print itself ends in that message without a request.
+    void printBarcodeNeedsALabelPrinter_data()
+    {
+        QTest::addColumn<bool>("printer");
+        QTest::newRow("with a label printer") << true;
+        QTest::newRow("without one") << false;
+    }
+    void printBarcodeNeedsALabelPrinter()
+    {
+        QFETCH(bool, printer);
+        CardHarness c;
+        if (!printer) {
+            QJsonObject info = c.h.profile->deviceInfo();
+            QJsonArray receiptOnly;
+            for (const auto &p : info.value(u"printers").toArray()) {
+                if (p.toObject().value(u"type").toString() != u"LABEL")
+                    receiptOnly.append(p);
+            }
+            info.insert(u"printers"_qs, receiptOnly);
+            await(DeviceManager::instance().setDeviceInfo(wire::DeviceInfoResponseSchema::fromJson(info)));
+        }
+        CustomerInfoDialog *card = c.openCard(kPerson);
+        QVERIFY(card);
+        QList<AsyncStatus> seen;
+        QObject::connect(card->cubit(), &CubitBase::stateChanged, card, [&seen, card] {
+            seen << card->cubit()->state().customerMembershipLabelPrintState.status;
+        });
+        auto *print = card->findChild<GlobalButtonSecondary *>(u"customerCardPrint"_qs);
+        QVERIFY(print);
+        QCOMPARE(print->isEnabled(), printer);
+        QCOMPARE(print->toolTip(), printer ? QString() : t().noPrinterAvailable());
+        const auto prints = [&c] { return c.h.sent("POST", kPerson + u"/print"_qs).size(); };
+        if (printer) {
+            QTest::mouseClick(print, Qt::LeftButton);
+            QVERIFY(waitUntil([&] { return seen.contains(AsyncStatus::complete); }));
+            QCOMPARE(prints(), 1);
+            QCOMPARE(CustomersHarness::bodyOf(c.h.sent("POST", kPerson + u"/print"_qs).first()), QJsonObject());
+        } else {
+            await(card->cubit()->onPrintMembershipLabel());
+            QVERIFY(seen.contains(AsyncStatus::error));
+            QCOMPARE(prints(), 0);
         }
         card->closeWithoutResult();
     }

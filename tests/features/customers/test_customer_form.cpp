@@ -216,6 +216,39 @@ private Q_SLOTS:
             QCOMPARE(parseStringToApiDecimalValueForTest(text), saved);
     }
 
+    // A refused change keeps its error and retry on the update dialog, also
+    // when a load of the form answers only after the refusal (it used to put
+    // the dialog back to working for good).
+    void theUpdateDialogKeepsARefusalShown()
+    {
+        standin::Override refused;
+        refused.status = 409;
+        harness->backend().setOverride("PUT", harness->demo.path(u"/tenants/{tenant}/customers/{customer}"_qs), refused);
+        standin::Override slow;
+        slow.passThrough = true;
+        slow.held = true;
+        harness->backend().setOverride("GET", harness->demo.path(u"/tenants/{tenant}/templates"_qs), slow);
+        const Customer kari = await(harness->customers.getCustomer(u"demo-customer-10001"_qs, tenant()));
+        auto answer = dialogs::start(CustomerUpdateDialog::open(
+            harness->window.get(), harness->screens(), AddressFormData::fromCustomer(kari), kari));
+        QVERIFY(waitUntil([&] { return harness->sent("PUT", kari.customerUid).size() == 1; }));
+        auto *dialog = harness->window->findChild<CustomerUpdateDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(waitUntil([&] {
+            auto *error = dialog->findChild<QWidget *>(u"customerUpdateError"_qs);
+            return error && error->isVisible();
+        }));
+        harness->backend().clearOverrides();
+        harness->backend().releaseHeld();
+        QVERIFY(waitUntil([&] { return !harness->sent("GET", u"/templates"_qs).isEmpty(); }));
+        QTest::qWait(100);
+        auto *error = dialog->findChild<QWidget *>(u"customerUpdateError"_qs);
+        QVERIFY(error && error->isVisible());
+        QVERIFY(!answer->done);
+        dialog->closeWithoutResult();
+        QVERIFY(waitUntil([&] { return answer->done; }));
+    }
+
     void savingTheOpenOrdersCustomerAsksAboutTheOrdersAddress()
     {
         OrderRepository orders { harness->demo.api() };

@@ -28,16 +28,6 @@ namespace {
 const QString kPerson = QStringLiteral("demo-customer-10001");
 const QString kCompany = QStringLiteral("demo-customer-10011");
 
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    for (int waited = 0; waited < timeoutMs; waited += 10) {
-        if (done())
-            return true;
-        QTest::qWait(10);
-    }
-    return done();
-}
-
 QCoro::Task<> runGroupDialog(QWidget *context, CustomerScreens screens, QString uid, std::shared_ptr<bool> done)
 {
     co_await CustomerGroupOpenDialog::open(context, std::move(screens), std::move(uid));

@@ -9,13 +9,23 @@
 #include "await_task.h"
 #include "data/support/flows/start_flow.h"
 #include "features/customers/customer_contact/select_customer_contact/select_customer_contact_dialog.h"
+#include "features/customers/customer_groups/customer_group_open_dialog.h"
 #include "features/customers/customer_groups/customer_group_search.h"
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
+#include "features/paging/infinite_pagination_list_view.h"
+#include "dialog_keys.h"
+#include "features/customers/customer_info_dialog/customer_info_dialog.h"
+#include "features/paging/global_list_item.h"
+#include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/tabs/global_tabs.h"
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace testing;
 
@@ -23,16 +33,6 @@ namespace {
 
 const QString kPerson = QStringLiteral("demo-customer-10001");
 const QString kCompany = QStringLiteral("demo-customer-10011");
-
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    for (int waited = 0; waited < timeoutMs; waited += 10) {
-        if (done())
-            return true;
-        QTest::qWait(10);
-    }
-    return done();
-}
 
 } // namespace
 
@@ -106,6 +106,119 @@ private Q_SLOTS:
         QTest::qWait(100);
         QCOMPARE(harness->sent("POST", u"/customer-groups"_qs).size(), 2);
         QVERIFY(dialog.isVisible());
+    }
+
+    // The card's groups tab: a group the customer is in already gives a
+    // note and leaves the choice open, another group is joined and listed,
+    // and leaving a group is asked first.
+    void theGroupsTabJoinsOnlyNewGroupsAndAsksBeforeLeaving()
+    {
+        const auto all = await(harness->groups.listCustomerGroups(DemoTenant::tenant())).items;
+        const auto named = [&all](const QString &name) {
+            return *std::find_if(all.cbegin(), all.cend(), [&name](const CustomerGroup &g) { return g.name == name; });
+        };
+        const CustomerGroup regulars = named(u"Stamkunder"_qs);
+        const CustomerGroup vip = named(u"VIP"_qs);
+        await(harness->groups.updateCustomerGroupCustomers(
+            { .addCustomerUids = { kPerson }, .removeCustomerUids = {} }, regulars.customerGroupUid, DemoTenant::tenant()));
+        GlobalBanner::init(harness->window.get());
+        CustomerCardTask task;
+        CustomerInfoDialog *card = openCustomerCard(*harness, harness->screens(), kPerson, task);
+        QVERIFY(card);
+        card->tabView()->changeTab(int(card->tabs().indexOf(CustomerInfoTabENUM::customerGroups)));
+        QVERIFY(waitUntil([&] { return card->cubit()->state().customerGroups.size() == 1; }));
+        GlobalButtonPrimary *add = nullptr;
+        QVERIFY(waitUntil([&] {
+            add = card->findChild<GlobalButtonPrimary *>(u"customerGroupsAdd"_qs);
+            return add && add->isVisible();
+        }));
+        QTest::mouseClick(add, Qt::LeftButton);
+        // The rows of the group choice, which opens over the tab.
+        const auto choice = [card](const QString &name) -> GlobalListItem * {
+            for (auto *dialog : card->findChildren<GlobalDialog *>()) {
+                if (!dialog->isVisible())
+                    continue;
+                for (auto *row : dialog->findChildren<GlobalListItem *>()) {
+                    if (row->isVisible() && row->accessibleName() == name)
+                        return row;
+                }
+            }
+            return nullptr;
+        };
+        QVERIFY(waitUntil([&] { return choice(vip.name) && choice(regulars.name); }));
+        QTest::mouseClick(choice(regulars.name), Qt::LeftButton);
+        QVERIFY(waitUntil([] {
+            return GlobalBanner::current() && GlobalBanner::current()->message() == t().alreadyAdded();
+        }));
+        QVERIFY(choice(vip.name));
+        QTest::mouseClick(choice(vip.name), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return card->cubit()->state().customerGroups.size() == 2; }));
+        QCOMPARE(harness->sent("PUT", vip.customerGroupUid + u"/customers"_qs).size(), 1);
+        // Only the set-up's own change of that group.
+        QCOMPARE(harness->sent("PUT", regulars.customerGroupUid + u"/customers"_qs).size(), 1);
+
+        GlobalButtonBody *remove = nullptr;
+        QVERIFY(waitUntil([&] {
+            for (auto *row : card->findChildren<GlobalListItem *>()) {
+                if (!row->isVisible() || row->accessibleName() != vip.name)
+                    continue;
+                for (auto *button : row->findChildren<GlobalButtonBody *>()) {
+                    if (button->isVisible() && button->accessibleName() == t().remove())
+                        remove = button;
+                }
+            }
+            return remove != nullptr;
+        }));
+        QTest::mouseClick(remove, Qt::LeftButton);
+        GlobalConfirmDialog *question = nullptr;
+        QVERIFY(waitUntil([&] { return (question = shownIn<GlobalConfirmDialog>(card)) != nullptr; }));
+        keyToWindow(question, Qt::Key_Escape);
+        QVERIFY(waitUntil([&] { return !shownIn<GlobalConfirmDialog>(card); }));
+        QTest::qWait(50);
+        QCOMPARE(harness->sent("PUT", vip.customerGroupUid + u"/customers"_qs).size(), 1);
+        QCOMPARE(card->cubit()->state().customerGroups.size(), 2);
+        card->closeWithoutResult();
+    }
+
+    // The page opens the new group's dialog at once, and reads its list
+    // again once that dialog is closed.
+    void aGroupCreatedOnThePageOpensAndThePageFollows()
+    {
+        CustomerGroupsPage page(harness->screens());
+        page.setParent(harness->window.get());
+        page.show();
+        page.create();
+        CustomerGroupCreateDialog *create = nullptr;
+        QVERIFY(waitUntil([&] {
+            create = harness->window->findChild<CustomerGroupCreateDialog *>();
+            return create && create->isVisible() && create->cubit()->state().initState.isComplete();
+        }));
+        auto *field = create->findChild<QLineEdit *>();
+        QVERIFY(field);
+        QTest::keyClicks(field, u"Nyhetsbrev"_qs);
+        create->submit();
+        CustomerGroupOpenDialog *opened = nullptr;
+        QVERIFY(waitUntil([&] {
+            opened = harness->window->findChild<CustomerGroupOpenDialog *>();
+            return opened && opened->isVisible() && opened->cubit()->state().data.isComplete();
+        }));
+        QCOMPARE(opened->cubit()->state().data.data->customerGroup.name, u"Nyhetsbrev"_qs);
+        const auto reads = [this] {
+            int n = 0;
+            for (const auto &r : harness->sent("GET", u"/customer-groups"_qs))
+                n += r.query.queryItemValue(u"pageSize"_qs) == u"20"_qs;
+            return n;
+        };
+        const int before = reads();
+        opened->closeWithoutResult();
+        QVERIFY(waitUntil([&] { return reads() == before + 1; }));
+        auto *list = dynamic_cast<CustomerGroupInfinitePaginationCubit *>(page.view()->list()->stateHolder());
+        QVERIFY(list);
+        QVERIFY(waitUntil([&] {
+            const auto &items = list->state().result.items;
+            return std::any_of(items.begin(), items.end(),
+                [](const CustomerGroup &g) { return g.name == u"Nyhetsbrev"_qs; });
+        }));
     }
 
     void theListIsByNameDescending20APage()

@@ -4,8 +4,12 @@
 // messages tabs as their searches fail, no backend being linked), the
 // loyalty balance read and not read, the error face, the
 // address type choice and the address and contact forms, and the contact
-// picker with few and many contacts.
+// picker with few and many contacts. With the stand-in: the person's card
+// with its recent orders, its orders and its messages (and the bare
+// company's, which has neither), the company's department, the groups
+// page, and a group's members with two of them marked.
 
+#include "gallery_backend.h"
 #include "gallery_sections.h"
 
 #include "api/api_clients.h"
@@ -32,11 +36,14 @@
 #include "features/customers/customer_groups/customer_group_search.h"
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/orders/order_repositories.h"
+#include "features/paging/infinite_pagination_list_view.h"
+#include "demo_domains.h"
 #include "ui/tabs/global_tabs.h"
 
 #include "l10n/localizations.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 namespace {
 
@@ -206,8 +213,9 @@ QWidget *card(Customer customer, CustomerInfoTabENUM tab, bool parentLoaded = fa
             .lastModifiedAt = kCreated } };
     auto *cubit = new CustomerInfoCubit({ g.accounting, g.groups, g.customers }, uid,
         { .initialState = state });
-    const bool searches
-        = tab == CustomerInfoTabENUM::orders || tab == CustomerInfoTabENUM::messages;
+    // Linked to the stand-in, every tab reads the customer's orders.
+    const bool searches = tab == CustomerInfoTabENUM::orders
+        || tab == CustomerInfoTabENUM::messages || gallery_backend::isLinked();
     CustomerScreens screens = searches ? g.screensWithOrders() : g.screens();
     if (points)
         screens.tenantHasLoyalty = [] { return true; };
@@ -249,6 +257,105 @@ QWidget *renameDialog()
     auto *dialog = new CustomerGroupOpenEditNameDialog(cubit);
     cubit->setParent(dialog);
     return dialog;
+}
+
+// The demo register's groups, made once on the stand-in: the regular
+// customers (three persons and a company) and the companies.
+QCoro::Task<> seedGroups(CustomerGroupRepository &groups, QString *regulars)
+{
+    const QString tenant = QString::fromLatin1(standin::kDemoTenant);
+    const QList<QPair<QString, QList<QString>>> seeds {
+        { QStringLiteral("Stamkunder"),
+            { QStringLiteral("demo-customer-10001"), QStringLiteral("demo-customer-10002"),
+                QStringLiteral("demo-customer-10003"), QStringLiteral("demo-customer-10011") } },
+        { QStringLiteral("Bedriftskunder"),
+            { QStringLiteral("demo-customer-10011"), QStringLiteral("demo-customer-10012"),
+                QStringLiteral("demo-customer-10013") } },
+        { QStringLiteral("Nyhetsbrev <vår>"), {} },
+    };
+    for (const auto &seed : seeds) {
+        const CustomerGroup group = co_await groups.createCustomerGroup({ seed.first }, tenant);
+        if (regulars->isEmpty())
+            *regulars = group.customerGroupUid;
+        if (!seed.second.isEmpty())
+            co_await groups.updateCustomerGroupCustomers(
+                { .addCustomerUids = seed.second, .removeCustomerUids = {} }, group.customerGroupUid, tenant);
+    }
+}
+
+// The uid of the regular customers' group; the link must be up.
+QString demoGroups()
+{
+    static QString regulars;
+    if (regulars.isEmpty())
+        gallery_backend::run(seedGroups(gallery().groups, &regulars));
+    return regulars;
+}
+
+// Kari has orders and messages in the demo tenant; the bare company has none.
+QWidget *linkedCard(CustomerInfoTabENUM tab, bool withData = true)
+{
+    return gallery_backend::linked([tab, withData] { return card(withData ? person() : company(false), tab); });
+}
+
+// A department of the company, made once on the stand-in.
+QCoro::Task<> seedDepartment(CustomerRepository &customers)
+{
+    CustomerCreate department;
+    department.customerType = CustomerTypeENUM::company;
+    department.companyName = QStringLiteral("Fjellsport Avd. Hamar");
+    department.vatNumber = QStringLiteral("912345683");
+    department.countryCode = QStringLiteral("NO");
+    department.address = QStringLiteral("Torget 2");
+    department.postalCode = QStringLiteral("2317");
+    department.city = QStringLiteral("Hamar");
+    department.mobile = QStringLiteral("+4762554433");
+    department.customerParentUid = QStringLiteral("demo-customer-10011");
+    co_await customers.createCustomer(department, QString::fromLatin1(standin::kDemoTenant));
+}
+
+QWidget *departmentsFound()
+{
+    return gallery_backend::linked([] {
+        static bool seeded = false;
+        if (!seeded) {
+            seeded = true;
+            gallery_backend::run(seedDepartment(gallery().customers));
+        }
+        return card(company(true), CustomerInfoTabENUM::departments, true);
+    });
+}
+
+QWidget *groupsPageWithGroups()
+{
+    return gallery_backend::linked([] {
+        demoGroups();
+        auto *page = new CustomerGroupsPage(gallery().screens());
+        page->resize(1200, 700);
+        return page;
+    });
+}
+
+// The regular customers' group read from the stand-in, its first two
+// members marked.
+QWidget *groupWithMarkedMembers()
+{
+    return gallery_backend::linked([] {
+        auto *dialog = new CustomerGroupOpenDialog(gallery().screens(), demoGroups(), std::nullopt);
+        QPointer<CustomerGroupOpenDialog> at(dialog);
+        gallery_backend::whenReady(dialog, [at] {
+            if (!at)
+                return true;
+            CustomerGroupCustomersListWidget *members = at->members();
+            if (!members || members->cubit()->state().result.items.size() < 2)
+                return false;
+            const auto items = members->cubit()->state().result.items;
+            members->cubit()->onItemSelectionToggled(items.at(0));
+            members->cubit()->onItemSelectionToggled(items.at(1));
+            return true;
+        });
+        return dialog;
+    });
 }
 
 QList<CustomerContact> contacts(int count)
@@ -316,14 +423,31 @@ QList<GallerySection> customerCardGallerySections()
         { QStringLiteral("customer-card-messages"),
             QStringLiteral("Customer card, messages not read"),
             [] { return card(person(), T::messages); } },
+        { QStringLiteral("customer-card-person-orders"),
+            QStringLiteral("Customer card, person with recent orders"),
+            [] { return linkedCard(T::general); } },
+        { QStringLiteral("customer-card-orders-found"), QStringLiteral("Customer card, orders"),
+            [] { return linkedCard(T::orders); } },
+        { QStringLiteral("customer-card-messages-found"), QStringLiteral("Customer card, messages"),
+            [] { return linkedCard(T::messages); } },
+        { QStringLiteral("customer-card-orders-none"), QStringLiteral("Customer card, no orders"),
+            [] { return linkedCard(T::orders, false); } },
+        { QStringLiteral("customer-card-messages-none"), QStringLiteral("Customer card, no messages"),
+            [] { return linkedCard(T::messages, false); } },
         { QStringLiteral("customer-card-departments"), QStringLiteral("Customer card, departments"),
             [] { return card(company(true), T::departments, true); } },
+        { QStringLiteral("customer-card-departments-found"),
+            QStringLiteral("Customer card, a department"), departmentsFound },
         { QStringLiteral("customer-group-dialog"), QStringLiteral("Customer group"),
             [] { return groupDialog(2); } },
         { QStringLiteral("customer-group-rename"), QStringLiteral("Rename customer group"),
             [] { return renameDialog(); } },
         { QStringLiteral("customer-groups-page"), QStringLiteral("Customer groups page, empty"),
             [] { return new CustomerGroupsPage(gallery().screens()); } },
+        { QStringLiteral("customer-groups-page-found"), QStringLiteral("Customer groups page"),
+            groupsPageWithGroups },
+        { QStringLiteral("customer-group-members-marked"),
+            QStringLiteral("Customer group, two members marked"), groupWithMarkedMembers },
         { QStringLiteral("customer-group-create"), QStringLiteral("Create customer group"),
             [] { return new CustomerGroupCreateDialog(gallery().screens()); } },
         { QStringLiteral("customer-address-type"), QStringLiteral("Address type choice"),

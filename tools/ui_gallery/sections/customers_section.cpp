@@ -1,11 +1,15 @@
-// The customer screens: the customers page and the search dialogs (with no
-// backend linked, the lists stay empty), the customer form for a new
-// person, an existing company with its primary customer and a contract
-// customer, the existing-customers question in both setting variants, the
-// order-address question, and the two faces of the update dialog that need
-// no answer (working, failed).
+// The customer screens: the customers page and the search dialogs, empty
+// and with the stand-in's results (own register, the external registry, marks in
+// the select-to-add dialog), the customer form for a new person, a new
+// company before and after its registry lookup, an existing company with
+// its primary customer and a contract customer, the existing-customers
+// question in both setting variants, the order-address question, and the
+// update dialog working and refused.
 
+#include "demo_customer_extras.h"
+#include "gallery_backend.h"
 #include "gallery_sections.h"
+#include "standin_backend.h"
 
 #include "api/api_clients.h"
 #include "data/repository/accounting_repository.h"
@@ -22,11 +26,21 @@
 #include "data/repository/purchase_repository.h"
 #include "data/repository/receipt_repository.h"
 #include "data/repository/template_repository.h"
+#include "features/customers/customer_edit/customer_edit_cubit.h"
 #include "features/customers/customer_edit/customer_edit_dialog.h"
 #include "features/customers/customer_edit/existing_customers_dialog.h"
+#include "features/customers/search/customer_search_cubits.h"
 #include "features/customers/search/customer_search_dialogs.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_cubit/sale_seams.h"
+#include "l10n/localizations.h"
+#include "ui/dialogs/global_dialog.h"
+#include "ui/fields/global_text_field_search_widget.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +80,8 @@ struct GalleryCustomers {
         s.customerGroups = &groups;
         s.countries = &countries;
         s.isTenantAdmin = [] { return true; };
+        // The rows offer View as in the program; the card is not opened here.
+        s.openCustomerCard = [](QWidget *, Customer, std::function<void()>) {};
         return s;
     }
 };
@@ -109,6 +125,95 @@ QWidget *page()
     return p;
 }
 
+// Types into the view's search field as the user does: the list searches
+// the text after its pause.
+void typeSearch(CustomerSearchView *view, const QString &text)
+{
+    view->listView()->searchField()->lineEdit()->insert(text);
+}
+
+// Marks these rows of the own register once its first page is in.
+void markOnceLoaded(CustomerSearchView *view, QList<int> rows)
+{
+    QPointer<CustomerInfinitePaginationCubit> cubit(view->cubit());
+    gallery_backend::whenReady(view, [cubit, rows] {
+        if (!cubit)
+            return true;
+        const auto items = cubit->state().result.items;
+        if (items.size() <= *std::max_element(rows.cbegin(), rows.cend()))
+            return false;
+        for (int row : rows)
+            cubit->onItemSelectionToggled(items.at(row));
+        return true;
+    });
+}
+
+// With the stand-in: the demo register searched for "Berg", from the own
+// register or from the external registry.
+QWidget *pageWithResults(bool external)
+{
+    return gallery_backend::linked([external] {
+        auto *p = new CustomersPage(gallery().screens());
+        p->resize(1200, 700);
+        typeSearch(p->view(), QStringLiteral("Berg"));
+        if (external)
+            p->view()->onExternalSearchChanged(true);
+        return p;
+    });
+}
+
+// The group dialog's add dialog as it opens over the demo register: two
+// hits marked, one a member already (no box).
+QWidget *selectToAddWithMarks()
+{
+    return gallery_backend::linked([] {
+        GlobalDialog *dialog = buildCustomerSearchSelectToAddDialog(nullptr, gallery().screens(), {},
+            {}, t().addCustomers(), { QStringLiteral("demo-customer-10002") });
+        auto *view = dialog->findChild<CustomerSearchView *>();
+        typeSearch(view, QStringLiteral("sen"));
+        markOnceLoaded(view, { 0, 2 });
+        return dialog;
+    });
+}
+
+// A new company with the company registry: the lookup block, and the whole
+// form filled from the registry's one hit.
+QWidget *newCompany(bool lookedUp)
+{
+    return gallery_backend::linked([lookedUp] {
+        auto *dialog = new CustomerEditDialog(gallery().screens(), {});
+        CustomerEditCubit *cubit = dialog->cubit();
+        cubit->onCustomerTypeChanged(CustomerTypeENUM::company);
+        if (lookedUp) {
+            cubit->onVatNumberChanged(QString::fromLatin1(standin::kRegistryOneHit));
+            gallery_backend::run(cubit->onCompanyRegistryLookup());
+        }
+        return dialog;
+    });
+}
+
+// The update dialog over the stand-in: working while the change's answer
+// is slow to come, and with the error and its retry when it is refused.
+QWidget *updateDialog(bool refused)
+{
+    return gallery_backend::linked([refused] {
+        const Customer kari = customer(CustomerTypeENUM::person, QStringLiteral("demo-customer-10001"));
+        standin::Override answer;
+        if (refused) {
+            answer.status = 409;
+            answer.body = QByteArrayLiteral(
+                R"({"code":"ErrCustomerConflict","message":"The customer was changed by another user"})");
+        } else {
+            answer.delayMs = 3000;
+        }
+        answer.times = 1;
+        standin::Backend &backend = gallery_backend::backend();
+        backend.setOverride("PUT",
+            backend.baseUrl().path() + QStringLiteral("/tenants/{tenant}/customers/{customer}"), answer);
+        return new CustomerUpdateDialog(gallery().screens(), AddressFormData::fromCustomer(kari), kari);
+    });
+}
+
 QWidget *searchDialog(bool selectToAdd)
 {
     CustomerSearchViewArgs args;
@@ -148,12 +253,22 @@ QList<GallerySection> customersGallerySections()
     using T = CustomerTypeENUM;
     return {
         { QStringLiteral("customers-page"), QStringLiteral("Customers page, empty"), page },
+        { QStringLiteral("customers-page-results"), QStringLiteral("Customers page, results"),
+            [] { return pageWithResults(false); } },
+        { QStringLiteral("customers-page-external"),
+            QStringLiteral("Customers page, external registry"), [] { return pageWithResults(true); } },
         { QStringLiteral("customer-search-dialog"), QStringLiteral("Customer search dialog"),
             [] { return searchDialog(false); } },
         { QStringLiteral("customer-select-to-add"), QStringLiteral("Customers to add, marking"),
             [] { return searchDialog(true); } },
+        { QStringLiteral("customer-select-to-add-marks"),
+            QStringLiteral("Customers to add, two marked"), selectToAddWithMarks },
         { QStringLiteral("customer-edit-person"), QStringLiteral("New customer from a search text"),
             [] { return editDialog({ .prefill = QStringLiteral("Kari Nordmann") }); } },
+        { QStringLiteral("customer-edit-company-lookup"),
+            QStringLiteral("New company, registry lookup"), [] { return newCompany(false); } },
+        { QStringLiteral("customer-edit-company-found"),
+            QStringLiteral("New company, found in the registry"), [] { return newCompany(true); } },
         { QStringLiteral("customer-edit-company"), QStringLiteral("Company with its primary customer"),
             [] {
                 Customer c = customer(T::company, QStringLiteral("demo-customer-10011"));
@@ -173,11 +288,8 @@ QList<GallerySection> customersGallerySections()
                     gallery().sale, customer(T::person, QStringLiteral("demo-customer-10001")));
             } },
         { QStringLiteral("customer-update-working"), QStringLiteral("Customer update, saving"),
-            [] {
-                AddressFormData address = AddressFormData::fromCustomer(
-                    customer(T::person, QStringLiteral("demo-customer-10001")));
-                return new CustomerUpdateDialog(gallery().screens(), address,
-                    customer(T::person, QStringLiteral("demo-customer-10001")));
-            } },
+            [] { return updateDialog(false); } },
+        { QStringLiteral("customer-update-refused"), QStringLiteral("Customer update, refused"),
+            [] { return updateDialog(true); } },
     };
 }

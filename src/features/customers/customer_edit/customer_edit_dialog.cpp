@@ -199,19 +199,24 @@ void CustomerUpdateDialog::render()
         return;
     }
     // Working until the save's own answer: loads finishing meanwhile do not
-    // count as one.
-    const int status = saved.isError() ? 2 : (m_cubit->state().isSaving || saved.isIdle() ? 1 : 0);
+    // count as one. A failure stays shown until a retry starts, also when a
+    // load that finishes later puts the one-shot save state back to idle.
+    if (saved.isError())
+        m_failure = saved.error.value_or(QString());
+    else if (m_cubit->state().isSaving)
+        m_failure.reset();
+    const int status = m_failure ? 2 : 1;
     if (status == m_shownStatus)
         return;
     m_shownStatus = status;
     QWidget *next = nullptr;
-    if (saved.isError()) {
+    if (m_failure) {
         next = GlobalErrorWidget::retry(
             [cubit = QPointer<CustomerEditCubit>(m_cubit)] {
                 if (cubit)
                     startFlow(cubit, cubit->onFormSubmitted(false));
             },
-            t().somethingWentWrong(), { .subtitle = saved.error.value_or(QString()) });
+            t().somethingWentWrong(), { .subtitle = *m_failure });
         next->setObjectName(QStringLiteral("customerUpdateError"));
     } else {
         next = new GlobalWorkingIndicatorWidget(50);

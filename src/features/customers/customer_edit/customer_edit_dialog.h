@@ -95,6 +95,7 @@ private:
     CustomerEditCubit *m_cubit;
     QWidget *m_shown = nullptr;
     int m_shownStatus = -1;
+    std::optional<QString> m_failure;
 };
 
 // Tells the sale about a saved customer of its open order and asks the

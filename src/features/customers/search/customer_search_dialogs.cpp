@@ -99,8 +99,8 @@ QCoro::Task<std::optional<Customer>> onOpenSelectCustomerDialog(
     co_return *chosen;
 }
 
-QCoro::Task<std::optional<QList<QString>>> openCustomerSearchSelectToAddDialog(QWidget *context,
-    CustomerScreens screens, std::function<QList<CustomerSearchColumn>(QWidget *)> additionalColumnsBuilder,
+GlobalDialog *buildCustomerSearchSelectToAddDialog(QWidget *context, CustomerScreens screens,
+    std::function<QList<CustomerSearchColumn>(QWidget *)> additionalColumnsBuilder,
     QList<CubitBase *> scopedStateHolders, QString title, QList<QString> existingCustomerUids)
 {
     CustomerSearchViewArgs args;
@@ -134,6 +134,16 @@ QCoro::Task<std::optional<QList<QString>>> openCustomerSearchSelectToAddDialog(Q
             kept << QPointer<CubitBase>(holder);
         dialog->setProperty(kScopedProperty, QVariant::fromValue(kept));
     }
+    return dialog;
+}
+
+QCoro::Task<std::optional<QList<QString>>> openCustomerSearchSelectToAddDialog(QWidget *context,
+    CustomerScreens screens, std::function<QList<CustomerSearchColumn>(QWidget *)> additionalColumnsBuilder,
+    QList<CubitBase *> scopedStateHolders, QString title, QList<QString> existingCustomerUids)
+{
+    auto *dialog = buildCustomerSearchSelectToAddDialog(context, std::move(screens),
+        std::move(additionalColumnsBuilder), std::move(scopedStateHolders), std::move(title),
+        std::move(existingCustomerUids));
     co_return co_await GlobalDialog::awaitResult<QList<QString>>(dialog);
 }
 

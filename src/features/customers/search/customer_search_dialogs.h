@@ -60,6 +60,9 @@ QCoro::Task<std::optional<Customer>> openParentCustomerSearchDialog(
 // The frames, not yet shown (for the screens step and tests).
 GlobalDialog *buildCustomerSearchDialog(
     QWidget *context, CustomerScreens screens, QString title, CustomerSearchViewArgs args);
+GlobalDialog *buildCustomerSearchSelectToAddDialog(QWidget *context, CustomerScreens screens,
+    std::function<QList<CustomerSearchColumn>(QWidget *)> additionalColumnsBuilder,
+    QList<CubitBase *> scopedStateHolders, QString title, QList<QString> existingCustomerUids);
 
 // The customers page of the main menu (the shell puts it in its page frame).
 class CustomersPage : public QWidget {

@@ -193,7 +193,14 @@ CustomerContactFormDialog::CustomerContactFormDialog(CustomerScreens screens, Cu
         column->addWidget(activation);
     }
     m_checks << [first] { return !first->validate(); } << [last] { return !last->validate(); }
-             << [email] { return !email->validate(); }
+             // The field's own validator never sees an empty text, so the
+             // activation's need of an e-mail is checked here.
+             << [email, cubit] {
+                    const bool missing = cubit->state().sendTwoInvoiceExtensionActivationLink
+                        && email->text().trimmed().isEmpty();
+                    email->setErrorText(missing ? std::optional<QString>(t().fieldIsRequired()) : std::nullopt);
+                    return !missing && !email->validate();
+                }
              << [phone, cubit] {
                     if (cubit->state().sendTwoInvoiceExtensionActivationLink
                         && cubit->state().formData.mobile.value_or(QString()).isEmpty())
