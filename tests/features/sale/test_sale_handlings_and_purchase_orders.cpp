@@ -18,7 +18,6 @@ namespace {
 const QString kPickup = QStringLiteral("demo-handling-pickup");
 const QString kMount = QStringLiteral("demo-handling-mount");
 const QString kKanne = QStringLiteral("demo-order-product-kanne");
-const QString kSeededPurchaseOrder = QStringLiteral("demo-po-1");
 
 Handling handlingNamed(const QString &uid)
 {
@@ -321,11 +320,6 @@ private Q_SLOTS:
     }
 
 private:
-    static PurchaseOrder seededPurchaseOrder(SaleHarness &sale)
-    {
-        return await(sale.repos.purchases.getPurchaseOrder(
-            kSeededPurchaseOrder, QStringLiteral("demo-store"), tenant()));
-    }
 };
 
 ZADU_TEST(TestSaleHandlingsAndPurchaseOrders)
