@@ -184,15 +184,6 @@ inline StoreProduct productNamed(const QString &uid)
     return product;
 }
 
-inline const QString kSeededPurchaseOrder = QStringLiteral("demo-po-1");
-
-// The demo store's purchase order open for reservation.
-inline PurchaseOrder seededPurchaseOrder(SaleHarness &sale)
-{
-    return await(sale.repos.purchases.getPurchaseOrder(kSeededPurchaseOrder,
-        QStringLiteral("demo-store"), QString::fromLatin1(standin::kDemoTenant)));
-}
-
 inline const QString kKaffe = QStringLiteral("demo-order-product-kaffe");
 inline const QString kKopp = QStringLiteral("demo-order-product-kopp");
 

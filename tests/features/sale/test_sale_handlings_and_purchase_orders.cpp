@@ -4,7 +4,7 @@
 // marked lines added to a purchase order with their reservations pointed at
 // the new purchase-order lines.
 
-#include "sale_test_support.h"
+#include "purchase_order_test_support.h"
 #include "test_registry.h"
 
 #include "l10n/localizations.h"

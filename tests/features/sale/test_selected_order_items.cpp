@@ -4,7 +4,7 @@
 // marked in), with the lines' notes only when asked, and never opens for
 // lines that cannot be purchased.
 
-#include "sale_test_support.h"
+#include "purchase_order_test_support.h"
 #include "test_registry.h"
 
 #include "../../ui/dialogs/dialog_driver.h"

@@ -10,25 +10,13 @@
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
+#include "ui/widgets/forms/themed_text.h"
 #include "ui/widgets/global_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel *plainLabel(const QString &text, TextStyleRole role)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    setTextStyle(label, role);
-    return label;
-}
-
-} // namespace
 
 SetCustomerAddressAsDeliveryAddressDialog::SetCustomerAddressAsDeliveryAddressDialog(
     SaleCubit &sale, OrderAddress address, QList<OrderDeliveryWithDetails> deliveries,
@@ -45,12 +33,12 @@ SetCustomerAddressAsDeliveryAddressDialog::SetCustomerAddressAsDeliveryAddressDi
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(plainLabel(
+    column->addWidget(wrappedPlainLabel(
         t().setCustomerAddressAsDeliveryAddressDialogSubtitle(), TextStyleRole::bodyMedium));
     auto *addressRow = new QHBoxLayout;
     addressRow->setSpacing(6);
-    addressRow->addWidget(plainLabel(t().address() + u':', TextStyleRole::bodyMedium), 0);
-    auto *shown = plainLabel(address.displayAddress(), TextStyleRole::titleSmall);
+    addressRow->addWidget(wrappedPlainLabel(t().address() + u':', TextStyleRole::bodyMedium), 0);
+    auto *shown = wrappedPlainLabel(address.displayAddress(), TextStyleRole::titleSmall);
     shown->setObjectName(QStringLiteral("customerAddressLine"));
     addressRow->addWidget(shown, 1);
     column->addLayout(addressRow);
