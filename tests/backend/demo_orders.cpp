@@ -10,6 +10,7 @@
 #include "demo_orders_book.h"
 #include "demo_order_lists.h"
 #include "demo_report_orders.h"
+#include "demo_sale_products.h"
 
 #include <QJsonObject>
 
@@ -246,6 +247,19 @@ void registerOrderDemo(Backend &backend)
             auto &found = theOrder(b, p);
             b.updateItem(found, p.value(QStringLiteral("orderItemUid")), bodyOf(r));
             return recordReply(found);
+        });
+    // The add-ons offered for a line: those of the sale's demo products.
+    on("GET", order + QStringLiteral("/items/{orderItemUid}/addons"),
+        [theOrder](OrderBook &b, const Request &r, const PathParams &p) {
+            const auto &found = theOrder(b, p);
+            const QString uid = p.value(QStringLiteral("orderItemUid"));
+            for (const auto &item : found.items) {
+                if (item.orderItemUid == uid)
+                    return recordReply(saleDemoAddons(item.productUid,
+                        r.query.queryItemValue(QStringLiteral("productLinkType"))));
+            }
+            return Reply::error(404, QStringLiteral("ErrOrderItemNotFound"),
+                QStringLiteral("Ordrelinjen finnes ikke"));
         });
     on("DELETE", order + QStringLiteral("/items/{orderItemUid}"),
         [theOrder](OrderBook &b, const Request &, const PathParams &p) {

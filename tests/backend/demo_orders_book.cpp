@@ -407,6 +407,8 @@ void OrderBook::addItem(wire::OrderResponseSchema &order, const QJsonObject &bod
             textOf(property, QStringLiteral("value")).value_or(QString()) };
     }
     item.allowedActions = lineActions(product.productType);
+    if (saleDemoHasAddons(product.productUid))
+        item.allowedActions << wire::AllowedActionENUM::addon;
     item.sortOrder = order.items.size() + 1;
     item.tenantUserUid = kTenantUserUid;
     item.tenantUserDisplayName = kTenantUserName;

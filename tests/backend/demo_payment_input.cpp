@@ -353,7 +353,10 @@ void registerPaymentInputDemo(Backend &backend)
                 return *refusal;
             DemoCard *card = cards->find(params.value(QStringLiteral("number")));
             const QString kind = request.query.queryItemValue(QStringLiteral("extensionCode"));
-            if (!card || card->kind != kind)
+            // Without a card system the backend takes its own gift cards and
+            // store credit.
+            const bool ownSystem = kind.isEmpty() && card && card->kind == u"VEXAGIFTCARD";
+            if (!card || (card->kind != kind && !ownSystem))
                 return Reply::error(404, QStringLiteral("ErrGiftcardNotFound"),
                     QStringLiteral("Fant ikke gavekortet"));
             if (!card->cvc.isEmpty()

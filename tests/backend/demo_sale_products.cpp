@@ -17,6 +17,8 @@ struct SaleDemoProduct {
     OrderBook::Product product;
     QString allowSale; // the wire text, empty for "YES"
     QDateTime allowSaleDate;
+    QString serialNoRequired; // the wire text
+    QList<std::pair<QString, QString>> links; // link type (wire text), product uid
 };
 
 const QHash<QString, SaleDemoProduct> &products()
@@ -40,6 +42,10 @@ const QHash<QString, SaleDemoProduct> &products()
             p.allowSale = fields.value(u"allowSale").toString();
             p.allowSaleDate
                 = QDateTime::fromString(fields.value(u"allowSaleDate").toString(), Qt::ISODateWithMs);
+            p.serialNoRequired = fields.value(u"serialNoRequired").toString();
+            for (const QJsonValue &link : fields.value(u"links").toArray())
+                p.links.append({ link.toObject().value(u"linkType").toString(),
+                    link.toObject().value(u"productUid").toString() });
             read.insert(p.product.productUid, p);
         }
         return read;
@@ -76,6 +82,39 @@ void refuseUnsellableLine(const QJsonObject &body, const QString &warehouseUid)
     if (known && !held.value(warehouseUid).contains(serialnumber))
         throw OrderBookError { 400, QStringLiteral("ErrSerialnumberNotAvailable"),
             QStringLiteral("Serienummeret finnes ikke på lageret") };
+}
+
+wire::OrderItemAddonListResponse saleDemoAddons(const QString &productUid, const QString &linkType)
+{
+    wire::OrderItemAddonListResponse list;
+    const auto parent = products().constFind(productUid);
+    if (parent == products().constEnd())
+        return list;
+    for (const auto &[type, linkedUid] : parent->links) {
+        const auto linked = products().constFind(linkedUid);
+        if (linked == products().constEnd() || (!linkType.isEmpty() && type != linkType))
+            continue;
+        wire::OrderItemAddonResponseSchema addon;
+        addon.productUid = linked->product.productUid;
+        addon.productLinkType = wire::enumFromWireString<wire::ProductLinkTypeENUM>(type).value_or(
+            wire::ProductLinkTypeENUM::swaggerGeneratedUnknown);
+        addon.sku = linked->product.sku;
+        addon.name = linked->product.name;
+        addon.price = linked->product.price;
+        addon.productType = linked->product.productType;
+        addon.serialNoRequired
+            = wire::enumFromWireString<wire::SerialNoRequiredENUM>(linked->serialNoRequired)
+                  .value_or(wire::SerialNoRequiredENUM::no);
+        addon.allowSale = wire::AllowSaleENUM::yes;
+        list.items.append(addon);
+    }
+    return list;
+}
+
+bool saleDemoHasAddons(const QString &productUid)
+{
+    const auto it = products().constFind(productUid);
+    return it != products().constEnd() && !it->links.isEmpty();
 }
 
 std::optional<OrderBook::Product> saleDemoProduct(const QString &productUid)

@@ -6,6 +6,7 @@
 // client checks both first, but only as a convenience.
 
 #include "demo_orders_book.h"
+#include "wire/sales/order_list_schemas.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -15,6 +16,10 @@ namespace standin {
 // Throws the backend's refusal for a new line of `body` leaving from
 // `warehouseUid`; a product the demo does not list passes.
 void refuseUnsellableLine(const QJsonObject &body, const QString &warehouseUid);
+// The add-ons the backend offers for a line selling the product, of the
+// link type given (its wire text; empty: every type).
+wire::OrderItemAddonListResponse saleDemoAddons(const QString &productUid, const QString &linkType);
+bool saleDemoHasAddons(const QString &productUid);
 // The product as the order book lists it, when it is one of the sale's.
 std::optional<OrderBook::Product> saleDemoProduct(const QString &productUid);
 

@@ -23,6 +23,7 @@
 #include "features/shared/service_order_opener.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/sale/sale_product_screens.h"
+#include "features/payment/entry/payment_entry.h"
 #include "features/sale/sale_neighbours.h"
 #include "shell/menu/customer_search_handover.h"
 
@@ -87,6 +88,11 @@ private Q_SLOTS:
             && saleCustomerDialogs().updateCustomer);
         QVERIFY(saleCustomerDialogs().openCustomerCard && saleCustomerDialogs().selectCustomerContact);
         QVERIFY(customerCardOpener());
+        // The marked lines' purchase orders and payment, and the customer
+        // the central warehouse asks for before a payment.
+        QVERIFY(saleSelectedLinesDialogs().choosePurchaseOrder
+            && saleSelectedLinesDialogs().createPurchaseOrder && saleSelectedLinesDialogs().payLines);
+        QVERIFY(paymentEntryChecks().customerForCentralWarehouse);
         QVERIFY(serviceOrderOpener());
         QVERIFY(reportDialogOpeners().sellerReport && reportDialogOpeners().quickTotals
             && reportDialogOpeners().warehouseHistory);

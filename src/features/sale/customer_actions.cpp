@@ -2,6 +2,7 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
+#include "features/sale/dialogs/set_customer_address_as_delivery_address_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
 #include "features/shared/address/address_form_widget.h"
@@ -83,12 +84,16 @@ QCoro::Task<> onAddCustomer(QPointer<QWidget> context, QPointer<SaleCubit> sale)
     const bool hasContacts = picked->customerType == CustomerTypeENUM::company
         || picked->customerType == CustomerTypeENUM::b2b;
     const auto contacts = saleCustomerDialogs().selectCustomerContact;
-    if (!hasContacts || !contacts)
-        co_return;
-    const std::optional<CustomerContact> contact
-        = co_await contacts(context, t().skip(), *picked, false);
-    if (contact && context && sale)
-        co_await sale->onCustomerContactAdded(*contact);
+    if (hasContacts && contacts) {
+        const std::optional<CustomerContact> contact
+            = co_await contacts(context, t().skip(), *picked, false);
+        if (contact && context && sale)
+            co_await sale->onCustomerContactAdded(*contact);
+    }
+    // The offer is left open behind the flow: the customer is on the order
+    // already, whatever is answered.
+    if (context && sale)
+        startFlow(context.data(), offerCustomerAddressForDeliveries(context, sale));
 }
 
 QCoro::Task<> onAddGuestCustomer(QPointer<QWidget> context, QPointer<SaleCubit> sale)
@@ -106,7 +111,9 @@ QCoro::Task<> onOpenOrderCustomerDialog(QPointer<QWidget> context, QPointer<Sale
         co_await openGuestCustomer(context, sale);
         co_return;
     }
-    co_await openSaleNeighbour(SaleNeighbour::orderCustomer, context);
+    const bool changed = co_await openSaleNeighbour(SaleNeighbour::orderCustomer, context);
+    if (changed && context && sale)
+        co_await offerCustomerAddressForDeliveries(context, sale);
 }
 
 QCoro::Task<std::optional<GuestCustomerOptionENUM>> openGuestCustomerOptionsDialog(

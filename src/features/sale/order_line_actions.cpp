@@ -3,6 +3,8 @@
 #include "foundation/clock.h"
 #include "data/support/flows/start_flow.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
+#include "features/sale/dialogs/existing_deliveries_dialog.h"
+#include "features/sale/sale_neighbours.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/shared/serialnumbers/serialnumber_input_dialog.h"
 #include "features/shared/warehouses/select_warehouse_with_access_dialog.h"
@@ -71,7 +73,40 @@ QCoro::Task<> deliverNow(
     startFlow(sale.data(), handOverNow(sale, item, serial, warehouseUid));
 }
 
+QCoro::Task<> takeOverSavedOrder(QPointer<SaleCubit> sale, Order saved)
+{
+    if (sale)
+        co_await sale->onUpdateOrder(std::move(saved), true);
+}
+
 } // namespace
+
+QCoro::Task<bool> onOpenDeliveries(
+    QPointer<QWidget> context, QPointer<SaleCubit> sale, std::optional<QString> orderItemUid)
+{
+    const auto openDelivery = saleOrderDialogs().openDelivery;
+    if (!context || !sale || !sale->state().openOrder() || !openDelivery)
+        co_return false;
+    const SaleState &state = sale->state();
+    std::optional<QString> deliveryUid;
+    const auto line = orderItemUid ? state.getOrderItem(*orderItemUid) : std::nullopt;
+    if (line && !line->deliveryUid.isEmpty()) {
+        deliveryUid = line->deliveryUid;
+    } else if (state.hasDeliveries()) {
+        const auto chosen
+            = co_await ExistingDeliveriesDialog::open(context, state.deliveriesWithDeliveryAddress());
+        if (!chosen || !context || !sale || !sale->state().openOrder())
+            co_return false;
+        deliveryUid = chosen->deliveryUid;
+    }
+    const Order order = *sale->state().openOrder();
+    const std::optional<Order> saved
+        = co_await openDelivery(context, deliveryUid, orderItemUid, order);
+    if (!saved || !sale)
+        co_return false;
+    startFlow(sale.data(), takeOverSavedOrder(sale, *saved));
+    co_return true;
+}
 
 QCoro::Task<bool> confirmDeliverNowFromDelivery(
     QPointer<QWidget> context, QPointer<SaleCubit> sale, OrderItem item)
@@ -79,9 +114,13 @@ QCoro::Task<bool> confirmDeliverNowFromDelivery(
     if (!context || !sale)
         co_return false;
     GlobalConfirmDialogOptions options;
-    options.bodyText = sale->state().isOnlyItemOnDelivery(item)
+    const bool onlyLine = sale->state().isOnlyItemOnDelivery(item);
+    options.bodyText = onlyLine
         ? t().orderDeliveryChangingToDeliverNowDeleteExistingDeliveryWarning()
         : t().orderDeliveryChangingToDeliverNowWarning();
+    // The delivery that would go, shown under the warning.
+    if (const auto delivery = sale->state().getDelivery(item.deliveryUid); onlyLine && delivery)
+        options.bodyContent = orderDeliveryListTile(*delivery, false);
     options.width = 500;
     options.barrierDismissible = false;
     const auto sure

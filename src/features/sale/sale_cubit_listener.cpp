@@ -1,6 +1,7 @@
 #include "features/sale/sale_cubit_listener.h"
 
 #include "data/support/flows/start_flow.h"
+#include "features/sale/addon_actions.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
@@ -333,7 +334,7 @@ QCoro::Task<> SaleCubitListener::addons(
             || a.productLinkType == ProductLinkTypeENUM::service;
     });
     if (worthAsking)
-        co_await openSaleNeighbour(SaleNeighbour::productAddons, screen);
+        co_await onAddAddons(screen, sale, item);
 }
 
 void SaleCubitListener::purchaseOrderLinked(const SaleState &current)

@@ -56,8 +56,6 @@ QString saleNeighbourTitle(SaleNeighbour neighbour)
         return text.sendToEmail();
     case SaleNeighbour::deliveries:
         return text.delivery();
-    case SaleNeighbour::productAddons:
-        return text.addons();
     case SaleNeighbour::orderCustomer:
         return text.customer();
     }
@@ -124,4 +122,24 @@ void setSaleOrderDialogs(SaleOrderDialogs dialogs)
 const SaleOrderDialogs &saleOrderDialogs()
 {
     return installedOrderDialogs();
+}
+
+namespace {
+
+SaleSelectedLinesDialogs &installedSelectedLinesDialogs()
+{
+    static SaleSelectedLinesDialogs dialogs;
+    return dialogs;
+}
+
+} // namespace
+
+void setSaleSelectedLinesDialogs(SaleSelectedLinesDialogs dialogs)
+{
+    installedSelectedLinesDialogs() = std::move(dialogs);
+}
+
+const SaleSelectedLinesDialogs &saleSelectedLinesDialogs()
+{
+    return installedSelectedLinesDialogs();
 }

@@ -14,6 +14,7 @@
 #include "data/models/customers/customer_model.h"
 #include "data/models/orders/order_address_model.h"
 #include "data/models/orders/order_model.h"
+#include "data/models/purchasing/purchase_order_model.h"
 #include "features/shared/address/address_form_data.h"
 
 #include <QCoroTask>
@@ -40,7 +41,6 @@ enum class SaleNeighbour {
     orderHandling,
     sendToEmail,
     deliveries,
-    productAddons,
     orderCustomer, // the order's customer, contact and addresses
     createOffer, // the last: allSaleNeighbours() runs up to it
 };
@@ -112,3 +112,24 @@ struct SaleOrderDialogs {
 };
 void setSaleOrderDialogs(SaleOrderDialogs dialogs);
 const SaleOrderDialogs &saleOrderDialogs();
+
+// The purchasing and payment screens the marked lines go to, which those
+// screens install (empty until then).
+struct SaleSelectedLinesDialogs {
+    // The purchase orders to add lines to, of which only those open for
+    // reservation can be chosen: the one chosen, or none.
+    std::function<QCoro::Task<std::optional<PurchaseOrder>>(QWidget *context)>
+        choosePurchaseOrder = {};
+    // A new purchase order, made without lines: the one created, or none.
+    std::function<QCoro::Task<std::optional<PurchaseOrder>>(QWidget *context)>
+        createPurchaseOrder = {};
+    // Pays only these lines of the open order; true when the payment
+    // completed. onCustomerRequired runs when the payment wants a customer.
+    std::function<QCoro::Task<bool>(
+        QWidget *context, QList<OrderItem> items, std::function<void()> onCustomerRequired)>
+        payLines = {};
+};
+// The purchasing and the payment screens each install their members over
+// what is there: copy, set, install.
+void setSaleSelectedLinesDialogs(SaleSelectedLinesDialogs dialogs);
+const SaleSelectedLinesDialogs &saleSelectedLinesDialogs();

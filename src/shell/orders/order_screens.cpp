@@ -14,7 +14,7 @@
 #include "features/orders/ui_functions/order_search_entries.h"
 #include "features/payment/bridge/payex_repository.h"
 #include "features/payment/entry/payment_entry.h"
-#include "features/sale/dialogs/existing_deliveries_dialog.h"
+#include "features/sale/order_line_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
 #include "features/till/till_cubit.h"
@@ -85,39 +85,18 @@ QCoro::Task<std::optional<Order>> openDelivery(QPointer<QWidget> context,
             r.timeslotRepository(), r.stockRepository(), r.countryRepository() });
 }
 
-// The sale's delivery actions name no line: the one marked line opens its
-// delivery when it is on one; otherwise an order with deliveries asks which
-// one (or a new one), and an order without any gets a new delivery.
+// The sale's delivery actions name no line: the one marked line stands for
+// it when there is one.
 QCoro::Task<bool> openSaleDelivery(QPointer<QWidget> context)
 {
     AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->sale || !session->sale->state().openOrder())
         co_return false;
     const QPointer<SaleCubit> sale = session->sale;
-    const Order order = *sale->state().openOrder();
     std::optional<QString> line;
-    std::optional<QString> delivery;
-    const QList<OrderItem> marked = sale->state().selectedOrderItems();
-    if (marked.size() == 1) {
+    if (const QList<OrderItem> marked = sale->state().selectedOrderItems(); marked.size() == 1)
         line = marked.first().orderItemUid;
-        if (!marked.first().deliveryUid.isEmpty())
-            delivery = marked.first().deliveryUid;
-    }
-    if (!delivery) {
-        if (const auto existing = sale->state().deliveriesWithDeliveryAddress();
-            !existing.isEmpty()) {
-            const std::optional<ExistingDeliveriesDialogResult> chosen
-                = co_await ExistingDeliveriesDialog::open(context, existing);
-            if (!chosen || !context || !sale)
-                co_return false;
-            delivery = chosen->deliveryUid;
-        }
-    }
-    const std::optional<Order> saved = co_await openDelivery(context, delivery, line, order);
-    if (!saved || !sale)
-        co_return false;
-    co_await sale->onUpdateOrder(*saved, true);
-    co_return true;
+    co_return co_await onOpenDeliveries(context, sale, line);
 }
 
 QCoro::Task<std::optional<bool>> payInvoice(

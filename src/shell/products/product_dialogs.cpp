@@ -14,6 +14,7 @@
 #include "features/products/search/product_search_dialogs.h"
 #include "features/products/search/store_product_search_cubit.h"
 #include "features/sale/add_product/customer_scan.h"
+#include "features/sale/addon_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/sale_product_screens.h"
@@ -22,7 +23,6 @@
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
 #include "shell/menu/app_menu_items.h"
-#include "shell/products/product_card_addons.h"
 #include "shell/customers/customer_dialogs.h"
 
 #include <memory>
@@ -168,7 +168,7 @@ QCoro::Task<> addFromCard(QWidget *context, ProductLinkTypeENUM linkType,
     std::optional<OrderItem> parentLine, QString productUid)
 {
     AppSession *session = AppMenuItems::session();
-    co_await addAddonFromProductCard(session ? session->sale : nullptr, context, linkType,
+    co_await onAddProductAddonFromInfo(context, session ? session->sale : nullptr, linkType,
         std::move(parentLine), std::move(productUid));
 }
 
@@ -180,7 +180,8 @@ void installProductDialogs(AppRepositories &repositories)
     AppRepositories *r = &repositories;
     setSaleFlowRepositories({ &repositories.productRepository(), &repositories.stockRepository(),
         &repositories.warehouseRepository(), &repositories.customerRepository(),
-        &repositories.countryRepository() });
+        &repositories.countryRepository(), &repositories.orderRepository(),
+        &repositories.giftcardRepository() });
     setSaleProductScreens({
         .productSearch = [r](QWidget *context, QString text) {
             return openSaleStoreProductSearchDialog(r, context, std::move(text)); },

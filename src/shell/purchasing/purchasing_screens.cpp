@@ -3,7 +3,11 @@
 #include "data/support/flows/start_flow.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/purchasing/pages/purchase_orders_page.h"
+#include "features/purchasing/create_purchase_order/create_purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_flows.h"
+#include "features/purchasing/search/purchase_order_search_view.h"
+#include "features/sale/sale_neighbours.h"
+#include "l10n/localizations.h"
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/suppliers/suppliers_page.h"
@@ -81,10 +85,44 @@ QCoro::Task<> openFromStockHistory(
         std::move(purchaseOrderUid), std::move(storeUid));
 }
 
+// The sale's marked lines: an existing purchase order open for
+// reservation, or a new empty one.
+QCoro::Task<std::optional<PurchaseOrder>> chooseForSale(QPointer<QWidget> context)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return std::nullopt;
+    co_return co_await openPurchaseOrderSearchDialog(context,
+        purchasingRepositories(*session->repositories),
+        t().customerReservationsAddToExistingPurchaseOrderButtonLabel(),
+        PurchaseOrderSearchFilter::purchase(),
+        [](PurchaseOrderSearchView *view, const PurchaseOrder &order) {
+            closePurchaseOrderSearchDialog(view, order);
+        },
+        [](const PurchaseOrder &order) -> std::optional<bool> {
+            return order.isAvailableForReservation();
+        });
+}
+
+QCoro::Task<std::optional<PurchaseOrder>> createForSale(QPointer<QWidget> context)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return std::nullopt;
+    co_return co_await CreatePurchaseOrderDialog::open(
+        context, purchasingRepositories(*session->repositories));
+}
+
 } // namespace
 
 void installPurchasingScreens()
 {
+    SaleSelectedLinesDialogs lines = saleSelectedLinesDialogs();
+    lines.choosePurchaseOrder
+        = [](QWidget *context) { return chooseForSale(QPointer<QWidget>(context)); };
+    lines.createPurchaseOrder
+        = [](QWidget *context) { return createForSale(QPointer<QWidget>(context)); };
+    setSaleSelectedLinesDialogs(std::move(lines));
     setPurchasingSignedInUserReader([]() -> std::optional<TenantUser> {
         AppSession *session = AppMenuItems::session();
         if (!session || !session->auth)

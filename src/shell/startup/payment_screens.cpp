@@ -9,6 +9,7 @@
 #include "features/payment/entry/customer_requirements_missing_info.h"
 #include "features/payment/entry/payment_entry.h"
 #include "features/payment/input/payment_input_cubit.h"
+#include "features/sale/customer_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
 #include "features/till/till_cubit.h"
@@ -37,7 +38,10 @@ HostOrderPdfPrinter &pdfPrinter()
     return printer;
 }
 
-QCoro::Task<bool> openPayment(QPointer<QWidget> context, PaymentTypeENUM type)
+// `items`: only these lines of the open order; `onCustomerRequired`: the
+// caller's way of adding a customer (none: the customer search).
+QCoro::Task<bool> openPayment(QPointer<QWidget> context, PaymentTypeENUM type,
+    QList<OrderItem> items = {}, std::function<void()> onCustomerRequired = {})
 {
     AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories || !session->sale)
@@ -56,10 +60,14 @@ QCoro::Task<bool> openPayment(QPointer<QWidget> context, PaymentTypeENUM type)
     PaymentDialogOptions options;
     options.type = type;
     const QPointer<SaleCubit> sale = session->sale;
-    options.onCustomerRequired = [context, sale] {
-        if (sale)
-            startFlow(sale.data(), addCustomerToSale(context, sale));
-    };
+    options.onCustomerRequired = std::move(onCustomerRequired);
+    if (!options.onCustomerRequired)
+        options.onCustomerRequired = [context, sale] {
+            if (sale)
+                startFlow(sale.data(), addCustomerToSale(context, sale));
+        };
+    if (!items.isEmpty())
+        options.orderItems = std::move(items);
     if (type == PaymentTypeENUM::prePayment && sale && sale->state().openOrder())
         options.order = *sale->state().openOrder();
     const std::optional<bool> paid
@@ -96,7 +104,19 @@ void installPaymentScreens()
     PaymentEntryChecks checks = paymentEntryChecks();
     checks.customerConsent = askForCustomerConsent;
     checks.customerRequirementsMissing = askForMissingCustomerInfo;
+    checks.customerForCentralWarehouse = [](QWidget *context) -> QCoro::Task<bool> {
+        AppSession *session = AppMenuItems::session();
+        co_return co_await onCheckCustomerRequiredForCentralWarehouse(
+            context, session ? session->sale : nullptr);
+    };
     setPaymentEntryChecks(std::move(checks));
+    SaleSelectedLinesDialogs lines = saleSelectedLinesDialogs();
+    lines.payLines = [](QWidget *context, QList<OrderItem> items,
+                         std::function<void()> onCustomerRequired) {
+        return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::openOrder,
+            std::move(items), std::move(onCustomerRequired));
+    };
+    setSaleSelectedLinesDialogs(std::move(lines));
     setSaleNeighbour(SaleNeighbour::payment, [](QWidget *context) {
         return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::openOrder);
     });

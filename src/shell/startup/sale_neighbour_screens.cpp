@@ -67,4 +67,5 @@ void removeSaleNeighbourScreens()
     for (const SaleNeighbour neighbour : allSaleNeighbours())
         setSaleNeighbour(neighbour, {});
     setSaleCustomerDialogs({});
+    setSaleSelectedLinesDialogs({});
 }

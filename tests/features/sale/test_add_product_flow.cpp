@@ -2,7 +2,7 @@
 // checks answered through the real dialogs with real keys, the product
 // screens as doubles, and the lines the stand-in backend was asked for.
 
-#include "sale_test_support.h"
+#include "flow_test_support.h"
 #include "test_registry.h"
 
 #include "data/repository/stock_repository.h"
@@ -34,85 +34,6 @@ using namespace testing;
 
 namespace {
 
-void activate(QWidget *widget)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(widget->window());
-    QT_WARNING_POP
-}
-
-QCoro::Task<std::optional<ChosenStoreProduct>> chooseProduct(
-    std::shared_ptr<std::optional<StoreProduct>> choice)
-{
-    if (!*choice)
-        co_return std::nullopt;
-    co_return ChosenStoreProduct { **choice, std::nullopt };
-}
-
-// The sale over the demo tenant with the flow's repositories installed,
-// an order already open (no PIN asked) and a window to open dialogs over.
-struct FlowHarness {
-    SaleHarness sale;
-    StockRepository stock { sale.demo.api() };
-    WarehouseRepository warehouses { sale.demo.api() };
-    QWidget window;
-    // What the product search and the variant search answer.
-    std::shared_ptr<std::optional<StoreProduct>> searchAnswer
-        = std::make_shared<std::optional<StoreProduct>>();
-    std::shared_ptr<std::optional<StoreProduct>> variantAnswer
-        = std::make_shared<std::optional<StoreProduct>>();
-    int variantSearches = 0;
-
-    FlowHarness()
-    {
-        setSaleFlowRepositories({ &sale.repos.products, &stock, &warehouses });
-        auto search = searchAnswer;
-        auto variant = variantAnswer;
-        setSaleProductScreens({
-            .productSearch = [search](QWidget *, QString) { return chooseProduct(search); },
-            .variantSearch =
-                [this, variant](QWidget *, StoreProduct, std::optional<StoreProductSearch>) {
-                    ++variantSearches;
-                    return chooseProduct(variant);
-                },
-        });
-        window.resize(1200, 800);
-        window.show();
-        activate(&window);
-        GlobalBanner::init(&window);
-        sale.openOrderWith({});
-        sale.backend().clearRequests();
-    }
-    ~FlowHarness()
-    {
-        GlobalBanner::clearBanner();
-        setSaleFlowRepositories({});
-        setSaleProductScreens({});
-    }
-
-    StoreProduct product(const QString &uid) { return await(sale.cubit->onFetchProductByUid(uid)); }
-    QCoro::Task<> add(const QString &uid, int quantity = 1)
-    {
-        return onAddProductToOrder(&window, sale.cubit.get(), std::nullopt, product(uid), quantity);
-    }
-    QList<QJsonObject> lines() const
-    {
-        QList<QJsonObject> out;
-        for (const auto &r : sale.sent("POST", QStringLiteral("/items")))
-            out << r.json().toObject();
-        return out;
-    }
-    // The lines the flow posted, once they have all arrived.
-    QList<QJsonObject> settledLines(int expected)
-    {
-        for (int i = 0; i < 500 && lines().size() < expected; ++i)
-            QTest::qWait(10);
-        QTest::qWait(50);
-        return lines();
-    }
-};
-
 template <class D> D *shown()
 {
     return dialogs::shownDialog<D>();
@@ -124,15 +45,6 @@ void typeAndEnter(const QString &text)
     QVERIFY(target);
     QTest::keyClicks(target, text);
     dialogs::press(Qt::Key_Return);
-}
-
-QString propertyOf(const QJsonObject &line, const QString &key)
-{
-    for (const auto &v : line.value(u"properties").toArray()) {
-        if (v.toObject().value(u"key").toString() == key)
-            return v.toObject().value(u"value").toString();
-    }
-    return QStringLiteral("<none>");
 }
 
 } // namespace

@@ -419,8 +419,6 @@ private Q_SLOTS:
         QTest::addColumn<int>("deletes");
         QTest::newRow("activator+R: discount")
             << Qt::Key_R << true << QList { SaleNeighbour::discount } << 0;
-        QTest::newRow("activator+E: add-ons")
-            << Qt::Key_E << true << QList { SaleNeighbour::productAddons } << 0;
         // Not deliverable: a new line has nothing reserved or delivered.
         QTest::newRow("activator+L refused") << Qt::Key_L << true << QList<SaleNeighbour> {} << 0;
         QTest::newRow("Delete") << Qt::Key_Delete << false << QList<SaleNeighbour> {} << 1;

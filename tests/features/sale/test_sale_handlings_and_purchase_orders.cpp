@@ -4,7 +4,7 @@
 // marked lines added to a purchase order with their reservations pointed at
 // the new purchase-order lines.
 
-#include "sale_test_support.h"
+#include "purchase_order_test_support.h"
 #include "test_registry.h"
 
 #include "l10n/localizations.h"
@@ -18,7 +18,6 @@ namespace {
 const QString kPickup = QStringLiteral("demo-handling-pickup");
 const QString kMount = QStringLiteral("demo-handling-mount");
 const QString kKanne = QStringLiteral("demo-order-product-kanne");
-const QString kSeededPurchaseOrder = QStringLiteral("demo-po-1");
 
 Handling handlingNamed(const QString &uid)
 {
@@ -321,11 +320,6 @@ private Q_SLOTS:
     }
 
 private:
-    static PurchaseOrder seededPurchaseOrder(SaleHarness &sale)
-    {
-        return await(sale.repos.purchases.getPurchaseOrder(
-            kSeededPurchaseOrder, QStringLiteral("demo-store"), tenant()));
-    }
 };
 
 ZADU_TEST(TestSaleHandlingsAndPurchaseOrders)

@@ -9,6 +9,7 @@
 #include "data/repository/country_repository.h"
 #include "data/repository/customer_repository.h"
 #include "data/repository/delivery_repository.h"
+#include "data/repository/giftcard_repository.h"
 #include "data/repository/handling_repository.h"
 #include "data/repository/order_handling_repository.h"
 #include "data/repository/order_repository.h"
@@ -21,7 +22,10 @@
 #include "features/sale/add_product/order_item_reference_dialog.h"
 #include "features/sale/add_product/product_notice_dialogs.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
+#include "features/sale/dialogs/addons/order_item_addons_dialog.h"
+#include "features/sale/dialogs/giftcard/giftcard_product_input_dialog.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
+#include "features/sale/dialogs/set_customer_address_as_delivery_address_dialog.h"
 #include "features/sale/dialogs/park_order_valid_until_dialog.h"
 #include "features/sale/dialogs/product_image_gallery_dialog.h"
 #include "features/sale/dialogs/replace_order_actions_dialog.h"
@@ -33,6 +37,8 @@
 #include "features/sale/keyboard/order_table/price_reduction_dialog.h"
 #include "features/sale/keyboard/order_table_rows_widget.h"
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
+#include "features/sale/keyboard/selected_order_items_actions.h"
+#include "features/sale/selected_items_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_cubit/sale_seams.h"
 #include "features/shared/order_items/order_item_change_quantity_dialog.h"
@@ -67,6 +73,7 @@ struct GallerySale {
     StockRepository stock { *clients->coreApi };
     WarehouseRepository warehouses { *clients->coreApi };
     CountryRepository countries { *clients->coreApi };
+    GiftcardRepository giftcards { *clients->coreApi };
     NoPrinter printer;
     SaleCubit cubit { products, orders, purchases, receipts, customers, deliveries, handlings,
         orderHandlings, printer };
@@ -372,6 +379,123 @@ QWidget *guestOptions()
         nullptr);
 }
 
+OrderItemAddon galleryAddon(
+    const QString &uid, const QString &name, qint64 price, ProductLinkTypeENUM type)
+{
+    OrderItemAddon addon;
+    addon.productUid = uid;
+    addon.name = name;
+    addon.price = price;
+    addon.productLinkType = type;
+    return addon;
+}
+
+enum class AddonsFace { loading, failed, sections, none };
+
+// The phone's add-ons with the insurance and one accessory chosen.
+QWidget *addonsDialog(AddonsFace face)
+{
+    const Order order = *saleWithOrder().openOrder();
+    auto *dialog = new OrderItemAddonsDialog(sale().orders, order.items.first(), order);
+    dialog->cubit()->close();
+    OrderItemAddonsState state;
+    state.orderItem = order.items.first();
+    const QList<OrderItemAddon> offered {
+        galleryAddon(QStringLiteral("a1"), QStringLiteral("Skadeforsikring 2 år"), 79900,
+            ProductLinkTypeENUM::insurance),
+        galleryAddon(QStringLiteral("a2"), QStringLiteral("Deksel X5"), 29900,
+            ProductLinkTypeENUM::accessory),
+        galleryAddon(QStringLiteral("a3"), QStringLiteral("Trådløse hodetelefoner med støydemping"),
+            149900, ProductLinkTypeENUM::accessory),
+        galleryAddon(QStringLiteral("a4"), QStringLiteral("Oppsett av telefon"), 49900,
+            ProductLinkTypeENUM::service),
+    };
+    switch (face) {
+    case AddonsFace::loading:
+        state.availableAddons = AsyncData<QList<OrderItemAddon>>::inProgress();
+        break;
+    case AddonsFace::failed:
+        state.availableAddons
+            = AsyncData<QList<OrderItemAddon>>::failed(QStringLiteral("Ingen forbindelse"));
+        break;
+    case AddonsFace::sections:
+        state.availableAddons = AsyncData<QList<OrderItemAddon>>::complete(offered);
+        state.selectedInsurance = offered[0];
+        state.selectedAccessories = { offered[1] };
+        break;
+    case AddonsFace::none:
+        state.availableAddons = AsyncData<QList<OrderItemAddon>>::complete({ galleryAddon(
+            QStringLiteral("a5"), QStringLiteral("Skjermglass"), 19900, ProductLinkTypeENUM::sparePart) });
+        break;
+    }
+    dialog->render(state);
+    dialog->resize(820, 640);
+    return dialog;
+}
+
+enum class GiftcardFace { ownNew, existingNumber, payex, returned, failed };
+
+QWidget *giftcardDialog(GiftcardFace face)
+{
+    StoreProduct product;
+    product.productUid = QStringLiteral("demo-sale-gavekort");
+    product.name = QStringLiteral("Gavekort");
+    product.productType = face == GiftcardFace::payex || face == GiftcardFace::failed
+        ? ProductTypeENUM::payexGiftcard
+        : ProductTypeENUM::vexagiftcard;
+    product.allowCredit = true;
+    auto *dialog = new GiftcardProductInputDialog(sale().giftcards, false, product);
+    GiftcardCreateState state = dialog->cubit()->state();
+    state.useExistingCardNumber = face == GiftcardFace::existingNumber;
+    state.isReturn = face == GiftcardFace::returned;
+    if (face == GiftcardFace::failed)
+        state.giftcardDetails
+            = AsyncData<GiftcardDetails>::failed(QStringLiteral("Fant ikke gavekortet"));
+    dialog->render(state);
+    dialog->resize(520, 600);
+    return dialog;
+}
+
+SaleState saleWithMarkedLines()
+{
+    SaleState state = saleWithOrder();
+    state.returnMode = false;
+    state.selectedOrderItemUids = { QStringLiteral("l1"), QStringLiteral("l2") };
+    return state;
+}
+
+QWidget *selectedLinesBar()
+{
+    auto *dialog = new OpenSaleDialog(sale().cubit);
+    dialog->setMinimumSize(1280, 720);
+    dialog->view()->render(saleWithMarkedLines());
+    return dialog;
+}
+
+QWidget *customerAddressForDeliveries()
+{
+    OrderAddress address;
+    address.displayName = QStringLiteral("Kari Nordmann");
+    address.address = QStringLiteral("Storgata 12");
+    address.postalCode = QStringLiteral("0155");
+    address.city = QStringLiteral("Oslo");
+    QList<OrderDeliveryWithDetails> deliveries;
+    for (int i = 1; i <= 2; ++i) {
+        OrderDeliveryWithDetails delivery;
+        delivery.delivery.deliveryUid = QStringLiteral("d-%1").arg(i);
+        delivery.delivery.deliveryDate = QDateTime(QDate(2026, 3, 10 + i), QTime(0, 0));
+        OrderDeliveryAddress &to = delivery.delivery.shipping.deliveryAddress;
+        to.displayName = QStringLiteral("Kari Nordmann");
+        to.address = QStringLiteral("Hytteveien %1").arg(i * 4);
+        to.postalCode = QStringLiteral("2600");
+        to.city = QStringLiteral("Lillehammer");
+        deliveries << delivery;
+    }
+    auto *dialog = new SetCustomerAddressAsDeliveryAddressDialog(sale().cubit, address, deliveries);
+    dialog->resize(640, 620);
+    return dialog;
+}
+
 } // namespace
 
 QList<GallerySection> saleGallerySections()
@@ -457,5 +581,31 @@ QList<GallerySection> saleGallerySections()
             [] { return new CustomerOptionsDialog(QStringLiteral("Ola Hansen")); } },
         { QStringLiteral("sale-guest-customer-options"),
             QStringLiteral("Options of a guest customer"), [] { return guestOptions(); } },
+        { QStringLiteral("sale-addons-loading"), QStringLiteral("Add-ons being read"),
+            [] { return addonsDialog(AddonsFace::loading); } },
+        { QStringLiteral("sale-addons-failed"), QStringLiteral("Add-ons not read"),
+            [] { return addonsDialog(AddonsFace::failed); } },
+        { QStringLiteral("sale-addons-sections"), QStringLiteral("Add-ons of a line, two chosen"),
+            [] { return addonsDialog(AddonsFace::sections); } },
+        { QStringLiteral("sale-addons-none"), QStringLiteral("No add-ons available"),
+            [] { return addonsDialog(AddonsFace::none); } },
+        { QStringLiteral("sale-giftcard-new"), QStringLiteral("Gift card, a new own card"),
+            [] { return giftcardDialog(GiftcardFace::ownNew); } },
+        { QStringLiteral("sale-giftcard-existing"), QStringLiteral("Gift card onto a card number"),
+            [] { return giftcardDialog(GiftcardFace::existingNumber); } },
+        { QStringLiteral("sale-giftcard-payex"), QStringLiteral("PayEx gift card"),
+            [] { return giftcardDialog(GiftcardFace::payex); } },
+        { QStringLiteral("sale-giftcard-return"), QStringLiteral("Gift card taken back"),
+            [] { return giftcardDialog(GiftcardFace::returned); } },
+        { QStringLiteral("sale-giftcard-failed"), QStringLiteral("Gift card not found"),
+            [] { return giftcardDialog(GiftcardFace::failed); } },
+        { QStringLiteral("sale-selected-lines"), QStringLiteral("Sale with two marked lines"),
+            [] { return selectedLinesBar(); } },
+        { QStringLiteral("sale-purchase-from-selected"),
+            QStringLiteral("Purchase order from marked lines"),
+            [] { return PurchaseOrderFromSelectedItemsDialog::create(nullptr); } },
+        { QStringLiteral("sale-customer-address-deliveries"),
+            QStringLiteral("Customer address for the deliveries"),
+            [] { return customerAddressForDeliveries(); } },
     };
 }

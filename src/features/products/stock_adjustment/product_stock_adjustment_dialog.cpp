@@ -16,6 +16,7 @@
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/forms/themed_text.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
@@ -53,18 +54,10 @@ void fillSlot(QWidget *slot, QWidget *content)
     slot->setVisible(content != nullptr);
 }
 
-QLabel *plainLabel(const QString &text, TextStyleRole role)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    setTextStyle(label, role);
-    return label;
-}
 
 QLabel *errorLine()
 {
-    auto *label = plainLabel(QString(), TextStyleRole::bodySmall);
+    auto *label = wrappedPlainLabel(QString(), TextStyleRole::bodySmall);
     label->setProperty("role", QStringLiteral("error"));
     label->hide();
     return label;
@@ -101,8 +94,8 @@ QWidget *stockBox(const QString &title, qint64 hundredths)
     auto *column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(plainLabel(title, TextStyleRole::labelMedium));
-    column->addWidget(plainLabel(QString::number(hundredths / 100), TextStyleRole::titleMedium));
+    column->addWidget(wrappedPlainLabel(title, TextStyleRole::labelMedium));
+    column->addWidget(wrappedPlainLabel(QString::number(hundredths / 100), TextStyleRole::titleMedium));
     auto *box = new GlobalContentBoxWidget(inner, {});
     box->setAccessibleName(title + u' ' + QString::number(hundredths / 100));
     return box;
@@ -248,7 +241,7 @@ void ProductStockAdjustmentlDialog::rebuildStockDetails()
         row->addWidget(stockBox(t().inStock(), stock.data->quantityStock), 1);
         row->addWidget(stockBox(t().reserved(), stock.data->quantityReserved), 1);
     } else if (stock.isError()) {
-        auto *text = plainLabel(stock.error.value_or(QString()), TextStyleRole::bodyMedium);
+        auto *text = wrappedPlainLabel(stock.error.value_or(QString()), TextStyleRole::bodyMedium);
         text->setObjectName(QStringLiteral("stockAdjustmentStockError"));
         text->setAccessibleName(text->text());
         content
@@ -268,7 +261,7 @@ void ProductStockAdjustmentlDialog::rebuildType()
             .itemTrailingBuilder = [mayCost](const StockAdjustmentType &type) -> QWidget * {
                 if (mayCost || type != StockAdjustmentType::setCostPrice)
                     return nullptr;
-                auto *note = plainLabel(u'(' + t().noAccess() + u')', TextStyleRole::bodySmall);
+                auto *note = wrappedPlainLabel(u'(' + t().noAccess() + u')', TextStyleRole::bodySmall);
                 note->setProperty("role", QStringLiteral("muted"));
                 return note;
             },
@@ -373,8 +366,8 @@ void ProductStockAdjustmentlDialog::rebuildInputs()
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(4);
         row->addStretch(1);
-        row->addWidget(plainLabel(t().agreedPurchasePrice() + u':', TextStyleRole::bodySmall));
-        auto *value = plainLabel(costText(s.product.purchasePrice), TextStyleRole::labelMedium);
+        row->addWidget(wrappedPlainLabel(t().agreedPurchasePrice() + u':', TextStyleRole::bodySmall));
+        auto *value = wrappedPlainLabel(costText(s.product.purchasePrice), TextStyleRole::labelMedium);
         value->setObjectName(QStringLiteral("stockAdjustmentAgreedPrice"));
         row->addWidget(value);
         column->addWidget(agreed);

@@ -6,6 +6,7 @@
 #include "features/sale/add_product/product_notice_dialogs.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/add_product/sale_serialnumbers.h"
+#include "features/sale/dialogs/giftcard/giftcard_product_input_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_product_screens.h"
 #include "features/shared/device_context.h"
@@ -137,17 +138,30 @@ QCoro::Task<> addPerUnit(QPointer<QWidget> context, QPointer<SaleCubit> sale,
     }
 }
 
+// The card's number (empty for a new own card) and, for PayEx, its CVC
+// (empty when none) go on the line; the sale keeps the CVC out of every
+// text it makes.
 QCoro::Task<> addGiftcardToOrder(QPointer<QWidget> context, QPointer<SaleCubit> sale,
     bool isReturn, StoreProduct product, std::optional<QString> reference)
 {
-    // The gift card's own dialog (its number, amount and, for PayEx, the
-    // CVC) is not in this version: a gift card is not sold from here.
-    Q_UNUSED(context)
-    Q_UNUSED(sale)
-    Q_UNUSED(isReturn)
-    Q_UNUSED(product)
-    Q_UNUSED(reference)
-    co_return;
+    GiftcardRepository *giftcards = saleFlowRepositories().giftcards;
+    if (!alive(context, sale) || !giftcards)
+        co_return;
+    const auto sold = co_await GiftcardProductInputDialog::open(context, *giftcards, isReturn, product);
+    if (!sold || !alive(context, sale))
+        co_return;
+    QList<OrderProductLineProperty> properties;
+    const bool payex = product.isPayexGiftcard();
+    properties.append(OrderProductLineProperty { payex ? QStringLiteral("PAYEX_GIFTCARD_NUMBER")
+                                                       : QStringLiteral("VEXAGIFTCARD_NUMBER"),
+        sold->cardNumber });
+    if (payex)
+        properties.append(OrderProductLineProperty {
+            QStringLiteral("PAYEX_GIFTCARD_CVC"), sold->cvc.value_or(QString()) });
+    properties.append(referenceProperties(reference ? std::optional(reference->trimmed()) : std::nullopt));
+    const std::optional<qint64> price
+        = sold->isReturn ? std::nullopt : std::optional<qint64>(sold->amount);
+    startFlow(sale, sale->onProductAdded(product, properties, sold->isReturn ? -1 : 1, price));
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // The repositories the add-product flow and the input row reach beside the
 // sale state holder (the exact product lookup, the stock of the default
 // warehouse, warehouses and serial numbers; the customer section's
-// customer lookup and countries). The shell installs them at
+// customer lookup and countries; a line's add-ons and the gift card lookup). The shell installs them at
 // start-up, tests install their own; until then they are null and a flow
 // that needs one stops where it would have asked.
 
 class CountryRepository;
 class CustomerRepository;
+class GiftcardRepository;
+class OrderRepository;
 class ProductRepository;
 class StockRepository;
 class WarehouseRepository;
@@ -19,6 +21,10 @@ struct SaleFlowRepositories {
     // The customer search field and the guest customer's address form.
     CustomerRepository *customers = nullptr;
     CountryRepository *countries = nullptr;
+    // The add-ons dialog's read of a line's add-ons, and the gift card
+    // lookup of a card sold onto an existing number.
+    OrderRepository *orders = nullptr;
+    GiftcardRepository *giftcards = nullptr;
 
     bool complete() const { return products && stock && warehouses; }
 };

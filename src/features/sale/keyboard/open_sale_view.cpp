@@ -8,6 +8,7 @@
 #include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
 #include "features/sale/keyboard/order_table/order_table_row_widget.h"
 #include "features/sale/keyboard/order_table_rows_widget.h"
+#include "features/sale/keyboard/selected_order_items_actions.h"
 #include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_cubit_listener.h"
@@ -126,6 +127,7 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     , m_inputRow(new OrderTableInputRowWidget(sale))
     , m_customer(new CustomerSectionWidget(sale))
     , m_loyalty(new CustomerLoyaltyPointsWidget(sale))
+    , m_selectedActions(new SelectedOrderItemsActions(sale))
 {
     setObjectName(QStringLiteral("openSaleView"));
     const QPointer<QWidget> self(this);
@@ -186,12 +188,14 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     column->addLayout(table, 1);
     auto *bottom = new QHBoxLayout;
     bottom->setContentsMargins(0, 0, 0, 20);
+    bottom->addWidget(m_selectedActions, 1, Qt::AlignBottom);
     bottom->addStretch();
     bottom->addWidget(m_settlement, 0, Qt::AlignRight | Qt::AlignBottom);
     column->addLayout(bottom);
     // The arrows go from the input row to the first line, and from beyond
     // the first and last lines back to the product search.
     m_rows->setRefocusProductSearch([this] { m_inputRow->focusProductSearch(); });
+    m_rows->setFocusSelectedActions([this] { return m_selectedActions->focusFirstEnabled(); });
     m_customer->setFocusProducts([this] { m_inputRow->focusProductSearch(); });
     m_inputRow->setOnFocusAbove([this] { m_customer->focusSection(); });
     m_inputRow->setOnFocusBelow([this] {
@@ -273,5 +277,7 @@ void OpenSaleView::render(const SaleState &state)
     m_header->setShowMargins(state.displayGrossProfit);
     m_notes->render(state);
     m_settlement->render(state);
+    m_selectedActions->render(state);
+    m_selectedActions->setVisible(state.isAnyOrderItemSelected());
     m_settlement->setVisible(state.canPark());
 }

@@ -18,6 +18,7 @@ class OrderTableHeaderWidget;
 class OrderTableInputRowWidget;
 class OrderTableRowsWidget;
 class QLabel;
+class SelectedOrderItemsActions;
 class SaleCubit;
 class SaleCubitListener;
 class SettlementSectionWidget;
@@ -44,6 +45,8 @@ public:
     SettlementSectionWidget *settlement() const { return m_settlement; }
     CustomerSectionWidget *customerSection() const { return m_customer; }
     CustomerLoyaltyPointsWidget *loyaltyPoints() const { return m_loyalty; }
+    // Shown while lines are marked.
+    SelectedOrderItemsActions *selectedActions() const { return m_selectedActions; }
     // The order keys, for the dialog to ask when nothing inside has the focus.
     KeyHandler orderKeys() const;
 
@@ -66,5 +69,6 @@ private:
     SaleCubitListener *m_listener = nullptr;
     CustomerSectionWidget *m_customer = nullptr;
     CustomerLoyaltyPointsWidget *m_loyalty = nullptr;
+    SelectedOrderItemsActions *m_selectedActions = nullptr;
     ShortcutBindings m_bindings;
 };

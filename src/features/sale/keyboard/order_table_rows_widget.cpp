@@ -3,6 +3,7 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/orders/sort_order_calculator.h"
 #include "features/sale/add_product/sale_serialnumbers.h"
+#include "features/sale/addon_actions.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/order_line_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
@@ -51,12 +52,6 @@ private:
 
 const QColor kMayMove = QColor::fromRgba(0xFF089F3FU);
 const QColor kMayNotMove = QColor::fromRgba(0xFFD5110FU);
-
-QCoro::Task<> openNeighbourFor(QPointer<QWidget> context, SaleNeighbour neighbour)
-{
-    if (context)
-        co_await openSaleNeighbour(neighbour, context);
-}
 
 QCoro::Task<> openNeighbourForLine(
     QPointer<QWidget> context, SaleNeighbour neighbour, QString orderItemUid)
@@ -230,8 +225,12 @@ KeyResult OrderTableRowsWidget::onRowKey(OrderTableRowWidget *row, const QKeyEve
         return KeyResult::handled;
     }
     if (!m_move.dragging && wasArrowDownPressedDown(event)) {
-        if (index + 1 >= m_rows.size())
-            refocusProductSearch();
+        if (index + 1 >= m_rows.size()) {
+            const bool toActions = m_state.isAnySelectedOrderItemActionEnabled() && m_focusSelected
+                && m_focusSelected();
+            if (!toActions)
+                refocusProductSearch();
+        }
         else
             m_rows.at(index + 1)->setFocus(Qt::OtherFocusReason);
         return KeyResult::handled;
@@ -254,9 +253,6 @@ ShortcutBindings OrderTableRowsWidget::lineShortcuts()
                 action(*m_focusedLine, m_state);
         };
     };
-    auto neighbour = [self](SaleNeighbour which) {
-        startFlow(self, openNeighbourFor(self, which));
-    };
     return ShortcutsHelper::createBindings({
         custom(Qt::Key_N, true).bind(onLine([this](const OrderLine &, const SaleState &) {
             refocusProductSearch();
@@ -269,19 +265,19 @@ ShortcutBindings OrderTableRowsWidget::lineShortcuts()
             startFlow(self, onOpenOrderItemNoteDialog(self, &m_sale, line.orderItem));
         })),
         custom(Qt::Key_L, true)
-            .bind(onLine([neighbour](const OrderLine &line, const SaleState &state) {
+            .bind(onLine([self, this](const OrderLine &line, const SaleState &state) {
                 if (deliverableNotFreight(state, line.orderItem))
-                    neighbour(SaleNeighbour::deliveries);
+                    startFlow(self, onOpenDeliveries(self, &m_sale, line.orderItem.orderItemUid));
             })),
         custom(Qt::Key_W, true)
-            .bind(onLine([self, this, neighbour](const OrderLine &line, const SaleState &state) {
+            .bind(onLine([self, this](const OrderLine &line, const SaleState &state) {
                 if (!deliverableNotFreight(state, line.orderItem))
                     return;
                 const auto delivery = state.getDelivery(line.orderItem.deliveryUid);
                 const bool hasMethod
                     = delivery && !delivery->delivery.shipping.deliveryProviderMethodUid.isEmpty();
                 if (hasMethod)
-                    neighbour(SaleNeighbour::deliveries);
+                    startFlow(self, onOpenDeliveries(self, &m_sale, line.orderItem.orderItemUid));
                 else
                     startFlow(self,
                         onOpenOrderItemSelectWarehouseDialog(
@@ -313,11 +309,11 @@ ShortcutBindings OrderTableRowsWidget::lineShortcuts()
                 startFlow(
                     self, OrderItemChangePriceDialog::changePrice(self, &m_sale, line.orderItem));
             })),
-        custom(Qt::Key_E, true).bind(onLine([neighbour](const OrderLine &line, const SaleState &) {
+        custom(Qt::Key_E, true).bind(onLine([self, this](const OrderLine &line, const SaleState &) {
             const OrderItem &item = line.orderItem;
             if (item.isService() || item.isFreightService() || item.isInsurance())
                 return;
-            neighbour(SaleNeighbour::productAddons);
+            startFlow(self, onAddAddons(self, &m_sale, item));
         })),
     });
 }

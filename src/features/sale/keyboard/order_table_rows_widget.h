@@ -47,6 +47,9 @@ public:
     std::optional<OrderLine> focusedLine() const { return m_focusedLine; }
     // Where focus goes above the first row and below the last.
     void setRefocusProductSearch(std::function<void()> refocus) { m_refocus = std::move(refocus); }
+    // Arrow down from the last line goes there while a marked line's action
+    // is enabled; it answers whether it took the focus.
+    void setFocusSelectedActions(std::function<bool()> focus) { m_focusSelected = std::move(focus); }
 
     const OrderTableMove &move() const { return m_move; }
     // The hint line's entries as shown (key label, description).
@@ -101,4 +104,5 @@ private:
     bool m_pointerDrag = false;
     ShortcutBindings m_shortcuts;
     std::function<void()> m_refocus;
+    std::function<bool()> m_focusSelected;
 };

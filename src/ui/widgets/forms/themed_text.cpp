@@ -4,6 +4,15 @@
 
 #include <QLabel>
 
+QLabel *wrappedPlainLabel(const QString &text, TextStyleRole role)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    setTextStyle(label, role);
+    return label;
+}
+
 void setThemedTextColor(QLabel *label, std::function<QColor()> color)
 {
     auto apply = [label, color = std::move(color)] {

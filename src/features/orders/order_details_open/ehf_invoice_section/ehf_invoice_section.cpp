@@ -4,6 +4,7 @@
 #include "l10n/localizations.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/forms/themed_text.h"
 #include "ui/widgets/global_button.h"
 
 #include <QHBoxLayout>
@@ -15,11 +16,7 @@ namespace {
 
 QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    setTextStyle(label, role);
-    return label;
+    return wrappedPlainLabel(text, role);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "features/sale/dialogs/product_image_gallery_dialog.h"
 #include "features/sale/keyboard/order_table/order_table_cells.h"
 #include "features/sale/keyboard/order_table/price_reduction_dialog.h"
+#include "features/sale/order_line_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbour_line.h"
 #include "features/sale/sale_neighbours.h"
@@ -106,12 +107,6 @@ QCoro::Task<> onOpenOrderItemNoteDialog(
 }
 
 namespace {
-
-QCoro::Task<> openNeighbour(QPointer<QWidget> context, SaleNeighbour neighbour)
-{
-    if (context)
-        co_await openSaleNeighbour(neighbour, context);
-}
 
 QCoro::Task<> openNeighbourForLine(
     QPointer<QWidget> context, SaleNeighbour neighbour, QString orderItemUid)
@@ -242,8 +237,8 @@ void OrderTableRowWidget::build(const SaleState &state)
             const bool opensDeliveries = deliveryItem.isDeliverable()
                 && !state.orderItemIsFreight(deliveryItem) && !deliveryItem.deliveryUid.isEmpty();
             addCell(textCell(deliveryText,
-                        opensDeliveries ? std::function<void()>([self] {
-                            startFlow(self, openNeighbour(self, SaleNeighbour::deliveries));
+                        opensDeliveries ? std::function<void()>([self, sale = m_sale, uid = deliveryItem.orderItemUid] {
+                            startFlow(self, onOpenDeliveries(self, sale, uid));
                         })
                                         : std::function<void()> {}),
                 std::nullopt, 1, deliveryText);

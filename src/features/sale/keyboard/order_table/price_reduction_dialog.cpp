@@ -1,14 +1,13 @@
 #include "features/sale/keyboard/order_table/price_reduction_dialog.h"
 
 #include "data/support/flows/start_flow.h"
+#include "features/sale/dialogs/sale_operation_feedback.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
-#include "ui/banner/global_banner.h"
 #include "ui/dropdowns/domain_dropdowns.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/keys/callback_shortcuts.h"
-#include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
 
@@ -124,25 +123,8 @@ std::optional<QString> PriceReductionSection::reasonError() const
 
 void closeOnPriceSet(SaleCubit &sale, GlobalDialog *dialog)
 {
-    const QPointer<GlobalDialog> shown(dialog);
-    sale.listen(dialog, [shown](const SaleState &previous, const SaleState &current) {
-        const auto &status = current.orderItemUpdateState;
-        if (!shown || status == previous.orderItemUpdateState)
-            return;
-        auto &overlay = GlobalLoadingOverlayWidget::of(shown);
-        if (status.isInProgress()) {
-            overlay.show();
-            return;
-        }
-        overlay.hide();
-        if (status.isComplete()) {
-            GlobalBanner::showSuccessBanner(t().orderItemChangePriceDialogUpdatedBanner());
-            shown->closeWith(true);
-        } else if (status.isError()) {
-            const QString message = status.error.value_or(QString());
-            GlobalBanner::showErrorBanner(message.isEmpty() ? t().somethingWentWrong() : message);
-        }
-    });
+    closeOnSaleOperation(sale, dialog, &SaleState::orderItemUpdateState,
+        t().orderItemChangePriceDialogUpdatedBanner());
 }
 
 // PriceReductionDialog -------------------------------------------------------------------

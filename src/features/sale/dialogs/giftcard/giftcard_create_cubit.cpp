@@ -1,0 +1,47 @@
+#include "features/sale/dialogs/giftcard/giftcard_create_cubit.h"
+
+#include "data/repository/giftcard_repository.h"
+#include "features/shared/device_context.h"
+
+GiftcardCreateCubit::GiftcardCreateCubit(
+    GiftcardRepository &giftcards, bool isPayex, bool isReturn, QObject *parent)
+    : Cubit(GiftcardCreateState { .isPayex = isPayex, .isReturn = isReturn }, parent)
+    , m_giftcards(giftcards)
+{
+}
+
+void GiftcardCreateCubit::onReturnChanged(bool value)
+{
+    GiftcardCreateState next = state();
+    next.isReturn = value;
+    emitState(next);
+}
+
+void GiftcardCreateCubit::onUseExistingCardNumberChanged(bool value)
+{
+    GiftcardCreateState next = state();
+    next.useExistingCardNumber = value;
+    emitState(next);
+}
+
+QCoro::Task<> GiftcardCreateCubit::onGetGiftCardDetails(std::optional<QString> cvc,
+    std::optional<ExtendedGiftcardExtensionCodeENUM> extensionCode, QString cardNumber)
+{
+    const auto alive = lifeGuard();
+    GiftcardCreateState looking = state();
+    looking.giftcardDetails = AsyncData<GiftcardDetails>::inProgress();
+    emitState(looking);
+    auto lookup = [giftcards = &m_giftcards, cvc, extensionCode, cardNumber] {
+        return giftcards->getGiftcardDetails(cvc, extensionCode, cardNumber,
+            shared_device::store().storeUid, shared_device::tenantUid());
+    };
+    auto found = co_await AsyncData<GiftcardDetails>::guard(std::move(lookup));
+    if (!alive)
+        co_return;
+    // A backend that echoes the code in its refusal does not get it shown.
+    if (found.error && cvc && !cvc->isEmpty())
+        found.error->replace(*cvc, QStringLiteral("****"));
+    GiftcardCreateState next = state();
+    next.giftcardDetails = std::move(found);
+    emitState(next);
+}
