@@ -36,6 +36,7 @@ void registerDemoTenant(Backend &backend)
     registerOrderDeliverOutDemo(backend);
     registerCurrencyDemo(backend);
     registerDeliveryOptionsDemo(backend);
+    registerDeliveriesSearchDemo(backend);
     registerLabelDemo(backend);
     registerPricelistDemo(backend);
     registerPurchasingPartiesDemo(backend);

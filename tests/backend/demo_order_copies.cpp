@@ -11,8 +11,6 @@
 
 namespace standin {
 
-namespace {
-
 QByteArray onePagePdf(const QString &title)
 {
     QByteArray text = title.toLatin1();
@@ -41,8 +39,6 @@ QByteArray onePagePdf(const QString &title)
         + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return file;
 }
-
-} // namespace
 
 void registerOrderCopiesDemo(Backend &backend)
 {

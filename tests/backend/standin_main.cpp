@@ -32,6 +32,7 @@ int main(int argc, char **argv)
     standin::Backend backend;
     standin::setOrderListsDemoSeeded(true);
     standin::registerDemoTenant(backend);
+    standin::seedDeliveriesDemo(backend);
     // A newcomer's client also finds sent messages and gift cards; the tests
     // register these themselves, over the table's sample answers.
     const auto notifications = standin::registerNotificationDemo(backend);
