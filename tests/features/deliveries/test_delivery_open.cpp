@@ -7,6 +7,9 @@
 #include "deliveries_test_support.h"
 #include "features/deliveries/delivery_open/change_delivery_state_dialog.h"
 #include "features/deliveries/delivery_open/delivery_open_dialog.h"
+#include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/shared/delivery_opener.h"
+#include "ui/display/rich_text_builder.h"
 #include "features/shared/address/address_form_data.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -218,5 +221,64 @@ private Q_SLOTS:
     }
 };
 
+namespace {
+
+QCoro::Task<> openDelivery(QWidget *context, QString deliveryUid, QString orderUid,
+    QString storeUid, DeliveriesServices services)
+{
+    co_await DeliveryOpenDialog::open(context, deliveryUid, orderUid, storeUid, services);
+}
+
+} // namespace
+
+// The delivery line of the order ticket opens its delivery through the
+// seam the shell fills.
+class TestTicketDeliveryLine : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DeliveriesHarness> h;
+
+private Q_SLOTS:
+    void init() { h = std::make_unique<DeliveriesHarness>(); }
+    void cleanup()
+    {
+        setDeliveryOpener({});
+        h.reset();
+    }
+
+    void addressOnTheTicketOpensTheDelivery()
+    {
+        auto opened = std::make_shared<QStringList>();
+        const DeliveriesServices services = h->services();
+        setDeliveryOpener([opened, services](QWidget *context, QString deliveryUid, QString orderUid,
+                              QString storeUid) {
+            *opened << deliveryUid;
+            return openDelivery(context, deliveryUid, orderUid, storeUid, services);
+        });
+        const Order order = await(h->orders.getOrder(
+            h->orderUidOf(h->uid(1)), DemoTenant::store(), DemoTenant::tenant()));
+        auto details = dialogs::start(onOpenOrderDetailsDialog(h->window.get(), order, h->repositories()));
+        auto *dialog = dialogs::shownDialog<QDialog>();
+        QVERIFY(dialog);
+        RichTextParagraph *line = nullptr;
+        QTRY_VERIFY((line = qobject_cast<RichTextParagraph *>(
+                         dialog->findChild<QWidget *>(QStringLiteral("deliveryInfo")))));
+        QTRY_VERIFY(line->isVisible() && line->width() > 0);
+        // The address part is the link: pressed along the line until it answers.
+        for (int x = 2; x < line->width() && opened->isEmpty(); x += 6)
+            QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, line->height() / 2));
+        QCOMPARE(*opened, QStringList({ h->uid(1) }));
+        auto *delivery = dialogs::shownDialog<DeliveryOpenDialog>();
+        QVERIFY(delivery);
+        QTRY_VERIFY(delivery->cubit()->state().data.isComplete());
+        delivery->closeWithDelivery();
+        QTRY_COMPARE(QApplication::activeModalWidget(), dialog);
+        qobject_cast<QDialog *>(dialog)->reject();
+        QTRY_VERIFY(details->done);
+    }
+};
+
 ZADU_TEST(TestDeliveryOpen)
+ZADU_TEST(TestTicketDeliveryLine)
 #include "test_delivery_open.moc"

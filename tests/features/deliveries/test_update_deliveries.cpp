@@ -65,7 +65,8 @@ private Q_SLOTS:
             QStringLiteral("demo-method-home"));
         const auto &state = updates->state().updateDeliveryMethodState;
         QVERIFY(state.isError());
-        QVERIFY(state.error->endsWith(QStringLiteral("1 of 3 deliveries were changed before the failure.")));
+        QVERIFY(state.error->endsWith(
+            QStringLiteral("\nDelivery method changed to Profrakt - Pakke i postkassen (1 / 3)")));
         // The lists show the one already changed.
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().first().toInt(), 1);

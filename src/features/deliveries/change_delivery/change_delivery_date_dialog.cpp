@@ -3,6 +3,7 @@
 #include "data/support/dates/date_utils.h"
 #include "data/support/flows/start_flow.h"
 #include "features/deliveries/timeslot/delivery_timeslots_cubit.h"
+#include "features/deliveries/widgets/delivery_widgets.h"
 #include "features/orders/order_delivery/timeslot_list_dialog.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -243,19 +244,11 @@ void ChangeDeliveryDateDialog::onUpdatesChanged()
     const auto &change = m_updates->state().updateDeliveryDateState;
     if (change == m_updates->previousState().updateDeliveryDateState)
         return;
-    if (change.isInProgress()) {
-        GlobalLoadingOverlayWidget::of(this).show();
-        return;
-    }
-    GlobalLoadingOverlayWidget::of(this).hide();
-    if (change.isError()) {
-        GlobalBanner::showErrorBanner(
-            change.error && !change.error->isEmpty() ? *change.error : t().somethingWentWrong());
-    } else if (change.isComplete()) {
+    followOperation(this, change.status, change.error, [this, day = change.data] {
         GlobalBanner::showSuccessBanner(t().deliveryDateWasChangedSuccessText(
-            formatDate(QDateTime(change.data.value_or(QDate()), QTime(0, 0)))));
+            formatDate(QDateTime(day.value_or(QDate()), QTime(0, 0)))));
         if (m_args.onDateUpdated)
             m_args.onDateUpdated();
         closeWith(true);
-    }
+    });
 }

@@ -1,6 +1,7 @@
 #include "features/deliveries/change_delivery/change_delivery_provider_method_dialog.h"
 
 #include "data/support/flows/start_flow.h"
+#include "features/deliveries/widgets/delivery_widgets.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dropdowns/domain_dropdowns.h"
@@ -93,17 +94,9 @@ void ChangeDeliveryProviderMethodDialog::onUpdatesChanged()
     const auto &change = s.updateDeliveryMethodState;
     if (change == m_updates->previousState().updateDeliveryMethodState)
         return;
-    if (change.isInProgress()) {
-        GlobalLoadingOverlayWidget::of(this).show();
-        return;
-    }
-    GlobalLoadingOverlayWidget::of(this).hide();
-    if (change.isError()) {
-        GlobalBanner::showErrorBanner(
-            change.error && !change.error->isEmpty() ? *change.error : t().somethingWentWrong());
-    } else if (change.isComplete()) {
+    followOperation(this, change.status, change.error, [this, label = change.data] {
         GlobalBanner::showSuccessBanner(
-            t().deliveryMethodWasChangedSuccessText(change.data.value_or(QString())));
+            t().deliveryMethodWasChangedSuccessText(label.value_or(QString())));
         closeWith(true);
-    }
+    });
 }

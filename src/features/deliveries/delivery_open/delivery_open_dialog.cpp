@@ -608,20 +608,9 @@ void DeliveryOpenDialog::onStateChanged(
 {
     if (previous.data != current.data)
         render();
-    auto &overlay = GlobalLoadingOverlayWidget::of(this);
-    const auto react = [&](const auto &before, const auto &now, auto onComplete) {
-        if (before == now)
-            return;
-        if (now.isInProgress()) {
-            overlay.show();
-        } else if (now.isError()) {
-            overlay.hide();
-            GlobalBanner::showErrorBanner(
-                now.error && !now.error->isEmpty() ? *now.error : t().somethingWentWrong());
-        } else if (now.isComplete()) {
-            overlay.hide();
-            onComplete(now);
-        }
+    const auto react = [this](const auto &before, const auto &now, auto onComplete) {
+        if (!(before == now))
+            followOperation(this, now.status, now.error, [&now, onComplete] { onComplete(now); });
     };
     react(previous.updateDeliveryAddressState, current.updateDeliveryAddressState,
         [](const auto &) { GlobalBanner::showSuccessBanner(t().deliveryAddressWasUpdatedSuccessText()); });

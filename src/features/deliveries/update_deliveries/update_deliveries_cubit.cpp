@@ -101,13 +101,14 @@ QCoro::Task<Outcome> sendEach(OrderRepository &orders, QList<DeliveryDataUpdate>
     co_return outcome;
 }
 
-// The failure, and how many deliveries it left changed.
-QString failureText(const Outcome &outcome, int total)
+// The failure, and what it left changed: the change's own success text
+// with how many of all were changed ("... (1 / 3)").
+QString failureText(const Outcome &outcome, int total, const QString &changedText)
 {
     if (outcome.changed == 0)
         return *outcome.error;
-    return *outcome.error + QLatin1Char('\n')
-        + t().deliveriesChangedBeforeFailure(outcome.changed, total);
+    return *outcome.error + QLatin1Char('\n') + changedText
+        + QStringLiteral(" (%1 / %2)").arg(outcome.changed).arg(total);
 }
 
 template <class T> AsyncState<T> failedState(QString text)
@@ -171,7 +172,8 @@ QCoro::Task<> UpdateDeliveriesCubit::onChangeDeliveryDate(
     if (!alive)
         co_return;
     emitState(state().copyWith({ .updateDeliveryDateState = outcome.error
-            ? failedState<QDate>(failureText(outcome, total))
+            ? failedState<QDate>(failureText(outcome, total,
+                t().deliveryDateWasChangedSuccessText(formatDate(QDateTime(date, QTime(0, 0))))))
             : AsyncState<QDate>::complete(date) }));
     if (outcome.changed > 0)
         Q_EMIT deliveriesChanged(outcome.changed);
@@ -199,7 +201,8 @@ QCoro::Task<> UpdateDeliveriesCubit::onChangeDeliveryMethod(
     if (!alive)
         co_return;
     emitState(state().copyWith({ .updateDeliveryMethodState = outcome.error
-            ? failedState<QString>(failureText(outcome, total))
+            ? failedState<QString>(failureText(
+                outcome, total, t().deliveryMethodWasChangedSuccessText(chosen.label())))
             : AsyncState<QString>::complete(chosen.label()) }));
     if (outcome.changed > 0)
         Q_EMIT deliveriesChanged(outcome.changed);

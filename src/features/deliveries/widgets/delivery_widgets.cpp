@@ -1,5 +1,6 @@
 #include "features/deliveries/widgets/delivery_widgets.h"
 
+#include "data/support/async/async_status.h"
 #include "data/support/enums/client_enums.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -8,6 +9,8 @@
 #include "ui/display/state_colors.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/lists/order_list_bodies.h"
+#include "ui/banner/global_banner.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
 
 #include <QHBoxLayout>
 #include <QStringList>
@@ -49,6 +52,28 @@ QWidget *stacked(QList<QWidget *> parts)
 }
 
 } // namespace
+
+void followOperation(QWidget *context, AsyncStatus status, const std::optional<QString> &error,
+    const std::function<void()> &onComplete)
+{
+    auto &overlay = GlobalLoadingOverlayWidget::of(context);
+    switch (status) {
+    case AsyncStatus::inProgress:
+        overlay.show();
+        return;
+    case AsyncStatus::error:
+        overlay.hide();
+        GlobalBanner::showErrorBanner(error && !error->isEmpty() ? *error : t().somethingWentWrong());
+        return;
+    case AsyncStatus::complete:
+        overlay.hide();
+        if (onComplete)
+            onComplete();
+        return;
+    case AsyncStatus::idle:
+        return;
+    }
+}
 
 QWidget *deliveryStateChip(DeliveryStateENUM state)
 {

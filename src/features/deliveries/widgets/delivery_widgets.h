@@ -10,9 +10,17 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class ListBodyColumns;
+enum class AsyncStatus;
+
+// How the deliveries screens answer an operation's new state: in progress
+// the loading overlay; an error hides it and shows its banner (or "Something
+// went wrong" without a text); completion hides it and runs onComplete.
+void followOperation(QWidget *context, AsyncStatus status, const std::optional<QString> &error,
+    const std::function<void()> &onComplete);
 
 QWidget *deliveryStateChip(DeliveryStateENUM state);
 // Coloured by the label, so one method keeps one colour.
