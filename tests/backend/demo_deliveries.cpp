@@ -3,6 +3,7 @@
 // packing lists as small PDFs, and the demo deliveries themselves.
 
 #include "core_api_routes.h"
+#include "demo_deliveries.h"
 #include "demo_delivery_options.h"
 #include "demo_domains.h"
 #include "demo_order_credit.h"

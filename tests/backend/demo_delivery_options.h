@@ -32,10 +32,6 @@ void registerDeliveryOptionsDemo(Backend &backend);
 // A delivery address from sent JSON, absent keys as empty texts.
 wire::DeliveryAddressResponseSchema deliveryAddressFrom(const QJsonObject &sent);
 
-// Every kept delivery with the uid of its order.
-QList<QPair<QString, wire::OrderDeliveryResponseSchema>> keptOrderDeliveries(
-    const Backend &backend);
-
 void keepOrderDelivery(
     Backend &backend, const QString &orderUid, const wire::OrderDeliveryResponseSchema &delivery);
 

@@ -7,7 +7,6 @@
 
 #include "standin_backend.h"
 
-#include <QDate>
 #include <QJsonObject>
 #include <QList>
 #include <QUrl>
@@ -111,16 +110,6 @@ List pageOf(const QList<Item> &all, const Request &request, int defaultSize)
     list.paging.totalCount = all.size();
     return list;
 }
-
-// A small real PDF of one page with the title on it.
-QByteArray onePagePdf(const QString &title);
-
-// The demo tenant's deliveries across its two stores (every state, both
-// carriers, a delivered one, one of a parked order, booked timeslots), for
-// the program and the tests that want them; their orders join the order
-// book. The deliveries search and the packing lists are always served.
-void registerDeliveriesSearchDemo(Backend &backend);
-void seedDeliveriesDemo(Backend &backend, QDate today = QDate::currentDate());
 
 // Everything the program serves: every operation of the client's table with
 // a sample answer, then the domains above.

@@ -2,6 +2,7 @@
 // order in the store that holds it. An order asked for under another store
 // is not found, as the backend answers.
 
+#include "demo_deliveries.h"
 #include "demo_domains.h"
 #include "demo_order_credit.h"
 #include "demo_orders_book.h"

@@ -9,6 +9,7 @@
 #include "data/repository/timeslot_repository.h"
 #include "data/repository/warehouse_repository.h"
 #include "demo_delivery_options.h"
+#include "demo_deliveries.h"
 #include "demo_domains.h"
 #include "demo_order_credit.h"
 #include "demo_orders_book.h"

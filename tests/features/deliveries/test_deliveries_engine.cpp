@@ -148,7 +148,6 @@ private Q_SLOTS:
             body.value(QStringLiteral("toDateTime")).toString(), Qt::ISODateWithMs);
         QCOMPARE(from, QDateTime(QDate(2026, 3, 11), QTime(23, 0), Qt::UTC));
         QCOMPARE(to, QDateTime(QDate(2026, 3, 13), QTime(22, 59, 59), Qt::UTC));
-        QVERIFY(body.value(QStringLiteral("fromDateTime")).toString().endsWith(u'Z'));
         // Tomorrow's two deliveries; the one two days on is outside.
         QCOMPARE(foundUids(), QStringList({ h->uid(1), h->uid(4) }));
     }

@@ -72,7 +72,7 @@ private Q_SLOTS:
     {
         shown();
         auto *list = view()->listView();
-        QVERIFY(list->searchField()->hasFocus()
+        QTRY_VERIFY(list->searchField()->hasFocus()
             || list->searchField()->isAncestorOf(QApplication::focusWidget()));
         key(Qt::Key_P, Qt::ControlModifier);
         QTest::qWait(100);
@@ -104,7 +104,8 @@ private Q_SLOTS:
     void markAllWithTheActivator()
     {
         shown();
-        view()->listView()->searchField()->setFocus();
+        QTRY_VERIFY(view()->listView()->searchField()->isAncestorOf(QApplication::focusWidget())
+            || view()->listView()->searchField()->hasFocus());
         key(Qt::Key_A, Qt::ControlModifier);
         QTRY_VERIFY(view()->cubit()->state().isAllItemsSelected());
         key(Qt::Key_D, Qt::ControlModifier);
@@ -121,8 +122,8 @@ private Q_SLOTS:
         mark(1);
         const QString marked = view()->cubit()->state().selectedItems.first().deliveryUid;
         const qsizetype searches = h->deliverySearches().size();
-        auto *row = view()->findChildren<GlobalListItem *>().value(0);
-        QVERIFY(row);
+        GlobalListItem *row = nullptr;
+        QTRY_VERIFY((row = view()->findChildren<GlobalListItem *>().value(0)) && row->isVisible());
         QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
         auto *dialog = dialogs::shownDialog<DeliveryOpenDialog>();
         QVERIFY(dialog);

@@ -271,6 +271,4 @@ void DeliveriesPage::render()
     }
     m_shown = next;
     m_column->addWidget(next, 1);
-    if (m_view && next == m_view.data())
-        m_view->setFocus();
 }
