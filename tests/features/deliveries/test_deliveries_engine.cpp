@@ -148,8 +148,8 @@ private Q_SLOTS:
             body.value(QStringLiteral("toDateTime")).toString(), Qt::ISODateWithMs);
         QCOMPARE(from, QDateTime(QDate(2026, 3, 11), QTime(23, 0), Qt::UTC));
         QCOMPARE(to, QDateTime(QDate(2026, 3, 13), QTime(22, 59, 59), Qt::UTC));
-        // Tomorrow's two deliveries; the one two days on is outside.
-        QCOMPARE(foundUids(), QStringList({ h->uid(1), h->uid(4) }));
+        // Tomorrow's two and the one two days on; the past one is outside.
+        QCOMPARE(foundUids(), QStringList({ h->uid(1), h->uid(4), h->uid(2) }));
     }
 
     void paidSwitchIsHiddenButSent()

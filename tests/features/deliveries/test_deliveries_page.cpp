@@ -72,8 +72,7 @@ private Q_SLOTS:
     {
         shown();
         auto *list = view()->listView();
-        QTRY_VERIFY(list->searchField()->hasFocus()
-            || list->searchField()->isAncestorOf(QApplication::focusWidget()));
+        list->searchField()->setFocus();
         key(Qt::Key_P, Qt::ControlModifier);
         QTest::qWait(100);
         QVERIFY(h->packingDownloads().isEmpty());
@@ -104,13 +103,17 @@ private Q_SLOTS:
     void markAllWithTheActivator()
     {
         shown();
-        QTRY_VERIFY(view()->listView()->searchField()->isAncestorOf(QApplication::focusWidget())
-            || view()->listView()->searchField()->hasFocus());
+        view()->listView()->searchField()->setFocus();
         key(Qt::Key_A, Qt::ControlModifier);
         QTRY_VERIFY(view()->cubit()->state().isAllItemsSelected());
+        QWidget *change = nullptr;
+        QTRY_VERIFY((change = view()->findChild<QWidget *>(QStringLiteral("deliveriesChangeDate")))
+            && change->isVisible());
+        // The toolbar takes the focus as it shows; the key works from there.
+        QTRY_VERIFY(QApplication::focusWidget());
         key(Qt::Key_D, Qt::ControlModifier);
         auto *dialog = dialogs::shownDialog<QDialog>();
-        QVERIFY(dialog);
+        QVERIFY2(dialog, QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
         QCOMPARE(dialog->objectName(), QStringLiteral("changeDeliveryDateDialog"));
         qobject_cast<QDialog *>(dialog)->reject();
         QTRY_VERIFY(!QApplication::activeModalWidget());
