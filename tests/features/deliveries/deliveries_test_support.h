@@ -106,6 +106,25 @@ struct DeliveriesHarness : OrdersHarness {
     }
 };
 
+// A test class's harness with the page's holder loaded and the requests of
+// the loading forgotten.
+struct WithLoadedUpdates {
+    std::unique_ptr<DeliveriesHarness> h;
+    std::unique_ptr<UpdateDeliveriesCubit> updates;
+
+    void start()
+    {
+        h = std::make_unique<DeliveriesHarness>();
+        updates = h->loadedUpdates();
+        h->backend().clearRequests();
+    }
+    void stop()
+    {
+        updates.reset();
+        h.reset();
+    }
+};
+
 } // namespace testing
 
 #include "ui/dropdowns/dropdown_menu.h"

@@ -23,12 +23,10 @@ enum class Step { none, newDate, chooseDay, clearTimeslot, newDateAndBack };
 
 Q_DECLARE_METATYPE(Step)
 
-class TestChangeDeliveryDialogs : public QObject {
+class TestChangeDeliveryDialogs : public QObject, WithLoadedUpdates {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DeliveriesHarness> h;
-    std::unique_ptr<UpdateDeliveriesCubit> updates;
 
     // demo-delivery-1: tomorrow, home delivery in the morning timeslot.
     QDate tomorrow() const { return DeliveriesHarness::today().addDays(1); }
@@ -49,17 +47,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        h = std::make_unique<DeliveriesHarness>();
-        updates = h->loadedUpdates();
-        h->backend().clearRequests();
-    }
-    void cleanup()
-    {
-        updates.reset();
-        h.reset();
-    }
+    void init() { start(); }
+    void cleanup() { stop(); }
 
     void timeslotSent_data()
     {

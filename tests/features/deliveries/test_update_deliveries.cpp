@@ -10,12 +10,10 @@
 
 using namespace testing;
 
-class TestUpdateDeliveries : public QObject {
+class TestUpdateDeliveries : public QObject, WithLoadedUpdates {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DeliveriesHarness> h;
-    std::unique_ptr<UpdateDeliveriesCubit> updates;
 
     DeliveryProviderWithMethod method(const char *uid) const
     {
@@ -23,17 +21,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        h = std::make_unique<DeliveriesHarness>();
-        updates = h->loadedUpdates();
-        h->backend().clearRequests();
-    }
-    void cleanup()
-    {
-        updates.reset();
-        h.reset();
-    }
+    void init() { start(); }
+    void cleanup() { stop(); }
 
     void providersInOrderOfFirstAppearance()
     {
