@@ -599,6 +599,7 @@ QWidget *DeliveryOpenDialog::loaded(const DeliveryOpenState &s)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(lines);
+    scroll->setAccessibleName(t().delivery());
     column->addWidget(scroll, 1);
     return page;
 }
