@@ -3,6 +3,7 @@
 #include "core_api_routes.h"
 #include "demo_campaigns.h"
 #include "demo_customer_extras.h"
+#include "demo_deliveries.h"
 #include "demo_delivery_options.h"
 #include "demo_labels.h"
 #include "demo_order_credit.h"
@@ -36,6 +37,7 @@ void registerDemoTenant(Backend &backend)
     registerOrderDeliverOutDemo(backend);
     registerCurrencyDemo(backend);
     registerDeliveryOptionsDemo(backend);
+    registerDeliveriesSearchDemo(backend);
     registerLabelDemo(backend);
     registerPricelistDemo(backend);
     registerPurchasingPartiesDemo(backend);

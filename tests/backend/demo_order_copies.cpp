@@ -2,6 +2,7 @@
 // order in the store that holds it. An order asked for under another store
 // is not found, as the backend answers.
 
+#include "demo_deliveries.h"
 #include "demo_domains.h"
 #include "demo_order_credit.h"
 #include "demo_orders_book.h"
@@ -10,8 +11,6 @@
 #include "wire/parties/notification_schemas.h"
 
 namespace standin {
-
-namespace {
 
 QByteArray onePagePdf(const QString &title)
 {
@@ -41,8 +40,6 @@ QByteArray onePagePdf(const QString &title)
         + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return file;
 }
-
-} // namespace
 
 void registerOrderCopiesDemo(Backend &backend)
 {

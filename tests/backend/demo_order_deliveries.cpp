@@ -3,8 +3,11 @@
 // on a delivery by its own "deliveryUid" (see the order book).
 
 #include "core_api_routes.h"
+#include "demo_deliveries.h"
 #include "demo_delivery_options.h"
 #include "demo_domains.h"
+#include "demo_order_credit.h"
+#include "demo_orders_book.h"
 
 #include "wire/sales/order_delivery_schemas.h"
 
@@ -54,6 +57,9 @@ QHash<const Backend *, std::weak_ptr<DeliveryBook>> &deliveryBooks()
 // shipping as sent (a field left out keeps its value).
 void keepRequested(wire::OrderDeliveryResponseSchema &delivery, const QJsonObject &body)
 {
+    if (body.contains(QStringLiteral("deliveryState")))
+        delivery.deliveryState = wire::enumFromJson<wire::DeliveryStateENUM>(
+            body.value(QStringLiteral("deliveryState")));
     if (body.contains(QStringLiteral("deliveryDate")))
         delivery.deliveryDate
             = wire::DateTime::parse(body.value(QStringLiteral("deliveryDate")).toString());
@@ -72,6 +78,8 @@ void keepRequested(wire::OrderDeliveryResponseSchema &delivery, const QJsonObjec
     text("deliveryProviderMethodUid", shipping.deliveryProviderMethodUid);
     text("deliveryProviderMethodTimeslotUid", shipping.deliveryProviderMethodTimeslotUid);
     text("deliveryProviderProcessIndicator", shipping.deliveryProviderProcessIndicator);
+    text("trackingNumber", shipping.trackingNumber);
+    delivery.trackingNumber = shipping.trackingNumber;
     if (sent.value(QStringLiteral("deliveryAddress")).isObject())
         shipping.deliveryAddress
             = deliveryAddressFrom(sent.value(QStringLiteral("deliveryAddress")).toObject());
@@ -97,6 +105,19 @@ void keepOrderDelivery(
 {
     if (const auto book = deliveryBooks().value(&backend).lock())
         book->byOrder[orderUid].append(delivery);
+}
+
+QList<QPair<QString, wire::OrderDeliveryResponseSchema>> keptOrderDeliveries(
+    const Backend &backend)
+{
+    QList<QPair<QString, wire::OrderDeliveryResponseSchema>> all;
+    if (const auto book = deliveryBooks().value(&backend).lock()) {
+        for (auto it = book->byOrder.cbegin(); it != book->byOrder.cend(); ++it) {
+            for (const auto &delivery : it.value())
+                all << qMakePair(it.key(), delivery);
+        }
+    }
+    return all;
 }
 
 void registerOrderDeliveryDemo(Backend &backend)
@@ -160,11 +181,28 @@ void registerOrderDeliveryDemo(Backend &backend)
         book->byOrder[p.value(QStringLiteral("orderUid"))].append(created);
         return recordReply(created, 201);
     });
-    on("GET", delivery, [find, notFound, sampleDelivery](const Request &, const PathParams &p) {
-        const auto *found = find(p);
-        return found ? recordReply(*found) : notFound(p, sampleDelivery());
-    });
-    on("PUT", delivery, [find, notFound, sampleDelivery](const Request &r, const PathParams &p) {
+    // The lines on the delivery come from the order as it stands.
+    auto withLines = [&backend](const PathParams &p, wire::OrderDeliveryResponseSchema answer) {
+        if (const auto orders = demoOrderBook(backend)) {
+            try {
+                const auto &order = orders->order(p.value(QStringLiteral("orderUid")));
+                answer.orderItems.clear();
+                for (const auto &item : order.items) {
+                    if (item.deliveryUid == answer.deliveryUid)
+                        answer.orderItems << item;
+                }
+            } catch (const OrderBookError &) {
+            }
+        }
+        return recordReply(answer);
+    };
+    on("GET", delivery,
+        [withLines, find, notFound, sampleDelivery](const Request &, const PathParams &p) {
+            const auto *found = find(p);
+            return found ? withLines(p, *found) : notFound(p, sampleDelivery());
+        });
+    on("PUT", delivery,
+        [withLines, find, notFound, sampleDelivery](const Request &r, const PathParams &p) {
         auto *found = find(p);
         if (!found)
             return notFound(p, sampleDelivery());
@@ -182,7 +220,7 @@ void registerOrderDeliveryDemo(Backend &backend)
             found->shipping.deliveryAddress.city = address.value(QStringLiteral("city")).toString();
         }
         keepRequested(*found, r.json().toObject());
-        return recordReply(*found);
+        return withLines(p, *found);
     });
     on("DELETE", delivery, [book, notFound](const Request &, const PathParams &p) {
         if (!book->byOrder.contains(p.value(QStringLiteral("orderUid"))))

@@ -1,5 +1,6 @@
 // standin-backend [--port N]: serves the demo tenant on 127.0.0.1 until stopped.
 #include "demo_order_lists.h"
+#include "demo_deliveries.h"
 #include "demo_domains.h"
 #include "demo_notifications.h"
 #include "demo_till_variants.h"
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     standin::Backend backend;
     standin::setOrderListsDemoSeeded(true);
     standin::registerDemoTenant(backend);
+    standin::seedDeliveriesDemo(backend);
     // A newcomer's client also finds sent messages and gift cards; the tests
     // register these themselves, over the table's sample answers.
     const auto notifications = standin::registerNotificationDemo(backend);

@@ -3,6 +3,7 @@
 // not-in-this-version notice under its name and answers no result.
 
 #include "features/orders/order_details_open/order_details_actions.h"
+#include "features/shared/delivery_opener.h"
 #include "test_registry.h"
 
 #include "features/products/product_info_dialog/product_info_dialog.h"
@@ -51,6 +52,8 @@ private Q_SLOTS:
         // So do the order details' actions.
         QVERIFY(orderDetailsNeighbours().sale && orderDetailsNeighbours().payInvoice
             && orderDetailsNeighbours().repositories);
+        // The ticket's delivery line opens its delivery.
+        QVERIFY(bool(deliveryOpener()));
         // And the order dialogs the sale opens over a sold order.
         QVERIFY(saleOrderDialogs().openCredit && saleOrderDialogs().openReceipts
             && saleOrderDialogs().openDelivery);

@@ -50,6 +50,7 @@ QList<GallerySection> gallerySections()
     all += ordersGallerySections();
     all += orderCreditGallerySections();
     all += orderDeliveryGallerySections();
+    all += deliveriesGallerySections();
     all += orderFollowUpGallerySections();
     all += saleGallerySections();
     all += saleOrderDialogsGallerySections();

@@ -52,6 +52,7 @@ QList<GallerySection> customerCardGallerySections();
 QList<GallerySection> ordersGallerySections();
 QList<GallerySection> orderCreditGallerySections();
 QList<GallerySection> orderDeliveryGallerySections();
+QList<GallerySection> deliveriesGallerySections();
 QList<GallerySection> serviceGallerySections();
 QList<GallerySection> orderFollowUpGallerySections();
 QList<GallerySection> reportsGallerySections();

@@ -7,6 +7,7 @@
 #include "shell/campaigns/campaign_pages.h"
 #include "shell/customers/customer_dialogs.h"
 #include "shell/menu/menu_entry_actions.h"
+#include "shell/orders/delivery_screens.h"
 #include "shell/orders/order_screens.h"
 #include "shell/products/products_pages.h"
 #include "shell/purchasing/purchasing_screens.h"
@@ -87,8 +88,8 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
     QList<AppMenuItemPtr> orderHandling {
         Item::makePage(soldNotDeliveredPage(), AppPageENUM::orderHandlingSoldNotDelivered,
             text.soldNotDelivered()),
-        Item::makePage(pageNotInThisVersion(text.deliveries()),
-            AppPageENUM::orderHandlingDeliveries, text.deliveries()),
+        Item::makePage(
+            deliveriesPage(), AppPageENUM::orderHandlingDeliveries, text.deliveries()),
         Item::makeButton(dialogNotInThisVersion(text.customerOrders()), text.customerOrders()),
     };
     for (const Handling &handling : handlings)

@@ -1,4 +1,5 @@
 #include "shell/orders/order_screens.h"
+#include "shell/orders/delivery_screens.h"
 
 #include "data/repository/customer_repository.h"
 #include "data/repository/delivery_repository.h"
@@ -166,6 +167,7 @@ void installOrderSaleNeighbours()
             return std::nullopt;
         return session->auth->state().tenantUser;
     });
+    installDeliveryScreens();
     for (const SaleNeighbour which : { SaleNeighbour::orderSearchParked,
              SaleNeighbour::orderSearchConfirmed, SaleNeighbour::orderSearchSettled })
         setSaleNeighbour(which,

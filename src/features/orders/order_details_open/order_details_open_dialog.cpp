@@ -1,4 +1,6 @@
 #include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/shared/delivery_opener.h"
+#include "features/shared/order_notes/order_notes_question.h"
 
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
@@ -197,25 +199,11 @@ namespace {
 
 QCoro::Task<> editNotes(QPointer<OrderDetailsOpenDialog> dialog, Order order, int tab)
 {
-    const QList<TextareaMultipleDialogTab> tabs { { t().visible(), order.note },
-        { t().internalNeuter(), order.internalNote } };
-    GlobalTextareaMultipleDialogOptions options;
-    options.dialogSubtitle = order.orderNumber;
-    options.initialTabIndex = tab;
-    auto ask = GlobalTextareaMultipleDialog::open(dialog, t().note(), tabs, options);
-    const auto answer = co_await std::move(ask);
-    if (!dialog || !answer || answer->size() < 2)
+    auto ask = askOrderNoteChanges(dialog, std::move(order), tab);
+    const auto changes = co_await std::move(ask);
+    if (!dialog || !changes)
         co_return;
-    // Only the tabs that changed are sent.
-    std::optional<QString> note;
-    std::optional<QString> internal;
-    if (answer->at(0).isChanged)
-        note = answer->at(0).text;
-    if (answer->at(1).isChanged)
-        internal = answer->at(1).text;
-    if (!note && !internal)
-        co_return;
-    co_await dialog->cubit()->onOrderNoteUpdated(note, internal);
+    co_await dialog->cubit()->onOrderNoteUpdated(changes->note, changes->internalNote);
 }
 
 // From 1 January of last year to 1 January of the year after next, widened
@@ -247,6 +235,16 @@ QCoro::Task<> openLinked(QPointer<OrderDetailsOpenDialog> dialog, Order linked, 
     co_await onOpenOrderDetailsDialog(dialog, std::move(linked), repositories, { .viewMode = true });
 }
 
+// Whatever the delivery dialog changed shows on the ticket after it.
+QCoro::Task<> openDelivery(QPointer<OrderDetailsOpenDialog> dialog, QString deliveryUid, Order order)
+{
+    if (!dialog || !deliveryOpener())
+        co_return;
+    co_await deliveryOpener()(dialog, deliveryUid, order.orderUid, order.storeUid);
+    if (dialog)
+        co_await dialog->cubit()->onRefresh();
+}
+
 } // namespace
 
 QWidget *OrderDetailsOpenDialog::loaded(const OrderDetailsOpenData &data)
@@ -274,6 +272,12 @@ QWidget *OrderDetailsOpenDialog::loaded(const OrderDetailsOpenData &data)
         if (self)
             startFlow(self, openLinked(self, linked, repositories));
     };
+    if (deliveryOpener()) {
+        actions.onOpenDelivery = [self, order](QString deliveryUid) {
+            if (self)
+                startFlow(self, openDelivery(self, deliveryUid, order));
+        };
+    }
     if (!order.customerUid.isEmpty() && customerCardOpener()) {
         actions.onOpenCustomer = [self, uid = order.customerUid] {
             if (self && customerCardOpener())

@@ -1,4 +1,5 @@
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
+#include "features/shared/address/address_info_blocks.h"
 
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
@@ -77,40 +78,6 @@ QWidget *plainText(const QString &text, SpanStyle style = {}, std::optional<int>
     return kitText(text, TextStyleRole::bodyMedium, style, lines);
 }
 
-struct AddressLines {
-    QString title;
-    QString name;
-    QString address;
-    QString postalCode;
-    QString city;
-    QString phone = {};
-    QString email = {};
-};
-
-// One party of the order: its name in semibold, a missing street in the
-// warning colour, and the phone and e-mail only where there are any.
-QWidget *addressBlock(const AddressLines &a)
-{
-    auto *block = new QWidget;
-    auto *column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    column->addWidget(kitText(a.title, TextStyleRole::labelMedium, {}, 1));
-    column->addWidget(plainText(a.name, SpanStyle { .weight = 600 }));
-    if (a.address.trimmed().isEmpty())
-        column->addWidget(
-            plainText(t().addressMissingPlaceholder(), SpanStyle { .color = FixedColors::amber }));
-    else
-        column->addWidget(plainText(a.address));
-    column->addWidget(plainText((a.postalCode + QStringLiteral(" ") + a.city).trimmed()));
-    if (!a.phone.isEmpty())
-        column->addWidget(plainText(a.phone));
-    if (!a.email.isEmpty())
-        column->addWidget(plainText(a.email));
-    column->addStretch(1);
-    return block;
-}
-
 QWidget *addresses(const PurchaseOrder &order, const Supplier &supplier)
 {
     auto *cell = new QWidget;
@@ -118,13 +85,15 @@ QWidget *addresses(const PurchaseOrder &order, const Supplier &supplier)
     auto *row = new QHBoxLayout(cell);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    row->addWidget(addressBlock({ t().supplier(), supplier.name, supplier.address,
-                       supplier.postalCode, supplier.city, supplier.phone, supplier.email }),
+    row->addWidget(AddressInfoBlocks::block(PurchaseOrderAddressInfo { t().supplier(),
+                       supplier.name, supplier.address, supplier.postalCode, supplier.city,
+                       supplier.phone, supplier.email }),
         1);
     auto *arrow = kitText(QStringLiteral("→"), TextStyleRole::titleLarge, {}, 1);
     row->addWidget(arrow, 0, Qt::AlignVCenter);
-    row->addWidget(addressBlock({ t().deliveryAddress(), order.deliveryName, order.deliveryAddress,
-                       order.deliveryPostalCode, order.deliveryCity }),
+    row->addWidget(AddressInfoBlocks::block(PurchaseOrderAddressInfo { t().deliveryAddress(),
+                       order.deliveryName, order.deliveryAddress, order.deliveryPostalCode,
+                       order.deliveryCity }),
         1);
     return cell;
 }

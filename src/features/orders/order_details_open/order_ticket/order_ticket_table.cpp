@@ -394,12 +394,19 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
                 QList<SimpleTextSpanItem> parts { normal(t().delivery()) };
                 if (d->delivery.deliveryDate)
                     parts << semiBold(formatDate(*d->delivery.deliveryDate));
-                parts << normal(t().to().toLower())
-                      << semiBold(d->delivery.shipping.deliveryAddress.displayAddress());
+                const QString address = d->delivery.shipping.deliveryAddress.displayAddress();
+                parts << normal(t().to().toLower());
+                if (m_actions.onOpenDelivery) {
+                    auto open = m_actions.onOpenDelivery;
+                    parts << semiBoldLink(address, [open, uid = d->delivery.deliveryUid] { open(uid); });
+                } else {
+                    parts << semiBold(address);
+                }
                 if (d->deliveryProviderWithMethod)
                     parts << normal(t().with().toLower())
                           << semiBold(d->deliveryProviderWithMethod->label());
-                RichTextBuilder b { .parts = parts, .selectable = true };
+                // A line that opens its delivery is a tap target, not selectable text.
+                RichTextBuilder b { .parts = parts, .selectable = !m_actions.onOpenDelivery };
                 auto *line = b.build();
                 line->setObjectName(QStringLiteral("deliveryInfo"));
                 productColumn->addWidget(line);

@@ -22,6 +22,8 @@ struct OrderTicketActions {
     std::function<void(Order linked)> onOpenLinkedOrder = {};
     // The customer's name opens its card when set.
     std::function<void()> onOpenCustomer = {};
+    // A line's delivery address opens that delivery when set.
+    std::function<void(QString deliveryUid)> onOpenDelivery = {};
 };
 
 // The grid's columns: quantity, image, product, delivered from, delivered out, price.

@@ -1,0 +1,278 @@
+#include "features/deliveries/delivery_open/delivery_open_cubit.h"
+
+#include "data/models/deliveries/delivery_service_model.h"
+#include "data/models/orders/order_request_model.h"
+#include "data/repository/delivery_repository.h"
+#include "data/repository/order_repository.h"
+#include "data/repository/store_repository.h"
+#include "data/support/flows/start_flow.h"
+#include "features/deliveries/update_deliveries/update_deliveries_cubit.h"
+#include "features/shared/address/address_form_data.h"
+#include "features/shared/device_context.h"
+#include "l10n/formatting.h"
+
+#include <exception>
+
+DeliveryDataUpdate DeliveryOpenData::toDeliveryDataUpdate() const
+{
+    return { delivery.deliveryUid, store.storeUid, order.orderUid,
+        delivery.shipping.deliveryProviderUid, delivery.shipping.deliveryProviderMethodUid,
+        delivery.shipping.deliveryProviderMethodTimeslotUid };
+}
+
+DeliveryOpenState DeliveryOpenState::copyWith(Changes c) const
+{
+    DeliveryOpenState next;
+    next.data = c.data ? std::move(*c.data) : data;
+    next.updateDeliveryAddressState = c.updateDeliveryAddressState.value_or(AsyncState<> {});
+    next.updateDeliveryStateState = c.updateDeliveryStateState.value_or(AsyncState<> {});
+    next.downloadDeliveryPackingListState
+        = c.downloadDeliveryPackingListState.value_or(AsyncState<Base64EncodedFile> {});
+    next.deleteDeliveryState = c.deleteDeliveryState.value_or(AsyncState<> {});
+    next.updateOrderNoteState = c.updateOrderNoteState.value_or(AsyncState<> {});
+    next.updateTrackingNumberState = c.updateTrackingNumberState.value_or(AsyncState<> {});
+    return next;
+}
+
+bool DeliveryOpenState::canEditDeliveryStatus() const
+{
+    const auto orderState = order().orderState;
+    return orderState == OrderOrderStateENUM::complete
+        || (orderState == OrderOrderStateENUM::parked
+            && delivery().deliveryState != DeliveryStateENUM::delivered);
+}
+
+std::optional<DeliveryProviderWithMethod> DeliveryOpenState::deliveryProviderWithMethod() const
+{
+    for (const auto &entry : data.data->deliveryProvidersWithMethod) {
+        if (entry.method.deliveryProviderMethodUid
+            == delivery().shipping.deliveryProviderMethodUid)
+            return entry;
+    }
+    return std::nullopt;
+}
+
+bool DeliveryOpenState::dynamicOptions() const
+{
+    const auto entry = deliveryProviderWithMethod();
+    return entry && entry->method.dynamicOptions;
+}
+
+std::optional<OrderItem> DeliveryOpenState::freightOrderItem() const
+{
+    for (const OrderItem &item : delivery().orderItems) {
+        if (item.orderItemUid == delivery().shipping.freightOrderItemUid)
+            return item;
+    }
+    return std::nullopt;
+}
+
+QList<OrderItem> DeliveryOpenState::orderItems() const
+{
+    QList<OrderItem> out;
+    for (const OrderItem &item : delivery().orderItems) {
+        if (item.deliveryUid == delivery().deliveryUid)
+            out << item;
+    }
+    return out;
+}
+
+DeliveryOpenCubit::DeliveryOpenCubit(DeliveryRepository &deliveries, QString deliveryUid,
+    OrderRepository &orders, QString orderUid, StoreRepository &stores, QString storeUid,
+    QObject *parent)
+    : Cubit(DeliveryOpenState {}, parent)
+    , m_deliveries(deliveries)
+    , m_orders(orders)
+    , m_stores(stores)
+    , m_deliveryUid(std::move(deliveryUid))
+    , m_orderUid(std::move(orderUid))
+    , m_storeUid(std::move(storeUid))
+{
+    startFlow(this, onInit());
+}
+
+DeliveryOpenCubit::DeliveryOpenCubit(DeliveryRepository &deliveries, OrderRepository &orders,
+    StoreRepository &stores, DeliveryOpenState shown, QObject *parent)
+    : Cubit(std::move(shown), parent)
+    , m_deliveries(deliveries)
+    , m_orders(orders)
+    , m_stores(stores)
+{
+    if (const auto &data = state().data.data) {
+        m_deliveryUid = data->delivery.deliveryUid;
+        m_orderUid = data->order.orderUid;
+        m_storeUid = data->order.storeUid;
+    }
+}
+
+QCoro::Task<> DeliveryOpenCubit::onInit()
+{
+    const auto alive = lifeGuard();
+    using Data = AsyncData<DeliveryOpenData>;
+    emitState(state().copyWith({ .data = Data::inProgress() }));
+    const QString tenant = shared_device::tenantUid();
+    Data loaded;
+    try {
+        DeliveryOpenData data;
+        auto delivery = m_deliveries.getDelivery(m_deliveryUid, m_orderUid, m_storeUid, tenant);
+        data.delivery = co_await std::move(delivery);
+        auto order = m_orders.getOrder(m_orderUid, m_storeUid, tenant);
+        data.order = co_await std::move(order);
+        auto store = m_stores.getStoreDetails(m_storeUid, tenant);
+        data.store = co_await std::move(store);
+        auto methods = m_deliveries.listDeliveryMethodsWithProvider(tenant);
+        data.deliveryProvidersWithMethod = (co_await std::move(methods)).items;
+        loaded = Data::complete(std::move(data));
+    } catch (...) {
+        loaded = Data::failed(exceptionMessage(std::current_exception()));
+    }
+    if (!alive)
+        co_return;
+    emitState(state().copyWith({ .data = std::move(loaded) }));
+}
+
+QCoro::Task<> DeliveryOpenCubit::updateDelivery(
+    OrderDeliveryUpdate update, std::optional<AsyncState<>> DeliveryOpenState::Changes::*field)
+{
+    if (!state().data.isComplete())
+        co_return;
+    const auto alive = lifeGuard();
+    DeliveryOpenState::Changes working;
+    working.*field = AsyncState<>::inProgress();
+    emitState(state().copyWith(std::move(working)));
+    const DeliveryOpenData &data = *state().data.data;
+    DeliveryOpenState::Changes outcome;
+    try {
+        auto put = m_orders.updateOrderDelivery(std::move(update), data.delivery.deliveryUid,
+            data.order.orderUid, data.order.storeUid, shared_device::tenantUid());
+        OrderDelivery saved = co_await std::move(put);
+        if (!alive)
+            co_return;
+        DeliveryOpenData next = *state().data.data;
+        next.delivery = std::move(saved);
+        outcome.data = AsyncData<DeliveryOpenData>::complete(std::move(next));
+        outcome.*field = AsyncState<>::complete();
+    } catch (...) {
+        if (!alive)
+            co_return;
+        outcome.*field = AsyncState<>::failed(exceptionMessage(std::current_exception()));
+    }
+    emitState(state().copyWith(std::move(outcome)));
+}
+
+QCoro::Task<> DeliveryOpenCubit::onChangeDeliveryState(DeliveryStateENUM deliveryState)
+{
+    OrderDeliveryUpdate update;
+    update.deliveryState = deliveryState;
+    co_await updateDelivery(std::move(update), &DeliveryOpenState::Changes::updateDeliveryStateState);
+}
+
+QCoro::Task<> DeliveryOpenCubit::onTrackingNumberUpdated(QString trackingNumber)
+{
+    OrderDeliveryShippingRequest shipping;
+    shipping.trackingNumber = std::move(trackingNumber);
+    OrderDeliveryUpdate update;
+    update.shipping = std::move(shipping);
+    co_await updateDelivery(
+        std::move(update), &DeliveryOpenState::Changes::updateTrackingNumberState);
+}
+
+QCoro::Task<> DeliveryOpenCubit::onDeliveryAddressChanged(AddressFormData form)
+{
+    if (!state().data.isComplete())
+        co_return;
+    OrderDeliveryAddress address = form.toDeliveryAddress();
+    if (address == state().delivery().shipping.deliveryAddress)
+        co_return;
+    OrderDeliveryShippingRequest shipping;
+    shipping.deliveryAddress = std::move(address);
+    OrderDeliveryUpdate update;
+    update.shipping = std::move(shipping);
+    co_await updateDelivery(
+        std::move(update), &DeliveryOpenState::Changes::updateDeliveryAddressState);
+}
+
+QCoro::Task<> DeliveryOpenCubit::onDeliveryDeleted()
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .deleteDeliveryState = AsyncState<>::inProgress() }));
+    AsyncState<> outcome;
+    try {
+        auto remove = m_orders.deleteOrderDelivery(
+            m_deliveryUid, m_orderUid, m_storeUid, shared_device::tenantUid());
+        co_await std::move(remove);
+        outcome = AsyncState<>::complete();
+    } catch (...) {
+        outcome = AsyncState<>::failed(exceptionMessage(std::current_exception()));
+    }
+    if (alive)
+        emitState(state().copyWith({ .deleteDeliveryState = std::move(outcome) }));
+}
+
+QCoro::Task<> DeliveryOpenCubit::onDownloadDeliveryPackingList()
+{
+    const auto alive = lifeGuard();
+    using File = AsyncState<Base64EncodedFile>;
+    emitState(state().copyWith({ .downloadDeliveryPackingListState = File::inProgress() }));
+    File outcome;
+    try {
+        auto download = m_deliveries.downloadDeliveryPackingListPdf(
+            m_deliveryUid, m_orderUid, m_storeUid, shared_device::tenantUid());
+        outcome = File::complete(co_await std::move(download));
+    } catch (...) {
+        outcome = File::failed(exceptionMessage(std::current_exception()));
+    }
+    if (alive)
+        emitState(state().copyWith({ .downloadDeliveryPackingListState = std::move(outcome) }));
+}
+
+QCoro::Task<> DeliveryOpenCubit::onOrderNoteUpdated(
+    std::optional<QString> internalNote, std::optional<QString> note)
+{
+    if ((!internalNote && !note) || !state().data.isComplete())
+        co_return;
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .updateOrderNoteState = AsyncState<>::inProgress() }));
+    const Order &order = state().order();
+    OrderCreate request;
+    request.note = std::move(note);
+    request.internalNote = std::move(internalNote);
+    DeliveryOpenState::Changes outcome;
+    try {
+        auto put = m_orders.updateOrder(
+            std::move(request), order.orderUid, order.storeUid, shared_device::tenantUid());
+        Order saved = co_await std::move(put);
+        if (!alive)
+            co_return;
+        DeliveryOpenData next = *state().data.data;
+        next.order = std::move(saved);
+        outcome.data = AsyncData<DeliveryOpenData>::complete(std::move(next));
+        outcome.updateOrderNoteState = AsyncState<>::complete();
+    } catch (...) {
+        if (!alive)
+            co_return;
+        outcome.updateOrderNoteState
+            = AsyncState<>::failed(exceptionMessage(std::current_exception()));
+    }
+    emitState(state().copyWith(std::move(outcome)));
+}
+
+QCoro::Task<> DeliveryOpenCubit::onRefreshDelivery()
+{
+    const auto alive = lifeGuard();
+    AsyncData<DeliveryOpenData> next;
+    try {
+        auto read = m_deliveries.getDelivery(
+            m_deliveryUid, m_orderUid, m_storeUid, shared_device::tenantUid());
+        OrderDelivery delivery = co_await std::move(read);
+        if (!alive || !state().data.isComplete())
+            co_return;
+        DeliveryOpenData data = *state().data.data;
+        data.delivery = std::move(delivery);
+        next = AsyncData<DeliveryOpenData>::complete(std::move(data));
+    } catch (...) {
+        next = AsyncData<DeliveryOpenData>::failed(exceptionMessage(std::current_exception()));
+    }
+    if (alive)
+        emitState(state().copyWith({ .data = std::move(next) }));
+}

@@ -1,0 +1,274 @@
+#include "features/deliveries/pages/deliveries_page.h"
+
+#include "data/support/flows/start_flow.h"
+#include "features/deliveries/change_delivery/change_delivery_date_dialog.h"
+#include "features/deliveries/change_delivery/change_delivery_provider_method_dialog.h"
+#include "features/deliveries/delivery_open/delivery_open_dialog.h"
+#include "features/deliveries/search/deliveries_filter_dialog.h"
+#include "features/deliveries/search/deliveries_search_cubit.h"
+#include "features/deliveries/update_deliveries/update_deliveries_cubit.h"
+#include "features/deliveries/widgets/delivery_widgets.h"
+#include "features/paging/infinite_pagination_list_view.h"
+#include "features/sale/sale_cubit/sale_seams.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/keys/shortcuts.h"
+#include "ui/lists/order_list_bodies.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/status/global_status_widgets.h"
+#include "ui/widgets/global_button.h"
+#include "ui/widgets/global_working_indicator_widget.h"
+
+#include <QVBoxLayout>
+
+namespace DeliveriesShortcuts {
+inline constexpr ShortcutConfig changeDate = ShortcutsHelper::custom(Qt::Key_D, true);
+inline constexpr ShortcutConfig changeMethod = ShortcutsHelper::custom(Qt::Key_O, true);
+} // namespace DeliveriesShortcuts
+
+namespace {
+
+QCoro::Task<> changeDate(QPointer<DeliveriesSearchView> view)
+{
+    if (!view)
+        co_return;
+    auto open = ChangeDeliveryDateDialog::open(view, view->updates(),
+        view->cubit()->mapSelectedItemsToDeliveryDataUpdate(), *view->services().timeslots);
+    co_await std::move(open);
+}
+
+QCoro::Task<> changeMethod(QPointer<DeliveriesSearchView> view)
+{
+    if (!view)
+        co_return;
+    auto open = ChangeDeliveryProviderMethodDialog::open(
+        view, view->updates(), view->cubit()->mapSelectedItemsToDeliveryDataUpdate());
+    co_await std::move(open);
+}
+
+QCoro::Task<> openDelivery(
+    QPointer<DeliveriesSearchView> view, QString deliveryUid, QString orderUid, QString storeUid)
+{
+    if (!view)
+        co_return;
+    auto open = DeliveryOpenDialog::open(view, deliveryUid, orderUid, storeUid, view->services());
+    co_await std::move(open);
+    // Whatever the dialog did, the row shows what the backend holds now.
+    if (view)
+        view->listView()->refreshResults();
+}
+
+// Printed once per download: every later emission has the state idle.
+QCoro::Task<> printPackingList(QPointer<DeliveriesSearchView> view, Base64EncodedFile file)
+{
+    if (!view)
+        co_return;
+    bool printed = false;
+    if (OrderPdfPrinter *printer = view->services().printer) {
+        auto print = printer->printPdf(QByteArray::fromBase64(file.content.toLatin1()),
+            t().packingList());
+        printed = co_await std::move(print);
+    }
+    if (printed)
+        GlobalBanner::showSuccessBanner(t().deliveryPackingListsSentToPrinterSuccessText());
+    if (view)
+        GlobalLoadingOverlayWidget::of(view).hide();
+    else if (auto *app = GlobalLoadingOverlayWidget::application())
+        app->state().hide();
+}
+
+} // namespace
+
+DeliveriesSearchView::DeliveriesSearchView(DeliveriesServices services,
+    UpdateDeliveriesCubit *updates, QWidget *parent,
+    std::optional<QList<OrderDeliverySearchResponse>> preview)
+    : QWidget(parent)
+    , m_services(services)
+    , m_updates(updates)
+{
+    setObjectName(QStringLiteral("deliveriesSearchView"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    const auto providers = updates->state().deliveryProvidersWithMethod.data.value_or(
+        QList<DeliveryProviderWithMethod> {});
+    auto owned = preview ? std::make_unique<DeliveriesInfinitePaginationSearchCubit>(
+                               providers, *services.deliveries, *preview)
+                         : std::make_unique<DeliveriesInfinitePaginationSearchCubit>(
+                               providers, *services.deliveries);
+    m_cubit = owned.get();
+    DeliveriesInfinitePaginationSearchCubit *cubit = m_cubit;
+
+    InfinitePaginationListViewArgs list;
+    list.hintText = t().deliverySearchLabelText();
+    list.autofocusSearch = true;
+    list.itemsLabel = t().deliveries();
+    list.onFilterPressed = [this] { openFilter(); };
+    list.selectionActions = [this] {
+        auto *date = GlobalButtonSecondary::withShortcutHint(t().deliveryChangeDeliveryDateButtonLabel(),
+            [this] { onUpdateDeliveryDate(); }, DeliveriesShortcuts::changeDate,
+            { .icon = KitIcon::calendarToday });
+        date->setObjectName(QStringLiteral("deliveriesChangeDate"));
+        auto *method = GlobalButtonSecondary::withShortcutHint(
+            t().deliveryChangeDeliveryMethodButtonLabel(), [this] { onUpdateDeliveryProviderMethod(); },
+            DeliveriesShortcuts::changeMethod, { .icon = KitIcon::localShipping });
+        method->setObjectName(QStringLiteral("deliveriesChangeMethod"));
+        auto *print = GlobalButtonSecondary::withShortcutHint(t().deliveryPrintPackingListButtonLabel(),
+            [this] { onPrintPackingList(); }, ShortcutsHelper::defined().print,
+            { .icon = KitIcon::print });
+        print->setObjectName(QStringLiteral("deliveriesPrintPackingList"));
+        return QList<QWidget *> { date, method, print };
+    };
+    // Bound always, acting only while something is marked, as the toolbar
+    // that shows their buttons.
+    list.extraShortcuts = {
+        DeliveriesShortcuts::changeDate.bind([this] { onUpdateDeliveryDate(); }),
+        DeliveriesShortcuts::changeMethod.bind([this] { onUpdateDeliveryProviderMethod(); }),
+        ShortcutsHelper::defined().print.bind([this] { onPrintPackingList(); }),
+    };
+    QPointer<DeliveriesSearchView> self(this);
+    m_list = makeInfinitePaginationListView(
+        std::move(owned), std::move(list),
+        [self, cubit](const InfinitePaginationItemBuilderData<OrderDeliverySearchResponse> &row) {
+            const OrderDeliverySearchResponse d = row.item;
+            GlobalListItem::Args item;
+            const auto method = self
+                ? self->updates()->state().getDeliveryProviderWithMethodForDelivery(d)
+                : std::nullopt;
+            item.body = deliveryListItemBody(d, method);
+            item.selectable = true;
+            item.selection = row.isSelected ? Qt::Checked : Qt::Unchecked;
+            item.onSelect = [cubit, d] { cubit->onItemSelectionToggled(d); };
+            item.onTap = [self, d] {
+                if (self)
+                    startFlow(self,
+                        openDelivery(self, d.deliveryUid, d.order.orderUid, d.order.storeUid));
+            };
+            item.copyText = d.order.orderNumber;
+            item.copyLabel = t().orderNumber();
+            item.forwardFocus = row.index == 0;
+            auto *out = new GlobalListItem(std::move(item));
+            out->setAccessibleName(
+                DeliveryListTexts::orderInfo(d.order) + QStringLiteral(" ") + d.deliveryAddress.displayName);
+            return out;
+        },
+        [](bool allSelected, std::function<void()> toggleAll) -> QWidget * {
+            return new GlobalListHeaderWidget({ .checkbox = true,
+                .columns = deliveryListHeaderColumns(),
+                .onSelectAll = std::move(toggleAll),
+                .selectAllValue = allSelected });
+        },
+        this);
+    column->addWidget(m_list, 1);
+    connect(m_updates, &CubitBase::stateChanged, this, [this] { onUpdatesChanged(); });
+    // A change that stopped at a failure still moved the deliveries before
+    // it: the list shows them as they are now, marks kept.
+    connect(m_updates, &UpdateDeliveriesCubit::deliveriesChanged, this,
+        [this](int) { m_list->refreshResults(); });
+}
+
+bool DeliveriesSearchView::anyMarked() const
+{
+    return m_cubit->state().hasSelectedItems();
+}
+
+void DeliveriesSearchView::onUpdateDeliveryDate()
+{
+    if (anyMarked())
+        startFlow(this, changeDate(this));
+}
+
+void DeliveriesSearchView::onUpdateDeliveryProviderMethod()
+{
+    if (anyMarked())
+        startFlow(this, changeMethod(this));
+}
+
+void DeliveriesSearchView::onPrintPackingList()
+{
+    if (anyMarked())
+        startFlow(m_updates, m_updates->onDownloadDeliveriesPackingList(
+                                 m_cubit->mapSelectedItemsToDeliveryUids()));
+}
+
+void DeliveriesSearchView::openFilter()
+{
+    startFlow(this, DeliveriesFilterDialog::open(this, m_cubit, m_updates, *m_services.stores));
+}
+
+void DeliveriesSearchView::onUpdatesChanged()
+{
+    const auto &packing = m_updates->state().createDeliveryPackingListState;
+    if (packing == m_updates->previousState().createDeliveryPackingListState)
+        return;
+    if (packing.isInProgress()) {
+        GlobalLoadingOverlayWidget::of(this).show();
+    } else if (packing.isError()) {
+        GlobalLoadingOverlayWidget::of(this).hide();
+        GlobalBanner::showErrorBanner(
+            packing.error && !packing.error->isEmpty() ? *packing.error : t().somethingWentWrong());
+    } else if (packing.isComplete()) {
+        startFlow(this, printPackingList(this, *packing.data));
+    }
+}
+
+DeliveriesPage::DeliveriesPage(DeliveriesServices services, QWidget *parent)
+    : QWidget(parent)
+    , m_services(services)
+    , m_updates(new UpdateDeliveriesCubit(*services.deliveries, *services.orders, this))
+{
+    setObjectName(QStringLiteral("deliveriesPage"));
+    setAccessibleName(t().deliveries());
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(20, 20, 20, 20);
+    connect(m_updates, &CubitBase::stateChanged, this, [this] {
+        if (m_updates->state().deliveryProvidersWithMethod
+            != m_updates->previousState().deliveryProvidersWithMethod)
+            render();
+    });
+    render();
+}
+
+DeliveriesPage::DeliveriesPage(DeliveriesServices services, Preview preview, QWidget *parent)
+    : QWidget(parent)
+    , m_services(services)
+    , m_updates(new UpdateDeliveriesCubit(
+          *services.deliveries, *services.orders, std::move(preview.updates), this))
+    , m_preview(std::move(preview.deliveries))
+{
+    setObjectName(QStringLiteral("deliveriesPage"));
+    setAccessibleName(t().deliveries());
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(20, 20, 20, 20);
+    render();
+}
+
+void DeliveriesPage::render()
+{
+    const auto &providers = m_updates->state().deliveryProvidersWithMethod;
+    if (providers.isComplete() && m_view)
+        return;
+    if (m_shown)
+        m_shown->deleteLater();
+    QWidget *next = nullptr;
+    if (providers.isComplete()) {
+        m_view = new DeliveriesSearchView(m_services, m_updates, nullptr, m_preview);
+        next = m_view;
+    } else if (providers.isError()) {
+        QPointer<UpdateDeliveriesCubit> updates(m_updates);
+        next = GlobalErrorWidget::retry(
+            [updates] {
+                if (updates)
+                    startFlow(updates, updates->onInit());
+            },
+            t().somethingWentWrong(), { .subtitle = providers.error });
+        next->setObjectName(QStringLiteral("deliveriesLoadError"));
+    } else {
+        auto *holder = new QWidget;
+        auto *centre = new QVBoxLayout(holder);
+        centre->addWidget(new GlobalWorkingIndicatorWidget(50), 0, Qt::AlignCenter);
+        holder->setObjectName(QStringLiteral("deliveriesLoading"));
+        next = holder;
+    }
+    m_shown = next;
+    m_column->addWidget(next, 1);
+}

@@ -1,0 +1,96 @@
+#include "features/deliveries/timeslot/delivery_timeslots_cubit.h"
+
+#include "data/repository/timeslot_repository.h"
+#include "data/support/dates/date_utils.h"
+#include "data/support/flows/start_flow.h"
+#include "features/shared/device_context.h"
+#include "l10n/formatting.h"
+
+#include <exception>
+
+using Timeslots = DeliveryTimeslotsState::Timeslots;
+
+DeliveryTimeslotsCubit::DeliveryTimeslotsCubit(QString deliveryProviderMethodUid,
+    QString deliveryProviderUid, TimeslotRepository &repository, QObject *parent)
+    : Cubit(DeliveryTimeslotsState {}, parent)
+    , m_method(std::move(deliveryProviderMethodUid))
+    , m_provider(std::move(deliveryProviderUid))
+    , m_repository(repository)
+{
+    startFlow(this, listTimeslotsForDeliveryProviderMethod());
+}
+
+DeliveryTimeslotsCubit::DeliveryTimeslotsCubit(
+    TimeslotRepository &repository, DeliveryTimeslotsState shown, QObject *parent)
+    : Cubit(std::move(shown), parent)
+    , m_repository(repository)
+{
+}
+
+QCoro::Task<> DeliveryTimeslotsCubit::listTimeslotsForDeliveryProviderMethod()
+{
+    if (m_method.isEmpty() || m_provider.isEmpty())
+        co_return;
+    const auto alive = lifeGuard();
+    auto next = state();
+    next.providerTimeslots = AsyncData<Timeslots>::inProgress();
+    emitState(next);
+    AsyncData<Timeslots> answer;
+    try {
+        auto list = m_repository.listDeliveryProviderMethodTimeslots(
+            m_method, m_provider, shared_device::tenantUid());
+        answer = AsyncData<Timeslots>::complete((co_await std::move(list)).items);
+    } catch (...) {
+        answer = AsyncData<Timeslots>::failed(exceptionMessage(std::current_exception()));
+    }
+    if (!alive)
+        co_return;
+    next = state();
+    next.providerTimeslots = std::move(answer);
+    emitState(std::move(next));
+}
+
+QCoro::Task<> DeliveryTimeslotsCubit::loadAvailableTimeslots(
+    QDate date, QString methodUid, QString providerUid)
+{
+    const auto alive = lifeGuard();
+    const quint64 serial = ++m_availableRequest;
+    auto next = state();
+    next.availableTimeslots = AsyncData<Timeslots>::inProgress();
+    emitState(next);
+    AsyncData<Timeslots> answer;
+    try {
+        const QDateTime day(date, QTime(0, 0));
+        auto list = m_repository.listAvailableDeliveryProviderMethodTimeslots(*startOfDate(day),
+            *endOfDate(day), methodUid, providerUid, shared_device::tenantUid());
+        const auto days = co_await std::move(list);
+        answer = AsyncData<Timeslots>::complete(
+            days.items.isEmpty() ? Timeslots {} : days.items.first().timeslots);
+    } catch (...) {
+        answer = AsyncData<Timeslots>::failed(exceptionMessage(std::current_exception()));
+    }
+    if (!alive || serial != m_availableRequest)
+        co_return;
+    next = state();
+    next.availableTimeslots = std::move(answer);
+    emitState(std::move(next));
+}
+
+QCoro::Task<> DeliveryTimeslotsCubit::onDateChanged(QDate date)
+{
+    return loadAvailableTimeslots(date, m_method, m_provider);
+}
+
+void DeliveryTimeslotsCubit::onTimeslotSelected(DeliveryProviderMethodTimeslotResponseSchema timeslot)
+{
+    auto next = state();
+    next.selectedTimeslot = std::move(timeslot);
+    emitState(std::move(next));
+}
+
+void DeliveryTimeslotsCubit::onTimeslotUnselected()
+{
+    auto next = state();
+    next.selectedTimeslot = std::nullopt;
+    emitState(std::move(next));
+}

@@ -1,0 +1,63 @@
+#include "shell/orders/delivery_screens.h"
+
+#include "features/deliveries/delivery_open/delivery_open_dialog.h"
+#include "features/deliveries/pages/deliveries_page.h"
+#include "features/orders/order_details_open/order_details_actions.h"
+#include "features/shared/delivery_opener.h"
+#include "l10n/localizations.h"
+#include "shell/app_repositories.h"
+#include "shell/app_session.h"
+#include "shell/frame/app_page_widget.h"
+#include "shell/menu/page_not_available_dialog.h"
+
+#include <QPointer>
+
+DeliveriesServices deliveriesServices(AppRepositories &r)
+{
+    return { .deliveries = &r.deliveryRepository(),
+        .orders = &r.orderRepository(),
+        .stores = &r.storeRepository(),
+        .timeslots = &r.timeslotRepository(),
+        .warehouses = &r.warehouseRepository(),
+        .stock = &r.stockRepository(),
+        .countries = &r.countryRepository(),
+        // The platform's print dialog the order details print with.
+        .printer = orderDetailsNeighbours().pdfPrinter };
+}
+
+namespace {
+
+QCoro::Task<> openDelivery(
+    QPointer<QWidget> context, QString deliveryUid, QString orderUid, QString storeUid)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return;
+    co_await DeliveryOpenDialog::open(context, std::move(deliveryUid), std::move(orderUid),
+        std::move(storeUid), deliveriesServices(*session->repositories));
+}
+
+} // namespace
+
+void installDeliveryScreens()
+{
+    setDeliveryOpener([](QWidget *context, QString deliveryUid, QString orderUid, QString storeUid) {
+        return openDelivery(QPointer<QWidget>(context), std::move(deliveryUid),
+            std::move(orderUid), std::move(storeUid));
+    });
+}
+
+namespace MenuEntryActions {
+
+AppPageBuilder deliveriesPage()
+{
+    return [](QWidget *parent) -> QWidget * {
+        AppSession *session = AppMenuItems::session();
+        if (!session || !session->repositories)
+            return new AppPageWidget(session, new PageNotInThisVersionView(t().deliveries()), parent);
+        return new AppPageWidget(
+            session, new DeliveriesPage(deliveriesServices(*session->repositories)), parent);
+    };
+}
+
+} // namespace MenuEntryActions

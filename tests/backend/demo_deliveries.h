@@ -1,0 +1,32 @@
+#pragma once
+// The demo tenant's deliveries list (see demo_deliveries.cpp), and the
+// small PDF the stand-in answers documents with.
+
+#include "standin_backend.h"
+
+#include "wire/sales/order_delivery_schemas.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace standin {
+
+// A small real PDF of one page with the title on it.
+QByteArray onePagePdf(const QString &title);
+
+// Every kept delivery of every order, with the uid of its order.
+QList<QPair<QString, wire::OrderDeliveryResponseSchema>> keptOrderDeliveries(
+    const Backend &backend);
+
+// The deliveries search and the packing lists; always served.
+void registerDeliveriesSearchDemo(Backend &backend);
+// The demo deliveries across the tenant's two stores (every state, both
+// carriers, a delivered one, one of a parked order, booked timeslots), for
+// the program and the tests that want them; their orders join the order
+// book. Dated from `today`.
+void seedDeliveriesDemo(Backend &backend, QDate today = QDate::currentDate());
+
+} // namespace standin

@@ -1,0 +1,167 @@
+// The deliveries page with real keys against the demo tenant: the carriers
+// first (error panel and retry), the toolbar and its keys only while
+// something is marked, one packing list for the marked deliveries in
+// marking order, a row that opens its delivery and searches again with the
+// marks kept, and a failed bulk change that still shows what it changed.
+
+#include "deliveries_test_support.h"
+#include "features/deliveries/delivery_open/delivery_open_dialog.h"
+#include "features/deliveries/pages/deliveries_page.h"
+#include "features/deliveries/search/deliveries_search_cubit.h"
+#include "features/paging/infinite_pagination_list_view.h"
+#include "test_registry.h"
+#include "ui/dialogs/dialog_driver.h"
+#include "ui/fields/global_text_field_search_widget.h"
+
+using namespace testing;
+
+class TestDeliveriesPage : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DeliveriesHarness> h;
+    DeliveriesPage *page = nullptr;
+
+    DeliveriesSearchView *view() const { return page->searchView(); }
+    void shown()
+    {
+        page = new DeliveriesPage(h->services(), h->window.get());
+        page->resize(1300, 800);
+        page->show();
+        QApplication::setActiveWindow(h->window.get());
+        QTRY_VERIFY(view());
+        QTRY_VERIFY(view()->cubit()->state().status == PaginatedSearchStatus::success);
+        QTRY_VERIFY(!view()->cubit()->state().result.items.isEmpty());
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QApplication::setActiveWindow(h->window.get());
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, k, m);
+    }
+    void mark(int row)
+    {
+        view()->cubit()->onItemSelectionToggled(view()->cubit()->state().result.items.at(row));
+    }
+
+private Q_SLOTS:
+    void init() { h = std::make_unique<DeliveriesHarness>(); }
+    void cleanup()
+    {
+        delete page;
+        page = nullptr;
+        h.reset();
+    }
+
+    void carriersFailingShowTheRetryPanel()
+    {
+        h->backend().setOverride(
+            "GET", QStringLiteral("/v2/tenants/{t}/delivery-providers"), { .status = 500, .times = 1 });
+        page = new DeliveriesPage(h->services(), h->window.get());
+        page->show();
+        QTRY_VERIFY(page->findChild<QWidget *>(QStringLiteral("deliveriesLoadError")));
+        QVERIFY(!view());
+        QVERIFY(h->deliverySearches().isEmpty());
+        startFlow(page->updates(), page->updates()->onInit());
+        QTRY_VERIFY(view());
+        QTRY_COMPARE(h->deliverySearches().size(), 1);
+    }
+
+    void toolbarAndKeysOnlyWhileMarked()
+    {
+        shown();
+        auto *list = view()->listView();
+        list->searchField()->setFocus();
+        key(Qt::Key_P, Qt::ControlModifier);
+        QTest::qWait(100);
+        QVERIFY(h->packingDownloads().isEmpty());
+        QVERIFY(!view()->findChild<QWidget *>(QStringLiteral("deliveriesPrintPackingList")));
+        mark(2);
+        mark(0);
+        QTRY_VERIFY(view()->findChild<QWidget *>(QStringLiteral("deliveriesPrintPackingList")));
+        QTRY_VERIFY(QApplication::focusWidget());
+        key(Qt::Key_P, Qt::ControlModifier);
+        QTRY_COMPARE(h->packingDownloads().size(), 1);
+        const auto &items = view()->cubit()->state().result.items;
+        QCOMPARE(OrdersHarness::bodyOf(h->packingDownloads().first()).value(QStringLiteral("deliveryUids")).toArray(),
+            QJsonArray({ items.at(2).deliveryUid, items.at(0).deliveryUid }));
+        QTRY_COMPARE(h->printer.printed.size(), 1);
+        QCOMPARE(h->printer.printed.first().documentName, QStringLiteral("Packing list"));
+        QTRY_VERIFY(GlobalBanner::current());
+        QCOMPARE(GlobalBanner::current()->message(), QStringLiteral("Packing list(s) was sent to printer"));
+        // Unmarked again, the keys do nothing.
+        view()->cubit()->onAllItemsSelectionToggled();
+        view()->cubit()->onAllItemsSelectionToggled();
+        QVERIFY(!view()->cubit()->state().hasSelectedItems());
+        list->searchField()->setFocus();
+        key(Qt::Key_P, Qt::ControlModifier);
+        QTest::qWait(100);
+        QCOMPARE(h->packingDownloads().size(), 1);
+    }
+
+    void markAllWithTheActivator()
+    {
+        shown();
+        view()->listView()->searchField()->setFocus();
+        key(Qt::Key_A, Qt::ControlModifier);
+        QTRY_VERIFY(view()->cubit()->state().isAllItemsSelected());
+        QWidget *change = nullptr;
+        QTRY_VERIFY((change = view()->findChild<QWidget *>(QStringLiteral("deliveriesChangeDate")))
+            && change->isVisible());
+        // The toolbar takes the focus as it shows; the key works from there.
+        QTRY_VERIFY(QApplication::focusWidget());
+        key(Qt::Key_D, Qt::ControlModifier);
+        auto *dialog = dialogs::shownDialog<QDialog>();
+        QVERIFY2(dialog, QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
+        QCOMPARE(dialog->objectName(), QStringLiteral("changeDeliveryDateDialog"));
+        qobject_cast<QDialog *>(dialog)->reject();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    void rowPressOpensTheDeliveryAndSearchesAgainWithMarks()
+    {
+        shown();
+        mark(1);
+        const QString marked = view()->cubit()->state().selectedItems.first().deliveryUid;
+        const qsizetype searches = h->deliverySearches().size();
+        GlobalListItem *row = nullptr;
+        QTRY_VERIFY((row = view()->findChildren<GlobalListItem *>().value(0)) && row->isVisible());
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
+        auto *dialog = dialogs::shownDialog<DeliveryOpenDialog>();
+        QVERIFY(dialog);
+        // The page's own holder is shared.
+        QCOMPARE(dialog->updates(), page->updates());
+        QTRY_VERIFY(dialog->cubit()->state().data.isComplete());
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_COMPARE(h->deliverySearches().size(), searches + 1);
+        QTRY_VERIFY(view()->cubit()->state().status == PaginatedSearchStatus::success);
+        QCOMPARE(view()->cubit()->mapSelectedItemsToDeliveryUids(), QStringList({ marked }));
+    }
+
+    void failedBulkChangeStillShowsWhatItChanged()
+    {
+        shown();
+        mark(1);
+        mark(3);
+        const qsizetype searches = h->deliverySearches().size();
+        h->backend().setOverride("PUT",
+            QStringLiteral("/v2/tenants/{t}/stores/{s}/orders/{o}/deliveries/{d}"),
+            { .status = 500, .times = 1, .after = 1 });
+        const auto parcel
+            = page->updates()->state().providerWithMethod(QStringLiteral("demo-method-profrakt"));
+        await(page->updates()->onChangeDeliveryMethod(
+            view()->cubit()->mapSelectedItemsToDeliveryDataUpdate(), *parcel));
+        QVERIFY(page->updates()->state().updateDeliveryMethodState.isError());
+        QTRY_COMPARE(h->deliverySearches().size(), searches + 1);
+        QTRY_VERIFY(view()->cubit()->state().status == PaginatedSearchStatus::success);
+        const auto updatesNow = view()->cubit()->mapSelectedItemsToDeliveryDataUpdate();
+        QCOMPARE(updatesNow.size(), 2);
+        QCOMPARE(updatesNow.first().deliveryProviderMethodUid, QStringLiteral("demo-method-profrakt"));
+        QVERIFY(updatesNow.last().deliveryProviderMethodUid != QStringLiteral("demo-method-profrakt"));
+    }
+};
+
+ZADU_TEST(TestDeliveriesPage)
+#include "test_deliveries_page.moc"

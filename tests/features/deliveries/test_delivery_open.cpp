@@ -1,0 +1,284 @@
+// One delivery on its dialog against the demo tenant: the load in the
+// order's store, the action row's rules, "delivered" through deliver-out
+// for lines still to deliver, only changed texts sent, the packing list
+// printed under our own name, and the ticket of the order details dialog
+// opening it through the seam.
+
+#include "deliveries_test_support.h"
+#include "features/deliveries/delivery_open/change_delivery_state_dialog.h"
+#include "features/deliveries/delivery_open/delivery_open_dialog.h"
+#include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/shared/delivery_opener.h"
+#include "ui/display/rich_text_builder.h"
+#include "features/shared/address/address_form_data.h"
+#include "test_registry.h"
+#include "ui/dialogs/dialog_driver.h"
+#include "ui/widgets/global_button.h"
+#include "ui/widgets/global_button_options.h"
+
+#include <QSignalSpy>
+
+using namespace testing;
+
+class TestDeliveryOpen : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DeliveriesHarness> h;
+
+    DeliveryOpenDialog *openDelivery(int n, std::shared_ptr<dialogs::Answer<OrderDelivery>> &answer)
+    {
+        const auto u = h->update(n);
+        answer = dialogs::start(DeliveryOpenDialog::open(
+            h->window.get(), u.deliveryUid, u.orderUid, u.storeUid, h->services()));
+        auto *dialog = dialogs::shownDialog<DeliveryOpenDialog>();
+        if (dialog)
+            [&] { QTRY_VERIFY(!dialog->cubit()->state().data.isInProgress()
+                      && !dialog->cubit()->state().data.isIdle()); }();
+        return dialog;
+    }
+    static bool enabled(QWidget *w) { return w && w->isEnabled(); }
+
+private Q_SLOTS:
+    void init() { h = std::make_unique<DeliveriesHarness>(); }
+    void cleanup() { h.reset(); }
+
+    void actionRowFollowsTheDelivery_data()
+    {
+        QTest::addColumn<int>("delivery");
+        QTest::addColumn<bool>("edits"); // address, method, date, delete
+        QTest::addColumn<bool>("more");
+        QTest::addColumn<bool>("status");
+        QTest::newRow("complete order") << 1 << true << true << true;
+        QTest::newRow("dynamic options") << 4 << false << true << true;
+        QTest::newRow("delivered, complete order") << 6 << false << false << true;
+        QTest::newRow("parked order") << 3 << true << true << true;
+    }
+    void actionRowFollowsTheDelivery()
+    {
+        QFETCH(int, delivery);
+        QFETCH(bool, edits);
+        QFETCH(bool, more);
+        QFETCH(bool, status);
+        std::shared_ptr<dialogs::Answer<OrderDelivery>> answer;
+        auto *dialog = openDelivery(delivery, answer);
+        QVERIFY(dialog);
+        QVERIFY(dialog->cubit()->state().data.isComplete());
+        QCOMPARE(enabled(dialog->changeAddressButton()), edits);
+        QCOMPARE(enabled(dialog->changeMethodButton()), edits);
+        QCOMPARE(enabled(dialog->changeDateButton()), edits);
+        QCOMPARE(enabled(dialog->moreButton()), more);
+        QCOMPARE(dialog->moreButton()->items().last().disabled, !edits);
+        QCOMPARE(enabled(dialog->changeStatusButton()), status);
+        if (delivery == 6)
+            QTRY_VERIFY(dialog->lineRows().first()->hasFocus()
+                || dialog->lineRows().first()->isAncestorOf(QApplication::focusWidget()));
+        dialog->closeWithDelivery();
+        QTRY_VERIFY(answer->done);
+        QCOMPARE(answer->value->deliveryUid, h->uid(delivery));
+    }
+
+    void neitherCompleteNorParkedAllowsNoStateChange()
+    {
+        h->bookOrder(h->uid(1)).orderState = wire::OrderOrderStateENUM::confirmed;
+        std::shared_ptr<dialogs::Answer<OrderDelivery>> answer;
+        auto *dialog = openDelivery(1, answer);
+        QVERIFY(dialog);
+        QVERIFY(!enabled(dialog->changeStatusButton()));
+        dialog->closeWithDelivery();
+        QTRY_VERIFY(answer->done);
+    }
+
+    void deliveredWithLinesLeftGoesThroughDeliverOut()
+    {
+        std::shared_ptr<dialogs::Answer<OrderDelivery>> answer;
+        auto *dialog = openDelivery(1, answer);
+        QVERIFY(dialog);
+        h->backend().clearRequests();
+        dialog->onChangeStatusPressed();
+        auto *choice = dialogs::shownDialog<ChangeDeliveryStateDialog>();
+        QVERIFY(choice);
+        QVERIFY(!choice->confirmButton()->isEnabled());
+        QVERIFY(chooseInDropdown(choice, QStringLiteral("deliveryStateChoice"), label(DeliveryStateENUM::delivered)));
+        QTRY_VERIFY(choice->confirmButton()->isEnabled());
+        QApplication::setActiveWindow(choice);
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        // Not sent: the lines are delivered out first.
+        QWidget *deliverOut = nullptr;
+        QTRY_VERIFY((deliverOut = QApplication::activeModalWidget()) && deliverOut != dialog
+            && deliverOut != choice);
+        QCOMPARE(deliverOut->objectName(), QStringLiteral("orderDeliverDialog"));
+        QVERIFY(h->deliveryPuts().isEmpty());
+        qobject_cast<QDialog *>(deliverOut)->reject();
+        QTRY_COMPARE(QApplication::activeModalWidget(), dialog);
+        QVERIFY(!answer->done);
+        QVERIFY(h->deliveryPuts().isEmpty());
+        dialog->closeWithDelivery();
+        QTRY_VERIFY(answer->done);
+    }
+
+    void aStateSentAloneAndDeliveredCloses()
+    {
+        std::shared_ptr<dialogs::Answer<OrderDelivery>> answer;
+        auto *dialog = openDelivery(6, answer); // every line delivered
+        QVERIFY(dialog);
+        await(dialog->cubit()->onChangeDeliveryState(DeliveryStateENUM::inTransit));
+        QCOMPARE(OrdersHarness::bodyOf(h->deliveryPuts().last()),
+            QJsonObject({ { QStringLiteral("deliveryState"), QStringLiteral("IN_TRANSIT") } }));
+        QCOMPARE(dialog->cubit()->state().delivery().deliveryState, DeliveryStateENUM::inTransit);
+        await(dialog->cubit()->onChangeDeliveryState(DeliveryStateENUM::delivered));
+        QTRY_VERIFY(answer->done);
+        QVERIFY(!answer->value);
+    }
+
+    void onlyChangedTextsAreSent()
+    {
+        std::shared_ptr<dialogs::Answer<OrderDelivery>> answer;
+        auto *dialog = openDelivery(1, answer);
+        QVERIFY(dialog);
+        h->backend().clearRequests();
+        DeliveryOpenCubit *cubit = dialog->cubit();
+        await(cubit->onOrderNoteUpdated(QStringLiteral("Porten er låst"), std::nullopt));
+        const auto notePuts = h->sent("PUT", QStringLiteral("/orders/") + h->orderUidOf(h->uid(1)));
+        QCOMPARE(notePuts.size(), 1);
+        QCOMPARE(OrdersHarness::bodyOf(notePuts.first()),
+            QJsonObject({ { QStringLiteral("internalNote"), QStringLiteral("Porten er låst") } }));
+        QCOMPARE(cubit->state().order().internalNote, QStringLiteral("Porten er låst"));
+        await(cubit->onOrderNoteUpdated(std::nullopt, QString()));
+        QCOMPARE(OrdersHarness::bodyOf(h->sent("PUT", QStringLiteral("/orders/") + h->orderUidOf(h->uid(1))).last()),
+            QJsonObject({ { QStringLiteral("note"), QString() } }));
+        // The address it already has sends nothing.
+        await(cubit->onDeliveryAddressChanged(
+            AddressFormData::fromDeliveryAddress(cubit->state().delivery().shipping.deliveryAddress)));
+        QVERIFY(h->deliveryPuts().isEmpty());
+        QVERIFY(cubit->state().updateDeliveryAddressState.isIdle());
+        await(cubit->onTrackingNumberUpdated(QString()));
+        QCOMPARE(OrdersHarness::bodyOf(h->deliveryPuts().last()),
+            QJsonObject({ { QStringLiteral("shipping"),
+                QJsonObject({ { QStringLiteral("trackingNumber"), QString() } }) } }));
+        dialog->closeWithDelivery();
+        QTRY_VERIFY(answer->done);
+    }
+
+    void packingListIsPrintedUnderOurName_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("printed") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void packingListIsPrintedUnderOurName()
+    {
+        QFETCH(bool, cancelled);
+        h->printer.cancels = cancelled;
+        std::shared_ptr<dialogs::Answer<OrderDelivery>> answer;
+        auto *dialog = openDelivery(1, answer);
+        QVERIFY(dialog);
+        GlobalBanner::clearBanner();
+        await(dialog->cubit()->onDownloadDeliveryPackingList());
+        QTRY_COMPARE(h->printer.printed.size(), 1);
+        QCOMPARE(h->printer.printed.first().documentName,
+            QStringLiteral("Packing list ") + h->bookOrder(h->uid(1)).orderNumber);
+        QVERIFY(h->printer.printed.first().pdf.startsWith("%PDF"));
+        QTest::qWait(50);
+        if (cancelled) {
+            QVERIFY(!GlobalBanner::current());
+        } else {
+            QTRY_VERIFY(GlobalBanner::current());
+            QCOMPARE(GlobalBanner::current()->message(), QStringLiteral("Packing list was sent to printer"));
+        }
+        dialog->closeWithDelivery();
+        QTRY_VERIFY(answer->done);
+    }
+
+    void aFailingStoreReadFailsTheWholeLoad()
+    {
+        h->backend().setOverride("GET", QStringLiteral("/v2/tenants/{t}/stores/{s}"), { .status = 500 });
+        std::shared_ptr<dialogs::Answer<OrderDelivery>> answer;
+        auto *dialog = openDelivery(5, answer);
+        QVERIFY(dialog);
+        QVERIFY(dialog->cubit()->state().data.isError());
+        QVERIFY(dialog->findChild<QWidget *>(QStringLiteral("deliveryOpenError")));
+        // Read in the order's own store, not the device's.
+        QVERIFY(!h->sent("GET", QStringLiteral("/stores/demo-store-2")).isEmpty());
+        h->backend().clearOverrides();
+        QVERIFY(h->sent("GET", QStringLiteral("/deliveries/") + h->uid(5)).size() == 1);
+        await(dialog->cubit()->onInit());
+        QVERIFY(dialog->cubit()->state().data.isComplete());
+        dialog->closeWithDelivery();
+        QTRY_VERIFY(answer->done);
+    }
+
+    void openedAwayFromThePageLoadsItsOwnCarriers()
+    {
+        std::shared_ptr<dialogs::Answer<OrderDelivery>> answer;
+        auto *dialog = openDelivery(1, answer);
+        QVERIFY(dialog);
+        QVERIFY(dialog->updates());
+        QTRY_VERIFY(dialog->updates()->state().deliveryProvidersWithMethod.isComplete());
+        QVERIFY(dialog->updates()->parent() == dialog);
+        dialog->closeWithDelivery();
+        QTRY_VERIFY(answer->done);
+    }
+};
+
+namespace {
+
+QCoro::Task<> openDelivery(QWidget *context, QString deliveryUid, QString orderUid,
+    QString storeUid, DeliveriesServices services)
+{
+    co_await DeliveryOpenDialog::open(context, deliveryUid, orderUid, storeUid, services);
+}
+
+} // namespace
+
+// The delivery line of the order ticket opens its delivery through the
+// seam the shell fills.
+class TestTicketDeliveryLine : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DeliveriesHarness> h;
+
+private Q_SLOTS:
+    void init() { h = std::make_unique<DeliveriesHarness>(); }
+    void cleanup()
+    {
+        setDeliveryOpener({});
+        h.reset();
+    }
+
+    void addressOnTheTicketOpensTheDelivery()
+    {
+        auto opened = std::make_shared<QStringList>();
+        const DeliveriesServices services = h->services();
+        setDeliveryOpener([opened, services](QWidget *context, QString deliveryUid, QString orderUid,
+                              QString storeUid) {
+            *opened << deliveryUid;
+            return openDelivery(context, deliveryUid, orderUid, storeUid, services);
+        });
+        const Order order = await(h->orders.getOrder(
+            h->orderUidOf(h->uid(1)), DemoTenant::store(), DemoTenant::tenant()));
+        auto details = dialogs::start(onOpenOrderDetailsDialog(h->window.get(), order, h->repositories()));
+        auto *dialog = dialogs::shownDialog<QDialog>();
+        QVERIFY(dialog);
+        RichTextParagraph *line = nullptr;
+        QTRY_VERIFY((line = qobject_cast<RichTextParagraph *>(
+                         dialog->findChild<QWidget *>(QStringLiteral("deliveryInfo")))));
+        QTRY_VERIFY(line->isVisible() && line->width() > 0);
+        // The address part is the link: pressed along the line until it answers.
+        for (int x = 2; x < line->width() && opened->isEmpty(); x += 6)
+            QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, line->height() / 2));
+        QCOMPARE(*opened, QStringList({ h->uid(1) }));
+        auto *delivery = dialogs::shownDialog<DeliveryOpenDialog>();
+        QVERIFY(delivery);
+        QTRY_VERIFY(delivery->cubit()->state().data.isComplete());
+        delivery->closeWithDelivery();
+        QTRY_COMPARE(QApplication::activeModalWidget(), dialog);
+        qobject_cast<QDialog *>(dialog)->reject();
+        QTRY_VERIFY(details->done);
+    }
+};
+
+ZADU_TEST(TestDeliveryOpen)
+ZADU_TEST(TestTicketDeliveryLine)
+#include "test_delivery_open.moc"
