@@ -19,6 +19,8 @@
 #include <QJsonDocument>
 #include "shell/products/product_dialogs.h"
 #include "features/shared/customer_card_opener.h"
+#include "features/orders/ui_functions/order_search_entries.h"
+#include "features/shared/purchase_order_opener.h"
 #include "features/shared/service_order_opener.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/sale/sale_product_screens.h"
@@ -87,6 +89,8 @@ private Q_SLOTS:
         QVERIFY(saleCustomerDialogs().openCustomerCard && saleCustomerDialogs().selectCustomerContact);
         QVERIFY(customerCardOpener());
         QVERIFY(serviceOrderOpener());
+        QVERIFY(purchaseOrderOpener());
+        QVERIFY(hasOrderHandlingOpener());
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());
         QVERIFY(reporter);
         QVERIFY(reporter->isSending());

@@ -1,0 +1,265 @@
+// The order handling dialog against the demo tenant, worked with real keys
+// and clicks: the right-side buttons by handling state and printers, the
+// completion options with the hint until every row is marked, activator +
+// Enter completing once all are, the message following the channels, the
+// close confirmation, and the order it answers.
+
+#include "order_handling_test_support.h"
+#include "features/orders/order_handling_open/order_handling_open_dialog.h"
+#include "features/orders/order_handling_open/order_handling_open_sections.h"
+#include "serialnumber_answerer.h"
+#include "test_registry.h"
+#include "ui/dialogs/dialog_driver.h"
+#include "ui/fields/global_phone_number_input_widget.h"
+#include "ui/fields/global_text_field_widget.h"
+#include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
+#include "ui/widgets/global_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace testing;
+
+class TestOrderHandlingDialog : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<OrderHandlingHarness> h;
+
+    OrderHandlingOpenRepositories repositories()
+    {
+        return { h->repositories(), h->orderHandlings, h->templates, h->notifications, h->warehouses };
+    }
+    Order orderOf(const standin::HandlingDemoOrder &seeded)
+    {
+        return await(h->orders.getOrder(seeded.orderUid, DemoTenant::store(), DemoTenant::tenant()));
+    }
+    OrderHandlingOpenDialog *shown()
+    {
+        auto *dialog = dynamic_cast<OrderHandlingOpenDialog *>(dialogs::shownDialog<QDialog>());
+        if (!dialog)
+            return nullptr;
+        [&] { QTRY_VERIFY(dialog->phase() == GlobalItemsActionDialogFrame::Phase::content); }();
+        return dialog;
+    }
+    static QStringList rightSideButtons(QWidget *dialog)
+    {
+        QStringList names;
+        auto *section = dialog->findChild<QWidget *>(QStringLiteral("orderHandlingRightSide"));
+        if (!section)
+            return names;
+        for (auto *button : section->findChildren<GlobalButtonBody *>())
+            names << button->objectName() + (button->isEnabled() ? QString() : u" (disabled)"_qs);
+        return names;
+    }
+    static GlobalCheckboxListTileWidget *box(QWidget *dialog, const QString &title)
+    {
+        for (auto *each : dialog->findChildren<GlobalCheckboxListTileWidget *>()) {
+            if (each->isVisible() && each->accessibleName() == title)
+                return each;
+        }
+        return nullptr;
+    }
+    static void click(QWidget *widget)
+    {
+        QVERIFY(widget);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    qsizetype completions(const standin::HandlingDemoOrder &order) const
+    {
+        return h->sent("PUT", u"/handlings/"_qs + order.orderHandlingUid).size();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        h = std::make_unique<OrderHandlingHarness>();
+        h->useDevice({ QStringLiteral("RECEIPT"), QStringLiteral("LABEL") });
+    }
+    void cleanup() { h.reset(); }
+
+    void theRightSideFollowsStateAndPrinters_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("handling");
+        QTest::addColumn<QStringList>("printers");
+        QTest::addColumn<QStringList>("buttons");
+        const QStringList both { "RECEIPT", "LABEL" };
+        QTest::newRow("new, both printers")
+            << "NOT_STARTED" << "pickup" << both
+            << QStringList { "setToInProgress", "showOrder", "sendSms", "printPickNote", "printShortageNote" };
+        QTest::newRow("in progress, receipt printer")
+            << "IN_PROGRESS" << "pickup" << QStringList { "RECEIPT" }
+            << QStringList { "setToNew", "showOrder", "sendSms", "printPickNote", "printShortageNote" };
+        QTest::newRow("in progress, label printer")
+            << "IN_PROGRESS" << "pickup" << QStringList { "LABEL" }
+            << QStringList { "setToNew", "showOrder", "sendSms", "printShortageNote" };
+        QTest::newRow("labels printed by the handling type")
+            << "NOT_STARTED" << "mount" << QStringList { "LABEL" }
+            << QStringList { "setToInProgress", "showOrder", "sendSms", "printShortageNote", "printPickupNote" };
+        QTest::newRow("complete, both printers")
+            << "COMPLETE" << "pickup" << both
+            << QStringList { "setToInProgress", "showOrder", "sendSms", "printPickupNote", "printShippingLabel" };
+        QTest::newRow("complete, no printer")
+            << "COMPLETE" << "pickup" << QStringList {}
+            << QStringList { "setToInProgress", "showOrder", "sendSms", "printShippingLabel" };
+    }
+    void theRightSideFollowsStateAndPrinters()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, handling);
+        QFETCH(QStringList, printers);
+        QFETCH(QStringList, buttons);
+        h->useDevice(printers);
+        const auto seeded = standin::seedHandlingDemoOrder(h->backend(), { .state = state });
+        std::unique_ptr<OrderHandlingOpenDialog> dialog(OrderHandlingOpenDialog::create(h->window.get(),
+            handling == u"pickup"_qs ? OrderHandlingHarness::pickup() : OrderHandlingHarness::mount(),
+            orderOf(seeded), repositories()));
+        dialog->QDialog::open();
+        QTRY_VERIFY(dialog->phase() == GlobalItemsActionDialogFrame::Phase::content);
+        QCOMPARE(rightSideButtons(dialog.get()), buttons);
+    }
+
+    // The hint until every row is marked, and no completion by keys; once
+    // all are, Complete has the focus and activator + Enter completes.
+    void completingWithTheKeys()
+    {
+        const auto seeded = standin::seedHandlingDemoOrder(h->backend());
+        auto answer = dialogs::start(OrderHandlingOpenDialog::open(
+            h->window.get(), OrderHandlingHarness::pickup(), orderOf(seeded), repositories()));
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        SerialnumberAnswerer answerer({ QStringLiteral("SN-9001") });
+        // Space marks the first row and moves on.
+        QTRY_VERIFY(QApplication::focusWidget());
+        dialogs::press(Qt::Key_Space);
+        QTRY_VERIFY(dialog->cubit()->state().getItem(seeded.plain)->isSelected());
+        auto *actions = dialog->selectedActions();
+        QVERIFY(actions);
+        QTRY_VERIFY(actions->hint()->isVisible());
+        QCOMPARE(actions->hint()->text(), QStringLiteral("Mark all items to be able to complete"));
+        QVERIFY(!actions->completeButton()->isVisible());
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTest::qWait(50);
+        QCOMPARE(completions(seeded), 0);
+
+        dialogs::press(Qt::Key_A, Qt::ControlModifier);
+        QTRY_VERIFY(dialog->cubit()->state().isAllSelected());
+        QTRY_VERIFY(actions->completeButton()->isVisible());
+        QVERIFY(!actions->hint()->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), actions->completeButton());
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(answer->done);
+        QVERIFY(answer->value);
+        QCOMPARE(completions(seeded), 1);
+        QCOMPARE(answer->value->orderhandlings.first().state, HandlingStateENUM::complete);
+    }
+
+    // A typed message gives way to the template when SMS is turned on; with
+    // both channels off the message is empty and disabled; e-mail turned on
+    // again shows the customer's address, not the edited one.
+    void theMessageFollowsTheChannels()
+    {
+        const auto seeded = standin::seedHandlingDemoOrder(h->backend());
+        std::unique_ptr<OrderHandlingOpenDialog> dialog(OrderHandlingOpenDialog::create(
+            h->window.get(), OrderHandlingHarness::pickup(), orderOf(seeded), repositories()));
+        dialog->QDialog::open();
+        QTRY_VERIFY(dialog->phase() == GlobalItemsActionDialogFrame::Phase::content);
+        {
+            SerialnumberAnswerer answerer({ QStringLiteral("SN-9001") });
+            await(dialog->cubit()->onItemSelectionToggledAll());
+        }
+        auto *actions = dialog->selectedActions();
+        QVERIFY(actions);
+        QTRY_VERIFY(actions->messageField()->isVisible());
+        const QString tmpl = dialog->cubit()->state().customerMessageTemplate;
+        QCOMPARE(actions->messageField()->text(), tmpl);
+        QVERIFY(actions->phoneField());
+        QCOMPARE(actions->phoneField()->lastInternationalText().isEmpty()
+                ? dialog->cubit()->state().submissionOptions.customerMobile
+                : actions->phoneField()->lastInternationalText(),
+            QStringLiteral("+4791234567"));
+
+        auto *editor = actions->messageField()->textEdit();
+        QVERIFY(editor);
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral(" Velkommen!"));
+        QCOMPARE(dialog->cubit()->state().submissionOptions.customerMessage, tmpl + u" Velkommen!"_qs);
+
+        click(box(dialog.get(), t().sendSms()));
+        QTRY_VERIFY(!actions->messageField()->isEnabled());
+        QCOMPARE(actions->messageField()->text(), QString());
+        QVERIFY(!actions->phoneField());
+        click(box(dialog.get(), t().sendSms()));
+        QTRY_COMPARE(actions->messageField()->text(), tmpl);
+        QVERIFY(actions->messageField()->isEnabled());
+
+        click(box(dialog.get(), t().sendEmail()));
+        QTRY_VERIFY(actions->emailField());
+        QCOMPARE(actions->emailField()->text(), QStringLiteral("kari@example.com"));
+        auto *email = actions->emailField()->lineEdit();
+        email->setFocus();
+        QTest::keyClicks(email, QStringLiteral("x"));
+        QCOMPARE(dialog->cubit()->state().submissionOptions.customerEmail, QStringLiteral("kari@example.comx"));
+        click(box(dialog.get(), t().sendEmail()));
+        QTRY_VERIFY(!actions->emailField());
+        click(box(dialog.get(), t().sendEmail()));
+        QTRY_VERIFY(actions->emailField());
+        QCOMPARE(actions->emailField()->text(), QStringLiteral("kari@example.com"));
+    }
+
+    void closingAsksOnlyAfterAChange()
+    {
+        const auto seeded = standin::seedHandlingDemoOrder(h->backend());
+        const Order order = orderOf(seeded);
+        auto untouched = dialogs::start(OrderHandlingOpenDialog::open(
+            h->window.get(), OrderHandlingHarness::pickup(), order, repositories()));
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(untouched->done);
+        QCOMPARE(untouched->value->orderUid, order.orderUid);
+
+        auto changed = dialogs::start(OrderHandlingOpenDialog::open(
+            h->window.get(), OrderHandlingHarness::pickup(), order, repositories()));
+        dialog = shown();
+        QVERIFY(dialog);
+        await(dialog->cubit()->onOrderItemWarehouseChanged(
+            seeded.plain, { QStringLiteral("Bakrom"), QStringLiteral("demo-warehouse-back") }));
+        dialog->onCloseRequested();
+        QTRY_VERIFY(QApplication::activeModalWidget() != dialog);
+        auto *confirm = dialogs::shownDialog<QDialog>();
+        QVERIFY(confirm && confirm != dialog);
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
+        QVERIFY(!changed->done);
+        dialog->onCloseRequested();
+        QTRY_VERIFY(QApplication::activeModalWidget() != dialog);
+        confirm = dialogs::shownDialog<QDialog>();
+        QVERIFY(confirm && confirm != dialog);
+        dialogs::press(Qt::Key_Return);
+        QTRY_VERIFY(changed->done);
+        QVERIFY(changed->value);
+    }
+
+    void anOrderThatNeverLoadedAnswersNothing()
+    {
+        const auto seeded = standin::seedHandlingDemoOrder(h->backend());
+        const Order order = orderOf(seeded);
+        h->demo.refuse("GET", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}"), 500,
+            QStringLiteral("ErrDown"), QStringLiteral("Orders are down"));
+        auto answer = dialogs::start(OrderHandlingOpenDialog::open(
+            h->window.get(), OrderHandlingHarness::pickup(), order, repositories()));
+        auto *dialog = dynamic_cast<OrderHandlingOpenDialog *>(dialogs::shownDialog<QDialog>());
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->phase() == GlobalItemsActionDialogFrame::Phase::error);
+        dialog->onCloseRequested();
+        QTRY_VERIFY(answer->done);
+        QVERIFY(!answer->value);
+    }
+};
+
+ZADU_TEST(TestOrderHandlingDialog)
+#include "test_order_handling_dialog.moc"
