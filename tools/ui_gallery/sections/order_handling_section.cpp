@@ -6,20 +6,7 @@
 
 #include "gallery_sections.h"
 
-#include "api/api_clients.h"
-#include "data/repository/customer_repository.h"
-#include "data/repository/delivery_repository.h"
-#include "data/repository/ehf_repository.h"
-#include "data/repository/notification_repository.h"
-#include "data/repository/order_handling_repository.h"
-#include "data/repository/order_repository.h"
-#include "data/repository/product_repository.h"
-#include "data/repository/stock_repository.h"
-#include "data/repository/store_repository.h"
-#include "data/repository/template_repository.h"
-#include "data/repository/tenant_repository.h"
-#include "data/repository/till_repository.h"
-#include "data/repository/warehouse_repository.h"
+#include "gallery_order_repositories.h"
 #include "features/orders/customer_orders/customer_orders_dialog.h"
 #include "features/orders/customer_orders/order_purchase_order_selection_dialog.h"
 #include "features/orders/order_handling_open/order_handling_open_dialog.h"
@@ -32,39 +19,24 @@
 namespace {
 
 struct HandlingGalleryRepositories {
-    std::unique_ptr<ApiClients> clients = ApiClients::build();
-    OrderRepository orders { *clients->coreApi };
-    StockRepository stock { *clients->coreApi };
-    CustomerRepository customers { *clients->coreApi };
-    DeliveryRepository deliveries { *clients->coreApi };
-    EhfRepository ehf { *clients->coreApi };
-    StoreRepository stores { *clients->coreApi };
-    TenantRepository tenants { *clients->coreApi };
-    ProductRepository products { *clients->coreApi };
-    TillRepository tills { *clients->coreApi };
-    OrderHandlingRepository orderHandlings { *clients->coreApi };
-    TemplateRepository templates { *clients->coreApi };
-    NotificationRepository notifications { *clients->coreApi };
-    WarehouseRepository warehouses { *clients->coreApi };
+    OrderGalleryRepositories &r = OrderGalleryRepositories::instance();
+    NotificationRepository &notifications = r.notifications;
 
-    OrderRepositories orderRepositories()
-    {
-        return { orders, stock, customers, deliveries, ehf, stores, tenants, products, tills };
-    }
+    OrderRepositories orderRepositories() { return r.all(); }
     OrderHandlingOpenRepositories handling()
     {
-        return { orderRepositories(), orderHandlings, templates, notifications, warehouses };
+        return { r.all(), r.orderHandlings, r.templates, r.notifications, r.warehouses };
     }
     OrderHandlingOpenCubitRepositories cubit()
     {
-        return { orders, orderHandlings, stock, templates, notifications, deliveries };
+        return { r.orders, r.orderHandlings, r.stock, r.templates, r.notifications, r.deliveries };
     }
 };
 
 HandlingGalleryRepositories &repositories()
 {
-    static auto *all = new HandlingGalleryRepositories;
-    return *all;
+    static HandlingGalleryRepositories all;
+    return all;
 }
 
 OrderItem line(const QString &uid, const QString &product, const QString &name, qint64 price)

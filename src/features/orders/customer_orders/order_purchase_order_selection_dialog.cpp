@@ -3,6 +3,7 @@
 #include "features/paging/global_list_item.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_dialog.h"
+#include "ui/keys/arrow_focus_walk.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/theme/app_theme.h"
 
@@ -105,6 +106,7 @@ GlobalDialog *OrderPurchaseOrderSelectionDialog::create(
         first = false;
     }
     column->addStretch(1);
+    addArrowFocusWalk(list);
     return dialog;
 }
 

@@ -6,10 +6,10 @@
 #include "features/orders/order_handling_open/order_handling_open_sections.h"
 #include "features/orders/order_handling_open/print_profrakt_shipping_labels_dialog.h"
 #include "features/shared/device_context.h"
+#include "features/shared/items_action/order_line_cells.h"
 #include "features/shared/items_action/sale_order_items_action.h"
 #include "features/shared/notifications/create_sms_notification_dialog.h"
 #include "features/shared/notifications/sms_extension_notice.h"
-#include "features/shared/warehouses/warehouse_dropdowns.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -99,69 +99,6 @@ QWidget *itemCell(const OrderItem &line)
     return cell;
 }
 
-QWidget *warehouseCell(Dialog::Context &context, const OrderHandlingOpenActionItem &row)
-{
-    const OrderItem &line = row.item;
-    if (!line.isDeliverable())
-        return new QWidget;
-    if (!row.isAllowed() || !row.isSelected())
-        return plain(line.warehouseName);
-    auto *cell = new QWidget;
-    auto *column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    if (row.isWarehouseChanged()) {
-        QLabel *old = plain(line.warehouseName);
-        old->setStyleSheet(QStringLiteral("color: #D5110F; text-decoration: line-through;"));
-        column->addWidget(old);
-    }
-    auto *dropdown = makeWarehouseWithStockDetailsDropdown({
-        .required = row.isSelected(),
-        .variant = DropdownVariant::filled,
-        .items = context.cubit->state().getWarehouseStockDetailsForProduct(line.productUid),
-        .selectedWarehouseUid = row.inputDetails.warehouse.warehouseUid,
-        .productUid = line.productUid,
-        .onChanged =
-            [cubit = QPointer<Cubit>(context.cubit), uid = line.orderItemUid](
-                const std::optional<WarehouseStockDetails> &chosen) {
-                if (cubit && chosen)
-                    startFlow(cubit,
-                        cubit->onOrderItemWarehouseChanged(
-                            uid, WarehouseInfo::fromWarehouseStockDetails(*chosen)));
-            },
-    });
-    dropdown->setAccessibleName(t().fromWarehouse() + u' ' + line.name);
-    column->addWidget(dropdown);
-    return cell;
-}
-
-QWidget *serialnumberCell(Dialog::Context &context, const OrderHandlingOpenActionItem &row)
-{
-    if (!row.item.isSerialnumberRequiredInDelivery())
-        return new QWidget;
-    if (row.inputDetails.serialnumber.isEmpty()) {
-        auto *chip = GlobalChipWidget::text(
-            t().required(), ColorPair { kAmber, QColor(0xFFF7E8D3) }, true);
-        chip->setAccessibleName(t().serialnumber() + u' ' + t().required());
-        return chip;
-    }
-    auto *cell = new QWidget;
-    auto *line = new QHBoxLayout(cell);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(plain(row.inputDetails.serialnumber));
-    if (row.isSelected()) {
-        auto *edit = new KitIconButton(KitIcon::edit, 20, true,
-            [cubit = QPointer<Cubit>(context.cubit), uid = row.item.orderItemUid] {
-                if (cubit)
-                    startFlow(cubit, cubit->onItemChanged(uid, { std::nullopt, QString(), std::nullopt }));
-            });
-        edit->setAccessibleName(t().serialnumber() + u' ' + row.item.name);
-        line->addWidget(edit);
-    }
-    line->addStretch(1);
-    return cell;
-}
-
 QWidget *rowBody(Dialog::Context &context, const OrderHandlingOpenActionItem &row)
 {
     const OrderItem &line = row.item;
@@ -170,8 +107,10 @@ QWidget *rowBody(Dialog::Context &context, const OrderHandlingOpenActionItem &ro
     const int side = int(AppSizes::tableItemHeight()) - 4;
     cells->add(new GlobalImageWidget(line.coverImage.mainUrl, side), kInput);
     cells->add(itemCell(line), kItem);
-    cells->add(warehouseCell(context, row), kWarehouse);
-    cells->add(serialnumberCell(context, row), kSerialnumber);
+    cells->add(orderLineWarehouseCell<Cubit>(context, row, row.inputDetails.warehouse.warehouseUid,
+                   row.isAllowed() && row.isSelected()),
+        kWarehouse);
+    cells->add(orderLineSerialnumberCell<Cubit>(context, row), kSerialnumber);
     QLabel *price = plain(toPrice(line.itemPrice).displayable());
     price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cells->add(price, kPrice);

@@ -6,6 +6,7 @@
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_dialog.h"
+#include "ui/keys/arrow_focus_walk.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
 
@@ -62,6 +63,7 @@ GlobalDialog *PrintProfraktShippingLabelsDialog::create(
     scroll->setWidget(list);
     auto *dialog = new GlobalDialog({ .title = t().printShippingLabel(), .content = scroll }, context);
     dialog->setObjectName(QStringLiteral("printProfraktShippingLabelsDialog"));
+    addArrowFocusWalk(list);
     // Only a change of the label print's progress shows here.
     QObject::connect(cubit, &CubitBase::stateChanged, dialog,
         [dialog, cubit = QPointer<OrderHandlingOpenCubit>(cubit),
