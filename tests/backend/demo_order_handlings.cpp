@@ -59,7 +59,8 @@ OrderResponseSchema soldOrder(const QString &prefix, QList<OrderItemResponseSche
     o.tenantUserUid = QStringLiteral("tenant-user-1001");
     o.tenantUserDisplayName = QStringLiteral("Demo Seller");
     o.tillUid = QLatin1String(kDemoTill);
-    const QDateTime created = QDateTime::currentDateTimeUtc().addDays(-2 - g_serial % 5);
+    // The newest orders of the store, so they head a list sorted by creation.
+    const QDateTime created = QDateTime::currentDateTimeUtc().addSecs(-60 * (g_serial % 50));
     o.createdAt = DateTime::fromQDateTime(created);
     o.lastModifiedAt = o.createdAt;
     o.settledAt = o.createdAt;
@@ -166,6 +167,45 @@ void registerOrderHandlingDemo(Backend &backend)
                 }
                 return Reply::error(404, QStringLiteral("ErrOrderHandlingNotFound"),
                     QStringLiteral("Håndteringen finnes ikke på ordren"));
+            } catch (const OrderBookError &error) {
+                return Reply::error(error.status, error.code, error.message);
+            }
+        });
+
+    // Picking sets a sold line's serial number and warehouse, which a sold
+    // order otherwise refuses; any other change goes through the book.
+    on("PUT", order + QStringLiteral("/items/{orderItemUid}"),
+        [&backend](const Request &r, const PathParams &p) {
+            const auto book = demoOrderBook(backend);
+            if (!book)
+                return Reply::error(503, QStringLiteral("ErrUnavailable"), QStringLiteral("No book"));
+            const QJsonObject body = r.json().toObject();
+            const QStringList picking { QStringLiteral("serialnumber"), QStringLiteral("warehouseUid"),
+                QStringLiteral("reservationType") };
+            const QStringList keys = body.keys();
+            const bool onlyPicking = std::all_of(keys.begin(), keys.end(),
+                [&picking](const QString &key) { return picking.contains(key); });
+            const QString uid = p.value(QStringLiteral("orderItemUid"));
+            try {
+                auto &found = book->order(
+                    p.value(QStringLiteral("orderUid")), p.value(QStringLiteral("storeUid")));
+                if (!onlyPicking) {
+                    book->updateItem(found, uid, body);
+                    return recordReply(found);
+                }
+                for (auto &item : found.items) {
+                    if (item.orderItemUid != uid)
+                        continue;
+                    if (body.contains(u"serialnumber"))
+                        item.serialnumber = body.value(u"serialnumber").toString();
+                    if (body.contains(u"warehouseUid"))
+                        item.warehouseUid = body.value(u"warehouseUid").toString();
+                    if (body.contains(u"reservationType"))
+                        item.reservationType = SalesReservationTypeENUM::warehouse;
+                    return recordReply(found);
+                }
+                return Reply::error(404, QStringLiteral("ErrOrderItemNotFound"),
+                    QStringLiteral("Ordrelinjen finnes ikke"));
             } catch (const OrderBookError &error) {
                 return Reply::error(error.status, error.code, error.message);
             }
