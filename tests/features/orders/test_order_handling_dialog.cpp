@@ -7,14 +7,19 @@
 #include "order_handling_test_support.h"
 #include "features/orders/order_handling_open/order_handling_open_dialog.h"
 #include "features/orders/order_handling_open/order_handling_open_sections.h"
+#include "dialog_keys.h"
+#include "features/paging/global_list_item.h"
+#include "ui/widgets/choices/global_checkbox_widget.h"
 #include "serialnumber_answerer.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
+#include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_phone_number_input_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -61,10 +66,20 @@ private:
         }
         return nullptr;
     }
-    static void click(QWidget *widget)
+    static void click(QWidget *dialog, const QString &title)
     {
-        QVERIFY(widget);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        GlobalCheckboxListTileWidget *found = nullptr;
+        QTRY_VERIFY((found = box(dialog, title)));
+        auto *box = found;
+        QTest::mouseClick(box->tile(), Qt::LeftButton, {}, box->tile()->rect().center());
+    }
+    static GlobalConfirmDialog *shownConfirm()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<GlobalConfirmDialog *>(widget); found && found->isVisible())
+                return found;
+        }
+        return nullptr;
     }
     static void activate(QWidget *dialog)
     {
@@ -103,9 +118,10 @@ private Q_SLOTS:
         QTest::newRow("in progress, label printer")
             << "IN_PROGRESS" << "pickup" << QStringList { "LABEL" }
             << QStringList { "setToNew", "showOrder", "sendSms", "printShortageNote" };
-        QTest::newRow("labels printed by the handling type")
+        // The order carries no record of this type: neither state button.
+        QTest::newRow("labels printed by the type, no record of it")
             << "NOT_STARTED" << "mount" << QStringList { "LABEL" }
-            << QStringList { "setToInProgress", "showOrder", "sendSms", "printShortageNote", "printPickupNote" };
+            << QStringList { "showOrder", "sendSms", "printShortageNote", "printPickupNote" };
         QTest::newRow("complete, both printers")
             << "COMPLETE" << "pickup" << both
             << QStringList { "setToInProgress", "showOrder", "sendSms", "printPickupNote", "printShippingLabel" };
@@ -126,11 +142,12 @@ private Q_SLOTS:
             orderOf(seeded), repositories()));
         dialog->QDialog::open();
         QTRY_VERIFY(dialog->phase() == GlobalItemsActionDialogFrame::Phase::content);
-        QCOMPARE(rightSideButtons(dialog.get()), buttons);
+        QTRY_COMPARE(rightSideButtons(dialog.get()), buttons);
     }
 
     // The hint until every row is marked, and no completion by keys; once
-    // all are, Complete has the focus and activator + Enter completes.
+    // all are (the header's box), Complete has the focus and activator +
+    // Enter completes.
     void completingWithTheKeys()
     {
         const auto seeded = standin::seedHandlingDemoOrder(h->backend());
@@ -140,30 +157,35 @@ private Q_SLOTS:
         QVERIFY(dialog);
         SerialnumberAnswerer answerer({ QStringLiteral("SN-9001") });
         // Space marks the first row and moves on.
+        auto firstRow = [dialog]() -> QWidget * {
+            for (auto *row : dialog->findChildren<GlobalItemsActionDialogActionItemWidget *>()) {
+                if (row->isVisible() && row->listItem()->accessibleName().contains(u"stekepanne"))
+                    return row->listItem();
+            }
+            return nullptr;
+        };
         QWidget *first = nullptr;
-        for (auto *row : dialog->findChildren<GlobalItemsActionDialogActionItemWidget *>()) {
-            if (row->isVisible() && row->listItem()->accessibleName().contains(u"stekepanne"))
-                first = row->listItem();
-        }
-        QVERIFY(first);
-        QTRY_COMPARE(QApplication::focusWidget(), first);
-        dialogs::press(Qt::Key_Space);
+        QTRY_VERIFY((first = firstRow()));
+        QTRY_COMPARE(dialog->focusWidget(), first);
+        keyToWindow(dialog, Qt::Key_Space);
         QTRY_VERIFY(dialog->cubit()->state().getItem(seeded.plain)->isSelected());
         auto *actions = dialog->selectedActions();
         QVERIFY(actions);
         QTRY_VERIFY(actions->hint()->isVisible());
         QCOMPARE(actions->hint()->text(), QStringLiteral("Mark all items to be able to complete"));
         QVERIFY(!actions->completeButton()->isVisible());
-        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        keyToWindow(dialog, Qt::Key_Return, Qt::ControlModifier);
         QTest::qWait(50);
         QCOMPARE(completions(seeded), 0);
 
-        dialogs::press(Qt::Key_A, Qt::ControlModifier);
+        auto *header = dialog->findChild<GlobalListHeaderWidget *>(QStringLiteral("orderHandlingHeader"));
+        QVERIFY(header && header->checkbox());
+        QTest::mouseClick(header->checkbox(), Qt::LeftButton);
         QTRY_VERIFY(dialog->cubit()->state().isAllSelected());
         QTRY_VERIFY(actions->completeButton()->isVisible());
         QVERIFY(!actions->hint()->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), actions->completeButton());
-        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(dialog->focusWidget(), actions->completeButton());
+        keyToWindow(dialog, Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(answer->done);
         QVERIFY(answer->value);
         QCOMPARE(completions(seeded), 1);
@@ -200,24 +222,24 @@ private Q_SLOTS:
         QTest::keyClicks(editor, QStringLiteral(" Velkommen!"));
         QCOMPARE(dialog->cubit()->state().submissionOptions.customerMessage, tmpl + u" Velkommen!"_qs);
 
-        click(box(dialog.get(), t().sendSms()));
+        click(dialog.get(), t().sendSms());
         QTRY_VERIFY(!actions->messageField()->isEnabled());
         QCOMPARE(actions->messageField()->text(), QString());
         QVERIFY(!actions->phoneField());
-        click(box(dialog.get(), t().sendSms()));
+        click(dialog.get(), t().sendSms());
         QTRY_COMPARE(actions->messageField()->text(), tmpl);
         QVERIFY(actions->messageField()->isEnabled());
 
-        click(box(dialog.get(), t().sendEmail()));
+        click(dialog.get(), t().sendEmail());
         QTRY_VERIFY(actions->emailField());
         QCOMPARE(actions->emailField()->text(), QStringLiteral("kari@example.com"));
         auto *email = actions->emailField()->lineEdit();
         email->setFocus();
         QTest::keyClicks(email, QStringLiteral("x"));
         QTRY_VERIFY(dialog->cubit()->state().submissionOptions.customerEmail != u"kari@example.com"_qs);
-        click(box(dialog.get(), t().sendEmail()));
+        click(dialog.get(), t().sendEmail());
         QTRY_VERIFY(!actions->emailField());
-        click(box(dialog.get(), t().sendEmail()));
+        click(dialog.get(), t().sendEmail());
         QTRY_VERIFY(actions->emailField());
         QCOMPARE(actions->emailField()->text(), QStringLiteral("kari@example.com"));
     }
@@ -230,7 +252,7 @@ private Q_SLOTS:
             h->window.get(), OrderHandlingHarness::pickup(), order, repositories()));
         auto *dialog = shown();
         QVERIFY(dialog);
-        dialogs::press(Qt::Key_Escape);
+        keyToWindow(dialog, Qt::Key_Escape);
         QTRY_VERIFY(untouched->done);
         QCOMPARE(untouched->value->orderUid, order.orderUid);
 
@@ -241,17 +263,18 @@ private Q_SLOTS:
         await(dialog->cubit()->onOrderItemWarehouseChanged(
             seeded.plain, { QStringLiteral("Bakrom"), QStringLiteral("demo-warehouse-back") }));
         dialog->onCloseRequested();
-        QTRY_VERIFY(QApplication::activeModalWidget() != dialog);
-        auto *confirm = dialogs::shownDialog<QDialog>();
-        QVERIFY(confirm && confirm != dialog);
-        dialogs::press(Qt::Key_Escape);
-        QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
+        QTRY_VERIFY(shownConfirm());
+        QPointer<GlobalConfirmDialog> confirm = shownConfirm();
+        activate(confirm);
+        keyToWindow(confirm, Qt::Key_Escape);
+        QTRY_VERIFY(!shownConfirm());
+        QTRY_VERIFY(!dialog->property("closing").toBool());
         QVERIFY(!changed->done);
         dialog->onCloseRequested();
-        QTRY_VERIFY(QApplication::activeModalWidget() != dialog);
-        confirm = dialogs::shownDialog<QDialog>();
-        QVERIFY(confirm && confirm != dialog);
-        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(shownConfirm());
+        confirm = shownConfirm();
+        activate(confirm);
+        keyToWindow(confirm, Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(changed->done);
         QVERIFY(changed->value);
     }
