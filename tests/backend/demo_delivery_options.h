@@ -34,6 +34,9 @@ wire::DeliveryAddressResponseSchema deliveryAddressFrom(const QJsonObject &sent)
 
 void keepOrderDelivery(
     Backend &backend, const QString &orderUid, const wire::OrderDeliveryResponseSchema &delivery);
+// A delivery kept for the order, to change in place; null when there is none.
+wire::OrderDeliveryResponseSchema *keptOrderDelivery(
+    Backend &backend, const QString &orderUid, const QString &deliveryUid);
 
 // An open order of the demo store with a customer address in 0150 Oslo:
 // "first" (2 pieces) and "second" reserved in the demo warehouse on no

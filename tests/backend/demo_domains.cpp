@@ -8,6 +8,7 @@
 #include "demo_labels.h"
 #include "demo_order_credit.h"
 #include "demo_order_deliver_out.h"
+#include "demo_order_handlings.h"
 #include "demo_purchasing.h"
 #include "demo_service_orders.h"
 #include "demo_stock_logs.h"
@@ -35,6 +36,7 @@ void registerDemoTenant(Backend &backend)
     registerAccountDemo(backend);
     registerOrderCreditDemo(backend);
     registerOrderDeliverOutDemo(backend);
+    registerOrderHandlingDemo(backend);
     registerCurrencyDemo(backend);
     registerDeliveryOptionsDemo(backend);
     registerDeliveriesSearchDemo(backend);

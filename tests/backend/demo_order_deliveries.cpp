@@ -120,6 +120,19 @@ QList<QPair<QString, wire::OrderDeliveryResponseSchema>> keptOrderDeliveries(
     return all;
 }
 
+wire::OrderDeliveryResponseSchema *keptOrderDelivery(
+    Backend &backend, const QString &orderUid, const QString &deliveryUid)
+{
+    const auto book = deliveryBooks().value(&backend).lock();
+    if (!book || !book->byOrder.contains(orderUid))
+        return nullptr;
+    for (auto &each : book->byOrder[orderUid]) {
+        if (each.deliveryUid == deliveryUid)
+            return &each;
+    }
+    return nullptr;
+}
+
 void registerOrderDeliveryDemo(Backend &backend)
 {
     auto book = std::make_shared<DeliveryBook>();

@@ -1289,6 +1289,15 @@ QList<wire::HandlingResponseSchema> OrderBook::handlings()
         handling.active = true;
         all << handling;
     }
+    // Pickup tells the customer with a template and asks for serial numbers;
+    // mounting has no message and prints its pickup labels by itself.
+    all[0].templateUidForComplete = QString::fromLatin1(kDemoHandlingTemplate);
+    all[0].requireSerialnumberForComplete = true;
+    wire::HandlingTriggerResponseSchema labels;
+    labels.active = true;
+    labels.trigger = wire::HandlingTriggerENUM::autoPrintPickupLabels;
+    labels.handlingTriggerUid = QStringLiteral("demo-trigger-mount-labels");
+    all[1].triggers << labels;
     return all;
 }
 

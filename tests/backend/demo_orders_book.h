@@ -21,6 +21,9 @@
 
 namespace standin {
 
+// The completion message of the pickup handling (see OrderBook::handlings).
+inline constexpr const char *kDemoHandlingTemplate = "demo-template-pickup-ready";
+
 struct OrderBookError {
     int status = 400;
     QString code;
@@ -107,6 +110,9 @@ public:
     void reserve(const QJsonObject &body);
 
     // The tenant's handlings, and an order's handlings chosen from them.
+    // "demo-handling-pickup" completes with the template kDemoHandlingTemplate
+    // and needs serial numbers; "demo-handling-mount" has neither and prints
+    // its pickup labels automatically.
     static QList<wire::HandlingResponseSchema> handlings();
     wire::OrderHandlingResponseSchema addHandling(
         wire::OrderResponseSchema &order, const QJsonObject &body);

@@ -3,6 +3,7 @@
 #include "demo_deliveries.h"
 #include "demo_domains.h"
 #include "demo_notifications.h"
+#include "demo_order_handlings.h"
 #include "demo_till_variants.h"
 
 #include <QCommandLineParser>
@@ -38,6 +39,10 @@ int main(int argc, char **argv)
     // register these themselves, over the table's sample answers.
     const auto notifications = standin::registerNotificationDemo(backend);
     Q_UNUSED(notifications);
+    // Picking: the pickup handling in each state, and customer orders.
+    for (const char *state : { "NOT_STARTED", "IN_PROGRESS", "COMPLETE" })
+        standin::seedHandlingDemoOrder(backend, { .state = QString::fromLatin1(state) });
+    standin::seedCustomerOrdersDemo(backend);
     standin::useDemoDeviceVariant(backend, *variant);
     QObject::connect(
         &backend, &standin::Backend::requestReceived, &app, [](const standin::Request &r) {

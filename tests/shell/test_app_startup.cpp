@@ -20,6 +20,8 @@
 #include "shell/products/product_dialogs.h"
 #include "features/shared/customer_card_opener.h"
 #include "features/shared/report_dialog_openers.h"
+#include "features/orders/ui_functions/order_search_entries.h"
+#include "features/shared/purchase_order_opener.h"
 #include "features/shared/service_order_opener.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/sale/sale_product_screens.h"
@@ -96,6 +98,8 @@ private Q_SLOTS:
         QVERIFY(serviceOrderOpener());
         QVERIFY(reportDialogOpeners().sellerReport && reportDialogOpeners().quickTotals
             && reportDialogOpeners().warehouseHistory);
+        QVERIFY(purchaseOrderOpener());
+        QVERIFY(hasOrderHandlingOpener());
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());
         QVERIFY(reporter);
         QVERIFY(reporter->isSending());

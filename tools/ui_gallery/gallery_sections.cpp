@@ -49,6 +49,7 @@ QList<GallerySection> gallerySections()
     all += customerCardGallerySections();
     all += ordersGallerySections();
     all += orderCreditGallerySections();
+    all += orderHandlingGallerySections();
     all += orderDeliveryGallerySections();
     all += deliveriesGallerySections();
     all += orderFollowUpGallerySections();

@@ -51,6 +51,7 @@ QList<GallerySection> customersGallerySections();
 QList<GallerySection> customerCardGallerySections();
 QList<GallerySection> ordersGallerySections();
 QList<GallerySection> orderCreditGallerySections();
+QList<GallerySection> orderHandlingGallerySections();
 QList<GallerySection> orderDeliveryGallerySections();
 QList<GallerySection> deliveriesGallerySections();
 QList<GallerySection> serviceGallerySections();

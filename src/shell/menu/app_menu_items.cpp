@@ -90,10 +90,10 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
             text.soldNotDelivered()),
         Item::makePage(
             deliveriesPage(), AppPageENUM::orderHandlingDeliveries, text.deliveries()),
-        Item::makeButton(dialogNotInThisVersion(text.customerOrders()), text.customerOrders()),
+        Item::makeButton(openCustomerOrders(), text.customerOrders()),
     };
     for (const Handling &handling : handlings)
-        orderHandling << Item::makeButton(dialogNotInThisVersion(handling.name), handling.name);
+        orderHandling << Item::makeButton(openOrderHandlingList(handling), handling.name);
 
     const auto page = [](AppPageENUM which, const QString &title) {
         return Item::makePage(pageNotInThisVersion(title), which, title);

@@ -6,9 +6,12 @@
 #include "data/repository/ehf_repository.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/stock_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/orders/order_delivery/order_delivery_dialog.h"
+#include "features/orders/customer_orders/customer_orders_dialog.h"
 #include "features/orders/order_details_open/order_details_actions.h"
+#include "features/orders/order_handling_open/order_handling_open_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipts/order_receipts_dialog.h"
 #include "features/orders/pages/order_handling_sold_not_delivered_page.h"
 #include "features/orders/search/order_search_filter_dialog.h"
@@ -17,7 +20,9 @@
 #include "features/payment/entry/payment_entry.h"
 #include "features/sale/order_line_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/sale/sale_neighbours.h"
+#include "features/shared/purchase_order_opener.h"
 #include "features/till/till_cubit.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -25,6 +30,7 @@
 #include "shell/frame/app_page_widget.h"
 #include "shell/frame/host_order_pdf_printer.h"
 #include "shell/menu/page_not_available_dialog.h"
+#include "shell/purchasing/purchasing_screens.h"
 
 #include <QPointer>
 
@@ -120,10 +126,55 @@ QCoro::Task<std::optional<bool>> payInvoice(
     co_return co_await onOpenPaymentDialog(context, std::move(entry), std::move(options));
 }
 
+QCoro::Task<> openHandling(QPointer<QWidget> context, Handling handling, Order order)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return;
+    AppRepositories &r = *session->repositories;
+    co_await OrderHandlingOpenDialog::open(context, std::move(handling), std::move(order),
+        { orderRepositories(r), r.orderHandlingRepository(), r.templateRepository(),
+            r.notificationRepository(), r.warehouseRepository() });
+}
+
+QCoro::Task<> openPurchaseOrder(QPointer<QWidget> context, QString purchaseOrderUid, QString storeUid)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return;
+    co_await PurchaseOrderDialog::open(context, purchasingRepositories(*session->repositories),
+        std::move(purchaseOrderUid), std::move(storeUid));
+}
+
+QCoro::Task<> openHandlingList(QPointer<QWidget> context, Handling handling)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return;
+    co_await onOpenOrderSearchWithHandling(
+        context, orderRepositories(*session->repositories), std::move(handling));
+}
+
+QCoro::Task<> openCustomerOrderList(QPointer<QWidget> context)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return;
+    AppRepositories &r = *session->repositories;
+    co_await onOpenCustomerOrderSearchDialog(context, orderRepositories(r), r.notificationRepository());
+}
+
 } // namespace
 
 void installOrderSaleNeighbours()
 {
+    setOrderHandlingOpener([](QWidget *context, Handling handling, Order order) {
+        return openHandling(QPointer<QWidget>(context), std::move(handling), std::move(order));
+    });
+    setPurchaseOrderOpener([](QWidget *context, QString purchaseOrderUid, QString storeUid) {
+        return openPurchaseOrder(
+            QPointer<QWidget>(context), std::move(purchaseOrderUid), std::move(storeUid));
+    });
     SaleOrderDialogs dialogs;
     dialogs.openCredit = [](QWidget *context, Order order) {
         return openCredit(QPointer<QWidget>(context), std::move(order));
@@ -175,6 +226,20 @@ void installOrderSaleNeighbours()
 }
 
 namespace MenuEntryActions {
+
+AppMenuAction openOrderHandlingList(Handling handling)
+{
+    return [handling](QWidget *context) {
+        startFlow(context, openHandlingList(QPointer<QWidget>(context), handling));
+    };
+}
+
+AppMenuAction openCustomerOrders()
+{
+    return [](QWidget *context) {
+        startFlow(context, openCustomerOrderList(QPointer<QWidget>(context)));
+    };
+}
 
 AppPageBuilder soldNotDeliveredPage()
 {

@@ -3,6 +3,7 @@
 // process's repositories: the till's order searches in the sale's
 // neighbour table, and the sold-not-delivered page of the main menu.
 
+#include "data/models/orders/handling_model.h"
 #include "features/orders/order_repositories.h"
 #include "shell/menu/app_menu_items.h"
 
@@ -10,9 +11,14 @@ class AppRepositories;
 
 OrderRepositories orderRepositories(AppRepositories &repositories);
 
-// The parked, confirmed and settled searches as the sale's neighbours.
+// The parked, confirmed and settled searches as the sale's neighbours, the
+// order handling dialog behind the handling lists, and the purchase order
+// dialog behind the customer orders.
 void installOrderSaleNeighbours();
 
 namespace MenuEntryActions {
 AppPageBuilder soldNotDeliveredPage();
+// The orders of one handling type; a row opens the order's handling.
+AppMenuAction openOrderHandlingList(Handling handling);
+AppMenuAction openCustomerOrders();
 } // namespace MenuEntryActions

@@ -9,6 +9,7 @@
 #include "features/products/stock_adjustment/product_stock_adjustment_cubit.h"
 #include "features/products/stock_adjustment/product_stock_adjustment_dialog.h"
 #include "products_test_support.h"
+#include "serialnumber_answerer.h"
 #include "test_registry.h"
 #include "ui/dropdowns/future_dropdowns.h"
 #include "ui/fields/global_amount_text_field_widget.h"
@@ -72,27 +73,6 @@ std::optional<TenantUser> demoUser(const QString &code)
     }
     return std::nullopt;
 }
-
-// Answers every serial-number request with the given numbers, noting the request.
-class SerialnumberAnswerer : public QObject {
-public:
-    explicit SerialnumberAnswerer(QList<QString> numbers)
-    {
-        auto &service = SerialnumberInputService::instance();
-        service.attachHandler(this);
-        connect(&service, &SerialnumberInputService::inputRequested, this,
-            [numbers](const SerialnumberItem &item) {
-                asked() << item;
-                SerialnumberInputService::instance().provideResult({ item.copyWith(numbers) });
-            });
-    }
-    ~SerialnumberAnswerer() override { SerialnumberInputService::instance().detachHandler(this); }
-    static QList<SerialnumberItem> &asked()
-    {
-        static QList<SerialnumberItem> items;
-        return items;
-    }
-};
 
 } // namespace
 

@@ -2,18 +2,9 @@
 // and the order details, over repositories that reach no backend (the lists
 // and the details show their first state).
 
+#include "gallery_order_repositories.h"
 #include "gallery_sections.h"
 
-#include "api/api_clients.h"
-#include "data/repository/customer_repository.h"
-#include "data/repository/delivery_repository.h"
-#include "data/repository/ehf_repository.h"
-#include "data/repository/order_repository.h"
-#include "data/repository/product_repository.h"
-#include "data/repository/stock_repository.h"
-#include "data/repository/store_repository.h"
-#include "data/repository/tenant_repository.h"
-#include "data/repository/till_repository.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
 #include "features/orders/order_open_already_open/order_open_already_open_dialog.h"
@@ -26,27 +17,9 @@
 
 namespace {
 
-struct OrderGalleryRepositories {
-    std::unique_ptr<ApiClients> clients = ApiClients::build();
-    OrderRepository orders { *clients->coreApi };
-    StockRepository stock { *clients->coreApi };
-    CustomerRepository customers { *clients->coreApi };
-    DeliveryRepository deliveries { *clients->coreApi };
-    EhfRepository ehf { *clients->coreApi };
-    StoreRepository stores { *clients->coreApi };
-    TenantRepository tenants { *clients->coreApi };
-    ProductRepository products { *clients->coreApi };
-    TillRepository tills { *clients->coreApi };
-    OrderRepositories all()
-    {
-        return { orders, stock, customers, deliveries, ehf, stores, tenants, products, tills };
-    }
-};
-
 OrderRepositories repositories()
 {
-    static auto *all = new OrderGalleryRepositories;
-    return all->all();
+    return OrderGalleryRepositories::instance().all();
 }
 
 QWidget *tillSearch(TillOrderSearch which)

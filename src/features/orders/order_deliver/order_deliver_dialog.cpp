@@ -3,8 +3,8 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "features/orders/order_credit/order_credit_dialog.h"
+#include "features/shared/items_action/order_line_cells.h"
 #include "features/shared/items_action/sale_order_items_action.h"
-#include "features/shared/warehouses/warehouse_dropdowns.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -76,68 +76,6 @@ QWidget *inputCell(Dialog::Context &context, const OrderDeliverActionItem &row)
     return info;
 }
 
-QWidget *warehouseCell(Dialog::Context &context, const OrderDeliverActionItem &row)
-{
-    const OrderItem &line = row.item;
-    if (!line.isDeliverable())
-        return new QWidget;
-    if (!row.isAllowed())
-        return plain(line.warehouseName);
-    auto *cell = new QWidget;
-    auto *column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    if (row.isWarehouseChanged()) {
-        QLabel *old = plain(line.warehouseName);
-        old->setStyleSheet(QStringLiteral("color: #D5110F; text-decoration: line-through;"));
-        column->addWidget(old);
-    }
-    const auto stock = context.cubit->state().warehouseStockDetails.value(line.productUid);
-    auto *dropdown = makeWarehouseWithStockDetailsDropdown({
-        .required = row.isSelected(),
-        .variant = DropdownVariant::filled,
-        .items = stock,
-        .selectedWarehouseUid = row.inputDetails.warehouseInfo.warehouseUid,
-        .productUid = line.productUid,
-        .onChanged =
-            [cubit = QPointer<OrderDeliverCubit>(context.cubit), uid = line.orderItemUid](
-                const std::optional<WarehouseStockDetails> &chosen) {
-                if (cubit && chosen)
-                    startFlow(cubit,
-                        cubit->onItemChanged(uid,
-                            { std::nullopt, std::nullopt,
-                                WarehouseInfo::fromWarehouseStockDetails(*chosen) }));
-            },
-    });
-    dropdown->setAccessibleName(t().fromWarehouse() + u' ' + line.name);
-    column->addWidget(dropdown);
-    return cell;
-}
-
-QWidget *serialnumberCell(Dialog::Context &context, const OrderDeliverActionItem &row)
-{
-    if (!row.item.isSerialnumberRequiredInDelivery())
-        return new QWidget;
-    if (row.inputDetails.serialnumber.isEmpty())
-        return GlobalChipWidget::text(
-            t().required(), ColorPair { QColor(0xFF8F6600), QColor(0xFFF7E8D3) }, true);
-    auto *cell = new QWidget;
-    auto *line = new QHBoxLayout(cell);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(plain(row.inputDetails.serialnumber));
-    if (row.isSelected()) {
-        auto *edit = new KitIconButton(KitIcon::edit, 20, true,
-            [cubit = QPointer<OrderDeliverCubit>(context.cubit), uid = row.item.orderItemUid] {
-                if (cubit)
-                    startFlow(cubit, cubit->onItemChanged(uid, { std::nullopt, QString(), std::nullopt }));
-            });
-        edit->setAccessibleName(t().serialnumber());
-        line->addWidget(edit);
-    }
-    line->addStretch(1);
-    return cell;
-}
-
 QWidget *rowBody(Dialog::Context &context, const OrderDeliverActionItem &row)
 {
     const OrderItem &line = row.item;
@@ -153,8 +91,10 @@ QWidget *rowBody(Dialog::Context &context, const OrderDeliverActionItem &row)
     cells->add(image, kInput);
     cells->add(plain(line.sku), kSku);
     cells->add(plain(line.name), kDescription);
-    cells->add(warehouseCell(context, row), kStockInfo);
-    cells->add(serialnumberCell(context, row), kSerialnumber);
+    cells->add(orderLineWarehouseCell<OrderDeliverCubit>(
+                   context, row, row.inputDetails.warehouseInfo.warehouseUid, row.isAllowed()),
+        kStockInfo);
+    cells->add(orderLineSerialnumberCell<OrderDeliverCubit>(context, row), kSerialnumber);
     QLabel *price = plain(toPrice(line.itemPrice).displayable());
     price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cells->add(price, kPrice);

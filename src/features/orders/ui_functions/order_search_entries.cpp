@@ -245,6 +245,11 @@ void setOrderHandlingOpener(OrderHandlingOpener opener)
     handlingOpener() = std::move(opener);
 }
 
+bool hasOrderHandlingOpener()
+{
+    return bool(handlingOpener());
+}
+
 GlobalDialog *buildOrderSearchWithHandlingDialog(
     QWidget *context, OrderRepositories repositories, Handling handling)
 {

@@ -67,6 +67,7 @@ QCoro::Task<std::optional<Order>> onOpenOrderSearchSoldNotDelivered(
 using OrderHandlingOpener
     = std::function<QCoro::Task<>(QWidget *context, Handling handling, Order order)>;
 void setOrderHandlingOpener(OrderHandlingOpener opener);
+bool hasOrderHandlingOpener();
 GlobalDialog *buildOrderSearchWithHandlingDialog(
     QWidget *context, OrderRepositories repositories, Handling handling);
 QCoro::Task<std::optional<Order>> onOpenOrderSearchWithHandling(

@@ -201,6 +201,7 @@ private:
         // The manager lives with the content: a retry that goes back to
         // loading releases it, the next completion makes a new one.
         auto *lifetime = new QObject;
+        m_selectedActions = nullptr;
         if (m_args.focusManagerBuilder) {
             m_focusManager = m_args.focusManagerBuilder(m_context, state.unfinishedItems());
         } else {
@@ -226,22 +227,30 @@ private:
         if (m_args.topBuilder)
             topSlot()->replace(m_args.topBuilder(m_context, state));
         if (m_args.selectedActionsBuilder) {
-            QWidget *actions = nullptr;
-            if (state.isAnySelected()) {
-                auto *section = new QWidget;
-                auto *column = new QVBoxLayout(section);
-                column->setContentsMargins(0, 20, 0, 0);
-                FocusManager *manager = m_focusManager;
-                column->addWidget(new GlobalItemsActionDialogSelectedActionsWidget(
-                    m_args.selectedActionsBuilder(m_context, state, submitAction),
-                    [manager = QPointer<FocusManager>(manager)] {
-                        if (manager)
-                            manager->onNoneFocused();
-                    },
-                    manager->selectedActionInitialFocusNode()));
-                actions = section;
+            if (!state.isAnySelected()) {
+                m_selectedActions = nullptr;
+                selectedActionsSlot()->replace(nullptr);
+            } else {
+                QList<QWidget *> built = m_args.selectedActionsBuilder(m_context, state, submitAction);
+                // A builder that hands back the widgets shown now keeps
+                // them (a section that follows the state itself, with a
+                // text being typed in it).
+                if (!m_selectedActions || m_selectedActions->actions() != built) {
+                    auto *section = new QWidget;
+                    auto *column = new QVBoxLayout(section);
+                    column->setContentsMargins(0, 20, 0, 0);
+                    FocusManager *manager = m_focusManager;
+                    m_selectedActions = new GlobalItemsActionDialogSelectedActionsWidget(
+                        std::move(built),
+                        [manager = QPointer<FocusManager>(manager)] {
+                            if (manager)
+                                manager->onNoneFocused();
+                        },
+                        manager->selectedActionInitialFocusNode());
+                    column->addWidget(m_selectedActions);
+                    selectedActionsSlot()->replace(section);
+                }
             }
-            selectedActionsSlot()->replace(actions);
         }
         if (m_args.rightSectionBuilder) {
             rightSectionSlot()->replace(m_args.rightSectionBuilder(m_context, state, submitAction));
@@ -258,6 +267,7 @@ private:
     Context m_context;
     GlobalItemsActionDialogFormState m_form;
     QPointer<FocusManager> m_focusManager;
+    QPointer<GlobalItemsActionDialogSelectedActionsWidget> m_selectedActions;
     bool m_rendered = false;
     AsyncStatus m_status = AsyncStatus::idle;
     std::optional<QString> m_error;

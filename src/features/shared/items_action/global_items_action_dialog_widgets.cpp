@@ -161,7 +161,20 @@ GlobalItemsActionDialogSelectedActionsWidget::GlobalItemsActionDialogSelectedAct
     outer->setContentsMargins(20, 0, 20, 0);
     outer->addWidget(new GlobalFocusScopeArea(inner));
 
-    if (initialFocusNode) {
+    // A control marked "itemsActionInitialFocus" takes the node (the submit
+    // button of a section with options above it); else the first control.
+    QWidget *marked = nullptr;
+    for (QWidget *action : std::as_const(m_actions)) {
+        QList<QWidget *> inside = action->findChildren<QWidget *>();
+        inside.prepend(action);
+        for (QWidget *each : std::as_const(inside)) {
+            if (!marked && each->property("itemsActionInitialFocus").toBool())
+                marked = each;
+        }
+    }
+    if (initialFocusNode && marked) {
+        initialFocusNode->attach(marked);
+    } else if (initialFocusNode) {
         for (QWidget *action : std::as_const(m_actions)) {
             QWidget *target
                 = action->focusPolicy() & Qt::TabFocus ? action : [action]() -> QWidget * {

@@ -1,0 +1,174 @@
+// The customer orders against the demo tenant: a line's chip state by its
+// reservation against the stock, the purchase orders an order's lines are
+// grouped by, one purchase order opening at once, the arrived-goods SMS
+// listing only the ready lines, the row menu without a mobile number or
+// the SMS extension, and a failing stock lookup showing the page error.
+
+#include "demo_order_handlings.h"
+#include "features/orders/customer_orders/customer_orders_dialog.h"
+#include "features/orders/customer_orders/order_purchase_order_selection_dialog.h"
+#include "features/orders/search/order_search_cubit.h"
+#include "features/orders/search/order_search_view.h"
+#include "features/paging/global_list_item.h"
+#include "order_handling_test_support.h"
+#include "test_registry.h"
+#include "ui/dialogs/global_dialog.h"
+
+using namespace testing;
+
+class TestCustomerOrders : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<OrderHandlingHarness> h;
+    standin::CustomerOrdersDemo demo;
+
+    Order orderOf(const QString &uid)
+    {
+        return await(h->orders.getOrder(uid, DemoTenant::store(), DemoTenant::tenant()));
+    }
+    // The list, shown, once its rows are there.
+    std::unique_ptr<GlobalDialog> shownList()
+    {
+        std::unique_ptr<GlobalDialog> dialog(
+            buildCustomerOrderSearchDialog(h->window.get(), h->repositories(), h->notifications));
+        dialog->QDialog::open();
+        auto *view = dialog->findChild<OrderSearchView *>();
+        [&] { QTRY_VERIFY(view && view->cubit()->state().status == PaginatedSearchStatus::success); }();
+        return dialog;
+    }
+    static GlobalListItem *rowOf(QWidget *dialog, const QString &orderNumber)
+    {
+        for (auto *row : dialog->findChildren<GlobalListItem *>()) {
+            auto *body = row->findChild<ListItemBodyOrderWithProductsWidget *>();
+            if (body && row->isVisible()) {
+                for (auto *label : body->findChildren<QWidget *>()) {
+                    if (label->accessibleName() == orderNumber)
+                        return row;
+                }
+            }
+        }
+        return nullptr;
+    }
+    static QList<GlobalButtonOptionsItem> menuOf(GlobalListItem *row)
+    {
+        const auto &actions = row->args().actions;
+        return actions.isEmpty() || !actions.first().options ? QList<GlobalButtonOptionsItem> {}
+                                                             : actions.first().options->items;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        h = std::make_unique<OrderHandlingHarness>();
+        demo = standin::seedCustomerOrdersDemo(h->backend());
+    }
+    void cleanup() { h.reset(); }
+
+    void theChipFollowsReservedAgainstStock_data()
+    {
+        QTest::addColumn<qint64>("reserved");
+        QTest::addColumn<qint64>("stock");
+        QTest::addColumn<int>("state");
+        using A = ProductAvailability;
+        QTest::newRow("nothing reserved, no stock") << qint64(0) << qint64(0) << int(A::delivered);
+        QTest::newRow("nothing reserved, stock") << qint64(0) << qint64(500) << int(A::delivered);
+        QTest::newRow("2 reserved, 2 in stock") << qint64(200) << qint64(200) << int(A::readyToBeDeliveredOut);
+        QTest::newRow("2 reserved, 1 in stock") << qint64(200) << qint64(100) << int(A::notEnoughInStock);
+    }
+    void theChipFollowsReservedAgainstStock()
+    {
+        QFETCH(qint64, reserved);
+        QFETCH(qint64, stock);
+        QFETCH(int, state);
+        OrderItem line;
+        line.name = QStringLiteral("Classic stekepanne 28 cm");
+        line.quantityOrdered = 200;
+        line.quantityReserved = reserved;
+        ProductAvailabilityChip chip(line, stock);
+        QCOMPARE(int(chip.state()), state);
+        // Animations are off in tests: the ready chip stands still.
+        QVERIFY(!chip.isPulsing());
+    }
+
+    // Lines on one purchase order make one entry with the first line's
+    // reservation; an empty number and a warehouse reservation never
+    // received count for nothing.
+    void theLinesAreGroupedByPurchaseOrder()
+    {
+        const Order mixed = orderOf(demo.mixed);
+        const auto entries = OrderPurchaseOrderSelectionDialog::purchaseOrderReservations(mixed);
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries[0].purchaseOrder.purchaseOrderUid, QStringLiteral("demo-po-1"));
+        QCOMPARE(entries[0].purchaseOrder.purchaseOrderItemUid, QStringLiteral("po-1-l1"));
+        QCOMPARE(entries[0].orderItems.size(), 2);
+        QCOMPARE(entries[1].purchaseOrder.purchaseOrderNumber, QStringLiteral("PO-1002"));
+        QCOMPARE(entries[2].purchaseOrder.purchaseOrderUid, QStringLiteral("demo-po-received"));
+        QCOMPARE(entries[2].orderItems.first().orderItemUid, demo.received);
+        QVERIFY(!OrderPurchaseOrderSelectionDialog::hasAvailablePurchaseOrders(orderOf(demo.onlyEmptyNumber)));
+
+        // One purchase order: chosen at once, no dialog.
+        auto single = OrderPurchaseOrderSelectionDialog::open(h->window.get(), orderOf(demo.noMobile));
+        const auto chosen = await(std::move(single));
+        QVERIFY(chosen);
+        QCOMPARE(chosen->purchaseOrderUid, QStringLiteral("demo-po-1"));
+    }
+
+    void theArrivedSmsListsOnlyReadyLines()
+    {
+        auto dialog = shownList();
+        auto *view = dialog->findChild<OrderSearchView *>();
+        const OrderWithStockInfo mixed = view->cubit()->orderWithStockInfo(orderOf(demo.mixed));
+        const QString text = customerOrderArrivedSmsText(mixed);
+        QVERIFY2(text.contains(u"\n\n- Classic stekepanne 28 cm\n"), qPrintable(text));
+        QVERIFY(!text.contains(u"Ctx gryte"));
+        QVERIFY(!text.contains(u"kokkekniv"));
+        QVERIFY(text.startsWith(u"We have good news Ola Hansen! The product(s) you ordered at Demo Store Oslo"));
+        QVERIFY(text.contains(u"mobile number +4798765432 and full name"));
+    }
+
+    void theRowMenuFollowsTheOrder()
+    {
+        auto dialog = shownList();
+        const Order mixed = orderOf(demo.mixed);
+        const Order noMobile = orderOf(demo.noMobile);
+        const Order onlyEmpty = orderOf(demo.onlyEmptyNumber);
+        GlobalListItem *withMobile = nullptr;
+        GlobalListItem *without = nullptr;
+        GlobalListItem *noPurchaseOrder = nullptr;
+        QTRY_VERIFY((withMobile = rowOf(dialog.get(), mixed.orderNumber)));
+        QVERIFY((without = rowOf(dialog.get(), noMobile.orderNumber)));
+        QVERIFY((noPurchaseOrder = rowOf(dialog.get(), onlyEmpty.orderNumber)));
+        const auto menu = menuOf(withMobile);
+        QCOMPARE(menu.size(), 3);
+        QCOMPARE(menu[0].label, t().showPurchaseOrderButton());
+        QCOMPARE(menu[1].label, t().showOrderButton());
+        QCOMPARE(menu[2].label, t().sendSms());
+        QVERIFY(!menu[2].disabled);
+        QVERIFY(menuOf(without)[2].disabled);
+        QVERIFY(menuOf(noPurchaseOrder)[0].disabled);
+
+        // Without the SMS extension the popover tells so; no SMS dialog opens.
+        menu[2].onPressed();
+        QTRY_VERIFY(QApplication::allWidgets().end()
+            != std::find_if(QApplication::allWidgets().begin(), QApplication::allWidgets().end(),
+                [](QWidget *w) { return w->isVisible() && w->accessibleName() == t().smsExtensionNotConfigured(); }));
+        QCOMPARE(QApplication::activeModalWidget(), dialog.get());
+    }
+
+    void aFailingStockLookupShowsThePageError()
+    {
+        h->demo.refuse("POST", QStringLiteral("/tenants/{t}/products/stock"), 500,
+            QStringLiteral("ErrDown"), QStringLiteral("Stock is down"));
+        std::unique_ptr<GlobalDialog> dialog(
+            buildCustomerOrderSearchDialog(h->window.get(), h->repositories(), h->notifications));
+        dialog->QDialog::open();
+        auto *view = dialog->findChild<OrderSearchView *>();
+        QVERIFY(view);
+        QTRY_VERIFY(view->cubit()->state().status == PaginatedSearchStatus::firstPageError);
+        QVERIFY(dialog->findChildren<ListItemBodyOrderWithProductsWidget *>().isEmpty());
+    }
+};
+
+ZADU_TEST(TestCustomerOrders)
+#include "test_customer_orders.moc"
