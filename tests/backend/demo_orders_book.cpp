@@ -673,6 +673,9 @@ wire::OrderPaymentMethodListResponse OrderBook::paymentMethods() const
         // more than is left.
         answer.allowCashback = method.paymentCode == wire::PaymentMethodCodeENUM::payexCard
             || method.paymentCode == wire::PaymentMethodCodeENUM::cash;
+        // Money can be paid ahead in cash or by card.
+        answer.allowPrepayment = method.paymentCode == wire::PaymentMethodCodeENUM::payexCard
+            || method.paymentCode == wire::PaymentMethodCodeENUM::cash;
         answer.requirements.requireCustomer
             = method.paymentCode == wire::PaymentMethodCodeENUM::invoice;
         answer.requirements.requireCustomerType = wire::PaymentMethodCustomerTypeENUM::any;
@@ -699,6 +702,10 @@ wire::SettlementResponseSchema OrderBook::createSettlement(
     if (cash && amount > kNorwegianCashCeiling)
         throw OrderBookError { 400, QStringLiteral("ErrCashLimitExceeded"),
             QStringLiteral("Kontantbetaling over 40 000 kroner er ikke tillatt") };
+    if (method.paymentCode == wire::PaymentMethodCodeENUM::prepayment
+        && amount > order.settlementTotals.remainingPrePayment)
+        throw OrderBookError { 400, QStringLiteral("ErrAmountAbovePrePayment"),
+            QStringLiteral("Beløpet er større enn forskuddet som gjenstår") };
     // Only card payments pay out cash back; cash gives change.
     const bool cashback = method.paymentCode == wire::PaymentMethodCodeENUM::payexCard;
     if (!cashback && !cash && remaining >= 0 && amount > remaining)
@@ -742,6 +749,87 @@ wire::SettlementResponseSchema OrderBook::createSettlement(
     order.settlements << settlement;
     recompute(order);
     return settlement;
+}
+
+namespace {
+
+const QString kPrePaymentCode = QStringLiteral("PREPAYMENT");
+
+} // namespace
+
+wire::SettlementResponseSchema OrderBook::createPrePayment(
+    wire::OrderResponseSchema &order, const QJsonObject &body)
+{
+    const PaymentMethod &paying
+        = paymentMethod(textOf(body, QStringLiteral("storePaymentMethodUid")).value_or(QString()));
+    if (paying.paymentCode == wire::PaymentMethodCodeENUM::prepayment
+        || paying.paymentCode == wire::PaymentMethodCodeENUM::invoice)
+        throw OrderBookError { 400, QStringLiteral("ErrPaymentMethodNotAllowed"),
+            QStringLiteral("Betalingsmåten kan ikke brukes til forskudd") };
+    if (numberOf(body, QStringLiteral("amount")).value_or(0) <= 0)
+        throw OrderBookError { 400, QStringLiteral("ErrInvalidAmount"),
+            QStringLiteral("Beløpet må være større enn 0") };
+    const wire::SettlementResponseSchema made = createSettlement(order, body);
+    wire::SettlementResponseSchema line = made;
+    line.settlementUid = nextUid(QStringLiteral("settlement"));
+    line.amount = -made.amount;
+    line.settlementCode = kPrePaymentCode;
+    line.settlementName = QStringLiteral("Forskudd");
+    line.storePaymentMethodUid.clear();
+    line.displayMessages.clear();
+    for (const PaymentMethod &method : std::as_const(m_paymentMethods)) {
+        if (method.paymentCode == wire::PaymentMethodCodeENUM::prepayment)
+            line.storePaymentMethodUid = method.storePaymentMethodUid;
+    }
+    m_prePaymentPaidBy.insert(line.settlementUid, made.settlementUid);
+    order.settlements << line;
+    recompute(order);
+    return made;
+}
+
+wire::SettlementResponseSchema OrderBook::refundPrePayment(
+    wire::OrderResponseSchema &order, const QJsonObject &body)
+{
+    const qint64 amount = numberOf(body, QStringLiteral("amount")).value_or(0);
+    if (amount <= 0 || amount > order.settlementTotals.remainingPrePayment)
+        throw OrderBookError { 400, QStringLiteral("ErrInvalidAmount"),
+            QStringLiteral("Beløpet er større enn forskuddet som gjenstår") };
+    const QString code = textOf(body, QStringLiteral("settlementCode")).value_or(QString());
+    const PaymentMethod *payout = nullptr;
+    for (const PaymentMethod &method : std::as_const(m_paymentMethods)) {
+        if ((!code.isEmpty() && method.settlementCode == code && code != kPrePaymentCode)
+            || (!payout && method.paymentCode == wire::PaymentMethodCodeENUM::cash))
+            payout = &method;
+    }
+    if (!payout)
+        throw OrderBookError { 400, QStringLiteral("ErrPaymentMethodNotFound"),
+            QStringLiteral("Betalingsmåten finnes ikke i butikken") };
+    const auto settled = [&](const QString &name, const QString &settlementCode, qint64 value,
+                             const QString &methodUid) {
+        wire::SettlementResponseSchema s;
+        s.settlementUid = nextUid(QStringLiteral("settlement"));
+        s.amount = value;
+        s.settlementCode = settlementCode;
+        s.settlementName = name;
+        s.storePaymentMethodUid = methodUid;
+        s.storeUid = order.storeUid;
+        s.storeName = order.storeName;
+        s.tillUid = kTillUid;
+        s.tenantUserUid = kTenantUserUid;
+        s.tenantUserDisplayName = kTenantUserName;
+        s.createdAt = now();
+        s.lastModifiedAt = s.createdAt;
+        s.settledAt = s.createdAt;
+        s.state = wire::SettlementStateENUM::complete;
+        s.status = wire::SettlementStatusENUM::captured;
+        return s;
+    };
+    order.settlements << settled(QStringLiteral("Forskudd"), kPrePaymentCode, amount, QString());
+    const auto paidOut
+        = settled(payout->name, payout->settlementCode, -amount, payout->storePaymentMethodUid);
+    order.settlements << paidOut;
+    recompute(order);
+    return paidOut;
 }
 
 wire::SettlementResponseSchema OrderBook::readSettlement(
@@ -970,9 +1058,27 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
     totals.grossProfitPercentage
         = net != 0 ? qint64(std::llround(10000.0 * totals.grossProfitAmount / net)) : 0;
 
+    // A pre-payment line stands or falls with the settlement that paid it.
+    for (auto &line : order.settlements) {
+        const QString payingUid = m_prePaymentPaidBy.value(line.settlementUid);
+        if (payingUid.isEmpty())
+            continue;
+        const auto paying = std::find_if(order.settlements.cbegin(), order.settlements.cend(),
+            [&payingUid](const auto &s) { return s.settlementUid == payingUid; });
+        if (paying == order.settlements.cend()) {
+            line.state = wire::SettlementStateENUM::terminated;
+            continue;
+        }
+        line.state = paying->state;
+        line.status = paying->status;
+        line.settledAt = paying->settledAt;
+    }
     qint64 paid = 0;
+    qint64 prePaid = 0;
     bool anyCompleted = false;
     for (const auto &settlement : std::as_const(order.settlements)) {
+        if (isComplete(settlement) && settlement.settlementCode == u"PREPAYMENT")
+            prePaid -= settlement.amount;
         if (isComplete(settlement)) {
             paid += settlement.amount;
             anyCompleted = true;
@@ -989,7 +1095,7 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
         settled.remaining = owed;
     }
     settled.remainingRounded = roundedToKroner(settled.remaining);
-    settled.remainingPrePayment = 0;
+    settled.remainingPrePayment = std::max<qint64>(0, prePaid);
     settled.remainingAuthorizedAmount = 0;
 
     const bool hasSettlements = std::any_of(order.settlements.cbegin(), order.settlements.cend(),

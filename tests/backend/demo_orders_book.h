@@ -72,6 +72,17 @@ public:
         QString message = QStringLiteral("Godkjent");
     };
     void setCardOutcome(CardOutcome outcome) { m_cardOutcome = std::move(outcome); }
+    // Money paid ahead: the paying method's settlement and, beside it, a
+    // pre-payment line of the opposite sign that keeps the order's remaining
+    // amount as it was; the line follows the paying settlement's state. The
+    // order's remaining pre-payment is what those lines hold less what was
+    // used (settlements of the pre-payment method) or refunded.
+    wire::SettlementResponseSchema createPrePayment(
+        wire::OrderResponseSchema &order, const QJsonObject &body);
+    // Pays back up to the remaining pre-payment in the method of the body's
+    // "settlementCode" (cash when it names none): the answer is that payout.
+    wire::SettlementResponseSchema refundPrePayment(
+        wire::OrderResponseSchema &order, const QJsonObject &body);
     wire::SettlementResponseSchema readSettlement(
         wire::OrderResponseSchema &order, const QString &settlementUid);
     wire::SettlementResponseSchema updateSettlement(
@@ -166,6 +177,7 @@ private:
     QList<PaymentMethod> m_paymentMethods;
     CardOutcome m_cardOutcome;
     QHash<QString, int> m_cardReads; // by settlement uid
+    QHash<QString, QString> m_prePaymentPaidBy; // pre-payment line uid -> paying settlement uid
     qint64 m_nextOrderNumber = 100100;
     qint64 m_nextVoucher = 5000;
     qint64 m_serial = 0;

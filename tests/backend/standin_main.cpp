@@ -2,6 +2,7 @@
 #include "demo_order_lists.h"
 #include "demo_domains.h"
 #include "demo_notifications.h"
+#include "demo_payment_input.h"
 #include "demo_till_variants.h"
 
 #include <QCommandLineParser>
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     // register these themselves, over the table's sample answers.
     const auto notifications = standin::registerNotificationDemo(backend);
     Q_UNUSED(notifications);
+    standin::seedPrePaidDemoOrder(backend);
     standin::useDemoDeviceVariant(backend, *variant);
     QObject::connect(
         &backend, &standin::Backend::requestReceived, &app, [](const standin::Request &r) {
