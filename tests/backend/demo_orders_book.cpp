@@ -711,19 +711,7 @@ wire::SettlementResponseSchema OrderBook::createSettlement(
     if (!cashback && !cash && remaining >= 0 && amount > remaining)
         throw OrderBookError { 400, QStringLiteral("ErrAmountAboveRemaining"),
             QStringLiteral("Beløpet er større enn det som gjenstår") };
-    wire::SettlementResponseSchema settlement;
-    settlement.settlementUid = nextUid(QStringLiteral("settlement"));
-    settlement.amount = amount;
-    settlement.settlementCode = method.settlementCode;
-    settlement.settlementName = method.name;
-    settlement.storePaymentMethodUid = method.storePaymentMethodUid;
-    settlement.storeUid = order.storeUid;
-    settlement.storeName = order.storeName;
-    settlement.tillUid = kTillUid;
-    settlement.tenantUserUid = kTenantUserUid;
-    settlement.tenantUserDisplayName = kTenantUserName;
-    settlement.createdAt = now();
-    settlement.lastModifiedAt = settlement.createdAt;
+    wire::SettlementResponseSchema settlement = newSettlement(order, method, amount);
     for (const QJsonValue &value : body.value(QStringLiteral("parameters")).toArray()) {
         const QJsonObject parameter = value.toObject();
         const QString key = textOf(parameter, QStringLiteral("key")).value_or(QString());
@@ -757,11 +745,38 @@ const QString kPrePaymentCode = QStringLiteral("PREPAYMENT");
 
 } // namespace
 
+wire::SettlementResponseSchema OrderBook::newSettlement(
+    const wire::OrderResponseSchema &order, const PaymentMethod &method, qint64 amount)
+{
+    wire::SettlementResponseSchema settlement;
+    settlement.settlementUid = nextUid(QStringLiteral("settlement"));
+    settlement.amount = amount;
+    settlement.settlementCode = method.settlementCode;
+    settlement.settlementName = method.name;
+    settlement.storePaymentMethodUid = method.storePaymentMethodUid;
+    settlement.storeUid = order.storeUid;
+    settlement.storeName = order.storeName;
+    settlement.tillUid = kTillUid;
+    settlement.tenantUserUid = kTenantUserUid;
+    settlement.tenantUserDisplayName = kTenantUserName;
+    settlement.createdAt = now();
+    settlement.lastModifiedAt = settlement.createdAt;
+    return settlement;
+}
+
 wire::SettlementResponseSchema OrderBook::createPrePayment(
     wire::OrderResponseSchema &order, const QJsonObject &body)
 {
-    const PaymentMethod &paying
-        = paymentMethod(textOf(body, QStringLiteral("storePaymentMethodUid")).value_or(QString()));
+    // The client names the paying method by its settlement code.
+    const QString code = textOf(body, QStringLiteral("settlementCode")).value_or(QString());
+    QString payingUid = textOf(body, QStringLiteral("storePaymentMethodUid")).value_or(QString());
+    for (const PaymentMethod &method : std::as_const(m_paymentMethods)) {
+        if (payingUid.isEmpty() && !code.isEmpty() && method.settlementCode == code)
+            payingUid = method.storePaymentMethodUid;
+    }
+    const PaymentMethod &paying = paymentMethod(payingUid);
+    QJsonObject payment = body;
+    payment.insert(QStringLiteral("storePaymentMethodUid"), payingUid);
     if (paying.paymentCode == wire::PaymentMethodCodeENUM::prepayment
         || paying.paymentCode == wire::PaymentMethodCodeENUM::invoice)
         throw OrderBookError { 400, QStringLiteral("ErrPaymentMethodNotAllowed"),
@@ -769,7 +784,7 @@ wire::SettlementResponseSchema OrderBook::createPrePayment(
     if (numberOf(body, QStringLiteral("amount")).value_or(0) <= 0)
         throw OrderBookError { 400, QStringLiteral("ErrInvalidAmount"),
             QStringLiteral("Beløpet må være større enn 0") };
-    const wire::SettlementResponseSchema made = createSettlement(order, body);
+    const wire::SettlementResponseSchema made = createSettlement(order, payment);
     wire::SettlementResponseSchema line = made;
     line.settlementUid = nextUid(QStringLiteral("settlement"));
     line.amount = -made.amount;
@@ -804,29 +819,16 @@ wire::SettlementResponseSchema OrderBook::refundPrePayment(
     if (!payout)
         throw OrderBookError { 400, QStringLiteral("ErrPaymentMethodNotFound"),
             QStringLiteral("Betalingsmåten finnes ikke i butikken") };
-    const auto settled = [&](const QString &name, const QString &settlementCode, qint64 value,
-                             const QString &methodUid) {
-        wire::SettlementResponseSchema s;
-        s.settlementUid = nextUid(QStringLiteral("settlement"));
-        s.amount = value;
-        s.settlementCode = settlementCode;
-        s.settlementName = name;
-        s.storePaymentMethodUid = methodUid;
-        s.storeUid = order.storeUid;
-        s.storeName = order.storeName;
-        s.tillUid = kTillUid;
-        s.tenantUserUid = kTenantUserUid;
-        s.tenantUserDisplayName = kTenantUserName;
-        s.createdAt = now();
-        s.lastModifiedAt = s.createdAt;
+    const auto settled = [&](const PaymentMethod &method, qint64 value) {
+        wire::SettlementResponseSchema s = newSettlement(order, method, value);
         s.settledAt = s.createdAt;
         s.state = wire::SettlementStateENUM::complete;
         s.status = wire::SettlementStatusENUM::captured;
         return s;
     };
-    order.settlements << settled(QStringLiteral("Forskudd"), kPrePaymentCode, amount, QString());
-    const auto paidOut
-        = settled(payout->name, payout->settlementCode, -amount, payout->storePaymentMethodUid);
+    PaymentMethod prePayment { .name = QStringLiteral("Forskudd"), .settlementCode = kPrePaymentCode };
+    order.settlements << settled(prePayment, amount);
+    const auto paidOut = settled(*payout, -amount);
     order.settlements << paidOut;
     recompute(order);
     return paidOut;

@@ -147,6 +147,10 @@ private:
     wire::DateTime now();
     QString nextUid(const QString &prefix);
     const PaymentMethod &paymentMethod(const QString &storePaymentMethodUid) const;
+    // Made now at the demo till by the demo user; state, status and the
+    // parameters are the caller's.
+    wire::SettlementResponseSchema newSettlement(
+        const wire::OrderResponseSchema &order, const PaymentMethod &method, qint64 amount);
     Product product(const QString &productUid) const;
     wire::SettlementResponseSchema &settlement(
         wire::OrderResponseSchema &order, const QString &settlementUid);

@@ -100,8 +100,8 @@ QCoro::Task<std::optional<Order>> CreateOfferCubit::onCreateOfferSubmitted()
         QString message = t().theOfferWasCreatedWithExpirationDate(date);
         if (asked.sendOfferToRecipient) {
             const QString email = asked.recipientEmail.trimmed();
-            co_await m_orders.sendOrderReceipt(email, m_address.orderUid, OrderEmailTypeENUM::receipt,
-                m_address.storeUid, m_address.tenantUid);
+            co_await m_orders.sendOrderReceipt(email, m_address.orderUid,
+                OrderEmailTypeENUM::receipt, m_address.storeUid, m_address.tenantUid);
             if (!alive)
                 co_return std::nullopt;
             message = t().theOfferWasCreatedWithExpirationDateAndSentToEmail(date, email);

@@ -71,7 +71,8 @@ private:
 class ChangeOfferToOrderCubit : public Cubit<AsyncData<Order>> {
     Q_OBJECT
 public:
-    ChangeOfferToOrderCubit(OrderRepository &orders, OfferOrderAddress address, QObject *parent = nullptr);
+    ChangeOfferToOrderCubit(
+        OrderRepository &orders, OfferOrderAddress address, QObject *parent = nullptr);
 
     QCoro::Task<> onChangeOfferToOrder();
 

@@ -68,7 +68,9 @@ CreateOfferDialog::CreateOfferDialog(CreateOfferDialogArgs args, QWidget *parent
     const QDateTime expiration
         = args.defaultExpiration.value_or(defaultOfferExpiration(Clock::currentDateTime()));
     m_cubit = new CreateOfferCubit(expiration, *args.orders,
-        { .orderUid = open.orderUid, .storeUid = open.storeUid, .tenantUid = shared_device::tenantUid() },
+        { .orderUid = open.orderUid,
+            .storeUid = open.storeUid,
+            .tenantUid = shared_device::tenantUid() },
         std::move(args.readOrder), this);
     auto *body = new QWidget;
     m_pages = new QStackedLayout(body);
@@ -99,7 +101,8 @@ QCoro::Task<std::optional<bool>> CreateOfferDialog::open(
 {
     if (!context || !args.sale || !args.orders || !args.sale->state().openOrder())
         co_return std::nullopt;
-    co_return co_await GlobalDialog::awaitResult<bool>(new CreateOfferDialog(std::move(args), context));
+    co_return co_await GlobalDialog::awaitResult<bool>(
+        new CreateOfferDialog(std::move(args), context));
 }
 
 void CreateOfferDialog::buildForm(const Order &order)
@@ -189,16 +192,17 @@ void CreateOfferDialog::buildForm(const Order &order)
     auto *buttons = new QHBoxLayout(footer);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(12);
-    m_cancel = new GlobalButtonSecondary(
-        { .label = t().cancel(), .expandWidth = true }, [self] {
-            if (self)
-                self->closeWithoutResult();
-        });
-    m_cancel->setObjectName(QStringLiteral("createOfferCancel"));
-    m_confirm = GlobalButtonPrimary::submit([self] {
+    m_cancel = new GlobalButtonSecondary({ .label = t().cancel(), .expandWidth = true }, [self] {
         if (self)
-            self->submit();
-    }, { .label = t().confirm(), .expandWidth = true });
+            self->closeWithoutResult();
+    });
+    m_cancel->setObjectName(QStringLiteral("createOfferCancel"));
+    m_confirm = GlobalButtonPrimary::submit(
+        [self] {
+            if (self)
+                self->submit();
+        },
+        { .label = t().confirm(), .expandWidth = true });
     m_confirm->setObjectName(QStringLiteral("createOfferConfirm"));
     buttons->addWidget(m_cancel, 1);
     buttons->addWidget(m_confirm, 1);
@@ -220,9 +224,10 @@ void CreateOfferDialog::buildForm(const Order &order)
         if (self)
             self->submit();
     } }));
+    // Forwards from the box: the e-mail field while it shows, else Confirm.
     setTabOrder(m_send->tile(), m_email);
-    setTabOrder(m_email, m_cancel);
-    setTabOrder(m_cancel, m_confirm);
+    setTabOrder(m_email, m_confirm);
+    setTabOrder(m_confirm, m_cancel);
 }
 
 void CreateOfferDialog::render(const CreateOfferState &previous, const CreateOfferState &now)
@@ -286,7 +291,8 @@ OfferChangeExpirationDateDialog::OfferChangeExpirationDateDialog(SaleCubit &sale
     setObjectName(QStringLiteral("offerChangeExpirationDateDialog"));
     setAccessibleName(t().setExpirationDateForOffer());
     const Order *order = sale.state().openOrder();
-    m_initialDate = order && order->validUntil ? order->validUntil->toLocalTime().date() : m_firstDate;
+    m_initialDate
+        = order && order->validUntil ? order->validUntil->toLocalTime().date() : m_firstDate;
     m_validUntil = m_initialDate;
     auto *body = new QWidget;
     auto *row = new QHBoxLayout(body);
@@ -309,19 +315,20 @@ OfferChangeExpirationDateDialog::OfferChangeExpirationDateDialog(SaleCubit &sale
         } });
     m_date->setObjectName(QStringLiteral("offerExpirationDate"));
     row->addWidget(m_date, 1);
-    m_confirm = GlobalButtonPrimary::submit([self] {
-        if (self)
-            self->submit();
-    }, { .label = t().confirm(), .disabled = true });
+    m_confirm = GlobalButtonPrimary::submit(
+        [self] {
+            if (self)
+                self->submit();
+        },
+        { .label = t().confirm(), .disabled = true });
     m_confirm->setObjectName(QStringLiteral("offerExpirationConfirm"));
     row->addWidget(m_confirm, 0, Qt::AlignBottom);
     setContent(new GlobalFormShortcuts(body, { .onSubmit = [self] {
         if (self)
             self->submit();
     } }));
-    sale.listen(this, [this](const SaleState &previous, const SaleState &now) {
-        onSaleChanged(previous, now);
-    });
+    sale.listen(this,
+        [this](const SaleState &previous, const SaleState &now) { onSaleChanged(previous, now); });
 }
 
 OfferChangeExpirationDateDialog::~OfferChangeExpirationDateDialog()
@@ -329,7 +336,8 @@ OfferChangeExpirationDateDialog::~OfferChangeExpirationDateDialog()
     showOverlay(this, m_overlay, false);
 }
 
-QCoro::Task<> OfferChangeExpirationDateDialog::open(QPointer<QWidget> context, QPointer<SaleCubit> sale)
+QCoro::Task<> OfferChangeExpirationDateDialog::open(
+    QPointer<QWidget> context, QPointer<SaleCubit> sale)
 {
     if (!context || !sale || !sale->state().openOrder())
         co_return;
@@ -418,7 +426,9 @@ QCoro::Task<std::optional<Order>> openChangeOfferToOrderDialog(
     if (!context)
         co_return std::nullopt;
     auto *dialog = new ChangeOfferToOrderDialog(orders,
-        { .orderUid = offer.orderUid, .storeUid = offer.storeUid, .tenantUid = shared_device::tenantUid() },
+        { .orderUid = offer.orderUid,
+            .storeUid = offer.storeUid,
+            .tenantUid = shared_device::tenantUid() },
         context);
     co_return co_await GlobalDialog::awaitResult<Order>(dialog);
 }

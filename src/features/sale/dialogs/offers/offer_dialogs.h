@@ -42,7 +42,8 @@ public:
     ~CreateOfferDialog() override;
 
     // True when the order became an offer; none when closed otherwise.
-    static QCoro::Task<std::optional<bool>> open(QPointer<QWidget> context, CreateOfferDialogArgs args);
+    static QCoro::Task<std::optional<bool>> open(
+        QPointer<QWidget> context, CreateOfferDialogArgs args);
 
     CreateOfferCubit *cubit() const { return m_cubit; }
     GlobalDateFieldWidget *dateField() const { return m_date; }
@@ -101,7 +102,8 @@ private:
 class ChangeOfferToOrderDialog : public GlobalConfirmDialog {
     Q_OBJECT
 public:
-    ChangeOfferToOrderDialog(OrderRepository &orders, OfferOrderAddress address, QWidget *parent = nullptr);
+    ChangeOfferToOrderDialog(
+        OrderRepository &orders, OfferOrderAddress address, QWidget *parent = nullptr);
     ~ChangeOfferToOrderDialog() override;
 
     ChangeOfferToOrderCubit *cubit() const { return m_cubit; }

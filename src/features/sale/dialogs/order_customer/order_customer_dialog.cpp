@@ -43,9 +43,7 @@ QString addressName(const AddressFormData &address)
 {
     if (!text(address.displayName).trimmed().isEmpty())
         return text(address.displayName);
-    return QStringList { text(address.firstname), text(address.lastname) }
-        .join(u' ')
-        .trimmed();
+    return QStringList { text(address.firstname), text(address.lastname) }.join(u' ').trimmed();
 }
 
 bool hasContacts(const Customer &customer)
@@ -71,8 +69,9 @@ OrderAddressListTileWidget::OrderAddressListTileWidget(Args args, QWidget *paren
     GlobalFormSectionWidget *section = nullptr;
     const AddressFormData &a = args.address;
     if (!a.isEmpty()) {
-        m_edit = new GlobalButtonSecondary(
-            { .label = t().edit(), .icon = KitIcon::edit, .accessibleName = t().edit() + u' ' + args.title },
+        m_edit = new GlobalButtonSecondary({ .label = t().edit(),
+                                               .icon = KitIcon::edit,
+                                               .accessibleName = t().edit() + u' ' + args.title },
             args.onEdit);
         m_edit->setObjectName(QStringLiteral("orderAddressEdit"));
         QList<QWidget *> lines;
@@ -82,7 +81,8 @@ OrderAddressListTileWidget::OrderAddressListTileWidget(Args args, QWidget *paren
         else
             lines << line(t().name(), addressName(a));
         lines << line(t().email(), text(a.email)) << line(t().mobile(), text(a.mobile))
-              << line(t().address(), formatAddress(text(a.address), text(a.city), text(a.postalCode)));
+              << line(t().address(),
+                     formatAddress(text(a.address), text(a.city), text(a.postalCode)));
         section = new GlobalFormSectionWidget(
             { .title = args.title, .actions = { m_edit }, .children = lines });
     } else {
@@ -108,7 +108,8 @@ OrderAddressListTileWidget::OrderAddressListTileWidget(Args args, QWidget *paren
 }
 
 OrderCustomerDialog::OrderCustomerDialog(OrderCustomerDialogArgs args, QWidget *parent)
-    : OrderCustomerDialog(std::move(args), parent, std::make_shared<QPointer<OrderCustomerDialog>>())
+    : OrderCustomerDialog(
+        std::move(args), parent, std::make_shared<QPointer<OrderCustomerDialog>>())
 {
 }
 
@@ -136,12 +137,14 @@ OrderCustomerDialog::OrderCustomerDialog(OrderCustomerDialogArgs args, QWidget *
     *self = this;
     setObjectName(QStringLiteral("orderCustomerDialog"));
     SaleCubit &sale = *m_args.sale;
-    m_cubit = new OrderCustomerEditCubit(sale, *m_args.accounting, shared_device::tenantUid(), this);
+    m_cubit
+        = new OrderCustomerEditCubit(sale, *m_args.accounting, shared_device::tenantUid(), this);
     const Customer &customer = m_cubit->state().customer;
     setAccessibleName(customer.displayName);
 
     // The header: the customer's name and the chip of its type.
-    auto *header = headerWidget()->findChild<QWidget *>(QStringLiteral("orderCustomerDialogHeader"));
+    auto *header
+        = headerWidget()->findChild<QWidget *>(QStringLiteral("orderCustomerDialogHeader"));
     m_title = new QLabel(customer.displayName);
     m_title->setObjectName(QStringLiteral("orderCustomerDialogTitle"));
     m_title->setTextFormat(Qt::PlainText);
@@ -186,7 +189,8 @@ OrderCustomerDialog::OrderCustomerDialog(OrderCustomerDialogArgs args, QWidget *
     columns->addWidget(scroll, 1);
     column->addLayout(columns, 1);
 
-    m_save = GlobalButtonPrimary::submit([this] { save(); }, { .label = t().save(), .fixedWidth = 280 });
+    m_save = GlobalButtonPrimary::submit(
+        [this] { save(); }, { .label = t().save(), .fixedWidth = 280 });
     m_save->setObjectName(QStringLiteral("orderCustomerSave"));
     auto *footer = new QHBoxLayout;
     footer->addStretch(1);
@@ -199,10 +203,12 @@ OrderCustomerDialog::OrderCustomerDialog(OrderCustomerDialogArgs args, QWidget *
     renderContact(now);
     renderAddresses(now, true, true);
     m_save->setEnabled(now.hasChanges);
-    m_cubit->listen(this, [this](const OrderCustomerEditState &previous,
-                              const OrderCustomerEditState &now) { render(previous, now); });
-    sale.listen(
-        this, [this](const SaleState &previous, const SaleState &now) { onSaleChanged(previous, now); });
+    m_cubit->listen(
+        this, [this](const OrderCustomerEditState &previous, const OrderCustomerEditState &now) {
+            render(previous, now);
+        });
+    sale.listen(this,
+        [this](const SaleState &previous, const SaleState &now) { onSaleChanged(previous, now); });
 }
 
 OrderCustomerDialog::~OrderCustomerDialog()
@@ -217,12 +223,15 @@ QCoro::Task<std::optional<bool>> OrderCustomerDialog::open(
     if (!context || !args.sale || !args.accounting || !args.countries
         || !args.sale->state().openOrder() || !args.sale->state().selectedCustomer)
         co_return std::nullopt;
-    co_return co_await GlobalDialog::awaitResult<bool>(new OrderCustomerDialog(std::move(args), context));
+    co_return co_await GlobalDialog::awaitResult<bool>(
+        new OrderCustomerDialog(std::move(args), context));
 }
 
-void OrderCustomerDialog::render(const OrderCustomerEditState &previous, const OrderCustomerEditState &now)
+void OrderCustomerDialog::render(
+    const OrderCustomerEditState &previous, const OrderCustomerEditState &now)
 {
-    if (!(previous.customer == now.customer) || !(previous.accountingConfig == now.accountingConfig))
+    if (!(previous.customer == now.customer)
+        || !(previous.accountingConfig == now.accountingConfig))
         renderCustomer(now);
     // The dropdown keeps its own choice: it is made again only for new contacts.
     if (previous.customer.contacts != now.customer.contacts
@@ -238,24 +247,27 @@ void OrderCustomerDialog::renderCustomer(const OrderCustomerEditState &now)
     const Customer &c = now.customer;
     m_title->setText(c.displayName);
     QList<QWidget *> lines;
-    lines << line(c.customerType == CustomerTypeENUM::person ? t().name() : t().companyName(),
-        c.displayName);
+    lines << line(
+        c.customerType == CustomerTypeENUM::person ? t().name() : t().companyName(), c.displayName);
     if (hasContacts(c))
         lines << line(t().vatNumber(), c.vatNumber);
     if (c.customerType == CustomerTypeENUM::b2b)
         lines << line(t().customerCreditLimitLabel(), Price::fromInt(c.credit.limit).displayable())
-              << line(t().customerCreditBalanceLabel(), Price::fromInt(c.credit.balance).displayable());
+              << line(t().customerCreditBalanceLabel(),
+                     Price::fromInt(c.credit.balance).displayable());
     if (const auto ledger = now.shownLedgerNumber())
         lines << line(t().ledgerNumber(), *ledger);
     lines << line(t().email(), c.email) << line(t().mobile(), c.mobile);
-    auto *more = new GlobalButtonSecondary({ .label = t().showMore(), .icon = KitIcon::infoOutline },
-        [this] { startFlow(this, runCustomerCard()); });
+    auto *more
+        = new GlobalButtonSecondary({ .label = t().showMore(), .icon = KitIcon::infoOutline },
+            [this] { startFlow(this, runCustomerCard()); });
     more->setObjectName(QStringLiteral("orderCustomerShowMore"));
     auto *section = new GlobalFormSectionWidget(
         { .title = t().customer(), .actions = { more }, .children = lines });
     section->setObjectName(QStringLiteral("orderCustomerSection"));
     section->setAccessibleName(t().customer());
-    const bool hadFocus = m_customerSlot && m_customerSlot->isAncestorOf(QApplication::focusWidget());
+    const bool hadFocus
+        = m_customerSlot && m_customerSlot->isAncestorOf(QApplication::focusWidget());
     if (m_customerSlot) {
         m_left->replaceWidget(m_customerSlot, section);
         m_customerSlot->deleteLater();
@@ -293,8 +305,8 @@ void OrderCustomerDialog::renderContact(const OrderCustomerEditState &now)
     dropdown->setObjectName(QStringLiteral("orderCustomerContact"));
     dropdown->setAccessibleName(t().customerContact());
     m_contact = dropdown;
-    m_contactSection = new GlobalFormSectionWidget(
-        { .title = t().customerContact(), .children = { dropdown } });
+    m_contactSection
+        = new GlobalFormSectionWidget({ .title = t().customerContact(), .children = { dropdown } });
     m_contactSection->setObjectName(QStringLiteral("orderCustomerContactSection"));
     m_left->addWidget(m_contactSection);
 }
@@ -302,19 +314,19 @@ void OrderCustomerDialog::renderContact(const OrderCustomerEditState &now)
 void OrderCustomerDialog::renderAddresses(
     const OrderCustomerEditState &now, bool customerChanged, bool invoiceChanged)
 {
-    const auto replace = [this](OrderAddressListTileWidget *&slot, OrderAddressListTileWidget *made,
-                             int index) {
-        const bool hadFocus = slot && slot->isAncestorOf(QApplication::focusWidget());
-        if (slot) {
-            m_right->replaceWidget(slot, made);
-            slot->deleteLater();
-        } else {
-            m_right->insertWidget(index, made);
-        }
-        slot = made;
-        if (hadFocus && made->editButton())
-            made->editButton()->setFocus();
-    };
+    const auto replace
+        = [this](OrderAddressListTileWidget *&slot, OrderAddressListTileWidget *made, int index) {
+              const bool hadFocus = slot && slot->isAncestorOf(QApplication::focusWidget());
+              if (slot) {
+                  m_right->replaceWidget(slot, made);
+                  slot->deleteLater();
+              } else {
+                  m_right->insertWidget(index, made);
+              }
+              slot = made;
+              if (hadFocus && made->editButton())
+                  made->editButton()->setFocus();
+          };
     if (customerChanged) {
         auto *tile = new OrderAddressListTileWidget({ .title = t().customerAddress(),
             .address = now.customerAddress,
@@ -343,7 +355,8 @@ QCoro::Task<> OrderCustomerDialog::editAddress(bool invoice)
     const OrderCustomerEditState &now = m_cubit->state();
     const auto edited = co_await AddressFormDialog::open(this, *m_args.countries,
         invoice ? now.invoiceAddress : now.customerAddress, false,
-        invoice ? t().editCustomerInvoiceAddressDialogTitle() : t().editCustomerAddressDialogTitle());
+        invoice ? t().editCustomerInvoiceAddressDialogTitle()
+                : t().editCustomerAddressDialogTitle());
     if (!self || !edited || !m_cubit)
         co_return;
     if (invoice)
@@ -380,7 +393,8 @@ QCoro::Task<> OrderCustomerDialog::runClose()
     m_asking = true;
     GlobalConfirmDialogOptions options;
     options.bodyText = t().orderCustomerDialogCloseWithoutSaveDialogText();
-    const auto answer = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::yesNo, options);
+    const auto answer
+        = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::yesNo, options);
     if (!self)
         co_return;
     m_asking = false;
@@ -407,7 +421,8 @@ QCoro::Task<> OrderCustomerDialog::runSave()
     if (!edited.customerAddress.isEqualTo(AddressFormData::fromCustomer(edited.customer))) {
         GlobalConfirmDialogOptions options;
         options.bodyText = t().orderCustomerAddressChangedAlsoUpdateCustomerText();
-        const auto also = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::yesNo, options);
+        const auto also
+            = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::yesNo, options);
         const auto update = saleCustomerDialogs().updateCustomer;
         if (self && also.value_or(false) && update) {
             const std::optional<Customer> updated
@@ -428,23 +443,28 @@ QCoro::Task<> OrderCustomerDialog::runSave()
     m_saving = false;
     const Order *order = sale->state().openOrder();
     const bool addressesUnchanged = order
-        && edited.customerAddress.isEqualTo(AddressFormData::fromOrderAddress(order->customerAddress))
-        && edited.invoiceAddress.isEqualTo(AddressFormData::fromInvoiceAddress(order->invoiceAddress));
+        && edited.customerAddress.isEqualTo(
+            AddressFormData::fromOrderAddress(order->customerAddress))
+        && edited.invoiceAddress.isEqualTo(
+            AddressFormData::fromInvoiceAddress(order->invoiceAddress));
     if (addressesUnchanged) {
         // The sale sends no address update, so none will close the dialog:
         // the stored contact is the whole change.
-        if (contactUid(sale->state().selectedCustomerContact) == contactUid(edited.customerContact)) {
+        if (contactUid(sale->state().selectedCustomerContact)
+            == contactUid(edited.customerContact)) {
             GlobalBanner::showSuccessBanner(t().orderCustomerDialogOrderUpdatedBanner());
             closeWith(true);
         }
         co_return;
     }
-    startFlow(sale.data(), sale->onOrderAddressesChanged(edited.customerAddress, edited.invoiceAddress));
+    startFlow(
+        sale.data(), sale->onOrderAddressesChanged(edited.customerAddress, edited.invoiceAddress));
 }
 
 void OrderCustomerDialog::onSaleChanged(const SaleState &previous, const SaleState &now)
 {
-    for (const auto field : { &SaleState::customerContactAddState, &SaleState::customerContactRemoveState }) {
+    for (const auto field :
+        { &SaleState::customerContactAddState, &SaleState::customerContactRemoveState }) {
         const AsyncState<> &state = now.*field;
         if (state.isError() && !(previous.*field).isError()) {
             const QString message = state.error.value_or(QString());

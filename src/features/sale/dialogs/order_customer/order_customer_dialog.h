@@ -80,7 +80,8 @@ private:
     void render(const OrderCustomerEditState &previous, const OrderCustomerEditState &now);
     void renderCustomer(const OrderCustomerEditState &now);
     void renderContact(const OrderCustomerEditState &now);
-    void renderAddresses(const OrderCustomerEditState &now, bool customerChanged, bool invoiceChanged);
+    void renderAddresses(
+        const OrderCustomerEditState &now, bool customerChanged, bool invoiceChanged);
     void onSaleChanged(const SaleState &previous, const SaleState &now);
     QCoro::Task<> runSave();
     QCoro::Task<> runClose();

@@ -53,9 +53,8 @@ QCoro::Task<> OrderCustomerEditCubit::fetchAccountingConfig()
     const QString storeUid = m_order.storeUid;
     AccountingRepository *accounting = &m_accounting;
     const QString tenantUid = m_tenantUid;
-    auto config = co_await AsyncData<AccountingConfigs>::guard([=] {
-        return accounting->getAccountingConfigCustomer(customerUid, storeUid, tenantUid);
-    });
+    auto config = co_await AsyncData<AccountingConfigs>::guard(
+        [=] { return accounting->getAccountingConfigCustomer(customerUid, storeUid, tenantUid); });
     if (!alive)
         co_return;
     auto next = state();
@@ -71,7 +70,8 @@ void OrderCustomerEditCubit::onSaleChanged()
     if (sale.selectedCustomer)
         onCustomerUpdated(*sale.selectedCustomer);
     if (sale.orderAddressesUpdateState.isComplete() && sale.openOrder())
-        onCustomerAddressChanged(AddressFormData::fromOrderAddress(sale.openOrder()->customerAddress));
+        onCustomerAddressChanged(
+            AddressFormData::fromOrderAddress(sale.openOrder()->customerAddress));
 }
 
 void OrderCustomerEditCubit::onCustomerUpdated(Customer customer)
@@ -90,7 +90,8 @@ void OrderCustomerEditCubit::onCustomerContactChanged(std::optional<CustomerCont
     emitState(std::move(next));
 }
 
-void OrderCustomerEditCubit::onCustomerAddressChanged(AddressFormData address, bool hasManualChanges)
+void OrderCustomerEditCubit::onCustomerAddressChanged(
+    AddressFormData address, bool hasManualChanges)
 {
     auto next = state();
     next.hasChanges = hasManualChanges

@@ -42,8 +42,8 @@ class OrderCustomerEditCubit : public Cubit<OrderCustomerEditState> {
     Q_OBJECT
 public:
     // The sale must hold an open order and a selected customer.
-    OrderCustomerEditCubit(SaleCubit &sale, AccountingRepository &accounting,
-        QString tenantUid, QObject *parent = nullptr);
+    OrderCustomerEditCubit(SaleCubit &sale, AccountingRepository &accounting, QString tenantUid,
+        QObject *parent = nullptr);
 
     const Order &order() const { return m_order; }
 
