@@ -207,13 +207,13 @@ private Q_SLOTS:
         QCOMPARE(question->type(), GlobalConfirmDialogType::yesNo);
         // No keeps the dialog and every edit.
         QTest::mouseClick(question->cancelButton(), Qt::LeftButton);
-        QTRY_VERIFY(!question->isVisible() || QApplication::activeModalWidget() == run.dialog);
+        QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(run.dialog.data()));
         QVERIFY(run.dialog && run.dialog->isVisible());
         QVERIFY(run.dialog->cubit()->state().hasChanges);
         QCOMPARE(run.dialog->cubit()->state().customerContact->customerContactUid,
             run.contact(1).customerContactUid);
-        QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(run.dialog.data()));
         // Dismissing the question closes without saving.
+        QTRY_VERIFY(!run.dialog->isAskingToClose());
         keyToWindow(run.dialog, Qt::Key_Escape);
         question = shownQuestion();
         QVERIFY(question);

@@ -80,6 +80,7 @@ QCoro::Task<std::optional<Order>> CreateOfferCubit::onCreateOfferSubmitted()
     const CreateOfferState asked = state();
     const QString date = formatDate(asked.offerExpirationDate);
     std::optional<Order> offer = asked.offer;
+    std::exception_ptr failure;
     try {
         if (!offer || m_sentExpiration != asked.offerExpirationDate) {
             OrderCreate change;
@@ -111,9 +112,10 @@ QCoro::Task<std::optional<Order>> CreateOfferCubit::onCreateOfferSubmitted()
             s.createOfferState = AsyncState<QString>::complete(message);
         });
         co_return offer;
-    } catch (const std::exception &failure) {
-        if (!alive)
-            co_return std::nullopt;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure && alive) {
         m_running = false;
         const QString message = exceptionMessage(failure);
         emitChange([&message](CreateOfferState &s) {

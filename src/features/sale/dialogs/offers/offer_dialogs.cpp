@@ -161,13 +161,6 @@ void CreateOfferDialog::buildForm(const Order &order)
     email.initialValue = m_cubit->state().recipientEmail;
     email.labelText = t().emailAddress();
     email.accessibleName = t().emailAddress();
-    email.validator = [cubit](const QString &text) -> ValidationResult {
-        if (text.trimmed().isEmpty())
-            return cubit && cubit->state().sendOfferToRecipient
-                ? FormValidator::ensureNotEmpty(text)
-                : std::nullopt;
-        return FormValidator::ensureValidEmail(text.trimmed());
-    };
     email.onChanged = [self, cubit](const QString &text) {
         if (cubit)
             cubit->onRecipientEmailChanged(text);
@@ -269,8 +262,16 @@ void CreateOfferDialog::submit()
     if (!m_form || m_cubit->state().createOfferState.isInProgress())
         return;
     const bool dateInvalid = m_date->validate().has_value();
-    const bool emailInvalid = m_email->validate().has_value();
-    if (dateInvalid || emailInvalid)
+    // The address is required only while it is to be sent, but a typed one
+    // must be an address in any case.
+    const QString email = m_email->text().trimmed();
+    m_cubit->onRecipientEmailChanged(email);
+    const ValidationResult emailError = email.isEmpty()
+        ? (m_cubit->state().sendOfferToRecipient ? FormValidator::ensureNotEmpty(email)
+                                                 : std::nullopt)
+        : FormValidator::ensureValidEmail(email);
+    m_email->setErrorText(emailError);
+    if (dateInvalid || emailError)
         return;
     startFlow(this, runSubmit());
 }

@@ -20,6 +20,7 @@
 #include "ui/widgets/forms/global_form_section_widget.h"
 #include "ui/widgets/global_button.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>

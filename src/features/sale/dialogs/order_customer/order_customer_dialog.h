@@ -73,6 +73,8 @@ public:
 
     void save();
     void onCloseRequested();
+    // The close question is open (its answer not yet taken).
+    bool isAskingToClose() const { return m_asking; }
 
 private:
     OrderCustomerDialog(OrderCustomerDialogArgs args, QWidget *parent,
