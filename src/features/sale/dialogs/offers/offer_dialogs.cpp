@@ -58,7 +58,7 @@ void showOverlay(QWidget *dialog, bool &shown, bool show)
 // -- Create offer --------------------------------------------------------
 
 CreateOfferDialog::CreateOfferDialog(CreateOfferDialogArgs args, QWidget *parent)
-    : GlobalDialog({ .title = t().createOffer(), .width = 980 }, parent)
+    : GlobalDialog({ .title = t().createOffer(), .width = 900 }, parent)
     , m_sale(args.sale)
     , m_firstDate(today())
 {
@@ -119,7 +119,7 @@ void CreateOfferDialog::buildForm(const Order &order)
     ticketScroll->setWidgetResizable(true);
     ticketScroll->setFocusPolicy(Qt::NoFocus);
     ticketScroll->setWidget(new GlobalOrderTicketWidget(OrderTicketType::start, order));
-    ticketScroll->setMinimumWidth(380);
+    ticketScroll->setMinimumWidth(300);
     row->addWidget(ticketScroll, 1);
     row->addWidget(new GlobalVDividerWidget);
 
@@ -211,7 +211,7 @@ void CreateOfferDialog::buildForm(const Order &order)
         return KeyResult::handled;
     });
     column->addWidget(footer);
-    form->setMinimumWidth(420);
+    form->setMinimumWidth(360);
     row->addWidget(form, 1);
     m_pages->addWidget(new GlobalFormShortcuts(m_form, { .onSubmit = [self] {
         if (self)
