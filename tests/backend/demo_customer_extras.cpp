@@ -156,6 +156,9 @@ QString demoConsentName(const QString &consentUid)
 std::shared_ptr<CustomerExtrasScript> registerCustomerExtrasDemo(Backend &backend)
 {
     auto script = std::make_shared<CustomerExtrasScript>();
+    // The business customer is booked to its own receivables account.
+    script->ledgerNumbers.insert(
+        QString::fromLatin1(kDemoStore) + QStringLiteral("|demo-customer-10014"), QStringLiteral("15140"));
     const QString root = backend.baseUrl().path() + QStringLiteral("/tenants/{tenant}");
 
     backend.route("POST", root + QStringLiteral("/customers/search/external"),

@@ -294,6 +294,14 @@ void registerOrderDemo(Backend &backend)
         [theOrder](OrderBook &b, const Request &r, const PathParams &p) {
             return recordReply(b.createSettlement(theOrder(b, p), bodyOf(r)));
         });
+    on("POST", order + QStringLiteral("/pre-payments"),
+        [theOrder](OrderBook &b, const Request &r, const PathParams &p) {
+            return recordReply(b.createPrePayment(theOrder(b, p), bodyOf(r)));
+        });
+    on("POST", order + QStringLiteral("/pre-payments/refund"),
+        [theOrder](OrderBook &b, const Request &r, const PathParams &p) {
+            return recordReply(b.refundPrePayment(theOrder(b, p), bodyOf(r)));
+        });
     on("GET", settlement, [theOrder](OrderBook &b, const Request &, const PathParams &p) {
         return recordReply(
             b.readSettlement(theOrder(b, p), p.value(QStringLiteral("settlementUid"))));

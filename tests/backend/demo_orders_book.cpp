@@ -675,6 +675,9 @@ wire::OrderPaymentMethodListResponse OrderBook::paymentMethods() const
         // more than is left.
         answer.allowCashback = method.paymentCode == wire::PaymentMethodCodeENUM::payexCard
             || method.paymentCode == wire::PaymentMethodCodeENUM::cash;
+        // Money can be paid ahead in cash or by card.
+        answer.allowPrepayment = method.paymentCode == wire::PaymentMethodCodeENUM::payexCard
+            || method.paymentCode == wire::PaymentMethodCodeENUM::cash;
         answer.requirements.requireCustomer
             = method.paymentCode == wire::PaymentMethodCodeENUM::invoice;
         answer.requirements.requireCustomerType = wire::PaymentMethodCustomerTypeENUM::any;
@@ -701,24 +704,16 @@ wire::SettlementResponseSchema OrderBook::createSettlement(
     if (cash && amount > kNorwegianCashCeiling)
         throw OrderBookError { 400, QStringLiteral("ErrCashLimitExceeded"),
             QStringLiteral("Kontantbetaling over 40 000 kroner er ikke tillatt") };
+    if (method.paymentCode == wire::PaymentMethodCodeENUM::prepayment
+        && amount > order.settlementTotals.remainingPrePayment)
+        throw OrderBookError { 400, QStringLiteral("ErrAmountAbovePrePayment"),
+            QStringLiteral("Beløpet er større enn forskuddet som gjenstår") };
     // Only card payments pay out cash back; cash gives change.
     const bool cashback = method.paymentCode == wire::PaymentMethodCodeENUM::payexCard;
     if (!cashback && !cash && remaining >= 0 && amount > remaining)
         throw OrderBookError { 400, QStringLiteral("ErrAmountAboveRemaining"),
             QStringLiteral("Beløpet er større enn det som gjenstår") };
-    wire::SettlementResponseSchema settlement;
-    settlement.settlementUid = nextUid(QStringLiteral("settlement"));
-    settlement.amount = amount;
-    settlement.settlementCode = method.settlementCode;
-    settlement.settlementName = method.name;
-    settlement.storePaymentMethodUid = method.storePaymentMethodUid;
-    settlement.storeUid = order.storeUid;
-    settlement.storeName = order.storeName;
-    settlement.tillUid = kTillUid;
-    settlement.tenantUserUid = kTenantUserUid;
-    settlement.tenantUserDisplayName = kTenantUserName;
-    settlement.createdAt = now();
-    settlement.lastModifiedAt = settlement.createdAt;
+    wire::SettlementResponseSchema settlement = newSettlement(order, method, amount);
     for (const QJsonValue &value : body.value(QStringLiteral("parameters")).toArray()) {
         const QJsonObject parameter = value.toObject();
         const QString key = textOf(parameter, QStringLiteral("key")).value_or(QString());
@@ -744,6 +739,101 @@ wire::SettlementResponseSchema OrderBook::createSettlement(
     order.settlements << settlement;
     recompute(order);
     return settlement;
+}
+
+namespace {
+
+const QString kPrePaymentCode = QStringLiteral("PREPAYMENT");
+
+} // namespace
+
+wire::SettlementResponseSchema OrderBook::newSettlement(
+    const wire::OrderResponseSchema &order, const PaymentMethod &method, qint64 amount)
+{
+    wire::SettlementResponseSchema settlement;
+    settlement.settlementUid = nextUid(QStringLiteral("settlement"));
+    settlement.amount = amount;
+    settlement.settlementCode = method.settlementCode;
+    settlement.settlementName = method.name;
+    settlement.storePaymentMethodUid = method.storePaymentMethodUid;
+    settlement.storeUid = order.storeUid;
+    settlement.storeName = order.storeName;
+    settlement.tillUid = kTillUid;
+    settlement.tenantUserUid = kTenantUserUid;
+    settlement.tenantUserDisplayName = kTenantUserName;
+    settlement.createdAt = now();
+    settlement.lastModifiedAt = settlement.createdAt;
+    return settlement;
+}
+
+wire::SettlementResponseSchema OrderBook::createPrePayment(
+    wire::OrderResponseSchema &order, const QJsonObject &body)
+{
+    // The client names the paying method by its settlement code.
+    const QString code = textOf(body, QStringLiteral("settlementCode")).value_or(QString());
+    QString payingUid = textOf(body, QStringLiteral("storePaymentMethodUid")).value_or(QString());
+    for (const PaymentMethod &method : std::as_const(m_paymentMethods)) {
+        if (payingUid.isEmpty() && !code.isEmpty() && method.settlementCode == code)
+            payingUid = method.storePaymentMethodUid;
+    }
+    const PaymentMethod &paying = paymentMethod(payingUid);
+    QJsonObject payment = body;
+    payment.insert(QStringLiteral("storePaymentMethodUid"), payingUid);
+    if (paying.paymentCode == wire::PaymentMethodCodeENUM::prepayment
+        || paying.paymentCode == wire::PaymentMethodCodeENUM::invoice)
+        throw OrderBookError { 400, QStringLiteral("ErrPaymentMethodNotAllowed"),
+            QStringLiteral("Betalingsmåten kan ikke brukes til forskudd") };
+    if (numberOf(body, QStringLiteral("amount")).value_or(0) <= 0)
+        throw OrderBookError { 400, QStringLiteral("ErrInvalidAmount"),
+            QStringLiteral("Beløpet må være større enn 0") };
+    const wire::SettlementResponseSchema made = createSettlement(order, payment);
+    wire::SettlementResponseSchema line = made;
+    line.settlementUid = nextUid(QStringLiteral("settlement"));
+    line.amount = -made.amount;
+    line.settlementCode = kPrePaymentCode;
+    line.settlementName = QStringLiteral("Forskudd");
+    line.storePaymentMethodUid.clear();
+    line.displayMessages.clear();
+    for (const PaymentMethod &method : std::as_const(m_paymentMethods)) {
+        if (method.paymentCode == wire::PaymentMethodCodeENUM::prepayment)
+            line.storePaymentMethodUid = method.storePaymentMethodUid;
+    }
+    m_prePaymentPaidBy.insert(line.settlementUid, made.settlementUid);
+    order.settlements << line;
+    recompute(order);
+    return made;
+}
+
+wire::SettlementResponseSchema OrderBook::refundPrePayment(
+    wire::OrderResponseSchema &order, const QJsonObject &body)
+{
+    const qint64 amount = numberOf(body, QStringLiteral("amount")).value_or(0);
+    if (amount <= 0 || amount > order.settlementTotals.remainingPrePayment)
+        throw OrderBookError { 400, QStringLiteral("ErrInvalidAmount"),
+            QStringLiteral("Beløpet er større enn forskuddet som gjenstår") };
+    const QString code = textOf(body, QStringLiteral("settlementCode")).value_or(QString());
+    const PaymentMethod *payout = nullptr;
+    for (const PaymentMethod &method : std::as_const(m_paymentMethods)) {
+        if ((!code.isEmpty() && method.settlementCode == code && code != kPrePaymentCode)
+            || (!payout && method.paymentCode == wire::PaymentMethodCodeENUM::cash))
+            payout = &method;
+    }
+    if (!payout)
+        throw OrderBookError { 400, QStringLiteral("ErrPaymentMethodNotFound"),
+            QStringLiteral("Betalingsmåten finnes ikke i butikken") };
+    const auto settled = [&](const PaymentMethod &method, qint64 value) {
+        wire::SettlementResponseSchema s = newSettlement(order, method, value);
+        s.settledAt = s.createdAt;
+        s.state = wire::SettlementStateENUM::complete;
+        s.status = wire::SettlementStatusENUM::captured;
+        return s;
+    };
+    PaymentMethod prePayment { .name = QStringLiteral("Forskudd"), .settlementCode = kPrePaymentCode };
+    order.settlements << settled(prePayment, amount);
+    const auto paidOut = settled(*payout, -amount);
+    order.settlements << paidOut;
+    recompute(order);
+    return paidOut;
 }
 
 wire::SettlementResponseSchema OrderBook::readSettlement(
@@ -972,9 +1062,27 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
     totals.grossProfitPercentage
         = net != 0 ? qint64(std::llround(10000.0 * totals.grossProfitAmount / net)) : 0;
 
+    // A pre-payment line stands or falls with the settlement that paid it.
+    for (auto &line : order.settlements) {
+        const QString payingUid = m_prePaymentPaidBy.value(line.settlementUid);
+        if (payingUid.isEmpty())
+            continue;
+        const auto paying = std::find_if(order.settlements.cbegin(), order.settlements.cend(),
+            [&payingUid](const auto &s) { return s.settlementUid == payingUid; });
+        if (paying == order.settlements.cend()) {
+            line.state = wire::SettlementStateENUM::terminated;
+            continue;
+        }
+        line.state = paying->state;
+        line.status = paying->status;
+        line.settledAt = paying->settledAt;
+    }
     qint64 paid = 0;
+    qint64 prePaid = 0;
     bool anyCompleted = false;
     for (const auto &settlement : std::as_const(order.settlements)) {
+        if (isComplete(settlement) && settlement.settlementCode == u"PREPAYMENT")
+            prePaid -= settlement.amount;
         if (isComplete(settlement)) {
             paid += settlement.amount;
             anyCompleted = true;
@@ -991,7 +1099,7 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
         settled.remaining = owed;
     }
     settled.remainingRounded = roundedToKroner(settled.remaining);
-    settled.remainingPrePayment = 0;
+    settled.remainingPrePayment = std::max<qint64>(0, prePaid);
     settled.remainingAuthorizedAmount = 0;
 
     const bool hasSettlements = std::any_of(order.settlements.cbegin(), order.settlements.cend(),

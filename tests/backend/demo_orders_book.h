@@ -75,6 +75,17 @@ public:
         QString message = QStringLiteral("Godkjent");
     };
     void setCardOutcome(CardOutcome outcome) { m_cardOutcome = std::move(outcome); }
+    // Money paid ahead: the paying method's settlement and, beside it, a
+    // pre-payment line of the opposite sign that keeps the order's remaining
+    // amount as it was; the line follows the paying settlement's state. The
+    // order's remaining pre-payment is what those lines hold less what was
+    // used (settlements of the pre-payment method) or refunded.
+    wire::SettlementResponseSchema createPrePayment(
+        wire::OrderResponseSchema &order, const QJsonObject &body);
+    // Pays back up to the remaining pre-payment in the method of the body's
+    // "settlementCode" (cash when it names none): the answer is that payout.
+    wire::SettlementResponseSchema refundPrePayment(
+        wire::OrderResponseSchema &order, const QJsonObject &body);
     wire::SettlementResponseSchema readSettlement(
         wire::OrderResponseSchema &order, const QString &settlementUid);
     wire::SettlementResponseSchema updateSettlement(
@@ -142,6 +153,10 @@ private:
     wire::DateTime now();
     QString nextUid(const QString &prefix);
     const PaymentMethod &paymentMethod(const QString &storePaymentMethodUid) const;
+    // Made now at the demo till by the demo user; state, status and the
+    // parameters are the caller's.
+    wire::SettlementResponseSchema newSettlement(
+        const wire::OrderResponseSchema &order, const PaymentMethod &method, qint64 amount);
     Product product(const QString &productUid) const;
     wire::SettlementResponseSchema &settlement(
         wire::OrderResponseSchema &order, const QString &settlementUid);
@@ -172,6 +187,7 @@ private:
     QList<PaymentMethod> m_paymentMethods;
     CardOutcome m_cardOutcome;
     QHash<QString, int> m_cardReads; // by settlement uid
+    QHash<QString, QString> m_prePaymentPaidBy; // pre-payment line uid -> paying settlement uid
     qint64 m_nextOrderNumber = 100100;
     qint64 m_nextVoucher = 5000;
     qint64 m_serial = 0;

@@ -233,6 +233,34 @@ QList<QJsonObject> &printedExchangeNotes(const Backend &backend)
     return *notesByBackend().value(&backend);
 }
 
+void seedPrePaidDemoOrder(Backend &backend)
+{
+    const auto book = demoOrderBook(backend);
+    if (!book)
+        return;
+    try {
+        auto &order = book->createOrder(QStringLiteral("demo-store"),
+            QJsonObject { { QStringLiteral("customerUid"), QStringLiteral("demo-customer-10001") },
+                { QStringLiteral("customerAddress"),
+                    QJsonObject { { QStringLiteral("firstname"), QStringLiteral("Kari") },
+                        { QStringLiteral("lastname"), QStringLiteral("Nordmann") },
+                        { QStringLiteral("mobile"), QStringLiteral("+4791234567") },
+                        { QStringLiteral("email"), QStringLiteral("kari.nordmann@example.no") },
+                        { QStringLiteral("countryCode"), QStringLiteral("NO") } } },
+                { QStringLiteral("note"), QStringLiteral("Forskudd betalt, hentes lørdag") } });
+        for (const char *product : { "demo-order-product-kanne", "demo-order-product-kopp" })
+            book->addItem(order,
+                QJsonObject { { QStringLiteral("productUid"), QString::fromLatin1(product) },
+                    { QStringLiteral("quantityOrdered"), 100 } });
+        book->createPrePayment(order,
+            QJsonObject { { QStringLiteral("storePaymentMethodUid"), QStringLiteral("demo-payment-cash") },
+                { QStringLiteral("amount"), 20000 } });
+        book->changeStatus(order, QJsonObject { { QStringLiteral("status"), QStringLiteral("CONFIRMED") } });
+    } catch (const OrderBookError &) {
+        // The demo goes on without it.
+    }
+}
+
 void registerPaymentInputDemo(Backend &backend)
 {
     auto consents = std::make_shared<ConsentScripts>();

@@ -30,6 +30,11 @@ inline constexpr const char *kDemoInputUnknownCard = "6001999000000009";
 
 void registerPaymentInputDemo(Backend &backend);
 
+// A confirmed order of Kari Nordmann on which 200,00 was paid ahead in cash,
+// for the running program: opened from the confirmed orders, its payment
+// offers to use the pre-payment. The tests make their own.
+void seedPrePaidDemoOrder(Backend &backend);
+
 // The recurring-payment consents of orders, scripted per order uid: the
 // lines it names are pending until the given number of reads have been
 // answered (never with -1), then accepted (or rejected); an empty answer

@@ -4,6 +4,7 @@
 #include "demo_domains.h"
 #include "demo_notifications.h"
 #include "demo_order_handlings.h"
+#include "demo_payment_input.h"
 #include "demo_till_variants.h"
 
 #include <QCommandLineParser>
@@ -43,6 +44,7 @@ int main(int argc, char **argv)
     for (const char *state : { "NOT_STARTED", "IN_PROGRESS", "COMPLETE" })
         standin::seedHandlingDemoOrder(backend, { .state = QString::fromLatin1(state) });
     standin::seedCustomerOrdersDemo(backend);
+    standin::seedPrePaidDemoOrder(backend);
     standin::useDemoDeviceVariant(backend, *variant);
     QObject::connect(
         &backend, &standin::Backend::requestReceived, &app, [](const standin::Request &r) {

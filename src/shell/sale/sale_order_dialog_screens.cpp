@@ -2,6 +2,8 @@
 
 #include "data/repository/order_repository.h"
 #include "features/sale/dialogs/discount/sale_discount_dialog.h"
+#include "features/sale/dialogs/offers/offer_dialogs.h"
+#include "features/sale/dialogs/order_customer/order_customer_dialog.h"
 #include "features/sale/dialogs/order_followups/add_order_handling_dialog.h"
 #include "features/sale/dialogs/order_followups/order_send_to_email_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
@@ -51,6 +53,33 @@ QCoro::Task<bool> openSendToEmail(QPointer<QWidget> context)
     co_return true;
 }
 
+QCoro::Task<bool> openOrderCustomer(QPointer<QWidget> context)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->sale || !session->repositories)
+        co_return false;
+    AppRepositories &r = *session->repositories;
+    const auto updated = co_await OrderCustomerDialog::open(context,
+        { .sale = session->sale, .accounting = &r.accountingRepository(), .countries = &r.countryRepository() });
+    co_return updated.value_or(false);
+}
+
+QCoro::Task<bool> openCreateOffer(QPointer<QWidget> context)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->sale || !session->repositories)
+        co_return false;
+    const auto made = co_await CreateOfferDialog::open(
+        context, { .sale = session->sale, .orders = &session->repositories->orderRepository() });
+    co_return made.value_or(false);
+}
+
+QCoro::Task<bool> openOfferValidUntil(QPointer<QWidget> context)
+{
+    co_await OfferChangeExpirationDateDialog::open(context, QPointer<SaleCubit>(sessionSale()));
+    co_return true;
+}
+
 } // namespace
 
 void installSaleOrderDialogScreens()
@@ -63,4 +92,10 @@ void installSaleOrderDialogScreens()
         [](QWidget *context) { return openHandling(QPointer<QWidget>(context)); });
     setSaleNeighbour(SaleNeighbour::sendToEmail,
         [](QWidget *context) { return openSendToEmail(QPointer<QWidget>(context)); });
+    setSaleNeighbour(SaleNeighbour::orderCustomer,
+        [](QWidget *context) { return openOrderCustomer(QPointer<QWidget>(context)); });
+    setSaleNeighbour(SaleNeighbour::createOffer,
+        [](QWidget *context) { return openCreateOffer(QPointer<QWidget>(context)); });
+    setSaleNeighbour(SaleNeighbour::offerValidUntil,
+        [](QWidget *context) { return openOfferValidUntil(QPointer<QWidget>(context)); });
 }

@@ -10,6 +10,7 @@
 #include "features/payment/entry/payment_entry.h"
 #include "features/payment/input/payment_input_cubit.h"
 #include "features/sale/customer_actions.h"
+#include "features/sale/dialogs/offers/offer_dialogs.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
 #include "features/till/till_cubit.h"
@@ -97,6 +98,21 @@ QCoro::Task<bool> askForMissingCustomerInfo(
     co_return answer == CustomerMissingDialogResultENUM::addCustomer;
 }
 
+// The offer becomes an order before it is paid; the sale shows the order.
+QCoro::Task<std::optional<Order>> changeOfferToOrder(QWidget *context, Order offer)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return std::nullopt;
+    const QPointer<SaleCubit> sale = session->sale;
+    const std::optional<Order> order = co_await openChangeOfferToOrderDialog(
+        context, session->repositories->orderRepository(), std::move(offer));
+    if (order && sale && sale->state().openOrder()
+        && sale->state().openOrder()->orderUid == order->orderUid)
+        co_await sale->onUpdateOrder(*order);
+    co_return order;
+}
+
 } // namespace
 
 void installPaymentScreens()
@@ -109,6 +125,7 @@ void installPaymentScreens()
         co_return co_await onCheckCustomerRequiredForCentralWarehouse(
             context, session ? session->sale : nullptr);
     };
+    checks.changeOfferToOrder = changeOfferToOrder;
     setPaymentEntryChecks(std::move(checks));
     SaleSelectedLinesDialogs lines = saleSelectedLinesDialogs();
     lines.payLines = [](QWidget *context, QList<OrderItem> items,

@@ -374,8 +374,8 @@ private Q_SLOTS:
         const auto third
             = testing::await(m_repos->customer.searchCustomers(false, QString(), tenant(), 3, 5));
         QCOMPARE(first.items.size(), 5);
-        QCOMPARE(third.items.size(), 3);
-        QCOMPARE(third.paging.totalCount, 13);
+        QCOMPARE(third.items.size(), 4);
+        QCOMPARE(third.paging.totalCount, 14);
         QCOMPARE(third.paging.pageNumber, 3);
     }
 

@@ -1,11 +1,14 @@
 // The dialogs over the open order: discounts and campaign codes (nothing
 // selected, an amount on one line, a package price spread over the lines,
-// a return line), order handlings (loading, failed, loaded) and sending the
-// order or offer by e-mail.
+// a return line), order handlings (loading, failed, loaded), sending the
+// order or offer by e-mail, the order's customer (a person, a company, a
+// business customer; empty and filled addresses) and the offer dialogs.
 
 #include "gallery_sections.h"
 
 #include "api/api_clients.h"
+#include "data/repository/accounting_repository.h"
+#include "data/repository/country_repository.h"
 #include "data/repository/customer_repository.h"
 #include "data/repository/delivery_repository.h"
 #include "data/repository/handling_repository.h"
@@ -15,6 +18,8 @@
 #include "data/repository/purchase_repository.h"
 #include "data/repository/receipt_repository.h"
 #include "features/sale/dialogs/discount/sale_discount_dialog.h"
+#include "features/sale/dialogs/offers/offer_dialogs.h"
+#include "features/sale/dialogs/order_customer/order_customer_dialog.h"
 #include "features/sale/dialogs/order_followups/add_order_handling_dialog.h"
 #include "features/sale/dialogs/order_followups/order_send_to_email_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
@@ -45,6 +50,8 @@ struct Sale {
     DeliveryRepository deliveries { *clients->coreApi };
     HandlingRepository handlings { *clients->coreApi };
     OrderHandlingRepository orderHandlings { *clients->coreApi };
+    AccountingRepository accounting { *clients->coreApi };
+    CountryRepository countries { *clients->coreApi };
     NoPrinter printer;
     GallerySaleCubit cubit { products, orders, purchases, receipts, customers, deliveries,
         handlings, orderHandlings, printer };
@@ -157,6 +164,90 @@ Handling handlingNamed(const QString &uid, const QString &name)
     return h;
 }
 
+CustomerContact contactNamed(const QString &uid, const QString &first, const QString &last)
+{
+    CustomerContact contact;
+    contact.customerContactUid = uid;
+    contact.firstname = first;
+    contact.lastname = last;
+    contact.displayName = first + u' ' + last;
+    return contact;
+}
+
+QWidget *orderCustomer(CustomerTypeENUM type, bool filled)
+{
+    Customer customer;
+    customer.customerUid = QStringLiteral("c-gallery");
+    customer.customerType = type;
+    customer.email = QStringLiteral("post@nordfjordbygg.example.no");
+    customer.mobile = QStringLiteral("+4757112233");
+    OrderAddress address;
+    if (type == CustomerTypeENUM::person) {
+        customer.displayName = QStringLiteral("Kari Nordmann");
+        customer.firstname = QStringLiteral("Kari");
+        customer.lastname = QStringLiteral("Nordmann");
+        customer.email = QStringLiteral("kari.nordmann@example.no");
+        address.firstname = customer.firstname;
+        address.lastname = customer.lastname;
+        address.displayName = customer.displayName;
+    } else {
+        customer.displayName = QStringLiteral("Nordfjord Bygg AS");
+        customer.companyName = customer.displayName;
+        customer.vatNumber = QStringLiteral("945678908");
+        customer.contacts = { contactNamed(QStringLiteral("k1"), QStringLiteral("Eirik"),
+                                  QStringLiteral("Myklebust")),
+            contactNamed(QStringLiteral("k2"), QStringLiteral("Ingrid"), QStringLiteral("Sande")) };
+        customer.credit.limit = 5000000;
+        customer.credit.balance = 1250000;
+        address.companyName = customer.companyName;
+        address.vatNumber = customer.vatNumber;
+        address.displayName = customer.displayName;
+    }
+    address.email = customer.email;
+    address.mobile = customer.mobile;
+    address.address = QStringLiteral("Sjøgata 12");
+    address.postalCode = QStringLiteral("6770");
+    address.city = QStringLiteral("Nordfjordeid");
+    address.countryCode = QStringLiteral("NO");
+    Order order = demoOrder();
+    order.customerUid = customer.customerUid;
+    if (filled) {
+        order.customerAddress = address;
+        order.invoiceAddress.companyName = address.companyName;
+        order.invoiceAddress.firstname = address.firstname;
+        order.invoiceAddress.lastname = address.lastname;
+        order.invoiceAddress.displayName = address.displayName;
+        order.invoiceAddress.email = QStringLiteral("faktura@nordfjordbygg.example.no");
+        order.invoiceAddress.address = QStringLiteral("Postboks 44");
+        order.invoiceAddress.postalCode = QStringLiteral("6771");
+        order.invoiceAddress.city = QStringLiteral("Nordfjordeid");
+        order.invoiceAddress.countryCode = QStringLiteral("NO");
+    }
+    Sale &sale = fresh();
+    SaleState state;
+    state.order = AsyncData<Order>::complete(std::move(order));
+    state.selectedCustomer = customer;
+    if (type != CustomerTypeENUM::person)
+        state.selectedCustomerContact = customer.contacts.first();
+    sale.cubit.set(std::move(state));
+    return new OrderCustomerDialog(
+        { .sale = &sale.cubit, .accounting = &sale.accounting, .countries = &sale.countries });
+}
+
+QWidget *createOffer(bool sending)
+{
+    Order order = demoOrder();
+    order.customerAddress.email = QStringLiteral("kari.nordmann@example.no");
+    Sale &sale = saleWith(order);
+    auto *dialog = new CreateOfferDialog({ .sale = &sale.cubit,
+        .orders = &sale.orders,
+        .defaultExpiration = QDateTime(QDate(2027, 1, 14), QTime(0, 0), Qt::LocalTime).toUTC(),
+        .readOrder = order });
+    if (sending)
+        dialog->cubit()->onToggleSendOfferToRecipient();
+    return dialog;
+}
+
 } // namespace
 
 QList<GallerySection> saleOrderDialogsGallerySections()
@@ -214,5 +305,33 @@ QList<GallerySection> saleOrderDialogsGallerySections()
             [] { return new OrderSendToEmailDialog(saleWith(demoOrder()).cubit); } },
         { QStringLiteral("sale-send-offer-email"), QStringLiteral("Send the offer by e-mail"),
             [] { return new OrderSendToEmailDialog(saleWith(demoOrder(true)).cubit); } },
+        { QStringLiteral("sale-order-customer-person-empty"),
+            QStringLiteral("Order customer, a person without addresses"),
+            [] { return orderCustomer(CustomerTypeENUM::person, false); } },
+        { QStringLiteral("sale-order-customer-person"), QStringLiteral("Order customer, a person"),
+            [] { return orderCustomer(CustomerTypeENUM::person, true); } },
+        { QStringLiteral("sale-order-customer-company-empty"),
+            QStringLiteral("Order customer, a company without addresses"),
+            [] { return orderCustomer(CustomerTypeENUM::company, false); } },
+        { QStringLiteral("sale-order-customer-b2b"),
+            QStringLiteral("Order customer, a business customer with credit"),
+            [] { return orderCustomer(CustomerTypeENUM::b2b, true); } },
+        { QStringLiteral("sale-create-offer"), QStringLiteral("Create offer"),
+            [] { return createOffer(false); } },
+        { QStringLiteral("sale-create-offer-email"), QStringLiteral("Create offer, sent by e-mail"),
+            [] { return createOffer(true); } },
+        { QStringLiteral("sale-offer-expiration-date"),
+            QStringLiteral("Offer, change the expiration date"),
+            [] {
+                Order offer = demoOrder(true);
+                offer.validUntil = QDateTime(QDate(2027, 1, 14), QTime(23, 59, 59), Qt::LocalTime);
+                return new OfferChangeExpirationDateDialog(saleWith(offer).cubit);
+            } },
+        { QStringLiteral("sale-offer-to-order"), QStringLiteral("Offer becomes an order"),
+            [] {
+                Sale &sale = fresh();
+                return new ChangeOfferToOrderDialog(sale.orders,
+                    { .orderUid = QStringLiteral("o1"), .storeUid = QStringLiteral("demo-store") });
+            } },
     };
 }

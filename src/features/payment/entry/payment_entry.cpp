@@ -210,7 +210,7 @@ QCoro::Task<std::optional<Order>> onValidateOrderRequirements(QWidget *context,
     if (order.type == OrderTypeENUM::offer) {
         if (!checks.changeOfferToOrder)
             co_return std::nullopt;
-        co_return co_await checks.changeOfferToOrder(context, order.orderUid);
+        co_return co_await checks.changeOfferToOrder(context, order);
     }
     co_return order;
 }

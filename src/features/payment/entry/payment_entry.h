@@ -53,7 +53,7 @@ struct PaymentEntryChecks {
     // True when the customer gave the recurring-payment consent.
     std::function<QCoro::Task<bool>(QWidget *context, Order order)> customerConsent = {};
     // The order an offer became, or none when the cashier declined.
-    std::function<QCoro::Task<std::optional<Order>>(QWidget *context, QString orderUid)>
+    std::function<QCoro::Task<std::optional<Order>>(QWidget *context, Order offer)>
         changeOfferToOrder = {};
 };
 void setPaymentEntryChecks(PaymentEntryChecks checks);
