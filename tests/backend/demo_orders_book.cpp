@@ -1310,6 +1310,8 @@ wire::OrderHandlingResponseSchema OrderBook::addHandling(
     chosen.createdAt = now();
     chosen.lastModifiedAt = chosen.createdAt;
     order.orderhandlings << chosen;
+    if (order.orderhandlingState == wire::HandlingStateENUM::swaggerGeneratedUnknown)
+        order.orderhandlingState = wire::HandlingStateENUM::notStarted;
     return chosen;
 }
 

@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     parser.addOption(portOption);
     QCommandLineOption variantOption(QStringLiteral("device-variant"),
         QStringLiteral("The demo device's till: no-drawer, drawer, external-drawer, "
-                       "store-reconciliation or till-link-removed."),
+                       "store-reconciliation, till-link-removed or touch-sale."),
         QStringLiteral("variant"), QStringLiteral("no-drawer"));
     parser.addOption(variantOption);
     parser.process(app);
@@ -37,6 +37,7 @@ int main(int argc, char **argv)
     const auto notifications = standin::registerNotificationDemo(backend);
     Q_UNUSED(notifications);
     standin::useDemoDeviceVariant(backend, *variant);
+    standin::seedHandlingDemoOrders(backend);
     QObject::connect(
         &backend, &standin::Backend::requestReceived, &app, [](const standin::Request &r) {
             QTextStream(stdout) << r.method << ' ' << r.path << Qt::endl;

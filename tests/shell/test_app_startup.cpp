@@ -23,6 +23,7 @@
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/sale/sale_product_screens.h"
 #include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_payment_dialogs.h"
 #include "shell/menu/customer_search_handover.h"
 
 #include <QJsonObject>
@@ -87,6 +88,7 @@ private Q_SLOTS:
         QVERIFY(saleCustomerDialogs().openCustomerCard && saleCustomerDialogs().selectCustomerContact);
         QVERIFY(customerCardOpener());
         QVERIFY(serviceOrderOpener());
+        QVERIFY(salePaymentDialogs().featured && salePaymentDialogs().pay);
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());
         QVERIFY(reporter);
         QVERIFY(reporter->isSending());

@@ -52,6 +52,7 @@ QList<GallerySection> gallerySections()
     all += orderDeliveryGallerySections();
     all += orderFollowUpGallerySections();
     all += saleGallerySections();
+    all += touchSaleGallerySections();
     all += saleOrderDialogsGallerySections();
     all += tillGallerySections();
     all += paymentGallerySections();

@@ -6,12 +6,20 @@
 #include "features/orders/order_repositories.h"
 #include "shell/menu/app_menu_items.h"
 
+#include <QCoroTask>
+
 class AppRepositories;
 
 OrderRepositories orderRepositories(AppRepositories &repositories);
 
 // The parked, confirmed and settled searches as the sale's neighbours.
 void installOrderSaleNeighbours();
+
+struct Handling;
+class QWidget;
+// The orders waiting for one handling in this store; completes when the
+// search closes.
+QCoro::Task<> openHandlingOrderSearch(QWidget *context, Handling handling);
 
 namespace MenuEntryActions {
 AppPageBuilder soldNotDeliveredPage();

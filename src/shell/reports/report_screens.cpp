@@ -137,6 +137,14 @@ QCoro::Task<> openHistory(QPointer<QWidget> parent)
 
 } // namespace
 
+ReportDialogOpeners reportDialogOpeners()
+{
+    return { .sellerReport = [](QWidget *context) { return openSeller(QPointer<QWidget>(context)); },
+        .quickTotals = [](QWidget *context) { return openTotals(QPointer<QWidget>(context)); },
+        .warehouseHistory
+        = [](QWidget *context) { return openHistory(QPointer<QWidget>(context)); } };
+}
+
 namespace MenuEntryActions {
 
 AppMenuAction openSellerReport()

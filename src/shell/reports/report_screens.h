@@ -4,6 +4,19 @@
 
 #include "shell/menu/app_menu_items.h"
 
+#include <QCoroTask>
+
+#include <functional>
+
+// The report dialogs as coroutines that complete when the dialog closes,
+// for the screens that wait on them (the sale's More dialog).
+struct ReportDialogOpeners {
+    std::function<QCoro::Task<>(QWidget *context)> sellerReport;
+    std::function<QCoro::Task<>(QWidget *context)> quickTotals;
+    std::function<QCoro::Task<>(QWidget *context)> warehouseHistory;
+};
+ReportDialogOpeners reportDialogOpeners();
+
 namespace MenuEntryActions {
 AppMenuAction openSellerReport();
 AppMenuAction openQuickTotals();

@@ -11,6 +11,7 @@
 #include "features/payment/input/payment_input_cubit.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_payment_dialogs.h"
 #include "features/till/till_cubit.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -37,29 +38,63 @@ HostOrderPdfPrinter &pdfPrinter()
     return printer;
 }
 
-QCoro::Task<bool> openPayment(QPointer<QWidget> context, PaymentTypeENUM type)
+// The payment's context over the session; none before sign-in.
+std::optional<PaymentEntryContext> paymentEntry()
 {
     AppSession *session = AppMenuItems::session();
-    if (!context || !session || !session->repositories || !session->sale)
-        co_return false;
+    if (!session || !session->repositories || !session->sale)
+        return std::nullopt;
     AppRepositories &r = *session->repositories;
-    PaymentEntryContext entry { .sale = session->sale,
+    setPaymentInputRepositories({ .giftcards = &r.giftcardRepository(),
+        .currencies = &r.currencyRepository(),
+        .config = &r.configRepository() });
+    return PaymentEntryContext { .sale = session->sale,
         .till = session->till,
         .repositories = { .orders = &r.orderRepository(),
             .receipts = &r.receiptRepository(),
             .customers = &r.customerRepository(),
             .payex = &r.payexRepository(),
             .pdfPrinter = &pdfPrinter() } };
-    setPaymentInputRepositories({ .giftcards = &r.giftcardRepository(),
-        .currencies = &r.currencyRepository(),
-        .config = &r.configRepository() });
-    PaymentDialogOptions options;
-    options.type = type;
-    const QPointer<SaleCubit> sale = session->sale;
-    options.onCustomerRequired = [context, sale] {
+}
+
+std::function<void()> addCustomerWhenRequired(QPointer<QWidget> context)
+{
+    AppSession *session = AppMenuItems::session();
+    const QPointer<SaleCubit> sale = session ? session->sale : nullptr;
+    return [context, sale] {
         if (sale)
             startFlow(sale.data(), addCustomerToSale(context, sale));
     };
+}
+
+QCoro::Task<std::optional<bool>> payFeatured(
+    QPointer<QWidget> context, OrderPaymentMethod method, QList<OrderItem> items)
+{
+    auto entry = paymentEntry();
+    if (!context || !entry)
+        co_return std::nullopt;
+    co_return co_await onFeaturedPaymentMethodSelected(context, std::move(*entry),
+        std::move(method), std::move(items), addCustomerWhenRequired(context));
+}
+
+QCoro::Task<std::optional<bool>> payWith(QPointer<QWidget> context, PaymentDialogOptions options)
+{
+    auto entry = paymentEntry();
+    if (!context || !entry)
+        co_return std::nullopt;
+    co_return co_await onOpenPaymentDialog(context, std::move(*entry), std::move(options));
+}
+
+QCoro::Task<bool> openPayment(QPointer<QWidget> context, PaymentTypeENUM type)
+{
+    auto found = paymentEntry();
+    if (!context || !found)
+        co_return false;
+    PaymentEntryContext entry = std::move(*found);
+    const QPointer<SaleCubit> sale = entry.sale;
+    PaymentDialogOptions options;
+    options.type = type;
+    options.onCustomerRequired = addCustomerWhenRequired(context);
     if (type == PaymentTypeENUM::prePayment && sale && sale->state().openOrder())
         options.order = *sale->state().openOrder();
     const std::optional<bool> paid
@@ -103,4 +138,13 @@ void installPaymentScreens()
     setSaleNeighbour(SaleNeighbour::prePayment, [](QWidget *context) {
         return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::prePayment);
     });
+    setSalePaymentDialogs({ .featured =
+                                [](QWidget *context, OrderPaymentMethod method, QList<OrderItem> items) {
+                                    return payFeatured(QPointer<QWidget>(context), std::move(method),
+                                        std::move(items));
+                                },
+        .pay =
+            [](QWidget *context, PaymentDialogOptions options) {
+                return payWith(QPointer<QWidget>(context), std::move(options));
+            } });
 }
