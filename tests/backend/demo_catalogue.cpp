@@ -4,6 +4,7 @@
 // stock changes read back.
 
 #include "demo_domains.h"
+#include "demo_touch_sale.h"
 #include "demo_stock_adjustments.h"
 #include "demo_warehouses.h"
 

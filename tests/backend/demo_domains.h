@@ -29,13 +29,6 @@ inline constexpr const char *kDemoWarehouse = "demo-warehouse";
 void registerOrderDemo(Backend &backend); // orders, lines, receipts, handlings, settlements
 void registerTillDemo(Backend &backend); // tills, cash and reports
 void registerCatalogueDemo(Backend &backend); // products, store products, stock
-// The root of the quick-sale tree, which the touch-sale device variant's
-// store names.
-inline constexpr const char *kDemoQuickSaleRoot = "demo-quicksale-root";
-// Orders of the demo store waiting for a handling that has not started
-// (two for "Hentes i butikk", one for "Montering"): the running stand-in's
-// navigation-bar counts.
-void seedHandlingDemoOrders(Backend &backend);
 // The loyalty member of the customer register, whose balance is 1 250,50.
 inline constexpr const char *kDemoLoyaltyMemberId = "10001";
 void registerCustomerDemo(Backend &backend); // customers and their contacts

@@ -7,6 +7,7 @@
 #include "demo_card_outcome.h"
 #include "demo_orders_seed.h"
 #include "demo_domains.h"
+#include "demo_touch_sale.h"
 #include "demo_orders_book.h"
 #include "demo_order_lists.h"
 #include "demo_report_orders.h"

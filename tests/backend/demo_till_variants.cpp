@@ -1,6 +1,7 @@
 #include "demo_till_variants.h"
 
 #include "demo_domains.h"
+#include "demo_touch_sale.h"
 #include "demo_tills_state.h"
 #include "standin_backend.h"
 
@@ -47,7 +48,7 @@ void patch(QJsonObject &info, DemoDeviceVariant variant)
                 { QStringLiteral("extensionCode"), QLatin1String(code) },
                 { QStringLiteral("name"), QLatin1String(code) },
                 { QStringLiteral("tenantExtensionUid"),
-                    QStringLiteral("demo-extension-") + QLatin1String(code).toLower() } });
+                    QStringLiteral("demo-extension-") + QString::fromLatin1(code).toLower() } });
         tenant.insert(QStringLiteral("extensions"), extensions);
         info.insert(QStringLiteral("tenantInfo"), tenant);
     }

@@ -1,6 +1,7 @@
 // standin-backend [--port N]: serves the demo tenant on 127.0.0.1 until stopped.
 #include "demo_order_lists.h"
 #include "demo_domains.h"
+#include "demo_touch_sale.h"
 #include "demo_notifications.h"
 #include "demo_till_variants.h"
 

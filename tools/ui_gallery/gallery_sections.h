@@ -39,7 +39,6 @@ QList<GallerySection> devtoolsGallerySections();
 QList<GallerySection> shellPagesGallerySections();
 QList<GallerySection> sharedDialogsGallerySections();
 QList<GallerySection> saleGallerySections();
-QList<GallerySection> touchSaleGallerySections();
 QList<GallerySection> pagingGallerySections();
 QList<GallerySection> frameGallerySections();
 QList<GallerySection> signInGallerySections();

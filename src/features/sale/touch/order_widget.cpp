@@ -154,6 +154,9 @@ OrderOpenWidget::OrderOpenWidget(SaleCubit &sale, QWidget *parent)
     m_linesColumn->addStretch();
     m_scroll = new QScrollArea;
     m_scroll->setObjectName(QStringLiteral("orderLinesScroll"));
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setAccessibleName(t().products());
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidget(m_linesBox);
@@ -311,8 +314,10 @@ void OrderOpenWidget::renderLines(const SaleState &state)
     m_shownOrder = *state.order.data;
     m_shownSelection = state.selectedOrderItemUids;
     m_shownMargins = state.displayGrossProfit;
-    for (auto *line : m_lines)
+    for (auto *line : m_lines) {
+        line->hide();
         line->deleteLater();
+    }
     m_lines.clear();
     int index = 0;
     for (const OrderLine &line : state.getOrderLines(true)) {

@@ -134,6 +134,15 @@ QuickSaleCategoryView::QuickSaleCategoryView(QuickSaleCategoryCubit *cubit,
 
 void QuickSaleCategoryView::render(const QuickSaleCategoryState &state)
 {
+    if (!m_faces) {
+        // A view made without the store's root shows a state given to it.
+        while (QLayoutItem *item = layout()->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        m_faces = new QStackedWidget;
+        layout()->addWidget(m_faces);
+    }
     while (m_faces->count() > 0) {
         QWidget *old = m_faces->widget(0);
         m_faces->removeWidget(old);

@@ -212,11 +212,11 @@ namespace {
 
 // The actions that open their own dialogs first and close the pop-over
 // when they return.
-QCoro::Task<> thenClose(QPointer<QWidget> popover, QCoro::Task<> action)
+QCoro::Task<> thenClose(QPointer<GlobalPopover> popover, QCoro::Task<> action)
 {
     co_await std::move(action);
     if (popover)
-        popover->close();
+        popover->dismiss();
 }
 
 QCoro::Task<> neighbourTask(SaleNeighbour which, QPointer<QWidget> context, QString itemUid)
@@ -231,9 +231,9 @@ QCoro::Task<> quantityTask(QPointer<QWidget> context, QPointer<SaleCubit> sale, 
 }
 
 void run(SaleOrderLineButton::Kind kind, QPointer<QWidget> anchor,
-    std::shared_ptr<QPointer<QWidget>> shown, QPointer<SaleCubit> sale, const OrderLine &line)
+    std::shared_ptr<QPointer<GlobalPopover>> shown, QPointer<SaleCubit> sale, const OrderLine &line)
 {
-    const QPointer<QWidget> popover = *shown;
+    const QPointer<GlobalPopover> popover = *shown;
     using K = SaleOrderLineButton::Kind;
     if (!anchor || !sale)
         return;
@@ -242,7 +242,7 @@ void run(SaleOrderLineButton::Kind kind, QPointer<QWidget> anchor,
     QWidget *context = anchor->window();
     auto closeFirst = [popover] {
         if (popover)
-            popover->close();
+            popover->dismiss();
     };
     switch (kind) {
     case K::showProduct:
@@ -304,7 +304,7 @@ QWidget *SaleOrderLineDialog::open(QWidget *anchor, QPointer<SaleCubit> sale, Or
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    const auto shown = std::make_shared<QPointer<QWidget>>();
+    const auto shown = std::make_shared<QPointer<GlobalPopover>>();
     const QPointer<QWidget> from(anchor);
     bool first = true;
     for (const SaleOrderLineButton &button : saleOrderLineButtons(sale->state(), line)) {

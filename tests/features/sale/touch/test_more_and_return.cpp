@@ -198,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(options.unlinkedPaymentInfo->customer.customerUid, privateCustomer().customerUid);
         QCOMPARE(h.created().size(), 1);
         const QJsonObject body = h.created().first().json().toObject();
-        QCOMPARE(body.value(u"type").toString(), QStringLiteral("payment"));
+        QCOMPARE(body.value(u"type").toString(), QStringLiteral("PAYMENT"));
         QCOMPARE(body.value(u"note").toString(), QStringLiteral("Faktura 4711"));
         QCOMPARE(body.value(u"customerUid").toString(), privateCustomer().customerUid);
         const QDateTime validUntil

@@ -8,6 +8,7 @@
 
 #include "data/support/session/user_manager.h"
 #include "demo_domains.h"
+#include "demo_touch_sale.h"
 #include "features/sale/touch/nav_bar_cubit.h"
 #include "features/sale/touch/nav_bar_widget.h"
 #include "l10n/localizations.h"
@@ -116,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(search.value(QStringLiteral("storeUids")).toArray(),
             QJsonArray { QString::fromLatin1(standin::kDemoStore) });
         QCOMPARE(search.value(QStringLiteral("orderStates")).toArray(),
-            QJsonArray { QStringLiteral("parked") });
+            QJsonArray { QStringLiteral("PARKED") });
         QCOMPARE(h.ticks->interval, NavBarCubit::kRefreshIntervalMs);
     }
 
@@ -137,9 +138,9 @@ private Q_SLOTS:
             QStringList({ QStringLiteral("parked"), QStringLiteral("demo-handling-pickup"),
                 QStringLiteral("demo-handling-mount") }));
         const QJsonObject pickup = queries.at(1).toObject().value(QStringLiteral("query")).toObject();
-        QCOMPARE(pickup.value(QStringLiteral("orderTypes")).toArray(), QJsonArray { QStringLiteral("order") });
+        QCOMPARE(pickup.value(QStringLiteral("orderTypes")).toArray(), QJsonArray { QStringLiteral("ORDER") });
         QCOMPARE(pickup.value(QStringLiteral("orderHandlingStates")).toArray(),
-            QJsonArray { QStringLiteral("notStarted") });
+            QJsonArray { QStringLiteral("NOT_STARTED") });
         QCOMPARE(pickup.value(QStringLiteral("orderHandlingUids")).toArray(),
             QJsonArray { QStringLiteral("demo-handling-pickup") });
         QCOMPARE(pickup.value(QStringLiteral("deliverFromStoreUids")).toArray(),

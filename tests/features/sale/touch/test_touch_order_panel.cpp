@@ -15,8 +15,10 @@
 #include "features/sale/touch/sale_order_line_widget.h"
 #include "l10n/localizations.h"
 #include "ui/lists/gross_profit_widget.h"
+#include "ui/widgets/choices/global_checkbox_widget.h"
 #include "ui/widgets/global_button.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QTest>
 

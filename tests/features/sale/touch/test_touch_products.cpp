@@ -12,6 +12,8 @@
 #include "data/repository/warehouse_repository.h"
 #include "data/support/session/user_manager.h"
 #include "demo_domains.h"
+#include "wire/catalogue/store_product_schemas.h"
+#include "demo_touch_sale.h"
 #include "features/products/search/store_product_search_cubit.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/touch/products_view.h"
@@ -19,6 +21,7 @@
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/fields/global_text_field_search_widget.h"
+#include "ui/widgets/choices/global_checkbox_widget.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -147,13 +150,16 @@ private Q_SLOTS:
         h.sale.backend().route("GET",
             h.sale.demo.path(QStringLiteral("/tenants/{t}/categories/{c}")),
             [](const standin::Request &, const standin::PathParams &) {
-                QJsonArray children;
-                for (const char *name : { "apple", "Zebra", "Østfold", "Banan" })
-                    children.append(QJsonObject { { QStringLiteral("categoryUid"), QLatin1String(name) },
-                        { QStringLiteral("name"), QString::fromUtf8(name) } });
-                return standin::Reply::json(QJsonObject { { QStringLiteral("categoryUid"), kRoot },
-                    { QStringLiteral("name"), QStringLiteral("Root") },
-                    { QStringLiteral("categories"), children } });
+                wire::CategoryResponseSchema root;
+                root.categoryUid = kRoot;
+                root.name = QStringLiteral("Root");
+                for (const char *name : { "apple", "Zebra", "Østfold", "Banan" }) {
+                    wire::ChildCategoryResponseSchema child;
+                    child.categoryUid = QString::fromUtf8(name);
+                    child.name = QString::fromUtf8(name);
+                    root.categories << child;
+                }
+                return standin::recordReply(root);
             });
         QuickSaleCategoryCubit cubit(h.categories, kRoot);
         QuickSaleHarness::waitLoaded(cubit);
@@ -211,7 +217,7 @@ private Q_SLOTS:
         QTest::newRow("zero prefix is text")
             << QStringLiteral("0*30060") << true << 0 << QStringLiteral("0*30060") << 2;
         QTest::newRow("no exact match searched")
-            << QStringLiteral("Termo") << true << 0 << QStringLiteral("Termo") << 2;
+            << QStringLiteral("termo") << true << 0 << QStringLiteral("termo") << 2;
         QTest::newRow("customer code never looked up")
             << QStringLiteral("CUST#10001") << true << 0 << QString() << 0;
     }
