@@ -9,6 +9,7 @@
 #include "features/sale/sale_neighbours.h"
 #include "features/sale/touch/order_open_footer_widget.h"
 #include "features/sale/touch/sale_order_line_widget.h"
+#include "features/sale/touch/touch_widgets.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/display/global_chip_widget.h"
@@ -31,16 +32,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QWidget *centred(QWidget *child)
-{
-    auto *box = new QWidget;
-    auto *layout = new QVBoxLayout(box);
-    layout->addStretch();
-    layout->addWidget(child, 0, Qt::AlignHCenter);
-    layout->addStretch();
-    return box;
-}
 
 QLabel *plain(const QString &text, const QString &name, TextStyleRole role = TextStyleRole::bodyMedium)
 {
@@ -375,7 +366,7 @@ OrderWidget::OrderWidget(SaleCubit &sale, OrderWidgetActions actions, QWidget *p
 {
     setObjectName(QStringLiteral("orderWidget"));
     m_faces = new QStackedWidget;
-    m_working = centred(new GlobalWorkingIndicatorWidget(32));
+    m_working = centredInBox(new GlobalWorkingIndicatorWidget(32));
     m_dashboard = new OrderDashboardWidget(sale);
     m_faces->addWidget(m_working);
     m_faces->addWidget(m_dashboard);

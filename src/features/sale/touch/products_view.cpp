@@ -11,6 +11,7 @@
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_product_screens.h"
 #include "features/sale/touch/quick_sale_category_cubit.h"
+#include "features/sale/touch/touch_widgets.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
@@ -41,16 +42,6 @@ QLabel *centredText(const QString &text, const QString &name)
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     return label;
-}
-
-QWidget *centred(QWidget *child)
-{
-    auto *box = new QWidget;
-    auto *layout = new QVBoxLayout(box);
-    layout->addStretch();
-    layout->addWidget(child, 0, Qt::AlignHCenter);
-    layout->addStretch();
-    return box;
 }
 
 // The exact lookup of a submitted text: the one product, or none when the
@@ -122,7 +113,7 @@ QuickSaleCategoryView::QuickSaleCategoryView(QuickSaleCategoryCubit *cubit,
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (!m_cubit) {
-        layout->addWidget(centred(centredText(t().quickSaleViewErrorQuickSaleCategoryMissingOnStore(),
+        layout->addWidget(centredInBox(centredText(t().quickSaleViewErrorQuickSaleCategoryMissingOnStore(),
             QStringLiteral("quickSaleCategoryMissing"))));
         return;
     }
@@ -161,7 +152,7 @@ void QuickSaleCategoryView::render(const QuickSaleCategoryState &state)
         return;
     }
     if (!value.isComplete() || !value.data) {
-        m_faces->addWidget(centred(new GlobalWorkingIndicatorWidget(32)));
+        m_faces->addWidget(centredInBox(new GlobalWorkingIndicatorWidget(32)));
         return;
     }
     const Category &category = *value.data;
@@ -187,7 +178,7 @@ void QuickSaleCategoryView::render(const QuickSaleCategoryState &state)
         column->addLayout(header);
     }
     if (category.categories.isEmpty() && category.products.isEmpty()) {
-        column->addWidget(centred(centredText(t().noProducts(), QStringLiteral("quickSaleNoProducts"))), 1);
+        column->addWidget(centredInBox(centredText(t().noProducts(), QStringLiteral("quickSaleNoProducts"))), 1);
         m_faces->addWidget(page);
         return;
     }
