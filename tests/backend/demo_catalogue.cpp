@@ -4,6 +4,7 @@
 // stock changes read back.
 
 #include "demo_domains.h"
+#include "demo_touch_sale.h"
 #include "demo_stock_adjustments.h"
 #include "demo_warehouses.h"
 
@@ -856,6 +857,63 @@ void registerProductCardRoutes(Backend &backend, const std::shared_ptr<Catalogue
 
 } // namespace
 
+// The store's quick-sale tree: a root with three child categories (one of
+// them empty) and a few products of its own.
+void registerQuickSaleCategories(
+    Backend &backend, const std::shared_ptr<Catalogue> &c, const QString &root)
+{
+    struct Node {
+        QString uid, name, parent;
+        QStringList children, products;
+    };
+    const QString rootUid = QLatin1String(kDemoQuickSaleRoot);
+    const QList<Node> tree = {
+        { rootUid, QStringLiteral("Hurtigsalg"), QString(),
+            { QStringLiteral("demo-quicksale-food"), QStringLiteral("demo-quicksale-ski"),
+                QStringLiteral("demo-quicksale-empty") },
+            { QStringLiteral("demo-product-fiskars-ostehovel"),
+                QStringLiteral("demo-product-jordan-tannborste"),
+                QStringLiteral("demo-product-hh-lue") } },
+        { QStringLiteral("demo-quicksale-food"), QStringLiteral("Kaffe og sjokolade"), rootUid, {},
+            { QStringLiteral("demo-product-freia-melkesjokolade"),
+                QStringLiteral("demo-product-freia-kvikk-lunsj"),
+                QStringLiteral("demo-product-freia-firklover"),
+                QStringLiteral("demo-product-friele-frokost") } },
+        { QStringLiteral("demo-quicksale-ski"), QStringLiteral("Skismøring"), rootUid, {},
+            { QStringLiteral("demo-product-swix-v40"), QStringLiteral("demo-product-swix-v55"),
+                QStringLiteral("demo-product-swix-korkekloss") } },
+        { QStringLiteral("demo-quicksale-empty"), QStringLiteral("Tomt"), rootUid, {}, {} },
+    };
+    backend.route("GET", root + QStringLiteral("/tenants/{tenant}/categories/{category}"),
+        [&backend, c, tree](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const QString uid = params.value(QStringLiteral("category"));
+            const auto node = std::find_if(
+                tree.cbegin(), tree.cend(), [&uid](const Node &n) { return n.uid == uid; });
+            if (node == tree.cend())
+                return Reply::error(404, QStringLiteral("ErrCategoryNotFound"),
+                    QStringLiteral("Category not found"));
+            wire::CategoryResponseSchema category;
+            category.categoryUid = node->uid;
+            category.name = node->name;
+            category.parentUid = node->parent;
+            for (const QString &child : node->children) {
+                const auto named = std::find_if(
+                    tree.cbegin(), tree.cend(), [&child](const Node &n) { return n.uid == child; });
+                wire::ChildCategoryResponseSchema entry;
+                entry.categoryUid = child;
+                entry.name = named->name;
+                category.categories << entry;
+            }
+            for (const QString &productUid : node->products) {
+                if (const auto *p = c->product(productUid))
+                    category.products << c->storeProductRecord(*p);
+            }
+            return recordReply(category);
+        });
+}
+
 void registerCatalogueDemo(Backend &backend)
 {
     const auto catalogue = loadCatalogue();
@@ -864,6 +922,7 @@ void registerCatalogueDemo(Backend &backend)
     registerStock(backend, catalogue, root);
     registerProductCardRoutes(backend, catalogue, root);
     registerWarehouses(backend, catalogue, root);
+    registerQuickSaleCategories(backend, catalogue, root);
 }
 
 } // namespace standin

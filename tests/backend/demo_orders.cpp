@@ -7,11 +7,13 @@
 #include "demo_card_outcome.h"
 #include "demo_orders_seed.h"
 #include "demo_domains.h"
+#include "demo_touch_sale.h"
 #include "demo_orders_book.h"
 #include "demo_order_lists.h"
 #include "demo_report_orders.h"
 #include "demo_sale_products.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <memory>
@@ -96,6 +98,42 @@ std::shared_ptr<OrderBook> demoOrderBook(const Backend &backend)
     return booksByBackend().value(&backend).lock();
 }
 
+void seedHandlingDemoOrders(Backend &backend)
+{
+    QList<wire::OrderResponseSchema> waiting;
+    const QList<std::pair<QString, QString>> handlings = {
+        { QStringLiteral("demo-handling-pickup"), QStringLiteral("Hentes i butikk") },
+        { QStringLiteral("demo-handling-pickup"), QStringLiteral("Hentes i butikk") },
+        { QStringLiteral("demo-handling-mount"), QStringLiteral("Montering") },
+    };
+    int n = 0;
+    for (const auto &[uid, name] : handlings) {
+        ++n;
+        wire::OrderResponseSchema order;
+        order.orderUid = QStringLiteral("handling-waiting-%1").arg(n);
+        order.orderNumber = QString::number(400000 + n);
+        order.type = wire::OrderTypeENUM::order;
+        order.orderState = wire::OrderOrderStateENUM::confirmed;
+        order.settleState = wire::OrderSettleStateENUM::complete;
+        order.deliveryState = wire::OrderDeliveryStateENUM::notStarted;
+        order.storeUid = QLatin1String(kDemoStore);
+        order.tillUid = QLatin1String(kDemoTill);
+        order.tenantUserDisplayName = QStringLiteral("Demo Seller");
+        order.createdAt = wire::DateTime::fromQDateTime(QDateTime::currentDateTimeUtc().addSecs(-3600 * n));
+        order.lastModifiedAt = order.createdAt;
+        order.orderhandlingState = wire::HandlingStateENUM::notStarted;
+        wire::OrderHandlingResponseSchema handling;
+        handling.orderHandlingUid = QStringLiteral("handling-waiting-oh-%1").arg(n);
+        handling.handlingUid = uid;
+        handling.name = name;
+        handling.active = true;
+        handling.state = wire::HandlingStateENUM::notStarted;
+        order.orderhandlings << handling;
+        waiting << order;
+    }
+    addDemoOrders(backend, waiting);
+}
+
 void registerOrderDemo(Backend &backend)
 {
     auto book = std::make_shared<OrderBook>();
@@ -141,6 +179,22 @@ void registerOrderDemo(Backend &backend)
     on("POST", tenant + QStringLiteral("/orders/search"),
         [](OrderBook &b, const Request &r, const PathParams &) {
             return recordReply(b.search(bodyOf(r), r.query));
+        });
+    // One count per query, each as the search would find it.
+    on("POST", tenant + QStringLiteral("/orders/search/counts"),
+        [](OrderBook &b, const Request &r, const PathParams &) {
+            wire::OrderCountResponseListSchema counts;
+            QUrlQuery firstOnly;
+            firstOnly.addQueryItem(QStringLiteral("pageSize"), QStringLiteral("1"));
+            for (const auto &value : bodyOf(r).value(QStringLiteral("queries")).toArray()) {
+                const QJsonObject query = value.toObject();
+                wire::OrderCountResponseSchema count;
+                count.queryKey = query.value(QStringLiteral("queryKey")).toString();
+                count.count = b.search(query.value(QStringLiteral("query")).toObject(), firstOnly)
+                                  .paging.totalCount;
+                counts.results << count;
+            }
+            return recordReply(counts);
         });
     on("PUT", order + QStringLiteral("/status"),
         [theOrder](OrderBook &b, const Request &r, const PathParams &p) {

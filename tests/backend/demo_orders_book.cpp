@@ -1429,6 +1429,8 @@ wire::OrderHandlingResponseSchema OrderBook::addHandling(
     chosen.createdAt = now();
     chosen.lastModifiedAt = chosen.createdAt;
     order.orderhandlings << chosen;
+    if (order.orderhandlingState == wire::HandlingStateENUM::swaggerGeneratedUnknown)
+        order.orderhandlingState = wire::HandlingStateENUM::notStarted;
     return chosen;
 }
 

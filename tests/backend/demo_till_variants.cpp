@@ -1,9 +1,11 @@
 #include "demo_till_variants.h"
 
 #include "demo_domains.h"
+#include "demo_touch_sale.h"
 #include "demo_tills_state.h"
 #include "standin_backend.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace standin {
@@ -20,6 +22,7 @@ QString drawerOf(DemoDeviceVariant variant)
     case DemoDeviceVariant::externalDrawer:
         return QStringLiteral("external");
     case DemoDeviceVariant::noDrawer:
+    case DemoDeviceVariant::touchSale:
         break;
     }
     return QString();
@@ -33,6 +36,22 @@ void patch(QJsonObject &info, DemoDeviceVariant variant)
     QJsonObject store = info.value(QStringLiteral("storeInfo")).toObject();
     store.insert(QStringLiteral("enableStoreCashReconciliation"),
         variant == DemoDeviceVariant::storeReconciliation);
+    if (variant == DemoDeviceVariant::touchSale) {
+        store.insert(QStringLiteral("quicksaleCategoryUid"), QLatin1String(kDemoQuickSaleRoot));
+        QJsonObject appSettings = store.value(QStringLiteral("appSettings")).toObject();
+        appSettings.insert(QStringLiteral("enableUnlinkedPayments"), true);
+        store.insert(QStringLiteral("appSettings"), appSettings);
+        QJsonObject tenant = info.value(QStringLiteral("tenantInfo")).toObject();
+        QJsonArray extensions = tenant.value(QStringLiteral("extensions")).toArray();
+        for (const char *code : { "VEXAGIFTCARD", "STORE_CREDIT" })
+            extensions.append(QJsonObject { { QStringLiteral("active"), true },
+                { QStringLiteral("extensionCode"), QLatin1String(code) },
+                { QStringLiteral("name"), QLatin1String(code) },
+                { QStringLiteral("tenantExtensionUid"),
+                    QStringLiteral("demo-extension-") + QString::fromLatin1(code).toLower() } });
+        tenant.insert(QStringLiteral("extensions"), extensions);
+        info.insert(QStringLiteral("tenantInfo"), tenant);
+    }
     info.insert(QStringLiteral("storeInfo"), store);
 }
 
@@ -50,6 +69,8 @@ std::optional<DemoDeviceVariant> demoDeviceVariantNamed(const QString &name)
         return DemoDeviceVariant::storeReconciliation;
     if (name == u"till-link-removed")
         return DemoDeviceVariant::tillLinkRemoved;
+    if (name == u"touch-sale")
+        return DemoDeviceVariant::touchSale;
     return std::nullopt;
 }
 

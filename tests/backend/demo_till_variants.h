@@ -24,10 +24,14 @@ enum class DemoDeviceVariant {
     drawer,
     externalDrawer,
     storeReconciliation,
-    tillLinkRemoved
+    tillLinkRemoved,
+    // The touch sale's store: a quick-sale root, unlinked payments on, and
+    // a tenant with the gift card and store credit extensions.
+    touchSale
 };
 
-// "no-drawer", "drawer", "external-drawer", "store-reconciliation", "till-link-removed".
+// "no-drawer", "drawer", "external-drawer", "store-reconciliation", "till-link-removed",
+// "touch-sale".
 std::optional<DemoDeviceVariant> demoDeviceVariantNamed(const QString &name);
 
 // The device information of the variant, as the device route answers it.

@@ -2,6 +2,7 @@
 #include "demo_order_lists.h"
 #include "demo_deliveries.h"
 #include "demo_domains.h"
+#include "demo_touch_sale.h"
 #include "demo_notifications.h"
 #include "demo_order_handlings.h"
 #include "demo_payment_input.h"
@@ -21,7 +22,7 @@ int main(int argc, char **argv)
     parser.addOption(portOption);
     QCommandLineOption variantOption(QStringLiteral("device-variant"),
         QStringLiteral("The demo device's till: no-drawer, drawer, external-drawer, "
-                       "store-reconciliation or till-link-removed."),
+                       "store-reconciliation, till-link-removed or touch-sale."),
         QStringLiteral("variant"), QStringLiteral("no-drawer"));
     parser.addOption(variantOption);
     parser.process(app);
@@ -46,6 +47,7 @@ int main(int argc, char **argv)
     standin::seedCustomerOrdersDemo(backend);
     standin::seedPrePaidDemoOrder(backend);
     standin::useDemoDeviceVariant(backend, *variant);
+    standin::seedHandlingDemoOrders(backend);
     QObject::connect(
         &backend, &standin::Backend::requestReceived, &app, [](const standin::Request &r) {
             QTextStream(stdout) << r.method << ' ' << r.path << Qt::endl;

@@ -27,6 +27,7 @@
 #include "features/sale/sale_product_screens.h"
 #include "features/payment/entry/payment_entry.h"
 #include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_payment_dialogs.h"
 #include "shell/menu/customer_search_handover.h"
 
 #include <QJsonObject>
@@ -100,6 +101,7 @@ private Q_SLOTS:
             && reportDialogOpeners().warehouseHistory);
         QVERIFY(purchaseOrderOpener());
         QVERIFY(hasOrderHandlingOpener());
+        QVERIFY(salePaymentDialogs().featured && salePaymentDialogs().pay);
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());
         QVERIFY(reporter);
         QVERIFY(reporter->isSending());

@@ -71,12 +71,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto answer = std::make_shared<int>(-1);
         // An entry whose screen is not built yet.
-        auto opening = collect(SaleNeighbour::returnExchange, &window, answer);
+        auto opening = collect(SaleNeighbour::orderCustomer, &window, answer);
         auto *notice = dialogs::shownDialog<PageNotAvailableDialog>();
         QVERIFY(notice);
         bool named = false;
         for (auto *label : notice->findChildren<QLabel *>())
-            named = named || label->text() == t().returnOrExchange();
+            named = named || label->text() == t().customer();
         QVERIFY(named);
         dialogs::press(Qt::Key_Escape);
         QTRY_COMPARE(*answer, 0);

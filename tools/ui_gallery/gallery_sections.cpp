@@ -14,6 +14,9 @@ QList<GallerySection> pricelistsGallerySections();
 // The dialogs over the open order (sections/sale_order_dialogs_section.cpp).
 QList<GallerySection> saleOrderDialogsGallerySections();
 
+// The touch sale, declared here so that adding it rebuilds no other section.
+QList<GallerySection> touchSaleGallerySections();
+
 QList<GallerySection> gallerySections()
 {
     QList<GallerySection> all;
@@ -54,6 +57,7 @@ QList<GallerySection> gallerySections()
     all += deliveriesGallerySections();
     all += orderFollowUpGallerySections();
     all += saleGallerySections();
+    all += touchSaleGallerySections();
     all += saleOrderDialogsGallerySections();
     all += tillGallerySections();
     all += paymentGallerySections();

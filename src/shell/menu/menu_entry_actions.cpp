@@ -4,6 +4,7 @@
 #include "data/support/flows/start_flow.h"
 #include "device/device_manager.h"
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
+#include "features/sale/touch/touch_mode_view.h"
 #include "features/stats/stats_page.h"
 #include "shell/auth/auth_cubit.h"
 #include "shell/app_repositories.h"
@@ -15,6 +16,7 @@
 #include "shell/menu/app_main_menu.h"
 #include "shell/menu/page_not_available_dialog.h"
 #include "shell/menu/touch_mode_switch_widget.h"
+#include "shell/orders/order_screens.h"
 #include "shell/session/sign_out_flow.h"
 #include "shell/settings/app_settings_cubit.h"
 #include "shell/settings/change_to_veravoz_theme_dialog.h"
@@ -98,6 +100,20 @@ QWidget *keyboardSaleHome(AppSession &session)
     return new SaleKeyboardModeView(*session.sale, std::move(openers));
 }
 
+// The touch layout's sale page, with the frame's openers it uses.
+QWidget *touchSalePage(AppSession &session)
+{
+    AppRepositories &r = *session.repositories;
+    TouchSaleContext context { r.categoryRepository(), r.productRepository(),
+        r.handlingRepository(), r.orderRepository() };
+    context.mainMenu = [](QWidget *over) { startFlow(over, openMainMenu(over)); };
+    context.logOut = [](QWidget *over) { MenuEntryActions::logOut()(over); };
+    context.handlingSearch = [](QWidget *over, Handling handling) {
+        return openHandlingOrderSearch(over, std::move(handling));
+    };
+    return new TouchModeView(*session.sale, std::move(context));
+}
+
 } // namespace
 
 namespace MenuEntryActions {
@@ -106,9 +122,10 @@ AppPageBuilder salePage()
 {
     return [](QWidget *parent) -> QWidget * {
         AppSession *session = AppMenuItems::session();
-        if (!currentTouchMode() && session && session->sale)
+        const bool ready = session && session->sale && session->repositories;
+        if (!currentTouchMode() && ready)
             return new AppPageWidget(session, keyboardSaleHome(*session), parent);
-        auto *view = new PageNotInThisVersionView(t().sale());
+        QWidget *view = ready ? touchSalePage(*session) : new PageNotInThisVersionView(t().sale());
         if (!currentTouchMode())
             return new AppPageWidget(session, view, parent);
         auto *touch = new ThemeForTouch;

@@ -225,6 +225,16 @@ void installOrderSaleNeighbours()
             [which](QWidget *context) { return openSearch(which, QPointer<QWidget>(context)); });
 }
 
+QCoro::Task<> openHandlingOrderSearch(QWidget *context, Handling handling)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return;
+    const QPointer<QWidget> over(context);
+    co_await onOpenOrderSearchWithHandling(
+        over, orderRepositories(*session->repositories), std::move(handling));
+}
+
 namespace MenuEntryActions {
 
 AppMenuAction openOrderHandlingList(Handling handling)

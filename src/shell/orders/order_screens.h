@@ -7,6 +7,8 @@
 #include "features/orders/order_repositories.h"
 #include "shell/menu/app_menu_items.h"
 
+#include <QCoroTask>
+
 class AppRepositories;
 
 OrderRepositories orderRepositories(AppRepositories &repositories);
@@ -15,6 +17,12 @@ OrderRepositories orderRepositories(AppRepositories &repositories);
 // order handling dialog behind the handling lists, and the purchase order
 // dialog behind the customer orders.
 void installOrderSaleNeighbours();
+
+struct Handling;
+class QWidget;
+// The orders waiting for one handling in this store; completes when the
+// search closes.
+QCoro::Task<> openHandlingOrderSearch(QWidget *context, Handling handling);
 
 namespace MenuEntryActions {
 AppPageBuilder soldNotDeliveredPage();

@@ -13,6 +13,7 @@
 #include "features/sale/dialogs/offers/offer_dialogs.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_payment_dialogs.h"
 #include "features/till/till_cubit.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -39,34 +40,67 @@ HostOrderPdfPrinter &pdfPrinter()
     return printer;
 }
 
-// `items`: only these lines of the open order; `onCustomerRequired`: the
-// caller's way of adding a customer (none: the customer search).
-QCoro::Task<bool> openPayment(QPointer<QWidget> context, PaymentTypeENUM type,
-    QList<OrderItem> items = {}, std::function<void()> onCustomerRequired = {})
+// The payment's context over the session; none before sign-in.
+std::optional<PaymentEntryContext> paymentEntry()
 {
     AppSession *session = AppMenuItems::session();
-    if (!context || !session || !session->repositories || !session->sale)
-        co_return false;
+    if (!session || !session->repositories || !session->sale)
+        return std::nullopt;
     AppRepositories &r = *session->repositories;
-    PaymentEntryContext entry { .sale = session->sale,
+    setPaymentInputRepositories({ .giftcards = &r.giftcardRepository(),
+        .currencies = &r.currencyRepository(),
+        .config = &r.configRepository() });
+    return PaymentEntryContext { .sale = session->sale,
         .till = session->till,
         .repositories = { .orders = &r.orderRepository(),
             .receipts = &r.receiptRepository(),
             .customers = &r.customerRepository(),
             .payex = &r.payexRepository(),
             .pdfPrinter = &pdfPrinter() } };
-    setPaymentInputRepositories({ .giftcards = &r.giftcardRepository(),
-        .currencies = &r.currencyRepository(),
-        .config = &r.configRepository() });
+}
+
+std::function<void()> addCustomerWhenRequired(QPointer<QWidget> context)
+{
+    AppSession *session = AppMenuItems::session();
+    const QPointer<SaleCubit> sale = session ? session->sale : nullptr;
+    return [context, sale] {
+        if (sale)
+            startFlow(sale.data(), addCustomerToSale(context, sale));
+    };
+}
+
+QCoro::Task<std::optional<bool>> payFeatured(
+    QPointer<QWidget> context, OrderPaymentMethod method, QList<OrderItem> items)
+{
+    auto entry = paymentEntry();
+    if (!context || !entry)
+        co_return std::nullopt;
+    co_return co_await onFeaturedPaymentMethodSelected(context, std::move(*entry),
+        std::move(method), std::move(items), addCustomerWhenRequired(context));
+}
+
+QCoro::Task<std::optional<bool>> payWith(QPointer<QWidget> context, PaymentDialogOptions options)
+{
+    auto entry = paymentEntry();
+    if (!context || !entry)
+        co_return std::nullopt;
+    co_return co_await onOpenPaymentDialog(context, std::move(*entry), std::move(options));
+}
+
+// `items`: only these lines of the open order; `onCustomerRequired`: the
+// caller's way of adding a customer (none: the customer search).
+QCoro::Task<bool> openPayment(QPointer<QWidget> context, PaymentTypeENUM type,
+    QList<OrderItem> items = {}, std::function<void()> onCustomerRequired = {})
+{
+    auto found = paymentEntry();
+    if (!context || !found)
+        co_return false;
+    PaymentEntryContext entry = std::move(*found);
+    const QPointer<SaleCubit> sale = entry.sale;
     PaymentDialogOptions options;
     options.type = type;
-    const QPointer<SaleCubit> sale = session->sale;
-    options.onCustomerRequired = std::move(onCustomerRequired);
-    if (!options.onCustomerRequired)
-        options.onCustomerRequired = [context, sale] {
-            if (sale)
-                startFlow(sale.data(), addCustomerToSale(context, sale));
-        };
+    options.onCustomerRequired = onCustomerRequired ? std::move(onCustomerRequired)
+                                                    : addCustomerWhenRequired(context);
     if (!items.isEmpty())
         options.orderItems = std::move(items);
     if (type == PaymentTypeENUM::prePayment && sale && sale->state().openOrder())
@@ -140,4 +174,13 @@ void installPaymentScreens()
     setSaleNeighbour(SaleNeighbour::prePayment, [](QWidget *context) {
         return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::prePayment);
     });
+    setSalePaymentDialogs({ .featured =
+                                [](QWidget *context, OrderPaymentMethod method, QList<OrderItem> items) {
+                                    return payFeatured(QPointer<QWidget>(context), std::move(method),
+                                        std::move(items));
+                                },
+        .pay =
+            [](QWidget *context, PaymentDialogOptions options) {
+                return payWith(QPointer<QWidget>(context), std::move(options));
+            } });
 }

@@ -1,6 +1,7 @@
 #include "shell/startup/sale_neighbour_screens.h"
 
 #include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_payment_dialogs.h"
 #include "l10n/localizations.h"
 #include "shell/app_session.h"
 #include "shell/customers/customer_dialogs.h"
@@ -10,6 +11,7 @@
 #include "shell/orders/order_screens.h"
 #include "shell/purchasing/purchasing_screens.h"
 #include "shell/sale/sale_order_dialog_screens.h"
+#include "shell/sale/touch_sale_screens.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -60,6 +62,7 @@ void installSaleNeighbourScreens()
     installOrderSaleNeighbours();
     installPurchasingScreens();
     installSaleOrderDialogScreens();
+    installTouchSaleScreens();
 }
 
 void removeSaleNeighbourScreens()
@@ -68,4 +71,5 @@ void removeSaleNeighbourScreens()
         setSaleNeighbour(neighbour, {});
     setSaleCustomerDialogs({});
     setSaleSelectedLinesDialogs({});
+    setSalePaymentDialogs({});
 }

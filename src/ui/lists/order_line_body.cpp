@@ -13,6 +13,7 @@
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/small_displays.h"
 #include "ui/display/state_colors.h"
+#include "ui/lists/gross_profit_widget.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/kit_icon_button.h"
@@ -256,14 +257,9 @@ GlobalListItemBodyOrderItem::GlobalListItemBodyOrderItem(const OrderLine &line,
     m_prices = prices;
     auto *right = new QVBoxLayout;
     if (sale.displayGrossProfit) {
-        const qint64 amount = item.itemGrossProfitAmount;
-        const StatePair pair = amount < 0 ? StatePair::error
-            : amount == 0                 ? StatePair::neutral
-                                          : StatePair::success;
-        auto *margin = GlobalChipWidget::text(toPrice(amount).displayable() + QStringLiteral(" (")
-                + toPrice(item.itemGrossProfitPercentage).displayableRaw() + QStringLiteral("%)"),
-            pair);
-        margin->setFixedWidth(176);
+        auto *margin = new GrossProfitWidget({ .amount = item.itemGrossProfitAmount,
+            .percentage = item.itemGrossProfitPercentage,
+            .width = 176 });
         right->addWidget(margin, 0, Qt::AlignRight);
     }
     right->addWidget(

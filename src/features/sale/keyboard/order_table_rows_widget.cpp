@@ -1,11 +1,12 @@
 #include "features/sale/keyboard/order_table_rows_widget.h"
 
+
 #include "data/support/flows/start_flow.h"
-#include "data/support/orders/sort_order_calculator.h"
 #include "features/sale/add_product/sale_serialnumbers.h"
 #include "features/sale/addon_actions.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/order_line_actions.h"
+#include "features/sale/order_line_moves.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbour_line.h"
 #include "features/sale/sale_neighbours.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -459,34 +459,7 @@ bool OrderTableRowsWidget::eventFilter(QObject *watched, QEvent *event)
 
 void OrderTableRowsWidget::storeMove(int origin, int target)
 {
-    QList<OrderItem> items;
-    for (const auto &line : std::as_const(m_lines))
-        items << line.orderItem;
-    const OrderItem moved = items.at(origin);
-    const auto key = SortOrderCalculator::calculate(
-        items, target, [](const OrderItem &item) { return item.sortOrder; });
-    if (key) {
-        startFlow(&m_sale, m_sale.onOrderItemSortOrderChanged(moved, *key));
-        return;
-    }
-    // No free key between the neighbours: the moved line and every line
-    // from the position on get fresh keys, each through the sale's queue.
-    QList<OrderItem> following;
-    QSet<QString> seen { moved.orderItemUid };
-    for (int i = target; i < m_lines.size(); ++i) {
-        const OrderLine &line = m_lines.at(i);
-        if (!line.isReordable() || line.lineType == OrderLineType::note
-            || seen.contains(line.orderItem.orderItemUid))
-            continue;
-        seen.insert(line.orderItem.orderItemUid);
-        following << line.orderItem;
-    }
-    const std::optional<qint64> before
-        = target > 0 ? std::optional<qint64>(items.at(target - 1).sortOrder) : std::nullopt;
-    const QList<qint64> keys = SortOrderCalculator::renumbered(before, following.size());
-    startFlow(&m_sale, m_sale.onOrderItemSortOrderChanged(moved, keys.first()));
-    for (int i = 0; i < following.size(); ++i)
-        startFlow(&m_sale, m_sale.onOrderItemSortOrderChanged(following.at(i), keys.at(i + 1)));
+    storeOrderLineMove(m_sale, m_lines, origin, target);
 }
 
 void OrderTableRowsWidget::setMove(OrderTableMove move)

@@ -1,0 +1,161 @@
+#include "features/sale/touch/touch_mode_view.h"
+
+#include "data/support/flows/start_flow.h"
+#include "data/support/session/user_manager.h"
+#include "features/products/search/store_product_search_cubit.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/sale_neighbours.h"
+#include "features/sale/touch/nav_bar_widget.h"
+#include "features/sale/touch/order_widget.h"
+#include "features/sale/touch/products_view.h"
+#include "features/sale/touch/quick_sale_category_cubit.h"
+#include "features/shared/device_context.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/theme/app_theme.h"
+
+#include <QHBoxLayout>
+
+namespace {
+
+QCoro::Task<> openNeighbour(SaleNeighbour which, QPointer<QWidget> context)
+{
+    if (context)
+        co_await openSaleNeighbour(which, context);
+}
+
+QCoro::Task<> addCustomer(QPointer<QWidget> context, QPointer<SaleCubit> sale)
+{
+    const auto &search = saleCustomerDialogs().searchCustomer;
+    if (!context || !sale || !search)
+        co_return;
+    const std::optional<Customer> chosen = co_await search(context, QString());
+    if (chosen && sale)
+        co_await sale->onCustomerAdded(*chosen);
+}
+
+QCoro::Task<> searchHandling(QPointer<QWidget> context, QPointer<NavBarCubit> bar,
+    std::function<QCoro::Task<>(QWidget *, Handling)> search, Handling handling)
+{
+    if (!context || !search)
+        co_return;
+    co_await search(context, std::move(handling));
+    if (bar)
+        bar->onForceRefreshData();
+}
+
+} // namespace
+
+TouchModeView::TouchModeView(SaleCubit &sale, TouchSaleContext context, QWidget *parent)
+    : QWidget(parent)
+    , m_sale(sale)
+    , m_context(std::move(context))
+{
+    setObjectName(QStringLiteral("touchModeView"));
+    const QPointer<QWidget> self(this);
+    const QPointer<SaleCubit> holder(&sale);
+    auto neighbour = [self](SaleNeighbour which) {
+        return [self, which] {
+            if (self)
+                startFlow(self, openNeighbour(which, self));
+        };
+    };
+    NavBarActions actions;
+    actions.parked = neighbour(SaleNeighbour::orderSearchParked);
+    actions.confirmed = neighbour(SaleNeighbour::orderSearchConfirmed);
+    actions.settled = neighbour(SaleNeighbour::orderSearchSettled);
+    actions.customers = [self, holder] {
+        if (self)
+            startFlow(self, addCustomer(self, holder));
+    };
+    actions.till = neighbour(SaleNeighbour::till);
+    actions.more = neighbour(SaleNeighbour::more);
+    actions.handling = [this](const Handling &handling) {
+        startFlow(this,
+            searchHandling(this, navBarCubit(), m_context.handlingSearch, handling));
+    };
+    actions.logOut = [this] {
+        if (m_context.logOut)
+            m_context.logOut(this);
+    };
+
+    auto *body = new QWidget;
+    auto *row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_navBar = new NavBarWidget(*navBarCubit(), std::move(actions));
+    row->addWidget(m_navBar);
+    m_products = new ProductsView(
+        sale, m_context.products, productSearchCubit(), quickSaleCategoryCubit());
+    row->addWidget(m_products, kProductsShare);
+    m_order = new OrderWidget(sale,
+        { .orderEnded = [this] { onOrderEnded(); },
+            .refreshCounts = [this] {
+                if (auto *bar = navBarCubit())
+                    bar->onForceRefreshData();
+            } });
+    m_order->setAutoFillBackground(true);
+    QPalette surface = m_order->palette();
+    surface.setColor(QPalette::Window, themeColors().surface);
+    m_order->setPalette(surface);
+    row->addWidget(m_order, kOrderShare);
+
+    const ShortcutBindings bindings = ShortcutsHelper::createBindings({
+        ShortcutsHelper::defined().close.bind([this] {
+            if (m_context.mainMenu)
+                m_context.mainMenu(this);
+        }),
+    });
+    auto *shortcuts = new GlobalCallbackShortcuts(body, bindings);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(shortcuts);
+}
+
+TouchModeView::~TouchModeView()
+{
+    if (m_navBarCubit)
+        m_navBarCubit->close();
+    if (m_quickSale)
+        m_quickSale->close();
+    if (m_search)
+        m_search->close();
+}
+
+QuickSaleCategoryCubit *TouchModeView::quickSaleCategoryCubit()
+{
+    if (!m_quickSaleMade) {
+        m_quickSaleMade = true;
+        // A store without a quick-sale root shows its notice instead.
+        const QString root = shared_device::store().quicksaleCategoryUid;
+        if (!root.isEmpty())
+            m_quickSale = new QuickSaleCategoryCubit(m_context.categories, root, this);
+    }
+    return m_quickSale;
+}
+
+StoreProductInfinitePaginationSearchCubit *TouchModeView::productSearchCubit()
+{
+    // The product area takes it over once built.
+    if (!m_search)
+        m_search = new StoreProductInfinitePaginationSearchCubit(
+            StoreProductSearchFilter::sale(), m_context.products);
+    return m_search;
+}
+
+NavBarCubit *TouchModeView::navBarCubit()
+{
+    if (!m_navBarCubit)
+        m_navBarCubit = new NavBarCubit(m_context.handlings, m_context.orders,
+            UserManager::instance().user(), m_context.timers, this);
+    return m_navBarCubit;
+}
+
+void TouchModeView::onOrderEnded()
+{
+    if (m_quickSale)
+        m_quickSale->onInit();
+    if (m_search)
+        m_search->onSearchCleared();
+    if (m_navBarCubit)
+        m_navBarCubit->onForceRefreshData();
+}

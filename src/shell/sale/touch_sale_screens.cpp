@@ -1,0 +1,83 @@
+#include "shell/sale/touch_sale_screens.h"
+
+#include "data/repository/giftcard_repository.h"
+#include "data/repository/order_repository.h"
+#include "features/orders/ui_functions/order_search_entries.h"
+#include "features/sale/dialogs/more/more_dialog.h"
+#include "features/sale/dialogs/return_shortcut/return_shortcut_dialog.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/sale_neighbours.h"
+#include "features/shared/gift_card/giftcard_dialog.h"
+#include "shell/app_repositories.h"
+#include "shell/app_session.h"
+#include "shell/menu/app_menu_items.h"
+#include "shell/orders/order_screens.h"
+#include "shell/reports/report_screens.h"
+#include "features/shared/report_dialog_openers.h"
+
+#include <QPointer>
+
+namespace {
+
+QCoro::Task<> soldNotDelivered(QPointer<QWidget> context)
+{
+    AppSession *session = AppMenuItems::session();
+    if (context && session && session->repositories)
+        co_await onOpenOrderSearchSoldNotDelivered(context, orderRepositories(*session->repositories));
+}
+
+QCoro::Task<> checkBalance(QPointer<QWidget> context)
+{
+    AppSession *session = AppMenuItems::session();
+    if (context && session && session->repositories)
+        co_await GiftcardDialog::open(
+            context, session->repositories->giftcardRepository(), GiftcardDialogMode::unknown);
+}
+
+QCoro::Task<> openSettledSearch(QPointer<QWidget> context, QString initialSearchText)
+{
+    AppSession *session = AppMenuItems::session();
+    if (context && session && session->repositories)
+        co_await onOpenOrderSearchSettled(
+            context, orderRepositories(*session->repositories), std::move(initialSearchText));
+}
+
+QCoro::Task<bool> openMore(QPointer<QWidget> context)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return false;
+    const ReportDialogOpeners reports = reportDialogOpeners();
+    MoreDialogContext more;
+    more.orders = &session->repositories->orderRepository();
+    more.soldNotDelivered = [](QWidget *over) { return soldNotDelivered(QPointer<QWidget>(over)); };
+    more.checkBalance = [](QWidget *over) { return checkBalance(QPointer<QWidget>(over)); };
+    more.sellerReport = reports.sellerReport;
+    more.quickTotals = reports.quickTotals;
+    more.warehouseHistory = reports.warehouseHistory;
+    // The keyboard home's tab hands the first tile the focus.
+    co_await MoreDialog::open(context, std::move(more), true);
+    co_return true;
+}
+
+QCoro::Task<bool> openReturnShortcut(QPointer<QWidget> context)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return false;
+    co_await ReturnShortcutDialog::open(context, session->repositories->orderRepository(),
+        QPointer<SaleCubit>(session->sale), [](QWidget *over, QString text) {
+            return openSettledSearch(QPointer<QWidget>(over), std::move(text));
+        });
+    co_return true;
+}
+
+} // namespace
+
+void installTouchSaleScreens()
+{
+    setSaleNeighbour(SaleNeighbour::more,
+        [](QWidget *context) { return openMore(QPointer<QWidget>(context)); });
+    setSaleNeighbour(SaleNeighbour::returnExchange,
+        [](QWidget *context) { return openReturnShortcut(QPointer<QWidget>(context)); });
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The sale dialogs beside the open order (More, the return shortcut), as
+// the neighbours both sale layouts open, over the process's repositories.
+
+void installTouchSaleScreens();

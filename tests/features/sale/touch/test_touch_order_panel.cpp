@@ -1,0 +1,396 @@
+// The touch sale's order panel with real clicks: the panel switch, the
+// footer's buttons and their enabling rules, the featured payment layout
+// and labels, a line moved by its drag handle stored with the calculator's
+// key, and the line dialog's buttons by line kind.
+
+#include "../sale_test_support.h"
+#include "settable_sale_cubit.h"
+#include "test_registry.h"
+
+#include "data/support/orders/sort_order_calculator.h"
+#include "features/paging/global_list_item.h"
+#include "features/sale/sale_payment_dialogs.h"
+#include "features/sale/touch/order_open_footer_widget.h"
+#include "features/sale/touch/order_widget.h"
+#include "features/sale/touch/sale_order_line_widget.h"
+#include "l10n/localizations.h"
+#include "ui/lists/gross_profit_widget.h"
+#include "ui/widgets/choices/global_checkbox_widget.h"
+#include "ui/widgets/global_button.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QTest>
+
+using namespace testing;
+
+Q_DECLARE_METATYPE(SaleState)
+Q_DECLARE_METATYPE(OrderLine)
+
+namespace {
+
+OrderItem item(const QString &uid, qint64 quantity, qint64 price, qint64 sortOrder)
+{
+    OrderItem line;
+    line.orderItemUid = uid;
+    line.name = uid;
+    line.sku = uid;
+    line.quantityOrdered = quantity;
+    line.itemPrice = price;
+    line.totalPrice = price * quantity / 100;
+    line.sortOrder = sortOrder;
+    line.productType = ProductTypeENUM::stock;
+    line.allowedActions = { AllowedActionENUM::delete_, AllowedActionENUM::quantitySold,
+        AllowedActionENUM::priceSale, AllowedActionENUM::discount };
+    return line;
+}
+
+OrderPaymentMethod method(const QString &name, PaymentMethodCodeENUM code)
+{
+    OrderPaymentMethod m;
+    m.name = name;
+    m.paymentCode = code;
+    m.storePaymentMethodUid = name;
+    m.visibility = PaymentMethodVisibilityENUM::featured;
+    return m;
+}
+
+SaleState stateWith(QList<OrderItem> items, qint64 grandTotal)
+{
+    Order order;
+    order.orderUid = QStringLiteral("touch-order");
+    order.storeUid = QString::fromLatin1(standin::kDemoStore);
+    order.orderNumber = QStringLiteral("100900");
+    order.type = OrderTypeENUM::order;
+    order.orderState = OrderOrderStateENUM::open;
+    order.items = std::move(items);
+    order.orderTotals.grandTotal = grandTotal;
+    order.allowedActions = { AllowedOrderActionENUM::delete_, AllowedOrderActionENUM::offer };
+    SaleState state;
+    state.initState = AsyncState<>::complete();
+    state.order = AsyncData<Order>::complete(order);
+    return state;
+}
+
+struct PanelHarness {
+    SaleHarness sale;
+    SettableSaleCubit cubit { sale.repos.products, sale.repos.orders, sale.repos.purchases,
+        sale.repos.receipts, sale.repos.customers, sale.repos.deliveries, sale.repos.handlings,
+        sale.repos.orderHandlings, sale.printer };
+    QWidget window;
+
+    PanelHarness() { window.resize(700, 900); }
+};
+
+QStringList enabledLabels(const OrderOpenFooterWidget &footer)
+{
+    QStringList out;
+    for (auto *button : footer.buttons()) {
+        if (button->isEnabled())
+            out << button->label();
+    }
+    out.sort();
+    return out;
+}
+
+QStringList labelsOf(const QList<QList<OrderPaymentMethod>> &rows)
+{
+    QStringList out;
+    for (const auto &row : rows) {
+        QStringList names;
+        for (const auto &m : row)
+            names << m.name;
+        out << names.join(QLatin1Char(','));
+    }
+    return out;
+}
+
+} // namespace
+
+class TestTouchOrderPanel : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+
+    // Working until the sale started, the dashboard without an order, the
+    // working indicator while one loads, the order once loaded.
+    void panelSwitch()
+    {
+        PanelHarness h;
+        OrderWidget panel(h.cubit, {}, &h.window);
+        QCOMPARE(panel.face(), QStringLiteral("working"));
+        SaleState started;
+        started.initState = AsyncState<>::complete();
+        h.cubit.set(started);
+        QCOMPARE(panel.face(), QStringLiteral("dashboard"));
+        started.order = AsyncData<Order>::inProgress();
+        h.cubit.set(started);
+        QCOMPARE(panel.face(), QStringLiteral("working"));
+        h.cubit.set(stateWith({ item(QStringLiteral("a"), 100, 1000, 100) }, 1000));
+        QCOMPARE(panel.face(), QStringLiteral("open"));
+        QCOMPARE(panel.openOrder()->lineWidgets().size(), 1);
+        started.order = AsyncData<Order>::idle();
+        h.cubit.set(started);
+        QCOMPARE(panel.face(), QStringLiteral("dashboard"));
+    }
+
+    // Selecting a line swaps the customer block for the marked-lines bar.
+    void selectionHidesTheCustomerBlock()
+    {
+        PanelHarness h;
+        SaleState state = stateWith({ item(QStringLiteral("a"), 100, 1000, 100) }, 1000);
+        h.cubit.set(state);
+        OrderOpenWidget open(h.cubit, &h.window);
+        h.window.show();
+        QVERIFY(open.customerBlock()->isVisibleTo(&open));
+        auto *line = open.lineWidgets().first();
+        QTest::mouseClick(line->item()->checkbox(), Qt::LeftButton);
+        QCOMPARE(h.cubit.state().selectedOrderItemUids, QList<QString> { QStringLiteral("a") });
+        QVERIFY(!open.customerBlock()->isVisibleTo(&open));
+        QVERIFY(open.selectedActions()->isVisibleTo(&open));
+    }
+
+    void footerButtons_data()
+    {
+        QTest::addColumn<SaleState>("state");
+        QTest::addColumn<QStringList>("enabled");
+        const auto &text = t();
+        const QList<OrderItem> lines { item(QStringLiteral("a"), 100, 1000, 100) };
+        QTest::newRow("no items") << stateWith({}, 0)
+                                  << QStringList({ text.delete_(), text.more(), text.park() });
+        SaleState selected = stateWith(lines, 1000);
+        selected.selectedOrderItemUids = { QStringLiteral("a") };
+        QTest::newRow("lines selected") << selected << QStringList();
+        QTest::newRow("refund")
+            << stateWith({ item(QStringLiteral("r"), -100, 1000, 100) }, -1000)
+            << QStringList({ text.delete_(), text.discount(), text.more(), text.park(),
+                   text.refundAsVerb() });
+        SaleState confirmed = stateWith(lines, 1000);
+        confirmed.originalOrderState = OrderOrderStateENUM::confirmed;
+        QTest::newRow("confirmed order")
+            << confirmed
+            << QStringList({ text.delete_(), text.discount(), text.more(), text.pay(),
+                   text.saveAndClose() });
+        SaleState zero = stateWith(lines, 0);
+        zero.paymentMethods = AsyncData<QList<OrderPaymentMethod>>::complete(
+            { method(QStringLiteral("Kontant"), PaymentMethodCodeENUM::cash),
+                method(QStringLiteral("Vipps"), PaymentMethodCodeENUM::vipps) });
+        QTest::newRow("zero total, cash featured")
+            << zero
+            << QStringList({ text.delete_(), text.discount(), text.more(),
+                   text.orderSelectOtherPaymentMethodButtonLabel(), text.park(),
+                   QStringLiteral("Pay with Kontant") });
+        SaleState noDelete = stateWith(lines, 1000);
+        noDelete.order.data->allowedActions = {};
+        QTest::newRow("delete not allowed")
+            << noDelete << QStringList({ text.discount(), text.more(), text.park(), text.pay() });
+    }
+    void footerButtons()
+    {
+        QFETCH(SaleState, state);
+        QFETCH(QStringList, enabled);
+        enabled.sort();
+        PanelHarness h;
+        h.cubit.set(state);
+        OrderOpenFooterWidget footer(h.cubit, &h.window);
+        QCOMPARE(enabledLabels(footer), enabled);
+    }
+
+    // A refund: the total line in red and the pay button destructive.
+    void refundLooks()
+    {
+        PanelHarness h;
+        h.cubit.set(stateWith({ item(QStringLiteral("r"), -100, 1000, 100) }, -1000));
+        OrderOpenFooterWidget footer(h.cubit, &h.window);
+        QVERIFY(footer.button(t().refundAsVerb())->isDestructive());
+        auto *total = footer.findChild<QLabel *>(QStringLiteral("footerTotal"));
+        QVERIFY(total->text().contains(QStringLiteral("#d5110f")));
+        QVERIFY(!footer.findChild<QLabel *>(QStringLiteral("footerPaid")));
+    }
+
+    void featuredLayout_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("one") << 1 << QStringList({ QStringLiteral("A") });
+        QTest::newRow("two") << 2 << QStringList({ QStringLiteral("A,B") });
+        QTest::newRow("three") << 3 << QStringList({ QStringLiteral("C,B"), QStringLiteral("A") });
+        QTest::newRow("four") << 4 << QStringList({ QStringLiteral("A,B"), QStringLiteral("C,D") });
+        QTest::newRow("five") << 5
+                              << QStringList({ QStringLiteral("E,B"), QStringLiteral("C,D"),
+                                     QStringLiteral("A") });
+    }
+    void featuredLayout()
+    {
+        QFETCH(int, count);
+        QFETCH(QStringList, rows);
+        QList<OrderPaymentMethod> methods;
+        for (int i = 0; i < count; ++i)
+            methods << method(QString(QChar(u'A' + i)), PaymentMethodCodeENUM::adyenCard);
+        QCOMPARE(labelsOf(OrderOpenFooterWidget::featuredPaymentMethodRows(methods)), rows);
+    }
+
+    void featuredLabels()
+    {
+        const auto vipps = method(QStringLiteral("Vipps"), PaymentMethodCodeENUM::vipps);
+        QCOMPARE(OrderOpenFooterWidget::featuredButtonLabel(vipps, false), QStringLiteral("Pay with Vipps"));
+        QCOMPARE(OrderOpenFooterWidget::featuredButtonLabel(vipps, true),
+            QStringLiteral("Refund with Vipps"));
+        QCOMPARE(OrderOpenFooterWidget::featuredButtonIcon(PaymentMethodCodeENUM::cash), KitIcon::payments);
+        QCOMPARE(OrderOpenFooterWidget::featuredButtonIcon(PaymentMethodCodeENUM::netsCard),
+            KitIcon::creditCard);
+    }
+
+    // A featured button hands its method and the marked lines to the
+    // payment's featured entry.
+    void featuredButtonPays()
+    {
+        PanelHarness h;
+        SaleState state = stateWith({ item(QStringLiteral("a"), 100, 1000, 100) }, 1000);
+        state.paymentMethods = AsyncData<QList<OrderPaymentMethod>>::complete(
+            { method(QStringLiteral("Kontant"), PaymentMethodCodeENUM::cash) });
+        h.cubit.set(state);
+        QStringList paid;
+        setSalePaymentDialogs({ .featured = [&paid](QWidget *, OrderPaymentMethod m, QList<OrderItem>)
+                                    -> QCoro::Task<std::optional<bool>> {
+            paid << m.name;
+            co_return true;
+        } });
+        OrderOpenFooterWidget footer(h.cubit, &h.window);
+        h.window.show();
+        QCOMPARE(footer.featuredButtons().size(), 1);
+        QTest::mouseClick(footer.featuredButtons().first(), Qt::LeftButton);
+        QTRY_COMPARE(paid, QStringList { QStringLiteral("Kontant") });
+        setSalePaymentDialogs({});
+    }
+
+    // The margin button shows the gross profit only while held down.
+    void marginWhileHeld()
+    {
+        PanelHarness h;
+        SaleState state = stateWith({ item(QStringLiteral("a"), 100, 1000, 100) }, 1000);
+        state.order.data->orderTotals.grossProfitAmount = 123450;
+        state.order.data->orderTotals.grossProfitPercentage = 2534;
+        h.cubit.set(state);
+        OrderOpenFooterWidget footer(h.cubit, &h.window);
+        h.window.show();
+        auto *margin = footer.findChild<QWidget *>(QStringLiteral("showOrderMarginButton"));
+        QTest::mousePress(margin, Qt::LeftButton);
+        QVERIFY(h.cubit.state().displayGrossProfit);
+        QTRY_VERIFY(footer.findChild<GrossProfitWidget *>());
+        QCOMPARE(footer.findChild<GrossProfitWidget *>()->shownText(), QStringLiteral("1 234,50 (25,34%)"));
+        QTest::mouseRelease(margin, Qt::LeftButton);
+        QVERIFY(!h.cubit.state().displayGrossProfit);
+    }
+
+    // The second line dragged by its handle above the first: stored with
+    // the calculator's key before the first line's.
+    void dragReorderStoresTheCalculatorsKey()
+    {
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe, kKopp });
+        QWidget window;
+        window.resize(700, 900);
+        OrderOpenWidget open(*sale.cubit, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto lines = open.lineWidgets();
+        QCOMPARE(lines.size(), 2);
+        QList<OrderItem> before;
+        for (const auto *line : lines)
+            before << line->line().orderItem;
+        sale.backend().clearRequests();
+        auto *handle = lines.at(1)->dragHandle();
+        QVERIFY(handle);
+        QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, lines.at(0)->mapTo(&window, QPoint(10, 2)));
+        const QString path = QStringLiteral("/items/") + before.at(1).orderItemUid;
+        QTRY_COMPARE(sale.sent("PUT", path).size(), 1);
+        const auto expected = SortOrderCalculator::calculate(
+            before, 0, [](const OrderItem &item) { return item.sortOrder; });
+        QCOMPARE(sale.sent("PUT", path).first().json().toObject().value(u"sortOrder"_qs).toInteger(),
+            *expected);
+        QVERIFY(*expected < before.at(0).sortOrder);
+    }
+
+    void lineDialogButtons_data()
+    {
+        QTest::addColumn<OrderLine>("line");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("disabled");
+        const auto &text = t();
+        const QString saleWarehouse = text.selectWarehouse() + QStringLiteral(" / ")
+            + text.extradition().toLower() + QStringLiteral("  ");
+        const QString returnWarehouse = text.selectWarehouse() + QStringLiteral(" / ")
+            + text.receivement().toLower() + QStringLiteral("  ");
+        OrderLine saleLine;
+        saleLine.orderItem = item(QStringLiteral("a"), 100, 1000, 100);
+        saleLine.orderItem.allowDelivery = AllowDeliveryENUM::yes;
+        OrderLine returnLine;
+        returnLine.orderItem = item(QStringLiteral("r"), -100, 1000, 100);
+        OrderLine onReceipt = saleLine;
+        onReceipt.orderItem.orderReceiptUid = QStringLiteral("receipt-1");
+        QTest::newRow("return line")
+            << returnLine
+            << QStringList({ text.showProduct(), text.quantity(), text.price(), text.discount(),
+                   returnWarehouse, text.addons(), text.note(), text.delete_() })
+            << QStringList({ returnWarehouse, text.addons() });
+        QTest::newRow("line on a receipt")
+            << onReceipt
+            << QStringList({ text.showProduct(), text.quantity(), text.price(), text.discount(),
+                   saleWarehouse, text.purchaseReservationButtonLabel(),
+                   text.deliveryOptionDeliveryToAddress(), text.addons(), text.note(),
+                   text.delete_() })
+            << QStringList();
+    }
+    void lineDialogButtons()
+    {
+        QFETCH(OrderLine, line);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, disabled);
+        SaleState state = stateWith({ line.orderItem }, 1000);
+        QStringList labels;
+        QStringList off;
+        for (const auto &button : saleOrderLineButtons(state, line)) {
+            labels << button.label;
+            if (!button.enabled)
+                off << button.label;
+        }
+        QCOMPARE(labels, shown);
+        for (const QString &each : disabled)
+            QVERIFY2(off.contains(each), qPrintable(each));
+        // A line on a receipt cannot change its quantity.
+        if (!line.orderItem.orderReceiptUid.isEmpty())
+            QVERIFY(off.contains(t().quantity()));
+    }
+
+    // The pop-over shows the buttons, and Delete closes it before the line
+    // goes.
+    void lineDialogDeletes()
+    {
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe });
+        QWidget window;
+        window.resize(900, 900);
+        OrderOpenWidget open(*sale.cubit, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *line = open.lineWidgets().first();
+        QWidget *popover = SaleOrderLineDialog::open(line, sale.cubit.get(), line->line());
+        QVERIFY(popover);
+        GlobalButtonBody *remove = nullptr;
+        for (auto *b : popover->findChildren<GlobalButtonBody *>())
+            if (b->label() == t().delete_())
+                remove = b;
+        QVERIFY(remove && remove->isEnabled());
+        const QPointer<QWidget> shown(popover);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QTRY_VERIFY(!shown || !shown->isVisible());
+        QTRY_VERIFY(sale.state().openOrder()->items.isEmpty());
+    }
+};
+
+ZADU_TEST(TestTouchOrderPanel)
+#include "test_touch_order_panel.moc"
