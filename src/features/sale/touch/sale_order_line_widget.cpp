@@ -3,6 +3,7 @@
 #include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
 #include "features/sale/add_product/sale_serialnumbers.h"
+#include "features/sale/addon_actions.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/dialogs/order_item_change_quantity_touch_dialog.h"
 #include "features/sale/keyboard/order_table/order_table_row_widget.h"
@@ -281,7 +282,7 @@ void run(SaleOrderLineButton::Kind kind, QPointer<QWidget> anchor,
         return;
     case K::addons:
         startFlow(context,
-            thenClose(popover, neighbourTask(SaleNeighbour::productAddons, context, item.orderItemUid)));
+            thenClose(popover, onAddAddons(context, sale, item)));
         return;
     case K::note:
         startFlow(context, thenClose(popover, onOpenOrderItemNoteDialog(context, sale, item)));
