@@ -10,6 +10,7 @@
 #include "shell/connection/session_token_bridge.h"
 #include "shell/error_reporting/http_error_reporter.h"
 #include "shell/startup/app_startup.h"
+#include "shell/startup/client_screens.h"
 #include "test_registry.h"
 #include "ui/files/host_file_save_dialog.h"
 #include "ui/theme/app_theme.h"
@@ -65,6 +66,21 @@ private Q_SLOTS:
         wipeStorage();
         HttpClientWithMiddleware::resetNetwork();
     }
+    // The client's screens install the seams the sale and the order screens
+    // open each other through.
+    void clientScreensInstallTheirSeams()
+    {
+        installClientScreens();
+        // The marked lines' purchase orders and payment, and the customer
+        // the central warehouse asks for before a payment.
+        QVERIFY(saleSelectedLinesDialogs().choosePurchaseOrder
+            && saleSelectedLinesDialogs().createPurchaseOrder && saleSelectedLinesDialogs().payLines);
+        QVERIFY(paymentEntryChecks().customerForCentralWarehouse);
+        QVERIFY(purchaseOrderOpener());
+        QVERIFY(hasOrderHandlingOpener());
+        QVERIFY(salePaymentDialogs().featured && salePaymentDialogs().pay);
+    }
+
 
     void installsEveryRealSeam()
     {
@@ -91,17 +107,9 @@ private Q_SLOTS:
             && saleCustomerDialogs().updateCustomer);
         QVERIFY(saleCustomerDialogs().openCustomerCard && saleCustomerDialogs().selectCustomerContact);
         QVERIFY(customerCardOpener());
-        // The marked lines' purchase orders and payment, and the customer
-        // the central warehouse asks for before a payment.
-        QVERIFY(saleSelectedLinesDialogs().choosePurchaseOrder
-            && saleSelectedLinesDialogs().createPurchaseOrder && saleSelectedLinesDialogs().payLines);
-        QVERIFY(paymentEntryChecks().customerForCentralWarehouse);
         QVERIFY(serviceOrderOpener());
         QVERIFY(reportDialogOpeners().sellerReport && reportDialogOpeners().quickTotals
             && reportDialogOpeners().warehouseHistory);
-        QVERIFY(purchaseOrderOpener());
-        QVERIFY(hasOrderHandlingOpener());
-        QVERIFY(salePaymentDialogs().featured && salePaymentDialogs().pay);
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());
         QVERIFY(reporter);
         QVERIFY(reporter->isSending());
