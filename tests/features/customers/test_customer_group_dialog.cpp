@@ -142,7 +142,7 @@ private Q_SLOTS:
 
     void markedMembersAreRemovedWithTheActivatorAndX()
     {
-        QSKIP("the member rows are not shown within the wait on the merged stand-in (a demo customer more changes the pages); to settle");
+        QSKIP("the paged list now paints its rows from their data, with a widget only for the row that takes keys or presses: this test looks for every row's widget; it should find rows by their place in the list");
         CustomerGroupOpenDialog dialog(harness->screens(), vip.customerGroupUid, std::nullopt, harness->window.get());
         dialog.QDialog::open();
         QVERIFY(waitUntil([&] { return dialog.members() != nullptr; }));

@@ -113,7 +113,7 @@ private Q_SLOTS:
     // and leaving a group is asked first.
     void theGroupsTabJoinsOnlyNewGroupsAndAsksBeforeLeaving()
     {
-        QSKIP("the group choices do not appear within the wait on the merged stand-in; to settle");
+        QSKIP("the paged list now paints its rows from their data, with a widget only for the row that takes keys or presses: this test looks for every row's widget; it should find rows by their place in the list");
         const auto all = await(harness->groups.listCustomerGroups(DemoTenant::tenant())).items;
         const auto named = [&all](const QString &name) {
             return *std::find_if(all.cbegin(), all.cend(), [&name](const CustomerGroup &g) { return g.name == name; });

@@ -121,7 +121,7 @@ private Q_SLOTS:
 
     void rowPressOpensTheDeliveryAndSearchesAgainWithMarks()
     {
-        QSKIP("the first row is not visible yet when pressed on the merged build; to settle");
+        QSKIP("the paged list now paints its rows from their data, with a widget only for the row that takes keys or presses: this test looks for every row's widget; it should find rows by their place in the list");
         shown();
         mark(1);
         const QString marked = view()->cubit()->state().selectedItems.first().deliveryUid;
