@@ -8,12 +8,11 @@
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
 #include "features/shared/gift_card/giftcard_dialog.h"
+#include "features/shared/report_dialog_openers.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
 #include "shell/menu/app_menu_items.h"
 #include "shell/orders/order_screens.h"
-#include "shell/reports/report_screens.h"
-#include "features/shared/report_dialog_openers.h"
 
 #include <QPointer>
 

@@ -226,6 +226,13 @@ QCoro::Task<> neighbourTask(SaleNeighbour which, QPointer<QWidget> context, QStr
         co_await openSaleNeighbourForLine(which, context, itemUid);
 }
 
+// The keyboard table's own delivery rule: the line's delivery, else the
+// choice among the order's, else a new one.
+QCoro::Task<> deliveriesTask(QPointer<QWidget> context, QPointer<SaleCubit> sale, QString itemUid)
+{
+    co_await onOpenDeliveries(context, sale, std::move(itemUid));
+}
+
 QCoro::Task<> quantityTask(QPointer<QWidget> context, QPointer<SaleCubit> sale, OrderLine line)
 {
     co_await OrderItemChangeQuantityTouchDialog::open(context, sale, line);
@@ -278,7 +285,7 @@ void run(SaleOrderLineButton::Kind kind, QPointer<QWidget> anchor,
         return;
     case K::delivery:
         startFlow(context,
-            thenClose(popover, neighbourTask(SaleNeighbour::deliveries, context, item.orderItemUid)));
+            thenClose(popover, deliveriesTask(context, sale, item.orderItemUid)));
         return;
     case K::addons:
         startFlow(context,
