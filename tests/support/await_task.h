@@ -3,43 +3,74 @@
 
 #include <QCoroTask>
 #include <QEventLoop>
+#include <QTimer>
+#include <QtGlobal>
 
+#include <chrono>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 
 namespace testing {
 
-// Runs the task to its end in a nested event loop and hands back its value
-// or rethrows its error. (QCoro's own waitFor never returns when the task
-// throws.)
-template <class T> T await(QCoro::Task<T> task)
-{
-    QEventLoop loop;
+namespace await_detail {
+
+template <class T> struct AwaitState {
     std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
     std::exception_ptr error;
     bool done = false;
-    auto run = [&]() -> QCoro::Task<> {
-        try {
-            if constexpr (std::is_void_v<T>) {
-                co_await std::move(task);
-                result = true;
-            } else {
-                result = co_await std::move(task);
-            }
-        } catch (...) {
-            error = std::current_exception();
+    QEventLoop *loop = nullptr;
+};
+
+// The state is shared, not on the test's stack: a task given up on at the
+// time limit may still finish later, after the test function has returned.
+template <class T>
+QCoro::Task<> runAwaited(QCoro::Task<T> task, std::shared_ptr<AwaitState<T>> state)
+{
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(task);
+            state->result = true;
+        } else {
+            state->result = co_await std::move(task);
         }
-        done = true;
-        loop.quit();
-    };
-    auto runner = run();
-    if (!done)
+    } catch (...) {
+        state->error = std::current_exception();
+    }
+    state->done = true;
+    if (state->loop)
+        state->loop->quit();
+}
+
+} // namespace await_detail
+
+// Runs the task to its end in a nested event loop and hands back its value
+// or rethrows its error. (QCoro's own waitFor never returns when the task
+// throws.) A task that has not finished after the time limit throws here, so
+// a test that waits for an answer that never comes fails with a message
+// instead of hanging until the runner is killed.
+template <class T>
+T await(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(60))
+{
+    auto state = std::make_shared<await_detail::AwaitState<T>>();
+    auto runner = await_detail::runAwaited<T>(std::move(task), state);
+    if (!state->done) {
+        QEventLoop loop;
+        state->loop = &loop;
+        QTimer::singleShot(limit, &loop, &QEventLoop::quit);
         loop.exec();
-    if (error)
-        std::rethrow_exception(error);
+        state->loop = nullptr;
+    }
+    if (!state->done) {
+        qWarning("await: the task did not finish within %lld ms", qint64(limit.count()));
+        throw std::runtime_error("the awaited task did not finish in time");
+    }
+    if (state->error)
+        std::rethrow_exception(state->error);
     if constexpr (!std::is_void_v<T>)
-        return std::move(*result);
+        return std::move(*state->result);
 }
 
 } // namespace testing

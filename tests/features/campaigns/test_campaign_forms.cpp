@@ -16,6 +16,7 @@
 #include "fixed_clock.h"
 
 #include "ui/widgets/choices/global_checkbox_widget.h"
+#include "ui/widgets/global_button.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -465,6 +466,52 @@ private Q_SLOTS:
         QVERIFY(edit->text().isEmpty());
         QTest::keyClick(row->checkbox(), Qt::Key_Space);
         QCOMPARE(edit->text(), initial);
+    }
+
+    void theDiscountDialogsSubmitKeyFollowsItsSaveButton_data()
+    {
+        QTest::addColumn<QString>("campaignUid");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("a new campaign, changed") << u"demo-campaign-winter"_qs << true << true;
+        QTest::newRow("a new campaign, nothing changed")
+            << u"demo-campaign-winter"_qs << false << false;
+        // Read-only outside a new campaign: the key does not bypass it.
+        QTest::newRow("an active campaign") << u"demo-campaign-coffee"_qs << true << false;
+    }
+    // activator+Enter does what the Save button would: nothing where the
+    // button is disabled or absent.
+    void theDiscountDialogsSubmitKeyFollowsItsSaveButton()
+    {
+        QFETCH(QString, campaignUid);
+        QFETCH(bool, changed);
+        QFETCH(bool, sent);
+        const Campaign campaign = await(harness->campaigns.getCampaign(campaignUid, DemoTenant::tenant()));
+        auto *dialog = new CampaignDiscountAndRulesDialog(harness->screens(), campaign, harness->window.get());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(dialog);
+        QT_WARNING_POP
+        if (changed)
+            dialog->cubit()->onDiscountAmountChanged(campaign.discountAmount + 1500);
+        if (dialog->saveButton())
+            QCOMPARE(dialog->saveButton()->isEnabled(), changed);
+        const qsizetype before = harness->sent("PUT", u"/campaigns/"_qs + campaignUid).size();
+        QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
+        if (sent) {
+            QVERIFY(waitFor([&] {
+                return harness->sent("PUT", u"/campaigns/"_qs + campaignUid).size() == before + 1;
+            }));
+        } else {
+            // Nothing is to arrive: give a request the time it took above.
+            QTest::qWait(300);
+            QCOMPARE(harness->sent("PUT", u"/campaigns/"_qs + campaignUid).size(), before);
+        }
+        delete dialog;
     }
 
 private:

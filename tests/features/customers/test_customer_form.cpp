@@ -22,6 +22,8 @@
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/global_button.h"
 
+#include "ui/banner/global_banner.h"
+
 #include <QLineEdit>
 #include <QTest>
 
@@ -284,6 +286,51 @@ private Q_SLOTS:
         QVERIFY(answer->value);
         const Order stored = await(orders.getOrder(orderUid, store(), tenant()));
         QCOMPARE(stored.customerAddress.address, u"Nygata 5"_qs);
+    }
+
+    // A change that leaves the address as the order has it asks the same
+    // question, but Yes sends nothing: the sale would report no change, so
+    // the question says so itself instead of waiting for an answer.
+    void anOrderWithTheCustomersAddressAlreadyIsLeftAsItIs()
+    {
+        OrderRepository orders { harness->demo.api() };
+        ProductRepository products { harness->demo.api() };
+        PurchaseRepository purchases { harness->demo.api() };
+        ReceiptRepository receipts { harness->demo.api() };
+        DeliveryRepository deliveries { harness->demo.api() };
+        HandlingRepository handlings { harness->demo.api() };
+        OrderHandlingRepository orderHandlings { harness->demo.api() };
+        FakeOrderPdfPrinter printer;
+        SaleCubit sale(products, orders, purchases, receipts, harness->customers, deliveries, handlings,
+            orderHandlings, printer);
+        GlobalBanner::init(harness->window.get());
+        Customer kari = await(harness->customers.getCustomer(u"demo-customer-10001"_qs, tenant()));
+        await(sale.onCustomerAdded(kari));
+        QVERIFY(sale.state().hasOpenOrder());
+        const QString orderUid = sale.state().openOrder()->orderUid;
+        const Order before = await(orders.getOrder(orderUid, store(), tenant()));
+        CustomerScreens screens = harness->screens();
+        screens.sale = &sale;
+        auto answer = dialogs::start(
+            CustomerEditDialog::open(harness->window.get(), screens, { .customer = kari }));
+        auto *dialog = dialogs::shownDialog<CustomerEditDialog>();
+        QVERIFY(dialog);
+        dialog->cubit()->onInternalNoteChanged(u"Ring before delivery"_qs);
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        GlobalConfirmDialog *question = nullptr;
+        QTRY_VERIFY((question = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget()))
+            && question->objectName() == u"updateOrderAddressDialog"_qs);
+        dialogs::shownDialog();
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(answer->done);
+        QVERIFY(answer->value);
+        QVERIFY(GlobalBanner::current());
+        QCOMPARE(GlobalBanner::current()->type(), BannerType::info);
+        QCOMPARE(GlobalBanner::current()->message(), t().orderAlreadyHasCustomerAddress());
+        GlobalBanner::clearBanner();
+        const Order stored = await(orders.getOrder(orderUid, store(), tenant()));
+        QCOMPARE(stored.customerAddress.address, before.customerAddress.address);
+        QCOMPARE(stored.customerAddress.postalCode, before.customerAddress.postalCode);
     }
 
 private:

@@ -211,15 +211,18 @@ private Q_SLOTS:
             pressInDialog(Qt::Key_Escape);
         } else {
             QTest::mouseClick(question->extraButton(), Qt::LeftButton);
-            QTRY_VERIFY(dialogs::shownDialog<GlobalConfirmDialog>() != question);
+            // The modal widget is waited for, then taken once: shownDialog
+            // itself waits up to seconds, which a retrying check multiplies.
+            QTRY_VERIFY(QApplication::activeModalWidget() != question);
             auto *sure = dialogs::shownDialog<GlobalConfirmDialog>();
             QVERIFY(sure);
             pressInDialog(Qt::Key_Return, Qt::ControlModifier);
         }
         if (creditOpens) {
             // The credit dialog follows the till's answer, not the key.
-            QTRY_VERIFY(dynamic_cast<OrderCreditDialog *>(dialogs::shownDialog<QDialog>()));
+            QTRY_VERIFY(dynamic_cast<OrderCreditDialog *>(QApplication::activeModalWidget()));
             auto *credit = dynamic_cast<OrderCreditDialog *>(dialogs::shownDialog<QDialog>());
+            QVERIFY(credit);
             QVERIFY(!till.cubit->state().openOrder()
                 || till.cubit->state().openOrder()->orderUid != open.orderUid);
             credit->closeWithoutResult();

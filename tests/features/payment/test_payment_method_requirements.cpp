@@ -107,6 +107,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("asked"); // the questions' texts in order
         QTest::addColumn<QString>("contactButton"); // the contact picker's dismiss label, or empty
         QTest::addColumn<bool>("valid");
+        // Whether the sale was asked to offer the new customer's address for
+        // its deliveries (only for a customer put on the order by the checks).
+        QTest::addColumn<bool>("offered");
 
         const QString any = t().paymentMethodRequiresCustomerAnyDialogText();
         const QString company = t().paymentMethodRequiresCustomerCompanyDialogText();
@@ -120,58 +123,58 @@ private Q_SLOTS:
         QTest::newRow("no requirement: nothing asked")
             << QStringList {} << "none"
             << ""
-            << "none" << false << QStringList {} << "" << true;
+            << "none" << false << QStringList {} << "" << true << false;
         QTest::newRow("exclusive use after a settlement: refused before any customer question")
             << QStringList { "customer", "exclusive" } << "none+paid"
             << "y"
             << "company" << false
-            << QStringList { t().paymentMethodRequiresExclusiveUseDialogText() } << "" << false;
+            << QStringList { t().paymentMethodRequiresExclusiveUseDialogText() } << "" << false << false;
         QTest::newRow("a guest customer is refused without an offer to add one")
             << QStringList { "customer" } << "guest"
             << "y"
             << "person" << false
             << QStringList { t().paymentGuestCustomerNotValidForSelectedPaymentMethodText() } << ""
-            << false;
+            << false << false;
         QTest::newRow("customer added when asked")
             << QStringList { "customer" } << "none"
             << "y"
-            << "person" << false << QStringList { any } << "" << true;
+            << "person" << false << QStringList { any } << "" << true << true;
         QTest::newRow("declining to add a customer stops it")
             << QStringList { "customer" } << "none"
             << "n"
-            << "person" << false << QStringList { any } << "" << false;
+            << "person" << false << QStringList { any } << "" << false << false;
         QTest::newRow("a person where a company is needed: change, none found")
             << QStringList { "customer", "company" } << "person"
             << "y"
-            << "none" << false << QStringList { change } << "" << false;
+            << "none" << false << QStringList { change } << "" << false << false;
         QTest::newRow("a person where a company is needed: a company chosen, contact skipped")
             << QStringList { "customer", "company" } << "person"
             << "y"
-            << "company" << false << QStringList { change } << t().skip() << true;
+            << "company" << false << QStringList { change } << t().skip() << true << true;
         QTest::newRow("a company added opens the contact picker, a contact chosen")
             << QStringList { "customer" } << "none"
             << "y"
-            << "company" << true << QStringList { any } << t().skip() << true;
+            << "company" << true << QStringList { any } << t().skip() << true << true;
         QTest::newRow("e-mail required and present: no question")
             << QStringList { "customer", "email" } << "person+email"
             << ""
-            << "none" << false << QStringList {} << "" << true;
+            << "none" << false << QStringList {} << "" << true << false;
         QTest::newRow("both missing: listed e-mail first, declined")
             << QStringList { "customer", "email", "mobile" } << "person"
             << "n"
-            << "none" << false << QStringList { both } << "" << false;
+            << "none" << false << QStringList { both } << "" << false << false;
         QTest::newRow("e-mail missing: the customer form adds it")
             << QStringList { "customer", "email" } << "person"
             << "y"
-            << "none" << false << QStringList { emailOnly } << "" << true;
+            << "none" << false << QStringList { emailOnly } << "" << true << false;
         QTest::newRow("contact required and none chosen")
             << QStringList { "customer", "contact" } << "company"
             << ""
-            << "none" << false << QStringList {} << t().cancel() << false;
+            << "none" << false << QStringList {} << t().cancel() << false << false;
         QTest::newRow("contact required and chosen")
             << QStringList { "customer", "contact" } << "company"
             << ""
-            << "none" << true << QStringList {} << t().cancel() << true;
+            << "none" << true << QStringList {} << t().cancel() << true << false;
     }
 
     void questionsAndAnswer()
@@ -184,6 +187,7 @@ private Q_SLOTS:
         QFETCH(QStringList, asked);
         QFETCH(QString, contactButton);
         QFETCH(bool, valid);
+        QFETCH(bool, offered);
 
         Held held;
         held.order.orderUid = QStringLiteral("order-1");
@@ -205,6 +209,7 @@ private Q_SLOTS:
 
         QStringList contactLabels;
         int forms = 0;
+        int offers = 0;
         setSaleCustomerDialogs({
             .searchCustomer = [found](QWidget *, QString) -> QCoro::Task<std::optional<Customer>> {
                 if (found == u"none")
@@ -241,6 +246,10 @@ private Q_SLOTS:
             .onCustomerContactAdded
             = [&held](CustomerContact c) { return storeContact(&held, std::move(c)); },
             .onRefreshOrderCustomer = [] { return noRefresh(); },
+            .offerCustomerAddressForDeliveries = [&offers] {
+                ++offers;
+                return noRefresh();
+            },
         };
 
         QWidget window;
@@ -275,6 +284,7 @@ private Q_SLOTS:
         QCOMPARE(questions.size(), asked.size());
         for (qsizetype i = 0; i < asked.size(); ++i)
             QVERIFY2(questions.at(i).contains(asked.at(i)), qPrintable(questions.at(i).join(u'|')));
+        QCOMPARE(offers, offered ? 1 : 0);
         QCOMPARE(contactLabels,
             contactButton.isEmpty() ? QStringList {} : QStringList { contactButton });
         if (valid && needs.contains(u"email"))

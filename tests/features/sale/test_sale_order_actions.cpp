@@ -66,7 +66,8 @@ private Q_SLOTS:
         window.show();
         activate(&window);
         auto opening = onOpenOrder(&window, sale.cubit.get(), parked, { .forceReturnMode = true });
-        QTRY_VERIFY(dialogs::shownDialog<OpenSaleDialog>());
+        QTRY_VERIFY(qobject_cast<OpenSaleDialog *>(QApplication::activeModalWidget()));
+        QVERIFY(dialogs::shownDialog<OpenSaleDialog>());
         QTRY_VERIFY(sale.state().hasOpenOrder());
         QCOMPARE(sale.state().openOrder()->orderUid, parked.orderUid);
         QVERIFY(sale.state().returnMode);

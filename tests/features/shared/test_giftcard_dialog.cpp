@@ -375,7 +375,7 @@ private Q_SLOTS:
         QVERIFY(dialog->cards().at(0)->editButton());
         QTest::mouseClick(dialog->cards().at(0)->editButton(), Qt::LeftButton);
         // The editor opens from the click's flow, not inside the click.
-        QTRY_VERIFY(dialogs::shownDialog<GiftCardEditDialog>());
+        QTRY_VERIFY(qobject_cast<GiftCardEditDialog *>(QApplication::activeModalWidget()));
         auto *editor = dialogs::shownDialog<GiftCardEditDialog>();
         editor->dateField()->pickDate(QDate(2031, 12, 31));
         editor->dateField()->dayBox()->editor()->setFocus(Qt::OtherFocusReason);

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 #include <optional>
@@ -39,7 +40,7 @@ template <class T> std::shared_ptr<Answer<T>> start(QCoro::Task<std::optional<T>
 // The topmost modal dialog once it is shown and has the keyboard.
 template <class D = QDialog> D *shownDialog()
 {
-    D *dialog = nullptr;
+    QPointer<D> dialog;
     for (int i = 0; i < 100 && !dialog; ++i) {
         dialog = qobject_cast<D *>(QApplication::activeModalWidget());
         if (!dialog)
@@ -47,14 +48,22 @@ template <class D = QDialog> D *shownDialog()
     }
     if (!dialog)
         return nullptr;
-    // The offscreen platform leaves the caller's window active.
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(dialog);
-    QT_WARNING_POP
-    if (!QTest::qWaitForWindowActive(dialog))
-        return nullptr;
-    return dialog;
+    // The offscreen platform leaves the caller's window active, and a window
+    // that closed just before may take the platform's activation away again
+    // after it was given here: ask until the platform window itself is
+    // active, not only the widget's idea of it.
+    for (int i = 0; i < 250 && dialog; ++i) {
+        if (dialog->windowHandle() && dialog->windowHandle()->isActive()
+            && QApplication::activeWindow() == dialog)
+            return dialog;
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(dialog);
+        QT_WARNING_POP
+        dialog->activateWindow();
+        QTest::qWait(20);
+    }
+    return nullptr;
 }
 
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

@@ -160,6 +160,13 @@ QList<GallerySection> campaignsGallerySections()
             } },
         { QStringLiteral("campaign-create-dialog"), QStringLiteral("Create campaign, loading"),
             [] { return static_cast<QWidget *>(new CampaignCreateDialog(gallery().screens())); } },
+        { QStringLiteral("campaign-create-dialog-pricelist"),
+            QStringLiteral("Create campaign, a price-list campaign"),
+            [] {
+                auto *dialog = new CampaignCreateDialog(gallery().screens());
+                dialog->cubit()->onCampaignTypeChanged(CampaignTypeENUM::pricelist);
+                return static_cast<QWidget *>(dialog);
+            } },
         { QStringLiteral("campaign-card-new"),
             QStringLiteral("Campaign card, new with a selection"),
             [] { return card(campaign(S::new_, T::campaign, true)); } },

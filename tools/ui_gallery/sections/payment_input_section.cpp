@@ -1,11 +1,13 @@
 // The payment dialog's input step for each kind of method, over a made-up
 // order that no backend holds: cash with its denominations, an invoice to a
 // company (e-invoice chip, internal note, due date), a gift card, a store
-// credit refund, loyalty points, foreign cash while the currencies load, a
+// credit refund, loyalty points, foreign cash while the currencies load and
+// with the stand-in's currencies, a
 // payment link to a mobile number; the pre-payment step, the consent
 // dialog and the exchange note.
 
 #include "gallery_sections.h"
+#include "gallery_backend.h"
 
 #include "api/api_clients.h"
 #include "data/repository/customer_repository.h"
@@ -165,6 +167,15 @@ QList<GallerySection> paymentInputGallerySections()
                 return inputDialog({},
                     inputOf(method("Utenlandsk valuta", Code::foreignCash,
                         { parameter("CURRENCY_CODE", "Valuta", T::text, true) })));
+            } },
+        { QStringLiteral("payment-input-foreign-cash-rows"),
+            QStringLiteral("Payment input, foreign cash with the tenant's currencies"),
+            [] {
+                return gallery_backend::linked([] {
+                    return inputDialog({},
+                        inputOf(method("Utenlandsk valuta", Code::foreignCash,
+                            { parameter("CURRENCY_CODE", "Valuta", T::text, true) })));
+                });
             } },
         { QStringLiteral("payment-input-payment-link"),
             QStringLiteral("Payment input, a payment link"),

@@ -25,6 +25,16 @@
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_cubit/sale_seams.h"
 #include "ui/fields/global_amount_text_field_widget.h"
+#include "device/device_manager.h"
+#include "gallery_backend.h"
+#include "standin_backend.h"
+#include "wire/parties/device_info_schemas.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -287,6 +297,49 @@ QList<GallerySection> saleOrderDialogsGallerySections()
                     },
                     back, order);
             } },
+        { QStringLiteral("sale-discount-reason-reference"),
+            QStringLiteral("Discount with a reason that needs a reference"),
+            [] {
+                return gallery_backend::linked([] {
+                    // The demo device's reasons need no reference: one that
+                    // does is added for this picture.
+                    QJsonObject info = QJsonDocument::fromJson(
+                        standin::Backend::fixture(QStringLiteral("device_info")))
+                                           .object();
+                    QJsonObject reasons = info.value(u"availableReasons").toObject();
+                    QJsonArray discounts = reasons.value(u"discount").toArray();
+                    discounts.append(QJsonObject { { u"code"_s, u"PRICE_MATCH"_s },
+                        { u"description"_s, u"Price match"_s }, { u"requiresReference"_s, true },
+                        { u"reasonUid"_s, u"gallery-reason-price-match"_s } });
+                    reasons.insert(u"discount"_s, discounts);
+                    info.insert(u"availableReasons"_s, reasons);
+                    gallery_backend::run(DeviceManager::instance().setDeviceInfo(
+                        wire::DeviceInfoResponseSchema::fromJson(info)));
+                    const OrderItem kanne = demoOrder().items[2];
+                    return discount(
+                        [](SaleDiscountDialog &d) {
+                            d.cubit().onDiscountTypeChanged(DiscountType::amount);
+                            typeInto(d, QStringLiteral("50"));
+                            d.cubit().onDiscountReasonChanged(u"PRICE_MATCH"_s);
+                        },
+                        kanne);
+                });
+            } },
+        { QStringLiteral("sale-discount-campaign-codes"),
+            QStringLiteral("Discount with two active campaign codes"),
+            [] {
+                Order order = demoOrder();
+                OrderDiscount kitchen;
+                kitchen.orderDiscountUid = QStringLiteral("d3");
+                kitchen.discountCode = QStringLiteral("KJOKKEN10");
+                kitchen.name = QStringLiteral("Kjøkkenuke");
+                kitchen.origin = DiscountOriginENUM::campaign;
+                kitchen.type = DiscountTypeENUM::percentage;
+                kitchen.amount = 1000;
+                kitchen.orderItemUids = { QStringLiteral("l2") };
+                order.discounts << kitchen;
+                return discount({}, std::nullopt, order);
+            } },
         { QStringLiteral("sale-order-handling-loading"), QStringLiteral("Order handling, loading"),
             [] { return handling(AsyncData<QList<Handling>>::inProgress()); } },
         { QStringLiteral("sale-order-handling-failed"),
@@ -313,6 +366,9 @@ QList<GallerySection> saleOrderDialogsGallerySections()
         { QStringLiteral("sale-order-customer-company-empty"),
             QStringLiteral("Order customer, a company without addresses"),
             [] { return orderCustomer(CustomerTypeENUM::company, false); } },
+        { QStringLiteral("sale-order-customer-company"),
+            QStringLiteral("Order customer, a company with its addresses"),
+            [] { return orderCustomer(CustomerTypeENUM::company, true); } },
         { QStringLiteral("sale-order-customer-b2b"),
             QStringLiteral("Order customer, a business customer with credit"),
             [] { return orderCustomer(CustomerTypeENUM::b2b, true); } },

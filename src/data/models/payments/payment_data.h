@@ -13,11 +13,14 @@
 #include "data/models/settlements/payment_method_model.h"
 #include "data/models/settlements/settlement_model.h"
 
+#include <QCoroTask>
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
+
+class QWidget;
 
 enum class PaymentTypeENUM { openOrder, invoicePayment, prePayment, prePaymentRefund, unlinkedPayment };
 
@@ -37,13 +40,16 @@ struct PaymentDialogOptions {
     std::optional<OrderPaymentMethod> paymentMethod = {}; // chosen before the dialog
     // Run when a check needs a customer and the cashier chose to add one.
     std::function<void()> onCustomerRequired = {};
+    // Run when a method's checks put a customer on the order: the sale
+    // offers that customer's address for its deliveries.
+    std::function<QCoro::Task<>(QWidget *context)> offerCustomerAddressForDeliveries = {};
     std::optional<Order> order = {};
     std::optional<QList<OrderItem>> orderItems = {}; // absent or empty: the whole order
     std::optional<ReceiptResponse> orderReceipt = {}; // a receipt whose payment goes on
     std::optional<Settlement> refundSettlement = {}; // the pre-payment paid back
     std::optional<UnlinkedPaymentInfo> unlinkedPaymentInfo = {};
 
-    // The callback takes no part: two requests for the same payment are equal.
+    // The callbacks take no part: two requests for the same payment are equal.
     bool operator==(const PaymentDialogOptions &other) const
     {
         return type == other.type && settlement == other.settlement

@@ -924,6 +924,15 @@ QCoro::Task<> refreshCustomerOf(QPointer<PaymentDialog> dialog)
         co_await dialog->payment().onRefreshOrderCustomer();
 }
 
+QCoro::Task<> offerAddressFrom(QPointer<PaymentDialog> dialog)
+{
+    if (!dialog)
+        co_return;
+    const auto offer = dialog->session().paymentData().options().offerCustomerAddressForDeliveries;
+    if (offer)
+        co_await offer(dialog.data());
+}
+
 } // namespace
 
 PaymentRequirementsSubject paymentRequirementsSubject(PaymentDialog &dialog)
@@ -945,6 +954,7 @@ PaymentRequirementsSubject paymentRequirementsSubject(PaymentDialog &dialog)
         .onCustomerContactAdded
         = [owner](CustomerContact contact) { return addContactTo(owner, contact); },
         .onRefreshOrderCustomer = [owner] { return refreshCustomerOf(owner); },
+        .offerCustomerAddressForDeliveries = [owner] { return offerAddressFrom(owner); },
     };
 }
 

@@ -3,6 +3,7 @@
 #include "features/payment/entry/order_items_missing_serial_number_dialog.h"
 #include "features/payment/entry/payment_method_requirements.h"
 #include "features/payment/entry/select_pre_payment_settlement_dialog.h"
+#include "features/sale/dialogs/set_customer_address_as_delivery_address_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/shared/device_context.h"
 #include "features/till/open_till_dialog.h"
@@ -154,6 +155,25 @@ QCoro::Task<std::optional<bool>> prePaymentRoute(
         context, entry, options, *order, *choice == PrePaymentChoice::refundPrePayment);
 }
 
+QCoro::Task<> offerAddressOfSale(QPointer<QWidget> context, QPointer<SaleCubit> sale)
+{
+    co_await offerCustomerAddressForDeliveries(context, sale);
+}
+
+// The payment dialog stored the customer on its own copy of the order: the
+// sale reads the order again first, so the address it offers (and sends to
+// the deliveries) is that customer's, not the one it held before.
+QCoro::Task<> offerAddressAfterPaymentCustomer(
+    QPointer<QWidget> context, QPointer<SaleCubit> sale, QString orderUid)
+{
+    if (!sale || !sale->state().openOrder() || sale->state().openOrder()->orderUid != orderUid)
+        co_return;
+    co_await sale->onRefreshOrder();
+    if (!context || !sale)
+        co_return;
+    co_await offerCustomerAddressForDeliveries(context, sale);
+}
+
 } // namespace
 
 void setPaymentEntryChecks(PaymentEntryChecks checks)
@@ -219,6 +239,13 @@ QCoro::Task<std::optional<bool>> onOpenPaymentDialog(
     QWidget *context, PaymentEntryContext entry, PaymentDialogOptions options)
 {
     const QPointer<QWidget> guard(context);
+    if (!options.offerCustomerAddressForDeliveries && entry.sale && entry.sale->state().openOrder()) {
+        options.offerCustomerAddressForDeliveries
+            = [sale = QPointer<SaleCubit>(entry.sale),
+                  orderUid = entry.sale->state().openOrder()->orderUid](QWidget *dialog) {
+                  return offerAddressAfterPaymentCustomer(dialog, sale, orderUid);
+              };
+    }
     switch (options.type) {
     case PaymentTypeENUM::openOrder:
         co_return co_await openOrderRoute(guard, std::move(entry), std::move(options));
@@ -281,6 +308,8 @@ QCoro::Task<std::optional<bool>> onFeaturedPaymentMethodSelected(QWidget *contex
         .onCustomerContactAdded
         = [sale](CustomerContact contact) { return addContactToSale(sale, contact); },
         .onRefreshOrderCustomer = [] { return nothingToRefresh(); },
+        .offerCustomerAddressForDeliveries
+        = [guard, sale] { return offerAddressOfSale(guard, sale); },
     };
     const bool valid = co_await onValidatePaymentMethodRequirements(context, subject, method);
     if (!valid || !guard)

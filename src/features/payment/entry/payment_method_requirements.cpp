@@ -211,6 +211,12 @@ QCoro::Task<bool> onValidatePaymentMethodRequirements(
         }
     }
 
+    if (customerAdded && subject.offerCustomerAddressForDeliveries) {
+        co_await subject.offerCustomerAddressForDeliveries();
+        if (!guard || !reread())
+            co_return false;
+    }
+
     if (method.paymentCode == PaymentMethodCodeENUM::loyaltyPoints
         && !order->hasLoyaltyPointsProgram()) {
         co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::close,

@@ -37,6 +37,9 @@ struct PaymentRequirementsSubject {
     std::function<QCoro::Task<>(CustomerContact)> onCustomerContactAdded = {};
     // The order's customer was edited elsewhere: read it again.
     std::function<QCoro::Task<>()> onRefreshOrderCustomer = {};
+    // A customer went onto the order in these checks: offer its address for
+    // the sale's deliveries (the answer does not change the check's).
+    std::function<QCoro::Task<>()> offerCustomerAddressForDeliveries = {};
 };
 
 // True when the method may be used for the subject's order; false when the

@@ -2,6 +2,7 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/sale/customer_actions.h"
+#include "features/sale/keyboard/selected_order_items_actions.h"
 #include "features/sale/order_line_moves.h"
 #include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
@@ -123,14 +124,17 @@ OrderOpenWidget::OrderOpenWidget(SaleCubit &sale, QWidget *parent)
     new QVBoxLayout(m_customerBlock);
     m_customerBlock->layout()->setContentsMargins(12, 0, 12, 0);
     column->addWidget(m_customerBlock);
-    // The marked lines' actions take the block's place; their touch form
-    // belongs to the selected-lines bar of the sale.
+    // The marked lines' actions take the block's place: the keyboard
+    // layout's own bar (one set of rules for both), on an opaque ground so
+    // the customer block never shows through, with Cancel to unmark.
     m_selected = new QWidget;
     m_selected->setObjectName(QStringLiteral("orderSelectedLinesActions"));
+    m_selected->setAutoFillBackground(true);
     auto *selectedRow = new QHBoxLayout(m_selected);
-    selectedRow->setContentsMargins(12, 0, 12, 0);
+    selectedRow->setContentsMargins(12, 8, 12, 8);
     const QPointer<SaleCubit> holder(&sale);
-    selectedRow->addStretch();
+    m_selectedBar = new SelectedOrderItemsActions(sale);
+    selectedRow->addWidget(m_selectedBar, 1);
     selectedRow->addWidget(new GlobalButtonText({ .label = t().cancel() }, [holder] {
         if (holder)
             holder->onUnselectAllOrderItems();
@@ -169,6 +173,8 @@ void OrderOpenWidget::render(const SaleState &state)
     renderCustomerBlock(state);
     const bool selection = state.isAnyOrderItemSelected();
     m_customerBlock->setVisible(!selection);
+    if (selection)
+        m_selectedBar->render(state);
     m_selected->setVisible(selection);
     renderLines(state);
 }

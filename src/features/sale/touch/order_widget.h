@@ -20,6 +20,7 @@ class QVBoxLayout;
 class SaleCubit;
 class SaleCubitListener;
 class SaleOrderLineWidget;
+class SelectedOrderItemsActions;
 struct SaleState;
 
 struct OrderWidgetActions {
@@ -42,6 +43,7 @@ public:
     QList<SaleOrderLineWidget *> lineWidgets() const { return m_lines; }
     QWidget *customerBlock() const { return m_customerBlock; }
     QWidget *selectedActions() const { return m_selected; }
+    SelectedOrderItemsActions *selectedBar() const { return m_selectedBar; }
     OrderOpenFooterWidget *footer() const { return m_footer; }
     QWidget *header() const { return m_header; }
 
@@ -63,6 +65,7 @@ private:
     QWidget *m_header = nullptr;
     QWidget *m_customerBlock = nullptr;
     QWidget *m_selected = nullptr;
+    SelectedOrderItemsActions *m_selectedBar = nullptr;
     QScrollArea *m_scroll = nullptr;
     QWidget *m_linesBox = nullptr;
     QVBoxLayout *m_linesColumn = nullptr;

@@ -7,6 +7,8 @@
 #include "settable_sale_cubit.h"
 #include "test_registry.h"
 
+#include "features/sale/keyboard/selected_order_items_actions.h"
+
 #include "data/support/orders/sort_order_calculator.h"
 #include "features/paging/global_list_item.h"
 #include "features/sale/sale_payment_dialogs.h"
@@ -150,6 +152,20 @@ private Q_SLOTS:
         QCOMPARE(h.cubit.state().selectedOrderItemUids, QList<QString> { QStringLiteral("a") });
         QVERIFY(!open.customerBlock()->isVisibleTo(&open));
         QVERIFY(open.selectedActions()->isVisibleTo(&open));
+        // The keyboard layout's bar, with its actions and rules, not a copy.
+        for (const auto action : { SelectedOrderItemActionENUM::pay,
+                 SelectedOrderItemActionENUM::purchase, SelectedOrderItemActionENUM::remove })
+            QVERIFY(open.selectedBar()->button(action)
+                && open.selectedBar()->button(action)->isVisibleTo(&open));
+        GlobalButtonBody *cancel = nullptr;
+        for (auto *button : open.selectedActions()->findChildren<GlobalButtonBody *>())
+            if (button->accessibleName() == t().cancel())
+                cancel = button;
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(h.cubit.state().selectedOrderItemUids.isEmpty());
+        QVERIFY(open.customerBlock()->isVisibleTo(&open));
+        QVERIFY(!open.selectedActions()->isVisibleTo(&open));
     }
 
     void footerButtons_data()
