@@ -82,13 +82,19 @@ struct PurchaseOrderItemFormData {
 
 using ReceivementItems = QList<QPair<PurchaseOrderItem, ReceivementItemForm>>;
 
+// What the far end of the action row offers.
+enum class PurchaseOrderPrimaryActionENUM { continue_, receive, none };
+// The ways forward the continue dialog offers.
+enum class PurchaseOrderActiveActionENUM { receive, directReceive, sendToSupplier, setAsReceived };
+
 struct PurchaseOrderOpenState {
     AsyncData<PurchaseOrder> purchaseOrder = {};
     AsyncData<Supplier> supplier = {};
     AsyncState<PurchaseOrderStatusChange> updateStatusState = {};
     AsyncState<> updateGeneralDataState = {};
     AsyncState<> sendOrderToEmailState = {};
-    AsyncState<> downloadOrderAsPdfState = {};
+    // Complete with the saved file's name, only once it was written.
+    AsyncState<QString> downloadOrderAsPdfState = {};
     AsyncState<> printOrderAsPdfState = {};
     AsyncState<> archiveOrderState = {};
     AsyncState<> deleteOrderState = {};
@@ -115,7 +121,7 @@ struct PurchaseOrderOpenState {
         std::optional<AsyncState<PurchaseOrderStatusChange>> updateStatusState = {};
         std::optional<AsyncState<>> updateGeneralDataState = {};
         std::optional<AsyncState<>> sendOrderToEmailState = {};
-        std::optional<AsyncState<>> downloadOrderAsPdfState = {};
+        std::optional<AsyncState<QString>> downloadOrderAsPdfState = {};
         std::optional<AsyncState<>> printOrderAsPdfState = {};
         std::optional<AsyncState<>> archiveOrderState = {};
         std::optional<AsyncState<>> deleteOrderState = {};
@@ -161,6 +167,21 @@ struct PurchaseOrderOpenState {
     };
     QList<LabelLine> getLabelPrintDataFromItems() const;
     bool canEditFreightCost() const;
+
+    // The action row's guards.
+    bool hasNote() const;
+    bool hasConfirmedReceivements() const { return !confirmedReceivements.isEmpty(); }
+    int confirmedReceivementsCount() const { return int(confirmedReceivements.size()); }
+    bool canShowConfirmReceivement() const;
+    bool purchaseOrderIsNotComplete() const;
+    bool canPrintProductLabels(bool deviceHasLabelPrinter) const;
+    bool canCreateRMA() const;
+    bool canCompletePurchaseOrder() const;
+    bool canArchivePurchaseOrder() const;
+    bool canDeletePurchaseOrder() const;
+    bool hasReceivedReceivements() const;
+    PurchaseOrderPrimaryActionENUM primaryAction() const;
+    QList<PurchaseOrderActiveActionENUM> continueActions() const;
     qint64 freightCostCalculatedFromSupplierFreightPercentage() const;
     bool canRecalculateFreightFromSupplierFreightPercentage() const;
 };
