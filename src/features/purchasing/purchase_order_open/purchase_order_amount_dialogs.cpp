@@ -149,7 +149,7 @@ DiscountDialog::DiscountDialog(PurchaseOrderOpenCubit *open, QWidget *parent)
         { .onSubmit = [this] { submit(); } }));
     connect(m_cubit, &CubitBase::stateChanged, this, [this] { renderFigures(); });
     followGeneralSave(
-        this, open, t().purchaseOrderDiscountWasUpdatedBannerText(), t().somethingWentWrong());
+        this, open, t().discountDialogDiscountUpdatedBanner(), t().somethingWentWrong());
     renderFigures();
 }
 

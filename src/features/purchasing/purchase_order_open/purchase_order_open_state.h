@@ -78,6 +78,7 @@ struct PurchaseOrderItemFormData {
     QString supplierSku;
     QString note;
     std::optional<QDate> expectedDeliveryDate;
+    bool operator==(const PurchaseOrderItemFormData &) const = default;
 };
 
 using ReceivementItems = QList<QPair<PurchaseOrderItem, ReceivementItemForm>>;
