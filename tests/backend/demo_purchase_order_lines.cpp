@@ -58,6 +58,17 @@ QList<SupplierProductRow> seedSupplierProducts()
             QStringLiteral("EU-MAT-1") },
         { QStringLiteral("demo-order-product-kaffe"), QStringLiteral("demo-supplier-kaffe"), 5900,
             QStringLiteral("KG-500") },
+        { QStringLiteral("demo-paste-a"), QStringLiteral("demo-supplier-nordic"), 9900,
+            QStringLiteral("NW-PA") },
+        { QStringLiteral("demo-paste-b"), QStringLiteral("demo-supplier-nordic"), 11900,
+            QStringLiteral("NW-PB") },
+        { QStringLiteral("demo-paste-c"), QStringLiteral("demo-supplier-nordic"), 0,
+            QStringLiteral("NW-PC") },
+        { QStringLiteral("demo-paste-dpack"), QStringLiteral("demo-supplier-nordic"), 1900,
+            QStringLiteral("NW-DPAK") },
+        // The commission product is the euro supplier's alone.
+        { QStringLiteral("demo-paste-commission"), QStringLiteral("demo-supplier-euro"), 99900,
+            QStringLiteral("EU-KOM") },
     };
 }
 

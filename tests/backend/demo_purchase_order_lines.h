@@ -6,7 +6,9 @@
 //
 // Suppliers beyond the purchasing parties: "demo-supplier-noemail" (no
 // e-mail, no freight) and "demo-supplier-slash", whose name holds "/" and
-// "..". Supplier products carry uids of their own ("sp-<supplier>-<product>").
+// "..". Supplier products carry uids of their own ("sp-<supplier>-<product>"); the
+// paste products of the catalogue ("PASTEA" to "PASTED", "PASTEDPAK") are
+// Nordic Wholesale's, the commission product "PASTEKOM" Euro Supplies' alone.
 
 #include "standin_backend.h"
 

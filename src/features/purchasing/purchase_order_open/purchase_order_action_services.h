@@ -22,6 +22,8 @@ struct PurchaseOrderActionServices {
     std::function<QCoro::Task<>(QWidget *context, QList<PurchaseOrderOpenState::LabelLine> lines)>
         printLabels = {};
     std::function<bool()> hasLabelPrinter = {};
+    // The product card of a product found while adding lines.
+    std::function<QCoro::Task<>(QWidget *context, QString productUid)> openProductCard = {};
     // True when it printed, false when cancelled.
     std::function<QCoro::Task<bool>(QWidget *context, QByteArray pdf, QString documentName)>
         printPdf = {};

@@ -3,6 +3,7 @@
 #include "data/models/purchasing/receivement_model.h"
 #include "data/support/flows/start_flow.h"
 #include "features/purchasing/purchase_order_open/purchase_order_action_services.h"
+#include "features/purchasing/purchase_order_open/purchase_order_add_product_button.h"
 #include "features/purchasing/purchase_order_open/purchase_order_amount_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_address_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_date_dialogs.h"
@@ -478,6 +479,8 @@ void GeneralPurchaseOrderActionsWidget::render()
                 startFlow(self.data(), flow(self));
         };
     };
+    if (m_args.withAddProducts)
+        m_row->addWidget(purchaseOrderAddProductButton(m_cubit, false));
     auto *note = new GlobalButtonSecondary(
         { .label = s.hasNote() ? t().editNote() : t().addNote(),
             .icon = KitIcon::edit,

@@ -27,6 +27,8 @@ public:
         // The finished body has no add-product button: the note button
         // takes the first focus there.
         bool noteTakesFocus = false;
+        // The active body leads with "Add products".
+        bool withAddProducts = false;
     };
 
     GeneralPurchaseOrderActionsWidget(

@@ -478,7 +478,8 @@ void PurchaseOrderDialog::renderBody()
                         if (self)
                             self->closeWithRefresh();
                     },
-                .noteTakesFocus = !active },
+                .noteTakesFocus = !active,
+                .withAddProducts = active },
             m_body);
         m_bodyLayout->addWidget(m_actions);
         auto *detailsRow = new QHBoxLayout;

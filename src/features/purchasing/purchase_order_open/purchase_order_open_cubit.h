@@ -69,6 +69,9 @@ public:
     // for; a second call while one runs is dropped.
     QCoro::Task<> onNewSetAsSentToSupplier(std::optional<QString> email, bool sendEmail);
     QCoro::Task<> onRefreshConfirmedReceivements();
+    // The pasted rows one after the other, each once; after a failure the
+    // order is read again and the rows not added are kept for another try.
+    QCoro::Task<> onNewAddPastedTableItems(QList<ParsedPurchaseOrderItemTableData> rows);
     // The freight as the supplier's percentage of the goods value.
     QCoro::Task<> onRecalculateFreightCost();
     QCoro::Task<> onUpdateSupplierProductPurchasePrice(

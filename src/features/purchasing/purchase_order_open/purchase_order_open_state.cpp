@@ -62,6 +62,7 @@ PurchaseOrderOpenState PurchaseOrderOpenState::copyWith(Changes c) const
     next.warehouseUidToReceiveAt = c.warehouseUidToReceiveAt.value_or(warehouseUidToReceiveAt);
     next.confirmedReceivements = c.confirmedReceivements.value_or(confirmedReceivements);
     next.itemSortingSetting = c.itemSortingSetting.value_or(itemSortingSetting);
+    next.pastedRowsNotAdded = c.pastedRowsNotAdded.value_or(pastedRowsNotAdded);
     return next;
 }
 

@@ -18,6 +18,7 @@
 #include "data/models/purchasing/supplier_model.h"
 #include "data/support/async/async_data.h"
 #include "data/support/async/wrapped.h"
+#include "features/purchasing/purchase_order_open/purchase_order_paste_rows.h"
 
 #include <QDate>
 #include <QList>
@@ -113,6 +114,9 @@ struct PurchaseOrderOpenState {
     Wrapped<QString> warehouseUidToReceiveAt = {};
     QList<Receivement> confirmedReceivements = {};
     PurchaseOrderItemSortingSetting itemSortingSetting = PurchaseOrderItemSortingSetting::manual;
+    // The pasted rows a failed run did not add: offered again, alone, so no
+    // row is added twice.
+    QList<ParsedPurchaseOrderItemTableData> pastedRowsNotAdded = {};
 
     bool operator==(const PurchaseOrderOpenState &) const = default;
 
@@ -140,6 +144,7 @@ struct PurchaseOrderOpenState {
         std::optional<Wrapped<QString>> warehouseUidToReceiveAt = {};
         std::optional<QList<Receivement>> confirmedReceivements = {};
         std::optional<PurchaseOrderItemSortingSetting> itemSortingSetting = {};
+        std::optional<QList<ParsedPurchaseOrderItemTableData>> pastedRowsNotAdded = {};
     };
     PurchaseOrderOpenState copyWith(Changes changes) const;
 
