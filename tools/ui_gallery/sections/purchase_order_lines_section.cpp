@@ -150,7 +150,7 @@ template <class Dialog, class... Args> QWidget *overOrder(PurchaseOrder shown, A
     return dialog;
 }
 
-QWidget *form(std::optional<PurchaseOrderItem> edited, const QString &currency, bool commission)
+QWidget *form(std::optional<PurchaseOrderItem> edited, const QString &currency)
 {
     auto *host = new QWidget;
     auto *cubit = cubitFor(host, order(PurchaseOrderStatusENUM::new_, currency));
@@ -164,11 +164,22 @@ QWidget *form(std::optional<PurchaseOrderItem> edited, const QString &currency, 
         product, 1000, all().suppliers, QStringLiteral("demo-supplier-nordic"), QStringLiteral("demo-tenant"));
     auto init = formCubit->onInit();
     Q_UNUSED(init)
-    Q_UNUSED(commission)
     auto *dialog = new PurchaseOrderAddProductFormDialog(cubit, formCubit);
     host->setParent(dialog);
     host->hide();
     return dialog;
+}
+
+QCoro::Task<> findProduct(QString sku, StoreProduct *into)
+{
+    StoreProductSearch search;
+    search.query = sku;
+    search.exactMatch = true;
+    auto find = all().products.searchProductsForStore(
+        std::move(search), 1, 1, QStringLiteral("demo-store"), QStringLiteral("demo-tenant"));
+    const auto found = co_await std::move(find);
+    if (!found.items.isEmpty())
+        *into = found.items.first();
 }
 
 QWidget *newLineForm(const QString &sku)
@@ -176,17 +187,9 @@ QWidget *newLineForm(const QString &sku)
     return gallery_backend::linked([sku]() -> QWidget * {
         auto *host = new QWidget;
         auto *cubit = cubitFor(host, order(PurchaseOrderStatusENUM::new_));
-        StoreProductSearch search;
-        search.query = sku;
-        search.exactMatch = true;
         auto &a = all();
         StoreProduct product;
-        gallery_backend::run([](StoreProductSearch search, StoreProduct *into) -> QCoro::Task<> {
-            auto found = co_await all().products.searchProductsForStore(
-                search, 1, 1, QStringLiteral("demo-store"), QStringLiteral("demo-tenant"));
-            if (!found.items.isEmpty())
-                *into = found.items.first();
-        }(search, &product));
+        gallery_backend::run(findProduct(sku, &product));
         auto *formCubit = new PurchaseOrderAddProductFormCubit(std::nullopt, std::nullopt, product, 1000,
             a.suppliers, QStringLiteral("demo-supplier-nordic"), QStringLiteral("demo-tenant"));
         auto *dialog = new PurchaseOrderAddProductFormDialog(cubit, formCubit);
@@ -253,10 +256,10 @@ QList<GallerySection> purchaseOrderLinesGallerySections()
             [] {
                 return form(line(QStringLiteral("1"), QStringLiteral("USB-C cable 2 m"),
                                 QStringLiteral("CAB-200"), 2400, 9900),
-                    {}, false);
+                    {});
             } },
         { QStringLiteral("po-lines-form-eur"), QStringLiteral("Line form, order in EUR"),
-            [] { return form(std::nullopt, QStringLiteral("EUR"), false); } },
+            [] { return form(std::nullopt, QStringLiteral("EUR")); } },
         { QStringLiteral("po-lines-form-new"), QStringLiteral("Line form, new line"),
             [] { return newLineForm(QStringLiteral("PASTEDPAK")); } },
         { QStringLiteral("po-lines-form-commission"), QStringLiteral("Line form, commission of another supplier"),

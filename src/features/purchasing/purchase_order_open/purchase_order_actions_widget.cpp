@@ -443,7 +443,10 @@ void GeneralPurchaseOrderActionsWidget::render()
     if (!s.purchaseOrder.data) {
         if (!m_builtKey.isEmpty()) {
             while (QLayoutItem *entry = m_row->takeAt(0)) {
-                delete entry->widget();
+                if (QWidget *w = entry->widget()) {
+                    w->hide();
+                    w->deleteLater();
+                }
                 delete entry;
             }
             m_builtKey.clear();
@@ -469,7 +472,11 @@ void GeneralPurchaseOrderActionsWidget::render()
     const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     m_builtKey = key;
     while (QLayoutItem *entry = m_row->takeAt(0)) {
-        delete entry->widget();
+        // A button may be the one whose press led here.
+        if (QWidget *w = entry->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
         delete entry;
     }
     const Widget self(this);
