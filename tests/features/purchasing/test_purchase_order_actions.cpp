@@ -286,7 +286,7 @@ private Q_SLOTS:
         QTest::keyClick(mail->emailField()->editor(), Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(mail->cubit()->state().sendEmailState.isInProgress());
         // A second Enter while it runs starts nothing.
-        mail->cubit()->onSendEmail(QStringLiteral("x@y.example"));
+        startFlow(mail->cubit(), mail->cubit()->onSendEmail(QStringLiteral("x@y.example")));
         h->backend().releaseHeld();
         QTRY_VERIFY(!alive);
         const auto sent = emails(QStringLiteral("demo-po-sent"));
