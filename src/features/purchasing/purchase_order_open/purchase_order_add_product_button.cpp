@@ -100,6 +100,31 @@ QCoro::Task<> addProductToPurchaseOrder(QPointer<QWidget> context,
     auto check = confirmProductForAddition(context, product);
     if (!co_await std::move(check) || !context || !cubit)
         co_return;
+    if (product.isConfigurable()) {
+        // The variant takes the configurable product's place.
+        StoreProductSearchDialogOptions options;
+        options.sharedStateHolders = { cubit.data() };
+        options.dialogWidth = 1000;
+        options.visibleProductVariantPropertyUids = product.requiredVariantPropertyUids;
+        auto pick = openStoreProductSearchDialog(context, cubit->repositories().products,
+            t().selectVariant(),
+            StoreProductSearchFilter::variants(
+                std::nullopt, product.variantProductUids, cubit->state().purchaseOrder.data->storeUid),
+            [](QWidget *row, const StoreProduct &variant) {
+                QPointer<QWidget> where(row);
+                return QList<GlobalListItemAction> { GlobalListItemAction::add(
+                    [where, variant] {
+                        if (where)
+                            closeProductPicker(where, variant);
+                    },
+                    !variant.allowPurchase) };
+            },
+            std::move(options));
+        const auto variant = co_await std::move(pick);
+        if (!variant || !context || !cubit || !cubit->state().purchaseOrder.data)
+            co_return;
+        product = *variant;
+    }
     std::optional<PurchaseOrderItem> edited;
     const auto existing = cubit->state().purchaseOrder.data->getItem(product.productUid);
     if (asksAboutExisting && existing && existing->note.isEmpty()) {
