@@ -329,6 +329,10 @@ std::shared_ptr<Catalogue> loadCatalogue()
     readProducts(card);
     // The sale's demo products: one for each rule of adding a product.
     readProducts(QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_sale_products"))).object());
+    // Purchasing's: a ready-made paste table, commission, internal
+    // information, a configurable product without variants, trade units.
+    readProducts(
+        QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_purchase_products"))).object());
     for (auto &g : c->groups) {
         g.productCount = std::count_if(c->products.cbegin(), c->products.cend(),
             [&](const DemoProduct &p) { return c->inGroup(p, g.productGroupUid); });

@@ -9,6 +9,7 @@
 #include "demo_order_credit.h"
 #include "demo_order_deliver_out.h"
 #include "demo_order_handlings.h"
+#include "demo_purchase_order_lines.h"
 #include "demo_purchasing.h"
 #include "demo_service_orders.h"
 #include "demo_stock_logs.h"
@@ -48,6 +49,7 @@ void registerDemoTenant(Backend &backend)
     registerCampaignDemo(backend);
     registerStockLogDemo(backend);
     registerPaymentInputDemo(backend);
+    registerPurchaseOrderLinesDemo(backend);
 }
 
 } // namespace standin

@@ -105,7 +105,9 @@ QList<wire::SupplierResponseSchema> demoPurchasingSuppliers()
         supplier("demo-supplier-euro", "Euro Supplies GmbH", "EUR", 0),
         supplier("demo-supplier-sek", "Svenska Partihandel AB", "SEK", 0),
         supplier("demo-supplier-kaffe", "Kaffegrossisten AS", "", 0),
-        supplier("demo-supplier-1", "Sportsgrossisten", "NOK", 0) };
+        supplier("demo-supplier-1", "Sportsgrossisten", "NOK", 0),
+        supplier("demo-supplier-noemail", "Verktøy Direkte AS", "NOK", 0),
+        supplier("demo-supplier-slash", "Parts / ..Import AS", "NOK", 500) };
 }
 
 void registerPurchasingPartiesDemo(Backend &backend)

@@ -16,6 +16,8 @@ QList<GallerySection> saleOrderDialogsGallerySections();
 
 // The touch sale, declared here so that adding it rebuilds no other section.
 QList<GallerySection> touchSaleGallerySections();
+// The purchase order's lines and actions (sections/purchase_order_lines_section.cpp).
+QList<GallerySection> purchaseOrderLinesGallerySections();
 
 QList<GallerySection> gallerySections()
 {
@@ -64,6 +66,7 @@ QList<GallerySection> gallerySections()
     all += paymentInputGallerySections();
     all += reportsGallerySections();
     all += purchasingGallerySections();
+    all += purchaseOrderLinesGallerySections();
     all += serviceGallerySections();
     all += campaignsGallerySections();
     all += stockHistoryGallerySections();

@@ -1,4 +1,5 @@
 #include "shell/purchasing/purchasing_screens.h"
+#include "shell/purchasing/purchase_order_action_services_install.h"
 
 #include "data/support/flows/start_flow.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
@@ -130,6 +131,7 @@ void installPurchasingScreens()
         return session->auth->state().tenantUser;
     });
     ProductCardOpeners::setPurchaseOrderSearch(productPurchaseOrders);
+    installPurchaseOrderActionServices();
     warehouseHistoryDocumentOpeners().openPurchaseOrder
         = [](QWidget *context, const QString &purchaseOrderUid, const QString &storeUid) {
               startFlow(context,

@@ -58,8 +58,8 @@ private Q_SLOTS:
         const standin::Request first = listings().first();
         QCOMPARE(first.query.queryItemValue(QStringLiteral("sortBy")), QStringLiteral("name"));
         QCOMPARE(first.query.queryItemValue(QStringLiteral("pageNumber")), QStringLiteral("1"));
-        QCOMPARE(page->cubit()->state().itemList.data->items.size(), 5);
-        QCOMPARE(page->list()->rows().size(), 5);
+        QCOMPARE(page->cubit()->state().itemList.data->items.size(), 7);
+        QCOMPARE(page->list()->rows().size(), 7);
 
         QLineEdit *edit = page->list()->searchField()->findChild<QLineEdit *>();
         QVERIFY(edit);

@@ -3,6 +3,8 @@
 
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
+#include "features/purchasing/purchase_order_open/purchase_order_actions_widget.h"
+#include "features/purchasing/purchase_order_open/purchase_order_amount_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_items_table.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/widgets/purchase_order_status_chip.h"
@@ -16,6 +18,7 @@
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_router.h"
 #include "ui/keys/shortcuts.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
@@ -291,6 +294,20 @@ PurchaseOrderDialog::PurchaseOrderDialog(
     render();
 }
 
+QCoro::Task<> PurchaseOrderDialog::askSupplierPrice(
+    QPointer<PurchaseOrderDialog> dialog, SupplierProductPurchasePriceUpdatePrompt prompt)
+{
+    if (!dialog || !dialog->m_cubit->state().supplier.data)
+        co_return;
+    const PurchaseOrderOpenState &s = dialog->m_cubit->state();
+    auto ask = openUpdateSupplierProductPurchasePriceDialog(dialog, s.currencyCode(),
+        prompt.unitPrice, prompt.purchasePrice, s.supplier.data->name);
+    const bool yes = co_await std::move(ask);
+    if (dialog && yes)
+        co_await dialog->m_cubit->onUpdateSupplierProductPurchasePrice(
+            prompt.unitPrice, prompt.supplierProductUid, prompt.supplierSku);
+}
+
 void PurchaseOrderDialog::closeWithRefresh()
 {
     closeWith(PurchaseOrderDialogResult { .refresh = true });
@@ -299,20 +316,87 @@ void PurchaseOrderDialog::closeWithRefresh()
 void PurchaseOrderDialog::listen()
 {
     // Every outcome lives in one state: each is announced once.
-    m_cubit->listen(this, [](const PurchaseOrderOpenState &, const PurchaseOrderOpenState &now) {
-        const QList<std::optional<QString>> errors { now.updateStatusState.error,
-            now.updateGeneralDataState.error, now.addItemState.error, now.updateItemState.error,
-            now.deleteItemState.error, now.promptUpdateSupplierProductPurchasePriceState.error };
-        for (const auto &error : errors) {
-            if (error) {
-                GlobalBanner::showErrorBanner(*error);
-                return;
-            }
-        }
-        if (now.updateItemState.isComplete() && now.updateItemState.data)
-            GlobalBanner::showSuccessBanner(
-                t().purchaseOrderProductEditedBannerText(now.updateItemState.data->productName));
+    m_cubit->listen(this, [this](const PurchaseOrderOpenState &before, const PurchaseOrderOpenState &now) {
+        onStateChanged(before, now);
     });
+}
+
+void PurchaseOrderDialog::onStateChanged(
+    const PurchaseOrderOpenState &before, const PurchaseOrderOpenState &now)
+{
+    auto &overlay = GlobalLoadingOverlayWidget::of(this);
+    const auto error = [](const std::optional<QString> &text) {
+        GlobalBanner::showErrorBanner(text.value_or(t().somethingWentWrong()));
+    };
+    const QString number
+        = now.purchaseOrder.data ? now.purchaseOrder.data->purchaseNumber : QString();
+    // The overlay follows the operations that block the dialog while they run.
+    const bool blocking = now.updateGeneralDataState.isInProgress()
+        || now.addPastedTableItemsState.isInProgress() || now.updateStatusState.isInProgress()
+        || now.downloadOrderAsPdfState.isInProgress() || now.printOrderAsPdfState.isInProgress()
+        || now.deleteOrderState.isInProgress() || now.archiveOrderState.isInProgress()
+        || now.recalculateFreightCostState.isInProgress()
+        || now.updateSupplierProductPurchasePriceState.isInProgress();
+    const bool wasBlocking = before.updateGeneralDataState.isInProgress()
+        || before.addPastedTableItemsState.isInProgress() || before.updateStatusState.isInProgress()
+        || before.downloadOrderAsPdfState.isInProgress() || before.printOrderAsPdfState.isInProgress()
+        || before.deleteOrderState.isInProgress() || before.archiveOrderState.isInProgress()
+        || before.recalculateFreightCostState.isInProgress()
+        || before.updateSupplierProductPurchasePriceState.isInProgress();
+    if (blocking && !wasBlocking)
+        overlay.show();
+    else if (!blocking && wasBlocking)
+        overlay.hide();
+
+    for (const auto *state : { &now.addItemState.error, &now.updateItemState.error,
+             &now.deleteItemState.error, &now.addPastedTableItemsState.error,
+             &now.sendOrderToEmailState.error, &now.printOrderAsPdfState.error,
+             &now.downloadOrderAsPdfState.error, &now.deleteOrderState.error,
+             &now.archiveOrderState.error, &now.updateGeneralDataState.error,
+             &now.recalculateFreightCostState.error,
+             &now.promptUpdateSupplierProductPurchasePriceState.error,
+             &now.updateSupplierProductPurchasePriceState.error, &now.updateStatusState.error }) {
+        if (*state) {
+            error(*state);
+            break;
+        }
+    }
+    if (now.updateItemState.isComplete() && now.updateItemState.data)
+        GlobalBanner::showSuccessBanner(
+            t().purchaseOrderProductEditedBannerText(now.updateItemState.data->productName));
+    if (now.updateGeneralDataState.isComplete() && !before.updateGeneralDataState.isComplete())
+        GlobalBanner::showSuccessBanner(t().purchaseOrderWasUpdated(number));
+    if (now.downloadOrderAsPdfState.isComplete() && now.downloadOrderAsPdfState.data)
+        GlobalBanner::showSuccessBanner(t().fileWasDownloaded(*now.downloadOrderAsPdfState.data));
+    if (now.recalculateFreightCostState.isComplete() && now.purchaseOrder.data)
+        GlobalBanner::showSuccessBanner(t().purchaseOrderFreightCostRecalculatedSuccessBannerText(
+            toPrice(now.purchaseOrder.data->freight).displayable()));
+    if (now.updateSupplierProductPurchasePriceState.isComplete())
+        GlobalBanner::showSuccessBanner(
+            t().purchaseOrderSupplierProductPurchasePriceUpdatedBannerText());
+    if (now.updateStatusState.isComplete() && now.purchaseOrder.data
+        && now.purchaseOrder.data->status == PurchaseOrderStatusENUM::sentToSupplier) {
+        GlobalBanner::showSuccessBanner(t().purchaseOrderStatusUpdated(
+            number, label(PurchaseOrderStatusENUM::sentToSupplier)));
+        // An e-mail that failed after the status changed keeps its banner.
+        if (now.sendOrderToEmailState.isError())
+            error(now.sendOrderToEmailState.error);
+        closeWith(PurchaseOrderDialogResult { .refresh = true, .purchaseOrder = now.purchaseOrder.data });
+        return;
+    }
+    if (now.deleteOrderState.isComplete()) {
+        GlobalBanner::showSuccessBanner(t().purchaseOrderWasDeleted(number));
+        closeWith(PurchaseOrderDialogResult { .refresh = true, .purchaseOrder = now.purchaseOrder.data });
+        return;
+    }
+    if (now.archiveOrderState.isComplete()) {
+        GlobalBanner::showSuccessBanner(t().purchaseOrderWasArchived(number));
+        closeWith(PurchaseOrderDialogResult { .refresh = true, .purchaseOrder = now.purchaseOrder.data });
+        return;
+    }
+    if (now.promptUpdateSupplierProductPurchasePriceState.isComplete()
+        && now.promptUpdateSupplierProductPurchasePriceState.data && now.supplier.data)
+        startFlow(this, askSupplierPrice(this, *now.promptUpdateSupplierProductPurchasePriceState.data));
 }
 
 void PurchaseOrderDialog::render()
@@ -361,6 +445,7 @@ void PurchaseOrderDialog::renderBody()
         m_infoRow = nullptr;
         m_details = nullptr;
         m_table = nullptr;
+        m_actions = nullptr;
         m_builtActive.reset();
     };
     if (!s.purchaseOrder.data) {
@@ -386,6 +471,17 @@ void PurchaseOrderDialog::renderBody()
         info->showState(s);
         m_infoRow = info;
         m_bodyLayout->addWidget(m_infoRow);
+        QPointer<PurchaseOrderDialog> self(this);
+        m_actions = new GeneralPurchaseOrderActionsWidget(m_cubit,
+            { .onCloseDialog =
+                    [self] {
+                        if (self)
+                            self->closeWithRefresh();
+                    },
+                .noteTakesFocus = !active,
+                .withAddProducts = active },
+            m_body);
+        m_bodyLayout->addWidget(m_actions);
         auto *detailsRow = new QHBoxLayout;
         detailsRow->addStretch(1);
         m_details = new DetailsSwitch(m_cubit, m_body);

@@ -12,8 +12,12 @@
 #include "ui/dialogs/global_dialog.h"
 
 #include <QCoroTask>
+#include <QPointer>
 
+class GeneralPurchaseOrderActionsWidget;
 class PurchaseOrderItemsTableWidget;
+struct PurchaseOrderOpenState;
+struct SupplierProductPurchasePriceUpdatePrompt;
 class PurchaseOrderOpenCubit;
 class QLabel;
 class QStackedLayout;
@@ -33,6 +37,7 @@ public:
     PurchaseOrderOpenCubit *cubit() const { return m_cubit; }
     PurchaseOrderItemsTableWidget *table() const { return m_table; }
     QWidget *detailsSwitch() const { return m_details; }
+    GeneralPurchaseOrderActionsWidget *actions() const { return m_actions; }
     // Active while the order can change.
     static bool isActiveStatus(PurchaseOrderStatusENUM status);
 
@@ -41,6 +46,9 @@ private:
     void render();
     void renderBody();
     void listen();
+    void onStateChanged(const PurchaseOrderOpenState &before, const PurchaseOrderOpenState &now);
+    static QCoro::Task<> askSupplierPrice(
+        QPointer<PurchaseOrderDialog> dialog, SupplierProductPurchasePriceUpdatePrompt prompt);
     void closeWithRefresh();
 
     PurchaseOrderOpenCubit *m_cubit;
@@ -52,6 +60,7 @@ private:
     QWidget *m_infoRow = nullptr;
     QWidget *m_details = nullptr;
     PurchaseOrderItemsTableWidget *m_table = nullptr;
+    GeneralPurchaseOrderActionsWidget *m_actions = nullptr;
     std::optional<bool> m_builtActive;
     PurchaseOrderStatusENUM m_builtStatus = PurchaseOrderStatusENUM::unknown;
 };

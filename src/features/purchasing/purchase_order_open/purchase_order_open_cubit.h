@@ -12,6 +12,7 @@
 #include "features/purchasing/purchase_order_open/purchase_order_open_state.h"
 #include "features/purchasing/purchasing_repositories.h"
 
+#include <QByteArray>
 #include <QCoroTask>
 
 #include <functional>
@@ -55,13 +56,38 @@ public:
     QCoro::Task<std::optional<SupplierProduct>> getSupplierProductForCurrentSupplier(
         QString productUid);
 
+    // The action row's operations; each reports in its own outcome field.
+    QCoro::Task<> onDelete();
+    QCoro::Task<> onArchive();
+    // Complete only after the save dialog wrote the file; a cancelled save
+    // ends idle.
+    QCoro::Task<> onDownloadOrderAsPdf();
+    // The system print dialog: true when it printed, false when cancelled.
+    using PdfPrinter = std::function<QCoro::Task<bool>(QByteArray pdf, QString documentName)>;
+    QCoro::Task<> onPrintOrderAsPdf(PdfPrinter printer);
+    // The order as sent to its supplier, then the e-mail when one is asked
+    // for; a second call while one runs is dropped.
+    QCoro::Task<> onNewSetAsSentToSupplier(std::optional<QString> email, bool sendEmail);
+    QCoro::Task<> onRefreshConfirmedReceivements();
+    // The pasted rows one after the other, each once; after a failure the
+    // order is read again and the rows not added are kept for another try.
+    QCoro::Task<> onNewAddPastedTableItems(QList<ParsedPurchaseOrderItemTableData> rows);
+    // The freight as the supplier's percentage of the goods value.
+    QCoro::Task<> onRecalculateFreightCost();
+    QCoro::Task<> onUpdateSupplierProductPurchasePrice(
+        qint64 unitPrice, QString supplierProductUid, QString supplierSku);
+    // "Purchase order <number> - <supplier>", as the PDF is offered and printed.
+    QString orderPdfName() const;
+
     PurchasingRepositories repositories() const { return m_repositories; }
+    // The signed-in user's tenant, else the device's.
+    QString tenantUid() const;
 
 private:
     void emitWith(PurchaseOrderOpenState::Changes changes);
-    QString tenantUid() const;
     QCoro::Task<> promptUpdateSupplierProductPurchasePrice(
         qint64 unitPrice, QString productUid, QString supplierSku);
+    QCoro::Task<AsyncState<>> sendPurchaseOrderEmail(QString email);
     QCoro::Task<QList<Receivement>> fetchConfirmedReceivements(
         QString purchaseOrderUid, QString storeUid);
 

@@ -41,7 +41,7 @@ PurchaseOrderOpenState PurchaseOrderOpenState::copyWith(Changes c) const
     next.updateStatusState = c.updateStatusState.value_or(AsyncState<PurchaseOrderStatusChange> {});
     next.updateGeneralDataState = c.updateGeneralDataState.value_or(AsyncState<> {});
     next.sendOrderToEmailState = c.sendOrderToEmailState.value_or(AsyncState<> {});
-    next.downloadOrderAsPdfState = c.downloadOrderAsPdfState.value_or(AsyncState<> {});
+    next.downloadOrderAsPdfState = c.downloadOrderAsPdfState.value_or(AsyncState<QString> {});
     next.printOrderAsPdfState = c.printOrderAsPdfState.value_or(AsyncState<> {});
     next.archiveOrderState = c.archiveOrderState.value_or(AsyncState<> {});
     next.deleteOrderState = c.deleteOrderState.value_or(AsyncState<> {});
@@ -62,6 +62,7 @@ PurchaseOrderOpenState PurchaseOrderOpenState::copyWith(Changes c) const
     next.warehouseUidToReceiveAt = c.warehouseUidToReceiveAt.value_or(warehouseUidToReceiveAt);
     next.confirmedReceivements = c.confirmedReceivements.value_or(confirmedReceivements);
     next.itemSortingSetting = c.itemSortingSetting.value_or(itemSortingSetting);
+    next.pastedRowsNotAdded = c.pastedRowsNotAdded.value_or(pastedRowsNotAdded);
     return next;
 }
 

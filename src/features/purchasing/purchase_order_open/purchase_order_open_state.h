@@ -18,6 +18,7 @@
 #include "data/models/purchasing/supplier_model.h"
 #include "data/support/async/async_data.h"
 #include "data/support/async/wrapped.h"
+#include "features/purchasing/purchase_order_open/purchase_order_paste_rows.h"
 
 #include <QDate>
 #include <QList>
@@ -78,9 +79,15 @@ struct PurchaseOrderItemFormData {
     QString supplierSku;
     QString note;
     std::optional<QDate> expectedDeliveryDate;
+    bool operator==(const PurchaseOrderItemFormData &) const = default;
 };
 
 using ReceivementItems = QList<QPair<PurchaseOrderItem, ReceivementItemForm>>;
+
+// What the far end of the action row offers.
+enum class PurchaseOrderPrimaryActionENUM { continue_, receive, none };
+// The ways forward the continue dialog offers.
+enum class PurchaseOrderActiveActionENUM { receive, directReceive, sendToSupplier, setAsReceived };
 
 struct PurchaseOrderOpenState {
     AsyncData<PurchaseOrder> purchaseOrder = {};
@@ -88,7 +95,8 @@ struct PurchaseOrderOpenState {
     AsyncState<PurchaseOrderStatusChange> updateStatusState = {};
     AsyncState<> updateGeneralDataState = {};
     AsyncState<> sendOrderToEmailState = {};
-    AsyncState<> downloadOrderAsPdfState = {};
+    // Complete with the saved file's name, only once it was written.
+    AsyncState<QString> downloadOrderAsPdfState = {};
     AsyncState<> printOrderAsPdfState = {};
     AsyncState<> archiveOrderState = {};
     AsyncState<> deleteOrderState = {};
@@ -106,6 +114,9 @@ struct PurchaseOrderOpenState {
     Wrapped<QString> warehouseUidToReceiveAt = {};
     QList<Receivement> confirmedReceivements = {};
     PurchaseOrderItemSortingSetting itemSortingSetting = PurchaseOrderItemSortingSetting::manual;
+    // The pasted rows a failed run did not add: offered again, alone, so no
+    // row is added twice.
+    QList<ParsedPurchaseOrderItemTableData> pastedRowsNotAdded = {};
 
     bool operator==(const PurchaseOrderOpenState &) const = default;
 
@@ -115,7 +126,7 @@ struct PurchaseOrderOpenState {
         std::optional<AsyncState<PurchaseOrderStatusChange>> updateStatusState = {};
         std::optional<AsyncState<>> updateGeneralDataState = {};
         std::optional<AsyncState<>> sendOrderToEmailState = {};
-        std::optional<AsyncState<>> downloadOrderAsPdfState = {};
+        std::optional<AsyncState<QString>> downloadOrderAsPdfState = {};
         std::optional<AsyncState<>> printOrderAsPdfState = {};
         std::optional<AsyncState<>> archiveOrderState = {};
         std::optional<AsyncState<>> deleteOrderState = {};
@@ -133,6 +144,7 @@ struct PurchaseOrderOpenState {
         std::optional<Wrapped<QString>> warehouseUidToReceiveAt = {};
         std::optional<QList<Receivement>> confirmedReceivements = {};
         std::optional<PurchaseOrderItemSortingSetting> itemSortingSetting = {};
+        std::optional<QList<ParsedPurchaseOrderItemTableData>> pastedRowsNotAdded = {};
     };
     PurchaseOrderOpenState copyWith(Changes changes) const;
 
@@ -161,6 +173,21 @@ struct PurchaseOrderOpenState {
     };
     QList<LabelLine> getLabelPrintDataFromItems() const;
     bool canEditFreightCost() const;
+
+    // The action row's guards.
+    bool hasNote() const;
+    bool hasConfirmedReceivements() const { return !confirmedReceivements.isEmpty(); }
+    int confirmedReceivementsCount() const { return int(confirmedReceivements.size()); }
+    bool canShowConfirmReceivement() const;
+    bool purchaseOrderIsNotComplete() const;
+    bool canPrintProductLabels(bool deviceHasLabelPrinter) const;
+    bool canCreateRMA() const;
+    bool canCompletePurchaseOrder() const;
+    bool canArchivePurchaseOrder() const;
+    bool canDeletePurchaseOrder() const;
+    bool hasReceivedReceivements() const;
+    PurchaseOrderPrimaryActionENUM primaryAction() const;
+    QList<PurchaseOrderActiveActionENUM> continueActions() const;
     qint64 freightCostCalculatedFromSupplierFreightPercentage() const;
     bool canRecalculateFreightFromSupplierFreightPercentage() const;
 };

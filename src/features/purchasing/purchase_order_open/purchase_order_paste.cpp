@@ -1,0 +1,304 @@
+#include "features/purchasing/purchase_order_open/purchase_order_paste.h"
+
+#include "api/api_helper.h"
+#include "data/models/products/store_product_model.h"
+#include "data/repository/product_repository.h"
+#include "data/repository/supplier_repository.h"
+#include "data/support/flows/start_flow.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/display/dividers.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/fields/global_text_field_widget.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/theme/app_theme.h"
+#include "ui/theme/color_theme.h"
+
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+bool isBlankLine(const QString &line)
+{
+    // A row of tabs is a row of empty cells, not an empty line.
+    return !line.contains(u'\t') && line.trimmed().isEmpty();
+}
+
+QString withoutLineEnd(QString line)
+{
+    while (line.endsWith(u'\r'))
+        line.chop(1);
+    return line;
+}
+
+} // namespace
+
+QString pastedRowNumbers(const QList<ParsedPurchaseOrderItemTableData> &rows)
+{
+    QStringList numbers;
+    for (const auto &row : rows)
+        numbers << QString::number(row.rowNumber);
+    return numbers.join(QStringLiteral(", "));
+}
+
+PastedTableParse parsePastedTable(const QString &text)
+{
+    PastedTableParse out;
+    if (text.isEmpty())
+        return out;
+    QStringList lines;
+    for (const QString &line : text.split(u'\n'))
+        lines << withoutLineEnd(line);
+    while (!lines.isEmpty() && isBlankLine(lines.first()))
+        lines.removeFirst();
+    while (!lines.isEmpty() && isBlankLine(lines.last()))
+        lines.removeLast();
+    // Blanks alone are one empty row, which has too few cells.
+    if (lines.isEmpty())
+        lines << QString();
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?\\d+$"));
+    static const QRegularExpression number(QStringLiteral("^[+-]?\\d+(\\.\\d+)?$"));
+    for (int i = 0; i < lines.size(); ++i) {
+        const int rowNumber = i + 1;
+        QStringList cells = lines.at(i).split(u'\t');
+        if (cells.size() < 4) {
+            out.rows.clear();
+            out.error = t().purchaseOrderMagicPasteExpectedFourColumnsError();
+            return out;
+        }
+        for (int c = 0; c < std::min<qsizetype>(5, cells.size()); ++c)
+            cells[c] = cells.at(c).trimmed();
+        PastedTableRow row;
+        row.rowNumber = rowNumber;
+        row.sku = cells.at(0);
+        row.supplierSku = cells.at(1);
+        const QString quantityText = cells.at(2);
+        bool quantityValid = wholeNumber.match(quantityText).hasMatch();
+        if (quantityValid) {
+            row.quantity = quantityText.toLongLong(&quantityValid);
+            // Nothing, or less than nothing, is no order line.
+            quantityValid = quantityValid && row.quantity >= 1;
+        }
+        const QString priceText = cells.at(3);
+        bool priceValid = true;
+        if (!priceText.isEmpty()) {
+            priceValid = number.match(QString(priceText).replace(u',', u'.')).hasMatch();
+            if (priceValid) {
+                const auto hundredths = parseStringToApiDecimalValueOrNull(priceText);
+                priceValid = hundredths.has_value();
+                row.unitPrice = hundredths.value_or(0);
+            }
+        }
+        if (cells.size() >= 5 && !cells.at(4).isEmpty()) {
+            const QDate date = QDate::fromString(cells.at(4), QStringLiteral("dd.MM.yyyy"));
+            if (!date.isValid()) {
+                out.rows.clear();
+                out.error = t().purchaseOrderMagicPasteInvalidDateFormatError(rowNumber, cells.at(4));
+                return out;
+            }
+            row.expectedDeliveryDate = date;
+        }
+        QStringList faulty;
+        if (row.sku.isEmpty())
+            faulty << t().sku();
+        if (!quantityValid)
+            faulty << t().quantity();
+        if (!priceValid)
+            faulty << t().price();
+        if (!faulty.isEmpty()) {
+            out.rows.clear();
+            out.error = t().purchaseOrderMagicPasteInvalidOrEmptyValuesInRowError(rowNumber, faulty);
+            return out;
+        }
+        out.rows << row;
+    }
+    return out;
+}
+
+MagicPasteCubit::MagicPasteCubit(ProductRepository &products, SupplierRepository &suppliers,
+    QString storeUid, QString supplierUid, QString tenantUid, QObject *parent)
+    : Cubit(MagicPasteState {}, parent)
+    , m_products(products)
+    , m_suppliers(suppliers)
+    , m_storeUid(std::move(storeUid))
+    , m_supplierUid(std::move(supplierUid))
+    , m_tenantUid(std::move(tenantUid))
+{
+}
+
+QCoro::Task<> MagicPasteCubit::onDataSubmitted(QString text)
+{
+    // The run's own flag holds until it ends, whatever a row reported.
+    if (text.isEmpty() || state().running)
+        co_return;
+    const auto alive = lifeGuard();
+    emitState({ AsyncData<QList<ParsedPurchaseOrderItemTableData>>::inProgress(), {}, true });
+    const PastedTableParse parsed = parsePastedTable(text);
+    if (parsed.error) {
+        emitState({ AsyncData<QList<ParsedPurchaseOrderItemTableData>>::failed(*parsed.error), {},
+            false });
+        co_return;
+    }
+    QList<ParsedPurchaseOrderItemTableData> accepted;
+    QStringList warnings;
+    try {
+        for (const PastedTableRow &row : parsed.rows) {
+            StoreProductSearch search;
+            search.query = row.sku;
+            search.exactMatch = true;
+            search.hideVariants = false;
+            auto find = m_products.searchProductsForStore(
+                std::move(search), 1, 1, m_storeUid, m_tenantUid);
+            const StoreProductListResponse found = co_await std::move(find);
+            if (!alive)
+                co_return;
+            if (found.items.isEmpty()) {
+                warnings << t().purchaseOrderMagicPasteNoProductFoundWithSkuError(row.sku, row.rowNumber);
+                continue;
+            }
+            const StoreProduct &product = found.items.first();
+            if (product.commission != 0) {
+                auto list = m_suppliers.listSupplierProductsForProduct(product.productUid, m_tenantUid);
+                const SupplierProductListResponse terms = co_await std::move(list);
+                if (!alive)
+                    co_return;
+                const bool ours = std::any_of(terms.items.cbegin(), terms.items.cend(),
+                    [this](const SupplierProduct &sp) { return sp.supplierUid == m_supplierUid; });
+                if (!terms.items.isEmpty() && !ours) {
+                    warnings << t().purchaseOrderMagicPasteProductWithCommissionAndOtherSupplier(
+                        row.sku, row.rowNumber);
+                    continue;
+                }
+            }
+            accepted << ParsedPurchaseOrderItemTableData { product.productUid, row.supplierSku,
+                row.quantity, row.unitPrice, row.expectedDeliveryDate, row.rowNumber };
+        }
+    } catch (...) {
+        const QString message = exceptionMessage(std::current_exception());
+        if (alive)
+            emitState({ AsyncData<QList<ParsedPurchaseOrderItemTableData>>::failed(message), {},
+                false });
+        co_return;
+    }
+    std::reverse(accepted.begin(), accepted.end());
+    emitState({ AsyncData<QList<ParsedPurchaseOrderItemTableData>>::complete(std::move(accepted)),
+        std::move(warnings), false });
+}
+
+namespace {
+
+QWidget *guideText(const QString &text, SpanStyle style = {})
+{
+    return kitText(text, TextStyleRole::bodyMedium, style, 4);
+}
+
+QWidget *exampleTable()
+{
+    auto *table = new QWidget;
+    table->setObjectName(QStringLiteral("magicPasteExample"));
+    auto *grid = new QGridLayout(table);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    const QStringList headers { t().sku() + QStringLiteral(" *"), t().suppliersSku(),
+        t().quantity() + QStringLiteral(" *"), t().purchasePrice(), t().estimatedDeliveryDate() };
+    for (int c = 0; c < headers.size(); ++c)
+        grid->addWidget(kitText(headers.at(c), TextStyleRole::bodySmall, { .weight = 600 }, 2), 0,
+            c, Qt::AlignCenter);
+    const QList<QStringList> rows {
+        { QStringLiteral("123456"), QStringLiteral("123456"), QStringLiteral("10"),
+            QStringLiteral("100"), QStringLiteral("24.04.2024") },
+        { QStringLiteral("123457"), QString(), QStringLiteral("20"), QStringLiteral("200"),
+            QStringLiteral("13.04.2024") },
+        { QStringLiteral("123458"), QStringLiteral("123458"), QStringLiteral("30"),
+            QStringLiteral("300"), QString() },
+    };
+    const QColor blue = themeColors().primary;
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows.at(r).size(); ++c)
+            grid->addWidget(kitText(rows.at(r).at(c), TextStyleRole::bodyMedium, { .color = blue }, 1),
+                r + 1, c, Qt::AlignCenter);
+    for (int c = 0; c < headers.size(); ++c)
+        grid->setColumnStretch(c, 1);
+    return table;
+}
+
+} // namespace
+
+MagicPasteDialog::MagicPasteDialog(MagicPasteCubit *cubit, QWidget *parent)
+    : GlobalDialog({ .title = t().purchaseOrderAddProductOptionPasteFromSpreadheet(), .width = 800 },
+        parent)
+    , m_cubit(cubit)
+{
+    setObjectName(QStringLiteral("magicPasteDialog"));
+    cubit->setParent(this);
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(guideText(t().purchaseOrderMagicPasteGuideExplanation() + QLatin1Char('\n')));
+    column->addWidget(guideText(t().purchaseOrderMagicPasteGuideExplanationNotice()));
+    column->addWidget(guideText(
+        t().purchaseOrderMagicPasteGuideExplanationCostPriceMissingText(), { .weight = 500 }));
+    column->addWidget(guideText(t().purchaseOrderMagicPasteGuideExampleTitle()));
+    column->addWidget(exampleTable());
+    column->addWidget(guideText(
+        t().purchaseOrderMagicPasteGuideExampleRequiredFieldText(), { .weight = 500 }));
+    GlobalTextFieldWidget::Args args;
+    args.autofocus = true;
+    args.hintText = t().purchaseOrderMagicPasteTextInputHintText();
+    args.accessibleName = t().purchaseOrderMagicPasteTextInputHintText();
+    args.onSubmitted = [this](const QString &) { submitClipboard(); };
+    m_field = new GlobalTextFieldWidget(std::move(args));
+    m_field->setObjectName(QStringLiteral("magicPasteField"));
+    column->addWidget(m_field);
+    setContent(body);
+    cubit->listen(this, [this](const MagicPasteState &before, const MagicPasteState &now) {
+        if (before.running != now.running) {
+            auto &overlay = GlobalLoadingOverlayWidget::of(this);
+            if (now.running)
+                overlay.show();
+            else
+                overlay.hide();
+        }
+        if (now.running || before.result == now.result)
+            return;
+        if (now.result.isError()) {
+            GlobalBanner::showErrorBanner(now.result.error.value_or(t().somethingWentWrong()));
+            m_field->setText(QString());
+            return;
+        }
+        if (now.result.isComplete() && now.result.data) {
+            // Every row left out, in one message: one banner hides another.
+            if (!now.warnings.isEmpty())
+                GlobalBanner::showErrorBanner(now.warnings.join(u'\n'));
+            closeWith(*now.result.data);
+        }
+    });
+}
+
+void MagicPasteDialog::submitClipboard()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return;
+    startFlow(m_cubit, m_cubit->onDataSubmitted(data->text()));
+}
+
+QCoro::Task<std::optional<QList<ParsedPurchaseOrderItemTableData>>> MagicPasteDialog::open(
+    QWidget *context, ProductRepository &products, SupplierRepository &suppliers,
+    QString storeUid, QString supplierUid, QString tenantUid)
+{
+    auto *cubit = new MagicPasteCubit(
+        products, suppliers, std::move(storeUid), std::move(supplierUid), std::move(tenantUid));
+    co_return co_await GlobalDialog::awaitResult<QList<ParsedPurchaseOrderItemTableData>>(
+        new MagicPasteDialog(cubit, context));
+}

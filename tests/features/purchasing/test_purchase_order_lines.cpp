@@ -1,0 +1,389 @@
+// Lines onto a purchase order against the demo tenant: the paste rules as
+// one table of pasted texts, the rows left out named together while the
+// others are added, one run at a time, a failure part-way and the rest
+// added once each; the line form's starting values and totals; the
+// discount and freight dialogs' requests; the addresses dialog's country
+// code for typed fields.
+
+#include "data/support/flows/start_flow.h"
+#include "features/purchasing/purchase_order_open/purchase_order_add_product_form.h"
+#include "features/purchasing/purchase_order_open/purchase_order_address_dialog.h"
+#include "features/purchasing/purchase_order_open/purchase_order_amount_dialogs.h"
+#include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
+#include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/purchasing/purchase_order_open/purchase_order_paste.h"
+#include "purchasing_test_support.h"
+#include "test_registry.h"
+#include "ui/dialogs/dialog_driver.h"
+#include "ui/fields/global_amount_text_field_widget.h"
+#include "ui/fields/global_percentage_text_field_widget.h"
+#include "ui/fields/global_text_field_widget.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace testing;
+
+namespace {
+
+// "sku|supplierSku|quantity|price|date" per row, or "error: ..." .
+QString summary(const PastedTableParse &parse)
+{
+    if (parse.error)
+        return QStringLiteral("error: ") + *parse.error;
+    QStringList rows;
+    for (const auto &r : parse.rows)
+        rows << QStringList { r.sku, r.supplierSku, QString::number(r.quantity),
+                    QString::number(r.unitPrice),
+                    r.expectedDeliveryDate ? r.expectedDeliveryDate->toString(Qt::ISODate) : QString() }
+                    .join(u'|');
+    return rows.join(u';');
+}
+
+} // namespace
+
+class TestPurchaseOrderLines : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<PurchasingHarness> h;
+    QPointer<PurchaseOrderDialog> m_dialog;
+
+    PurchaseOrderDialog *open(const QString &uid)
+    {
+        auto *dialog = PurchaseOrderDialog::build(
+            h->window.get(), h->repositories(), uid, DemoTenant::store());
+        m_dialog = dialog;
+        startFlow(h->window.get(), GlobalDialog::showAndWait(dialog));
+        [&] { QTRY_VERIFY(dialog->cubit()->state().purchaseOrder.isComplete()); }();
+        QApplication::setActiveWindow(dialog);
+        return dialog;
+    }
+    StoreProduct productBySku(const QString &sku)
+    {
+        StoreProductSearch search;
+        search.query = sku;
+        search.exactMatch = true;
+        auto find = h->products.searchProductsForStore(search, 1, 1, DemoTenant::store(), DemoTenant::tenant());
+        const auto found = await(std::move(find));
+        [&] { QVERIFY2(!found.items.isEmpty(), qPrintable(sku)); }();
+        return found.items.value(0);
+    }
+    QList<QJsonObject> lineBodies(const QString &uid) const
+    {
+        QList<QJsonObject> out;
+        for (const auto &r : h->sent("POST", QStringLiteral("/purchase-orders/") + uid + QStringLiteral("/purchase-order-items")))
+            out << PurchasingHarness::bodyOf(r);
+        return out;
+    }
+    QList<standin::Request> storeSearches() const
+    {
+        return h->sent("POST", QStringLiteral("/stores/demo-store/products/search"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        h = std::make_unique<PurchasingHarness>();
+        setPurchasingSignedInUserReader([]() -> std::optional<TenantUser> { return std::nullopt; });
+    }
+    void cleanup()
+    {
+        if (m_dialog)
+            m_dialog->closeWithoutResult();
+        QTRY_VERIFY(!m_dialog);
+        setPurchasingSignedInUserReader({});
+        h.reset();
+    }
+
+    void thePasteRules_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("outcome");
+        const QString four = QStringLiteral("error: ") + t().purchaseOrderMagicPasteExpectedFourColumnsError();
+        const auto invalid = [](int row, QStringList labels) {
+            return QStringLiteral("error: ") + t().purchaseOrderMagicPasteInvalidOrEmptyValuesInRowError(row, labels);
+        };
+        QTest::newRow("empty text: nothing") << "" << "";
+        QTest::newRow("white space only: one empty row") << "  \n " << four;
+        QTest::newRow("CRLF line ends") << "A\ta\t2\t10\r\nB\t\t3\t\r\n" << "A|a|2|1000|;B||3|0|";
+        QTest::newRow("empty lines around the table") << "\n\nA\t\t1\t1\n\n" << "A||1|100|";
+        QTest::newRow("four cells: no date") << "A\t\t1\t5" << "A||1|500|";
+        QTest::newRow("a fifth cell of spaces") << "A\t\t1\t5\t   " << "A||1|500|";
+        QTest::newRow("a sixth cell is ignored") << "A\t\t1\t5\t01.02.2027\tx" << "A||1|500|2027-02-01";
+        QTest::newRow("a last row ending in empty cells keeps them") << "A\t\t1\t5\nB\t\t2\t" << "A||1|500|;B||2|0|";
+        QTest::newRow("quantity 2,5") << "A\t\t2,5\t1" << invalid(1, { t().quantity() });
+        QTest::newRow("quantity 2.5") << "A\t\t2.5\t1" << invalid(1, { t().quantity() });
+        QTest::newRow("quantity empty") << "A\t\t\t1" << invalid(1, { t().quantity() });
+        QTest::newRow("quantity 0 is refused") << "A\t\t0\t1" << invalid(1, { t().quantity() });
+        QTest::newRow("quantity -2 is refused") << "A\t\t1\t1\nB\t\t-2\t1" << invalid(2, { t().quantity() });
+        QTest::newRow("price 12,50") << "A\t\t1\t12,50" << "A||1|1250|";
+        QTest::newRow("price 12.50") << "A\t\t1\t12.50" << "A||1|1250|";
+        QTest::newRow("price of letters") << "A\t\t1\tabc" << invalid(1, { t().price() });
+        QTest::newRow("empty item code and bad quantity")
+            << "\t\tx\t1" << invalid(1, { t().sku(), t().quantity() });
+        QTest::newRow("a bad date before an empty item code")
+            << "\t\t1\t1\t2027-02-01"
+            << QStringLiteral("error: ") + t().purchaseOrderMagicPasteInvalidDateFormatError(1, QStringLiteral("2027-02-01"));
+        QTest::newRow("three cells") << "A\t\t1" << four;
+    }
+    void thePasteRules()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, outcome);
+        QCOMPARE(summary(parsePastedTable(text)), outcome);
+    }
+
+    void rowsLeftOutAreNamedTogetherWhileTheOthersAreTaken()
+    {
+        MagicPasteCubit cubit(h->products, h->suppliers, DemoTenant::store(),
+            QStringLiteral("demo-supplier-nordic"), DemoTenant::tenant());
+        await(cubit.onDataSubmitted(QStringLiteral(
+            "PASTEA\tNW-PA\t2\t\nNOPE\t\t1\t\nPASTEKOM\t\t1\t\nPASTEB\t\t3\t12,50\t01.02.2027\n")));
+        const MagicPasteState &s = cubit.state();
+        QVERIFY(s.result.isComplete());
+        QVERIFY(!s.running);
+        QCOMPARE(s.result.data->size(), 2);
+        // The last pasted row first.
+        QCOMPARE(s.result.data->at(0).productUid, QStringLiteral("demo-paste-b"));
+        QCOMPARE(s.result.data->at(0).unitPrice, 1250);
+        QCOMPARE(s.result.data->at(1).productUid, QStringLiteral("demo-paste-a"));
+        QCOMPARE(s.warnings,
+            (QStringList { t().purchaseOrderMagicPasteNoProductFoundWithSkuError(QStringLiteral("NOPE"), 2),
+                t().purchaseOrderMagicPasteProductWithCommissionAndOtherSupplier(QStringLiteral("PASTEKOM"), 3) }));
+    }
+
+    void aSecondEnterDuringARunStartsNoSecondRun()
+    {
+        MagicPasteCubit cubit(h->products, h->suppliers, DemoTenant::store(),
+            QStringLiteral("demo-supplier-nordic"), DemoTenant::tenant());
+        h->backend().clearRequests();
+        h->backend().setOverride("POST", QStringLiteral("/v2/tenants/{t}/stores/{s}/products/search"),
+            { .held = true, .times = 1 });
+        const QString text = QStringLiteral("NOPE\t\t1\t\nPASTEA\t\t1\t");
+        startFlow(&cubit, cubit.onDataSubmitted(text));
+        QTRY_COMPARE(storeSearches().size(), 1);
+        QVERIFY(cubit.state().running);
+        startFlow(&cubit, cubit.onDataSubmitted(text));
+        h->backend().releaseHeld();
+        QTRY_VERIFY(!cubit.state().running);
+        QTest::qWait(100);
+        QCOMPARE(storeSearches().size(), 2); // one per row, one run
+        QCOMPARE(cubit.state().result.data->size(), 1);
+        QCOMPARE(cubit.state().warnings.size(), 1);
+    }
+
+    void aFailurePartWayKeepsTheRestForOneMoreTry()
+    {
+        auto *dialog = open(QStringLiteral("demo-po-sent"));
+        const int before = dialog->cubit()->state().purchaseOrder.data->items.size();
+        const QList<ParsedPurchaseOrderItemTableData> rows {
+            { QStringLiteral("demo-paste-d"), QStringLiteral("S4"), 4, 400, std::nullopt, 4 },
+            { QStringLiteral("demo-paste-c"), QStringLiteral("S3"), 3, 300, std::nullopt, 3 },
+            { QStringLiteral("demo-paste-b"), QStringLiteral("S2"), 2, 200, std::nullopt, 2 },
+            { QStringLiteral("demo-paste-a"), QStringLiteral("S1"), 1, 0, QDate(2027, 3, 1), 1 },
+        };
+        h->backend().clearRequests();
+        h->backend().setOverride("POST",
+            QStringLiteral("/v2/tenants/{t}/stores/{s}/purchase-orders/demo-po-sent/purchase-order-items"),
+            { .status = 500, .times = 1, .after = 1 });
+        await(dialog->cubit()->onNewAddPastedTableItems(rows));
+        const auto &s = dialog->cubit()->state();
+        QVERIFY(s.addPastedTableItemsState.isError());
+        QVERIFY(s.addPastedTableItemsState.error->contains(QStringLiteral("3, 2, 1")));
+        QCOMPARE(s.pastedRowsNotAdded, rows.mid(1));
+        // The order as the backend has it: the first line is on it.
+        QCOMPARE(int(s.purchaseOrder.data->items.size()), before + 1);
+        await(dialog->cubit()->onNewAddPastedTableItems(s.pastedRowsNotAdded));
+        QVERIFY(dialog->cubit()->state().addPastedTableItemsState.isComplete());
+        QVERIFY(dialog->cubit()->state().pastedRowsNotAdded.isEmpty());
+        QCOMPARE(int(dialog->cubit()->state().purchaseOrder.data->items.size()), before + 4);
+        // Every row reached the backend once, in the list's order (the
+        // refused try of the second included).
+        QStringList sent;
+        for (const QJsonObject &body : lineBodies(QStringLiteral("demo-po-sent")))
+            sent << body.value("productUid").toString();
+        QCOMPARE(sent, (QStringList { "demo-paste-d", "demo-paste-c", "demo-paste-c", "demo-paste-b", "demo-paste-a" }));
+        const QJsonObject first = lineBodies(QStringLiteral("demo-po-sent")).last();
+        QCOMPARE(first.value("quantityOrdered").toInt(), 100);
+        QCOMPARE(first.value("unitPrice").toInt(), 0);
+        QCOMPARE(first.value("supplierSku").toString(), QStringLiteral("S1"));
+        QVERIFY(first.value("expectedDeliveryDate").toString().contains(QStringLiteral("2027-")));
+        QCOMPARE(dialog->cubit()->state().lastSetExpectedDeliveryDate, QDate(2027, 3, 1));
+    }
+
+    void theLineFormStartsFromTheSuppliersTerms_data()
+    {
+        QTest::addColumn<QString>("sku");
+        QTest::addColumn<qint64>("price");
+        QTest::addColumn<QString>("supplierSku");
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("no supplier products: the store's cost") << "PASTENULL" << qint64(0) << "" << false;
+        QTest::newRow("a supplier price of 0 stays 0") << "PASTEC" << qint64(0) << "NW-PC" << false;
+        QTest::newRow("the supplier's price and code") << "PASTEA" << qint64(9900) << "NW-PA" << false;
+        QTest::newRow("commission of another supplier") << "PASTEKOM" << qint64(0) << "" << true;
+    }
+    void theLineFormStartsFromTheSuppliersTerms()
+    {
+        QFETCH(QString, sku);
+        QFETCH(qint64, price);
+        QFETCH(QString, supplierSku);
+        QFETCH(bool, blocked);
+        PurchaseOrderAddProductFormCubit form(std::nullopt, std::nullopt, productBySku(sku), 0,
+            h->suppliers, QStringLiteral("demo-supplier-nordic"), DemoTenant::tenant());
+        await(form.onInit());
+        const auto &s = form.state();
+        QVERIFY(s.initFormDataState.isComplete());
+        QCOMPARE(s.formData.unitPrice, price);
+        QCOMPARE(s.formData.supplierSku, supplierSku);
+        QCOMPARE(s.errorMessage.value.has_value(), blocked);
+    }
+
+    void theLineFormsQuantityAndTotals()
+    {
+        PurchaseOrderAddProductFormCubit form(std::nullopt, std::nullopt, productBySku(QStringLiteral("PASTEDPAK")),
+            1000, h->suppliers, QStringLiteral("demo-supplier-nordic"), DemoTenant::tenant());
+        await(form.onInit());
+        form.onDpackChanged(300);
+        QCOMPARE(form.state().formData.quantity, 36.0);
+        form.onQuantityChanged(1000);
+        form.onUnitPriceChanged(2000);
+        QCOMPARE(form.state().totalCostPrice().asIntApiValue(), 20000);
+        QCOMPARE(form.state().totalCostPriceAfterDiscount().asIntApiValue(), 18000);
+        QCOMPARE(form.state().totalCostPriceAfterDiscountInDefaultCurrency(1150).asIntApiValue(), 207000);
+        form.onQuantityChanged(-200);
+        QCOMPARE(form.state().totalCostPrice().asIntApiValue(), 0);
+        form.onNoteChanged(QStringLiteral("   "));
+        QCOMPARE(form.state().formData.note, QString());
+    }
+
+    void aBlockedProductCannotBeSubmitted()
+    {
+        auto *dialog = open(QStringLiteral("demo-po-sent"));
+        h->backend().clearRequests();
+        startFlow(dialog, PurchaseOrderAddProductFormDialog::open(dialog, dialog->cubit(),
+                              productBySku(QStringLiteral("PASTEKOM"))));
+        auto *form = dialogs::shownDialog<PurchaseOrderAddProductFormDialog>();
+        QVERIFY(form);
+        QTRY_VERIFY(form->cubit()->state().initFormDataState.isComplete());
+        QTRY_VERIFY(form->quantityField());
+        QTest::keyClick(form->quantityField()->editor(), Qt::Key_Return, Qt::ControlModifier);
+        QTest::qWait(100);
+        QVERIFY(lineBodies(QStringLiteral("demo-po-sent")).isEmpty());
+        form->closeWithoutResult();
+    }
+
+    void theDiscountDialogSendsOnlyAChangedRate()
+    {
+        auto *dialog = open(QStringLiteral("demo-po-sent"));
+        h->backend().clearRequests();
+        startFlow(dialog, DiscountDialog::open(dialog, dialog->cubit()));
+        auto *discount = dialogs::shownDialog<DiscountDialog>();
+        QVERIFY(discount);
+        auto *editor = discount->findChild<GlobalPercentageTextFieldWidget *>()->field()->editor();
+        // Unchanged: nothing goes out.
+        QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+        QTest::qWait(100);
+        QVERIFY(h->sent("PUT", QStringLiteral("/purchase-orders/demo-po-sent")).isEmpty());
+        QTest::keyClicks(editor, QStringLiteral("12,5"));
+        QCOMPARE(discount->cubit()->state().discountInput, 1250);
+        const auto &s = discount->cubit()->state();
+        QCOMPARE(s.newTotalWithDiscount().asIntApiValue(),
+            (s.oldTotalWithoutDiscount() - s.oldTotalWithoutDiscount() * 0.125).asIntApiValue());
+        QPointer<DiscountDialog> alive(discount);
+        QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(!alive);
+        const auto puts = h->sent("PUT", QStringLiteral("/purchase-orders/demo-po-sent"));
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(PurchasingHarness::bodyOf(puts.first()),
+            (QJsonObject { { "discountRate", 1250 }, { "supplierUid", "demo-supplier-nordic" } }));
+    }
+
+    void theFreightDialogFillsAPercentageThenSendsOnlyTheFreight()
+    {
+        auto *dialog = open(QStringLiteral("demo-po-sent"));
+        const PurchaseOrder order = *dialog->cubit()->state().purchaseOrder.data;
+        h->backend().clearRequests();
+        startFlow(dialog, FreightCostDialog::open(dialog, dialog->cubit()));
+        auto *freight = dialogs::shownDialog<FreightCostDialog>();
+        QVERIFY(freight);
+        auto *editor = freight->field()->editor();
+        QTest::keyClicks(editor, QStringLiteral("10%"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        const qint64 expected = freightForPercentage(order, 10);
+        QCOMPARE(freight->field()->text(), Price::fromInt(expected).displayableRaw());
+        QVERIFY(h->sent("PUT", QStringLiteral("/purchase-orders/demo-po-sent")).isEmpty());
+        // Above a hundred per cent is ignored.
+        freight->field()->setText(QStringLiteral("150%"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(freight->field()->text(), QStringLiteral("150%"));
+        freight->field()->setText(Price::fromInt(expected).displayableRaw());
+        QPointer<FreightCostDialog> alive(freight);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!alive);
+        const auto puts = h->sent("PUT", QStringLiteral("/purchase-orders/demo-po-sent"));
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(PurchasingHarness::bodyOf(puts.first()),
+            (QJsonObject { { "freight", expected }, { "supplierUid", "demo-supplier-nordic" } }));
+    }
+
+    void typedAddressesTakeTheOrdersOrTheStoresCountry_data()
+    {
+        QTest::addColumn<QString>("orderCountry");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("the order's own code") << "SE" << "SE";
+        QTest::newRow("none: the store's, never the chosen address's") << "" << "";
+    }
+    void typedAddressesTakeTheOrdersOrTheStoresCountry()
+    {
+        QFETCH(QString, orderCountry);
+        QFETCH(QString, sent);
+        if (sent.isEmpty())
+            sent = await(h->stores.getStoreDetails(DemoTenant::store(), DemoTenant::tenant())).countryCode;
+        QVERIFY(sent != QStringLiteral("DK"));
+        PurchaseOrder order = await(h->purchases.getPurchaseOrder(
+            QStringLiteral("demo-po-sent"), DemoTenant::store(), DemoTenant::tenant()));
+        order.deliveryCountryCode = orderCountry;
+        order.deliveryName = QStringLiteral("Typed AS");
+        PurchaseOrderAddressDialogCubit cubit(order, h->stores, h->purchases, DemoTenant::tenant());
+        await(cubit.onInit());
+        QVERIFY(cubit.state().fetchAddressesState.isComplete());
+        // A store address of another country first, then typed fields.
+        StoreAddress abroad = cubit.state().deliveryAddresses.value(0);
+        abroad.countryCode = QStringLiteral("DK");
+        cubit.onDeliveryAddressChanged(abroad);
+        QCOMPARE(cubit.state().manualDeliveryCountryCode, QStringLiteral("DK"));
+        cubit.onManualDeliveryInfoChanged({ QStringLiteral("Lager 2"), QStringLiteral("Vei 1"),
+            QStringLiteral("Oslo"), QStringLiteral("0150") });
+        QCOMPARE(cubit.state().manualDeliveryCountryCode, sent);
+        h->backend().clearRequests();
+        await(cubit.onSubmit());
+        const auto puts = h->sent("PUT", QStringLiteral("/purchase-orders/demo-po-sent"));
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(PurchasingHarness::bodyOf(puts.first()).value("deliveryCountryCode").toString(), sent);
+    }
+
+    void aRetryAfterAFailedLoadPreselectsTheMatchingAddress()
+    {
+        PurchaseOrder order = await(h->purchases.getPurchaseOrder(
+            QStringLiteral("demo-po-sent"), DemoTenant::store(), DemoTenant::tenant()));
+        order.deliveryName = QStringLiteral("Demo Store Oslo");
+        order.deliveryAddress = QStringLiteral("Karl Johans gate 1");
+        order.deliveryPostalCode = QStringLiteral("0154");
+        order.deliveryCity = QStringLiteral("Oslo");
+        PurchaseOrderAddressDialogCubit cubit(order, h->stores, h->purchases, DemoTenant::tenant());
+        h->backend().setOverride("GET", QStringLiteral("/v2/tenants/{t}/stores/{s}/addresses"),
+            { .status = 500, .times = 1 });
+        await(cubit.onInit());
+        QVERIFY(cubit.state().fetchAddressesState.isError());
+        await(cubit.onFetchAddresses());
+        QVERIFY(cubit.state().fetchAddressesState.isComplete());
+        QVERIFY(cubit.state().selectedDeliveryAddress.value);
+        QCOMPARE(cubit.state().selectedDeliveryAddress.value->storeAddressUid, QStringLiteral("demo-address-oslo"));
+        QVERIFY(!cubit.state().hasChanges());
+    }
+};
+
+ZADU_TEST(TestPurchaseOrderLines)
+#include "test_purchase_order_lines.moc"
