@@ -211,16 +211,16 @@ QCoro::Task<std::optional<PurchaseOrderReceivementCubit::Row>>
 PurchaseOrderReceivementCubit::updateItem(Row row, Update update)
 {
     const PurchaseOrderReceivementActionInputDetails current = row.inputDetails;
-    if (update.quantity && update.note && update.selectedReservations
+    if (update.quantity && update.note && update.reservations
         && *update.quantity == current.quantity && *update.note == current.note
-        && *update.selectedReservations == current.selectedReservations)
+        && *update.reservations == current.selectedReservations)
         co_return row;
     if (!update.quantity && current.quantity != 0)
         co_return row.copyWith(PurchaseOrderReceivementActionInputDetails::empty());
     const qint64 quantity = update.quantity.value_or(row.quantityUnfinished());
     const QString note = update.note.value_or(current.note);
     const QList<OrderItemReservation> reservations
-        = update.selectedReservations.value_or(current.selectedReservations);
+        = update.reservations.value_or(current.selectedReservations);
     if (quantity < reservationsQuantity(reservations))
         co_return std::nullopt;
     const std::optional<QList<QString>> serialnumbers = co_await serialnumbersFor(row, quantity);

@@ -50,7 +50,7 @@ public:
     QCoro::Task<> onSubmitted() override;
     QCoro::Task<std::optional<Row>> updateItem(Row row, Update update) override;
     Update getToggleOnUpdate(const Row &row) const override;
-    Update toggleOffUpdate() const override { return Update::toggleOff(); }
+    Update toggleOffUpdate() const override { return receivementToggleOffUpdate(); }
 
     QCoro::Task<> onItemChanged(QString itemUid, Update update);
     void onSortToggled(PurchaseOrderReceivementSortColumnENUM column);

@@ -19,6 +19,11 @@ PurchaseOrderReceivementActionInputDetails PurchaseOrderReceivementActionInputDe
         newReservations.value_or(selectedReservations) };
 }
 
+PurchaseOrderItemReceivementUpdate receivementToggleOffUpdate()
+{
+    return { std::nullopt, QList<QString> {}, QString(), QList<OrderItemReservation> {} };
+}
+
 QList<ReceivementItemGroup> groupByPurchaseOrderItem(const QList<ReceivementItem> &items)
 {
     QList<ReceivementItemGroup> groups;

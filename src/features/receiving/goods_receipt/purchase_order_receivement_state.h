@@ -7,6 +7,7 @@
 // Quantities are hundredths (100 is one unit).
 
 #include "data/models/purchasing/purchase_order_model.h"
+#include "data/models/purchasing/purchase_order_work_model.h"
 #include "data/models/purchasing/receivement_model.h"
 #include "data/models/stock/warehouse_model.h"
 #include "data/support/enums/client_enums.h"
@@ -54,22 +55,9 @@ struct PurchaseOrderReceivementActionItem
     bool operator==(const PurchaseOrderReceivementActionItem &) const = default;
 };
 
-// What a cell or a toggle asks of one line; an absent value keeps the
-// line's, except that an absent quantity toggles the line.
-struct PurchaseOrderItemReceivementUpdate {
-    std::optional<qint64> quantity = {};
-    QList<QString> serialnumbers = {};
-    std::optional<QString> note = {};
-    std::optional<QList<OrderItemReservation>> selectedReservations = {};
-
-    bool operator==(const PurchaseOrderItemReceivementUpdate &) const = default;
-
-    static PurchaseOrderItemReceivementUpdate toggleOff()
-    {
-        return { std::nullopt, {}, QString(), QList<OrderItemReservation> {} };
-    }
-};
-
+// The change that deselects a line: no quantity (a toggle), and empty
+// serial numbers, note and reservations.
+PurchaseOrderItemReceivementUpdate receivementToggleOffUpdate();
 
 // The existing receipt's items of one purchase-order line, in the receipt's
 // order; the groups keep the order their first items had.
