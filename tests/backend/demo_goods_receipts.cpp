@@ -253,7 +253,8 @@ wire::OrderResponseSchema salesOrder(const QString &uid, const QString &number,
     o.orderUid = uid;
     o.orderNumber = number;
     o.type = wire::OrderTypeENUM::order;
-    o.orderState = wire::OrderOrderStateENUM::complete;
+    // Open orders: the demo's order book moves reservations only on those.
+    o.orderState = wire::OrderOrderStateENUM::open;
     o.settleState = wire::OrderSettleStateENUM::complete;
     o.deliveryState = wire::OrderDeliveryStateENUM::notStarted;
     o.storeUid = QLatin1String(kDemoStore);

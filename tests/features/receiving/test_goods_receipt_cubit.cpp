@@ -17,7 +17,7 @@ using namespace testing;
 
 namespace {
 
-using Cubit = PurchaseOrderReceivementCubit;
+using ReceiptCubit = PurchaseOrderReceivementCubit;
 
 } // namespace
 
@@ -32,11 +32,11 @@ private:
     {
         return { h->orders, h->purchases, h->receivements, h->warehouses };
     }
-    std::unique_ptr<Cubit> loaded(ReceivementModeENUM mode, std::optional<QString> existing = {})
+    std::unique_ptr<ReceiptCubit> loaded(ReceivementModeENUM mode, std::optional<QString> existing = {})
     {
-        auto cubit = std::make_unique<Cubit>(
+        auto cubit = std::make_unique<ReceiptCubit>(
             existing, mode, demo.purchaseOrderUid, DemoTenant::store(), repositories());
-        const Cubit *c = cubit.get();
+        const ReceiptCubit *c = cubit.get();
         [&] { QTRY_VERIFY(c->state().initStatus.isComplete() || c->state().initStatus.isError()); }();
         return cubit;
     }
@@ -93,9 +93,10 @@ private:
                 out << PurchasingHarness::bodyOf(r);
         return out;
     }
-    OrderItemReservation reservationOf(const Cubit &cubit, const QString &line, const QString &order)
+    OrderItemReservation reservationOf(const ReceiptCubit &cubit, const QString &line, const QString &order)
     {
-        for (const auto &r : cubit.state().getItem(line)->item.reservations)
+        const auto row = cubit.state().getItem(line);
+        for (const auto &r : row->item.reservations)
             if (r.orderUid == order)
                 return r;
         return {};
@@ -410,7 +411,7 @@ private Q_SLOTS:
         auto cubit = loaded(ReceivementModeENUM::confirm);
         const auto address = reservationOf(*cubit, demo.cableLine, demo.addressOrder);
         await(cubit->onItemChanged(demo.cableLine, { 500, {}, QString(), QList { address } }));
-        cubit->onExpectedDispatchChanged(QDate(2027, 1, 10));
+        cubit->onExpectedArrivalChanged(QDate(2027, 1, 10));
         const int before = receiptsOfOrder().size();
         answer("POST", QStringLiteral("/tenants/{t}/orders/reservations"), 500, 1);
         await(cubit->onSubmitted());
