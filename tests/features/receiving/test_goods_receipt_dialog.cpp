@@ -12,6 +12,8 @@
 #include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
 #include "serialnumber_answerer.h"
 #include "test_registry.h"
+
+#include <QLineEdit>
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -110,8 +112,8 @@ private Q_SLOTS:
         auto *dialog = shown();
         QVERIFY(dialog);
         activate(dialog);
-        GlobalListItemNumberFieldWidget *phone = quantityField(dialog, QStringLiteral("Mobiltelefon X2"));
-        QVERIFY(phone);
+        GlobalListItemNumberFieldWidget *phone = nullptr;
+        QTRY_VERIFY((phone = quantityField(dialog, QStringLiteral("Mobiltelefon X2"))));
         phone->editor()->setFocus();
         type(phone->editor(), QStringLiteral("12"));
         QTRY_COMPARE(SerialnumberAnswerer::asked().size(), 1);
@@ -131,10 +133,12 @@ private Q_SLOTS:
         QVERIFY(dialog);
         activate(dialog);
         // The delivery's five cables are promised 2 to one customer.
-        auto *cable = quantityField(dialog, QStringLiteral("USB-C cable 2 m"));
-        QVERIFY(cable);
+        GlobalListItemNumberFieldWidget *cable = nullptr;
+        QTRY_VERIFY((cable = quantityField(dialog, QStringLiteral("USB-C cable 2 m"))));
         cable->editor()->setFocus();
-        QTest::keyClick(cable->editor(), Qt::Key_A, Qt::ControlModifier);
+        // The activator with A marks every line: the text is selected directly.
+        if (auto *edit = qobject_cast<QLineEdit *>(cable->editor()))
+            edit->selectAll();
         type(cable->editor(), QStringLiteral("1"));
         QTRY_VERIFY(qobject_cast<PurchaseOrderReceivementReservationDialog *>(
             QApplication::activeModalWidget()));
@@ -160,6 +164,9 @@ private Q_SLOTS:
         startFlow(dialog, dialog->cubit()->onItemChanged(demo.matLine, { 200, {}, std::nullopt, std::nullopt }));
         QTRY_VERIFY(dialog->cubit()->state().isAnySelected());
         h->backend().clearRequests();
+        auto *submit = dialog->findChild<QWidget *>(QStringLiteral("submitReceivementButton"));
+        QVERIFY(submit);
+        submit->setFocus();
         key(dialog, Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(GlobalBanner::current());
         QCOMPARE(GlobalBanner::current()->message(), t().atLeastOneDateRequired());
