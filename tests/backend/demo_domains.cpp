@@ -5,6 +5,7 @@
 #include "demo_customer_extras.h"
 #include "demo_deliveries.h"
 #include "demo_delivery_options.h"
+#include "demo_goods_receipts.h"
 #include "demo_labels.h"
 #include "demo_order_credit.h"
 #include "demo_order_deliver_out.h"
@@ -50,6 +51,7 @@ void registerDemoTenant(Backend &backend)
     registerStockLogDemo(backend);
     registerPaymentInputDemo(backend);
     registerPurchaseOrderLinesDemo(backend);
+    registerGoodsReceiptDemo(backend);
 }
 
 } // namespace standin

@@ -16,6 +16,7 @@
 #include "core_api_routes.h"
 #include "demo_domains.h"
 #include "demo_purchasing.h"
+#include "demo_goods_receipts.h"
 
 #include "wire/catalogue/purchase_order_schemas.h"
 
@@ -391,12 +392,30 @@ bool matches(const Order &order, const QJsonObject &search)
     return true;
 }
 
+QHash<const Backend *, std::weak_ptr<PurchaseOrderBook>> &booksByBackend()
+{
+    static QHash<const Backend *, std::weak_ptr<PurchaseOrderBook>> books;
+    return books;
+}
+
 } // namespace
+
+QMap<QString, wire::PurchaseOrderResponseSchema> *demoPurchaseOrders(const Backend &backend)
+{
+    const std::shared_ptr<PurchaseOrderBook> book = booksByBackend().value(&backend).lock();
+    return book ? &book->byUid : nullptr;
+}
+
+void recomputeDemoPurchaseOrder(wire::PurchaseOrderResponseSchema &order)
+{
+    recompute(order);
+}
 
 void registerPurchaseOrderDemo(Backend &backend)
 {
     auto book = std::make_shared<PurchaseOrderBook>();
     seed(*book);
+    booksByBackend()[&backend] = book;
     const QString tenant = backend.baseUrl().path() + QStringLiteral("/tenants/{tenantUid}");
     const QString store = tenant + QStringLiteral("/stores/{storeUid}");
     const QString order = store + QStringLiteral("/purchase-orders/{purchaseOrderUid}");

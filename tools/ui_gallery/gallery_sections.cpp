@@ -7,6 +7,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+// Declared here rather than in the header so that adding it rebuilds one file.
+QList<GallerySection> goodsReceiptGallerySections();
+
 // The products page and its dialogs (sections/products_page_section.cpp).
 QList<GallerySection> productsPageGallerySections();
 // The price lists page and editor (sections/pricelists_section.cpp).
@@ -70,6 +73,7 @@ QList<GallerySection> gallerySections()
     all += serviceGallerySections();
     all += campaignsGallerySections();
     all += stockHistoryGallerySections();
+    all += goodsReceiptGallerySections();
     return all;
 }
 

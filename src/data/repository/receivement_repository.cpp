@@ -77,10 +77,12 @@ QCoro::Task<void> ReceivementRepository::deleteReceivementItem(
         m_api.deleteReceivementItem(tenantUid, storeUid, receivementUid, receivementItemUid));
 }
 
-QCoro::Task<void> ReceivementRepository::sendReceivementToEmail(
-    EmailNotificationRequest request, QString receivementUid, QString storeUid, QString tenantUid)
+QCoro::Task<void> ReceivementRepository::sendReceivementToEmail(EmailNotificationRequest request,
+    QString receivementUid, QString storeUid, QString tenantUid, std::optional<bool> includePDF)
 {
     wire::EmailNotificationRequestSchema body = request.toZaduCore();
+    if (includePDF)
+        body.includePDF = *includePDF;
     co_await mapFailures(
         m_api.sendEmailOfReceivement(std::move(body), tenantUid, storeUid, receivementUid));
 }

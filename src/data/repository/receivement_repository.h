@@ -44,8 +44,11 @@ public:
     QCoro::Task<void> deleteReceivementItem(
         QString receivementItemUid, QString receivementUid, QString storeUid, QString tenantUid);
 
+    // includePDF: whether the backend attaches its PDF of the receipt; none
+    // leaves the key out.
     QCoro::Task<void> sendReceivementToEmail(EmailNotificationRequest request,
-        QString receivementUid, QString storeUid, QString tenantUid);
+        QString receivementUid, QString storeUid, QString tenantUid,
+        std::optional<bool> includePDF = std::nullopt);
 
 private:
     CoreApi &m_api;

@@ -1,0 +1,807 @@
+#include "features/receiving/goods_receipt/purchase_order_receivement_dialog.h"
+
+#include "data/support/flows/start_flow.h"
+#include "features/paging/global_list_item.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/dropdowns/global_drop_down_button_widget.h"
+#include "ui/fields/global_date_field_widget.h"
+#include "ui/fields/global_list_item_number_field_widget.h"
+#include "ui/fields/global_note_widgets.h"
+#include "ui/fields/global_text_field_widget.h"
+#include "ui/icons/kit_icons.h"
+#include "ui/lists/order_list_bodies.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/global_button.h"
+#include "ui/widgets/kit_icon_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using ReceiptCubit = PurchaseOrderReceivementCubit;
+using Dialog = GlobalItemsActionDialog<ReceiptCubit>;
+using Rows = GlobalItemsActionDialogRows<ReceiptCubit>;
+using Row = PurchaseOrderReceivementActionItem;
+using State = PurchaseOrderReceivementState;
+using Column = PurchaseOrderReceivementSortColumnENUM;
+
+constexpr ListColumnConfig kQuantity = columnWidth(70).centered();
+constexpr ListColumnConfig kReceived = columnWidth(70).centered();
+constexpr ListColumnConfig kSku = columnFlex(2).centeredLeft();
+constexpr ListColumnConfig kName = columnFlex(4).centeredLeft();
+constexpr ListColumnConfig kNote = columnFlex(3).centeredLeft();
+constexpr ListColumnConfig kReservations = columnFlex(3).centered();
+constexpr ListColumnConfig kSerialnumber = columnFlex(3).centeredLeft();
+
+PurchaseOrderReceivementDialog *receiptDialog(Dialog::Context &context)
+{
+    return static_cast<PurchaseOrderReceivementDialog *>(context.dialog);
+}
+
+QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium, int lines = 0)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(lines > 1);
+    setTextStyle(label, role);
+    if (lines > 1)
+        label->setMaximumHeight(label->fontMetrics().lineSpacing() * lines + 2);
+    return label;
+}
+
+// 250 hundredths read "2.5", 200 read "2".
+QString units(qint64 hundredths)
+{
+    return QLocale().toString(double(hundredths) / 100.0, 'g', 12);
+}
+
+QWidget *doneMark()
+{
+    auto *done = new KitIconButton(KitIcon::checkCircle, 24, true, [] { });
+    done->setFocusPolicy(Qt::NoFocus);
+    done->setColor([] { return QColor(0xFF089F3F); });
+    done->setAccessibleName(t().received());
+    return done;
+}
+
+int wholeUnitDigitCount(qint64 hundredths)
+{
+    return int(QString::number(std::llabs(hundredths) / 100).size());
+}
+
+// Quantities of the order numbers, sorted as text: "1001, 1002 +3".
+QString reservationLabel(const QList<OrderItemReservation> &chosen)
+{
+    QStringList numbers;
+    for (const OrderItemReservation &r : chosen)
+        if (!numbers.contains(r.orderNumber))
+            numbers << r.orderNumber;
+    numbers.sort();
+    if (numbers.size() <= 2)
+        return numbers.join(QStringLiteral(", "));
+    return numbers.mid(0, 2).join(QStringLiteral(", ")) + QStringLiteral(" +")
+        + QString::number(numbers.size() - 2);
+}
+
+QCoro::Task<> applyQuantity(QPointer<PurchaseOrderReceivementDialog> dialog,
+    QPointer<GlobalListItemNumberFieldWidget> field, QString uid, qint64 value)
+{
+    if (!dialog)
+        co_return;
+    QPointer<ReceiptCubit> cubit = dialog->cubit();
+    const std::optional<Row> line = cubit->state().getItem(uid);
+    if (!line)
+        co_return;
+    bool applied = true;
+    if (value < reservationsQuantity(line->inputDetails.selectedReservations)) {
+        applied = co_await chooseReservationsForLine(dialog, uid, value, true);
+    } else {
+        co_await cubit->onItemChanged(uid, { value, {}, std::nullopt, std::nullopt });
+    }
+    if (!cubit)
+        co_return;
+    // A refused change shows the line's own quantity again at once.
+    const std::optional<Row> now = cubit->state().getItem(uid);
+    if (field && now && (!applied || now->inputDetails.quantity != value))
+        field->setValue(now->inputDetails.quantity);
+}
+
+// The quantity field: while a number that will raise a question (serial
+// numbers, reservations) is still being typed, the change waits 500 ms.
+QWidget *quantityCell(Dialog::Context &context, const Row &row)
+{
+    if (row.isFinished())
+        return doneMark();
+    if (row.isPackageParent() || !row.isAllowed())
+        return new QWidget;
+    auto *cell = new QWidget;
+    auto *layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *timer = new QTimer(cell);
+    timer->setSingleShot(true);
+    timer->setInterval(500);
+    auto pending = std::make_shared<qint64>(0);
+    auto fieldOf = std::make_shared<QPointer<GlobalListItemNumberFieldWidget>>();
+    QPointer<PurchaseOrderReceivementDialog> dialog = receiptDialog(context);
+    const QString uid = row.itemUid();
+    QObject::connect(timer, &QTimer::timeout, cell, [dialog, fieldOf, uid, pending] {
+        if (dialog)
+            startFlow(dialog, applyQuantity(dialog, *fieldOf, uid, *pending));
+    });
+    auto *field = new GlobalListItemNumberFieldWidget({
+        .value = row.inputDetails.quantity,
+        .onChanged =
+            [dialog, fieldOf, uid, pending, timer](qint64 value) {
+                if (!dialog)
+                    return;
+                const std::optional<Row> line = dialog->cubit()->state().getItem(uid);
+                if (!line)
+                    return;
+                const bool asks = line->item.isSerialnumberRequiredOnReceive()
+                    || value < reservationsQuantity(line->inputDetails.selectedReservations);
+                const bool typing = value != 0
+                    && wholeUnitDigitCount(value) < wholeUnitDigitCount(line->quantityUnfinished());
+                if (asks && typing) {
+                    *pending = value;
+                    timer->start();
+                    return;
+                }
+                timer->stop();
+                startFlow(dialog, applyQuantity(dialog, *fieldOf, uid, value));
+            },
+        .onSubmitted =
+            [manager = QPointer<Dialog::FocusManager>(context.focusManager)] {
+                if (manager)
+                    manager->onFocusNext();
+            },
+        .allowDecimals = true,
+        .maxAmount = double(row.quantityUnfinished()) / 100.0,
+        .accessibleName = t().quantity() + u' ' + row.item.productName,
+    });
+    *fieldOf = field;
+    layout->addWidget(field);
+    return cell;
+}
+
+QWidget *nameCell(const Row &row)
+{
+    auto *cell = new QWidget;
+    auto *line = new QHBoxLayout(cell);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
+    if (row.isPackageComponent())
+        line->addWidget(new KitIconWidget(KitIcon::chevronRight, 18));
+    line->addWidget(plain(row.item.productName, TextStyleRole::bodyMedium, 2), 1);
+    if (row.isPackageParent())
+        line->addWidget(GlobalChipWidget::text(
+            t().packageProduct(), ColorPair { FixedColors::ultramarine, FixedColors::powderBlue }, true));
+    return cell;
+}
+
+QWidget *noteCell(Dialog::Context &context, const Row &row)
+{
+    if (row.isPackageParent())
+        return new QWidget;
+    return new GlobalListItemTextDialogFieldWidget({
+        .text = row.inputDetails.note,
+        .onChanged =
+            [cubit = QPointer<ReceiptCubit>(context.cubit), uid = row.itemUid()](const QString &note) {
+                if (!cubit)
+                    return;
+                const std::optional<Row> line = cubit->state().getItem(uid);
+                if (line)
+                    startFlow(cubit,
+                        cubit->onItemChanged(
+                            uid, { line->inputDetails.quantity, {}, note, std::nullopt }));
+            },
+        .accessibleName = t().note() + u' ' + row.item.productName,
+    });
+}
+
+QCoro::Task<> openReservationChoice(
+    QPointer<PurchaseOrderReceivementDialog> dialog, QString uid, qint64 quantity)
+{
+    co_await chooseReservationsForLine(dialog, uid, quantity, false);
+}
+
+QWidget *reservationCell(Dialog::Context &context, const State &state, const Row &row)
+{
+    if (row.isPackageParent() || reservationsThatReceivementCanUse(row).isEmpty())
+        return new QWidget;
+    QPointer<PurchaseOrderReceivementDialog> dialog = receiptDialog(context);
+    const QString uid = row.itemUid();
+    auto open = [dialog, uid] {
+        if (!dialog)
+            return;
+        const std::optional<Row> line = dialog->cubit()->state().getItem(uid);
+        if (line)
+            startFlow(dialog, openReservationChoice(dialog, uid, line->inputDetails.quantity));
+    };
+    const auto &chosen = row.inputDetails.selectedReservations;
+    if (!chosen.isEmpty()) {
+        auto *button = new GlobalButtonText({ .label = reservationLabel(chosen) }, open);
+        button->setAccessibleName(t().reservations() + u' ' + row.item.productName);
+        return button;
+    }
+    if (state.mode != ReceivementModeENUM::confirm)
+        return new QWidget;
+    auto *button = new GlobalButtonPrimary(
+        { .label = t().selectOrderLines(), .expandWidth = true,
+            .disabled = row.inputDetails.quantity == 0 },
+        open);
+    button->setAccessibleName(t().selectOrderLines() + u' ' + row.item.productName);
+    return button;
+}
+
+QWidget *serialnumberCell(const Row &row)
+{
+    if (row.isPackageParent() || !row.item.isSerialnumberRequiredOnReceive())
+        return new QWidget;
+    if (row.inputDetails.serialnumbers.isEmpty()) {
+        auto *chip = GlobalChipWidget::text(
+            t().required(), ColorPair { FixedColors::amber, FixedColors::sand }, true);
+        chip->setAccessibleName(t().serialnumber() + u' ' + t().required());
+        return chip;
+    }
+    return plain(row.inputDetails.serialnumbers.join(QStringLiteral(", ")),
+        TextStyleRole::bodyMedium, 2);
+}
+
+QWidget *rowBody(Dialog::Context &context, const Row &row)
+{
+    const State &state = context.cubit->state();
+    const PurchaseOrderItem &line = row.item;
+    auto *cells = new ListBodyColumns;
+    cells->add(row.isPackageParent() ? new QWidget : quantityCell(context, row), kQuantity);
+    if (row.isPackageParent())
+        cells->add(row.isFinished() ? doneMark() : new QWidget, kReceived);
+    else
+        cells->add(plain(QStringLiteral("%1 %2 %3")
+                             .arg(units(line.quantityReceived), t().outOf().toLower(),
+                                 units(line.quantityOrdered))),
+            kReceived);
+    cells->add(plain(line.productSku, TextStyleRole::bodyMedium, 2), kSku);
+    cells->add(nameCell(row), kName);
+    cells->add(noteCell(context, row), kNote);
+    cells->add(reservationCell(context, state, row), kReservations);
+    if (state.showsSerialnumbers())
+        cells->add(serialnumberCell(row), kSerialnumber);
+    return cells;
+}
+
+QWidget *sortableHeader(Dialog::Context &context, const QString &title, Column column)
+{
+    const State &state = context.cubit->state();
+    QString label = title;
+    if (state.sortBy == column)
+        label += state.sortDirection == SortDirectionENUM::asc ? QStringLiteral(" \u2193")
+                                                               : QStringLiteral(" \u2191");
+    auto *button = new GlobalButtonText({ .label = label, .compact = true },
+        [cubit = QPointer<ReceiptCubit>(context.cubit), column] {
+            if (cubit)
+                cubit->onSortToggled(column);
+        });
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(title);
+    return button;
+}
+
+QWidget *caption(const QString &text)
+{
+    return plain(text, TextStyleRole::labelLarge);
+}
+
+ListBodyColumns *headerColumns(Dialog::Context &context)
+{
+    auto *columns = new ListBodyColumns;
+    columns->add(caption(t().quantity()), kQuantity);
+    columns->add(caption(t().received()), kReceived);
+    columns->add(sortableHeader(context, t().sku(), Column::productSku), kSku);
+    columns->add(sortableHeader(context, t().name(), Column::productName), kName);
+    columns->add(caption(t().note()), kNote);
+    columns->add(caption(t().reservations()), kReservations);
+    if (context.cubit->state().showsSerialnumbers())
+        columns->add(caption(t().serialnumber()), kSerialnumber);
+    return columns;
+}
+
+QWidget *tableHeader(Dialog::Context &context)
+{
+    auto *header = new GlobalListHeaderWidget({
+        .checkbox = true,
+        .columns = headerColumns(context),
+        .onSelectAll =
+            [cubit = QPointer<ReceiptCubit>(context.cubit)] {
+                if (cubit)
+                    startFlow(cubit, cubit->onItemSelectionToggledAll());
+            },
+        .selectAllValue = context.cubit->state().isAllSelected(),
+    });
+    header->setObjectName(QStringLiteral("receivementTableHeader"));
+    // The sort arrows follow the state: the header is rebuilt when they move.
+    QObject::connect(context.cubit, &CubitBase::stateChanged, header,
+        [header, cubit = context.cubit] { header->setSelectAllValue(cubit->state().isAllSelected()); });
+    return header;
+}
+
+// The header with its sort arrows, rebuilt when the sort changes.
+class ReceiptTableHeader : public QWidget {
+public:
+    explicit ReceiptTableHeader(Dialog::Context &context)
+        : m_context(context)
+    {
+        m_layout = new QVBoxLayout(this);
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        rebuild();
+        QObject::connect(context.cubit, &CubitBase::stateChanged, this, [this] {
+            const State &s = m_context.cubit->state();
+            if (s.sortBy != m_sortBy || s.sortDirection != m_direction
+                || s.showsSerialnumbers() != m_serials)
+                rebuild();
+        });
+    }
+
+private:
+    void rebuild()
+    {
+        const State &s = m_context.cubit->state();
+        m_sortBy = s.sortBy;
+        m_direction = s.sortDirection;
+        m_serials = s.showsSerialnumbers();
+        if (m_current) {
+            m_layout->removeWidget(m_current);
+            m_current->deleteLater();
+        }
+        m_current = tableHeader(m_context);
+        m_layout->addWidget(m_current);
+    }
+
+    Dialog::Context &m_context;
+    QVBoxLayout *m_layout = nullptr;
+    QPointer<QWidget> m_current;
+    Column m_sortBy = Column::productName;
+    SortDirectionENUM m_direction = SortDirectionENUM::asc;
+    bool m_serials = false;
+};
+
+QString warehouseLabel(const WarehouseAccess &access)
+{
+    return access.storeName.isEmpty() || access.isLocalWarehouse()
+        ? access.warehouseName
+        : access.warehouseName + QStringLiteral(" (") + access.storeName + u')';
+}
+
+std::optional<QDate> localDay(const std::optional<QDateTime> &value)
+{
+    if (!value)
+        return std::nullopt;
+    return value->toLocalTime().date();
+}
+
+// The fields of the receipt itself, kept while the choices they show stand
+// (a text being typed stays as it is).
+struct SelectedActionsCache {
+    QList<QPointer<QWidget>> widgets;
+    QList<WarehouseAccess> warehouses;
+    std::optional<QString> selectedWarehouseUid;
+    bool existing = false;
+};
+
+QCoro::Task<> confirmDelete(QPointer<QWidget> owner, QPointer<ReceiptCubit> cubit)
+{
+    const std::optional<bool> yes
+        = co_await GlobalConfirmDialog::open(owner, GlobalConfirmDialogType::delete_);
+    if (owner && cubit && yes.value_or(false))
+        co_await cubit->onDeleteReceivement();
+}
+
+QList<QWidget *> buildSelectedActions(
+    Dialog::Context &context, const State &state, Dialog::Submit submit)
+{
+    QList<QWidget *> actions;
+    QPointer<ReceiptCubit> cubit = context.cubit;
+    auto *warehouse = new GlobalDropDownButtonWidget<WarehouseAccess>(
+        {
+            .items = state.warehouses,
+            .itemLabel = warehouseLabel,
+            .value = state.selectedWarehouse,
+            .onChanged =
+                [cubit](const std::optional<WarehouseAccess> &chosen) {
+                    if (cubit && chosen)
+                        startFlow(cubit, cubit->onWarehouseChanged(*chosen));
+                },
+        },
+        { .labelText = t().warehouse(), .isSearchable = state.warehouses.size() > 4,
+            .isRequired = true, .width = 240 });
+    warehouse->setObjectName(QStringLiteral("receivementWarehouse"));
+    warehouse->setAccessibleName(t().warehouse());
+    actions << warehouse;
+    const bool confirm = state.mode == ReceivementModeENUM::confirm;
+    const QString textLabel = confirm ? t().supplierOrderReference() : t().packageSlip();
+    auto *text = new GlobalTextFieldWidget({
+        .initialValue = confirm ? state.supplierOrderReference.value_or(QString())
+                                : state.packageSlip.value_or(QString()),
+        .labelText = textLabel,
+        .onChanged =
+            [cubit, confirm](const QString &value) {
+                if (!cubit)
+                    return;
+                if (confirm)
+                    cubit->onSupplierOrderReferenceChanged(value);
+                else
+                    cubit->onPackageSlipChanged(value);
+            },
+    });
+    text->setFixedWidth(200);
+    text->setAccessibleName(textLabel);
+    actions << text;
+    if (confirm) {
+        const QDate today = QDate::currentDate();
+        const auto dateField = [&](const QString &label, const std::optional<QDateTime> &value,
+                                   void (ReceiptCubit::*changed)(std::optional<QDate>)) {
+            const std::optional<QDate> day = localDay(value);
+            auto *field = new GlobalDateFieldWidget({
+                .labelText = label,
+                .initialDate = day,
+                .firstDate = day && *day < today ? *day : today,
+                .onChanged =
+                    [cubit, changed](std::optional<QDate> chosen) {
+                        if (cubit)
+                            (cubit->*changed)(chosen);
+                    },
+            });
+            field->setFixedWidth(180);
+            field->setAccessibleName(label);
+            return field;
+        };
+        actions << dateField(t().etd(), state.expectedDispatch, &ReceiptCubit::onExpectedDispatchChanged);
+        actions << dateField(t().eta(), state.expectedArrival, &ReceiptCubit::onExpectedArrivalChanged);
+        if (state.isExistingReceivement() && !state.createdReceivementUid) {
+            QPointer<QWidget> owner = context.dialog;
+            auto *remove = GlobalButtonSecondary::desctructive(t().delete_(),
+                [owner, cubit] {
+                    if (!owner || !cubit)
+                        return;
+                    startFlow(owner, confirmDelete(owner, cubit));
+                },
+                { .icon = KitIcon::deleteOutline });
+            remove->setObjectName(QStringLiteral("deleteReceivementButton"));
+            actions << remove;
+        }
+    }
+    const QString submitLabel = !confirm ? t().receive()
+        : state.isExistingReceivement()  ? t().update()
+                                         : t().create();
+    auto *button = GlobalButtonPrimary::submit(std::move(submit), { .label = submitLabel });
+    button->setObjectName(QStringLiteral("submitReceivementButton"));
+    actions << button;
+    return actions;
+}
+
+std::function<QList<QWidget *>(Dialog::Context &, const State &, Dialog::Submit)> selectedActions()
+{
+    auto cache = std::make_shared<SelectedActionsCache>();
+    return [cache](Dialog::Context &context, const State &state, Dialog::Submit submit) {
+        const std::optional<QString> selected = state.selectedWarehouse
+            ? std::optional(state.selectedWarehouse->warehouseUid)
+            : std::nullopt;
+        const bool alive = !cache->widgets.isEmpty()
+            && std::all_of(cache->widgets.begin(), cache->widgets.end(),
+                [](const QPointer<QWidget> &w) { return !w.isNull(); });
+        if (alive && cache->warehouses == state.warehouses && cache->selectedWarehouseUid == selected
+            && cache->existing == state.isExistingReceivement()) {
+            QList<QWidget *> same;
+            for (const auto &w : cache->widgets)
+                same << w.data();
+            return same;
+        }
+        const QList<QWidget *> built = buildSelectedActions(context, state, std::move(submit));
+        cache->widgets.clear();
+        for (QWidget *w : built)
+            cache->widgets << QPointer<QWidget>(w);
+        cache->warehouses = state.warehouses;
+        cache->selectedWarehouseUid = selected;
+        cache->existing = state.isExistingReceivement();
+        return built;
+    };
+}
+
+// The items-action focus manager over the lines that take the focus:
+// package lines are received through their components.
+class PurchaseOrderReceivementFocusManager : public Dialog::FocusManager {
+public:
+    using Dialog::FocusManager::FocusManager;
+
+    static QList<Row> focusable(const QList<Row> &rows)
+    {
+        QList<Row> open;
+        for (const Row &row : rows)
+            if (!row.isPackageParent())
+                open << row;
+        return open;
+    }
+};
+
+Dialog::Args dialogArgs(
+    std::shared_ptr<QPointer<PurchaseOrderReceivementDialog>> self, ReceivementModeENUM mode)
+{
+    Dialog::Args args;
+    args.title = mode == ReceivementModeENUM::confirm ? t().confirmation() : t().receivement();
+    args.onClose = [self] {
+        if (*self)
+            (*self)->onCloseRequested();
+    };
+    // Package lines are received through their components: they never
+    // take the keyboard focus.
+    args.focusManagerBuilder = [](Dialog::Context &context, const QList<Row> &rows) {
+        auto *manager = new PurchaseOrderReceivementFocusManager(context.cubit);
+        manager->init(PurchaseOrderReceivementFocusManager::focusable(rows));
+        return static_cast<Dialog::FocusManager *>(manager);
+    };
+    args.topBuilder = [](Dialog::Context &context, const State &state) {
+        const PurchaseOrder order = state.purchaseOrder.data.value_or(PurchaseOrder {});
+        std::optional<QString> reference;
+        if (state.mode == ReceivementModeENUM::receive && state.existingReceivement.data
+            && !state.existingReceivement.data->supplierOrderReference.isEmpty())
+            reference = state.existingReceivement.data->supplierOrderReference;
+        return GlobalItemsActionDialogTopWidget::purchaseOrder(
+            GlobalItemsActionDialogHideFinished {
+                .label = t().receivedItems(),
+                .isVisible = state.finishedItemsCount() > 0,
+                .value = state.hideFinishedItems,
+                .count = int(state.finishedItemsCount()),
+                .onToggle =
+                    [cubit = QPointer<ReceiptCubit>(context.cubit)] {
+                        if (cubit)
+                            cubit->onToggleHideAllFinishedItems();
+                    },
+                .focusNode = context.focusManager->hideFinishedFocusNode(),
+                .onFocus =
+                    [manager = QPointer<Dialog::FocusManager>(context.focusManager)] {
+                        if (manager)
+                            manager->onNoneFocused();
+                    },
+            },
+            order.purchaseNumber,
+            order.supplierName.isEmpty() ? std::nullopt : std::optional(order.supplierName),
+            { .reference = reference });
+    };
+    args.selectedActionsBuilder = selectedActions();
+    args.validateSubmit = [](Dialog::Context &context, const State &state) {
+        if (state.selectedItems().isEmpty())
+            return false;
+        if (const std::optional<QString> refusal = context.cubit->submitRefusal()) {
+            GlobalBanner::showErrorBanner(*refusal);
+            return false;
+        }
+        if (state.mode == ReceivementModeENUM::confirm && !state.expectedArrival
+            && !state.expectedDispatch) {
+            GlobalBanner::showErrorBanner(t().atLeastOneDateRequired());
+            return false;
+        }
+        return true;
+    };
+    args.listBuilder = [](Dialog::Context &context) -> QWidget * {
+        return new Rows(context,
+            { .header = new ReceiptTableHeader(context),
+                .rowBuilder = [](Dialog::Context &c, const Row &row) -> QWidget * {
+                    GlobalItemsActionDialogActionItemWidget::Args extra;
+                    extra.accessibleName = row.item.productName;
+                    extra.isHighlighted = row.isPackageComponent();
+                    if (!row.isPackageParent())
+                        return Rows::rowWidget(c, row, rowBody(c, row), std::move(extra));
+                    extra.isAllowed = false;
+                    extra.isFinished = row.isFinished();
+                    extra.body = rowBody(c, row);
+                    return new GlobalItemsActionDialogActionItemWidget(std::move(extra));
+                } });
+    };
+    return args;
+}
+
+QCoro::Task<> closeReceiptDialog(QPointer<PurchaseOrderReceivementDialog> dialog)
+{
+    if (!dialog)
+        co_return;
+    const State &state = dialog->cubit()->state();
+    const bool ask = state.isAnySelected()
+        && (state.mode == ReceivementModeENUM::receive || !state.isExistingReceivement());
+    if (ask) {
+        const std::optional<bool> answer = co_await GlobalConfirmDialog::open(dialog,
+            GlobalConfirmDialogType::close,
+            { .title = t().dialogCloseConfirmationText(t().receivement().toLower()) });
+        if (!dialog)
+            co_return;
+        dialog->setProperty("closing", false);
+        if (!answer.value_or(false))
+            co_return;
+    }
+    dialog->closeWithoutResult();
+}
+
+QCoro::Task<> completeReceipt(QPointer<PurchaseOrderReceivementDialog> dialog, Receivement saved)
+{
+    if (!dialog)
+        co_return;
+    const State state = dialog->cubit()->state();
+    const auto &notify = dialog->services().notifyCustomers;
+    if (notify && state.purchaseOrder.data && state.shouldShowNotificationDialog(saved)) {
+        co_await notify(dialog, *state.purchaseOrder.data, saved);
+        if (!dialog)
+            co_return;
+    }
+    PurchaseOrderReceivementDialogResult result;
+    result.receivement = saved;
+    if (!state.savedWithoutReadBack)
+        result.purchaseOrder = state.purchaseOrder.data;
+    if (dialog->isVisible())
+        dialog->closeWith(result);
+}
+
+} // namespace
+
+QCoro::Task<bool> chooseReservationsForLine(QPointer<PurchaseOrderReceivementDialog> dialog,
+    QString itemUid, qint64 quantity, bool applyQuantityWhenUnchanged)
+{
+    if (!dialog)
+        co_return false;
+    QPointer<ReceiptCubit> cubit = dialog->cubit();
+    const std::optional<Row> line = cubit->state().getItem(itemUid);
+    if (!line)
+        co_return false;
+    const QList<OrderItemReservation> usable = reservationsThatReceivementCanUse(*line);
+    const QMap<QString, Order> orders = co_await cubit->fetchOrdersForReservations(usable);
+    if (!dialog || !cubit)
+        co_return false;
+    const auto result = co_await PurchaseOrderReceivementReservationDialog::open(dialog,
+        { .available = usable,
+            .selected = line->inputDetails.selectedReservations,
+            .quantity = quantity,
+            .orders = orders,
+            .title = line->item.productName,
+            .showOrder = dialog->services().showOrder });
+    if (!dialog || !cubit)
+        co_return false;
+    const std::optional<Row> current = cubit->state().getItem(itemUid);
+    if (!current)
+        co_return false;
+    // No choice: the line keeps the one it has.
+    const QList<OrderItemReservation> chosen
+        = result ? result->reservations : current->inputDetails.selectedReservations;
+    if (quantity < reservationsQuantity(chosen))
+        co_return false;
+    if (!result && !applyQuantityWhenUnchanged)
+        co_return false;
+    co_await cubit->onItemChanged(itemUid, { quantity, {}, std::nullopt, chosen });
+    co_return true;
+}
+
+PurchaseOrderReceivementDialog::PurchaseOrderReceivementDialog(
+    std::optional<QString> existingReceivementUid, ReceivementModeENUM mode,
+    const PurchaseOrder &order, GoodsReceiptServices services, QWidget *parent)
+    : PurchaseOrderReceivementDialog(
+        new ReceiptCubit(std::move(existingReceivementUid), mode, order.purchaseOrderUid, order.storeUid,
+            services.repositories),
+        services, parent, std::make_shared<QPointer<PurchaseOrderReceivementDialog>>())
+{
+}
+
+PurchaseOrderReceivementDialog::PurchaseOrderReceivementDialog(
+    ReceiptCubit *holder, GoodsReceiptServices services, QWidget *parent)
+    : PurchaseOrderReceivementDialog(
+        holder, services, parent, std::make_shared<QPointer<PurchaseOrderReceivementDialog>>())
+{
+}
+
+PurchaseOrderReceivementDialog::PurchaseOrderReceivementDialog(ReceiptCubit *holder,
+    GoodsReceiptServices services, QWidget *parent,
+    std::shared_ptr<QPointer<PurchaseOrderReceivementDialog>> self)
+    : GlobalItemsActionDialog(holder, { services.repositories.warehouses, services.stock },
+        dialogArgs(self, holder->state().mode),
+        parent)
+    , m_services(std::move(services))
+{
+    *self = this;
+    setObjectName(QStringLiteral("purchaseOrderReceivementDialog"));
+    cubit()->listen(this, [this](const State &previous, const State &current) {
+        onCubitState(previous, current);
+    });
+}
+
+void PurchaseOrderReceivementDialog::onCloseRequested()
+{
+    const State &s = cubit()->state();
+    if (property("closing").toBool() || s.createReceivementState.isInProgress()
+        || s.updateReceivementState.isInProgress() || s.deleteReceivementState.isInProgress()
+        || m_completing)
+        return;
+    setProperty("closing", true);
+    startFlow(this, closeReceiptDialog(QPointer<PurchaseOrderReceivementDialog>(this)));
+}
+
+void PurchaseOrderReceivementDialog::onCubitState(const State &previous, const State &current)
+{
+    auto follow = [this](const auto &was, const auto &now, auto onComplete) {
+        if (was.status == now.status)
+            return;
+        if (now.isInProgress()) {
+            GlobalLoadingOverlayWidget::of(this).show();
+        } else if (now.isError()) {
+            GlobalLoadingOverlayWidget::of(this).hide();
+            const QString message = now.error.value_or(QString());
+            GlobalBanner::showErrorBanner(message.isEmpty() ? t().somethingWentWrong() : message);
+        } else {
+            GlobalLoadingOverlayWidget::of(this).hide();
+            if (now.isComplete())
+                onComplete(now);
+        }
+    };
+    const auto saved = [this](const AsyncState<Receivement> &now) {
+        if (!now.data || m_completing)
+            return;
+        m_completing = true;
+        startFlow(this, completeReceipt(QPointer<PurchaseOrderReceivementDialog>(this), *now.data));
+    };
+    follow(previous.createReceivementState, current.createReceivementState, saved);
+    follow(previous.updateReceivementState, current.updateReceivementState, saved);
+    follow(previous.deleteReceivementState, current.deleteReceivementState,
+        [this](const AsyncState<> &) { closeWith(PurchaseOrderReceivementDialogResult {}); });
+
+    if (!current.initStatus.isComplete() || !previous.initStatus.isComplete())
+        return;
+    // In confirm mode a line just chosen with exactly one reservation that
+    // fits takes it by itself.
+    if (current.mode == ReceivementModeENUM::confirm) {
+        for (const Row &row : current.allItems) {
+            const std::optional<Row> before = previous.getItem(row.itemUid());
+            if (!before || before->inputDetails.quantity != 0 || row.inputDetails.quantity == 0
+                || !row.inputDetails.selectedReservations.isEmpty())
+                continue;
+            const QList<OrderItemReservation> usable = reservationsThatReceivementCanUse(row);
+            if (usable.size() != 1 || row.inputDetails.quantity < usable.first().quantity)
+                continue;
+            QTimer::singleShot(0, this,
+                [cubit = QPointer<ReceiptCubit>(cubit()), uid = row.itemUid(), only = usable.first()] {
+                    if (!cubit)
+                        return;
+                    const std::optional<Row> line = cubit->state().getItem(uid);
+                    if (line && line->inputDetails.quantity != 0
+                        && line->inputDetails.selectedReservations.isEmpty())
+                        startFlow(cubit,
+                            cubit->onItemChanged(uid,
+                                { line->inputDetails.quantity, {}, line->inputDetails.note,
+                                    QList { only } }));
+                });
+        }
+    }
+    // The header's focus moves: on to the receipt's fields once every line
+    // is chosen whole, back to the first line when the choice was undone.
+    if (previous.isAllSelected() != current.isAllSelected() && focusManager()) {
+        if (current.isAllFullySelected())
+            focusManager()->selectedActionInitialFocusNode()->requestFocusDelayed();
+        else if (!current.isAllSelected() && !focusManager()->isAnyItemsFocused())
+            focusManager()->focusFirstItem();
+    }
+}
+
+QCoro::Task<std::optional<PurchaseOrderReceivementDialogResult>>
+PurchaseOrderReceivementDialog::open(QWidget *context,
+    std::optional<QString> existingReceivementUid, ReceivementModeENUM mode, PurchaseOrder order,
+    GoodsReceiptServices services)
+{
+    auto *dialog = new PurchaseOrderReceivementDialog(
+        std::move(existingReceivementUid), mode, order, std::move(services), context);
+    co_return co_await GlobalDialog::awaitResult<PurchaseOrderReceivementDialogResult>(dialog);
+}

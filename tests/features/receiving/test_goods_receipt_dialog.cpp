@@ -1,0 +1,228 @@
+// The goods-receipt dialog worked with real keys over the demo tenant:
+// digits typed quickly into a serial-numbered line ask once for the whole
+// number, lowering a quantity under the chosen reservations opens the
+// reservation choice (and Esc there always closes it), a confirmation
+// without dates is refused with the banner, and the close question by mode.
+
+#include "demo_goods_receipts.h"
+#include "data/repository/stock_repository.h"
+#include "data/support/flows/start_flow.h"
+#include "features/purchasing/purchasing_test_support.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_dialog.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
+#include "serialnumber_answerer.h"
+#include "test_registry.h"
+
+#include <QLineEdit>
+#include "ui/banner/global_banner.h"
+#include "ui/dialogs/dialog_driver.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/fields/global_list_item_number_field_widget.h"
+
+using namespace testing;
+
+class TestGoodsReceiptDialog : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<PurchasingHarness> h;
+    std::unique_ptr<StockRepository> stock;
+    standin::GoodsReceiptDemo demo;
+    using Result = PurchaseOrderReceivementDialogResult;
+
+    GoodsReceiptServices services()
+    {
+        return { { h->orders, h->purchases, h->receivements, h->warehouses }, *stock };
+    }
+    PurchaseOrder order()
+    {
+        return await(h->purchases.getPurchaseOrder(
+            demo.purchaseOrderUid, DemoTenant::store(), DemoTenant::tenant()));
+    }
+    std::shared_ptr<dialogs::Answer<Result>> start(
+        ReceivementModeENUM mode, std::optional<QString> existing = {})
+    {
+        return dialogs::start<Result>(PurchaseOrderReceivementDialog::open(
+            h->window.get(), existing, mode, order(), services()));
+    }
+    PurchaseOrderReceivementDialog *shown()
+    {
+        auto *dialog = dynamic_cast<PurchaseOrderReceivementDialog *>(dialogs::shownDialog<QDialog>());
+        if (!dialog)
+            return nullptr;
+        [&] { QTRY_VERIFY(dialog->phase() == GlobalItemsActionDialogFrame::Phase::content); }();
+        return dialog;
+    }
+    static GlobalListItemNumberFieldWidget *quantityField(QWidget *dialog, const QString &name)
+    {
+        for (auto *field : dialog->findChildren<GlobalListItemNumberFieldWidget *>()) {
+            if (field->isVisible() && field->editor()->accessibleName().endsWith(name))
+                return field;
+            if (field->isVisible() && field->accessibleName().endsWith(name))
+                return field;
+        }
+        return nullptr;
+    }
+    static void type(QWidget *target, const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(target, c.toLatin1());
+    }
+    static void activate(QWidget *dialog)
+    {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(dialog);
+        QT_WARNING_POP
+    }
+    static void key(QWidget *dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = dialog->focusWidget();
+        QTest::keyClick(target ? target : dialog, key, modifiers);
+    }
+    void closeAndWait(QWidget *dialog, const std::shared_ptr<dialogs::Answer<Result>> &answer)
+    {
+        if (answer->done)
+            return;
+        static_cast<GlobalDialog *>(dialog)->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        h = std::make_unique<PurchasingHarness>();
+        stock = std::make_unique<StockRepository>(h->demo.api());
+        SerialnumberAnswerer::asked().clear();
+        GlobalBanner::init(h->window.get());
+    }
+    void cleanup()
+    {
+        GlobalBanner::clearBanner();
+        stock.reset();
+        h.reset();
+    }
+
+    void twoDigitsTypedQuicklyAskOnceForTheWholeNumber()
+    {
+        // 15 phones remain: the 1 waits, the 2 completes the number.
+        SerialnumberAnswerer answerer(
+            { "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L" });
+        auto answer = start(ReceivementModeENUM::receive);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        GlobalListItemNumberFieldWidget *phone = nullptr;
+        QTRY_VERIFY((phone = quantityField(dialog, QStringLiteral("Mobiltelefon X2"))));
+        phone->editor()->setFocus();
+        type(phone->editor(), QStringLiteral("12"));
+        QTRY_COMPARE(SerialnumberAnswerer::asked().size(), 1);
+        QCOMPARE(SerialnumberAnswerer::asked().first().expectedQuantity, std::optional<qint64>(1200));
+        QTRY_COMPARE(
+            dialog->cubit()->state().getItem(demo.phoneLine)->inputDetails.serialnumbers.size(), 12);
+        // Nothing more was asked once the wait ran out.
+        QTest::qWait(600);
+        QCOMPARE(SerialnumberAnswerer::asked().size(), 1);
+        closeAndWait(dialog, answer);
+    }
+
+    void aQuantityTypedBelowTheChosenReservationsOpensTheChoiceAndEscAlwaysCloses()
+    {
+        auto answer = start(ReceivementModeENUM::confirm, demo.waitingReceivement);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        // The delivery's five cables are promised 2 to one customer.
+        GlobalListItemNumberFieldWidget *cable = nullptr;
+        QTRY_VERIFY((cable = quantityField(dialog, QStringLiteral("USB-C cable 2 m"))));
+        cable->editor()->setFocus();
+        // The activator with A marks every line: the text is selected directly.
+        if (auto *edit = qobject_cast<QLineEdit *>(cable->editor()))
+            edit->selectAll();
+        type(cable->editor(), QStringLiteral("1"));
+        QTRY_VERIFY(qobject_cast<PurchaseOrderReceivementReservationDialog *>(
+            QApplication::activeModalWidget()));
+        auto *choice = dialogs::shownDialog<PurchaseOrderReceivementReservationDialog>();
+        QVERIFY(choice);
+        // One reservation is still ticked and does not fit: Esc still closes.
+        QVERIFY(!choice->isValidChoice());
+        QTest::keyClick(choice->focusWidget() ? choice->focusWidget() : choice, Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
+        // The line keeps its quantity and choice; the field shows it again.
+        const auto line = *dialog->cubit()->state().getItem(demo.cableLine);
+        QCOMPARE(line.inputDetails.quantity, qint64(500));
+        QTRY_COMPARE(quantityField(dialog, QStringLiteral("USB-C cable 2 m"))->text(), QStringLiteral("5"));
+        closeAndWait(dialog, answer);
+    }
+
+    void aConfirmationWithoutDatesIsRefusedWithTheBanner()
+    {
+        auto answer = start(ReceivementModeENUM::confirm);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        startFlow(dialog, dialog->cubit()->onItemChanged(demo.matLine, { 200, {}, std::nullopt, std::nullopt }));
+        QTRY_VERIFY(dialog->cubit()->state().isAnySelected());
+        h->backend().clearRequests();
+        auto *submit = dialog->findChild<QWidget *>(QStringLiteral("submitReceivementButton"));
+        QVERIFY(submit);
+        submit->setFocus();
+        key(dialog, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(GlobalBanner::current());
+        QCOMPARE(GlobalBanner::current()->message(), t().atLeastOneDateRequired());
+        QVERIFY(h->sent("POST", QStringLiteral("/receivements")).isEmpty());
+        dialog->cubit()->onExpectedDispatchChanged(QDate::currentDate().addDays(2));
+        key(dialog, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(answer->done);
+        QVERIFY(answer->value && answer->value->receivement);
+        QCOMPARE(answer->value->receivement->status, ReceivementStatusENUM::confirmed);
+        QVERIFY(answer->value->purchaseOrder);
+    }
+
+    void theCloseQuestionByMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("choose");
+        QTest::addColumn<bool>("asks");
+        const int receive = int(ReceivementModeENUM::receive);
+        const int confirm = int(ReceivementModeENUM::confirm);
+        QTest::newRow("receive, nothing chosen") << receive << false << false << false;
+        QTest::newRow("receive, a line chosen") << receive << false << true << true;
+        QTest::newRow("new confirmation, a line chosen") << confirm << false << true << true;
+        QTest::newRow("existing confirmation") << confirm << true << true << false;
+    }
+    void theCloseQuestionByMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, existing);
+        QFETCH(bool, choose);
+        QFETCH(bool, asks);
+        auto answer = start(ReceivementModeENUM(mode),
+            existing ? std::optional(demo.waitingReceivement) : std::nullopt);
+        auto *dialog = shown();
+        QVERIFY(dialog);
+        activate(dialog);
+        if (choose && !existing) {
+            startFlow(dialog,
+                dialog->cubit()->onItemChanged(demo.matLine, { 200, {}, std::nullopt, std::nullopt }));
+            QTRY_VERIFY(dialog->cubit()->state().isAnySelected());
+        }
+        key(dialog, Qt::Key_Escape);
+        if (!asks) {
+            QTRY_VERIFY(answer->done);
+            QVERIFY(!answer->value);
+            return;
+        }
+        QTRY_VERIFY(qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget()));
+        auto *question = dialogs::shownDialog<GlobalConfirmDialog>();
+        QVERIFY(question);
+        QTest::keyClick(question->focusWidget() ? question->focusWidget() : question, Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
+        QVERIFY(!answer->done);
+        closeAndWait(dialog, answer);
+    }
+};
+
+ZADU_TEST(TestGoodsReceiptDialog)
+#include "test_goods_receipt_dialog.moc"
