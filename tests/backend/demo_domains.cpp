@@ -3,6 +3,7 @@
 #include "core_api_routes.h"
 #include "demo_campaigns.h"
 #include "demo_customer_extras.h"
+#include "demo_customer_reservations.h"
 #include "demo_deliveries.h"
 #include "demo_delivery_options.h"
 #include "demo_labels.h"
@@ -48,6 +49,7 @@ void registerDemoTenant(Backend &backend)
     registerCampaignDemo(backend);
     registerStockLogDemo(backend);
     registerPaymentInputDemo(backend);
+    registerCustomerReservationsDemo(backend);
 }
 
 } // namespace standin

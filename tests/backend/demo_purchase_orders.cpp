@@ -15,6 +15,7 @@
 
 #include "core_api_routes.h"
 #include "demo_domains.h"
+#include "demo_customer_reservations.h"
 #include "demo_purchasing.h"
 
 #include "wire/catalogue/purchase_order_schemas.h"
@@ -397,6 +398,10 @@ void registerPurchaseOrderDemo(Backend &backend)
 {
     auto book = std::make_shared<PurchaseOrderBook>();
     seed(*book);
+    for (Order reserved : demoCustomerReservationPurchaseOrders()) {
+        recompute(reserved);
+        book->byUid.insert(reserved.purchaseOrderUid, reserved);
+    }
     const QString tenant = backend.baseUrl().path() + QStringLiteral("/tenants/{tenantUid}");
     const QString store = tenant + QStringLiteral("/stores/{storeUid}");
     const QString order = store + QStringLiteral("/purchase-orders/{purchaseOrderUid}");

@@ -64,6 +64,7 @@ QList<GallerySection> gallerySections()
     all += paymentInputGallerySections();
     all += reportsGallerySections();
     all += purchasingGallerySections();
+    all += customerReservationsGallerySections();
     all += serviceGallerySections();
     all += campaignsGallerySections();
     all += stockHistoryGallerySections();
