@@ -9,7 +9,6 @@
 #include "features/receiving/reservations/purchase_order_reservations_cubit.h"
 #include "features/receiving/reservations/purchase_order_reservations_dialog.h"
 #include "../purchasing/purchasing_test_support.h"
-#include "dialog_keys.h"
 #include "test_registry.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"

@@ -14,7 +14,7 @@
 #include "data/models/purchasing/purchase_request_model.h"
 #include "data/support/async/async_data.h"
 #include "data/support/cubit/cubit.h"
-#include "features/sale/sale_cubit/purchase_order_links.h"
+#include "features/sale/sale_cubit/purchase_order_items_add_ledger.h"
 
 #include <QCoroTask>
 #include <QHash>

@@ -1,4 +1,5 @@
 #include "features/sale/sale_cubit/purchase_order_links.h"
+#include "features/sale/sale_cubit/purchase_order_items_add_ledger.h"
 
 #include "data/repository/order_repository.h"
 #include "data/repository/purchase_repository.h"
@@ -24,8 +25,6 @@ QCoro::Task<PurchaseOrderItemsAddResult> addPurchaseOrderItemsWithReservations(
     PurchaseOrder purchaseOrder, PurchaseRepository &purchases, QString tenantUid,
     std::shared_ptr<PurchaseOrderItemsAddLedger> ledger)
 {
-    // Without a ledger of the caller's, one for this run: an entry listed
-    // twice still gets one purchase-order line.
     if (!ledger)
         ledger = std::make_shared<PurchaseOrderItemsAddLedger>();
     PurchaseOrderItemsAddResult result { purchaseOrder, 0 };
@@ -65,4 +64,15 @@ QCoro::Task<PurchaseOrderItemsAddResult> addPurchaseOrderItemsWithReservations(
         }
     }
     co_return result;
+}
+
+// Without a ledger of the caller's, one for this run: an entry listed twice
+// still gets one purchase-order line.
+QCoro::Task<PurchaseOrderItemsAddResult> addPurchaseOrderItemsWithReservations(
+    QList<PurchaseOrderItemWithReservation> entries, OrderRepository &orders,
+    PurchaseOrder purchaseOrder, PurchaseRepository &purchases, QString tenantUid)
+{
+    return addPurchaseOrderItemsWithReservations(std::move(entries), orders,
+        std::move(purchaseOrder), purchases, std::move(tenantUid),
+        std::make_shared<PurchaseOrderItemsAddLedger>());
 }

@@ -8,12 +8,8 @@
 #include "data/models/purchasing/purchase_order_work_model.h"
 
 #include <QCoroTask>
-#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
-
-#include <memory>
 
 class OrderRepository;
 class PurchaseRepository;
@@ -25,16 +21,6 @@ struct PurchaseOrderItemsAddResult {
     bool operator==(const PurchaseOrderItemsAddResult &) const = default;
 };
 
-// What runs over the same lines have done so far, by sales line: the
-// purchase-order line made for it, and whether it is reserved on that line.
-// A run with a ledger adds no second purchase-order line for a sales line
-// the ledger knows: it only reserves it again when that failed before, and
-// skips it when it is done.
-struct PurchaseOrderItemsAddLedger {
-    QHash<QString, QString> purchaseOrderItemUidByOrderItemUid;
-    QSet<QString> reservedOrderItemUids;
-};
-
 // One entry after the other: the line is added, the first line of the
 // answer that was not there before is taken as the new one, and the sale
 // line is reserved on it ("PURCHASEORDER"). An entry whose add fails, whose
@@ -42,5 +28,4 @@ struct PurchaseOrderItemsAddLedger {
 // and the next one is tried; nothing is undone. Never throws for one entry.
 QCoro::Task<PurchaseOrderItemsAddResult> addPurchaseOrderItemsWithReservations(
     QList<PurchaseOrderItemWithReservation> entries, OrderRepository &orders,
-    PurchaseOrder purchaseOrder, PurchaseRepository &purchases, QString tenantUid,
-    std::shared_ptr<PurchaseOrderItemsAddLedger> ledger = nullptr);
+    PurchaseOrder purchaseOrder, PurchaseRepository &purchases, QString tenantUid);
