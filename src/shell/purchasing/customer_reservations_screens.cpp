@@ -27,7 +27,7 @@ QCoro::Task<std::shared_ptr<const PurchaseOrder>> openReservations(QPointer<QWid
 {
     AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
-        co_return nullptr;
+        co_return std::shared_ptr<const PurchaseOrder>();
     using Type = PurchaseOrderReservationsActionTypeENUM;
     QList<Type> types;
     if (preselected.notifyCustomer)
@@ -39,7 +39,7 @@ QCoro::Task<std::shared_ptr<const PurchaseOrder>> openReservations(QPointer<QWid
     const std::optional<PurchaseOrder> updated = co_await PurchaseOrderReservationsDialog::open(
         context, std::move(order), reservationRepositories(*session->repositories), types);
     if (!updated)
-        co_return nullptr;
+        co_return std::shared_ptr<const PurchaseOrder>();
     co_return std::make_shared<const PurchaseOrder>(*updated);
 }
 

@@ -81,7 +81,7 @@ private Q_SLOTS:
     void theCountCountsLines()
     {
         auto *dialog = SelectPurchaseOrderReservationTypeDialog::create(window.get(),
-            cubitOf(state({ candidate("a", "6102", {}), candidate("b", "6102", {}) })),
+            cubitOf(state({ candidate(QStringLiteral("a"), QStringLiteral("6102"), {}), candidate(QStringLiteral("b"), QStringLiteral("6102"), {}) })),
             SalesReservationTypeENUM::none, {});
         dialog->QDialog::open();
         auto *count = dialog->findChild<QLabel *>(QStringLiteral("activePurchaseOrderCount"));
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QFETCH(int, days);
         QFETCH(bool, choosable);
         const QDateTime after(QDate::currentDate().addDays(days), QTime(0, 0));
-        auto *cubit = cubitOf(state({ candidate("a", "6111", after) }));
+        auto *cubit = cubitOf(state({ candidate(QStringLiteral("a"), QStringLiteral("6111"), after) }));
         auto *dialog = PurchaseOrderSelectionDialog::create(window.get(), cubit);
         cubit->setParent(dialog);
         dialog->QDialog::open();
@@ -116,7 +116,7 @@ private Q_SLOTS:
 
     void theCurrentChoiceHasTheFocus()
     {
-        auto *cubit = cubitOf(state({ candidate("a", "6101", {}), candidate("b", "6102", {}) },
+        auto *cubit = cubitOf(state({ candidate(QStringLiteral("a"), QStringLiteral("6101"), {}), candidate(QStringLiteral("b"), QStringLiteral("6102"), {}) },
             QStringLiteral("b")));
         auto answer = dialogs::start(PurchaseOrderSelectionDialog::open(window.get(), cubit));
         auto *dialog = dialogs::shownDialog<GlobalDialog>();
@@ -132,7 +132,7 @@ private Q_SLOTS:
     void dismissingTheSelectionKeepsTheTypeDialog()
     {
         auto *dialog = SelectPurchaseOrderReservationTypeDialog::create(window.get(),
-            cubitOf(state({ candidate("a", "6101", {}) })), SalesReservationTypeENUM::none, {});
+            cubitOf(state({ candidate(QStringLiteral("a"), QStringLiteral("6101"), {}) })), SalesReservationTypeENUM::none, {});
         QPointer<GlobalDialog> type(dialog);
         auto answer = dialogs::start(GlobalDialog::awaitResult<PurchaseOrderSelectionResult>(dialog));
         QVERIFY(dialogs::shownDialog<GlobalDialog>() == dialog);

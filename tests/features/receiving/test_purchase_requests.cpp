@@ -80,7 +80,7 @@ private Q_SLOTS:
         QStringList states;
         for (const auto &v : body.value("orderStates").toArray())
             states << v.toString();
-        QCOMPARE(states, QStringList({ "PARKED", "CONFIRMED", "COMPLETE" }));
+        QCOMPARE(states, QStringList({ QStringLiteral("PARKED"), QStringLiteral("CONFIRMED"), QStringLiteral("COMPLETE") }));
         // Lines by sort order, then uid: order 1's lamp line (sort 100,
         // "...1a") before its mat line (sort 100, "...1b").
         const auto lines = cubit.state().result.items.toList();
@@ -164,12 +164,12 @@ private Q_SLOTS:
 
     void linesAreAddedInListOrderWhateverTheTickOrder()
     {
-        const QList<PurchaseRequestOrderLine> ticked = { line("b", "b2", 200), line("a", "a1", 100),
-            line("b", "b1", 200), line("a", "a0", 300) };
+        const QList<PurchaseRequestOrderLine> ticked = { line(QStringLiteral("b"), QStringLiteral("b2"), 200), line(QStringLiteral("a"), QStringLiteral("a1"), 100),
+            line(QStringLiteral("b"), QStringLiteral("b1"), 200), line(QStringLiteral("a"), QStringLiteral("a0"), 300) };
         QStringList uids;
         for (const auto &l : AddToExistingPurchaseOrderCubit::orderedLines(ticked))
             uids << l.item.orderItemUid;
-        QCOMPARE(uids, QStringList({ "b1", "b2", "a1", "a0" }));
+        QCOMPARE(uids, QStringList({ QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("a1"), QStringLiteral("a0") }));
     }
 
     void theSharedOperationCountsFailures_data()
