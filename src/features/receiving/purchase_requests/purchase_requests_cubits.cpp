@@ -1,19 +1,11 @@
 #include "features/receiving/purchase_requests/purchase_requests_cubits.h"
 
 #include "data/repository/purchase_repository.h"
-#include "data/support/enums/enum_traits.h"
 #include "features/shared/device_context.h"
 
 #include <QSet>
 
 #include <algorithm>
-
-QDebug operator<<(QDebug debug, OrderOrderStateENUM value)
-{
-    QDebugStateSaver saver(debug);
-    debug.noquote() << enumName(value);
-    return debug;
-}
 
 PurchaseRequestsFilter PurchaseRequestsFilter::initial()
 {

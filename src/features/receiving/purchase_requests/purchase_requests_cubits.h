@@ -9,14 +9,13 @@
 #include "data/models/purchasing/purchase_request_model.h"
 #include "data/support/search/base_filter.h"
 #include "data/support/search/infinite_pagination_search_cubit.h"
+// The filter prints its order states as the order search prints them.
+#include "features/orders/search/order_search_filter.h"
 
-#include <QDebug>
 #include <QList>
 #include <QString>
 
 class PurchaseRepository;
-
-QDebug operator<<(QDebug debug, OrderOrderStateENUM value);
 
 struct PurchaseRequestsFilter : BaseFilter {
     ListFilterValue<QString> organizationUids = {};
