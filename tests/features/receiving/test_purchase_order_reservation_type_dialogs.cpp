@@ -142,8 +142,9 @@ private Q_SLOTS:
         QTest::keyClick(tile, Qt::Key_Return);
         QTRY_VERIFY(QApplication::activeModalWidget()
             && QApplication::activeModalWidget()->objectName() == u"purchaseOrderSelectionDialog");
-        auto *selection = dialogs::shownDialog<GlobalDialog>();
-        QTest::keyClick(selection, Qt::Key_Escape);
+        QVERIFY(dialogs::shownDialog<GlobalDialog>());
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
         QVERIFY(!answer->done);
         // The request tile answers a request.

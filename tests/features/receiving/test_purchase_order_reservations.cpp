@@ -244,11 +244,14 @@ private Q_SLOTS:
         auto *question = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget());
         QTest::keyClick(question, Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
+        // The declined question has ended its flow once the answer is read.
+        QTRY_VERIFY(!dialog->property("closing").toBool());
         QVERIFY(guard && dialog->isVisible());
         await(dialog->cubit()->onItemSelectionToggledAll());
         QVERIFY(!dialog->cubit()->state().isAnySelected());
         QApplication::setActiveWindow(dialog);
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!guard || !dialog->isVisible());
         delete guard.data();
     }
