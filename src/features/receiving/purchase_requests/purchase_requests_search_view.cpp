@@ -358,7 +358,7 @@ QWidget *PurchaseRequestsSearchView::modeSwitch()
                             },
                             Qt::QueuedConnection);
                 } },
-        { .isRequired = true, .width = 200 });
+        { .searchHintText = label(m_mode), .isRequired = true, .width = 200 });
     dropdown->setObjectName(QStringLiteral("purchaseRequestsMode"));
     dropdown->setAccessibleName(label(m_mode));
     return dropdown;
