@@ -265,7 +265,6 @@ QList<QWidget *> selectedActions(Dialog::Context &context, const State &state, D
                     if (cubit)
                         cubit->onActionTypeToggled(type);
                 },
-            .expandTitle = false,
         });
         box->setObjectName(QStringLiteral("reservationAction"));
         widgets << box;
