@@ -3,6 +3,7 @@
 #include "core_api_routes.h"
 #include "demo_campaigns.h"
 #include "demo_customer_extras.h"
+#include "demo_customer_reservations.h"
 #include "demo_deliveries.h"
 #include "demo_delivery_options.h"
 #include "demo_goods_receipts.h"
@@ -52,6 +53,7 @@ void registerDemoTenant(Backend &backend)
     registerPaymentInputDemo(backend);
     registerPurchaseOrderLinesDemo(backend);
     registerGoodsReceiptDemo(backend);
+    registerCustomerReservationsDemo(backend);
 }
 
 } // namespace standin

@@ -15,6 +15,7 @@
 
 #include "core_api_routes.h"
 #include "demo_domains.h"
+#include "demo_customer_reservations.h"
 #include "demo_purchasing.h"
 #include "demo_goods_receipts.h"
 
@@ -415,6 +416,10 @@ void registerPurchaseOrderDemo(Backend &backend)
 {
     auto book = std::make_shared<PurchaseOrderBook>();
     seed(*book);
+    for (Order reserved : demoCustomerReservationPurchaseOrders()) {
+        recompute(reserved);
+        book->byUid.insert(reserved.purchaseOrderUid, reserved);
+    }
     booksByBackend()[&backend] = book;
     const QString tenant = backend.baseUrl().path() + QStringLiteral("/tenants/{tenantUid}");
     const QString store = tenant + QStringLiteral("/stores/{storeUid}");

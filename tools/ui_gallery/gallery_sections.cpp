@@ -70,6 +70,7 @@ QList<GallerySection> gallerySections()
     all += reportsGallerySections();
     all += purchasingGallerySections();
     all += purchaseOrderLinesGallerySections();
+    all += customerReservationsGallerySections();
     all += serviceGallerySections();
     all += campaignsGallerySections();
     all += stockHistoryGallerySections();

@@ -60,6 +60,7 @@ QList<GallerySection> reportsGallerySections();
 QList<GallerySection> stockHistoryGallerySections();
 QList<GallerySection> paymentGallerySections();
 QList<GallerySection> purchasingGallerySections();
+QList<GallerySection> customerReservationsGallerySections();
 QList<GallerySection> campaignsGallerySections();
 QList<GallerySection> paymentInputGallerySections();
 

@@ -10,6 +10,7 @@
 #include "shell/orders/delivery_screens.h"
 #include "shell/orders/order_screens.h"
 #include "shell/products/products_pages.h"
+#include "shell/purchasing/customer_reservations_screens.h"
 #include "shell/purchasing/purchasing_screens.h"
 #include "shell/reports/report_screens.h"
 #include "shell/service/service_dialogs.h"
@@ -112,7 +113,8 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
                     text.purchase()),
                 Item::makePage(receivementPage(), AppPageENUM::purchaseAndReceivementReceivement,
                     text.receivement()),
-                page(AppPageENUM::purchaseAndReceivementCustomerReservations,
+                Item::makePage(customerReservationsPage(),
+                    AppPageENUM::purchaseAndReceivementCustomerReservations,
                     text.customerPurchaseRequests()),
                 page(AppPageENUM::purchaseAndReceivementInternalPurchase, text.internalOrder()),
                 page(AppPageENUM::purchaseAndReceivementRmaOrders, text.rmaOrder()),

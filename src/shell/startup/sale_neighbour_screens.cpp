@@ -10,6 +10,7 @@
 #include "shell/menu/page_not_available_dialog.h"
 #include "shell/orders/order_screens.h"
 #include "shell/purchasing/goods_receipt_screens.h"
+#include "shell/purchasing/customer_reservations_screens.h"
 #include "shell/purchasing/purchasing_screens.h"
 #include "shell/sale/sale_order_dialog_screens.h"
 #include "shell/sale/touch_sale_screens.h"
@@ -63,6 +64,7 @@ void installSaleNeighbourScreens()
     installOrderSaleNeighbours();
     installPurchasingScreens();
     installGoodsReceiptScreens();
+    installCustomerReservationsScreens();
     installSaleOrderDialogScreens();
     installTouchSaleScreens();
 }
@@ -74,4 +76,5 @@ void removeSaleNeighbourScreens()
     setSaleCustomerDialogs({});
     setSaleSelectedLinesDialogs({});
     setSalePaymentDialogs({});
+    removeCustomerReservationsScreens();
 }

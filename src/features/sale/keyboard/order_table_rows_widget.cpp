@@ -6,6 +6,7 @@
 #include "features/sale/addon_actions.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/order_line_actions.h"
+#include "features/sale/purchase_order_reservation.h"
 #include "features/sale/order_line_moves.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbour_line.h"
@@ -268,6 +269,12 @@ ShortcutBindings OrderTableRowsWidget::lineShortcuts()
             .bind(onLine([self, this](const OrderLine &line, const SaleState &state) {
                 if (deliverableNotFreight(state, line.orderItem))
                     startFlow(self, onOpenDeliveries(self, &m_sale, line.orderItem.orderItemUid));
+            })),
+        custom(Qt::Key_O, true)
+            .bind(onLine([self, this](const OrderLine &line, const SaleState &state) {
+                if (deliverableNotFreight(state, line.orderItem))
+                    startFlow(self,
+                        onReserveOrderItemFromPurchaseOrder(self, &m_sale, line.orderItem));
             })),
         custom(Qt::Key_W, true)
             .bind(onLine([self, this](const OrderLine &line, const SaleState &state) {

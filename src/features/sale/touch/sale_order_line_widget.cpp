@@ -8,6 +8,7 @@
 #include "features/sale/dialogs/order_item_change_quantity_touch_dialog.h"
 #include "features/sale/keyboard/order_table/order_table_row_widget.h"
 #include "features/sale/order_line_actions.h"
+#include "features/sale/purchase_order_reservation.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbour_line.h"
 #include "features/sale/sale_neighbours.h"
@@ -279,9 +280,8 @@ void run(SaleOrderLineButton::Kind kind, QPointer<QWidget> anchor,
                 onOpenOrderItemSelectWarehouseDialog(context, sale, !item.isReserved(), item)));
         return;
     case K::reservation:
-        // The reservation from a purchase order comes with its own screens.
-        GlobalBanner::showInfoBanner(t().pageNotInThisVersionText());
         closeFirst();
+        startFlow(context, onReserveOrderItemFromPurchaseOrder(context, sale, item));
         return;
     case K::delivery:
         startFlow(context,

@@ -1,0 +1,113 @@
+#include "shell/purchasing/customer_reservations_screens.h"
+
+#include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/purchasing/purchasing_openers.h"
+#include "features/receiving/purchase_requests/customer_reservations_page.h"
+#include "features/receiving/reservations/purchase_order_reservation_type_dialogs.h"
+#include "features/receiving/reservations/purchase_order_reservations_dialog.h"
+#include "features/sale/purchase_order_reservation.h"
+#include "shell/app_repositories.h"
+#include "shell/app_session.h"
+#include "shell/frame/app_page_widget.h"
+#include "shell/orders/order_screens.h"
+#include "shell/purchasing/purchasing_screens.h"
+
+#include <QPointer>
+
+namespace {
+
+PurchaseOrderReservationsRepositories reservationRepositories(AppRepositories &r)
+{
+    return { r.notificationRepository(), r.orderRepository(), r.purchaseRepository(),
+        r.warehouseRepository(), r.stockRepository() };
+}
+
+QCoro::Task<std::shared_ptr<const PurchaseOrder>> openReservations(QPointer<QWidget> context,
+    PurchaseOrder order, PurchaseOrderReservationsPreselection preselected)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return std::shared_ptr<const PurchaseOrder>();
+    using Type = PurchaseOrderReservationsActionTypeENUM;
+    QList<Type> types;
+    if (preselected.notifyCustomer)
+        types << Type::notifyCustomer;
+    if (preselected.printPickupLabels)
+        types << Type::printPickupLabels;
+    if (preselected.readyToBeDeliveredOut)
+        types << Type::readyToBeDeliveredOut;
+    const std::optional<PurchaseOrder> updated = co_await PurchaseOrderReservationsDialog::open(
+        context, std::move(order), reservationRepositories(*session->repositories), types);
+    if (!updated)
+        co_return std::shared_ptr<const PurchaseOrder>();
+    co_return std::make_shared<const PurchaseOrder>(*updated);
+}
+
+QCoro::Task<> openOrderDetails(QPointer<QWidget> context, Order order, bool viewMode, bool hide)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return;
+    co_await onOpenOrderDetailsDialog(context, std::move(order),
+        orderRepositories(*session->repositories),
+        { .hideActions = hide, .viewMode = viewMode });
+}
+
+QCoro::Task<std::optional<PurchaseOrderSelectionResult>> reserveSaleLine(
+    QPointer<QWidget> context, OrderItem item, QString storeUid)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return std::nullopt;
+    co_return co_await SelectPurchaseOrderReservationTypeDialog::open(
+        context, std::move(item), std::move(storeUid), session->repositories->purchaseRepository());
+}
+
+} // namespace
+
+void installCustomerReservationsScreens()
+{
+    purchasingOpeners().openReservations = [](QWidget *context, const PurchaseOrder &order,
+                                               PurchaseOrderReservationsPreselection preselected) {
+        return openReservations(QPointer<QWidget>(context), order, preselected);
+    };
+    purchaseOrderReservationsOpeners().openOrderDetails
+        = [](QWidget *context, Order order, bool viewMode, bool hideActions) {
+              return openOrderDetails(
+                  QPointer<QWidget>(context), std::move(order), viewMode, hideActions);
+          };
+    setSalePurchaseOrderReservationOpener([](QWidget *context, OrderItem item, QString storeUid) {
+        return reserveSaleLine(QPointer<QWidget>(context), std::move(item), std::move(storeUid));
+    });
+}
+
+void removeCustomerReservationsScreens()
+{
+    purchasingOpeners().openReservations = {};
+    purchaseOrderReservationsOpeners().openOrderDetails = {};
+    setSalePurchaseOrderReservationOpener({});
+}
+
+bool customerReservationsScreensInstalled()
+{
+    return bool(purchasingOpeners().openReservations)
+        && bool(purchaseOrderReservationsOpeners().openOrderDetails)
+        && hasSalePurchaseOrderReservationOpener();
+}
+
+namespace MenuEntryActions {
+
+AppPageBuilder customerReservationsPage()
+{
+    return [](QWidget *parent) -> QWidget * {
+        AppSession *session = AppMenuItems::session();
+        if (!session || !session->repositories)
+            return new AppPageWidget(session, new PageNotInThisVersionView(QString()), parent);
+        return new AppPageWidget(session,
+            new PurchaseReceivementCustomerReservationsPage(
+                purchasingRepositories(*session->repositories)),
+            parent);
+    };
+}
+
+} // namespace MenuEntryActions
