@@ -5,6 +5,7 @@
 #include "demo_customer_extras.h"
 #include "demo_deliveries.h"
 #include "demo_delivery_options.h"
+#include "demo_internal_purchase_orders.h"
 #include "demo_labels.h"
 #include "demo_order_credit.h"
 #include "demo_order_deliver_out.h"
@@ -48,6 +49,7 @@ void registerDemoTenant(Backend &backend)
     registerCampaignDemo(backend);
     registerStockLogDemo(backend);
     registerPaymentInputDemo(backend);
+    registerInternalPurchaseOrderDemo(backend);
 }
 
 } // namespace standin

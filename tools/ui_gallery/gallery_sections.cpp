@@ -17,6 +17,9 @@ QList<GallerySection> saleOrderDialogsGallerySections();
 // The touch sale, declared here so that adding it rebuilds no other section.
 QList<GallerySection> touchSaleGallerySections();
 
+// sections/internal_purchase_orders_section.cpp
+QList<GallerySection> internalPurchaseOrdersGallerySections();
+
 QList<GallerySection> gallerySections()
 {
     QList<GallerySection> all;
@@ -67,6 +70,7 @@ QList<GallerySection> gallerySections()
     all += serviceGallerySections();
     all += campaignsGallerySections();
     all += stockHistoryGallerySections();
+    all += internalPurchaseOrdersGallerySections();
     return all;
 }
 

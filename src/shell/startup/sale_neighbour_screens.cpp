@@ -9,6 +9,7 @@
 #include "shell/menu/app_menu_items.h"
 #include "shell/menu/page_not_available_dialog.h"
 #include "shell/orders/order_screens.h"
+#include "shell/purchasing/internal_purchase_order_screens.h"
 #include "shell/purchasing/purchasing_screens.h"
 #include "shell/sale/sale_order_dialog_screens.h"
 #include "shell/sale/touch_sale_screens.h"
@@ -61,6 +62,7 @@ void installSaleNeighbourScreens()
     installSaleCustomerDialogs();
     installOrderSaleNeighbours();
     installPurchasingScreens();
+    installInternalPurchaseOrderScreens();
     installSaleOrderDialogScreens();
     installTouchSaleScreens();
 }
