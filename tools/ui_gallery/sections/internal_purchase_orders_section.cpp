@@ -20,6 +20,7 @@
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_dialog.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_items_table.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_open_cubit.h"
+#include "features/purchasing/internal_purchase_orders/internal_purchase_orders_cubit.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_orders_filter_dialog.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_orders_page.h"
 #include "ui/tables/global_editable_table_cell.h"

@@ -12,6 +12,7 @@
 #include "ui/dropdowns/domain_dropdowns.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_router.h"
+#include "ui/keys/keypress_args.h"
 #include "ui/keys/shortcuts.h"
 #include "ui/tables/global_editable_table_cell.h"
 #include "ui/tables/global_table.h"

@@ -9,8 +9,10 @@
 
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_open_state.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>

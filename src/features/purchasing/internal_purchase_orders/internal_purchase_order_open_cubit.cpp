@@ -7,6 +7,7 @@
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/pdf/pdf_printing.h"
+#include <stdexcept>
 
 #include <exception>
 
@@ -332,6 +333,7 @@ QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onSetStatusToReceived(QString 
         co_return;
     const auto alive = lifeGuard();
     emitWith({ .updateStatusState = Outcome::inProgress() });
+    std::optional<QString> failure;
     try {
         // The backend's lines, not the ones on screen: a line received by an
         // earlier attempt must not go in again.
@@ -352,10 +354,12 @@ QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onSetStatusToReceived(QString 
                 co_return;
         }
     } catch (...) {
-        const QString error = failureText();
-        if (!alive)
-            co_return;
-        emitWith({ .updateStatusState = Outcome::failed(error) });
+        failure = failureText();
+    }
+    if (!alive)
+        co_return;
+    if (failure) {
+        emitWith({ .updateStatusState = Outcome::failed(*failure) });
         // The lines received before the failure show as received.
         co_await reloadQuietly();
         co_return;

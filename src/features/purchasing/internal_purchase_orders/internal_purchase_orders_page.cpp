@@ -13,6 +13,7 @@
 #include "l10n/localizations.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/display/state_colors.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_router.h"
 #include "ui/keys/shortcuts.h"
