@@ -204,7 +204,9 @@ private Q_SLOTS:
         QVERIFY(row);
         QVERIFY(!row->addButton()->isEnabled());
         // Activator with Enter without a product does nothing.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : static_cast<QWidget *>(dialog), Qt::Key_Return,
+            Qt::ControlModifier);
         QVERIFY(h->sent("POST", QStringLiteral("/items")).isEmpty());
         StoreProduct product;
         product.productUid = QStringLiteral("demo-product-swix-v40");

@@ -419,7 +419,6 @@ GlobalDialog *buildNote(QWidget *context, QString note)
         .maxLines = 5 });
     field->setObjectName(QStringLiteral("noteField"));
     column->addWidget(field);
-    QPointer<QWidget> editor(field->editor());
     addKeyHandler(field->editor(), [typed, saving, note](const QKeyEvent &event) {
         if (event.type() != QEvent::KeyPress || event.key() != Qt::Key_Down
             || event.modifiers() != Qt::NoModifier || *typed == note || !saving)

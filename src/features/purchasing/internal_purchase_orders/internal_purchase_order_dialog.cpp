@@ -21,6 +21,7 @@
 #include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QHBoxLayout>
+#include <tuple>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
