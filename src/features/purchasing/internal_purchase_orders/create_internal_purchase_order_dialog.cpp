@@ -53,6 +53,16 @@ CreateInternalPurchaseOrderDialog::CreateInternalPurchaseOrderDialog(
     listen();
 }
 
+DropdownButtonCore *CreateInternalPurchaseOrderDialog::fromDropdown() const
+{
+    return m_from;
+}
+
+DropdownButtonCore *CreateInternalPurchaseOrderDialog::toDropdown() const
+{
+    return m_to;
+}
+
 void CreateInternalPurchaseOrderDialog::rebuildDropdowns()
 {
     const auto &s = m_cubit->state();

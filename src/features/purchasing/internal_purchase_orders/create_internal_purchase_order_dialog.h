@@ -28,8 +28,8 @@ public:
         QWidget *context, InternalPurchaseOrderRepositories repositories);
 
     InternalPurchaseOrderCreateCubit *cubit() const { return m_cubit; }
-    DropdownButtonCore *fromDropdown() const { return m_from; }
-    DropdownButtonCore *toDropdown() const { return m_to; }
+    DropdownButtonCore *fromDropdown() const;
+    DropdownButtonCore *toDropdown() const;
     // Checks both dropdowns, then creates.
     void submit();
 

@@ -134,6 +134,16 @@ InternalPurchaseOrderAddProductRow::InternalPurchaseOrderAddProductRow(
     rebuild();
 }
 
+GlobalEditableTableCellWidget *InternalPurchaseOrderAddProductRow::quantityCell() const
+{
+    return m_quantity;
+}
+
+GlobalButtonBody *InternalPurchaseOrderAddProductRow::addButton() const
+{
+    return m_add;
+}
+
 QWidget *InternalPurchaseOrderAddProductRow::searchField() const
 {
     if (!m_search)
@@ -210,8 +220,6 @@ void InternalPurchaseOrderAddProductRow::rebuild()
     }
     auto *sku = kitText(form.storeProduct.value ? form.storeProduct.value->sku : QString(),
         TextStyleRole::bodyMedium, {}, 1);
-    if (auto *label = qobject_cast<QLabel *>(sku))
-        label->setAlignment(Qt::AlignCenter);
     m_formLayout->addWidget(sku, 2);
     auto *quantity = new GlobalEditableTableCellWidget({ .value = QString::number(form.quantity),
         .onSubmitted =

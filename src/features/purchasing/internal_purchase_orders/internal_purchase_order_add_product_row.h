@@ -53,8 +53,8 @@ public:
     InternalPurchaseOrderOpenAddProductFormCubit *cubit() const { return m_cubit; }
     // The product search while no product is chosen.
     QWidget *searchField() const;
-    GlobalEditableTableCellWidget *quantityCell() const { return m_quantity; }
-    GlobalButtonBody *addButton() const { return m_add; }
+    GlobalEditableTableCellWidget *quantityCell() const;
+    GlobalButtonBody *addButton() const;
     void focusSearch();
     void submit();
     // A product picked in the search: a configurable one through its variants.

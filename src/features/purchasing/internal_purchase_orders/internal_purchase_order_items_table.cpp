@@ -82,8 +82,6 @@ QList<Column> columnsFor(S status)
 QWidget *textCell(const QString &text, Qt::Alignment alignment = Qt::AlignLeft)
 {
     auto *label = kitText(text, TextStyleRole::bodyMedium, {}, 1);
-    if (auto *l = qobject_cast<QLabel *>(label))
-        l->setAlignment(alignment | Qt::AlignVCenter);
     return new GlobalTableCellWidget(
         label, { .alignment = alignment | Qt::AlignVCenter, .insets = { 8, 0, 8, 0 } });
 }

@@ -9,6 +9,8 @@
 #include "ui/pdf/pdf_printing.h"
 #include <stdexcept>
 
+#include <QWidget>
+
 #include <exception>
 
 namespace {

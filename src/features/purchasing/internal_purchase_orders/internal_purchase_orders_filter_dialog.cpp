@@ -6,6 +6,7 @@
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "l10n/localizations.h"
 #include "ui/dropdowns/future_dropdowns.h"
+#include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
