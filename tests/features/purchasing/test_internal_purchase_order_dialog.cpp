@@ -12,6 +12,7 @@
 #include "internal_purchase_orders_test_support.h"
 #include "test_registry.h"
 #include "ui/tables/global_editable_table_cell.h"
+#include "ui/widgets/global_button.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -17,6 +17,7 @@ using namespace testing;
 namespace {
 
 using S = InternalPurchaseOrderStatusENUM;
+using Keys = QMap<QString, QString>;
 
 // The query keys of the last list request, without the paging keys.
 QMap<QString, QString> listQuery(InternalOrdersHarness &h)
@@ -47,7 +48,7 @@ private Q_SLOTS:
     void theFilterMakesTheQueryKeys_data()
     {
         QTest::addColumn<int>("change");
-        QTest::addColumn<QMap<QString, QString>>("keys");
+        QTest::addColumn<Keys>("keys");
         const QMap<QString, QString> paging { { "pageNumber", "1" }, { "pageSize", "20" },
             { "sortDirection", "DESC" } };
         auto with = [&paging](QMap<QString, QString> more) {
@@ -80,7 +81,7 @@ private Q_SLOTS:
     void theFilterMakesTheQueryKeys()
     {
         QFETCH(int, change);
-        QFETCH(QMap<QString, QString>, keys);
+        QFETCH(Keys, keys);
         InternalPurchaseOrdersCubit cubit(
             h->internalPurchases, InternalOrdersHarness::organization());
         auto filter = cubit.state().filter;

@@ -17,6 +17,7 @@
 #include "features/paging/global_filter_dialog.h"
 #include "features/purchasing/internal_purchase_orders/create_internal_purchase_order_dialog.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_actions.h"
+#include "features/purchasing/internal_purchase_orders/internal_purchase_order_create_cubit.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_dialog.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_items_table.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_open_cubit.h"
