@@ -7,6 +7,7 @@
 #include "demo_deliveries.h"
 #include "demo_delivery_options.h"
 #include "demo_goods_receipts.h"
+#include "demo_internal_purchase_orders.h"
 #include "demo_labels.h"
 #include "demo_order_credit.h"
 #include "demo_order_deliver_out.h"
@@ -54,6 +55,7 @@ void registerDemoTenant(Backend &backend)
     registerPurchaseOrderLinesDemo(backend);
     registerGoodsReceiptDemo(backend);
     registerCustomerReservationsDemo(backend);
+    registerInternalPurchaseOrderDemo(backend);
 }
 
 } // namespace standin

@@ -146,8 +146,13 @@ Reply Backend::dispatch(const Request &request)
 {
     for (const auto &route : std::as_const(m_routes)) {
         PathParams params;
-        if (route.pattern.matches(request, &params))
-            return route.handler(request, params);
+        if (!route.pattern.matches(request, &params))
+            continue;
+        // A status of 0 is a newer route declining the request: an older
+        // route of the same path answers it.
+        Reply reply = route.handler(request, params);
+        if (reply.status != 0)
+            return reply;
     }
     return Reply::error(404, QStringLiteral("ErrNotFound"),
         QStringLiteral("No route for %1 %2")

@@ -22,6 +22,9 @@ QList<GallerySection> touchSaleGallerySections();
 // The purchase order's lines and actions (sections/purchase_order_lines_section.cpp).
 QList<GallerySection> purchaseOrderLinesGallerySections();
 
+// sections/internal_purchase_orders_section.cpp
+QList<GallerySection> internalPurchaseOrdersGallerySections();
+
 QList<GallerySection> gallerySections()
 {
     QList<GallerySection> all;
@@ -75,6 +78,7 @@ QList<GallerySection> gallerySections()
     all += campaignsGallerySections();
     all += stockHistoryGallerySections();
     all += goodsReceiptGallerySections();
+    all += internalPurchaseOrdersGallerySections();
     return all;
 }
 

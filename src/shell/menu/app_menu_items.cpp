@@ -11,6 +11,7 @@
 #include "shell/orders/order_screens.h"
 #include "shell/products/products_pages.h"
 #include "shell/purchasing/customer_reservations_screens.h"
+#include "shell/purchasing/internal_purchase_order_screens.h"
 #include "shell/purchasing/purchasing_screens.h"
 #include "shell/reports/report_screens.h"
 #include "shell/service/service_dialogs.h"
@@ -116,7 +117,8 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
                 Item::makePage(customerReservationsPage(),
                     AppPageENUM::purchaseAndReceivementCustomerReservations,
                     text.customerPurchaseRequests()),
-                page(AppPageENUM::purchaseAndReceivementInternalPurchase, text.internalOrder()),
+                Item::makePage(internalPurchaseOrdersPage(),
+                    AppPageENUM::purchaseAndReceivementInternalPurchase, text.internalOrder()),
                 page(AppPageENUM::purchaseAndReceivementRmaOrders, text.rmaOrder()),
                 Item::makePage(suppliersPage(), AppPageENUM::purchaseAndReceivementSuppliers,
                     text.suppliers()),

@@ -11,6 +11,7 @@
 #include "shell/orders/order_screens.h"
 #include "shell/purchasing/goods_receipt_screens.h"
 #include "shell/purchasing/customer_reservations_screens.h"
+#include "shell/purchasing/internal_purchase_order_screens.h"
 #include "shell/purchasing/purchasing_screens.h"
 #include "shell/sale/sale_order_dialog_screens.h"
 #include "shell/sale/touch_sale_screens.h"
@@ -65,6 +66,7 @@ void installSaleNeighbourScreens()
     installPurchasingScreens();
     installGoodsReceiptScreens();
     installCustomerReservationsScreens();
+    installInternalPurchaseOrderScreens();
     installSaleOrderDialogScreens();
     installTouchSaleScreens();
 }

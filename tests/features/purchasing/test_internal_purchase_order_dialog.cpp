@@ -1,0 +1,292 @@
+// The internal purchase order dialog and its parts: the actions offered per
+// order, the table's columns per status, the whole-unit quantity rule, the
+// add-product row worked with real keys, which status changes keep the
+// dialog open, and an order that cannot be read.
+
+#include "features/purchasing/internal_purchase_orders/internal_purchase_order_actions.h"
+#include "features/purchasing/internal_purchase_orders/internal_purchase_order_add_product_row.h"
+#include "features/purchasing/internal_purchase_orders/internal_purchase_order_dialog.h"
+#include "features/purchasing/internal_purchase_orders/internal_purchase_order_items_table.h"
+#include "features/purchasing/internal_purchase_orders/internal_purchase_order_open_cubit.h"
+#include "features/purchasing/internal_purchase_orders/internal_purchase_order_quantity.h"
+#include "internal_purchase_orders_test_support.h"
+#include "test_registry.h"
+#include "ui/tables/global_editable_table_cell.h"
+#include "ui/widgets/global_button.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+
+using namespace testing;
+
+namespace {
+
+using S = InternalPurchaseOrderStatusENUM;
+using A = InternalPurchaseOrderOpenActionENUM;
+
+InternalPurchaseOrder orderOf(S status, QList<S> allowed, int lines, bool sent, QString note = {})
+{
+    InternalPurchaseOrder o;
+    o.status = status;
+    o.allowedStatuses = allowed;
+    o.note = note;
+    for (int i = 0; i < lines; ++i) {
+        InternalPurchaseOrderItem line;
+        line.quantityOrdered = 100;
+        line.quantitySent = sent ? 100 : 0;
+        o.items << line;
+    }
+    return o;
+}
+
+QList<A> actionsOf(const QList<InternalPurchaseOrderActionEntry> &entries)
+{
+    QList<A> out;
+    for (const auto &e : entries)
+        out << e.action;
+    return out;
+}
+
+QList<A> disabledOf(const QList<InternalPurchaseOrderActionEntry> &entries)
+{
+    QList<A> out;
+    for (const auto &e : entries) {
+        if (e.disabled)
+            out << e.action;
+    }
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(InternalPurchaseOrder)
+Q_DECLARE_METATYPE(QList<InternalPurchaseOrderOpenActionENUM>)
+Q_DECLARE_METATYPE(InternalPurchaseOrderStatusENUM)
+
+class TestInternalPurchaseOrderDialog : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<InternalOrdersHarness> h;
+
+    InternalPurchaseOrderOpenDialog *shown(const InternalPurchaseOrder &order)
+    {
+        auto *dialog = InternalPurchaseOrderOpenDialog::build(h->window.get(),
+            h->internalRepositories(), InternalOrdersHarness::trondheimStore(),
+            order.internalPurchaseOrderUid, InternalOrdersHarness::bergenStore());
+        dialog->QDialog::open();
+        h->activate();
+        [[maybe_unused]] const bool loaded = QTest::qWaitFor(
+            [dialog] { return dialog->cubit()->state().order.isComplete(); }, 5000);
+        return dialog;
+    }
+
+private Q_SLOTS:
+    void init() { h = std::make_unique<InternalOrdersHarness>(); }
+    void cleanup() { h.reset(); }
+
+    void theActionsFollowTheOrder_data()
+    {
+        QTest::addColumn<InternalPurchaseOrder>("order");
+        QTest::addColumn<bool>("labelPrinter");
+        QTest::addColumn<QList<A>>("listed");
+        QTest::addColumn<QList<A>>("disabled");
+        QTest::newRow("new without lines")
+            << orderOf(S::new_, { S::readyForConfirmation }, 0, false) << true
+            << QList<A> { A::saveAndClose, A::readyForConfirmation, A::addNote, A::printLabels,
+                   A::delete_ }
+            << QList<A> { A::readyForConfirmation };
+        QTest::newRow("new with a line and a note, no label printer")
+            << orderOf(S::new_, { S::readyForConfirmation }, 1, false, QStringLiteral("n")) << false
+            << QList<A> { A::saveAndClose, A::readyForConfirmation, A::editNote, A::downloadPdf,
+                   A::printPdf, A::printLabels, A::delete_ }
+            << QList<A> { A::printLabels };
+        QTest::newRow("waiting for confirmation")
+            << orderOf(S::readyForConfirmation, { S::preparingForShipment, S::cancelled }, 1, false)
+            << true
+            << QList<A> { A::saveAndClose, A::confirmFromStore, A::addNote, A::downloadPdf,
+                   A::printPdf, A::printLabels, A::cancel }
+            << QList<A> {};
+        QTest::newRow("prepared, nothing sent yet")
+            << orderOf(S::preparingForShipment, { S::inTransit, S::cancelled }, 1, false) << true
+            << QList<A> { A::saveAndClose, A::readyToSend, A::addNote, A::downloadPdf, A::printPdf,
+                   A::printLabels, A::cancel }
+            << QList<A> { A::readyToSend };
+        QTest::newRow("arrived") << orderOf(S::arrived, { S::complete, S::cancelled }, 1, true)
+                                 << true
+                                 << QList<A> { A::saveAndClose, A::receiveItemsToWarehouse,
+                                        A::addNote, A::downloadPdf, A::printPdf, A::printLabels,
+                                        A::cancel }
+                                 << QList<A> {};
+        QTest::newRow("nothing allowed")
+            << orderOf(S::complete, {}, 1, true) << true
+            << QList<A> { A::saveAndClose, A::addNote, A::downloadPdf, A::printPdf, A::printLabels }
+            << QList<A> {};
+    }
+    void theActionsFollowTheOrder()
+    {
+        QFETCH(InternalPurchaseOrder, order);
+        QFETCH(bool, labelPrinter);
+        QFETCH(QList<A>, listed);
+        QFETCH(QList<A>, disabled);
+        const auto entries = internalPurchaseOrderActions(order, labelPrinter);
+        QCOMPARE(actionsOf(entries), listed);
+        QCOMPARE(disabledOf(entries), disabled);
+        for (const auto &e : entries) {
+            if (e.action == A::printLabels)
+                QCOMPARE(e.disabledText, labelPrinter ? QString() : t().noLabelPrinterConnected());
+        }
+    }
+
+    void theColumnsFollowTheStatus_data()
+    {
+        QTest::addColumn<InternalPurchaseOrderStatusENUM>("status");
+        QTest::addColumn<QStringList>("headers");
+        const QString received = t().orderItemReceiveWarehousePrefixLabelReceived();
+        QTest::newRow("new") << S::new_
+                             << QStringList { QString(), t().ordered(), t().name(), t().sku() };
+        QTest::newRow("ready") << S::readyForConfirmation
+                               << QStringList { t().ordered(), t().name(), t().sku() };
+        QTest::newRow("preparing") << S::preparingForShipment
+                                   << QStringList { t().ordered(), t().isSentFrom(), t().quantity(),
+                                          t().name(), t().sku() };
+        QTest::newRow("arrived") << S::arrived
+                                 << QStringList { t().ordered(), t().sent(), t().name(), t().sku(),
+                                        t().sentFromWarehouse(), t().costPrice(), t().total() };
+        QTest::newRow("complete") << S::complete
+                                  << QStringList { t().ordered(), t().sent(), t().name(), t().sku(),
+                                         t().sentFromWarehouse(), received, t().costPrice(),
+                                         t().total() };
+    }
+    void theColumnsFollowTheStatus()
+    {
+        QFETCH(InternalPurchaseOrderStatusENUM, status);
+        QFETCH(QStringList, headers);
+        QCOMPARE(internalPurchaseOrderColumnHeaders(status), headers);
+    }
+
+    void theQuantityRuleTakesWholeUnits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("allowZero");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a fraction") << "1,5" << false << -1 << t().amountMustBeInteger();
+        QTest::newRow("a fraction with a dot") << "2.5" << true << -1 << t().amountMustBeInteger();
+        QTest::newRow("empty") << "" << false << -1 << t().fieldIsRequired();
+        QTest::newRow("not a number") << "abc" << false << -1 << t().invalidNumber();
+        QTest::newRow("zero ordered") << "0" << false << -1 << t().cantBeZero();
+        QTest::newRow("zero sent") << "0" << true << 5 << QString();
+        QTest::newRow("negative") << "-1" << true << -1 << t().mustExceedZero();
+        QTest::newRow("above the stock")
+            << "6" << true << 5 << t().quantityMustBeAtMost(QStringLiteral("5"));
+        QTest::newRow("no stock read at all")
+            << "1" << true << 0 << t().quantityMustBeAtMost(QStringLiteral("0"));
+        QTest::newRow("grouped thousands") << "1 200" << false << -1 << QString();
+    }
+    void theQuantityRuleTakesWholeUnits()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, allowZero);
+        QFETCH(int, max);
+        QFETCH(QString, error);
+        WholeQuantityRules rules { .allowZero = allowZero };
+        if (max >= 0)
+            rules.maxQuantity = max;
+        QCOMPARE(ensureWholeQuantity(text, rules).value_or(QString()), error);
+    }
+
+    // Before the mend 1,5 passed the cell and the line was added with 1.
+    void theAddRowRefusesAFractionAndAddsWhatItShows()
+    {
+        const InternalPurchaseOrder order = h->orderIn(S::new_, {});
+        auto *dialog = shown(order);
+        InternalPurchaseOrderAddProductRow *row = dialog->addProductRow();
+        QVERIFY(row);
+        QVERIFY(!row->addButton()->isEnabled());
+        // Activator with Enter without a product does nothing.
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : static_cast<QWidget *>(dialog), Qt::Key_Return,
+            Qt::ControlModifier);
+        QVERIFY(h->sent("POST", QStringLiteral("/items")).isEmpty());
+        StoreProduct product;
+        product.productUid = QStringLiteral("demo-product-swix-v40");
+        product.name = QStringLiteral("V40 blå festevoks");
+        row->onProductPicked(product);
+        QTRY_VERIFY(row->quantityCell() && row->quantityCell()->isEditing());
+        QLineEdit *editor = row->quantityCell()->editor();
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("1,5"));
+        QCOMPARE(
+            row->quantityCell()->errorMessage().value_or(QString()), t().amountMustBeInteger());
+        QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+        QTest::qWait(100);
+        QVERIFY(h->sent("POST", QStringLiteral("/items")).isEmpty());
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("2"));
+        QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(h->sent("POST", QStringLiteral("/items")).size(), 1);
+        const QJsonObject body
+            = InternalOrdersHarness::bodyOf(h->sent("POST", QStringLiteral("/items")).first());
+        QCOMPARE(body.value(u"quantityOrdered").toInteger(), 200);
+        // Empty again, the search taking the focus.
+        QTRY_VERIFY(row->searchField());
+        QTRY_VERIFY(QApplication::focusWidget() == row->searchField()
+            || row->searchField()->isAncestorOf(QApplication::focusWidget()));
+        QTRY_COMPARE(dialog->cubit()->state().items().size(), 1);
+        dialog->closeWithoutResult();
+    }
+
+    void whichStatusChangesKeepTheDialogOpen_data()
+    {
+        QTest::addColumn<InternalPurchaseOrderStatusENUM>("from");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("to preparing stays") << S::readyForConfirmation << true;
+        QTest::newRow("to arrived stays") << S::inTransit << true;
+        QTest::newRow("to ready for confirmation closes") << S::new_ << false;
+    }
+    void whichStatusChangesKeepTheDialogOpen()
+    {
+        QFETCH(InternalPurchaseOrderStatusENUM, from);
+        QFETCH(bool, staysOpen);
+        const InternalPurchaseOrder order = h->orderIn(from, { 1 }, { 100 });
+        auto *dialog = shown(order);
+        QSignalSpy finished(dialog, &QDialog::finished);
+        auto *cubit = dialog->cubit();
+        switch (from) {
+        case S::readyForConfirmation:
+            await(cubit->onSetStatusToConfirmedByStore());
+            break;
+        case S::inTransit:
+            await(cubit->onSetStatusToArrived());
+            break;
+        default:
+            await(cubit->onSetStatusToReadyForConfirmation());
+            break;
+        }
+        QTest::qWait(50);
+        QCOMPARE(finished.isEmpty(), staysOpen);
+        if (staysOpen)
+            dialog->closeWithoutResult();
+    }
+
+    void anOrderThatCannotBeReadOffersRetryAndEscCloses()
+    {
+        auto *dialog = InternalPurchaseOrderOpenDialog::build(h->window.get(),
+            h->internalRepositories(), InternalOrdersHarness::trondheimStore(),
+            QStringLiteral("demo-ipo-missing"), InternalOrdersHarness::bergenStore());
+        QSignalSpy finished(dialog, &QDialog::finished);
+        dialog->QDialog::open();
+        h->activate();
+        QTRY_VERIFY(dialog->findChild<QWidget *>(QStringLiteral("internalPurchaseOrderLoadError")));
+        QVERIFY(dialog->findChild<QWidget *>(QStringLiteral("loadErrorRetry")));
+        QVERIFY(dialog->findChild<QWidget *>(QStringLiteral("loadErrorClose")));
+        QApplication::setActiveWindow(dialog);
+        QTest::keyClick(
+            QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
+        QTRY_COMPARE(finished.size(), 1);
+    }
+};
+
+ZADU_TEST(TestInternalPurchaseOrderDialog)
+#include "test_internal_purchase_order_dialog.moc"
