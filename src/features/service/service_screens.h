@@ -15,6 +15,7 @@
 #include <optional>
 
 class CustomerRepository;
+class HourlyRateRepository;
 class OrderRepository;
 class PurchaseRepository;
 class RMAOrderRepository;
@@ -31,6 +32,7 @@ struct ServiceScreens {
     OrderRepository *orders = nullptr;
     PurchaseRepository *purchases = nullptr;
     RMAOrderRepository *rmaOrders = nullptr;
+    HourlyRateRepository *hourlyRates = nullptr;
     // The customer edit and search dialogs.
     CustomerScreens customerScreens = {};
     // The order search of the creation's order field.

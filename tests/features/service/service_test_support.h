@@ -4,6 +4,7 @@
 // shown over a window of the test and worked with real keys.
 
 #include "data/repository/customer_repository.h"
+#include "data/repository/hourly_rate_repository.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/purchase_repository.h"
 #include "data/repository/repository_test_support.h"
@@ -32,6 +33,7 @@ struct ServiceHarness {
     OrderRepository orders { demo.api() };
     PurchaseRepository purchases { demo.api() };
     RMAOrderRepository rmaOrders { demo.api() };
+    HourlyRateRepository hourlyRates { demo.api() };
     std::unique_ptr<QWidget> window;
     std::optional<TenantUser> signedIn;
 
@@ -77,6 +79,7 @@ struct ServiceHarness {
         s.orders = &orders;
         s.purchases = &purchases;
         s.rmaOrders = &rmaOrders;
+        s.hourlyRates = &hourlyRates;
         const auto user = signedIn;
         s.tenantUser = [user] { return user; };
         return s;

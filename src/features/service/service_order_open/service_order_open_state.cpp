@@ -72,3 +72,40 @@ bool ServiceOrderOpenState::isAssignedToSignedInUser(
         signedIn = signedInTenantUserUid;
     return assigned == signedIn;
 }
+
+const ServiceOrderItem *ServiceOrderOpenState::getServiceOrderItem(
+    const QString &serviceOrderItemUid) const
+{
+    const ServiceOrder *order = heldServiceOrder();
+    if (!order)
+        return nullptr;
+    for (const ServiceOrderItem &item : order->items) {
+        if (item.serviceOrderItemUid == serviceOrderItemUid)
+            return &item;
+    }
+    return nullptr;
+}
+
+const ServiceOrderItemSalesOrderRef *ServiceOrderOpenState::getServiceItemSalesOrderRef(
+    const QString &serviceOrderItemUid) const
+{
+    if (!serviceItemSalesOrderRefs.data)
+        return nullptr;
+    for (const auto &ref : *serviceItemSalesOrderRefs.data) {
+        if (ref.serviceOrderItemUid == serviceOrderItemUid)
+            return &ref;
+    }
+    return nullptr;
+}
+
+const ServiceOrderHoursSalesOrderRef *ServiceOrderOpenState::getServiceHoursSalesOrderRef(
+    const QString &serviceHoursUid) const
+{
+    if (!serviceHoursSalesOrderRefs.data)
+        return nullptr;
+    for (const auto &ref : *serviceHoursSalesOrderRefs.data) {
+        if (ref.serviceHoursUid == serviceHoursUid)
+            return &ref;
+    }
+    return nullptr;
+}

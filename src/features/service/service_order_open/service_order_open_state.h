@@ -99,6 +99,14 @@ struct ServiceOrderOpenState {
     // The held order's assignee is the signed-in tenant user; also true when
     // neither is there.
     bool isAssignedToSignedInUser(const std::optional<QString> &signedInTenantUserUid) const;
+    // The held order's item of that uid; none without the order or the item.
+    const ServiceOrderItem *getServiceOrderItem(const QString &serviceOrderItemUid) const;
+    // The order an item or an hours entry was sold on; none when it was not
+    // or the orders are not loaded.
+    const ServiceOrderItemSalesOrderRef *getServiceItemSalesOrderRef(
+        const QString &serviceOrderItemUid) const;
+    const ServiceOrderHoursSalesOrderRef *getServiceHoursSalesOrderRef(
+        const QString &serviceHoursUid) const;
     // The held order, also one kept through a failed refresh.
     const ServiceOrder *heldServiceOrder() const
     {

@@ -1,0 +1,487 @@
+// The work booked on a service order: the totals and the follow rule of
+// the hours form, the form against the stand-in's work rates with real
+// keys, and the hours table per sold, paid and cancelled entry, its
+// failure panel and the open sales order taken to the till.
+
+#include "service_test_support.h"
+
+#include "data/support/flows/start_flow.h"
+#include "demo_service_work.h"
+#include "features/service/service_order_open/service_hours_entry_form_dialog.h"
+#include "features/service/service_order_open/service_order_cost_section.h"
+#include "features/service/service_order_open/service_order_open_cubit.h"
+#include "features/service/service_order_open/service_order_open_focus.h"
+#include "features/service/service_work_openers.h"
+#include "test_registry.h"
+#include "ui/dialogs/dialog_driver.h"
+#include "ui/dropdowns/global_drop_down_button_widget.h"
+#include "ui/fields/global_amount_text_field_widget.h"
+#include "ui/tables/global_editable_table_cell.h"
+#include "ui/tables/global_table.h"
+#include "ui/tables/global_table_cells.h"
+
+#include <QJsonArray>
+#include <QVBoxLayout>
+
+using namespace testing;
+
+namespace {
+
+const QString kWorked = QString::fromLatin1(standin::kDemoWorkServiceOrder); // "S-1003"
+const QString kWithoutWork = QStringLiteral("demo-service-order-2");
+
+QByteArray rates(int count)
+{
+    QJsonArray items;
+    for (int i = 0; i < count; ++i)
+        items << QJsonObject { { u"hourlyRateUid"_qs, u"rate-%1"_qs.arg(i) },
+            { u"name"_qs, u"Sats %1"_qs.arg(i) }, { u"price"_qs, 100000 },
+            { u"createdAt"_qs, u"2026-01-01T00:00:00Z"_qs }, { u"createdBy"_qs, u"x"_qs },
+            { u"lastModifiedAt"_qs, u"2026-01-01T00:00:00Z"_qs },
+            { u"lastModifiedBy"_qs, u"x"_qs } };
+    return QJsonDocument(QJsonObject { { u"items"_qs, items },
+                             { u"paging"_qs,
+                                 QJsonObject { { u"pageNumber"_qs, 1 }, { u"pageSize"_qs, 50 },
+                                     { u"totalCount"_qs, count } } } })
+        .toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+class ServiceWorkRulesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void thePriceOfMinutes_data()
+    {
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<qint64>("hourPrice");
+        QTest::addColumn<qint64>("price");
+        QTest::newRow("90 minutes at 750,00") << qint64(90) << qint64(75000) << qint64(112500);
+        QTest::newRow("one minute at 1 000,00 rounds up")
+            << qint64(1) << qint64(100000) << qint64(1667);
+        QTest::newRow("a half rounds away from zero") << qint64(1) << qint64(30) << qint64(1);
+        QTest::newRow("no rate") << qint64(45) << qint64(0) << qint64(0);
+    }
+    void thePriceOfMinutes()
+    {
+        QFETCH(qint64, minutes);
+        QFETCH(qint64, hourPrice);
+        QFETCH(qint64, price);
+        QCOMPARE(serviceWorkPrice(minutes, hourPrice), price);
+    }
+
+    void timeToInvoiceFollowsTimeUsed_data()
+    {
+        QTest::addColumn<QString>("used");
+        QTest::addColumn<QString>("billed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("empty: the time used") << u"120"_qs << QString() << u"120"_qs;
+        QTest::newRow("less: kept") << u"120"_qs << u"90"_qs << u"90"_qs;
+        QTest::newRow("more: the time used") << u"60"_qs << u"90"_qs << u"60"_qs;
+        QTest::newRow("equal: kept") << u"60"_qs << u"60"_qs << u"60"_qs;
+        QTest::newRow("used not a number counts 0") << u"x"_qs << u"5"_qs << u"x"_qs;
+    }
+    void timeToInvoiceFollowsTimeUsed()
+    {
+        QFETCH(QString, used);
+        QFETCH(QString, billed);
+        QFETCH(QString, after);
+        QCOMPARE(followedBilledMinutes(used, billed), after);
+    }
+};
+
+class ServiceHoursEntryFormTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ServiceHarness> h;
+    std::unique_ptr<ServiceOrderOpenCubit> cubit;
+
+    void load(const QString &uid)
+    {
+        cubit = std::make_unique<ServiceOrderOpenCubit>(uid, DemoTenant::store(),
+            UserManager::instance().user(), false,
+            ServiceOrderOpenRepositories {
+                &h->service, &h->customers, &h->orders, &h->stores, &h->purchases, &h->rmaOrders },
+            h->screens().tenantUser);
+        await(cubit->onInit());
+    }
+    ServiceHoursEntryFormDialog *openForm(std::optional<ServiceHoursEntry> entry = {})
+    {
+        startFlow(h->window.get(),
+            ServiceHoursEntryFormDialog::open(
+                h->window.get(), cubit.get(), &h->hourlyRates, std::move(entry)));
+        auto *dialog = dialogs::shownDialog<ServiceHoursEntryFormDialog>();
+        if (dialog)
+            QTRY_VERIFY_WITH_TIMEOUT(
+                dialog->findChild<QWidget *>(u"serviceHoursEntryForm"_qs)
+                    || dialog->findChild<QWidget *>(u"serviceHoursEntryStatus"_qs),
+                5000);
+        return dialog;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        h = std::make_unique<ServiceHarness>();
+        load(kWithoutWork);
+    }
+    void cleanup()
+    {
+        if (auto *open = qobject_cast<GlobalDialog *>(QApplication::activeModalWidget()))
+            open->closeWithoutResult();
+        QTest::qWait(20);
+        cubit.reset();
+        h.reset();
+    }
+
+    void oneRateIsChosenAndTheDateFocused()
+    {
+        h->backend().setOverride(
+            "GET", h->demo.path(u"/tenants/demo-tenant/hourlyrates"_qs), answerWith(200, rates(1)));
+        auto *dialog = openForm();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->form().hourlyRateUid.value_or(QString()), u"rate-0"_qs);
+        QCOMPARE(dialog->form().hourPrice.value_or(0), qint64(100000));
+        auto *date = dialog->findChild<QWidget *>(u"serviceDate"_qs);
+        QTRY_VERIFY(date && date->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(dialog->usedMinutesField()->editor(), u"1"_qs);
+        QCOMPARE(dialog->totalText(), toPrice(qint64(1667)).displayable());
+    }
+
+    void severalRatesChooseNoneAndSendNothingWithoutOne()
+    {
+        h->backend().setOverride(
+            "GET", h->demo.path(u"/tenants/demo-tenant/hourlyrates"_qs), answerWith(200, rates(3)));
+        auto *dialog = openForm();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->form().hourlyRateUid);
+        auto *dropdown = dialog->findChild<QWidget *>(u"hourlyRateDropdown"_qs);
+        QTRY_VERIFY(dropdown && (dropdown == QApplication::focusWidget()
+                        || dropdown->isAncestorOf(QApplication::focusWidget())));
+        dialog->usedMinutesField()->setText(u"30"_qs);
+        dialog->billedMinutesField()->setText(u"30"_qs);
+        dialog->submit();
+        QTest::qWait(50);
+        QVERIFY(h->sent("POST", u"/hours"_qs).isEmpty());
+        QVERIFY(QApplication::activeModalWidget() == dialog);
+    }
+
+    void noRatesShowWhyAndNoForm()
+    {
+        h->backend().setOverride(
+            "GET", h->demo.path(u"/tenants/demo-tenant/hourlyrates"_qs), answerWith(200, rates(0)));
+        auto *dialog = openForm();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->findChild<QWidget *>(u"serviceHoursEntryForm"_qs));
+        QVERIFY(!dialog->usedMinutesField());
+    }
+
+    void theTimeToInvoiceFollowsWithRealKeys()
+    {
+        auto *dialog = openForm();
+        QVERIFY(dialog && dialog->usedMinutesField());
+        QWidget *used = dialog->usedMinutesField()->editor();
+        QWidget *billed = dialog->billedMinutesField()->editor();
+        used->setFocus();
+        QTest::keyClicks(used, u"120"_qs);
+        billed->setFocus();
+        QTRY_COMPARE(dialog->billedMinutesField()->text(), u"120"_qs);
+        QTest::keyClick(billed, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(billed, u"90"_qs);
+        used->setFocus();
+        billed->setFocus();
+        QCOMPARE(dialog->billedMinutesField()->text(), u"90"_qs);
+        used->setFocus();
+        QTest::keyClick(used, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(used, u"60"_qs);
+        billed->setFocus();
+        QTRY_COMPARE(dialog->billedMinutesField()->text(), u"60"_qs);
+    }
+
+    void addingSendsTheEntryAndClosesOnceTheListIsBack()
+    {
+        auto *dialog = openForm();
+        QVERIFY(dialog && dialog->usedMinutesField());
+        // Two demo rates: nothing chosen until the user picks one.
+        auto *dropdown = dialog->findChild<GlobalDropDownButtonWidget<HourlyRate> *>(
+            u"hourlyRateDropdown"_qs);
+        QVERIFY(dropdown);
+        dialog->usedMinutesField()->setText(u"90"_qs);
+        dialog->billedMinutesField()->setText(u"75"_qs);
+        QTest::qWait(10);
+        QVERIFY(h->sent("POST", u"/hours"_qs).isEmpty());
+        dropdown->setFocus();
+        QTest::keyClick(dropdown, Qt::Key_Return);
+        QTRY_VERIFY(dropdown->isMenuOpen());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(dialog->form().hourlyRateUid.has_value());
+        QCOMPARE(dialog->invoicedText(),
+            toPrice(serviceWorkPrice(75, *dialog->form().hourPrice)).displayable());
+        QTest::keyClick(dialog->usedMinutesField()->editor(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(QApplication::activeModalWidget() != dialog);
+        const auto posts = h->sent("POST", u"/serviceorders/"_qs + kWithoutWork + u"/hours"_qs);
+        QCOMPARE(posts.size(), 1);
+        const QJsonObject body = ServiceHarness::body(posts.first());
+        QCOMPARE(body.value(u"usedMinutes").toInt(), 90);
+        QCOMPARE(body.value(u"billedMinutes").toInt(), 75);
+        QCOMPARE(body.value(u"hourlyRateUid").toString(), *dialog->form().hourlyRateUid);
+        QVERIFY(body.value(u"serviceDate").toString().endsWith(u'Z'));
+        QVERIFY(cubit->state().serviceHoursEntries.isComplete());
+        QCOMPARE(cubit->state().serviceHoursEntries.data->size(), 1);
+    }
+};
+
+class ServiceOrderHoursTableTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ServiceHarness> h;
+    std::unique_ptr<ServiceOrderOpenCubit> cubit;
+    ServiceOrderOpenFocus focus;
+
+    ServiceOrderCostSectionWidget *section(std::function<void(const Order &)> open = {})
+    {
+        cubit = std::make_unique<ServiceOrderOpenCubit>(kWorked, DemoTenant::store(),
+            UserManager::instance().user(), false,
+            ServiceOrderOpenRepositories {
+                &h->service, &h->customers, &h->orders, &h->stores, &h->purchases, &h->rmaOrders },
+            h->screens().tenantUser);
+        auto *widget = new ServiceOrderCostSectionWidget(
+            cubit.get(), &h->hourlyRates, &focus, std::move(open));
+        auto *column = new QVBoxLayout(h->window.get());
+        column->addWidget(widget);
+        startFlow(cubit.get(), cubit->onInit());
+        return widget;
+    }
+    static QWidget *rowNamed(ServiceOrderCostSectionWidget *s, const QString &name, int nth = 0)
+    {
+        for (QWidget *row : s->hoursTable()->rows()) {
+            if (row->accessibleName() == name && nth-- == 0)
+                return row;
+        }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void init() { h = std::make_unique<ServiceHarness>(QSize(1400, 900)); }
+    void cleanup()
+    {
+        setServiceWorkOpeners({});
+        h->window.reset();
+        cubit.reset();
+        h.reset();
+    }
+
+    void eachRowShowsItsSale()
+    {
+        auto *s = section();
+        QTRY_COMPARE(s->hoursTable()->rows().size(), 4);
+        // Newest first: not sold, open order, cancelled order, settled order.
+        const QList<QWidget *> rows = s->hoursTable()->rows();
+        const auto deletes = [](QWidget *row) {
+            return row->findChildren<GlobalDeleteButtonCellWidget *>().size();
+        };
+        const auto opens = [](QWidget *row) {
+            return row->findChildren<QWidget *>(u"openSalesOrder"_qs).size();
+        };
+        const auto copies = [](QWidget *row) {
+            const auto cells = row->findChildren<GlobalFocusableCopyableTableCellWidget *>();
+            return cells.isEmpty() ? QString() : cells.first()->copyText();
+        };
+        QCOMPARE(deletes(rows.at(0)), 1);
+        QCOMPARE(copies(rows.at(0)), QString());
+        // No sale screen installed: the open order's number as text to copy.
+        QCOMPARE(copies(rows.at(1)), u"100091"_qs);
+        QCOMPARE(deletes(rows.at(2)), 1);
+        QCOMPARE(copies(rows.at(2)), u"100090"_qs);
+        QCOMPARE(deletes(rows.at(3)), 0);
+        QCOMPARE(rows.at(3)->findChildren<GlobalEditButtonCellWidget *>().size(), 0);
+        QCOMPARE(copies(rows.at(3)), u"100041"_qs);
+        QCOMPARE(opens(rows.at(1)), 0);
+        QCOMPARE(serviceLineSaleOf(nullptr), ServiceLineSaleENUM::notSold);
+    }
+
+    void anOpenOrderGoesToTheTill()
+    {
+        QList<QString> opened;
+        setServiceWorkOpeners({ .openOrderAtTill = [&opened](QWidget *, Order order) -> QCoro::Task<> {
+            opened << order.orderNumber;
+            co_return;
+        } });
+        QList<QString> asked;
+        auto *s = section([&asked](const Order &order) { asked << order.orderNumber; });
+        QTRY_COMPARE(s->hoursTable()->rows().size(), 4);
+        auto *open = s->hoursTable()->rows().at(1)->findChild<GlobalButtonBody *>(
+            u"openSalesOrder"_qs);
+        QVERIFY(open);
+        QTest::mouseClick(open, Qt::LeftButton);
+        QTRY_COMPARE(asked, QList<QString> { u"100091"_qs });
+    }
+
+    void aFailedReadShowsWhyAndRetries()
+    {
+        h->backend().setOverride("GET", h->servicePath(u"/"_qs + kWorked + u"/hours"_qs),
+            answerWith(500, std::nullopt, 1));
+        auto *s = section();
+        QTRY_VERIFY(s->hoursTable()->findChild<GlobalErrorWidget *>(u"serviceHoursError"_qs));
+        auto *panel = s->hoursTable()->findChild<GlobalErrorWidget *>(u"serviceHoursError"_qs);
+        QVERIFY(!panel->buttons().isEmpty());
+        QTest::mouseClick(panel->buttons().first(), Qt::LeftButton);
+        QTRY_COMPARE(s->hoursTable()->rows().size(), 4);
+    }
+
+    void deletingAnUnpaidEntryReadsTheListAgain()
+    {
+        auto *s = section();
+        QTRY_COMPARE(s->hoursTable()->rows().size(), 4);
+        auto *remove = s->hoursTable()->rows().at(0)->findChild<GlobalDeleteButtonCellWidget *>();
+        QVERIFY(remove);
+        remove->setFocus();
+        QTest::keyClick(remove, Qt::Key_Return);
+        QTRY_COMPARE(s->hoursTable()->rows().size(), 3);
+        QCOMPARE(h->sent("DELETE", u"/hours/demo-service-hours-4"_qs).size(), 1);
+    }
+};
+
+class ServiceOrderItemsTableTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ServiceHarness> h;
+    std::unique_ptr<ServiceOrderOpenCubit> cubit;
+    ServiceOrderOpenFocus focus;
+
+    ServiceOrderCostSectionWidget *section()
+    {
+        cubit = std::make_unique<ServiceOrderOpenCubit>(kWorked, DemoTenant::store(),
+            UserManager::instance().user(), false,
+            ServiceOrderOpenRepositories {
+                &h->service, &h->customers, &h->orders, &h->stores, &h->purchases, &h->rmaOrders },
+            h->screens().tenantUser);
+        auto *widget = new ServiceOrderCostSectionWidget(cubit.get(), &h->hourlyRates, &focus, {});
+        auto *column = new QVBoxLayout(h->window.get());
+        column->addWidget(widget);
+        startFlow(cubit.get(), cubit->onInit());
+        QTRY_COMPARE_WITH_TIMEOUT(widget->itemsTable()->rows().size(), 5, 5000);
+        return widget;
+    }
+    static QWidget *row(ServiceOrderCostSectionWidget *s, const QString &name)
+    {
+        for (QWidget *r : s->itemsTable()->rows()) {
+            if (r->accessibleName() == name)
+                return r;
+        }
+        return nullptr;
+    }
+    static GlobalEditableTableCellWidget *quantityOf(QWidget *row)
+    {
+        return row->findChild<GlobalEditableTableCellWidget *>(u"serviceItemQuantity"_qs);
+    }
+    static GlobalEditableTableCellWidget *priceOf(QWidget *row)
+    {
+        auto *amount = row->findChild<GlobalEditableAmountTableCellWidget *>(u"serviceItemPrice"_qs);
+        return amount ? amount->cell() : nullptr;
+    }
+    static QString totalOf(QWidget *row)
+    {
+        auto *total = row->findChild<GlobalCellTextWidget *>(u"serviceItemTotal"_qs);
+        return total ? total->text() : QString();
+    }
+    QList<standin::Request> itemPuts() const
+    {
+        return h->sent("PUT", u"/items/demo-service-item-2"_qs);
+    }
+
+private Q_SLOTS:
+    void init() { h = std::make_unique<ServiceHarness>(QSize(1400, 900)); }
+    void cleanup()
+    {
+        h->window.reset();
+        cubit.reset();
+        h.reset();
+    }
+
+    // Three tubes of glue at 49,00 each: the cell holds 49,00, the total
+    // 147,00; typing 50 there stores 50,00 a tube, not 50,00 for three.
+    void thePriceCellIsTheUnitPrice()
+    {
+        auto *s = section();
+        QWidget *glue = row(s, u"Glasslim"_qs);
+        QVERIFY(glue);
+        QCOMPARE(priceOf(glue)->value(), toPrice(qint64(4900)).displayableRaw());
+        QCOMPARE(totalOf(glue), toPrice(qint64(14700)).displayable());
+        priceOf(glue)->setFocus();
+        priceOf(glue)->enableEditMode();
+        QTRY_VERIFY(priceOf(glue)->isEditing());
+        QTest::keyClicks(priceOf(glue)->editor(), u"50"_qs);
+        QTest::keyClick(priceOf(glue)->editor(), Qt::Key_Return);
+        QTRY_COMPARE(itemPuts().size(), 1);
+        const QJsonObject body = ServiceHarness::body(itemPuts().first());
+        QCOMPARE(body.value(u"price").toInt(), 5000);
+        QCOMPARE(body.value(u"quantity").toInt(), 300);
+        QTRY_COMPARE(totalOf(row(s, u"Glasslim"_qs)), toPrice(qint64(15000)).displayable());
+    }
+
+    void whatEachItemAllows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removable");
+        QTest::addColumn<bool>("quantityEditable");
+        QTest::addColumn<bool>("priceEditable");
+        QTest::newRow("not sold") << u"Glasslim"_qs << true << true << true;
+        QTest::newRow("serial-numbered") << u"Batteri 3000 mAh"_qs << true << false << true;
+        QTest::newRow("on a settled order") << u"Deksel"_qs << false << false << false;
+        QTest::newRow("on a cancelled order") << u"Skrue M1,4"_qs << true << false << false;
+    }
+    void whatEachItemAllows()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, removable);
+        QFETCH(bool, quantityEditable);
+        QFETCH(bool, priceEditable);
+        auto *s = section();
+        QWidget *item = row(s, name);
+        QVERIFY(item);
+        QCOMPARE(!item->findChildren<GlobalDeleteButtonCellWidget *>().isEmpty(), removable);
+        quantityOf(item)->enableEditMode();
+        QCOMPARE(quantityOf(item)->isEditing(), quantityEditable);
+        priceOf(item)->enableEditMode();
+        QCOMPARE(priceOf(item)->isEditing(), priceEditable);
+    }
+
+    void aQuantityWithDecimalsIsRefused()
+    {
+        QCOMPARE(validateServiceItemQuantity(u"1,5"_qs), std::optional<QString>(t().amountMustBeInteger()));
+        QCOMPARE(validateServiceItemQuantity(u"2"_qs), std::nullopt);
+        QVERIFY(validateServiceItemQuantity(u"0"_qs).has_value());
+        auto *s = section();
+        QWidget *glue = row(s, u"Glasslim"_qs);
+        quantityOf(glue)->setFocus();
+        quantityOf(glue)->enableEditMode();
+        QTRY_VERIFY(quantityOf(glue)->isEditing());
+        QTest::keyClicks(quantityOf(glue)->editor(), u"1,5"_qs);
+        QTest::keyClick(quantityOf(glue)->editor(), Qt::Key_Return);
+        QCOMPARE(quantityOf(glue)->errorMessage(), std::optional<QString>(t().amountMustBeInteger()));
+        QTest::qWait(50);
+        QVERIFY(itemPuts().isEmpty());
+    }
+
+    void removingAnItemOfACancelledOrder()
+    {
+        auto *s = section();
+        auto *remove = row(s, u"Skrue M1,4"_qs)->findChild<GlobalDeleteButtonCellWidget *>();
+        QVERIFY(remove);
+        remove->setFocus();
+        QTest::keyClick(remove, Qt::Key_Return);
+        QTRY_COMPARE(s->itemsTable()->rows().size(), 4);
+        QVERIFY(!row(s, u"Skrue M1,4"_qs));
+    }
+};
+
+ZADU_TEST(ServiceWorkRulesTest)
+ZADU_TEST(ServiceHoursEntryFormTest)
+ZADU_TEST(ServiceOrderHoursTableTest)
+ZADU_TEST(ServiceOrderItemsTableTest)
+#include "test_service_order_work.moc"
