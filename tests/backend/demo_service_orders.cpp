@@ -595,7 +595,11 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
         }
         return recordReply(pageOf<wire::TenantUserListResponse>(users, r, 20));
     });
-    registerServiceWorkDemo(backend);
+    registerServiceWorkDemo(backend,
+        [book](const QString &uid) -> QList<wire::ServiceOrderItemResponseSchema> * {
+            const auto it = book->byUid.find(uid);
+            return it == book->byUid.end() ? nullptr : &it->items;
+        });
     return book;
 }
 

@@ -144,7 +144,7 @@ void seed(WorkBook &book, Backend &backend)
 
 } // namespace
 
-void registerServiceWorkDemo(Backend &backend)
+void registerServiceWorkDemo(Backend &backend, ServiceItemsOf itemsOf)
 {
     auto book = std::make_shared<WorkBook>();
     seed(*book, backend);
@@ -166,6 +166,61 @@ void registerServiceWorkDemo(Backend &backend)
             404, QStringLiteral("ErrServiceHoursNotFound"), QStringLiteral("Timene finnes ikke"));
     };
 
+    // Lines of the sale: a product of the demo order book carrying the
+    // service line's name and price.
+    on("POST", tenant + QStringLiteral("/stores/{storeUid}/serviceorders/{serviceOrderUid}/orders"),
+        [&backend, book, itemsOf](const Request &r, const PathParams &p) {
+            const QString uid = p.value(QStringLiteral("serviceOrderUid"));
+            auto *items = itemsOf ? itemsOf(uid) : nullptr;
+            const auto orders = demoOrderBook(backend);
+            if (!items || !orders)
+                return Reply::error(404, QStringLiteral("ErrServiceOrderNotFound"),
+                    QStringLiteral("Serviceordren finnes ikke"));
+            struct Line {
+                QString name;
+                qint64 price;
+                qint64 quantity;
+            };
+            QList<Line> lines;
+            for (const auto &item : std::as_const(*items)) {
+                if (item.salesOrderUid.isEmpty())
+                    lines << Line { item.name,
+                        item.price == 0 ? item.originalPrice : item.price, item.quantity };
+            }
+            auto &hours = book->hours[uid];
+            for (const auto &entry : std::as_const(hours)) {
+                if (entry.salesOrderUid.isEmpty())
+                    lines << Line { entry.note, entry.totalPrice, 100 };
+            }
+            if (lines.isEmpty())
+                return Reply::error(400, QStringLiteral("ErrNothingToSell"),
+                    QStringLiteral("Alt er allerede solgt"));
+            QString seller = r.json().toObject().value(u"sellerStoreUid").toString();
+            if (seller.isEmpty())
+                seller = p.value(QStringLiteral("storeUid"));
+            try {
+                auto &order = orders->createOrder(seller, {});
+                for (const Line &line : lines) {
+                    orders->addItem(order,
+                        QJsonObject { { QStringLiteral("productUid"),
+                                          QStringLiteral("demo-order-product-kaffe") },
+                            { QStringLiteral("itemPrice"), double(line.price) },
+                            { QStringLiteral("quantityOrdered"), double(line.quantity) } });
+                    order.items.last().name = line.name;
+                }
+                for (auto &item : *items) {
+                    if (item.salesOrderUid.isEmpty())
+                        item.salesOrderUid = order.orderUid;
+                }
+                for (auto &entry : hours) {
+                    if (entry.salesOrderUid.isEmpty())
+                        entry.salesOrderUid = order.orderUid;
+                }
+                return recordReply(order, 201);
+            } catch (const OrderBookError &error) {
+                return Reply::error(error.status, error.code, error.message);
+            }
+        });
     on("GET", tenant + QStringLiteral("/hourlyrates"), [book](const Request &r, const PathParams &) {
         return recordReply(pageOf<wire::HourlyRateListResponse>(book->rates, r, 50));
     });

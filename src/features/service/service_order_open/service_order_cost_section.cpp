@@ -26,6 +26,7 @@
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -510,6 +511,26 @@ ServiceOrderCostSectionWidget::ServiceOrderCostSectionWidget(ServiceOrderOpenCub
         });
     m_addWork->setObjectName(QStringLiteral("addWorkButton"));
     column->addWidget(m_addWork);
+
+    auto *payRow = new QHBoxLayout;
+    payRow->addStretch(1);
+    m_pay = new GlobalButtonPrimary({ .label = t().pay(), .expandWidth = true }, [self] {
+        if (self)
+            startFlow(self->m_cubit, self->m_cubit->onCreateServiceSalesOrder());
+    });
+    m_pay->setObjectName(QStringLiteral("serviceOrderPayButton"));
+    payRow->addWidget(m_pay, 1);
+    column->addLayout(payRow);
+    connect(cubit, &CubitBase::stateChanged, this, &ServiceOrderCostSectionWidget::render);
+    render();
+}
+
+void ServiceOrderCostSectionWidget::render()
+{
+    const qint64 total = m_cubit->state().salesProductsGrandTotal();
+    m_pay->setLabel(t().pay() + u' ' + toPrice(total).displayable());
+    // Nothing left to pay below one hundredth.
+    m_pay->setEnabled(total >= 1);
 }
 
 QWidget *ServiceOrderCostSectionWidget::firstAddButton() const

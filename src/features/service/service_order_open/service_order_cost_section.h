@@ -105,6 +105,8 @@ public:
         QWidget *parent = nullptr);
 
     GlobalButtonBody *addWorkButton() const { return m_addWork; }
+    // "Pay" with what is left to pay; makes the sales order of it.
+    GlobalButtonBody *payButton() const { return m_pay; }
     // The first of the section's add buttons: where the arrows out of the
     // tables land.
     QWidget *firstAddButton() const;
@@ -114,7 +116,10 @@ public:
 private:
     ServiceOrderOpenCubit *m_cubit;
     HourlyRateRepository *m_hourlyRates;
+    void render();
+
     GlobalButtonBody *m_addWork = nullptr;
+    GlobalButtonBody *m_pay = nullptr;
     ServiceOrderHourItemsTableWidget *m_hours = nullptr;
     ServiceOrderProductItemsTableWidget *m_items = nullptr;
 };

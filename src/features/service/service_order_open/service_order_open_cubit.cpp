@@ -315,6 +315,37 @@ QCoro::Task<> ServiceOrderOpenCubit::onDeleteServiceItem(QString serviceOrderIte
     emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::complete() }));
 }
 
+QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceSalesOrder()
+{
+    using Op = AsyncState<Order>;
+    // One sales order per press: a second press while it is made would
+    // bill the same lines twice.
+    if (state().createServiceSalesOrderState.status == AsyncStatus::inProgress)
+        co_return;
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .createServiceSalesOrderState = Op::inProgress() }));
+    if (!state().heldServiceOrder()) {
+        emitState(
+            state().copyWith({ .createServiceSalesOrderState = Op::failed(unexpectedFailure()) }));
+        co_return;
+    }
+    ServiceOrderSalesOrderCreate create;
+    create.sellerStoreUid = m_user.storeUid;
+    auto send = [repository = m_repositories.service, create, uid = m_serviceOrderUid,
+                    store = m_storeUid, tenant = tenantUid()] {
+        return repository->createSalesOrderForServiceOrder(create, uid, store, tenant);
+    };
+    auto result = co_await AsyncData<Order>::guard(std::move(send));
+    if (!alive)
+        co_return;
+    if (!result.isComplete()) {
+        emitState(state().copyWith({ .createServiceSalesOrderState
+            = Op::failed(result.error.value_or(unexpectedFailure())) }));
+        co_return;
+    }
+    emitState(state().copyWith({ .createServiceSalesOrderState = Op::complete(*result.data) }));
+}
+
 QCoro::Task<> ServiceOrderOpenCubit::onRetryServiceHoursEntries()
 {
     const auto alive = lifeGuard();

@@ -82,6 +82,9 @@ public:
     QCoro::Task<> onUpdateServiceItemPrice(qint64 price, QString serviceOrderItemUid);
     QCoro::Task<> onUpdateServiceItemQuantityOrdered(qint64 quantity, QString serviceOrderItemUid);
     QCoro::Task<> onDeleteServiceItem(QString serviceOrderItemUid);
+    // The sales order of everything not yet sold, in the signed-in user's
+    // store; a press while one is being made is ignored.
+    QCoro::Task<> onCreateServiceSalesOrder();
     // The orders the items were sold on, read again after a failure.
     QCoro::Task<> onRetryServiceItemSalesOrderRefs();
 

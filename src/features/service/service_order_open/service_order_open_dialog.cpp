@@ -496,6 +496,7 @@ void ServiceOrderOpenDialog::onTransition(
     error(current.updateAssignedUserState);
     error(current.addSalesProductState);
     error(current.createServiceSalesOrderState);
+    error(current.updateSalesProductState);
     error(current.deleteServiceOrderState);
     error(current.downloadReportPdfState);
     error(current.printReportPdfState);
@@ -534,6 +535,11 @@ void ServiceOrderOpenDialog::onTransition(
             current.downloadReportPdfState.data.value_or(QString())));
     if (current.printReportPdfState.status == AsyncStatus::complete)
         GlobalBanner::showSuccessBanner(t().serviceOrderPrintedBanner());
+    if (current.createServiceSalesOrderState.status == AsyncStatus::complete
+        && current.createServiceSalesOrderState.data) {
+        openSalesOrder(*current.createServiceSalesOrderState.data);
+        return;
+    }
     if (current.deleteServiceOrderState.status == AsyncStatus::complete) {
         GlobalBanner::showSuccessBanner(t().serviceOrderDeletedBanner());
         closeAndRefresh();

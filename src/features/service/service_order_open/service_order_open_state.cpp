@@ -109,3 +109,22 @@ const ServiceOrderHoursSalesOrderRef *ServiceOrderOpenState::getServiceHoursSale
     }
     return nullptr;
 }
+
+qint64 ServiceOrderOpenState::salesProductsGrandTotal() const
+{
+    const ServiceOrder *order = heldServiceOrder();
+    if (!order)
+        return 0;
+    qint64 total = 0;
+    for (const ServiceOrderItem &item : order->items) {
+        if (item.salesOrderUid.isEmpty())
+            total += item.totalPrice();
+    }
+    if (serviceHoursEntries.data) {
+        for (const ServiceHoursEntry &entry : *serviceHoursEntries.data) {
+            if (entry.salesOrderUid.isEmpty())
+                total += entry.totalPrice;
+        }
+    }
+    return total;
+}

@@ -99,6 +99,9 @@ struct ServiceOrderOpenState {
     // The held order's assignee is the signed-in tenant user; also true when
     // neither is there.
     bool isAssignedToSignedInUser(const std::optional<QString> &signedInTenantUserUid) const;
+    // What is left to pay, in hundredths: the unsold items' line totals and
+    // the unsold hours entries' prices; 0 without an order.
+    qint64 salesProductsGrandTotal() const;
     // The held order's item of that uid; none without the order or the item.
     const ServiceOrderItem *getServiceOrderItem(const QString &serviceOrderItemUid) const;
     // The order an item or an hours entry was sold on; none when it was not
