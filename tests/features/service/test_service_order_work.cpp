@@ -5,12 +5,14 @@
 
 #include "service_test_support.h"
 
+#include "core_api_routes.h"
 #include "data/support/flows/start_flow.h"
 #include "demo_service_work.h"
 #include "features/service/service_order_open/service_hours_entry_form_dialog.h"
 #include "features/service/service_order_open/service_order_cost_section.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_open_focus.h"
+#include "features/service/service_order_open/service_order_rma_button.h"
 #include "features/service/service_work_openers.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -480,8 +482,151 @@ private Q_SLOTS:
     }
 };
 
+class ServiceOrderPayTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ServiceHarness> h;
+    std::unique_ptr<ServiceOrderOpenCubit> cubit;
+    ServiceOrderOpenFocus focus;
+
+    ServiceOrderCostSectionWidget *section(const QString &uid)
+    {
+        cubit = std::make_unique<ServiceOrderOpenCubit>(uid, DemoTenant::store(),
+            UserManager::instance().user(), false,
+            ServiceOrderOpenRepositories {
+                &h->service, &h->customers, &h->orders, &h->stores, &h->purchases, &h->rmaOrders },
+            h->screens().tenantUser);
+        auto *widget = new ServiceOrderCostSectionWidget(cubit.get(), &h->hourlyRates, &focus, {});
+        auto *column = new QVBoxLayout(h->window.get());
+        column->addWidget(widget);
+        await(cubit->onInit());
+        return widget;
+    }
+
+private Q_SLOTS:
+    void init() { h = std::make_unique<ServiceHarness>(QSize(1400, 900)); }
+    void cleanup()
+    {
+        h->window.reset();
+        cubit.reset();
+        h.reset();
+    }
+
+    void thePayButtonShowsWhatIsLeft()
+    {
+        auto *s = section(kWorked);
+        // Unsold: glass 890,00 + glue 3 x 49,00 + battery 499,00; hours 75 minutes at 750,00.
+        const qint64 expected = 89000 + 14700 + 49900 + 93750;
+        QCOMPARE(cubit->state().salesProductsGrandTotal(), expected);
+        QCOMPARE(s->payButton()->label(), t().pay() + u' ' + toPrice(expected).displayable());
+        QVERIFY(s->payButton()->isEnabled());
+        auto *none = section(kWithoutWork);
+        QCOMPARE(cubit->state().salesProductsGrandTotal(), qint64(0));
+        QVERIFY(!none->payButton()->isEnabled());
+    }
+
+    void twoQuickPressesMakeOneSalesOrder()
+    {
+        auto *s = section(kWorked);
+        QList<Order> made;
+        QObject::connect(cubit.get(), &CubitBase::stateChanged, cubit.get(), [&made, c = cubit.get()] {
+            if (c->state().createServiceSalesOrderState.status == AsyncStatus::complete)
+                made << *c->state().createServiceSalesOrderState.data;
+        });
+        h->backend().setOverride("POST", h->servicePath(u"/"_qs + kWorked + u"/orders"_qs), delayedBy(150));
+        QTest::mouseClick(s->payButton(), Qt::LeftButton);
+        QTest::mouseClick(s->payButton(), Qt::LeftButton);
+        QTRY_COMPARE(made.size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(h->sent("POST", u"/serviceorders/"_qs + kWorked + u"/orders"_qs).size(), 1);
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made.first().items.size(), 4);
+        QCOMPARE(ServiceHarness::body(h->sent("POST", u"/orders"_qs).last()).value(u"sellerStoreUid").toString(),
+            DemoTenant::store());
+        // Everything is sold now: nothing is left to pay.
+        await(cubit->onRefresh());
+        QCOMPARE(cubit->state().salesProductsGrandTotal(), qint64(0));
+    }
+};
+
+class ServiceOrderRmaLinkTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ServiceHarness> h;
+    std::unique_ptr<ServiceOrderOpenCubit> cubit;
+    const QString kWithLine = QStringLiteral("demo-service-order-1");
+
+private Q_SLOTS:
+    void init() { h = std::make_unique<ServiceHarness>(QSize(1400, 900)); }
+    void cleanup()
+    {
+        setServiceWorkOpeners({});
+        h->window.reset();
+        cubit.reset();
+        h.reset();
+    }
+
+    // The link fails once after the RMA order was made: the next press
+    // links that order and makes no second one.
+    void aFailedLinkIsRetriedWithTheSameRmaOrder()
+    {
+        int made = 0;
+        std::optional<ServiceRmaLine> asked;
+        setServiceWorkOpeners({ .createRmaOrder = [&made, &asked](QWidget *, ServiceRmaLine line,
+                                                      std::optional<PurchaseOrder>)
+                                    -> QCoro::Task<std::optional<QString>> {
+            ++made;
+            asked = line;
+            co_return u"rma-new"_qs;
+        } });
+        QJsonObject rma = QJsonDocument::fromJson(standin::sampleAnswer(u"RMAOrderResponseSchema"_qs)).object();
+        rma.insert(u"rmaOrderUid"_qs, u"rma-new"_qs);
+        QJsonArray items = rma.value(u"items"_qs).toArray();
+        QJsonObject line = items.isEmpty() ? QJsonObject() : items.first().toObject();
+        line.insert(u"rmaOrderItemUid"_qs, u"rma-line-1"_qs);
+        rma.insert(u"items"_qs, QJsonArray { line });
+        h->backend().setOverride("GET", h->demo.path(u"/tenants/demo-tenant/rma-orders/rma-new"_qs),
+            answerWith(200, QJsonDocument(rma).toJson(QJsonDocument::Compact)));
+        h->backend().setOverride(
+            "PUT", h->servicePath(u"/"_qs + kWithLine), answerWith(500, std::nullopt, 1));
+
+        cubit = std::make_unique<ServiceOrderOpenCubit>(kWithLine, DemoTenant::store(),
+            UserManager::instance().user(), false,
+            ServiceOrderOpenRepositories {
+                &h->service, &h->customers, &h->orders, &h->stores, &h->purchases, &h->rmaOrders },
+            h->screens().tenantUser);
+        auto *button = new ServiceOrderRmaButtonWidget(cubit.get());
+        (new QVBoxLayout(h->window.get()))->addWidget(button);
+        await(cubit->onInit());
+        QVERIFY(cubit->state().salesOrderItem.data);
+        QCOMPARE(button->button()->label(), t().createRmaButtonLabel());
+
+        await(button->press());
+        QCOMPARE(made, 1);
+        QVERIFY(asked && asked->quantity == 100 && asked->unitCost == 0);
+        QCOMPARE(asked->productUid, cubit->state().salesOrderItem.data->productUid);
+        QCOMPARE(cubit->state().unlinkedRMAOrderUid, std::optional<QString>(u"rma-new"_qs));
+        QCOMPARE(button->button()->label(), t().createRmaButtonLabel());
+
+        await(button->press());
+        QCOMPARE(made, 1);
+        const auto puts = h->sent("PUT", u"/serviceorders/"_qs + kWithLine);
+        QCOMPARE(puts.size(), 2);
+        const QJsonObject body = ServiceHarness::body(puts.last());
+        QCOMPARE(body.value(u"rmaOrderItemUid").toString(), u"rma-line-1"_qs);
+        for (const auto key : { u"customerUid", u"serviceTypeUid", u"title", u"priority" })
+            QVERIFY2(body.contains(key), qPrintable(QString(key)));
+        QVERIFY(!cubit->state().unlinkedRMAOrderUid);
+        QCOMPARE(button->button()->label(), t().openRMAOrderButtonLabel());
+    }
+};
+
 ZADU_TEST(ServiceWorkRulesTest)
 ZADU_TEST(ServiceHoursEntryFormTest)
 ZADU_TEST(ServiceOrderHoursTableTest)
 ZADU_TEST(ServiceOrderItemsTableTest)
+ZADU_TEST(ServiceOrderPayTest)
+ZADU_TEST(ServiceOrderRmaLinkTest)
 #include "test_service_order_work.moc"

@@ -9,6 +9,7 @@
 #include "features/service/service_order_open/action_tiles_dialog.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_open_focus.h"
+#include "features/service/service_order_open/service_order_rma_button.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
@@ -199,6 +200,8 @@ ServiceOrderDetailsSectionWidget::ServiceOrderDetailsSectionWidget(ServiceOrderO
     details->setObjectName(QStringLiteral("detailsTile"));
     m_details = details;
     column->addWidget(details);
+    m_rma = new ServiceOrderRmaButtonWidget(cubit);
+    column->addWidget(m_rma);
     column->addStretch();
 
     // Cancelling a service is not offered yet: the button is there, never enabled.

@@ -346,6 +346,46 @@ QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceSalesOrder()
     emitState(state().copyWith({ .createServiceSalesOrderState = Op::complete(*result.data) }));
 }
 
+QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid)
+{
+    if (state().createRMAOrderState.status == AsyncStatus::inProgress)
+        co_return;
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .createRMAOrderState = AsyncState<>::inProgress(),
+        .unlinkedRMAOrderUid = std::optional<QString>(rmaOrderUid) }));
+    auto update = baseUpdate();
+    if (!update) {
+        emitState(state().copyWith(
+            { .createRMAOrderState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_return;
+    }
+    struct Linked {
+        RMAOrder rmaOrder;
+        ServiceOrder serviceOrder;
+        bool operator==(const Linked &) const = default;
+    };
+    auto link = [this, rmaOrderUid, update = *update]() mutable -> QCoro::Task<Linked> {
+        RMAOrder rma = co_await m_repositories.rmaOrders->getRMAOrder(rmaOrderUid, tenantUid());
+        if (rma.items.isEmpty())
+            throw AppException(unexpectedFailure());
+        update.rmaOrderItemUid = rma.items.constFirst().rmaOrderItemUid;
+        ServiceOrder linked = co_await sendUpdate(update);
+        co_return Linked { std::move(rma), std::move(linked) };
+    };
+    auto result = co_await AsyncData<Linked>::guard(std::move(link));
+    if (!alive)
+        co_return;
+    if (!result.isComplete()) {
+        emitState(state().copyWith({ .createRMAOrderState
+            = AsyncState<>::failed(result.error.value_or(unexpectedFailure())) }));
+        co_return;
+    }
+    emitState(state().copyWith({ .serviceOrder = AsyncData<ServiceOrder>::complete(result.data->serviceOrder),
+        .rmaOrder = AsyncData<RMAOrder>::complete(result.data->rmaOrder),
+        .createRMAOrderState = AsyncState<>::complete(),
+        .unlinkedRMAOrderUid = std::optional<QString>() }));
+}
+
 QCoro::Task<> ServiceOrderOpenCubit::onRetryServiceHoursEntries()
 {
     const auto alive = lifeGuard();

@@ -85,6 +85,9 @@ public:
     // The sales order of everything not yet sold, in the signed-in user's
     // store; a press while one is being made is ignored.
     QCoro::Task<> onCreateServiceSalesOrder();
+    // Links a created RMA order by its first line; when that fails the
+    // order is kept as unlinked, for a retry that only links.
+    QCoro::Task<> onLinkRMAOrderToService(QString rmaOrderUid);
     // The orders the items were sold on, read again after a failure.
     QCoro::Task<> onRetryServiceItemSalesOrderRefs();
 

@@ -49,6 +49,7 @@ ServiceOrderOpenState ServiceOrderOpenState::copyWith(Changes c) const
     next.printReportPdfState = orIdle(c.printReportPdfState);
     next.deleteServiceOrderState = orIdle(c.deleteServiceOrderState);
     next.isCompactView = c.isCompactView.value_or(isCompactView);
+    next.unlinkedRMAOrderUid = c.unlinkedRMAOrderUid.value_or(unlinkedRMAOrderUid);
     return next;
 }
 

@@ -53,6 +53,9 @@ struct ServiceOrderOpenState {
     AsyncState<> printReportPdfState = {};
     AsyncState<> deleteServiceOrderState = {};
     bool isCompactView = false;
+    // An RMA order made for this service order whose link failed: a retry
+    // links this one instead of making another.
+    std::optional<QString> unlinkedRMAOrderUid = {};
 
     bool operator==(const ServiceOrderOpenState &) const = default;
 
@@ -90,6 +93,7 @@ struct ServiceOrderOpenState {
         std::optional<AsyncState<>> printReportPdfState = {};
         std::optional<AsyncState<>> deleteServiceOrderState = {};
         std::optional<bool> isCompactView = {};
+        std::optional<std::optional<QString>> unlinkedRMAOrderUid = {};
     };
     ServiceOrderOpenState copyWith(Changes changes) const;
 
