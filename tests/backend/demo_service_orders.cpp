@@ -17,6 +17,7 @@
 #include "wire/parties/tenant_user_schemas.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
 
@@ -508,6 +509,48 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
             if (!event.serviceStatusUid.isEmpty())
                 book->setStatus(*found, event.serviceStatusUid);
             return recordReply(event, 201);
+        });
+    // A product used on a job: one unit, named from the demo catalogue.
+    on("POST", order + QStringLiteral("/items"),
+        [find, notFound](const Request &r, const PathParams &p) {
+            auto *found = find(p);
+            if (!found)
+                return notFound();
+            const QJsonObject body = r.json().toObject();
+            const QString productUid = text(body, "productUid");
+            if (productUid.isEmpty() || text(body, "warehouseUid").isEmpty())
+                return Reply::error(400, QStringLiteral("ErrValidation"),
+                    QStringLiteral("Vare og lager må velges"));
+            wire::ServiceOrderItemResponseSchema item;
+            item.serviceOrderItemUid = QStringLiteral("%1-item-%2")
+                                           .arg(found->serviceOrderUid)
+                                           .arg(found->items.size() + 1);
+            item.serviceOrderUid = found->serviceOrderUid;
+            item.productUid = productUid;
+            item.warehouseUid = text(body, "warehouseUid");
+            item.quantity = qint64(body.value(u"quantity").toDouble(100));
+            item.price = qint64(body.value(u"price").toDouble());
+            item.serialNumber = text(body, "serialNumber");
+            item.name = productUid;
+            item.sku = productUid;
+            const QJsonObject catalogue
+                = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_catalogue")))
+                      .object();
+            for (const auto &value : catalogue.value(u"products").toArray()) {
+                const QJsonObject product = value.toObject();
+                if (product.value(u"productUid").toString() == productUid) {
+                    item.name = product.value(u"name").toString();
+                    item.sku = product.value(u"sku").toString();
+                    item.originalPrice = qint64(product.value(u"price").toDouble());
+                }
+            }
+            item.totalPrice = (item.price == 0 ? item.originalPrice : item.price) * item.quantity / 100;
+            item.createdAt = now();
+            item.createdBy = QStringLiteral("Demo Manager");
+            item.lastModifiedAt = item.createdAt;
+            item.lastModifiedBy = item.createdBy;
+            found->items << item;
+            return recordReply(*found, 201);
         });
     on("PUT", order + QStringLiteral("/items/{serviceOrderItemUid}"),
         [find, notFound](const Request &r, const PathParams &p) {

@@ -470,6 +470,22 @@ private Q_SLOTS:
         QVERIFY(itemPuts().isEmpty());
     }
 
+    void anAddedProductIsOneUnitAtItsPrice()
+    {
+        auto *s = section();
+        await(cubit->onSalesProductAdded(
+            179900, u"demo-product-bergans-letto-jakke"_qs, std::nullopt, u"demo-warehouse"_qs));
+        QVERIFY(cubit->state().addSalesProductState.status == AsyncStatus::complete);
+        const auto posts = h->sent("POST", u"/serviceorders/"_qs + kWorked + u"/items"_qs);
+        QCOMPARE(posts.size(), 1);
+        const QJsonObject body = ServiceHarness::body(posts.first());
+        QCOMPARE(body.value(u"quantity").toInt(), 100);
+        QCOMPARE(body.value(u"price").toInt(), 179900);
+        QCOMPARE(body.value(u"warehouseUid").toString(), u"demo-warehouse"_qs);
+        QVERIFY(!body.contains(u"serialNumber"));
+        QTRY_VERIFY(row(s, u"Letto jakke herre"_qs));
+    }
+
     void removingAnItemOfACancelledOrder()
     {
         auto *s = section();

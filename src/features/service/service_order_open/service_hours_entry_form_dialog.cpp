@@ -78,7 +78,8 @@ ServiceAddWorkCubit::ServiceAddWorkCubit(
     , m_repository(repository)
     , m_user(std::move(user))
 {
-    startFlow(this, load());
+    if (m_repository)
+        startFlow(this, load());
 }
 
 QCoro::Task<> ServiceAddWorkCubit::load()

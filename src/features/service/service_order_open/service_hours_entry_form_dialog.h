@@ -59,12 +59,15 @@ struct ServiceAddWorkState {
     bool operator==(const ServiceAddWorkState &) const = default;
 };
 
-// The tenant's work rates for the dialog, read as soon as it is made.
+// The tenant's work rates for the dialog, read as soon as it is made
+// (nothing is read without a repository).
 class ServiceAddWorkCubit final : public Cubit<ServiceAddWorkState> {
 public:
     ServiceAddWorkCubit(HourlyRateRepository *repository, VivoDudu user, QObject *parent = nullptr);
 
     QCoro::Task<> load();
+    // Shows a state as given (the gallery's screens reach no backend).
+    void presentState(ServiceAddWorkState state) { emitState(std::move(state)); }
 
 private:
     HourlyRateRepository *m_repository;

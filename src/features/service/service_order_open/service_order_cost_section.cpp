@@ -7,7 +7,6 @@
 #include "data/support/session/user_manager.h"
 #include "data/support/validators/form_validator.h"
 #include "device/app_sizes_scaler.h"
-#include "foundation/exceptions.h"
 #include "features/service/service_order_open/service_hours_entry_form_dialog.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_open_focus.h"
@@ -127,7 +126,14 @@ ServiceOrderHourItemsTableWidget::ServiceOrderHourItemsTableWidget(Args args, QW
     m_column->setContentsMargins(0, 0, 0, 0);
     connect(m_args.cubit, &CubitBase::stateChanged, this,
         &ServiceOrderHourItemsTableWidget::render);
-    startFlow(this, fetchHourlyRates());
+    if (m_args.hourlyRates)
+        startFlow(this, fetchHourlyRates());
+    render();
+}
+
+void ServiceOrderHourItemsTableWidget::presentHourlyRates(QList<HourlyRate> rates)
+{
+    m_hourlyRates = AsyncData<QList<HourlyRate>>::complete(std::move(rates));
     render();
 }
 
@@ -139,8 +145,6 @@ QCoro::Task<> ServiceOrderHourItemsTableWidget::fetchHourlyRates()
     auto fetch = [repository = m_args.hourlyRates,
                      tenant = UserManager::instance().user().tenantUid]()
         -> QCoro::Task<QList<HourlyRate>> {
-        if (!repository)
-            throw AppException(t().somethingWentWrong());
         const auto list = co_await repository->listHourlyRates(tenant);
         co_return list.items;
     };
@@ -477,10 +481,12 @@ QWidget *ServiceOrderProductItemsTableWidget::rowFor(
 
 ServiceOrderCostSectionWidget::ServiceOrderCostSectionWidget(ServiceOrderOpenCubit *cubit,
     HourlyRateRepository *hourlyRates, ServiceOrderOpenFocus *focus,
-    std::function<void(const Order &)> onOpenSalesOrder, QWidget *parent)
+    std::function<void(const Order &)> onOpenSalesOrder, ServiceProductRepositories products,
+    QWidget *parent)
     : QWidget(parent)
     , m_cubit(cubit)
     , m_hourlyRates(hourlyRates)
+    , m_products(products)
 {
     setObjectName(QStringLiteral("serviceOrderCostSection"));
     auto *column = new QVBoxLayout(this);
@@ -492,6 +498,30 @@ ServiceOrderCostSectionWidget::ServiceOrderCostSectionWidget(ServiceOrderOpenCub
         title->setProperty("role", QStringLiteral("titleSmall"));
         column->addWidget(title);
     };
+    heading(t().costs());
+    const QPointer<ServiceOrderCostSectionWidget> self(this);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    m_addProduct = new GlobalButtonSecondary(
+        { .label = t().addProduct(), .icon = KitIcon::shoppingCart, .expandWidth = true }, [self] {
+            if (self)
+                startFlow(self.data(),
+                    onAddServiceProduct(QPointer<QWidget>(self.data()), self->m_cubit, self->m_products));
+        });
+    m_addProduct->setObjectName(QStringLiteral("addProductButton"));
+    m_addProduct->setEnabled(products.products != nullptr);
+    m_addWork = new GlobalButtonSecondary({ .label = t().addWork(), .icon = KitIcon::build,
+                                              .expandWidth = true },
+        [self] {
+            if (self)
+                startFlow(self.data(),
+                    ServiceHoursEntryFormDialog::open(self, self->m_cubit, self->m_hourlyRates));
+        });
+    m_addWork->setObjectName(QStringLiteral("addWorkButton"));
+    buttons->addWidget(new ServiceOrderMiddleSectionFocuserWidget(true, m_addProduct, focus), 1);
+    buttons->addWidget(m_addWork, 1);
+    column->addLayout(buttons);
+
     heading(t().serviceOrderProductsSectionTitle());
     m_items = new ServiceOrderProductItemsTableWidget(
         { .cubit = cubit, .focus = focus, .onOpenSalesOrder = onOpenSalesOrder });
@@ -501,16 +531,6 @@ ServiceOrderCostSectionWidget::ServiceOrderCostSectionWidget(ServiceOrderOpenCub
         { .cubit = cubit, .hourlyRates = hourlyRates, .focus = focus,
             .onOpenSalesOrder = std::move(onOpenSalesOrder) });
     column->addWidget(m_hours);
-    const QPointer<ServiceOrderCostSectionWidget> self(this);
-    m_addWork = new GlobalButtonSecondary({ .label = t().addWork(), .icon = KitIcon::build,
-                                              .expandWidth = true },
-        [self] {
-            if (self)
-                startFlow(self.data(),
-                    ServiceHoursEntryFormDialog::open(self, self->m_cubit, self->m_hourlyRates));
-        });
-    m_addWork->setObjectName(QStringLiteral("addWorkButton"));
-    column->addWidget(m_addWork);
 
     auto *payRow = new QHBoxLayout;
     payRow->addStretch(1);
@@ -535,5 +555,5 @@ void ServiceOrderCostSectionWidget::render()
 
 QWidget *ServiceOrderCostSectionWidget::firstAddButton() const
 {
-    return m_addWork;
+    return m_addProduct;
 }

@@ -7,6 +7,7 @@
 #include "data/models/orders/order_model.h"
 #include "data/models/service/service_order_model.h"
 #include "data/support/async/async_data.h"
+#include "features/service/service_order_open/service_order_add_product.h"
 
 #include <QCoroTask>
 #include <QWidget>
@@ -46,6 +47,8 @@ public:
 
     // The rows shown now (none while something loads or failed).
     QList<QWidget *> rows() const { return m_rows; }
+    // Shows these work rates, reading none (the gallery reaches no backend).
+    void presentHourlyRates(QList<HourlyRate> rates);
 
 private:
     QCoro::Task<> fetchHourlyRates();
@@ -95,16 +98,17 @@ private:
 // A quantity typed in an items table row: whole units only.
 std::optional<QString> validateServiceItemQuantity(const QString &text);
 
-// The cost section: the products and parts, then the work hours, each
-// under its heading, with "Add work".
+// The cost section: "Add product" and "Add work", the products and parts,
+// then the work hours, each under its heading, and the pay button.
 class ServiceOrderCostSectionWidget final : public QWidget {
     Q_OBJECT
 public:
     ServiceOrderCostSectionWidget(ServiceOrderOpenCubit *cubit, HourlyRateRepository *hourlyRates,
         ServiceOrderOpenFocus *focus, std::function<void(const Order &)> onOpenSalesOrder,
-        QWidget *parent = nullptr);
+        ServiceProductRepositories products = {}, QWidget *parent = nullptr);
 
     GlobalButtonBody *addWorkButton() const { return m_addWork; }
+    GlobalButtonBody *addProductButton() const { return m_addProduct; }
     // "Pay" with what is left to pay; makes the sales order of it.
     GlobalButtonBody *payButton() const { return m_pay; }
     // The first of the section's add buttons: where the arrows out of the
@@ -118,6 +122,8 @@ private:
     HourlyRateRepository *m_hourlyRates;
     void render();
 
+    ServiceProductRepositories m_products;
+    GlobalButtonBody *m_addProduct = nullptr;
     GlobalButtonBody *m_addWork = nullptr;
     GlobalButtonBody *m_pay = nullptr;
     ServiceOrderHourItemsTableWidget *m_hours = nullptr;

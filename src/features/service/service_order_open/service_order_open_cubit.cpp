@@ -315,6 +315,32 @@ QCoro::Task<> ServiceOrderOpenCubit::onDeleteServiceItem(QString serviceOrderIte
     emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::complete() }));
 }
 
+QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
+    qint64 price, QString productUid, std::optional<QString> serialNumber, QString warehouseUid)
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .addSalesProductState = AsyncState<>::inProgress() }));
+    ServiceOrderItemCreate create;
+    create.productUid = productUid;
+    create.warehouseUid = warehouseUid;
+    create.price = price;
+    create.serialNumber = serialNumber;
+    auto send = [repository = m_repositories.service, create, uid = m_serviceOrderUid,
+                    store = m_storeUid, tenant = tenantUid()] {
+        return repository->addServiceOrderItem(create, uid, store, tenant);
+    };
+    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
+    if (!alive)
+        co_return;
+    if (!result.isComplete()) {
+        emitState(state().copyWith({ .addSalesProductState
+            = AsyncState<>::failed(result.error.value_or(unexpectedFailure())) }));
+        co_return;
+    }
+    emitState(state().copyWith(
+        { .serviceOrder = std::move(result), .addSalesProductState = AsyncState<>::complete() }));
+}
+
 QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceSalesOrder()
 {
     using Op = AsyncState<Order>;

@@ -82,6 +82,9 @@ public:
     QCoro::Task<> onUpdateServiceItemPrice(qint64 price, QString serviceOrderItemUid);
     QCoro::Task<> onUpdateServiceItemQuantityOrdered(qint64 quantity, QString serviceOrderItemUid);
     QCoro::Task<> onDeleteServiceItem(QString serviceOrderItemUid);
+    // One unit of a product used on the job, at the given price.
+    QCoro::Task<> onSalesProductAdded(
+        qint64 price, QString productUid, std::optional<QString> serialNumber, QString warehouseUid);
     // The sales order of everything not yet sold, in the signed-in user's
     // store; a press while one is being made is ignored.
     QCoro::Task<> onCreateServiceSalesOrder();

@@ -271,7 +271,8 @@ QWidget *ServiceOrderOpenDialog::buildRightSection()
         [self](const Order &order) {
             if (self)
                 self->openSalesOrder(order);
-        });
+        },
+        ServiceProductRepositories { m_screens.products, m_screens.warehouses, m_screens.stock });
     m_focus.rightSectionAddSalesProductButton = cost->firstAddButton();
     column->addWidget(cost);
     column->addStretch(1);
