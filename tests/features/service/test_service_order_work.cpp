@@ -162,8 +162,8 @@ private Q_SLOTS:
         auto *dropdown = dialog->findChild<QWidget *>(u"hourlyRateDropdown"_qs);
         QTRY_VERIFY(dropdown && (dropdown == QApplication::focusWidget()
                         || dropdown->isAncestorOf(QApplication::focusWidget())));
-        dialog->usedMinutesField()->setText(u"30"_qs);
-        dialog->billedMinutesField()->setText(u"30"_qs);
+        QTest::keyClicks(dialog->usedMinutesField()->editor(), u"30"_qs);
+        QTest::keyClicks(dialog->billedMinutesField()->editor(), u"30"_qs);
         dialog->submit();
         QTest::qWait(50);
         QVERIFY(h->sent("POST", u"/hours"_qs).isEmpty());
@@ -210,17 +210,20 @@ private Q_SLOTS:
         auto *dropdown = dialog->findChild<GlobalDropDownButtonWidget<HourlyRate> *>(
             u"hourlyRateDropdown"_qs);
         QVERIFY(dropdown);
-        dialog->usedMinutesField()->setText(u"90"_qs);
-        dialog->billedMinutesField()->setText(u"75"_qs);
+        QTest::keyClicks(dialog->usedMinutesField()->editor(), u"90"_qs);
+        QTest::keyClicks(dialog->billedMinutesField()->editor(), u"75"_qs);
         QTest::qWait(10);
         QVERIFY(h->sent("POST", u"/hours"_qs).isEmpty());
         dropdown->setFocus();
         QTest::keyClick(dropdown, Qt::Key_Return);
         QTRY_VERIFY(dropdown->isMenuOpen());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(dialog->form().hourlyRateUid.has_value());
+        const QString rate = *dialog->form().hourlyRateUid;
         QCOMPARE(dialog->invoicedText(),
             toPrice(serviceWorkPrice(75, *dialog->form().hourPrice)).displayable());
+        dialog->usedMinutesField()->editor()->setFocus();
         QTest::keyClick(dialog->usedMinutesField()->editor(), Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(QApplication::activeModalWidget() != dialog);
         const auto posts = h->sent("POST", u"/serviceorders/"_qs + kWithoutWork + u"/hours"_qs);
@@ -228,7 +231,7 @@ private Q_SLOTS:
         const QJsonObject body = ServiceHarness::body(posts.first());
         QCOMPARE(body.value(u"usedMinutes").toInt(), 90);
         QCOMPARE(body.value(u"billedMinutes").toInt(), 75);
-        QCOMPARE(body.value(u"hourlyRateUid").toString(), *dialog->form().hourlyRateUid);
+        QCOMPARE(body.value(u"hourlyRateUid").toString(), rate);
         QVERIFY(body.value(u"serviceDate").toString().endsWith(u'Z'));
         QVERIFY(cubit->state().serviceHoursEntries.isComplete());
         QCOMPARE(cubit->state().serviceHoursEntries.data->size(), 1);
@@ -412,7 +415,9 @@ private Q_SLOTS:
         auto *s = section();
         QWidget *glue = row(s, u"Glasslim"_qs);
         QVERIFY(glue);
-        QCOMPARE(priceOf(glue)->value(), toPrice(qint64(4900)).displayableRaw());
+        QCOMPARE(priceOf(glue)->value(),
+            GlobalEditableAmountTableCellWidget::displayText(
+                4900, GlobalEditableAmountTableCellWidgetType::amount));
         QCOMPARE(totalOf(glue), toPrice(qint64(14700)).displayable());
         priceOf(glue)->setFocus();
         priceOf(glue)->enableEditMode();

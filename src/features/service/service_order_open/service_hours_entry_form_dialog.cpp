@@ -290,8 +290,11 @@ QWidget *ServiceHoursEntryFormDialog::buildForm(const QList<HourlyRate> &rates)
             if (focused)
                 return;
             const QString followed = followedBilledMinutes(m_form.usedMinutes, m_form.billedMinutes);
-            if (followed != m_form.billedMinutes)
+            if (followed != m_form.billedMinutes) {
+                m_form.billedMinutes = followed;
                 m_billed->setText(followed);
+                refreshTotals();
+            }
         });
     m_billed = minutes(QStringLiteral("billedMinutes"),
         t().serviceOrderAddWorkInvoiceHouramountFieldLabel(), m_form.billedMinutes, true, false,

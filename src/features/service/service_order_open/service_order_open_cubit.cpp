@@ -315,6 +315,53 @@ QCoro::Task<> ServiceOrderOpenCubit::onDeleteServiceItem(QString serviceOrderIte
     emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::complete() }));
 }
 
+QCoro::Task<> ServiceOrderOpenCubit::onSalesOrderItemChanged(OrderItem orderItem)
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .updateSalesOrderItemState = AsyncState<>::inProgress() }));
+    const ServiceOrder *held = state().heldServiceOrder();
+    if (!held) {
+        emitState(state().copyWith(
+            { .updateSalesOrderItemState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_return;
+    }
+    ServiceOrderCreate update;
+    update.customerUid = held->customerUid;
+    update.serviceTypeUid = held->serviceTypeUid;
+    update.title = held->title;
+    update.description = held->description;
+    update.priority = held->priority;
+    // The body carries these two always: the held values keep them.
+    update.requiresPriceEstimate = held->requiresPriceEstimate;
+    update.warranty = held->warranty;
+    update.orderProductLineUid = orderItem.orderItemUid;
+    struct Changed {
+        ServiceOrder serviceOrder;
+        Order order;
+        bool operator==(const Changed &) const = default;
+    };
+    auto change = [this, update]() -> QCoro::Task<Changed> {
+        ServiceOrder changed = co_await sendUpdate(update);
+        Order order
+            = co_await m_repositories.orders->getOrder(changed.orderUid, m_storeUid, tenantUid());
+        co_return Changed { std::move(changed), std::move(order) };
+    };
+    auto result = co_await AsyncData<Changed>::guard(std::move(change));
+    if (!alive)
+        co_return;
+    if (!result.isComplete()) {
+        emitState(state().copyWith({ .updateSalesOrderItemState
+            = AsyncState<>::failed(result.error.value_or(unexpectedFailure())) }));
+        co_return;
+    }
+    emitState(state().copyWith(
+        { .serviceOrder = AsyncData<ServiceOrder>::complete(result.data->serviceOrder),
+            .salesOrder = AsyncData<Order>::complete(result.data->order),
+            .salesOrderItem = AsyncData<OrderItem>::complete(orderItem),
+            .updateSalesOrderItemState = AsyncState<>::complete() }));
+    co_await fetchPurchaseOrder();
+}
+
 QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
     qint64 price, QString productUid, std::optional<QString> serialNumber, QString warehouseUid)
 {

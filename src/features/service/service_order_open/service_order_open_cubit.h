@@ -82,6 +82,8 @@ public:
     QCoro::Task<> onUpdateServiceItemPrice(qint64 price, QString serviceOrderItemUid);
     QCoro::Task<> onUpdateServiceItemQuantityOrdered(qint64 quantity, QString serviceOrderItemUid);
     QCoro::Task<> onDeleteServiceItem(QString serviceOrderItemUid);
+    // The sales-order line the job concerns, changed; its order read back.
+    QCoro::Task<> onSalesOrderItemChanged(OrderItem orderItem);
     // One unit of a product used on the job, at the given price.
     QCoro::Task<> onSalesProductAdded(
         qint64 price, QString productUid, std::optional<QString> serialNumber, QString warehouseUid);
