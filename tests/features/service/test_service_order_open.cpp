@@ -268,8 +268,7 @@ private Q_SLOTS:
     void cleanup() { h.reset(); }
 
     void escAlwaysAsksFirst()
-    { the first exit dialog's "
-              "continuation has not cleared its open flag when the card is active again");
+    {
         std::shared_ptr<dialogs::Answer<ListSearchPageLayoutModalResult>> answer;
         ServiceOrderOpenDialog *dialog = openDialog(kWithoutOrder, answer);
         QVERIFY(dialog);

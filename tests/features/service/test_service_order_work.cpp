@@ -9,7 +9,9 @@
 #include "data/support/flows/start_flow.h"
 #include "demo_service_work.h"
 #include "features/service/service_order_open/service_hours_entry_form_dialog.h"
+#include "features/service/service_order_open/action_tiles_dialog.h"
 #include "features/service/service_order_open/service_order_cost_section.h"
+#include "features/service/service_order_open/service_order_line_link.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_open_focus.h"
 #include "features/service/service_order_open/service_order_rma_button.h"
@@ -18,11 +20,14 @@
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_amount_text_field_widget.h"
+#include "ui/status/global_status_widgets.h"
 #include "ui/tables/global_editable_table_cell.h"
 #include "ui/tables/global_table.h"
 #include "ui/tables/global_table_cells.h"
+#include "ui/widgets/global_button.h"
 
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 using namespace testing;
@@ -115,11 +120,13 @@ private:
             ServiceHoursEntryFormDialog::open(
                 h->window.get(), cubit.get(), &h->hourlyRates, std::move(entry)));
         auto *dialog = dialogs::shownDialog<ServiceHoursEntryFormDialog>();
-        if (dialog)
-            QTRY_VERIFY_WITH_TIMEOUT(
-                dialog->findChild<QWidget *>(u"serviceHoursEntryForm"_qs)
-                    || dialog->findChild<QWidget *>(u"serviceHoursEntryStatus"_qs),
-                5000);
+        // Until the work rates are read (or could not be).
+        for (int i = 0; i < 500 && dialog
+             && (dialog->addWorkCubit()->state().hourlyRates.status == AsyncStatus::idle
+                 || dialog->addWorkCubit()->state().hourlyRates.status == AsyncStatus::inProgress);
+             ++i)
+            QTest::qWait(10);
+        QTest::qWait(50);
         return dialog;
     }
 
@@ -214,8 +221,7 @@ private Q_SLOTS:
         QTest::keyClicks(dialog->billedMinutesField()->editor(), u"75"_qs);
         QTest::qWait(10);
         QVERIFY(h->sent("POST", u"/hours"_qs).isEmpty());
-        dropdown->setFocus();
-        QTest::keyClick(dropdown, Qt::Key_Return);
+        dropdown->openMenu();
         QTRY_VERIFY(dropdown->isMenuOpen());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -369,7 +375,8 @@ private:
         auto *column = new QVBoxLayout(h->window.get());
         column->addWidget(widget);
         startFlow(cubit.get(), cubit->onInit());
-        QTRY_COMPARE_WITH_TIMEOUT(widget->itemsTable()->rows().size(), 5, 5000);
+        for (int i = 0; i < 500 && widget->itemsTable()->rows().size() != 5; ++i)
+            QTest::qWait(10);
         return widget;
     }
     static QWidget *row(ServiceOrderCostSectionWidget *s, const QString &name)
@@ -452,10 +459,15 @@ private Q_SLOTS:
         QWidget *item = row(s, name);
         QVERIFY(item);
         QCOMPARE(!item->findChildren<GlobalDeleteButtonCellWidget *>().isEmpty(), removable);
-        quantityOf(item)->enableEditMode();
-        QCOMPARE(quantityOf(item)->isEditing(), quantityEditable);
-        priceOf(item)->enableEditMode();
-        QCOMPARE(priceOf(item)->isEditing(), priceEditable);
+        // Enter on the focused cell edits it only where the item allows it.
+        const auto editsOnEnter = [](GlobalEditableTableCellWidget *cell) {
+            QWidget *display = cell->displayCell();
+            display->setFocus();
+            QTest::keyClick(display, Qt::Key_Return);
+            return cell->isEditing();
+        };
+        QCOMPARE(editsOnEnter(quantityOf(item)), quantityEditable);
+        QCOMPARE(editsOnEnter(priceOf(item)), priceEditable);
     }
 
     void aQuantityWithDecimalsIsRefused()
@@ -604,8 +616,8 @@ private Q_SLOTS:
         } });
         QJsonObject rma = QJsonDocument::fromJson(standin::sampleAnswer(u"RMAOrderResponseSchema"_qs)).object();
         rma.insert(u"rmaOrderUid"_qs, u"rma-new"_qs);
-        QJsonArray items = rma.value(u"items"_qs).toArray();
-        QJsonObject line = items.isEmpty() ? QJsonObject() : items.first().toObject();
+        QJsonObject line = QJsonDocument::fromJson(
+            standin::sampleAnswer(u"RMAOrderItemResponseSchema"_qs)).object();
         line.insert(u"rmaOrderItemUid"_qs, u"rma-line-1"_qs);
         rma.insert(u"items"_qs, QJsonArray { line });
         h->backend().setOverride("GET", h->demo.path(u"/tenants/demo-tenant/rma-orders/rma-new"_qs),
@@ -626,6 +638,7 @@ private Q_SLOTS:
 
         await(button->press());
         QCOMPARE(made, 1);
+        QVERIFY(cubit->state().createRMAOrderState.status == AsyncStatus::error);
         QVERIFY(asked && asked->quantity == 100 && asked->unitCost == 0);
         QCOMPARE(asked->productUid, cubit->state().salesOrderItem.data->productUid);
         QCOMPARE(cubit->state().unlinkedRMAOrderUid, std::optional<QString>(u"rma-new"_qs));
@@ -637,10 +650,67 @@ private Q_SLOTS:
         QCOMPARE(puts.size(), 2);
         const QJsonObject body = ServiceHarness::body(puts.last());
         QCOMPARE(body.value(u"rmaOrderItemUid").toString(), u"rma-line-1"_qs);
-        for (const auto key : { u"customerUid", u"serviceTypeUid", u"title", u"priority" })
-            QVERIFY2(body.contains(key), qPrintable(QString(key)));
+        for (const QString &key : { u"customerUid"_qs, u"serviceTypeUid"_qs, u"title"_qs, u"priority"_qs })
+            QVERIFY2(body.contains(key), qPrintable(key));
         QVERIFY(!cubit->state().unlinkedRMAOrderUid);
         QCOMPARE(button->button()->label(), t().openRMAOrderButtonLabel());
+    }
+};
+
+class ServiceOrderLineLinkTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ServiceHarness> h;
+    std::unique_ptr<ServiceOrderOpenCubit> cubit;
+
+private Q_SLOTS:
+    void init() { h = std::make_unique<ServiceHarness>(QSize(1400, 900)); }
+    void cleanup()
+    {
+        if (auto *open = qobject_cast<GlobalDialog *>(QApplication::activeModalWidget()))
+            open->closeWithoutResult();
+        QTest::qWait(20);
+        h->window.reset();
+        cubit.reset();
+        h.reset();
+    }
+
+    // The same order: the linked line first and not offered, the other
+    // line focused; Enter saves it on the service order.
+    void anotherLineOfTheSameOrderWithKeys()
+    {
+        const QString uid = u"demo-service-order-1"_qs;
+        cubit = std::make_unique<ServiceOrderOpenCubit>(uid, DemoTenant::store(),
+            UserManager::instance().user(), false,
+            ServiceOrderOpenRepositories {
+                &h->service, &h->customers, &h->orders, &h->stores, &h->purchases, &h->rmaOrders },
+            h->screens().tenantUser);
+        await(cubit->onInit());
+        QVERIFY(cubit->state().salesOrder.data && cubit->state().salesOrderItem.data);
+        const OrderItem linked = *cubit->state().salesOrderItem.data;
+        const QList<OrderItem> others
+            = availableServiceOrderLines(*cubit->state().salesOrder.data, linked);
+        QCOMPARE(others.size(), cubit->state().salesOrder.data->items.size() - 1);
+        startFlow(h->window.get(), onTapServiceOrderLineTile(h->window.get(), cubit.get(), h->screens()));
+        QTRY_VERIFY(qobject_cast<ActionTilesDialog *>(QApplication::activeModalWidget()));
+        auto *options = dialogs::shownDialog<ActionTilesDialog>();
+        QVERIFY(options);
+        dialogs::press(Qt::Key_Return); // "Select from the same order"
+        QTRY_VERIFY(qobject_cast<ServiceOrderSelectProductDialog *>(QApplication::activeModalWidget()));
+        auto *picker = dialogs::shownDialog<ServiceOrderSelectProductDialog>();
+        QVERIFY(picker);
+        QVERIFY(picker->findChild<QWidget *>(u"selectedLine"_qs));
+        QCOMPARE(picker->rows().size(), others.size());
+        QTRY_VERIFY(picker->rows().first()->hasFocus()
+            || picker->rows().first()->isAncestorOf(QApplication::focusWidget()));
+        dialogs::press(Qt::Key_Return);
+        QTRY_VERIFY(cubit->state().updateSalesOrderItemState.status != AsyncStatus::inProgress
+            && cubit->state().salesOrderItem.data->orderItemUid == others.first().orderItemUid);
+        const auto puts = h->sent("PUT", u"/serviceorders/"_qs + uid);
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(ServiceHarness::body(puts.first()).value(u"orderProductLineUid").toString(),
+            others.first().orderItemUid);
     }
 };
 
@@ -650,4 +720,5 @@ ZADU_TEST(ServiceOrderHoursTableTest)
 ZADU_TEST(ServiceOrderItemsTableTest)
 ZADU_TEST(ServiceOrderPayTest)
 ZADU_TEST(ServiceOrderRmaLinkTest)
+ZADU_TEST(ServiceOrderLineLinkTest)
 #include "test_service_order_work.moc"
