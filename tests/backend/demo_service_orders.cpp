@@ -2,6 +2,7 @@
 // client creates, changes, assigns and moves on reads back.
 
 #include "demo_service_orders.h"
+#include "demo_service_work.h"
 
 #include "core_api_routes.h"
 #include "demo_domains.h"
@@ -16,6 +17,7 @@
 #include "wire/parties/tenant_user_schemas.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
 
@@ -348,6 +350,45 @@ void seed(ServiceOrderBook &book, Backend &backend)
             "Glass bestilt fra leverandør, levering om to dager.", 48);
         event("demo-status-parts", wire::VisibilityENUM::internal, "", 2);
     }
+    // Parts used on "Knust glass": a glass at its regular price, three
+    // tubes of glue at an agreed unit price, a serial-numbered battery, a
+    // cover billed on the settled sale and a screw on a cancelled one.
+    {
+        auto &order = book.byUid[QStringLiteral("demo-service-order-3")];
+        QString settled;
+        if (const auto orders = demoOrderBook(backend)) {
+            const auto found = orders->search(
+                QJsonObject { { QStringLiteral("orderNumber"), QStringLiteral("100041") } }, {});
+            if (!found.items.isEmpty())
+                settled = found.items.constFirst().orderUid;
+        }
+        const auto item = [&](const char *name, qint64 quantity, qint64 price,
+                              qint64 originalPrice, const char *serial, const QString &sold) {
+            wire::ServiceOrderItemResponseSchema i;
+            i.serviceOrderItemUid
+                = QStringLiteral("demo-service-item-%1").arg(order.items.size() + 1);
+            i.serviceOrderUid = order.serviceOrderUid;
+            i.warehouseUid = QStringLiteral("demo-warehouse");
+            i.productUid = QStringLiteral("demo-service-product-%1").arg(order.items.size() + 1);
+            i.name = QString::fromUtf8(name);
+            i.sku = QStringLiteral("SV-%1").arg(order.items.size() + 1);
+            i.quantity = quantity;
+            i.price = price;
+            i.originalPrice = originalPrice;
+            i.serialNumber = QString::fromLatin1(serial);
+            i.salesOrderUid = sold;
+            i.createdAt = order.createdAt;
+            i.createdBy = QStringLiteral("Vera Verksted");
+            i.lastModifiedAt = i.createdAt;
+            i.lastModifiedBy = i.createdBy;
+            order.items << i;
+        };
+        item("Skjermglass 6,1\"", 100, 0, 89000, "", {});
+        item("Glasslim", 300, 4900, 5900, "", {});
+        item("Batteri 3000 mAh", 100, 0, 49900, "SN-4411", {});
+        item("Deksel", 100, 0, 19900, "", settled);
+        item("Skrue M1,4", 200, 0, 500, "", QStringLiteral("demo-service-sale-100090"));
+    }
     // The first concerns the first line of a settled sale.
     if (const auto orders = demoOrderBook(backend)) {
         const auto found = orders->search(
@@ -469,12 +510,83 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
                 book->setStatus(*found, event.serviceStatusUid);
             return recordReply(event, 201);
         });
-    on("GET", order + QStringLiteral("/hours"),
+    // A product used on a job: one unit, named from the demo catalogue.
+    on("POST", order + QStringLiteral("/items"),
         [find, notFound](const Request &r, const PathParams &p) {
-            if (!find(p))
+            auto *found = find(p);
+            if (!found)
                 return notFound();
-            return recordReply(pageOf<wire::ServiceHoursListResponse>(
-                QList<wire::ServiceHoursResponseSchema> {}, r, 50));
+            const QJsonObject body = r.json().toObject();
+            const QString productUid = text(body, "productUid");
+            if (productUid.isEmpty() || text(body, "warehouseUid").isEmpty())
+                return Reply::error(400, QStringLiteral("ErrValidation"),
+                    QStringLiteral("Vare og lager må velges"));
+            wire::ServiceOrderItemResponseSchema item;
+            item.serviceOrderItemUid = QStringLiteral("%1-item-%2")
+                                           .arg(found->serviceOrderUid)
+                                           .arg(found->items.size() + 1);
+            item.serviceOrderUid = found->serviceOrderUid;
+            item.productUid = productUid;
+            item.warehouseUid = text(body, "warehouseUid");
+            item.quantity = qint64(body.value(u"quantity").toDouble(100));
+            item.price = qint64(body.value(u"price").toDouble());
+            item.serialNumber = text(body, "serialNumber");
+            item.name = productUid;
+            item.sku = productUid;
+            const QJsonObject catalogue
+                = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_catalogue")))
+                      .object();
+            for (const auto &value : catalogue.value(u"products").toArray()) {
+                const QJsonObject product = value.toObject();
+                if (product.value(u"productUid").toString() == productUid) {
+                    item.name = product.value(u"name").toString();
+                    item.sku = product.value(u"sku").toString();
+                    item.originalPrice = qint64(product.value(u"price").toDouble());
+                }
+            }
+            item.totalPrice = (item.price == 0 ? item.originalPrice : item.price) * item.quantity / 100;
+            item.createdAt = now();
+            item.createdBy = QStringLiteral("Demo Manager");
+            item.lastModifiedAt = item.createdAt;
+            item.lastModifiedBy = item.createdBy;
+            found->items << item;
+            return recordReply(*found, 201);
+        });
+    on("PUT", order + QStringLiteral("/items/{serviceOrderItemUid}"),
+        [find, notFound](const Request &r, const PathParams &p) {
+            auto *found = find(p);
+            if (!found)
+                return notFound();
+            const QJsonObject body = r.json().toObject();
+            for (auto &item : found->items) {
+                if (item.serviceOrderItemUid != p.value(QStringLiteral("serviceOrderItemUid")))
+                    continue;
+                if (!item.salesOrderUid.isEmpty())
+                    return Reply::error(400, QStringLiteral("ErrServiceOrderItemSold"),
+                        QStringLiteral("Produktet er solgt"));
+                if (body.contains(u"price"))
+                    item.price = qint64(body.value(u"price").toDouble());
+                if (body.contains(u"quantity"))
+                    item.quantity = qint64(body.value(u"quantity").toDouble());
+                item.totalPrice = (item.price == 0 ? item.originalPrice : item.price)
+                    * item.quantity / 100;
+                item.lastModifiedAt = now();
+                return recordReply(*found);
+            }
+            return Reply::error(404, QStringLiteral("ErrServiceOrderItemNotFound"),
+                QStringLiteral("Produktet finnes ikke"));
+        });
+    on("DELETE", order + QStringLiteral("/items/{serviceOrderItemUid}"),
+        [find, notFound](const Request &, const PathParams &p) {
+            auto *found = find(p);
+            if (!found)
+                return notFound();
+            const auto removed = found->items.removeIf([&p](const auto &item) {
+                return item.serviceOrderItemUid == p.value(QStringLiteral("serviceOrderItemUid"));
+            });
+            return removed ? Reply::empty()
+                           : Reply::error(404, QStringLiteral("ErrServiceOrderItemNotFound"),
+                               QStringLiteral("Produktet finnes ikke"));
         });
     on("GET", order + QStringLiteral("/reports"),
         [find, notFound](const Request &, const PathParams &p) {
@@ -526,6 +638,11 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
         }
         return recordReply(pageOf<wire::TenantUserListResponse>(users, r, 20));
     });
+    registerServiceWorkDemo(backend,
+        [book](const QString &uid) -> QList<wire::ServiceOrderItemResponseSchema> * {
+            const auto it = book->byUid.find(uid);
+            return it == book->byUid.end() ? nullptr : &it->items;
+        });
     return book;
 }
 

@@ -15,6 +15,10 @@
 #include <optional>
 
 class CustomerRepository;
+class HourlyRateRepository;
+class ProductRepository;
+class StockRepository;
+class WarehouseRepository;
 class OrderRepository;
 class PurchaseRepository;
 class RMAOrderRepository;
@@ -31,6 +35,11 @@ struct ServiceScreens {
     OrderRepository *orders = nullptr;
     PurchaseRepository *purchases = nullptr;
     RMAOrderRepository *rmaOrders = nullptr;
+    HourlyRateRepository *hourlyRates = nullptr;
+    // The store's products, warehouses and stock for "Add product".
+    ProductRepository *products = nullptr;
+    WarehouseRepository *warehouses = nullptr;
+    StockRepository *stock = nullptr;
     // The customer edit and search dialogs.
     CustomerScreens customerScreens = {};
     // The order search of the creation's order field.

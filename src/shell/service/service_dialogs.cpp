@@ -52,6 +52,10 @@ ServiceScreens serviceScreens(AppRepositories &r, AppSession *session)
     screens.orders = &r.orderRepository();
     screens.purchases = &r.purchaseRepository();
     screens.rmaOrders = &r.rmaOrderRepository();
+    screens.hourlyRates = &r.hourlyRateRepository();
+    screens.products = &r.productRepository();
+    screens.warehouses = &r.warehouseRepository();
+    screens.stock = &r.stockRepository();
     screens.customerScreens = customerScreens(r, session);
     screens.orderSearch = std::make_shared<const OrderRepositories>(orderRepositories(r));
     const QPointer<AuthCubit> auth(session ? session->auth : nullptr);

@@ -4,6 +4,10 @@
 // shown over a window of the test and worked with real keys.
 
 #include "data/repository/customer_repository.h"
+#include "data/repository/hourly_rate_repository.h"
+#include "data/repository/product_repository.h"
+#include "data/repository/stock_repository.h"
+#include "data/repository/warehouse_repository.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/purchase_repository.h"
 #include "data/repository/repository_test_support.h"
@@ -32,6 +36,10 @@ struct ServiceHarness {
     OrderRepository orders { demo.api() };
     PurchaseRepository purchases { demo.api() };
     RMAOrderRepository rmaOrders { demo.api() };
+    HourlyRateRepository hourlyRates { demo.api() };
+    ProductRepository products { demo.api() };
+    WarehouseRepository warehouses { demo.api() };
+    StockRepository stock { demo.api() };
     std::unique_ptr<QWidget> window;
     std::optional<TenantUser> signedIn;
 
@@ -77,6 +85,10 @@ struct ServiceHarness {
         s.orders = &orders;
         s.purchases = &purchases;
         s.rmaOrders = &rmaOrders;
+        s.hourlyRates = &hourlyRates;
+        s.products = &products;
+        s.warehouses = &warehouses;
+        s.stock = &stock;
         const auto user = signedIn;
         s.tenantUser = [user] { return user; };
         return s;

@@ -184,9 +184,9 @@ private Q_SLOTS:
 
     void aStatusChangeCompletesBeforeItsRefresh()
     {
-        QSKIP("Not passing yet: the event request's wire record always sends \"notifications\" "
-              "([] for none), so the body holds a third key beside serviceStatusUid and "
-              "visibility");
+        QSKIP("Not passing yet: the wire codec writes every absent enum list as [] "
+              "(fields.h), so \"notifications\" goes out as [] beside serviceStatusUid and "
+              "visibility; this record needs the key left out");
         auto cubit = cubitFor(kWithoutOrder);
         await(cubit->onInit());
         QList<ServiceOrderOpenState> seen;
@@ -217,18 +217,18 @@ private Q_SLOTS:
     }
     void theReport()
     {
-        QSKIP("Not passing yet: with the store answer overridden the state holds no store, so "
-              "the download ends in its error before the save dialog is asked (0 requests)");
         QFETCH(int, answer);
         QFETCH(int, status);
         QTemporaryDir folder;
         const auto record = RecordingFileSaveDialog::install(
             RecordingFileSaveDialog::Answer(answer), folder.path());
-        // A store name from the backend that would point elsewhere.
-        QJsonObject store { { u"storeUid"_qs, u"demo-store"_qs },
-            { u"name"_qs, u"../Verksted/Øst.."_qs } };
+        // A store name from the backend that would point elsewhere: the demo
+        // store as the stand-in answers it, renamed, so it still decodes.
+        wire::StoreResponseSchema store
+            = await(h->demo.api().getStore(DemoTenant::tenant(), DemoTenant::store()));
+        store.name = u"../Verksted/Øst.."_qs;
         h->backend().setOverride("GET", h->demo.path(u"/tenants/demo-tenant/stores/demo-store"_qs),
-            answerWith(200, QJsonDocument(store).toJson()));
+            answerWith(200, store.toJson().toText()));
         auto cubit = cubitFor(kWithoutOrder);
         await(cubit->onInit());
         QList<AsyncStatus> seen;
@@ -272,8 +272,6 @@ private Q_SLOTS:
 
     void escAlwaysAsksFirst()
     {
-        QSKIP("Not passing yet: the third Esc opens no exit dialog; the first exit dialog's "
-              "continuation has not cleared its open flag when the card is active again");
         std::shared_ptr<dialogs::Answer<ListSearchPageLayoutModalResult>> answer;
         ServiceOrderOpenDialog *dialog = openDialog(kWithoutOrder, answer);
         QVERIFY(dialog);
@@ -283,7 +281,8 @@ private Q_SLOTS:
         QVERIFY(exit && exit != dialog);
         QVERIFY(!answer->done);
         dialogs::press(Qt::Key_Escape); // back to the card
-        QTRY_VERIFY(dialogs::shownDialog<ServiceOrderOpenDialog>() == dialog);
+        QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
+        QVERIFY(dialogs::shownDialog<ServiceOrderOpenDialog>() == dialog);
         QVERIFY(!answer->done);
         dialogs::press(Qt::Key_Escape);
         QVERIFY(dialogs::shownDialog<GlobalDialog>() != dialog);

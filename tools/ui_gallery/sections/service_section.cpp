@@ -1,6 +1,8 @@
 // The service workshop's dialogs with the section's own data (the gallery
 // reaches no backend): the exit dialog of a service order, the customer
-// options, the edit-details dialog of an order and the first creation step.
+// options, the edit-details dialog of an order, the first creation step,
+// the cost section with its products and hours, the hours dialog and the
+// RMA button.
 
 #include "gallery_sections.h"
 
@@ -15,12 +17,15 @@
 #include "data/support/session/user_manager.h"
 #include "features/service/service_order_create/create_service_order_dialog.h"
 #include "features/service/service_order_open/action_tiles_dialog.h"
+#include "features/service/service_order_open/service_hours_entry_form_dialog.h"
+#include "features/service/service_order_open/service_order_cost_section.h"
 #include "features/service/service_order_open/service_order_create_event_dialog.h"
 #include "features/service/service_order_open/service_order_details_section.h"
 #include "features/service/service_order_open/service_order_events_widget.h"
 #include "features/service/service_order_open/service_order_middle_section.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_open_focus.h"
+#include "features/service/service_order_open/service_order_rma_button.h"
 #include "l10n/localizations.h"
 #include "ui/display/dividers.h"
 
@@ -192,6 +197,137 @@ QWidget *createFirstStep()
     return dialog;
 }
 
+QList<HourlyRate> galleryRates()
+{
+    return { { QStringLiteral("workshop"), QStringLiteral("Verkstedtime"), 75000 },
+        { QStringLiteral("rush"), QStringLiteral("Hastetime"), 120000 } };
+}
+
+Order soldOn(const char *number, OrderSettleStateENUM settle, OrderOrderStateENUM state)
+{
+    Order o;
+    o.orderUid = QStringLiteral("gallery-order-") + QString::fromLatin1(number);
+    o.orderNumber = QString::fromLatin1(number);
+    o.settleState = settle;
+    o.orderState = state;
+    return o;
+}
+
+// The cost section of an order with parts and work in every sale state.
+ServiceOrderOpenCubit *costCubit(QObject *owner)
+{
+    auto *cubit = loadedCubit(owner, true);
+    ServiceOrderOpenState state = cubit->state();
+    ServiceOrder o = *state.serviceOrder.data;
+    const auto item = [&o](const char *name, qint64 quantity, qint64 price, qint64 original,
+                          const char *serial, const char *sold) {
+        ServiceOrderItem i;
+        i.serviceOrderItemUid = QStringLiteral("item-%1").arg(o.items.size() + 1);
+        i.name = QString::fromUtf8(name);
+        i.quantity = quantity;
+        i.price = price;
+        i.originalPrice = original;
+        i.serialNumber = QString::fromLatin1(serial);
+        i.salesOrderUid = *sold ? QStringLiteral("gallery-order-") + QString::fromLatin1(sold)
+                                : QString();
+        o.items << i;
+    };
+    item("Skjermglass 6,1\"", 100, 0, 89000, "", "");
+    item("Glasslim", 300, 4900, 5900, "", "");
+    item("Batteri 3000 mAh", 100, 0, 49900, "SN-4411", "");
+    item("Deksel", 100, 0, 19900, "", "100041");
+    item("Skrue M1,4", 200, 0, 500, "", "100090");
+    const auto entry = [](const char *uid, const char *rate, qint64 minutes, qint64 price,
+                           const char *sold) {
+        ServiceHoursEntry e;
+        e.serviceHoursUid = QString::fromLatin1(uid);
+        e.hourlyRateUid = QString::fromLatin1(rate);
+        e.billedMinutes = minutes;
+        e.usedMinutes = minutes;
+        e.totalPrice = price;
+        e.salesOrderUid = *sold ? QStringLiteral("gallery-order-") + QString::fromLatin1(sold)
+                                : QString();
+        return e;
+    };
+    const QList<ServiceHoursEntry> hours { entry("h4", "workshop", 75, 93750, ""),
+        entry("h3", "rush", 20, 40000, "100091"), entry("h2", "workshop", 45, 56250, "100090"),
+        entry("h1", "workshop", 60, 75000, "100041") };
+    const Order settled = soldOn("100041", OrderSettleStateENUM::complete, OrderOrderStateENUM::complete);
+    const Order cancelled
+        = soldOn("100090", OrderSettleStateENUM::notStarted, OrderOrderStateENUM::canceled);
+    const Order open = soldOn("100091", OrderSettleStateENUM::notStarted, OrderOrderStateENUM::open);
+    state.serviceOrder = AsyncData<ServiceOrder>::complete(o);
+    state.serviceHoursEntries = AsyncData<QList<ServiceHoursEntry>>::complete(hours);
+    state.serviceItemSalesOrderRefs = AsyncData<QList<ServiceOrderItemSalesOrderRef>>::complete(
+        { { QStringLiteral("item-4"), settled }, { QStringLiteral("item-5"), cancelled } });
+    state.serviceHoursSalesOrderRefs = AsyncData<QList<ServiceOrderHoursSalesOrderRef>>::complete(
+        { { QStringLiteral("h3"), open }, { QStringLiteral("h2"), cancelled },
+            { QStringLiteral("h1"), settled } });
+    cubit->presentState(state);
+    return cubit;
+}
+
+QWidget *costSection()
+{
+    auto *section = new QWidget;
+    section->resize(760, 1000);
+    auto *cubit = costCubit(section);
+    auto *focus = new ServiceOrderOpenFocus;
+    QObject::connect(section, &QObject::destroyed, [focus] { delete focus; });
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(20, 20, 20, 20);
+    auto *cost = new ServiceOrderCostSectionWidget(cubit, nullptr, focus, {});
+    cost->hoursTable()->presentHourlyRates(galleryRates());
+    column->addWidget(cost);
+    column->addStretch(1);
+    return section;
+}
+
+QWidget *hoursDialog(bool editing)
+{
+    auto *holder = new QObject;
+    auto *cubit = loadedCubit(holder, true);
+    std::optional<ServiceHoursEntry> entry;
+    if (editing) {
+        ServiceHoursEntry e;
+        e.serviceHoursUid = QStringLiteral("h1");
+        e.hourlyRateUid = QStringLiteral("workshop");
+        e.hourPrice = 75000;
+        e.usedMinutes = 90;
+        e.billedMinutes = 75;
+        e.note = QStringLiteral("Montering av nytt glass");
+        e.tenantUserDisplayName = QStringLiteral("Vera Verksted");
+        e.serviceDate = QDateTime(QDate(2026, 3, 3), QTime(14, 0));
+        entry = e;
+    }
+    auto *dialog = new ServiceHoursEntryFormDialog(cubit, nullptr, entry, nullptr);
+    dialog->addWorkCubit()->presentState(
+        { .hourlyRates = AsyncData<QList<HourlyRate>>::complete(galleryRates()) });
+    holder->setParent(dialog);
+    dialog->resize(640, 640);
+    return dialog;
+}
+
+QWidget *rmaButtons()
+{
+    auto *section = new QWidget;
+    section->resize(420, 160);
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(20, 20, 20, 20);
+    for (bool linked : { false, true }) {
+        auto *cubit = loadedCubit(section, true);
+        ServiceOrderOpenState state = cubit->state();
+        if (linked) {
+            RMAOrder rma;
+            rma.rmaOrderUid = QStringLiteral("gallery-rma");
+            state.rmaOrder = AsyncData<RMAOrder>::complete(rma);
+        }
+        cubit->presentState(state);
+        column->addWidget(new ServiceOrderRmaButtonWidget(cubit));
+    }
+    return section;
+}
+
 } // namespace
 
 QList<GallerySection> serviceGallerySections()
@@ -212,5 +348,13 @@ QList<GallerySection> serviceGallerySections()
         { QStringLiteral("service-order-create-event-unreachable"),
             QStringLiteral("Service order: new event, no e-mail or mobile"),
             [] { return createEvent(false); } },
+        { QStringLiteral("service-order-cost-section"),
+            QStringLiteral("Service order: products, parts and work"), costSection },
+        { QStringLiteral("service-order-hours-new"), QStringLiteral("Service order: add work"),
+            [] { return hoursDialog(false); } },
+        { QStringLiteral("service-order-hours-edit"), QStringLiteral("Service order: edit work"),
+            [] { return hoursDialog(true); } },
+        { QStringLiteral("service-order-rma-button"),
+            QStringLiteral("Service order: RMA button, without and with an RMA order"), rmaButtons },
     };
 }

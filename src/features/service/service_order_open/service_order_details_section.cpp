@@ -9,6 +9,8 @@
 #include "features/service/service_order_open/action_tiles_dialog.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_open_focus.h"
+#include "features/service/service_order_open/service_order_line_link.h"
+#include "features/service/service_order_open/service_order_rma_button.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
@@ -153,10 +155,19 @@ ServiceOrderDetailsSectionWidget::ServiceOrderDetailsSectionWidget(ServiceOrderO
     m_type = type;
     column->addWidget(type);
 
-    auto *line = new GlobalFormListTileWidget<OrderItem>(
-        { .label = t().order(), .valueBuilder = [](const OrderItem &item) {
-             return FormListTileBase::valueText(item.name + QStringLiteral(" - ") + item.sku);
-         } });
+    auto *line = new GlobalFormListTileWidget<OrderItem>({ .label = t().product(),
+        .onTap =
+            [this] {
+                startFlow(this, onTapServiceOrderLineTile(this, m_cubit, m_screens));
+            },
+        .valueBuilder = [this](const OrderItem &item) {
+            const auto &order = m_cubit->state().salesOrder.data;
+            return keyValues({
+                { t().salesOrder(), order ? order->orderNumber : QString() },
+                { t().name(), item.name },
+                { t().sku(), item.sku },
+            });
+        } });
     line->setObjectName(QStringLiteral("salesOrderItemTile"));
     m_line = line;
     focus->orderItem = line->box();
@@ -199,6 +210,8 @@ ServiceOrderDetailsSectionWidget::ServiceOrderDetailsSectionWidget(ServiceOrderO
     details->setObjectName(QStringLiteral("detailsTile"));
     m_details = details;
     column->addWidget(details);
+    m_rma = new ServiceOrderRmaButtonWidget(cubit);
+    column->addWidget(m_rma);
     column->addStretch();
 
     // Cancelling a service is not offered yet: the button is there, never enabled.

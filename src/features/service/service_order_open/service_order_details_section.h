@@ -17,6 +17,7 @@
 
 class QVBoxLayout;
 class ServiceOrderOpenCubit;
+class ServiceOrderRmaButtonWidget;
 struct ServiceOrderOpenFocus;
 class FormListTileBase;
 class GlobalButtonBody;
@@ -46,6 +47,7 @@ public:
     FormListTileBase *detailsTile() const { return m_details; }
     QWidget *customerTile() const { return m_customer; }
     GlobalButtonBody *cancelButton() const { return m_cancel; }
+    ServiceOrderRmaButtonWidget *rmaButton() const { return m_rma; }
 
 private:
     void render();
@@ -58,6 +60,7 @@ private:
     FormListTileBase *m_store = nullptr;
     FormListTileBase *m_details = nullptr;
     GlobalButtonBody *m_cancel = nullptr;
+    ServiceOrderRmaButtonWidget *m_rma = nullptr;
 };
 
 // The strip of the compact view; its button opens the overlay over `host`.

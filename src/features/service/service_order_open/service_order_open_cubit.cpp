@@ -106,8 +106,14 @@ QCoro::Task<> ServiceOrderOpenCubit::fetchData(bool emitInProgress)
     if (!alive)
         co_return;
     co_await fetchServiceHoursEntries(emitInProgress);
+    if (!alive)
+        co_return;
+    co_await fetchServiceHoursSalesOrderRefs(emitInProgress);
     // The rest is read around the order: without one there is nothing to read.
     if (!alive || !order)
+        co_return;
+    co_await fetchServiceItemSalesOrderRefs(emitInProgress);
+    if (!alive)
         co_return;
     co_await fetchOrderItem(emitInProgress);
     if (!alive)
@@ -180,14 +186,363 @@ QCoro::Task<> ServiceOrderOpenCubit::load(
         emitField(field, std::move(result));
 }
 
-QCoro::Task<> ServiceOrderOpenCubit::fetchServiceHoursEntries(bool emitInProgress)
+QCoro::Task<QList<ServiceHoursEntry>> ServiceOrderOpenCubit::fetchServiceHoursEntries(
+    bool emitInProgress)
 {
+    const auto alive = lifeGuard();
     co_await load(&ServiceOrderOpenState::serviceHoursEntries, emitInProgress,
         [repository = m_repositories.service, uid = m_serviceOrderUid, store = m_storeUid,
             tenant = tenantUid()]() -> QCoro::Task<QList<ServiceHoursEntry>> {
             const auto list = co_await repository->listServiceHoursEntries(uid, store, tenant);
             co_return list.items;
         });
+    if (!alive)
+        co_return {};
+    co_return state().serviceHoursEntries.data.value_or(QList<ServiceHoursEntry> {});
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::fetchServiceHoursSalesOrderRefs(bool emitInProgress)
+{
+    const auto &entries = state().serviceHoursEntries;
+    if (!entries.isComplete()) {
+        emitField(&ServiceOrderOpenState::serviceHoursSalesOrderRefs,
+            AsyncData<QList<ServiceOrderHoursSalesOrderRef>>::failed(unexpectedFailure()));
+        co_return;
+    }
+    // The orders are read in the signed-in user's store, one at a time.
+    co_await load(&ServiceOrderOpenState::serviceHoursSalesOrderRefs, emitInProgress,
+        [repository = m_repositories.orders, held = *entries.data, store = m_user.storeUid,
+            tenant = tenantUid()]() -> QCoro::Task<QList<ServiceOrderHoursSalesOrderRef>> {
+            QList<ServiceOrderHoursSalesOrderRef> refs;
+            for (const ServiceHoursEntry &entry : held) {
+                if (!entry.hasSalesOrder())
+                    continue;
+                Order order = co_await repository->getOrder(entry.salesOrderUid.trimmed(), store, tenant);
+                refs << ServiceOrderHoursSalesOrderRef { entry.serviceHoursUid, std::move(order) };
+            }
+            co_return refs;
+        });
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::fetchServiceItemSalesOrderRefs(bool emitInProgress)
+{
+    const ServiceOrder *held = state().heldServiceOrder();
+    if (!held) {
+        emitField(&ServiceOrderOpenState::serviceItemSalesOrderRefs,
+            AsyncData<QList<ServiceOrderItemSalesOrderRef>>::failed(unexpectedFailure()));
+        co_return;
+    }
+    co_await load(&ServiceOrderOpenState::serviceItemSalesOrderRefs, emitInProgress,
+        [repository = m_repositories.orders, items = held->items, store = m_user.storeUid,
+            tenant = tenantUid()]() -> QCoro::Task<QList<ServiceOrderItemSalesOrderRef>> {
+            QList<ServiceOrderItemSalesOrderRef> refs;
+            for (const ServiceOrderItem &item : items) {
+                const QString orderUid = item.salesOrderUid.trimmed();
+                if (orderUid.isEmpty())
+                    continue;
+                Order order = co_await repository->getOrder(orderUid, store, tenant);
+                refs << ServiceOrderItemSalesOrderRef { item.serviceOrderItemUid, std::move(order) };
+            }
+            co_return refs;
+        });
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onRetryServiceItemSalesOrderRefs()
+{
+    return fetchServiceItemSalesOrderRefs(true);
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::updateServiceItem(
+    QString serviceOrderItemUid, ServiceOrderItemUpdate update)
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::inProgress() }));
+    auto send = [repository = m_repositories.service, item = serviceOrderItemUid, update,
+                    uid = m_serviceOrderUid, store = m_storeUid,
+                    tenant = tenantUid()] {
+        return repository->updateServiceOrderItem(item, update, uid, store, tenant);
+    };
+    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
+    if (!alive)
+        co_return;
+    if (!result.isComplete()) {
+        emitState(state().copyWith({ .updateSalesProductState
+            = AsyncState<>::failed(result.error.value_or(unexpectedFailure())) }));
+        co_return;
+    }
+    emitState(state().copyWith(
+        { .serviceOrder = std::move(result), .updateSalesProductState = AsyncState<>::complete() }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onUpdateServiceItemPrice(
+    qint64 price, QString serviceOrderItemUid)
+{
+    const ServiceOrderItem *item = state().getServiceOrderItem(serviceOrderItemUid);
+    if (!item) {
+        emitState(state().copyWith(
+            { .updateSalesProductState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_return;
+    }
+    // The typed amount is the unit price; the quantity goes along as held.
+    const ServiceOrderItemUpdate update { .price = price, .quantity = item->quantity };
+    co_await updateServiceItem(std::move(serviceOrderItemUid), update);
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onUpdateServiceItemQuantityOrdered(
+    qint64 quantity, QString serviceOrderItemUid)
+{
+    return updateServiceItem(
+        serviceOrderItemUid, ServiceOrderItemUpdate { .price = std::nullopt, .quantity = quantity });
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onDeleteServiceItem(QString serviceOrderItemUid)
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::inProgress() }));
+    auto remove = [repository = m_repositories.service, item = serviceOrderItemUid,
+                      uid = m_serviceOrderUid, store = m_storeUid,
+                      tenant = tenantUid()]() -> QCoro::Task<> {
+        co_await repository->deleteServiceOrderItem(item, uid, store, tenant);
+    };
+    const auto failure = co_await failureOf(std::move(remove));
+    if (!alive)
+        co_return;
+    if (failure) {
+        emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::failed(*failure) }));
+        co_return;
+    }
+    startFlow(this, fetchServiceOrder(false));
+    emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::complete() }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onSalesOrderItemChanged(OrderItem orderItem)
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .updateSalesOrderItemState = AsyncState<>::inProgress() }));
+    const ServiceOrder *held = state().heldServiceOrder();
+    if (!held) {
+        emitState(state().copyWith(
+            { .updateSalesOrderItemState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_return;
+    }
+    ServiceOrderCreate update;
+    update.customerUid = held->customerUid;
+    update.serviceTypeUid = held->serviceTypeUid;
+    update.title = held->title;
+    update.description = held->description;
+    update.priority = held->priority;
+    // The body carries these two always: the held values keep them.
+    update.requiresPriceEstimate = held->requiresPriceEstimate;
+    update.warranty = held->warranty;
+    update.orderProductLineUid = orderItem.orderItemUid;
+    struct Changed {
+        ServiceOrder serviceOrder;
+        Order order;
+        bool operator==(const Changed &) const = default;
+    };
+    auto change = [this, update]() -> QCoro::Task<Changed> {
+        ServiceOrder changed = co_await sendUpdate(update);
+        Order order
+            = co_await m_repositories.orders->getOrder(changed.orderUid, m_storeUid, tenantUid());
+        co_return Changed { std::move(changed), std::move(order) };
+    };
+    auto result = co_await AsyncData<Changed>::guard(std::move(change));
+    if (!alive)
+        co_return;
+    if (!result.isComplete()) {
+        emitState(state().copyWith({ .updateSalesOrderItemState
+            = AsyncState<>::failed(result.error.value_or(unexpectedFailure())) }));
+        co_return;
+    }
+    emitState(state().copyWith(
+        { .serviceOrder = AsyncData<ServiceOrder>::complete(result.data->serviceOrder),
+            .salesOrder = AsyncData<Order>::complete(result.data->order),
+            .salesOrderItem = AsyncData<OrderItem>::complete(orderItem),
+            .updateSalesOrderItemState = AsyncState<>::complete() }));
+    co_await fetchPurchaseOrder();
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onSalesProductAdded(
+    qint64 price, QString productUid, std::optional<QString> serialNumber, QString warehouseUid)
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .addSalesProductState = AsyncState<>::inProgress() }));
+    ServiceOrderItemCreate create;
+    create.productUid = productUid;
+    create.warehouseUid = warehouseUid;
+    create.price = price;
+    create.serialNumber = serialNumber;
+    auto send = [repository = m_repositories.service, create, uid = m_serviceOrderUid,
+                    store = m_storeUid, tenant = tenantUid()] {
+        return repository->addServiceOrderItem(create, uid, store, tenant);
+    };
+    auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
+    if (!alive)
+        co_return;
+    if (!result.isComplete()) {
+        emitState(state().copyWith({ .addSalesProductState
+            = AsyncState<>::failed(result.error.value_or(unexpectedFailure())) }));
+        co_return;
+    }
+    emitState(state().copyWith(
+        { .serviceOrder = std::move(result), .addSalesProductState = AsyncState<>::complete() }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onCreateServiceSalesOrder()
+{
+    using Op = AsyncState<Order>;
+    // One sales order per press: a second press while it is made would
+    // bill the same lines twice.
+    if (state().createServiceSalesOrderState.status == AsyncStatus::inProgress)
+        co_return;
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .createServiceSalesOrderState = Op::inProgress() }));
+    if (!state().heldServiceOrder()) {
+        emitState(
+            state().copyWith({ .createServiceSalesOrderState = Op::failed(unexpectedFailure()) }));
+        co_return;
+    }
+    ServiceOrderSalesOrderCreate create;
+    create.sellerStoreUid = m_user.storeUid;
+    auto send = [repository = m_repositories.service, create, uid = m_serviceOrderUid,
+                    store = m_storeUid, tenant = tenantUid()] {
+        return repository->createSalesOrderForServiceOrder(create, uid, store, tenant);
+    };
+    auto result = co_await AsyncData<Order>::guard(std::move(send));
+    if (!alive)
+        co_return;
+    if (!result.isComplete()) {
+        emitState(state().copyWith({ .createServiceSalesOrderState
+            = Op::failed(result.error.value_or(unexpectedFailure())) }));
+        co_return;
+    }
+    emitState(state().copyWith({ .createServiceSalesOrderState = Op::complete(*result.data) }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid)
+{
+    if (state().createRMAOrderState.status == AsyncStatus::inProgress)
+        co_return;
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .createRMAOrderState = AsyncState<>::inProgress(),
+        .unlinkedRMAOrderUid = std::optional<QString>(rmaOrderUid) }));
+    auto update = baseUpdate();
+    if (!update) {
+        emitState(state().copyWith(
+            { .createRMAOrderState = AsyncState<>::failed(unexpectedFailure()) }));
+        co_return;
+    }
+    struct Linked {
+        RMAOrder rmaOrder;
+        ServiceOrder serviceOrder;
+        bool operator==(const Linked &) const = default;
+    };
+    auto link = [this, rmaOrderUid, update = *update]() mutable -> QCoro::Task<Linked> {
+        RMAOrder rma = co_await m_repositories.rmaOrders->getRMAOrder(rmaOrderUid, tenantUid());
+        if (rma.items.isEmpty())
+            throw AppException(unexpectedFailure());
+        update.rmaOrderItemUid = rma.items.constFirst().rmaOrderItemUid;
+        ServiceOrder linked = co_await sendUpdate(update);
+        co_return Linked { std::move(rma), std::move(linked) };
+    };
+    auto result = co_await AsyncData<Linked>::guard(std::move(link));
+    if (!alive)
+        co_return;
+    if (!result.isComplete()) {
+        emitState(state().copyWith({ .createRMAOrderState
+            = AsyncState<>::failed(result.error.value_or(unexpectedFailure())) }));
+        co_return;
+    }
+    emitState(state().copyWith({ .serviceOrder = AsyncData<ServiceOrder>::complete(result.data->serviceOrder),
+        .rmaOrder = AsyncData<RMAOrder>::complete(result.data->rmaOrder),
+        .createRMAOrderState = AsyncState<>::complete(),
+        .unlinkedRMAOrderUid = std::optional<QString>() }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onRetryServiceHoursEntries()
+{
+    const auto alive = lifeGuard();
+    co_await fetchServiceHoursEntries(true);
+    if (alive)
+        co_await fetchServiceHoursSalesOrderRefs(true);
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryAdded(qint64 billedMinutes,
+    QDateTime serviceDate, QString hourlyRateUid, QString note, qint64 usedMinutes)
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .addServiceHourEntryState = AsyncState<>::inProgress() }));
+    ServiceHoursEntryCreate create;
+    create.hourlyRateUid = hourlyRateUid;
+    create.serviceDate = serviceDate.toUTC();
+    create.usedMinutes = usedMinutes;
+    create.note = note;
+    create.billedMinutes = billedMinutes;
+    auto send = [repository = m_repositories.service, create, uid = m_serviceOrderUid,
+                    store = m_storeUid, tenant = tenantUid()]() -> QCoro::Task<> {
+        co_await repository->createServiceHoursEntry(create, uid, store, tenant);
+    };
+    const auto failure = co_await failureOf(std::move(send));
+    if (!alive)
+        co_return;
+    if (failure) {
+        emitState(state().copyWith({ .addServiceHourEntryState = AsyncState<>::failed(*failure) }));
+        co_return;
+    }
+    const QList<ServiceHoursEntry> entries = co_await fetchServiceHoursEntries(false);
+    if (!alive)
+        co_return;
+    emitState(state().copyWith({ .serviceHoursEntries = AsyncData<QList<ServiceHoursEntry>>::complete(entries),
+        .addServiceHourEntryState = AsyncState<>::complete() }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryUpdated(qint64 billedMinutes,
+    QDateTime serviceDate, QString hourlyRateUid, QString note, QString serviceHoursUid,
+    qint64 usedMinutes)
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .updateServiceHourEntryState = AsyncState<>::inProgress() }));
+    ServiceHoursEntryUpdate update;
+    update.serviceDate = serviceDate.toUTC();
+    update.usedMinutes = usedMinutes;
+    update.note = note;
+    update.billedMinutes = billedMinutes;
+    update.hourlyRateUid = hourlyRateUid;
+    auto send = [repository = m_repositories.service, update, entry = serviceHoursUid,
+                    uid = m_serviceOrderUid, store = m_storeUid,
+                    tenant = tenantUid()]() -> QCoro::Task<> {
+        co_await repository->updateServiceHoursEntry(update, entry, uid, store, tenant);
+    };
+    const auto failure = co_await failureOf(std::move(send));
+    if (!alive)
+        co_return;
+    if (failure) {
+        emitState(
+            state().copyWith({ .updateServiceHourEntryState = AsyncState<>::failed(*failure) }));
+        co_return;
+    }
+    startFlow(this, fetchServiceHoursEntries(false));
+    emitState(state().copyWith({ .updateServiceHourEntryState = AsyncState<>::complete() }));
+}
+
+QCoro::Task<> ServiceOrderOpenCubit::onDeleteServiceHoursEntry(QString serviceHoursUid)
+{
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::inProgress() }));
+    auto remove = [repository = m_repositories.service, entry = serviceHoursUid,
+                      uid = m_serviceOrderUid, store = m_storeUid,
+                      tenant = tenantUid()]() -> QCoro::Task<> {
+        co_await repository->deleteServiceHoursEntry(entry, uid, store, tenant);
+    };
+    const auto failure = co_await failureOf(std::move(remove));
+    if (!alive)
+        co_return;
+    if (failure) {
+        emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::failed(*failure) }));
+        co_return;
+    }
+    startFlow(this, fetchServiceHoursEntries(false));
+    emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::complete() }));
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::fetchOrderItem(bool emitInProgress)

@@ -67,6 +67,35 @@ public:
     // The history read again after it could not be read.
     QCoro::Task<> onRetryServiceEvents();
 
+    // Work hours: added (the list read back before it completes), changed
+    // (the list read back afterwards) and deleted at once.
+    QCoro::Task<> onServiceHoursEntryAdded(qint64 billedMinutes, QDateTime serviceDate,
+        QString hourlyRateUid, QString note, qint64 usedMinutes);
+    QCoro::Task<> onServiceHoursEntryUpdated(qint64 billedMinutes, QDateTime serviceDate,
+        QString hourlyRateUid, QString note, QString serviceHoursUid, qint64 usedMinutes);
+    QCoro::Task<> onDeleteServiceHoursEntry(QString serviceHoursUid);
+    // The hours and the orders they were sold on, read again after a failure.
+    QCoro::Task<> onRetryServiceHoursEntries();
+
+    // Products and parts: the unit price (the quantity kept), the quantity
+    // alone, and the removal (the order read back afterwards).
+    QCoro::Task<> onUpdateServiceItemPrice(qint64 price, QString serviceOrderItemUid);
+    QCoro::Task<> onUpdateServiceItemQuantityOrdered(qint64 quantity, QString serviceOrderItemUid);
+    QCoro::Task<> onDeleteServiceItem(QString serviceOrderItemUid);
+    // The sales-order line the job concerns, changed; its order read back.
+    QCoro::Task<> onSalesOrderItemChanged(OrderItem orderItem);
+    // One unit of a product used on the job, at the given price.
+    QCoro::Task<> onSalesProductAdded(
+        qint64 price, QString productUid, std::optional<QString> serialNumber, QString warehouseUid);
+    // The sales order of everything not yet sold, in the signed-in user's
+    // store; a press while one is being made is ignored.
+    QCoro::Task<> onCreateServiceSalesOrder();
+    // Links a created RMA order by its first line; when that fails the
+    // order is kept as unlinked, for a retry that only links.
+    QCoro::Task<> onLinkRMAOrderToService(QString rmaOrderUid);
+    // The orders the items were sold on, read again after a failure.
+    QCoro::Task<> onRetryServiceItemSalesOrderRefs();
+
     // Shows a state as given, reading nothing (the gallery's screens reach
     // no backend).
     void presentState(ServiceOrderOpenState state) { emitState(std::move(state)); }
@@ -78,7 +107,11 @@ public:
 private:
     QCoro::Task<> fetchData(bool emitInProgress);
     QCoro::Task<std::optional<ServiceOrder>> fetchServiceOrder(bool emitInProgress);
-    QCoro::Task<> fetchServiceHoursEntries(bool emitInProgress);
+    // The entries read, an empty list when they could not be.
+    QCoro::Task<QList<ServiceHoursEntry>> fetchServiceHoursEntries(bool emitInProgress);
+    QCoro::Task<> fetchServiceHoursSalesOrderRefs(bool emitInProgress);
+    QCoro::Task<> fetchServiceItemSalesOrderRefs(bool emitInProgress);
+    QCoro::Task<> updateServiceItem(QString serviceOrderItemUid, ServiceOrderItemUpdate update);
     QCoro::Task<> fetchOrderItem(bool emitInProgress);
     QCoro::Task<> fetchStore(bool emitInProgress);
     QCoro::Task<> fetchServiceTypeStatuses(bool emitInProgress);

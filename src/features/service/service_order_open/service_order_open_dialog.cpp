@@ -3,11 +3,13 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "features/service/service_order_open/action_tiles_dialog.h"
+#include "features/service/service_order_open/service_order_cost_section.h"
 #include "features/service/service_order_open/service_order_create_event_dialog.h"
 #include "features/service/service_order_open/service_order_details_section.h"
 #include "features/service/service_order_open/service_order_events_widget.h"
 #include "features/service/service_order_open/service_order_middle_section.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
+#include "features/service/service_work_openers.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -263,6 +265,16 @@ QWidget *ServiceOrderOpenDialog::buildRightSection()
     actions->addWidget(m_assigneeHolder);
     moveToMiddleOn(m_actions, Qt::Key_Left, &m_focus);
     column->addWidget(m_actions);
+    column->addSpacing(24);
+    const QPointer<ServiceOrderOpenDialog> self(this);
+    auto *cost = new ServiceOrderCostSectionWidget(m_cubit, m_screens.hourlyRates, &m_focus,
+        [self](const Order &order) {
+            if (self)
+                self->openSalesOrder(order);
+        },
+        ServiceProductRepositories { m_screens.products, m_screens.warehouses, m_screens.stock });
+    m_focus.rightSectionAddSalesProductButton = cost->firstAddButton();
+    column->addWidget(cost);
     column->addStretch(1);
     return right;
 }
@@ -485,6 +497,7 @@ void ServiceOrderOpenDialog::onTransition(
     error(current.updateAssignedUserState);
     error(current.addSalesProductState);
     error(current.createServiceSalesOrderState);
+    error(current.updateSalesProductState);
     error(current.deleteServiceOrderState);
     error(current.downloadReportPdfState);
     error(current.printReportPdfState);
@@ -523,6 +536,11 @@ void ServiceOrderOpenDialog::onTransition(
             current.downloadReportPdfState.data.value_or(QString())));
     if (current.printReportPdfState.status == AsyncStatus::complete)
         GlobalBanner::showSuccessBanner(t().serviceOrderPrintedBanner());
+    if (current.createServiceSalesOrderState.status == AsyncStatus::complete
+        && current.createServiceSalesOrderState.data) {
+        openSalesOrder(*current.createServiceSalesOrderState.data);
+        return;
+    }
     if (current.deleteServiceOrderState.status == AsyncStatus::complete) {
         GlobalBanner::showSuccessBanner(t().serviceOrderDeletedBanner());
         closeAndRefresh();
@@ -538,6 +556,16 @@ void ServiceOrderOpenDialog::onTransition(
     }
 }
 
+void ServiceOrderOpenDialog::openSalesOrder(const Order &order)
+{
+    // The order is paid at the till: the card closes first, and the sale
+    // screen opens over the window the card was shown on.
+    QWidget *context = parentWidget();
+    closeAndRefresh();
+    if (const auto &open = serviceWorkOpeners().openOrderAtTill)
+        startFlow(context, open(context, order));
+}
+
 void ServiceOrderOpenDialog::closeAndRefresh()
 {
     closeWith(ListSearchPageLayoutModalResult { .refresh = true });
@@ -550,9 +578,8 @@ QCoro::Task<> ServiceOrderOpenDialog::openServiceOrderExitDialog()
         closeWithoutResult();
         co_return;
     }
-    if (m_exitOpen)
+    if (m_exitDialog && m_exitDialog->isVisible())
         co_return;
-    m_exitOpen = true;
     const QPointer<ServiceOrderOpenDialog> self(this);
     const QList<ServiceOrderActionENUM> offered { ServiceOrderActionENUM::saveAndClose,
         ServiceOrderActionENUM::changeStatus, ServiceOrderActionENUM::downloadPdf,
@@ -563,10 +590,11 @@ QCoro::Task<> ServiceOrderOpenDialog::openServiceOrderExitDialog()
         { label(ServiceOrderActionENUM::downloadPdf), KitIcon::download },
         { label(ServiceOrderActionENUM::printPdf), KitIcon::print },
     };
-    const auto chosen = co_await ActionTilesDialog::open(this, t().choose(), std::nullopt, tiles);
+    auto *exit = new ActionTilesDialog(t().choose(), std::nullopt, tiles, this);
+    m_exitDialog = exit;
+    const auto chosen = co_await GlobalDialog::awaitResult<int>(exit);
     if (!self)
         co_return;
-    m_exitOpen = false;
     if (!chosen)
         co_return;
     switch (offered.at(*chosen)) {

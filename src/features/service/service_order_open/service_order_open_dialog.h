@@ -17,6 +17,7 @@
 #include "ui/dialogs/global_dialog.h"
 
 #include <QCoroTask>
+#include <QPointer>
 
 #include <optional>
 
@@ -24,6 +25,7 @@ class QLabel;
 class QStackedWidget;
 class QHBoxLayout;
 class ServiceOrderOpenCubit;
+struct Order;
 struct ServiceOrderOpenState;
 class DropdownWithSaveCore;
 class GlobalButtonBody;
@@ -67,6 +69,8 @@ private:
     void renderAssignee();
     void onTransition(const ServiceOrderOpenState &previous, const ServiceOrderOpenState &current);
     void closeAndRefresh();
+    // Closes the card and opens the order at the till.
+    void openSalesOrder(const Order &order);
 
     ServiceScreens m_screens;
     ServiceOrderOpenCubit *m_cubit;
@@ -88,5 +92,7 @@ private:
     GlobalButtonBody *m_assignToMe = nullptr;
     bool m_assigneePending = false;
     bool m_overlayShown = false;
-    bool m_exitOpen = false;
+    // Shown while open: the card is active again as soon as it hides,
+    // before the flow that opened it has gone on.
+    QPointer<QWidget> m_exitDialog;
 };

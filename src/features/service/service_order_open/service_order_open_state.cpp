@@ -49,6 +49,7 @@ ServiceOrderOpenState ServiceOrderOpenState::copyWith(Changes c) const
     next.printReportPdfState = orIdle(c.printReportPdfState);
     next.deleteServiceOrderState = orIdle(c.deleteServiceOrderState);
     next.isCompactView = c.isCompactView.value_or(isCompactView);
+    next.unlinkedRMAOrderUid = c.unlinkedRMAOrderUid.value_or(unlinkedRMAOrderUid);
     return next;
 }
 
@@ -71,4 +72,60 @@ bool ServiceOrderOpenState::isAssignedToSignedInUser(
     if (signedInTenantUserUid && !signedInTenantUserUid->isEmpty())
         signedIn = signedInTenantUserUid;
     return assigned == signedIn;
+}
+
+const ServiceOrderItem *ServiceOrderOpenState::getServiceOrderItem(
+    const QString &serviceOrderItemUid) const
+{
+    const ServiceOrder *order = heldServiceOrder();
+    if (!order)
+        return nullptr;
+    for (const ServiceOrderItem &item : order->items) {
+        if (item.serviceOrderItemUid == serviceOrderItemUid)
+            return &item;
+    }
+    return nullptr;
+}
+
+const ServiceOrderItemSalesOrderRef *ServiceOrderOpenState::getServiceItemSalesOrderRef(
+    const QString &serviceOrderItemUid) const
+{
+    if (!serviceItemSalesOrderRefs.data)
+        return nullptr;
+    for (const auto &ref : *serviceItemSalesOrderRefs.data) {
+        if (ref.serviceOrderItemUid == serviceOrderItemUid)
+            return &ref;
+    }
+    return nullptr;
+}
+
+const ServiceOrderHoursSalesOrderRef *ServiceOrderOpenState::getServiceHoursSalesOrderRef(
+    const QString &serviceHoursUid) const
+{
+    if (!serviceHoursSalesOrderRefs.data)
+        return nullptr;
+    for (const auto &ref : *serviceHoursSalesOrderRefs.data) {
+        if (ref.serviceHoursUid == serviceHoursUid)
+            return &ref;
+    }
+    return nullptr;
+}
+
+qint64 ServiceOrderOpenState::salesProductsGrandTotal() const
+{
+    const ServiceOrder *order = heldServiceOrder();
+    if (!order)
+        return 0;
+    qint64 total = 0;
+    for (const ServiceOrderItem &item : order->items) {
+        if (item.salesOrderUid.isEmpty())
+            total += item.totalPrice();
+    }
+    if (serviceHoursEntries.data) {
+        for (const ServiceHoursEntry &entry : *serviceHoursEntries.data) {
+            if (entry.salesOrderUid.isEmpty())
+                total += entry.totalPrice;
+        }
+    }
+    return total;
 }

@@ -53,6 +53,9 @@ struct ServiceOrderOpenState {
     AsyncState<> printReportPdfState = {};
     AsyncState<> deleteServiceOrderState = {};
     bool isCompactView = false;
+    // An RMA order made for this service order whose link failed: a retry
+    // links this one instead of making another.
+    std::optional<QString> unlinkedRMAOrderUid = {};
 
     bool operator==(const ServiceOrderOpenState &) const = default;
 
@@ -90,6 +93,7 @@ struct ServiceOrderOpenState {
         std::optional<AsyncState<>> printReportPdfState = {};
         std::optional<AsyncState<>> deleteServiceOrderState = {};
         std::optional<bool> isCompactView = {};
+        std::optional<std::optional<QString>> unlinkedRMAOrderUid = {};
     };
     ServiceOrderOpenState copyWith(Changes changes) const;
 
@@ -99,6 +103,17 @@ struct ServiceOrderOpenState {
     // The held order's assignee is the signed-in tenant user; also true when
     // neither is there.
     bool isAssignedToSignedInUser(const std::optional<QString> &signedInTenantUserUid) const;
+    // What is left to pay, in hundredths: the unsold items' line totals and
+    // the unsold hours entries' prices; 0 without an order.
+    qint64 salesProductsGrandTotal() const;
+    // The held order's item of that uid; none without the order or the item.
+    const ServiceOrderItem *getServiceOrderItem(const QString &serviceOrderItemUid) const;
+    // The order an item or an hours entry was sold on; none when it was not
+    // or the orders are not loaded.
+    const ServiceOrderItemSalesOrderRef *getServiceItemSalesOrderRef(
+        const QString &serviceOrderItemUid) const;
+    const ServiceOrderHoursSalesOrderRef *getServiceHoursSalesOrderRef(
+        const QString &serviceHoursUid) const;
     // The held order, also one kept through a failed refresh.
     const ServiceOrder *heldServiceOrder() const
     {
