@@ -63,10 +63,11 @@ private:
             entries.append({ entry->accessibleName(), entry->isEnabled() });
         return entries;
     }
-    static void closeMenu(GlobalPopover *menu)
+    // A press outside the menu closes it, and goes no further.
+    static void closeMenu(QWidget *dialog, GlobalPopover *menu)
     {
         const QPointer<GlobalPopover> open(menu);
-        keyToWindow(menu, Qt::Key_Escape);
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(4, 4));
         QTRY_VERIFY(!open || !open->isVisible());
     }
 
@@ -155,13 +156,13 @@ private Q_SLOTS:
         const QList<std::pair<QString, bool>> all = { { t().showPurchaseOrderButton(), true },
             { t().showOrderButton(), true }, { t().sendSms(), true } };
         QCOMPARE(entriesOf(menu), all);
-        closeMenu(menu);
+        closeMenu(dialog.get(), menu);
         QVERIFY((menu = openMenu(dialog.get(), list, without)));
         QCOMPARE(entriesOf(menu).value(2), std::pair(t().sendSms(), false));
-        closeMenu(menu);
+        closeMenu(dialog.get(), menu);
         QVERIFY((menu = openMenu(dialog.get(), list, noPurchaseOrder)));
         QCOMPARE(entriesOf(menu).value(0), std::pair(t().showPurchaseOrderButton(), false));
-        closeMenu(menu);
+        closeMenu(dialog.get(), menu);
 
         // Without the SMS extension the popover tells so; no SMS dialog opens.
         QVERIFY((menu = openMenu(dialog.get(), list, withMobile)));
