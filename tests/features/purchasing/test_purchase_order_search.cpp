@@ -192,7 +192,7 @@ private Q_SLOTS:
         const bool storeNameShown = painted::rowWhere(list, [](GlobalListItem &row) {
             const auto cells = row.findChildren<RichTextParagraph *>();
             return std::any_of(cells.cbegin(), cells.cend(),
-                [](RichTextParagraph *p) { return p->isVisibleTo(&row) && p->text() == u"Demo Store Oslo"; });
+                [&row](RichTextParagraph *p) { return p->isVisibleTo(&row) && p->text() == u"Demo Store Oslo"; });
         }) >= 0;
         const QList<RichTextParagraph *> cells = view->findChildren<RichTextParagraph *>();
         const bool storeTitleShown = std::any_of(cells.cbegin(), cells.cend(),
