@@ -21,7 +21,8 @@
 namespace standin {
 
 // An address as the client sends one, or as a test writes it: the keys it
-// leaves out read as empty texts, as the backend stores them.
+// leaves out read as empty texts, as the backend stores them, but for the
+// display name, which the backend makes.
 wire::DeliveryAddressResponseSchema deliveryAddressFrom(const QJsonObject &sent)
 {
     wire::DeliveryAddressResponseSchema a;
@@ -37,6 +38,12 @@ wire::DeliveryAddressResponseSchema deliveryAddressFrom(const QJsonObject &sent)
     a.firstname = text("firstname");
     a.lastname = text("lastname");
     a.postalCode = text("postalCode");
+    // The client sends no display name: the backend makes it from the
+    // company or the person, as it does for the order's addresses.
+    if (a.displayName.isEmpty())
+        a.displayName = !a.companyName.isEmpty()
+            ? a.companyName
+            : QStringList { a.firstname, a.lastname }.join(u' ').trimmed();
     return a;
 }
 

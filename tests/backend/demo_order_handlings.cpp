@@ -172,8 +172,9 @@ void registerOrderHandlingDemo(Backend &backend)
             }
         });
 
-    // Picking sets a sold line's serial number and warehouse, which a sold
-    // order otherwise refuses; any other change goes through the book.
+    // Picking sets a sold line's serial number, warehouse and reservation,
+    // which a sold order otherwise refuses; every change the book takes
+    // (any change of an open order) goes through the book.
     on("PUT", order + QStringLiteral("/items/{orderItemUid}"),
         [&backend](const Request &r, const PathParams &p) {
             const auto book = demoOrderBook(backend);
@@ -189,9 +190,12 @@ void registerOrderHandlingDemo(Backend &backend)
             try {
                 auto &found = book->order(
                     p.value(QStringLiteral("orderUid")), p.value(QStringLiteral("storeUid")));
-                if (!onlyPicking) {
+                try {
                     book->updateItem(found, uid, body);
                     return recordReply(found);
+                } catch (const OrderBookError &) {
+                    if (!onlyPicking)
+                        throw;
                 }
                 for (auto &item : found.items) {
                     if (item.orderItemUid != uid)
@@ -201,7 +205,8 @@ void registerOrderHandlingDemo(Backend &backend)
                     if (body.contains(u"warehouseUid"))
                         item.warehouseUid = body.value(u"warehouseUid").toString();
                     if (body.contains(u"reservationType"))
-                        item.reservationType = SalesReservationTypeENUM::warehouse;
+                        item.reservationType = enumFromJson<SalesReservationTypeENUM>(
+                            body.value(u"reservationType"));
                     return recordReply(found);
                 }
                 return Reply::error(404, QStringLiteral("ErrOrderItemNotFound"),

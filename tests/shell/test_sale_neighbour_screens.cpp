@@ -64,20 +64,20 @@ private Q_SLOTS:
 
     void aMissingScreenShowsTheNotice()
     {
-        QSKIP("every sale neighbour has its screen now; the notice has no entry left to show it");
         installSaleNeighbourScreens();
         QWidget window;
         window.resize(900, 600);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto answer = std::make_shared<int>(-1);
-        // An entry whose screen is not built yet.
-        auto opening = collect(SaleNeighbour::orderCustomer, &window, answer);
+        // The till's screens install themselves after these at start-up, so
+        // until then its entry answers with the notice.
+        auto opening = collect(SaleNeighbour::till, &window, answer);
         auto *notice = dialogs::shownDialog<PageNotAvailableDialog>();
         QVERIFY(notice);
         bool named = false;
         for (auto *label : notice->findChildren<QLabel *>())
-            named = named || label->text() == t().customer();
+            named = named || label->text() == saleNeighbourTitle(SaleNeighbour::till);
         QVERIFY(named);
         dialogs::press(Qt::Key_Escape);
         QTRY_COMPARE(*answer, 0);

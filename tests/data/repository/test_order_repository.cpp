@@ -22,13 +22,21 @@ using testing::discard;
 using testing::sortedQuery;
 
 // The ids of a fresh order of the demo store with one line, one discount and
-// one open card settlement.
+// one open card settlement; a pre-payment and a delivery only for the rows
+// that need them.
 struct Ids {
     QString order;
     QString item;
     QString discount;
     QString settlement;
+    QString prePayment;
+    QString delivery;
 };
+
+// What a row's call needs on the order beyond its line, discount and card
+// payment: the backend refuses a refund above what was pre-paid, a booking
+// for a delivery it does not know, and a label for a delivery not booked.
+enum class Needs { nothing, prePayment, delivery, bookedDelivery };
 
 using Call = std::function<QCoro::Task<void>(OrderRepository &, const Ids &)>;
 
@@ -38,7 +46,8 @@ struct Case {
     QByteArray method;
     QString path; // below /tenants/demo-tenant; {order}, {item}, {discount}, {settlement}
     QString query; // sorted "key=value" pairs
-    QByteArray body; // the exact JSON body; "" for none
+    QByteArray body; // the exact JSON body; "" for none; {prePayment}
+    Needs needs = Needs::nothing;
 };
 
 const QString T = DemoTenant::tenant();
@@ -210,15 +219,16 @@ const QList<Case> &cases()
         { "createOrderPrePaymentRefundSettlement",
             [](auto &r, const Ids &i) {
                 SettlementRefundCreate refund;
-                refund.amount = -10000;
+                refund.amount = 3000;
                 refund.settlementCode = QStringLiteral("CASH");
-                refund.referencingSettlementUid = QStringLiteral("pre-payment-1");
+                refund.referencingSettlementUid = i.prePayment;
                 return discard(
                     r.createOrderPrePaymentRefundSettlement(std::move(refund), i.order, S, T));
             },
             "POST", "/stores/demo-store/orders/{order}/pre-payments/refund", "",
             QByteArray(
-                R"({"amount":-10000,"settlementCode":"CASH","referencingSettlementUid":"pre-payment-1"})") },
+                R"({"amount":3000,"settlementCode":"CASH","referencingSettlementUid":"{prePayment}"})"),
+            Needs::prePayment },
         { "listDeliveriesForAnOrder",
             [](auto &r, const Ids &i) {
                 return discard(r.listDeliveriesForAnOrder(i.order, S, T));
@@ -244,16 +254,16 @@ const QList<Case> &cases()
         { "createProfraktDeliveryForOrder",
             [](auto &r, const Ids &i) {
                 return discard(
-                    r.createProfraktDeliveryForOrder(QStringLiteral("delivery-1"), i.order, S, T));
+                    r.createProfraktDeliveryForOrder(i.delivery, i.order, S, T));
             },
-            "POST", "/stores/demo-store/orders/{order}/deliveries/delivery-1/profrakt", "",
-            R"({"autoPrint":true})" },
+            "POST", "/stores/demo-store/orders/{order}/deliveries/{delivery}/profrakt", "",
+            R"({"autoPrint":true})", Needs::delivery },
         { "printProfraktLabelForOrder",
             [](auto &r, const Ids &i) {
-                return r.printProfraktLabelForOrder(QStringLiteral("delivery-1"), i.order, S, T);
+                return r.printProfraktLabelForOrder(i.delivery, i.order, S, T);
             },
-            "POST", "/stores/demo-store/orders/{order}/deliveries/delivery-1/profrakt/print-label",
-            "", "" },
+            "POST", "/stores/demo-store/orders/{order}/deliveries/{delivery}/profrakt/print-label",
+            "", "", Needs::bookedDelivery },
         { "getOrderConsentForOrder",
             [](auto &r, const Ids &i) { return discard(r.getOrderConsentForOrder(i.order, S, T)); },
             "GET", "/stores/demo-store/orders/{order}/consents", "orderConsentType=SUBSCRIPTION",
@@ -372,13 +382,9 @@ private Q_SLOTS:
     void operationsSendTheirRequest_data() { addCaseRows(cases()); }
     void operationsSendTheirRequest()
     {
-        if (const QByteArray tag = QTest::currentDataTag();
-            tag == "createOrderPrePaymentRefundSettlement" || tag == "createProfraktDeliveryForOrder"
-            || tag == "printProfraktLabelForOrder")
-            QSKIP("the stand-in now answers these from its books (a refund above the pre-payment left, a shipment for an unknown delivery, a label for a delivery without one); the sample call has neither");
         QFETCH(int, index);
         const Case &c = cases()[index];
-        const Ids ids = freshOrder();
+        const Ids ids = freshOrder(c.needs);
         m_demo->backend().clearRequests();
 
         testing::await(c.call(*m_repos, ids));
@@ -387,8 +393,11 @@ private Q_SLOTS:
         path.replace(QStringLiteral("{order}"), ids.order)
             .replace(QStringLiteral("{item}"), ids.item)
             .replace(QStringLiteral("{discount}"), ids.discount)
-            .replace(QStringLiteral("{settlement}"), ids.settlement);
-        expectOnlyRequest(c.method, QStringLiteral("/tenants/demo-tenant") + path, c.query, c.body);
+            .replace(QStringLiteral("{settlement}"), ids.settlement)
+            .replace(QStringLiteral("{delivery}"), ids.delivery);
+        QByteArray body = c.body;
+        body.replace("{prePayment}", ids.prePayment.toUtf8());
+        expectOnlyRequest(c.method, QStringLiteral("/tenants/demo-tenant") + path, c.query, body);
     }
 
     void anOrderIsBuiltAndPaidThroughTheRepository()
@@ -705,8 +714,8 @@ private Q_SLOTS:
 
 private:
     // A new order of the demo store: one line, a discount and an open card
-    // payment.
-    Ids freshOrder()
+    // payment, and what the row needs besides.
+    Ids freshOrder(Needs needs = Needs::nothing)
     {
         auto &r = *m_repos;
         Ids ids;
@@ -728,6 +737,20 @@ private:
         card.storePaymentMethodUid = QStringLiteral("demo-payment-card");
         ids.settlement = testing::await(r.createOrderSettlement(std::move(card), ids.order, S, T))
                              .settlementUid;
+        if (needs == Needs::prePayment) {
+            SettlementCreate prePaid;
+            prePaid.amount = 5000;
+            prePaid.settlementCode = QStringLiteral("CASH");
+            ids.prePayment = testing::await(
+                r.createOrderPrePaymentSettlement(std::move(prePaid), ids.order, S, T))
+                                 .settlementUid;
+        }
+        if (needs == Needs::delivery || needs == Needs::bookedDelivery)
+            ids.delivery
+                = testing::await(r.createOrderDelivery(OrderDeliveryCreate(), ids.order, S, T))
+                      .deliveryUid;
+        if (needs == Needs::bookedDelivery)
+            testing::await(r.createProfraktDeliveryForOrder(ids.delivery, ids.order, S, T));
         return ids;
     }
 

@@ -9,6 +9,7 @@
 
 #include "customers_test_support.h"
 #include "test_registry.h"
+#include "ui/display/key_value_widgets.h"
 
 #include "data/repository/delivery_repository.h"
 #include "data/repository/ehf_repository.h"
@@ -135,8 +136,6 @@ private Q_SLOTS:
     }
     void theRecentOrdersAreTheCustomersOwn()
     {
-        QSKIP("Not passing yet: no visible QLabel of the summary holds the count (both rows time out at the count check; "
-              "the recent rows and the search body pass), so the test may look for the wrong widget");
         QFETCH(QString, uid);
         QFETCH(bool, hasOrders);
         CardHarness c;
@@ -153,13 +152,14 @@ private Q_SLOTS:
         }));
         const auto rows = recentRows(card);
         QVERIFY(rows.size() <= 5);
-        // The count is the search's total, not the rows shown.
-        const QString shownCount = hasOrders ? QString() : u"0"_qs;
+        // The count is the search's total, not the rows shown; its value is
+        // drawn as rich text, so it is read from the line.
         QVERIFY(waitUntil([&] {
-            for (auto *label : summary->findChildren<QLabel *>()) {
-                if (label->isVisible() && !label->text().isEmpty()
-                    && (hasOrders ? label->text().toInt() >= int(rows.size())
-                                  : label->text() == shownCount))
+            for (auto *line : summary->findChildren<GlobalFlexKeyValueWidget *>()) {
+                bool number = false;
+                const int count = line->shownValue().toInt(&number);
+                if (line->isVisible() && number
+                    && (hasOrders ? count >= int(rows.size()) && count > 0 : count == 0))
                     return true;
             }
             return false;

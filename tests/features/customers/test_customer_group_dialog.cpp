@@ -12,6 +12,7 @@
 #include "features/customers/customer_groups/customer_group_open_dialog.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view.h"
+#include "painted_list.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/global_button.h"
@@ -142,23 +143,18 @@ private Q_SLOTS:
 
     void markedMembersAreRemovedWithTheActivatorAndX()
     {
-        QSKIP("the paged list now paints its rows from their data, with a widget only for the row that takes keys or presses: this test looks for every row's widget; it should find rows by their place in the list");
         CustomerGroupOpenDialog dialog(harness->screens(), vip.customerGroupUid, std::nullopt, harness->window.get());
         dialog.QDialog::open();
         QVERIFY(waitUntil([&] { return dialog.members() != nullptr; }));
-        GlobalListItem *row = nullptr;
+        PagedRowsView *list = nullptr;
         QVERIFY(waitUntil([&] {
-            const auto rows = dialog.members()->findChildren<GlobalListItem *>();
-            for (auto *r : rows) {
-                if (r->isVisible() && r->accessibleName() != QString() && !r->accessibleName().isEmpty())
-                    row = r;
-            }
-            return rows.size() >= 2 && row;
+            list = painted::listIn(dialog.members());
+            return painted::rowCount(list) >= 2;
         }));
-        row->setFocus();
-        QVERIFY(waitUntil([&] { return holdsWindowFocus(row); }));
-        keyToWindow(&dialog, Qt::Key_Space);
+        painted::pressKeyOnRow(list, 1, Qt::Key_Space);
         QVERIFY(waitUntil([&] { return dialog.members()->cubit()->state().selectedItems.size() == 1; }));
+        QCOMPARE(dialog.members()->cubit()->state().selectedItems.first().customerUid,
+            dialog.members()->cubit()->state().result.items.at(1).customerUid);
         const QString marked = dialog.members()->cubit()->state().selectedItems.first().customerUid;
         keyToWindow(&dialog, Qt::Key_X, Qt::ControlModifier);
         QVERIFY(waitUntil([&] { return dialog.cubit()->state().allCustomerUidsInGroup().size() == 1; }));

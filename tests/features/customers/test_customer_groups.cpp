@@ -16,6 +16,8 @@
 #include "dialog_keys.h"
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/paging/global_list_item.h"
+#include "painted_list.h"
+#include "ui/dialogs/global_dialog.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/tabs/global_tabs.h"
@@ -113,7 +115,6 @@ private Q_SLOTS:
     // and leaving a group is asked first.
     void theGroupsTabJoinsOnlyNewGroupsAndAsksBeforeLeaving()
     {
-        QSKIP("the paged list now paints its rows from their data, with a widget only for the row that takes keys or presses: this test looks for every row's widget; it should find rows by their place in the list");
         const auto all = await(harness->groups.listCustomerGroups(DemoTenant::tenant())).items;
         const auto named = [&all](const QString &name) {
             return *std::find_if(all.cbegin(), all.cend(), [&name](const CustomerGroup &g) { return g.name == name; });
@@ -134,25 +135,25 @@ private Q_SLOTS:
             return add && add->isVisible();
         }));
         QTest::mouseClick(add, Qt::LeftButton);
-        // The rows of the group choice, which opens over the tab.
-        const auto choice = [card](const QString &name) -> GlobalListItem * {
+        // The list of the group choice, which opens over the tab.
+        PagedRowsView *choice = nullptr;
+        QVERIFY(waitUntil([&] {
             for (auto *dialog : card->findChildren<GlobalDialog *>()) {
-                if (!dialog->isVisible())
-                    continue;
-                for (auto *row : dialog->findChildren<GlobalListItem *>()) {
-                    if (row->isVisible() && row->accessibleName() == name)
-                        return row;
-                }
+                if (dialog->isVisible() && painted::listIn(dialog))
+                    choice = painted::listIn(dialog);
             }
-            return nullptr;
-        };
-        QVERIFY(waitUntil([&] { return choice(vip.name) && choice(regulars.name); }));
-        QTest::mouseClick(choice(regulars.name), Qt::LeftButton);
+            return painted::rowCount(choice) >= 2;
+        }));
+        const int vipRow = painted::rowShowing(choice, vip.name);
+        const int regularsRow = painted::rowShowing(choice, regulars.name);
+        QVERIFY(vipRow >= 0 && regularsRow >= 0);
+        painted::clickRow(choice, regularsRow);
         QVERIFY(waitUntil([] {
             return GlobalBanner::current() && GlobalBanner::current()->message() == t().alreadyAdded();
         }));
-        QVERIFY(choice(vip.name));
-        QTest::mouseClick(choice(vip.name), Qt::LeftButton);
+        // The choice stays open; Return on the other row chooses it.
+        QVERIFY(choice->isVisible());
+        painted::pressKeyOnRow(choice, vipRow, Qt::Key_Return);
         QVERIFY(waitUntil([&] { return card->cubit()->state().customerGroups.size() == 2; }));
         QCOMPARE(harness->sent("PUT", vip.customerGroupUid + u"/customers"_qs).size(), 1);
         // Only the set-up's own change of that group.

@@ -9,6 +9,7 @@
 #include "features/deliveries/pages/deliveries_page.h"
 #include "features/deliveries/search/deliveries_search_cubit.h"
 #include "features/paging/infinite_pagination_list_view.h"
+#include "painted_list.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/fields/global_text_field_search_widget.h"
@@ -121,19 +122,21 @@ private Q_SLOTS:
 
     void rowPressOpensTheDeliveryAndSearchesAgainWithMarks()
     {
-        QSKIP("the paged list now paints its rows from their data, with a widget only for the row that takes keys or presses: this test looks for every row's widget; it should find rows by their place in the list");
         shown();
-        mark(1);
+        PagedRowsView *rows = view()->listView()->body()->rows();
+        painted::pressKeyOnRow(rows, 1, Qt::Key_Space);
+        QTRY_COMPARE(view()->cubit()->state().selectedItems.size(), 1);
         const QString marked = view()->cubit()->state().selectedItems.first().deliveryUid;
+        QCOMPARE(marked, view()->cubit()->state().result.items.at(1).deliveryUid);
         const qsizetype searches = h->deliverySearches().size();
-        GlobalListItem *row = nullptr;
-        QTRY_VERIFY((row = view()->findChildren<GlobalListItem *>().value(0)) && row->isVisible());
-        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
+        painted::clickRow(rows, 0);
         auto *dialog = dialogs::shownDialog<DeliveryOpenDialog>();
         QVERIFY(dialog);
         // The page's own holder is shared.
         QCOMPARE(dialog->updates(), page->updates());
         QTRY_VERIFY(dialog->cubit()->state().data.isComplete());
+        QCOMPARE(dialog->cubit()->state().delivery().deliveryUid,
+            view()->cubit()->state().result.items.at(0).deliveryUid);
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QTRY_COMPARE(h->deliverySearches().size(), searches + 1);

@@ -10,6 +10,8 @@
 #include "features/orders/search/order_search_cubit.h"
 #include "features/orders/search/order_search_view.h"
 #include "features/paging/global_list_item.h"
+#include "painted_list.h"
+#include "ui/widgets/global_popover.h"
 #include "order_handling_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/global_dialog.h"
@@ -37,24 +39,36 @@ private:
         [&] { QTRY_VERIFY(view && view->cubit()->state().status == PaginatedSearchStatus::success); }();
         return dialog;
     }
-    static GlobalListItem *rowOf(QWidget *dialog, const QString &orderNumber)
+    // The menu of the list's row, opened by a click on its More button: the
+    // popover shown, or null.
+    static GlobalPopover *openMenu(QWidget *dialog, PagedRowsView *list, int row)
     {
-        for (auto *row : dialog->findChildren<GlobalListItem *>()) {
-            auto *body = row->findChild<ListItemBodyOrderWithProductsWidget *>();
-            if (body && row->isVisible()) {
-                for (auto *label : body->findChildren<QWidget *>()) {
-                    if (label->accessibleName() == orderNumber)
-                        return row;
-                }
+        if (!painted::clickRowButton(list, row, t().more()))
+            return nullptr;
+        GlobalPopover *menu = nullptr;
+        QTest::qWaitFor([&] {
+            for (auto *each : dialog->findChildren<GlobalPopover *>()) {
+                if (each->isVisible() && !each->isDismissed())
+                    menu = each;
             }
-        }
-        return nullptr;
+            return menu != nullptr;
+        });
+        return menu;
     }
-    static QList<GlobalButtonOptionsItem> menuOf(GlobalListItem *row)
+    // Its entries in order: the caption, and whether it can be chosen.
+    static QList<std::pair<QString, bool>> entriesOf(GlobalPopover *menu)
     {
-        const auto &actions = row->args().actions;
-        return actions.isEmpty() || !actions.first().options ? QList<GlobalButtonOptionsItem> {}
-                                                             : actions.first().options->items;
+        QList<std::pair<QString, bool>> entries;
+        for (auto *entry : menu->findChildren<GlobalButtonSecondary *>())
+            entries.append({ entry->accessibleName(), entry->isEnabled() });
+        return entries;
+    }
+    // A press outside the menu closes it, and goes no further.
+    static void closeMenu(QWidget *dialog, GlobalPopover *menu)
+    {
+        const QPointer<GlobalPopover> open(menu);
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(4, 4));
+        QTRY_VERIFY(!open || !open->isVisible());
     }
 
 private Q_SLOTS:
@@ -129,28 +143,32 @@ private Q_SLOTS:
 
     void theRowMenuFollowsTheOrder()
     {
-        QSKIP("the paged list now paints its rows from their data, with a widget only for the row that takes keys or presses: this test looks for every row's widget; it should find rows by their place in the list");
         auto dialog = shownList();
-        const Order mixed = orderOf(demo.mixed);
-        const Order noMobile = orderOf(demo.noMobile);
-        const Order onlyEmpty = orderOf(demo.onlyEmptyNumber);
-        GlobalListItem *withMobile = nullptr;
-        GlobalListItem *without = nullptr;
-        GlobalListItem *noPurchaseOrder = nullptr;
-        QTRY_VERIFY((withMobile = rowOf(dialog.get(), mixed.orderNumber)));
-        QVERIFY((without = rowOf(dialog.get(), noMobile.orderNumber)));
-        QVERIFY((noPurchaseOrder = rowOf(dialog.get(), onlyEmpty.orderNumber)));
-        const auto menu = menuOf(withMobile);
-        QCOMPARE(menu.size(), 3);
-        QCOMPARE(menu[0].label, t().showPurchaseOrderButton());
-        QCOMPARE(menu[1].label, t().showOrderButton());
-        QCOMPARE(menu[2].label, t().sendSms());
-        QVERIFY(!menu[2].disabled);
-        QVERIFY(menuOf(without)[2].disabled);
-        QVERIFY(menuOf(noPurchaseOrder)[0].disabled);
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(dialog.get())) && painted::rowCount(list) >= 3);
+        const int withMobile = painted::rowShowing(list, orderOf(demo.mixed).orderNumber);
+        const int without = painted::rowShowing(list, orderOf(demo.noMobile).orderNumber);
+        const int noPurchaseOrder = painted::rowShowing(list, orderOf(demo.onlyEmptyNumber).orderNumber);
+        QVERIFY(withMobile >= 0 && without >= 0 && noPurchaseOrder >= 0);
+
+        GlobalPopover *menu = openMenu(dialog.get(), list, withMobile);
+        QVERIFY(menu);
+        const QList<std::pair<QString, bool>> all = { { t().showPurchaseOrderButton(), true },
+            { t().showOrderButton(), true }, { t().sendSms(), true } };
+        QCOMPARE(entriesOf(menu), all);
+        closeMenu(dialog.get(), menu);
+        QVERIFY((menu = openMenu(dialog.get(), list, without)));
+        QCOMPARE(entriesOf(menu).value(2), std::pair(t().sendSms(), false));
+        closeMenu(dialog.get(), menu);
+        QVERIFY((menu = openMenu(dialog.get(), list, noPurchaseOrder)));
+        QCOMPARE(entriesOf(menu).value(0), std::pair(t().showPurchaseOrderButton(), false));
+        closeMenu(dialog.get(), menu);
 
         // Without the SMS extension the popover tells so; no SMS dialog opens.
-        menu[2].onPressed();
+        QVERIFY((menu = openMenu(dialog.get(), list, withMobile)));
+        GlobalButtonSecondary *sms = menu->findChildren<GlobalButtonSecondary *>().value(2);
+        QVERIFY(sms);
+        QTest::mouseClick(sms, Qt::LeftButton);
         QTRY_VERIFY(QApplication::allWidgets().end()
             != std::find_if(QApplication::allWidgets().begin(), QApplication::allWidgets().end(),
                 [](QWidget *w) { return w->isVisible() && w->accessibleName() == t().smsExtensionNotConfigured(); }));

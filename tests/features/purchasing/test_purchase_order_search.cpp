@@ -6,6 +6,7 @@
 #include "features/paging/global_filter_dialog.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view.h"
+#include "painted_list.h"
 #include "features/purchasing/pages/purchase_orders_page.h"
 #include "features/purchasing/search/purchase_order_search_cubit.h"
 #include "features/purchasing/search/purchase_order_search_filter_dialog.h"
@@ -63,11 +64,6 @@ QStringList numbersOf(const QList<PurchaseOrder> &orders)
     for (const auto &o : orders)
         out << o.purchaseNumber;
     return out;
-}
-
-QList<GlobalListItem *> rowsOf(QWidget *view)
-{
-    return view->findChildren<GlobalListItem *>();
 }
 
 } // namespace
@@ -179,7 +175,6 @@ private Q_SLOTS:
     }
     void theStoreColumnShowsUnlessOneShownStoreIsChosen()
     {
-        QSKIP("the store column's rule disagrees with the merged stand-in's stores; to settle");
         QFETCH(QString, preset);
         QFETCH(bool, secondStore);
         QFETCH(bool, shown);
@@ -188,14 +183,20 @@ private Q_SLOTS:
         auto *view = viewOf(std::move(args));
         if (secondStore)
             view->cubit()->onToggleStoreFilter(QStringLiteral("demo-store-2"));
-        QTRY_VERIFY(!rowsOf(view).isEmpty());
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(view)) && painted::rowCount(list) > 0);
         QTRY_VERIFY(view->cubit()->state().status == PaginatedSearchStatus::success);
-        QTRY_VERIFY(!rowsOf(view).isEmpty());
+        QTRY_VERIFY(painted::rowCount(list) > 0);
+        // The rows are drawn from their data: a row's cells are read from
+        // the widget the list makes for it.
+        const bool storeNameShown = painted::rowWhere(list, [](GlobalListItem &row) {
+            const auto cells = row.findChildren<RichTextParagraph *>();
+            return std::any_of(cells.cbegin(), cells.cend(),
+                [&row](RichTextParagraph *p) { return p->isVisibleTo(&row) && p->text() == u"Demo Store Oslo"; });
+        }) >= 0;
         const QList<RichTextParagraph *> cells = view->findChildren<RichTextParagraph *>();
-        const bool storeNameShown = std::any_of(cells.cbegin(), cells.cend(),
-            [](RichTextParagraph *p) { return p->text() == u"Demo Store Oslo"; });
         const bool storeTitleShown = std::any_of(cells.cbegin(), cells.cend(),
-            [](RichTextParagraph *p) { return p->text() == t().store(); });
+            [](RichTextParagraph *p) { return p->isVisible() && p->text() == t().store(); });
         QCOMPARE(storeNameShown, shown);
         QCOMPARE(storeTitleShown, shown);
     }
@@ -261,7 +262,6 @@ private Q_SLOTS:
 
     void aRowTheCallerRefusesIsGreyedAndDoesNothing()
     {
-        QSKIP("the merged stand-in answers one purchase order where the test expects three; to settle");
         QStringList got;
         PurchaseOrderSearchView::Args args;
         args.filter = PurchaseOrderSearchFilter::purchase();
@@ -274,14 +274,19 @@ private Q_SLOTS:
             got << o.purchaseNumber;
         };
         auto *view = viewOf(std::move(args));
-        QTRY_COMPARE(rowsOf(view).size(), 3);
-        for (GlobalListItem *row : rowsOf(view))
-            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, row->height() / 2));
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(view)) && painted::rowCount(list) == 3);
+        QTRY_VERIFY(view->cubit()->state().status == PaginatedSearchStatus::success);
+        for (int row = 0; row < painted::rowCount(list); ++row)
+            painted::clickRow(list, row, QPoint(20, painted::rowRect(list, row).height() / 2));
         QTRY_COMPARE(got.size(), 2);
         QVERIFY(!got.contains(QStringLiteral("6105")));
-        const auto chips = view->findChildren<GlobalChipWidget *>(QStringLiteral("supplierChip"));
-        const int disabled = int(std::count_if(chips.cbegin(), chips.cend(),
-            [](GlobalChipWidget *c) { return c->fillColor() == themeColors().muted; }));
+        int disabled = 0;
+        for (int row = 0; row < painted::rowCount(list); ++row) {
+            const auto chips = list->rowWidget(row)->findChildren<GlobalChipWidget *>(QStringLiteral("supplierChip"));
+            disabled += int(std::count_if(chips.cbegin(), chips.cend(),
+                [](GlobalChipWidget *c) { return c->fillColor() == themeColors().muted; }));
+        }
         QCOMPARE(disabled, 1);
     }
 

@@ -53,7 +53,9 @@ struct AddressHarness {
             OrderDeliveryCreate create;
             OrderDeliveryShippingRequest shipping;
             OrderDeliveryAddress address;
-            address.displayName = QStringLiteral("Mottaker %1").arg(i + 1);
+            // The backend names the address after the person.
+            address.firstname = QStringLiteral("Mottaker");
+            address.lastname = QString::number(i + 1);
             address.address = QStringLiteral("Lagerveien %1").arg(i + 1);
             address.postalCode = QStringLiteral("0668");
             address.city = QStringLiteral("Oslo");
@@ -110,7 +112,6 @@ private Q_SLOTS:
     }
     void choices()
     {
-        QSKIP("a row's check box is not found by the test's mouse helper (null widget); never run before this merge");
         QFETCH(QList<int>, toggles);
         QFETCH(QList<int>, sent);
         AddressHarness h(3);

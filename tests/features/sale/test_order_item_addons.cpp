@@ -137,7 +137,6 @@ private Q_SLOTS:
     // that accessory stays out; the rest goes on in its order.
     void chosenAddonsGoOnInOrder()
     {
-        QSKIP("the stand-in's add-on line carries no orderItemLink type; never run before this merge");
         FlowHarness flow;
         await(flow.sale.cubit->onProductAdded(flow.product(kMobil), {}, 1, std::nullopt, false,
             false, QStringLiteral("SN-MOBIL-1")));
@@ -176,12 +175,12 @@ private Q_SLOTS:
             (QStringList { QStringLiteral("demo-sale-forsikring"), QStringLiteral("demo-sale-deksel"),
                 QStringLiteral("demo-sale-oppsett") }));
         const QString parent = items.first().orderItemUid;
-        QCOMPARE(lines[0].value(u"orderItemLink").toObject().value(u"type").toString(),
+        QCOMPARE(lines[0].value(u"orderItemLink").toObject().value(u"linkType").toString(),
             QStringLiteral("INSURANCE"));
         QCOMPARE(lines[0].value(u"orderItemLink").toObject().value(u"orderItemUid").toString(), parent);
         // An accessory stands alone; a service is linked to its line.
         QVERIFY(!lines[1].contains(u"orderItemLink"));
-        QCOMPARE(lines[2].value(u"orderItemLink").toObject().value(u"type").toString(),
+        QCOMPARE(lines[2].value(u"orderItemLink").toObject().value(u"linkType").toString(),
             QStringLiteral("SERVICE"));
     }
 
@@ -245,17 +244,17 @@ private Q_SLOTS:
         QCOMPARE(*answer->value, OrderItemAddonsDialogResult {});
     }
 
-    // On a return line an accessory needing a serial number is asked for a
-    // number that comes back into the store.
+    // On a return line an accessory whose serial numbers are required on
+    // receive is asked for a number that comes back into the store (one
+    // only required on sale is taken as typed, unchecked).
     void aReturnLineAsksForReceipt()
     {
-        QSKIP("no receipt check is asked for the return line; never run before this merge");
         FlowHarness flow;
         OrderItem line;
         line.orderItemUid = QStringLiteral("parent");
         line.quantityOrdered = -100;
         OrderItemAddon headphones = addonOf(QStringLiteral("demo-sale-hodetelefoner"), ProductLinkTypeENUM::accessory);
-        headphones.serialNoRequired = SerialNoRequiredENUM::onSale;
+        headphones.serialNoRequired = SerialNoRequiredENUM::onReceive;
         auto running = onAddAccessoryOrServiceAddon(&flow.window, flow.sale.cubit.get(), headphones, line);
         auto *serial = dialogs::shownDialog<SerialnumberInputDialog>();
         QVERIFY(serial);

@@ -164,7 +164,6 @@ private Q_SLOTS:
     // update sends the type and only the values given.
     void reservationFlags()
     {
-        QSKIP("the reservation type read back stays 'from stock' on the merged stand-in; to settle");
         QFETCH(SalesReservationTypeENUM, from);
         QFETCH(SalesReservationTypeENUM, to);
         QFETCH(bool, toRequest);
@@ -190,7 +189,6 @@ private Q_SLOTS:
     // though every line had been marked.
     void batchToOrderLaterWithOneLineRefused()
     {
-        QSKIP("as reservationFlags");
         SaleHarness sale;
         const Order order = reservedFromStock(sale, { kKaffe, kKopp, kKanne });
         const QString refused = order.items[1].orderItemUid;
@@ -213,7 +211,6 @@ private Q_SLOTS:
 
     void batchToOrderLaterMarksEveryLine()
     {
-        QSKIP("as reservationFlags");
         SaleHarness sale;
         reservedFromStock(sale, { kKaffe, kKopp });
         await(sale.cubit->onBatchUpdateReservationTypeOnItemsToRequestPurchase());

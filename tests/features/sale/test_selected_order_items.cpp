@@ -66,7 +66,6 @@ private Q_SLOTS:
     }
     void fromThreeMarkedLines()
     {
-        QSKIP("one of the three purchase-order lines is not posted and the create button is not focused; never run before this merge");
         QFETCH(bool, existing);
         QFETCH(bool, includeNotes);
         SaleHarness sale;
@@ -100,14 +99,15 @@ private Q_SLOTS:
         auto *dialog = dialogs::shownDialog<GlobalDialog>();
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QStringLiteral("purchaseOrderFromSelectedItemsDialog"));
+        // Create has the focus as the dialog opens; a click on the box takes it.
+        auto *create = dialog->findChild<GlobalButtonBody *>(QStringLiteral("purchaseOrderCreate"));
+        QTRY_VERIFY(create->hasFocus());
         auto *notes = dialog->findChild<GlobalCheckboxWidget *>(QStringLiteral("includeOrderLineNotes"));
         QVERIFY(notes->value());
         if (!includeNotes) {
             QTest::mouseClick(notes, Qt::LeftButton);
             QVERIFY(!notes->value());
         }
-        auto *create = dialog->findChild<GlobalButtonBody *>(QStringLiteral("purchaseOrderCreate"));
-        QTRY_VERIFY(create->hasFocus());
         QTest::mouseClick(dialog->findChild<GlobalButtonBody *>(existing
                                   ? QStringLiteral("purchaseOrderAddExisting")
                                   : QStringLiteral("purchaseOrderCreate")),
