@@ -12,6 +12,9 @@
 #include "shell/startup/app_startup.h"
 #include "shell/startup/client_screens.h"
 #include "test_registry.h"
+
+#include "features/purchasing/purchasing_openers.h"
+#include "features/service/service_work_openers.h"
 #include "ui/files/host_file_save_dialog.h"
 #include "ui/theme/app_theme.h"
 
@@ -108,6 +111,10 @@ private Q_SLOTS:
         QVERIFY(saleCustomerDialogs().openCustomerCard && saleCustomerDialogs().selectCustomerContact);
         QVERIFY(customerCardOpener());
         QVERIFY(serviceOrderOpener());
+        QVERIFY(serviceWorkOpeners().openOrderAtTill);
+        QVERIFY(purchasingOpeners().openReceivement && purchasingOpeners().openReceivementList
+            && purchasingOpeners().openReceivementCreatedOptions);
+        QVERIFY(purchasingOpeners().openReservations);
         QVERIFY(reportDialogOpeners().sellerReport && reportDialogOpeners().quickTotals
             && reportDialogOpeners().warehouseHistory);
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());

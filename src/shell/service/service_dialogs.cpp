@@ -3,6 +3,9 @@
 #include "features/orders/order_repositories.h"
 #include "features/service/service_order_open/service_order_open_dialog.h"
 #include "features/service/service_orders_page/service_orders_page.h"
+#include "features/service/service_work_openers.h"
+#include "features/sale/sale_actions.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/shared/service_order_opener.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
@@ -40,6 +43,17 @@ QCoro::Task<bool> openServiceOrder(QWidget *context, QString serviceOrderUid, QS
     co_return result && result->refresh;
 }
 
+// The service order's sales order goes to the till the way every order does:
+// the PIN, then the question about an order already open there.
+QCoro::Task<> openOrderAtTill(QWidget *context, Order order)
+{
+    AppSession *session = AppMenuItems::session();
+    const QPointer<SaleCubit> sale(session ? session->sale : nullptr);
+    if (!sale)
+        co_return;
+    co_await onOpenOrder(QPointer<QWidget>(context), sale, std::move(order));
+}
+
 } // namespace
 
 ServiceScreens serviceScreens(AppRepositories &r, AppSession *session)
@@ -71,11 +85,15 @@ void installServiceDialogs(AppRepositories &repositories)
 {
     installedRepositories() = &repositories;
     setServiceOrderOpener(openServiceOrder);
+    ServiceWorkOpeners work = serviceWorkOpeners();
+    work.openOrderAtTill = openOrderAtTill;
+    setServiceWorkOpeners(std::move(work));
 }
 
 void removeServiceDialogs()
 {
     setServiceOrderOpener({});
+    setServiceWorkOpeners({});
     installedRepositories() = nullptr;
 }
 
