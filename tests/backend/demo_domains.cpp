@@ -14,6 +14,7 @@
 #include "demo_stock_logs.h"
 #include "demo_payment_input.h"
 #include "demo_pricelists.h"
+#include "demo_rma_orders.h"
 #include "demo_warehouses.h"
 
 namespace standin {
@@ -48,6 +49,7 @@ void registerDemoTenant(Backend &backend)
     registerCampaignDemo(backend);
     registerStockLogDemo(backend);
     registerPaymentInputDemo(backend);
+    registerRmaOrderDemo(backend);
 }
 
 } // namespace standin

@@ -12,6 +12,7 @@
 #include "shell/products/products_pages.h"
 #include "shell/purchasing/purchasing_screens.h"
 #include "shell/reports/report_screens.h"
+#include "shell/service/rma_screens.h"
 #include "shell/service/service_dialogs.h"
 
 #include <QHash>
@@ -115,7 +116,8 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
                 page(AppPageENUM::purchaseAndReceivementCustomerReservations,
                     text.customerPurchaseRequests()),
                 page(AppPageENUM::purchaseAndReceivementInternalPurchase, text.internalOrder()),
-                page(AppPageENUM::purchaseAndReceivementRmaOrders, text.rmaOrder()),
+                Item::makePage(rmaOrdersPageBuilder(), AppPageENUM::purchaseAndReceivementRmaOrders,
+                    text.rmaOrder()),
                 Item::makePage(suppliersPage(), AppPageENUM::purchaseAndReceivementSuppliers,
                     text.suppliers()),
             },
