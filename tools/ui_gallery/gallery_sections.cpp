@@ -67,6 +67,7 @@ QList<GallerySection> gallerySections()
     all += serviceGallerySections();
     all += campaignsGallerySections();
     all += stockHistoryGallerySections();
+    all += rmaGallerySections();
     return all;
 }
 

@@ -271,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(dialog);
         for (int i : before)
             dialog->toggle(i);
-        QTest::keyClick(dialog->rowBox(0), Qt::Key_A, Qt::ControlModifier);
+        dialogs::press(Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(dialog->selection().size(), after);
         if (confirmFocused) {
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dialog->confirmButton()));

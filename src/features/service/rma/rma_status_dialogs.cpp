@@ -117,7 +117,7 @@ QCoro::Task<std::optional<RMAOrderContinueActionENUM>> RMAOrderContinueDialog::o
 
 RMAStatusUpdatedToWaitingForApprovalDialog::RMAStatusUpdatedToWaitingForApprovalDialog(
     RMAOrderOpenCubit *cubit, QWidget *parent)
-    : GlobalDialog({ .width = 400 }, parent)
+    : GlobalDialog({ .header = new QWidget, .width = 400 }, parent)
 {
     setObjectName(QStringLiteral("rmaWaitingForApprovalDialog"));
     QPointer<RMAOrderOpenCubit> holder(cubit);
@@ -155,7 +155,7 @@ RMAStatusUpdatedToWaitingForApprovalDialog::RMAStatusUpdatedToWaitingForApproval
 
 RMAStatusUpdatedToSentToSupplierDialog::RMAStatusUpdatedToSentToSupplierDialog(
     RMAOrderOpenCubit *cubit, QWidget *parent)
-    : GlobalDialog({ .width = 400 }, parent)
+    : GlobalDialog({ .header = new QWidget, .width = 400 }, parent)
     , m_cubit(cubit)
 {
     setObjectName(QStringLiteral("rmaSentToSupplierDialog"));
