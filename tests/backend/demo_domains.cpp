@@ -18,6 +18,7 @@
 #include "demo_stock_logs.h"
 #include "demo_payment_input.h"
 #include "demo_pricelists.h"
+#include "demo_rma_orders.h"
 #include "demo_warehouses.h"
 
 namespace standin {
@@ -56,6 +57,7 @@ void registerDemoTenant(Backend &backend)
     registerGoodsReceiptDemo(backend);
     registerCustomerReservationsDemo(backend);
     registerInternalPurchaseOrderDemo(backend);
+    registerRmaOrderDemo(backend);
 }
 
 } // namespace standin

@@ -119,6 +119,9 @@ void registerOrderCreditDemo(Backend &backend)
             QJsonArray items;
             if (r.query.queryItemValue(QStringLiteral("reasonType")) == u"RETURN") {
                 items << reason("R2", "Feil vare", "RETURN") << reason("R1", "Angrerett", "RETURN");
+            } else if (r.query.queryItemValue(QStringLiteral("reasonType")) == u"RMA") {
+                items << reason("M1", "Defekt vare", "RMA") << reason("M2", "Feillevering", "RMA")
+                      << reason("M3", "Overskudd", "RMA");
             } else {
                 items << reason("D1", "Kampanje", "DISCOUNT");
             }

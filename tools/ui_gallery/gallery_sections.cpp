@@ -79,6 +79,7 @@ QList<GallerySection> gallerySections()
     all += stockHistoryGallerySections();
     all += goodsReceiptGallerySections();
     all += internalPurchaseOrdersGallerySections();
+    all += rmaGallerySections();
     return all;
 }
 

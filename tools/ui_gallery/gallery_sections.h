@@ -55,6 +55,7 @@ QList<GallerySection> orderHandlingGallerySections();
 QList<GallerySection> orderDeliveryGallerySections();
 QList<GallerySection> deliveriesGallerySections();
 QList<GallerySection> serviceGallerySections();
+QList<GallerySection> rmaGallerySections();
 QList<GallerySection> orderFollowUpGallerySections();
 QList<GallerySection> reportsGallerySections();
 QList<GallerySection> stockHistoryGallerySections();

@@ -5,6 +5,8 @@
 #include "data/repository/handle_exception.h"
 #include "data/repository/sort_direction.h"
 
+#include <QJsonValue>
+
 QCoro::Task<RMAOrderListResponse> RMAOrderRepository::listRMAOrders(int pageNumber,
     std::optional<QDateTime> fromDate, QString storeUid, std::optional<QString> supplierUid,
     std::optional<QDateTime> toDate, QString tenantUid)
@@ -70,9 +72,12 @@ QCoro::Task<void> RMAOrderRepository::deleteRMAOrderItem(
 }
 
 QCoro::Task<void> RMAOrderRepository::sendRMAOrderToSupplierByEmail(
-    EmailNotificationRequest request, QString rmaOrderUid, QString tenantUid)
+    EmailNotificationRequest request, QString rmaOrderUid, QString tenantUid,
+    std::optional<bool> includePDF)
 {
     wire::EmailNotificationRequestSchema body = request.toZaduCore();
+    if (includePDF)
+        body.includePDF = QJsonValue(*includePDF);
     co_await mapFailures(
         m_api.sendRMAOrderToSupplierByEmail(std::move(body), tenantUid, rmaOrderUid));
 }

@@ -38,8 +38,10 @@ public:
     QCoro::Task<void> deleteRMAOrderItem(
         QString rmaOrderItemUid, QString rmaOrderUid, QString tenantUid);
 
-    QCoro::Task<void> sendRMAOrderToSupplierByEmail(
-        EmailNotificationRequest request, QString rmaOrderUid, QString tenantUid);
+    // includePDF: whether the backend attaches the order's own PDF; not
+    // sent when absent.
+    QCoro::Task<void> sendRMAOrderToSupplierByEmail(EmailNotificationRequest request,
+        QString rmaOrderUid, QString tenantUid, std::optional<bool> includePDF = std::nullopt);
     QCoro::Task<Base64EncodedFile> downloadRMAOrderPDF(QString rmaOrderUid, QString tenantUid);
     // Completes the order; the answer is the stock report as PDF bytes,
     // handed back as they came.

@@ -14,6 +14,7 @@
 #include "shell/purchasing/internal_purchase_order_screens.h"
 #include "shell/purchasing/purchasing_screens.h"
 #include "shell/reports/report_screens.h"
+#include "shell/service/rma_screens.h"
 #include "shell/service/service_dialogs.h"
 
 #include <QHash>
@@ -119,7 +120,8 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
                     text.customerPurchaseRequests()),
                 Item::makePage(internalPurchaseOrdersPage(),
                     AppPageENUM::purchaseAndReceivementInternalPurchase, text.internalOrder()),
-                page(AppPageENUM::purchaseAndReceivementRmaOrders, text.rmaOrder()),
+                Item::makePage(rmaOrdersPageBuilder(), AppPageENUM::purchaseAndReceivementRmaOrders,
+                    text.rmaOrder()),
                 Item::makePage(suppliersPage(), AppPageENUM::purchaseAndReceivementSuppliers,
                     text.suppliers()),
             },

@@ -15,6 +15,7 @@
 #include "shell/connection/session_token_bridge.h"
 #include "shell/customers/customer_dialogs.h"
 #include "shell/reports/report_screens.h"
+#include "shell/service/rma_screens.h"
 #include "shell/service/service_dialogs.h"
 #include "shell/error_reporting/http_error_reporter.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
@@ -90,6 +91,7 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     installProductDialogs(*into.repositories);
     installCustomerDialogs(*into.repositories);
     installServiceDialogs(*into.repositories);
+    installRmaScreens(*into.repositories);
     installReportDialogs();
     installCampaignScreens(*into.repositories);
 
@@ -104,6 +106,7 @@ void stopApplication()
     TypeaheadDialogs::setInstance(nullptr);
     removeCustomerDialogs();
     removeServiceDialogs();
+    removeRmaScreens();
     removeReportDialogs();
     removeCampaignScreens();
     setSaleFlowRepositories({});

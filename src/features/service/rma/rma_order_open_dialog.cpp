@@ -1,0 +1,563 @@
+#include "features/service/rma/rma_order_open_dialog.h"
+
+#include "data/support/flows/start_flow.h"
+#include "data/support/text/text_extensions.h"
+#include "features/service/rma/rma_order_add_product.h"
+#include "features/service/rma/rma_order_items_table.h"
+#include "features/service/rma/rma_order_open_cubit.h"
+#include "features/service/rma/rma_status_dialogs.h"
+#include "features/service/rma/rma_widgets.h"
+#include "features/service/rma/send_rma_to_email_dialog.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/dialogs/global_textarea_dialog.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/fields/global_note_widgets.h"
+#include "ui/icons/kit_icons.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/pdf/pdf_printing.h"
+#include "ui/widgets/copy_buttons.h"
+#include "ui/widgets/forms/global_stepper_widget.h"
+#include "ui/widgets/global_button.h"
+#include "ui/widgets/global_button_options.h"
+#include "ui/widgets/global_working_indicator_widget.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *plain(const QString &text, const char *name = nullptr)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QWidget *party(const QString &label, const QString &name, const QString &address,
+    const QString &postalCode, const QString &city, const QString &extra)
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    RichTextBuilder title;
+    title.parts = { SimpleRichText::normal(label), SimpleRichText::semiBold(name) };
+    title.maxLines = 1;
+    title.ellipsis = true;
+    column->addWidget(title.build());
+    column->addWidget(address.isEmpty() ? kitText(t().addressMissingPlaceholder(),
+                                              TextStyleRole::bodyMedium,
+                                              SpanStyle { .color = QColor(0x80, 0x80, 0x80) })
+                                        : kitText(address));
+    column->addWidget(kitText(postalCode + u' ' + city));
+    if (!extra.isEmpty())
+        column->addWidget(kitText(extra));
+    return box;
+}
+
+QWidget *keyValue(const QString &key, const QString &value, bool copyable = false)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(kitText(key + u':', TextStyleRole::bodyMedium, SpanStyle { .weight = 700 }, 1));
+    if (copyable && !value.isEmpty()) {
+        auto *copy = new GlobalCopyToClipboardButton(value);
+        copy->setToolTip(splitStringIntoLines(value));
+        layout->addWidget(copy);
+    }
+    auto *text = kitText(value, TextStyleRole::bodyMedium, {}, 1);
+    if (copyable && !value.isEmpty())
+        text->setToolTip(splitStringIntoLines(value));
+    layout->addWidget(text, 1);
+    return row;
+}
+
+QWidget *cellColumn(QList<QWidget *> children)
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    for (QWidget *child : children)
+        column->addWidget(child);
+    column->addStretch();
+    return box;
+}
+
+} // namespace
+
+RmaOrderOpenDialog::RmaOrderOpenDialog(RmaScreens screens, QString rmaOrderUid, QWidget *parent)
+    : RmaOrderOpenDialog(new RMAOrderOpenCubit(std::move(rmaOrderUid), std::move(screens)), parent)
+{
+    startFlow(m_cubit, m_cubit->onInit());
+}
+
+RmaOrderOpenDialog::RmaOrderOpenDialog(RMAOrderOpenCubit *cubit, QWidget *parent)
+    : GlobalDialog({ .header = new QWidget,
+                       .fullHeight = true,
+                       .fullWidth = true,
+                       .onClose = [this] { requestLeave(); } },
+        parent)
+    , m_cubit(cubit)
+    , m_header(args().header)
+{
+    setObjectName(QStringLiteral("rmaOrderOpenDialog"));
+    m_cubit->setParent(this);
+    auto *content = new QWidget;
+    m_column = new QVBoxLayout(content);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(16);
+    setContent(content);
+    setDialogKeys(shortcutsHandler(GlobalFormShortcuts::bindings({ .onSubmit = [this] {
+        continueOrder();
+    } })));
+    m_cubit->listen(this, [this](const RMAOrderOpenState &previous, const RMAOrderOpenState &now) {
+        onStateChanged(previous, now);
+    });
+    connect(m_cubit, &RMAOrderOpenCubit::readBackFailed, this,
+        [](const QString &message) { GlobalBanner::showErrorBanner(message); });
+    render();
+}
+
+QCoro::Task<> RmaOrderOpenDialog::open(QWidget *context, RmaScreens screens, QString rmaOrderUid)
+{
+    auto *dialog = new RmaOrderOpenDialog(std::move(screens), std::move(rmaOrderUid), context);
+    co_await awaitResult<bool>(dialog);
+}
+
+QCoro::Task<> openRmaOrderDialog(QWidget *context, RmaScreens screens, QString rmaOrderUid)
+{
+    co_await RmaOrderOpenDialog::open(context, std::move(screens), std::move(rmaOrderUid));
+}
+
+void RmaOrderOpenDialog::fillHeader(const RMAOrder &order)
+{
+    if (!m_header)
+        return;
+    delete m_header->layout();
+    for (QWidget *child : m_header->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        delete child;
+    auto *row = new QHBoxLayout(m_header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    RichTextBuilder title;
+    title.parts = { SimpleRichText::normal(t().rmaOrder()), SimpleRichText::semiBold(order.rmaNumber) };
+    row->addWidget(title.build());
+    row->addWidget(GlobalChipWidget::text(label(order.status), StatePair::neutral, true));
+    if (!order.reason.isEmpty())
+        row->addWidget(GlobalChipWidget::colorByNameHash(
+            kitText(order.reason, TextStyleRole::bodyMedium, {}, 1), order.reason, true));
+    row->addStretch();
+}
+
+void RmaOrderOpenDialog::render()
+{
+    const auto &s = m_cubit->state();
+    QString status;
+    if (s.data.isComplete())
+        status = QStringLiteral("complete");
+    else if (s.data.isError())
+        status = QStringLiteral("error");
+    else
+        status = QStringLiteral("loading");
+    if (status == m_builtStatus
+        && (status != u"complete" || (m_builtOrder && *m_builtOrder == s.rmaOrder())))
+        return;
+    // Keep the focus on the control of the same name after the redraw.
+    QString focusedName;
+    for (QWidget *w = QApplication::focusWidget(); w && m_shown && w != m_shown;
+         w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() && m_shown->isAncestorOf(w)) {
+            focusedName = w->objectName();
+            break;
+        }
+    }
+    m_builtStatus = status;
+    delete m_shown;
+    m_shown = nullptr;
+    m_items = nullptr;
+    m_continue = nullptr;
+    if (status == u"loading") {
+        m_builtOrder.reset();
+        m_shown = new GlobalWorkingIndicatorWidget(50);
+        m_column->addWidget(m_shown, 1, Qt::AlignCenter);
+        return;
+    }
+    if (status == u"error") {
+        m_builtOrder.reset();
+        auto *box = new QWidget;
+        auto *column = new QVBoxLayout(box);
+        column->addWidget(plain(t().somethingWentWrong()), 0, Qt::AlignCenter);
+        auto *retry = new GlobalButtonSecondary({ .label = t().retry(), .autofocus = true },
+            [this] { startFlow(m_cubit, m_cubit->onInit()); });
+        retry->setObjectName(QStringLiteral("rmaRetryButton"));
+        column->addWidget(retry, 0, Qt::AlignCenter);
+        m_shown = box;
+        m_column->addWidget(m_shown, 1, Qt::AlignCenter);
+        return;
+    }
+    m_builtOrder = s.rmaOrder();
+    fillHeader(s.rmaOrder());
+    m_shown = buildBody(*s.data.data);
+    m_column->addWidget(m_shown, 1);
+    QWidget *again = focusedName.isEmpty() ? nullptr : m_shown->findChild<QWidget *>(focusedName);
+    if (again)
+        again->setFocus(Qt::OtherFocusReason);
+    else if (m_mainAction && m_mainAction->isEnabled())
+        m_mainAction->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget *RmaOrderOpenDialog::buildBody(const RMAOrderOpenData &data)
+{
+    const RMAOrder &order = data.rmaOrder;
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    if (order.status == RMAOrderStatusResponseENUM::declinedBySupplier) {
+        auto *notice = kitText(t().rmaOrderDeclinedBySupplierStatusLabel(), TextStyleRole::bodyLarge,
+            SpanStyle { .color = QColor::fromRgba(0xFFC20A0A) }, 1);
+        notice->setObjectName(QStringLiteral("rmaDeclinedNotice"));
+        auto *box = new QWidget;
+        box->setAutoFillBackground(true);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgba(0xFFF8DDD7));
+        box->setPalette(palette);
+        auto *row = new QHBoxLayout(box);
+        row->addWidget(notice, 0, Qt::AlignCenter);
+        column->addWidget(box);
+    } else {
+        using S = RMAOrderStatusResponseENUM;
+        const QList<S> steps { S::new_, S::waitingForApproval, S::sentToSupplier, S::complete };
+        auto *stepper = new GlobalStepperWidget({ .activeStep = int(steps.indexOf(order.status)),
+            .steps = {
+                { KitIcon::assignmentTurnedIn, label(S::new_), t().addProducts() },
+                { KitIcon::hourglassEmpty, label(S::waitingForApproval),
+                    t().rmaOrderWaitingForApprovalAdditionalText() },
+                { KitIcon::localShipping, label(S::sentToSupplier), QString() },
+                { KitIcon::check, label(S::complete), QString() },
+            } });
+        stepper->setObjectName(QStringLiteral("rmaStepper"));
+        column->addWidget(stepper);
+    }
+    column->addWidget(buildInfoRow(data));
+    if (!order.note.isEmpty()) {
+        auto *note = new GlobalEditableNoteWidget({ .note = order.note,
+            .onEdit = [this] { startFlow(this, editText(0)); },
+            .title = t().note() });
+        note->setObjectName(QStringLiteral("rmaNotePanel"));
+        column->addWidget(note);
+    }
+    column->addWidget(buildActions(data));
+    m_items = new RMAOrderItemsTableWidget(m_cubit, m_cubit->state().rmaOrderItems(),
+        order.storeUid, [this] { focusMainAction(); });
+    column->addWidget(m_items, 1);
+    return body;
+}
+
+QWidget *RmaOrderOpenDialog::buildInfoRow(const RMAOrderOpenData &data)
+{
+    const RMAOrder &order = data.rmaOrder;
+    auto *parties = new QWidget;
+    auto *row = new QHBoxLayout(parties);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(party(t().from(), data.store.name, data.store.address, data.store.postalCode,
+                       data.store.city, QString()),
+        1);
+    row->addWidget(new KitIconWidget(KitIcon::arrowForward, 20));
+    row->addWidget(party(t().to(), data.supplier.name, data.supplier.address,
+                       data.supplier.postalCode, data.supplier.city, data.supplier.email),
+        1);
+    auto *history = cellColumn({
+        keyValue(t().createdBy(), order.createdBy + QStringLiteral(" - ") + formatDateTime(order.createdAt)),
+        keyValue(t().lastModifiedBy(),
+            order.lastModifiedBy + QStringLiteral(" - ") + formatDateTime(order.lastModifiedAt)),
+    });
+    auto *figures = cellColumn({
+        keyValue(t().ourReference(), order.ourReference, true),
+        keyValue(t().suppliersReference(), order.supplierReference, true),
+        keyValue(t().totalAmount(), Price::fromInt(order.totalRequestedAmount()).displayable()),
+    });
+    auto *box = new GlobalDialogHeaderBox(
+        { { 4, parties }, { 3, history }, { 2, figures } });
+    box->setObjectName(QStringLiteral("rmaInfoRow"));
+    return box;
+}
+
+QWidget *RmaOrderOpenDialog::buildActions(const RMAOrderOpenData &data)
+{
+    const RMAOrder &order = data.rmaOrder;
+    const auto &s = m_cubit->state();
+    auto *actions = new QWidget;
+    auto *row = new QHBoxLayout(actions);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    m_mainAction = nullptr;
+    QPointer<RmaOrderOpenDialog> self(this);
+    QPointer<RMAOrderOpenCubit> cubit(m_cubit);
+    if (order.status == RMAOrderStatusResponseENUM::new_) {
+        auto *add = new GlobalButtonOptions({ .filled = true,
+            .items = { GlobalButtonOptionsItem::search([self, cubit] {
+                          if (self)
+                              startFlow(self, openRMAOrderProductSearch(self.data(), cubit));
+                      }),
+                GlobalButtonOptionsItem::scan([self, cubit] {
+                    if (self)
+                        startFlow(self, openRMAOrderProductScan(self.data(), cubit));
+                }) },
+            .label = t().addProducts(),
+            .icon = KitIcon::add });
+        add->setObjectName(QStringLiteral("rmaAddProductsButton"));
+        row->addWidget(add);
+        m_mainAction = add;
+    }
+    if (order.note.isEmpty()) {
+        auto *note = new GlobalButtonSecondary({ .label = t().addNote(), .icon = KitIcon::edit },
+            [this] { startFlow(this, editText(0)); });
+        note->setObjectName(QStringLiteral("rmaAddNoteButton"));
+        row->addWidget(note);
+        if (!m_mainAction)
+            m_mainAction = note;
+    }
+    auto *reason = new GlobalButtonSecondary({ .label = t().editReason(), .icon = KitIcon::edit },
+        [self, cubit] {
+            if (self && cubit)
+                startFlow(self, RMAOrderChangeReasonDialog::open(self, cubit));
+        });
+    reason->setObjectName(QStringLiteral("rmaEditReasonButton"));
+    row->addWidget(reason);
+    if (!m_mainAction)
+        m_mainAction = reason;
+    auto *email = new GlobalButtonSecondary({ .label = t().sendToEmail(), .icon = KitIcon::email },
+        [self, cubit, order, address = data.supplier.email] {
+            if (self && cubit)
+                startFlow(self,
+                    SendRMAToEmailDialog::open(self, order, address, *cubit->screens().rmaOrders));
+        });
+    email->setObjectName(QStringLiteral("rmaSendToEmailButton"));
+    row->addWidget(email);
+    auto *printButton = new GlobalButtonSecondary({ .label = t().print(), .icon = KitIcon::print },
+        [cubit] {
+            if (cubit)
+                startFlow(cubit, cubit->onPrintRMAOrder());
+        });
+    printButton->setObjectName(QStringLiteral("rmaPrintButton"));
+    row->addWidget(printButton);
+    auto *download = new GlobalButtonSecondary(
+        { .label = t().downloadPdf(), .icon = KitIcon::download }, [cubit] {
+            if (cubit)
+                startFlow(cubit, cubit->onDownloadRMAOrder());
+        });
+    download->setObjectName(QStringLiteral("rmaDownloadButton"));
+    row->addWidget(download);
+    auto *more = new GlobalButtonOptions({ .items = {
+        GlobalButtonOptionsItem::edit(t().rmaOrderDialogEditOurReferenceButtonLabel(),
+            [self] {
+                if (self)
+                    startFlow(self, self->editText(1));
+            }),
+        GlobalButtonOptionsItem::edit(t().rmaOrderDialogEditSupplierReferenceButtonLabel(),
+            [self] {
+                if (self)
+                    startFlow(self, self->editText(2));
+            }),
+        GlobalButtonOptionsItem::delete_(
+            [self] {
+                if (self)
+                    startFlow(self, self->confirmDelete());
+            },
+            !s.canEditProducts()),
+    } });
+    more->setObjectName(QStringLiteral("rmaMoreButton"));
+    row->addWidget(more);
+    row->addStretch();
+    m_continue = GlobalButtonPrimary::submit([this] { continueOrder(); },
+        { .label = t().continue_(), .disabled = !s.canContinue() });
+    m_continue->setObjectName(QStringLiteral("rmaContinueButton"));
+    row->addWidget(m_continue);
+    return actions;
+}
+
+void RmaOrderOpenDialog::focusMainAction()
+{
+    if (m_mainAction)
+        m_mainAction->setFocus(Qt::OtherFocusReason);
+}
+
+void RmaOrderOpenDialog::continueOrder()
+{
+    if (!m_cubit->state().canContinue())
+        return;
+    startFlow(this, runContinue());
+}
+
+QCoro::Task<> RmaOrderOpenDialog::runContinue()
+{
+    const QPointer<RmaOrderOpenDialog> self(this);
+    const auto chosen = co_await RMAOrderContinueDialog::open(this, m_cubit);
+    if (!self || !chosen)
+        co_return;
+    if (*chosen == RMAOrderContinueActionENUM::close) {
+        closeWithoutResult();
+        co_return;
+    }
+    if (*chosen == RMAOrderContinueActionENUM::adjustStock) {
+        co_await m_cubit->onFinalizeRMAOrder();
+        co_return;
+    }
+    if (const auto status = RMAOrderContinueActionENUMX::requestedStatus(*chosen))
+        co_await m_cubit->onUpdateRMAOrderStatus(*status);
+}
+
+void RmaOrderOpenDialog::requestLeave()
+{
+    if (!m_cubit->state().data.isComplete()) {
+        closeWithoutResult();
+        return;
+    }
+    if (m_leaving)
+        return;
+    startFlow(this, leave());
+}
+
+QCoro::Task<> RmaOrderOpenDialog::leave()
+{
+    const QPointer<RmaOrderOpenDialog> self(this);
+    m_leaving = true;
+    const auto answer = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::saveAndClose);
+    if (!self)
+        co_return;
+    m_leaving = false;
+    if (answer != true)
+        co_return;
+    GlobalBanner::showSuccessBanner(
+        t().rmaOrderSavedSuccessBannerText(m_cubit->state().rmaOrder().rmaNumber));
+    closeWithoutResult();
+}
+
+QCoro::Task<> RmaOrderOpenDialog::editText(int which)
+{
+    const QPointer<RmaOrderOpenDialog> self(this);
+    const RMAOrder order = m_cubit->state().rmaOrder();
+    const QString title = which == 0 ? t().note()
+        : which == 1                 ? t().rmaOrderDialogEditOurReferenceButtonLabel()
+                                     : t().rmaOrderDialogEditSupplierReferenceButtonLabel();
+    const QString initial = which == 0 ? order.note
+        : which == 1                   ? order.ourReference
+                                       : order.supplierReference;
+    const auto entered = co_await GlobalTextareaDialog::open(this, title, { .initialValue = initial });
+    if (!self || !entered)
+        co_return;
+    if (which == 0)
+        co_await m_cubit->onNoteChanged(entered->text);
+    else if (which == 1)
+        co_await m_cubit->onOurReferenceChanged(entered->text);
+    else
+        co_await m_cubit->onSupplierReferenceChanged(entered->text);
+}
+
+QCoro::Task<> RmaOrderOpenDialog::confirmDelete()
+{
+    const QPointer<RmaOrderOpenDialog> self(this);
+    RichTextBuilder body;
+    body.parts = { SimpleRichText::normal(t().rmaOrderDeleteConfirmDialogText()),
+        SimpleRichText::semiBold(m_cubit->state().rmaOrder().rmaNumber) };
+    const auto answer = co_await GlobalConfirmDialog::open(
+        this, GlobalConfirmDialogType::delete_, { .bodyContent = body.build() });
+    if (!self || answer != true)
+        co_return;
+    co_await m_cubit->onDeleteRMAOrder();
+}
+
+QCoro::Task<> RmaOrderOpenDialog::afterStatusChange(RMAOrderStatusRequestENUM)
+{
+    const QPointer<RmaOrderOpenDialog> self(this);
+    co_await openRMAStatusUpdatedDialog(this, m_cubit);
+    if (self)
+        closeWithoutResult();
+}
+
+QCoro::Task<> RmaOrderOpenDialog::print(Base64EncodedFile file, QString jobName)
+{
+    const QPointer<RmaOrderOpenDialog> self(this);
+    const QString number = m_cubit->state().rmaOrder().rmaNumber;
+    const bool printed
+        = co_await printPdfBytes(QByteArray::fromBase64(file.content.toLatin1()), jobName, this);
+    if (self && printed)
+        GlobalBanner::showSuccessBanner(t().rmaOrderPrintSuccessBannerText(number));
+}
+
+void RmaOrderOpenDialog::onStateChanged(const RMAOrderOpenState &previous, const RMAOrderOpenState &now)
+{
+    render();
+    auto &overlay = GlobalLoadingOverlayWidget::of(this);
+    const QString number = now.rmaOrder().rmaNumber;
+    // The fixed reaction: in progress shows the overlay, an error hides it
+    // with its banner, a completion hides it before its own reaction.
+    const auto react = [&](const auto &op, const auto &was, const auto &onComplete) {
+        if (op == was)
+            return;
+        if (op.isInProgress()) {
+            overlay.show();
+            return;
+        }
+        overlay.hide();
+        if (op.isError())
+            GlobalBanner::showErrorBanner(op.error.value_or(t().somethingWentWrong()));
+        else if (op.isComplete())
+            onComplete(op);
+    };
+    react(now.updateRMAOrderStatusState, previous.updateRMAOrderStatusState, [this](const auto &op) {
+        const auto requested = op.data.value_or(RMAOrderStatusRequestENUM::unknown);
+        GlobalBanner::showSuccessBanner(t().rmaOrderStatusUpdatedSuccessBannerText(
+            u'"' + RMAOrderStatusX::label(requested) + u'"'));
+        startFlow(this, afterStatusChange(requested));
+    });
+    react(now.printRMAOrderState, previous.printRMAOrderState, [this, number](const auto &op) {
+        if (op.data)
+            startFlow(this, print(*op.data, t().rmaOrder() + u' ' + number));
+    });
+    react(now.downloadRMAOrderState, previous.downloadRMAOrderState, [](const auto &op) {
+        GlobalBanner::showSuccessBanner(t().fileWasDownloaded(op.data.value_or(QString())));
+    });
+    react(now.finalizeRMAOrderState, previous.finalizeRMAOrderState, [](const auto &) {});
+    react(now.deleteRMAOrderState, previous.deleteRMAOrderState, [this](const auto &) {
+        GlobalBanner::showSuccessBanner(t().rmaOrderDeletedSuccessBannerText());
+        closeWithoutResult();
+    });
+    // The note's banner belongs to the note button, there only while the
+    // note was empty.
+    if (previous.rmaOrder().note.isEmpty() || now.updateNoteState.isInProgress()
+        || previous.updateNoteState.isInProgress())
+        react(now.updateNoteState, previous.updateNoteState,
+            [](const auto &) { GlobalBanner::showSuccessBanner(t().noteWasUpdatedSuccessLabel()); });
+    react(now.updateOurReferenceState, previous.updateOurReferenceState, [](const auto &) {
+        GlobalBanner::showSuccessBanner(t().ourReferenceUpdatedSuccessLabelText());
+    });
+    react(now.updateSupplierReferenceState, previous.updateSupplierReferenceState,
+        [](const auto &) {
+            GlobalBanner::showSuccessBanner(t().rmaOrderSupplierReferenceUpdateSuccessLabel());
+        });
+    // In-place edits of the table show only their failures (the product
+    // form, when open, reports its own).
+    const bool formOpen = findChild<RMAOrderAddProductFormDialog *>() != nullptr;
+    if (!formOpen && now.updateRMAOrderItemState.isError()
+        && now.updateRMAOrderItemState != previous.updateRMAOrderItemState)
+        GlobalBanner::showErrorBanner(
+            now.updateRMAOrderItemState.error.value_or(t().somethingWentWrong()));
+    if (now.deleteRMAOrderItemState.isError()
+        && now.deleteRMAOrderItemState != previous.deleteRMAOrderItemState)
+        GlobalBanner::showErrorBanner(
+            now.deleteRMAOrderItemState.error.value_or(t().somethingWentWrong()));
+}

@@ -1,0 +1,145 @@
+#include "features/service/rma/send_rma_to_email_dialog.h"
+
+#include "data/repository/rma_order_repository.h"
+#include "data/support/flows/start_flow.h"
+#include "features/shared/device_context.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
+#include "ui/widgets/global_button.h"
+
+#include <QVBoxLayout>
+
+EmailNotificationRequest SendRMAToEmailState::request() const
+{
+    EmailNotificationRequest r;
+    r.recipients = { formData.recipientEmail.trimmed() };
+    r.subject = formData.subject;
+    r.body = formData.body;
+    r.attachments = formData.attachments;
+    return r;
+}
+
+SendRMAToEmailCubit::SendRMAToEmailCubit(
+    RMAOrder rmaOrder, QString recipientEmail, RMAOrderRepository &repository, QObject *parent)
+    : Cubit(SendRMAToEmailState { .formData = { .recipientEmail = recipientEmail,
+                                      .subject = rmaOrder.reason } },
+        parent)
+    , m_rmaOrder(std::move(rmaOrder))
+    , m_repository(repository)
+{
+}
+
+void SendRMAToEmailCubit::onFormDataChanged(EmailCreateFormData formData)
+{
+    SendRMAToEmailState next = state();
+    next.formData = std::move(formData);
+    next.sendEmailState = {};
+    emitState(std::move(next));
+}
+
+void SendRMAToEmailCubit::onIncludePDFToggled()
+{
+    SendRMAToEmailState next = state();
+    next.includePDF = !next.includePDF;
+    next.sendEmailState = {};
+    emitState(std::move(next));
+}
+
+QCoro::Task<> SendRMAToEmailCubit::onSendEmail()
+{
+    if (state().sendEmailState.isInProgress())
+        co_return;
+    const auto alive = lifeGuard();
+    SendRMAToEmailState working = state();
+    working.sendEmailState = AsyncState<>::inProgress();
+    emitState(working);
+    std::exception_ptr failure;
+    try {
+        co_await m_repository.sendRMAOrderToSupplierByEmail(
+            working.request(), m_rmaOrder.rmaOrderUid, shared_device::tenantUid(), working.includePDF);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return;
+    SendRMAToEmailState next = state();
+    if (failure) {
+        const QString message = exceptionMessage(failure);
+        next.sendEmailState
+            = AsyncState<>::failed(message.isEmpty() ? t().somethingWentWrong() : message);
+    } else {
+        next.sendEmailState = AsyncState<>::complete();
+    }
+    emitState(std::move(next));
+}
+
+SendRMAToEmailDialog::SendRMAToEmailDialog(
+    RMAOrder rmaOrder, QString recipientEmail, RMAOrderRepository &repository, QWidget *parent)
+    : GlobalDialog({ .title = t().createEmail() }, parent)
+    , m_cubit(new SendRMAToEmailCubit(rmaOrder, recipientEmail, repository, this))
+    , m_rmaNumber(rmaOrder.rmaNumber)
+{
+    setObjectName(QStringLiteral("sendRmaToEmailDialog"));
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    QPointer<SendRMAToEmailCubit> cubit(m_cubit);
+    m_form = new CreateEmailNotificationForm({ .initialFormData = m_cubit->state().formData,
+        .onChanged = [cubit](const EmailCreateFormData &now) {
+            if (cubit)
+                cubit->onFormDataChanged(now);
+        } });
+    column->addWidget(m_form);
+    m_includePdf = new GlobalCheckboxListTileWidget(
+        { .title = t().rmaOrderSendEmailToSupplierIncludePDFCheckboxLabel(),
+            .value = m_cubit->state().includePDF,
+            .onChanged = [cubit](bool) {
+                if (cubit)
+                    cubit->onIncludePDFToggled();
+            } });
+    m_includePdf->setObjectName(QStringLiteral("includePdfBox"));
+    column->addWidget(m_includePdf);
+    auto *send = GlobalButtonPrimary::submit(
+        [this] { submit(); }, { .label = t().sendEmail(), .expandWidth = true, .fixedWidth = 280 });
+    send->setObjectName(QStringLiteral("sendEmailButton"));
+    column->addWidget(send, 0, Qt::AlignHCenter);
+    setContent(new GlobalFormShortcuts(content, { .onSubmit = [this] { submit(); } }));
+
+    m_cubit->listen(this, [this](const SendRMAToEmailState &, const SendRMAToEmailState &now) {
+        m_includePdf->setValue(now.includePDF);
+        auto &overlay = GlobalLoadingOverlayWidget::of(this);
+        const auto &op = now.sendEmailState;
+        if (op.isInProgress()) {
+            overlay.show();
+            return;
+        }
+        overlay.hide();
+        if (op.isError()) {
+            GlobalBanner::showErrorBanner(op.error.value_or(t().somethingWentWrong()));
+        } else if (op.isComplete()) {
+            GlobalBanner::showSuccessBanner(t().rmaOrderEmailSentSuccessBannerText(
+                m_rmaNumber, now.formData.recipientEmail.trimmed()));
+            closeWithoutResult();
+        }
+    });
+}
+
+void SendRMAToEmailDialog::submit()
+{
+    if (!m_form->validate())
+        return;
+    startFlow(m_cubit, m_cubit->onSendEmail());
+}
+
+QCoro::Task<> SendRMAToEmailDialog::open(
+    QWidget *context, RMAOrder rmaOrder, QString recipientEmail, RMAOrderRepository &repository)
+{
+    auto *dialog = new SendRMAToEmailDialog(
+        std::move(rmaOrder), std::move(recipientEmail), repository, context);
+    co_await awaitResult<bool>(dialog);
+}
