@@ -1,6 +1,7 @@
 #include "demo_customer_reservations.h"
 
 #include "demo_domains.h"
+#include "demo_goods_receipts.h"
 #include "demo_order_credit.h"
 #include "demo_orders_book.h"
 
@@ -392,10 +393,12 @@ void registerCustomerReservationsDemo(Backend &backend)
             return recordReply(pageOf<wire::PurchaseRequestOrdersListResponse>(
                 byOrder(*requests, r.json().toObject()), r, 20));
         });
-    // The order book moves the lines; a line put on a purchase-order line
-    // is no longer requested.
+    // The one route for both features (the newest route would hide the
+    // other): the order book moves the sales lines, the purchase orders and
+    // receipts hold them, and a line put on a purchase-order line is no
+    // longer requested.
     on("POST", tenant + QStringLiteral("/orders/reservations"),
-        [requests, orders](const Request &r, const PathParams &) {
+        [&backend, requests, orders](const Request &r, const PathParams &) {
             const QJsonObject body = r.json().toObject();
             if (body.value(QStringLiteral("reservationType")).toString() == u"PURCHASEORDER") {
                 for (const QJsonValue &line : body.value(QStringLiteral("orders")).toArray())
@@ -406,9 +409,11 @@ void registerCustomerReservationsDemo(Backend &backend)
                 try {
                     orders->reserve(body);
                 } catch (...) {
-                    // Lines of orders the demo does not hold: as the sample answers.
+                    // Lines of orders the demo does not hold or has closed: as the
+                    // sample answers.
                 }
             }
+            moveDemoReservations(backend, body);
             return Reply::empty(204);
         });
 }

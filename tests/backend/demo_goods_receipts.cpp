@@ -558,24 +558,12 @@ void registerGoodsReceiptDemo(Backend &backend)
         }
         return notFound();
     });
-    // The sales orders' own side stays with the order demo; this adds the
-    // purchase order lines and receipt items that hold them.
-    on("POST", tenant + QStringLiteral("/orders/reservations"),
-        [server, book](const Request &r, const PathParams &) {
-            const QJsonObject body = r.json().toObject();
-            if (const auto orders = demoOrderBook(*server)) {
-                try {
-                    orders->reserve(body);
-                } catch (const OrderBookError &error) {
-                    // A sales order the demo never made is answered as the
-                    // bare operation table answers it.
-                    if (error.status != 404)
-                        return Reply::error(error.status, error.code, error.message);
-                }
-            }
-            moveReservations(*server, *book, body);
-            return Reply::empty(204);
-        });
+}
+
+void moveDemoReservations(const Backend &backend, const QJsonObject &body)
+{
+    if (const auto book = booksByBackend().value(&backend).lock())
+        moveReservations(backend, *book, body);
 }
 
 } // namespace standin

@@ -18,6 +18,7 @@
 #include "wire/catalogue/purchase_order_schemas.h"
 #include "wire/catalogue/receivement_schemas.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -46,6 +47,10 @@ struct GoodsReceiptDemo {
 };
 
 void registerGoodsReceiptDemo(Backend &backend);
+// The purchase order lines' and receipt items' side of a reservations
+// request: the one reservations route (demo_customer_reservations.cpp) calls
+// it after the order book has moved the sales lines.
+void moveDemoReservations(const Backend &backend, const QJsonObject &body);
 // The receipts the backend holds now (every purchase order).
 QList<wire::ReceivementResponseSchema> demoReceivements(const Backend &backend);
 

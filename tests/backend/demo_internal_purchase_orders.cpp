@@ -276,14 +276,16 @@ QStringList textList(const QJsonValue &value)
 
 bool matchesQuery(const Order &o, const QUrlQuery &q)
 {
-    const QString statuses = q.queryItemValue(QStringLiteral("internalPurchasingOrderStatuses"));
+    // Decoded whole: the client writes the commas and colons escaped.
+    const QString statuses = q.queryItemValue(
+        QStringLiteral("internalPurchasingOrderStatuses"), QUrl::FullyDecoded);
     if (!statuses.isEmpty()) {
         const QString own = wire::wireString(o.status).value_or(QString());
         if (!statuses.split(u',').contains(own))
             return false;
     }
     for (const char *key : { "receivingStoreUid", "sendingStoreUid" }) {
-        const QString wanted = q.queryItemValue(QString::fromLatin1(key));
+        const QString wanted = q.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
         const QString own = QLatin1String(key) == QLatin1String("receivingStoreUid")
             ? o.receivingStoreUid
             : o.sendingStoreUid;
@@ -291,8 +293,10 @@ bool matchesQuery(const Order &o, const QUrlQuery &q)
             return false;
     }
     const QDate created = o.createdAt.toQDateTime().date();
-    const QString from = q.queryItemValue(QStringLiteral("internalPurchasingOrderFromDate"));
-    const QString to = q.queryItemValue(QStringLiteral("internalPurchasingOrderToDate"));
+    const QString from = q.queryItemValue(
+        QStringLiteral("internalPurchasingOrderFromDate"), QUrl::FullyDecoded);
+    const QString to = q.queryItemValue(
+        QStringLiteral("internalPurchasingOrderToDate"), QUrl::FullyDecoded);
     if (!from.isEmpty() && created < QDateTime::fromString(from, Qt::ISODate).date())
         return false;
     if (!to.isEmpty() && created > QDateTime::fromString(to, Qt::ISODate).date())
@@ -369,8 +373,19 @@ std::shared_ptr<InternalPurchaseOrderDemo> registerInternalPurchaseOrderDemo(Bac
         return recordReply(order, 201);
     });
 
+    // An order this demo never numbers (the stock history's demo order) is
+    // declined, so the older route of that order answers it.
     backend.route("GET", one,
-        withOrder([](const Request &, const PathParams &, Order &order) { return answer(order); }));
+        [read = withOrder([](const Request &, const PathParams &, Order &order) {
+            return answer(order);
+        })](const Request &request, const PathParams &params) {
+            if (!params.value(QStringLiteral("order")).startsWith(u"demo-ipo-")) {
+                Reply declined;
+                declined.status = 0;
+                return declined;
+            }
+            return read(request, params);
+        });
 
     backend.route(
         "PUT", one, withOrder([b](const Request &request, const PathParams &, Order &order) {

@@ -115,6 +115,8 @@ private Q_SLOTS:
         QVERIFY(purchasingOpeners().openReceivement && purchasingOpeners().openReceivementList
             && purchasingOpeners().openReceivementCreatedOptions);
         QVERIFY(purchasingOpeners().openReservations);
+        QVERIFY(purchasingOpeners().createRmaFromPurchaseOrder);
+        QVERIFY(serviceWorkOpeners().createRmaOrder && serviceWorkOpeners().openRmaOrder);
         QVERIFY(reportDialogOpeners().sellerReport && reportDialogOpeners().quickTotals
             && reportDialogOpeners().warehouseHistory);
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());

@@ -98,9 +98,6 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
     for (const Handling &handling : handlings)
         orderHandling << Item::makeButton(openOrderHandlingList(handling), handling.name);
 
-    const auto page = [](AppPageENUM which, const QString &title) {
-        return Item::makePage(pageNotInThisVersion(title), which, title);
-    };
     return {
         Item::makePage(salePage(), AppPageENUM::sale, text.sale(), saleTrailing()),
         Item::makeFolder(orderHandling, text.orderHandling()),

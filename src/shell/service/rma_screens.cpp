@@ -1,9 +1,12 @@
 #include "shell/service/rma_screens.h"
 
+#include "data/models/rma/rma_order_model.h"
 #include "data/support/flows/start_flow.h"
+#include "features/purchasing/purchasing_openers.h"
 #include "features/reports/warehouse_history_openers.h"
 #include "features/service/rma/rma_openers.h"
 #include "features/service/rma/rma_orders_page.h"
+#include "features/service/service_work_openers.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -18,6 +21,35 @@ AppRepositories *&installedRepositories()
 {
     static AppRepositories *repositories = nullptr;
     return repositories;
+}
+
+QCoro::Task<> createFromPurchaseOrder(QWidget *context, PurchaseOrder order)
+{
+    AppRepositories *r = installedRepositories();
+    if (!r)
+        co_return;
+    co_await openCreateRmaOrderFromPurchaseOrder(context, rmaScreens(*r), std::move(order));
+}
+
+QCoro::Task<std::optional<QString>> createForServiceLine(
+    QWidget *context, ServiceRmaLine line, std::optional<PurchaseOrder> purchaseOrder)
+{
+    AppRepositories *r = installedRepositories();
+    if (!r)
+        co_return std::nullopt;
+    const std::optional<RMAOrder> created = co_await openCreateRmaOrderForProduct(context,
+        rmaScreens(*r), line.productUid, line.name, line.sku, std::move(purchaseOrder));
+    if (!created)
+        co_return std::nullopt;
+    co_return created->rmaOrderUid;
+}
+
+QCoro::Task<> openForServiceOrder(QWidget *context, QString rmaOrderUid)
+{
+    AppRepositories *r = installedRepositories();
+    if (!r)
+        co_return;
+    co_await openRmaOrder(context, rmaScreens(*r), std::move(rmaOrderUid));
 }
 
 } // namespace
@@ -43,11 +75,24 @@ void installRmaScreens(AppRepositories &repositories)
         if (AppRepositories *r = installedRepositories())
             startFlow(context, openRmaOrder(context, rmaScreens(*r), uid));
     };
+    purchasingOpeners().createRmaFromPurchaseOrder
+        = [](QWidget *context, const PurchaseOrder &order) {
+              return createFromPurchaseOrder(context, order);
+          };
+    ServiceWorkOpeners work = serviceWorkOpeners();
+    work.createRmaOrder = createForServiceLine;
+    work.openRmaOrder = openForServiceOrder;
+    setServiceWorkOpeners(std::move(work));
 }
 
 void removeRmaScreens()
 {
     warehouseHistoryDocumentOpeners().openRmaOrder = {};
+    purchasingOpeners().createRmaFromPurchaseOrder = {};
+    ServiceWorkOpeners work = serviceWorkOpeners();
+    work.createRmaOrder = {};
+    work.openRmaOrder = {};
+    setServiceWorkOpeners(std::move(work));
     installedRepositories() = nullptr;
 }
 

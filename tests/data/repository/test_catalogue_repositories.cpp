@@ -206,9 +206,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("total");
         QTest::addColumn<QStringList>("names");
 
-        QTest::newRow("by name") << "jakke" << false << 1 << 20 << 3
+        // With the two jackets of the purchase order's paste products.
+        QTest::newRow("by name") << "jakke" << false << 1 << 20 << 5
                                  << QStringList { "Crew seilerjakke", "Falketind Gore-Tex jakke",
-                                        "Letto jakke herre" };
+                                        "Letto jakke herre", "Åre kommisjonsjakke",
+                                        "Årstidsjakke uten varianter" };
         QTest::newRow("by brand, second page")
             << "Swix" << false << 2 << 2 << 5
             << QStringList { "Triac 3.0 langrennsstaver", "V40 blå festevoks" };

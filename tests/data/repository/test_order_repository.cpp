@@ -554,6 +554,9 @@ private Q_SLOTS:
 
         OrderTenantSearch oslo;
         oslo.storeUids = QList { S };
+        // The store also holds the reservation and goods receipt demos' orders;
+        // the number keeps the hits to the seeded pair.
+        oslo.query = u"10004"_qs;
         const OrderListResponse ascending = testing::await(r.orderSearchInAllStores(
             std::move(oslo), 1, 10, T, QStringLiteral("createdAt"), SortDirectionENUM::asc));
         QCOMPARE(sortedQuery(m_demo->last().query),

@@ -10,6 +10,7 @@
 #include "features/orders/search/order_search_cubit.h"
 #include "features/orders/search/order_search_view.h"
 #include "features/paging/global_list_item.h"
+#include "features/shared/purchase_order_opener.h"
 #include "painted_list.h"
 #include "ui/widgets/global_popover.h"
 #include "order_handling_test_support.h"
@@ -76,8 +77,15 @@ private Q_SLOTS:
     {
         h = std::make_unique<OrderHandlingHarness>();
         demo = standin::seedCustomerOrdersDemo(h->backend());
+        // The shell fills the purchase order slot at start-up; without it the
+        // row menu offers no purchase order to show.
+        setPurchaseOrderOpener([](QWidget *, QString, QString) -> QCoro::Task<> { co_return; });
     }
-    void cleanup() { h.reset(); }
+    void cleanup()
+    {
+        setPurchaseOrderOpener({});
+        h.reset();
+    }
 
     void theChipFollowsReservedAgainstStock_data()
     {

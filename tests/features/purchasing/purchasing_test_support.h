@@ -36,6 +36,9 @@ struct PurchasingHarness {
     WarehouseRepository warehouses { demo.api() };
     OrderRepository orders { demo.api() };
     std::unique_ptr<QWidget> window;
+    // Put back on the way out, so texts a test's data rows read before the
+    // harness existed stay in the language the test case chose.
+    const QString languageBefore = Localization::instance().languageCode();
 
     PurchasingHarness()
     {
@@ -61,7 +64,7 @@ struct PurchasingHarness {
             QTest::qWait(50);
         }
         UserManager::reset();
-        Localization::instance().setLanguageCode(QStringLiteral("nb"));
+        Localization::instance().setLanguageCode(languageBefore);
     }
 
     // 1001 is a tenant administrator, 1002 a store user.

@@ -95,7 +95,7 @@ private Q_SLOTS:
         const auto &s = c->state();
         QVERIFY(s.initState.isComplete());
         QCOMPARE(s.selectedStore->storeUid, DemoTenant::store());
-        QCOMPARE(s.availableSuppliers.size(), 5);
+        QCOMPARE(s.availableSuppliers.size(), 7);
         QVERIFY(!s.selectedSupplier);
         // The address flagged default wins over the first one.
         QCOMPARE(
@@ -119,8 +119,10 @@ private Q_SLOTS:
             << QStringList { "demo-supplier-nordic", "demo-supplier-sek" } << "";
         QTest::newRow("none named: every supplier")
             << QStringList {}
-            << QStringList { "demo-supplier-nordic", "demo-supplier-euro", "demo-supplier-sek",
-                   "demo-supplier-kaffe", "demo-supplier-1" }
+            // By name, as the supplier book lists them.
+            << QStringList { "demo-supplier-euro", "demo-supplier-kaffe", "demo-supplier-nordic",
+                   "demo-supplier-slash", "demo-supplier-1", "demo-supplier-sek",
+                   "demo-supplier-noemail" }
             << "";
     }
     void theRequestsChooseTheSuppliers()

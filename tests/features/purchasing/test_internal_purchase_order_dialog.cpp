@@ -57,6 +57,14 @@ QList<A> disabledOf(const QList<InternalPurchaseOrderActionEntry> &entries)
     return out;
 }
 
+// A data function runs before init() makes the harness that switches to
+// English, so the texts it expects are taken in English too.
+struct EnglishTexts {
+    const QString before = Localization::instance().languageCode();
+    EnglishTexts() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    ~EnglishTexts() { Localization::instance().setLanguageCode(before); }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(InternalPurchaseOrder)
@@ -140,6 +148,7 @@ private Q_SLOTS:
 
     void theColumnsFollowTheStatus_data()
     {
+        const EnglishTexts english;
         QTest::addColumn<InternalPurchaseOrderStatusENUM>("status");
         QTest::addColumn<QStringList>("headers");
         const QString received = t().orderItemReceiveWarehousePrefixLabelReceived();
@@ -167,6 +176,7 @@ private Q_SLOTS:
 
     void theQuantityRuleTakesWholeUnits_data()
     {
+        const EnglishTexts english;
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("allowZero");
         QTest::addColumn<int>("max");

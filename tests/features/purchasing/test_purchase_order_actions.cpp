@@ -90,6 +90,10 @@ private:
     }
 
 private Q_SLOTS:
+    // The data rows read their texts before a harness exists: in the
+    // harness's language too.
+    void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
     void init()
     {
         h = std::make_unique<PurchasingHarness>();
@@ -214,7 +218,7 @@ private Q_SLOTS:
         const auto puts = statusChanges(QStringLiteral("demo-po-1"));
         QCOMPARE(puts.size(), 1);
         QCOMPARE(PurchasingHarness::bodyOf(puts.first()),
-            (QJsonObject { { "status", "sentToSupplier" }, { "supplierUid", "demo-supplier-kaffe" } }));
+            (QJsonObject { { "status", "SENT_TO_SUPPLIER" }, { "supplierUid", "demo-supplier-kaffe" } }));
         QStringList sent;
         for (const auto &r : emails(QStringLiteral("demo-po-1"))) {
             const QJsonObject body = PurchasingHarness::bodyOf(r);
@@ -285,6 +289,9 @@ private Q_SLOTS:
             { .held = true, .times = 1 });
         QTest::keyClick(mail->emailField()->editor(), Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(mail->cubit()->state().sendEmailState.isInProgress());
+        // Released only once the backend holds it: a release before the
+        // request arrived would leave it held for good.
+        QTRY_COMPARE(emails(QStringLiteral("demo-po-sent")).size(), 1);
         // A second Enter while it runs starts nothing.
         startFlow(mail->cubit(), mail->cubit()->onSendEmail(QStringLiteral("x@y.example")));
         h->backend().releaseHeld();
@@ -423,7 +430,7 @@ private Q_SLOTS:
         if (archive) {
             const auto puts = statusChanges(QStringLiteral("demo-po-1"));
             QCOMPARE(PurchasingHarness::bodyOf(puts.last()),
-                (QJsonObject { { "status", "closed" }, { "supplierUid", "demo-supplier-kaffe" } }));
+                (QJsonObject { { "status", "CLOSED" }, { "supplierUid", "demo-supplier-kaffe" } }));
         } else {
             QCOMPARE(h->sent("DELETE", QStringLiteral("/purchase-orders/demo-po-1")).size(), 1);
         }

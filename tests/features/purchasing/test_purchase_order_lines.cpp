@@ -83,6 +83,10 @@ private:
     }
 
 private Q_SLOTS:
+    // The data rows read their texts before a harness exists: in the
+    // harness's language too.
+    void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+    void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
     void init()
     {
         h = std::make_unique<PurchasingHarness>();

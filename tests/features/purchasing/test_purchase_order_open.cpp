@@ -257,8 +257,9 @@ private Q_SLOTS:
         if (prompted) {
             QCOMPARE(prompts.first().purchasePrice, 5900);
             QCOMPARE(prompts.first().unitPrice, unitPrice);
+            // The supplier product's own uid, as the supplier book names it.
             QCOMPARE(prompts.first().supplierProductUid,
-                QStringLiteral("demo-supplier-kaffe/demo-order-product-kaffe"));
+                QStringLiteral("sp-demo-supplier-kaffe-demo-order-product-kaffe"));
             // Shown once: the next state is idle again.
             QVERIFY(cubit->state().promptUpdateSupplierProductPurchasePriceState.isIdle());
         }

@@ -103,21 +103,23 @@ private Q_SLOTS:
         QTest::newRow("purchase") << body(
             { { "storeUids", texts({ "demo-store" }) }, { "orderStatuses", texts({ "NEW" }) } })
                                   << QStringList { "7001", "6101", "6105" };
+        // 6110 and 6111 hold the demo's customer reservations, 6120 is the
+        // goods receipt demo's order.
         QTest::newRow("receivement") << body({ { "storeUids", texts({ "demo-store" }) },
             { "orderStatuses", texts({ "SENT_TO_SUPPLIER", "PARTIALLY_RECEIVED" }) } })
-                                     << QStringList { "6102", "6103" };
+                                     << QStringList { "6120", "6110", "6111", "6102", "6103" };
         QTest::newRow("product") << body({ { "storeUids", texts({ "demo-store" }) },
             { "orderStatuses",
                 texts({ "IN_TRANSIT", "PARTIALLY_RECEIVED", "NEW", "SENT_TO_SUPPLIER" }) },
             { "productUids", texts({ "demo-product-lamp" }) } })
-                                 << QStringList { "6101", "6102", "6103" };
+                                 << QStringList { "6120", "6101", "6110", "6111", "6102", "6103" };
         QTest::newRow("rma") << body({ { "storeUids", QJsonArray() },
             { "orderStatuses", texts({ "PARTIALLY_RECEIVED", "RECEIVED", "CLOSED" }) } })
-                             << QStringList { "6103", "6104", "6107" };
+                             << QStringList { "6110", "6103", "6104", "6107" };
         QTest::newRow("supplier and confirmed") << body({ { "storeUids", texts({ "demo-store" }) },
             { "orderStatuses", texts({ "SENT_TO_SUPPLIER", "PARTIALLY_RECEIVED" }) },
             { "supplierUid", "demo-supplier-nordic" }, { "hasConfirmedReceivements", true } })
-                                                << QStringList { "6103" };
+                                                << QStringList { "6120", "6103" };
     }
     void eachPresetSendsItsRequest()
     {

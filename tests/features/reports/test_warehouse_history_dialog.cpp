@@ -244,6 +244,10 @@ private Q_SLOTS:
         Harness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
         QVERIFY(Harness::onStockLog(dialog));
+        // The day box selects its text on the focus event, which only an
+        // active window gets.
+        QApplication::setActiveWindow(dialog);
+        QTRY_VERIFY(dialog->isActiveWindow());
         WarehouseStockLogListWidget *log = dialog->stockLog();
         log->focusPeriod();
         QTRY_VERIFY(inside(log->periodForm()->fromDateField()));
@@ -255,11 +259,15 @@ private Q_SLOTS:
         QTRY_COMPARE(Harness::focusedRow(log->table()), 0);
         Harness::press(dialog, Qt::Key_Up);
         QTRY_VERIFY(inside(log->periodForm()->fromDateField()));
-        // The day box selects its text as it takes the focus: a first Left
-        // only ends the selection, the next one leaves for the product.
-        Harness::press(dialog, Qt::Key_Left);
-        QTest::qWait(20);
-        QVERIFY(inside(log->periodForm()->fromDateField()));
+        // The day box ("10") selects its text as it takes the focus: Left
+        // ends the selection with the caret one back from its end, as a line
+        // edit does, and walks to the box's start; only the next one leaves
+        // for the product.
+        for (int i = 0; i < 2; ++i) {
+            Harness::press(dialog, Qt::Key_Left);
+            QTest::qWait(20);
+            QVERIFY(inside(log->periodForm()->fromDateField()));
+        }
         Harness::press(dialog, Qt::Key_Left);
         QTRY_VERIFY(inside(log->productField()));
 

@@ -38,10 +38,15 @@ void activate(QWidget *widget)
     QT_WARNING_POP
 }
 
-// Marks the order's lines in the order of `indexes`.
+// Marks the order's product lines in the order of `indexes`; a line's note
+// is a line of its own in the sale's list, and is not counted.
 void mark(SaleHarness &sale, const QList<int> &indexes)
 {
-    const auto lines = sale.state().getOrderLines();
+    QList<OrderLine> lines;
+    for (const OrderLine &line : sale.state().getOrderLines()) {
+        if (line.lineType == OrderLineType::product)
+            lines << line;
+    }
     for (const int index : indexes)
         sale.cubit->onOrderItemSelected(lines[index]);
 }

@@ -130,7 +130,7 @@ private Q_SLOTS:
         const int before = int(o.dialog->cubit()->state().rmaOrder().items.size());
         table->priceCell(0)->cell()->setFocus();
         QTRY_VERIFY(QApplication::focusWidget());
-        QCOMPARE(table->hintBar()->isVisible(), editable);
+        QTRY_COMPARE(table->hintBar()->isVisible(), editable);
         dialogs::press(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(table->priceCell(0)->cell()->isEditing(), editable);
         if (editable)
@@ -177,6 +177,12 @@ private Q_SLOTS:
         dialog->adjustStockBox()->tile()->click();
         QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
         QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+        // The first press closed the dialog. A desktop hands the keyboard
+        // back to the window beneath; the offscreen platform leaves no window
+        // active once the dialog that had it is gone, so the key would have
+        // nowhere to go.
+        h->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h->window.get()));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(answer->done);
         QTRY_COMPARE(cubit.state().rmaOrder().status, RMAOrderStatusResponseENUM::complete);

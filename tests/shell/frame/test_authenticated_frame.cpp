@@ -19,6 +19,8 @@
 #include "shell/zadu_sales_app.h"
 #include "test_registry.h"
 
+#include "features/service/rma/rma_orders_page.h"
+
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
 #include "ui/status/global_status_widgets.h"
 
@@ -94,13 +96,12 @@ private Q_SLOTS:
         pages()->onActivePageChanged(
             AppMenuItems::pageEntry(AppPageENUM::purchaseAndReceivementRmaOrders)->asPage());
         QTRY_VERIFY(qobject_cast<AppPageWidget *>(frame->pageContent()));
-        auto *view = frame->pageContent()->findChild<PageNotInThisVersionView *>();
-        QVERIFY(view);
-        QCOMPARE(view->title(), t().rmaOrder());
+        QWidget *view = nullptr;
+        QTRY_VERIFY((view = frame->pageContent()->findChild<RMAOrdersPage *>()));
         QVERIFY(frame->appBar()->menuButton()->showsButton());
         // Escape on the page opens the menu over it.
-        QTRY_VERIFY(view->hasFocus());
-        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::focusWidget() && view->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
         // Choosing another page closes it.
         pages()->onSetActivePage();

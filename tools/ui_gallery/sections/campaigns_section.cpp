@@ -6,6 +6,7 @@
 // filtering, and the brand search.
 
 #include "gallery_sections.h"
+#include "gallery_backend.h"
 
 #include "api/api_clients.h"
 #include "data/repository/brand_repository.h"
@@ -163,9 +164,16 @@ QList<GallerySection> campaignsGallerySections()
         { QStringLiteral("campaign-create-dialog-pricelist"),
             QStringLiteral("Create campaign, a price-list campaign"),
             [] {
-                auto *dialog = new CampaignCreateDialog(gallery().screens());
-                dialog->cubit()->onCampaignTypeChanged(CampaignTypeENUM::pricelist);
-                return static_cast<QWidget *>(dialog);
+                // Loaded from the stand-in: the type's fields show only once
+                // the stores and price lists are in.
+                return gallery_backend::linked([] {
+                    auto *dialog = new CampaignCreateDialog(gallery().screens());
+                    gallery_backend::whenReady(dialog, [dialog] {
+                        dialog->cubit()->onCampaignTypeChanged(CampaignTypeENUM::pricelist);
+                        return true;
+                    });
+                    return static_cast<QWidget *>(dialog);
+                });
             } },
         { QStringLiteral("campaign-card-new"),
             QStringLiteral("Campaign card, new with a selection"),

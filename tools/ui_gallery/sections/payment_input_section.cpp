@@ -2,7 +2,7 @@
 // order that no backend holds: cash with its denominations, an invoice to a
 // company (e-invoice chip, internal note, due date), a gift card, a store
 // credit refund, loyalty points, foreign cash while the currencies load and
-// with the stand-in's currencies, a
+// when they could not be read, a
 // payment link to a mobile number; the pre-payment step, the consent
 // dialog and the exchange note.
 
@@ -168,8 +168,8 @@ QList<GallerySection> paymentInputGallerySections()
                     inputOf(method("Utenlandsk valuta", Code::foreignCash,
                         { parameter("CURRENCY_CODE", "Valuta", T::text, true) })));
             } },
-        { QStringLiteral("payment-input-foreign-cash-rows"),
-            QStringLiteral("Payment input, foreign cash with the tenant's currencies"),
+        { QStringLiteral("payment-input-foreign-cash-failed"),
+            QStringLiteral("Payment input, foreign cash whose currencies were not read"),
             [] {
                 return gallery_backend::linked([] {
                     return inputDialog({},

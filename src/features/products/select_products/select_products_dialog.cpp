@@ -107,6 +107,7 @@ SelectProductsDialog::SelectProductsDialog(QList<ProductQuantityDetails> product
     }
     rowsColumn->addStretch();
     auto *scroll = new QScrollArea;
+    scroll->setAccessibleName(t().products());
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(rows);

@@ -339,6 +339,7 @@ GlobalDialog *buildSetInTransit(
         rowsColumn->addWidget(row);
     }
     auto *scroll = new QScrollArea;
+    scroll->setAccessibleName(t().products());
     scroll->setWidget(rows);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -135,6 +135,7 @@ InternalPurchaseOrderOpenDialog::InternalPurchaseOrderOpenDialog(
         QStringLiteral("internalPurchaseOrderChipHolder"));
     m_body = new QWidget;
     m_body->setFocusPolicy(Qt::StrongFocus);
+    m_body->setAccessibleName(t().internalOrder());
     m_bodyLayout = new QVBoxLayout(m_body);
     m_bodyLayout->setContentsMargins(0, 0, 0, 0);
     m_bodyLayout->setSpacing(16);

@@ -113,6 +113,7 @@ InternalPurchaseOrderItemsTable::InternalPurchaseOrderItemsTable(
     m_column->setSpacing(0);
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setAccessibleName(t().products());
     m_scroll->setWidgetResizable(true);
     m_rowsHolder = new QWidget;
     m_rowsLayout = new QVBoxLayout(m_rowsHolder);

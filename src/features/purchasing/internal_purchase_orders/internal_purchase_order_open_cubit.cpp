@@ -361,9 +361,17 @@ QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onSetStatusToReceived(QString 
     if (!alive)
         co_return;
     if (failure) {
-        emitWith({ .updateStatusState = Outcome::failed(*failure) });
-        // The lines received before the failure show as received.
-        co_await reloadQuietly();
+        // The lines received before the failure show as received, told with
+        // the failure at once: a reload after it would idle the outcome.
+        InternalPurchaseOrderOpenFormState::Changes changes;
+        changes.updateStatusState = Outcome::failed(*failure);
+        try {
+            changes.order = AsyncData<InternalPurchaseOrder>::complete(co_await readOrder());
+        } catch (...) {
+            // The outcome tells the user; the order shown stays.
+        }
+        if (alive)
+            emitWith(std::move(changes));
         co_return;
     }
     co_await setStatus(InternalPurchaseOrderStatusENUM::complete);
@@ -413,7 +421,10 @@ QString InternalPurchaseOrderOpenFormCubit::orderPdfBaseName() const
 {
     const QString number
         = state().order.data ? state().order.data->internalPurchaseOrderNumber : QString();
-    return t().downloadFileNameInternalPurchaseOrderPdf(number, m_fromStore.name, m_toStore.name);
+    // Cleaned whole: a store's name with a separator or dots would otherwise
+    // cut the name down to its last part, or point out of the folder.
+    return cleanBaseName(
+        t().downloadFileNameInternalPurchaseOrderPdf(number, m_fromStore.name, m_toStore.name));
 }
 
 QCoro::Task<> InternalPurchaseOrderOpenFormCubit::onDownloadOrderAsPdf()

@@ -84,8 +84,10 @@ QCoro::Task<> PurchaseOrderOpenCubit::onDownloadOrderAsPdf()
         if (!alive)
             co_return;
         // The name goes through the save-name rule: a supplier name with "/"
-        // or ".." cannot lead the file out of the chosen folder.
-        auto save = downloadFile(file, name);
+        // or ".." cannot lead the file out of the chosen folder. Cleaned whole
+        // first: read as a path, a separator in it would cut the name down to
+        // its last part and a dot would pass for the extension.
+        auto save = downloadFile(file, cleanBaseName(name));
         const std::optional<QString> saved = co_await std::move(save);
         if (!alive)
             co_return;

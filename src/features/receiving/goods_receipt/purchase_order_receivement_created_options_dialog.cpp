@@ -41,6 +41,25 @@ QCoro::Task<> runEmail(QPointer<QWidget> context, Receivement receivement, QStri
             context, std::move(receivement), std::move(storeUid), std::move(email), *repository);
 }
 
+// The dialog has no title: its header is the green mark and the message,
+// which the frame needs at its construction.
+QWidget *registeredHeader()
+{
+    auto *header = new QWidget;
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(20, 20, 20, 8);
+    auto *mark = new KitIconWidget(KitIcon::checkCircle, 28);
+    mark->setColor(successGreen());
+    headerRow->addWidget(mark);
+    auto *title = new QLabel(t().purchaseOrderReceivementRegisteredSuccessLabel());
+    title->setTextFormat(Qt::PlainText);
+    title->setWordWrap(true);
+    setTextStyle(title, TextStyleRole::titleMedium);
+    title->setObjectName(QStringLiteral("receivementRegisteredTitle"));
+    headerRow->addWidget(title, 1);
+    return header;
+}
+
 } // namespace
 
 PurchaseOrderReceivementCreatedOptionsDialog::PurchaseOrderReceivementCreatedOptionsDialog(
@@ -48,6 +67,7 @@ PurchaseOrderReceivementCreatedOptionsDialog::PurchaseOrderReceivementCreatedOpt
     ReceivementCreatedOptionsServices services, QWidget *parent)
     : GlobalDialog(
         {
+            .header = registeredHeader(),
             .width = 400,
             .contentPadding = QMargins(),
             .barrierDismissible = false,
@@ -62,23 +82,11 @@ PurchaseOrderReceivementCreatedOptionsDialog::PurchaseOrderReceivementCreatedOpt
     , m_hasLabelPrinter(m_services.hasLabelPrinter && m_services.hasLabelPrinter())
 {
     setObjectName(QStringLiteral("purchaseOrderReceivementCreatedOptionsDialog"));
+    setAccessibleName(t().purchaseOrderReceivementRegisteredSuccessLabel());
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 16);
     column->setSpacing(10);
-    auto *header = new QWidget;
-    auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(20, 20, 20, 8);
-    auto *mark = new KitIconWidget(KitIcon::checkCircle, 28);
-    mark->setColor(successGreen());
-    headerRow->addWidget(mark);
-    auto *title = new QLabel(t().purchaseOrderReceivementRegisteredSuccessLabel());
-    title->setTextFormat(Qt::PlainText);
-    title->setWordWrap(true);
-    setTextStyle(title, TextStyleRole::titleMedium);
-    title->setObjectName(QStringLiteral("receivementRegisteredTitle"));
-    headerRow->addWidget(title, 1);
-    column->addWidget(header);
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
     column->addWidget(divider);

@@ -113,6 +113,7 @@ RmaOrderOpenDialog::RmaOrderOpenDialog(RMAOrderOpenCubit *cubit, QWidget *parent
     , m_header(args().header)
 {
     setObjectName(QStringLiteral("rmaOrderOpenDialog"));
+    setAccessibleName(t().rmaOrder());
     m_cubit->setParent(this);
     auto *content = new QWidget;
     m_column = new QVBoxLayout(content);

@@ -120,6 +120,7 @@ RMAStatusUpdatedToWaitingForApprovalDialog::RMAStatusUpdatedToWaitingForApproval
     : GlobalDialog({ .header = new QWidget, .width = 400 }, parent)
 {
     setObjectName(QStringLiteral("rmaWaitingForApprovalDialog"));
+    setAccessibleName(t().rmaOrder());
     QPointer<RMAOrderOpenCubit> holder(cubit);
     const auto email = [this, holder] { startFlow(this, sendEmail(this, holder)); };
     const auto download = [holder] {
@@ -159,6 +160,7 @@ RMAStatusUpdatedToSentToSupplierDialog::RMAStatusUpdatedToSentToSupplierDialog(
     , m_cubit(cubit)
 {
     setObjectName(QStringLiteral("rmaSentToSupplierDialog"));
+    setAccessibleName(t().rmaOrder());
     m_adjustStock = new GlobalCheckboxListTileWidget({ .title = t().rmaOrderAdjustStockActionLabel(),
         .value = false,
         .onChanged = [this](bool ticked) { m_ticked = ticked; },
