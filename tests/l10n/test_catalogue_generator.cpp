@@ -136,3 +136,4 @@ private Q_SLOTS:
 
 ZADU_TEST(TestCatalogueGenerator)
 #include "test_catalogue_generator.moc"
+#include "test_paths.h"

@@ -148,3 +148,4 @@ private Q_SLOTS:
 
 ZADU_TEST(TestTexts)
 #include "test_texts.moc"
+#include "test_paths.h"

@@ -341,3 +341,4 @@ void TestReceivementTexts::germanWordsItsMessages()
 
 ZADU_TEST(TestReceivementTexts)
 #include "test_texts_receivement.moc"
+#include "test_paths.h"

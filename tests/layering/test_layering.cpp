@@ -28,3 +28,4 @@ private Q_SLOTS:
 
 ZADU_TEST(TestLayering)
 #include "test_layering.moc"
+#include "test_paths.h"

@@ -313,3 +313,4 @@ private:
 
 ZADU_TEST(TestUpdateChecker)
 #include "test_update_checker.moc"
+#include "test_paths.h"

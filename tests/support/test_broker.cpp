@@ -5,6 +5,7 @@
 
 #include <amqp.h>
 #include <amqp_tcp_socket.h>
+#include "test_paths.h"
 
 namespace {
 

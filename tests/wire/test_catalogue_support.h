@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest/QtTest>
+#include "test_paths.h"
 
 namespace cataloguetest {
 

@@ -111,3 +111,4 @@ private Q_SLOTS:
 
 ZADU_TEST(TestFieldTableCoverage)
 #include "test_field_table_coverage.moc"
+#include "test_paths.h"

@@ -316,3 +316,4 @@ private Q_SLOTS:
 
 ZADU_TEST(TestPartiesDevice)
 #include "test_parties_device.moc"
+#include "test_paths.h"

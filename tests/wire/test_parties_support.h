@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest/QtTest>
+#include "test_paths.h"
 
 namespace parties_test {
 

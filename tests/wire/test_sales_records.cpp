@@ -263,3 +263,4 @@ private Q_SLOTS:
 
 ZADU_TEST(TestSalesRecords)
 #include "test_sales_records.moc"
+#include "test_paths.h"

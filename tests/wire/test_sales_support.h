@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest/QtTest>
+#include "test_paths.h"
 
 namespace salestest {
 

@@ -77,7 +77,7 @@ QCoro::Task<void> RMAOrderRepository::sendRMAOrderToSupplierByEmail(
 {
     wire::EmailNotificationRequestSchema body = request.toZaduCore();
     if (includePDF)
-        body.includePDF = QJsonValue(*includePDF);
+        body.includePDF = *includePDF;
     co_await mapFailures(
         m_api.sendRMAOrderToSupplierByEmail(std::move(body), tenantUid, rmaOrderUid));
 }

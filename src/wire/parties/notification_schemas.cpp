@@ -52,6 +52,6 @@ WIRE_DEFINE_REQUEST(GeneralNotificationRequestSchema, (Fallback, messageType),
     (Optional, purchaseOrderUid), (Optional, receivementUid))
 
 WIRE_DEFINE_REQUEST(EmailNotificationRequestSchema, (List, recepients), (Optional, subject),
-    (Required, body), (Null, includePDF), (List, attachments))
+    (Required, body), (Optional, includePDF), (List, attachments))
 
 } // namespace wire

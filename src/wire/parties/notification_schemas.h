@@ -112,12 +112,14 @@ struct GeneralNotificationRequestSchema {
     WIRE_REQUEST(GeneralNotificationRequestSchema)
 };
 
-// "recepients" is the backend's spelling.
+// "recepients" is the backend's spelling. "includePDF" is given by the
+// dialogs that offer the document's own PDF (goods receipt, RMA order) and
+// left out otherwise.
 struct EmailNotificationRequestSchema {
     QList<QString> recepients;
     std::optional<QString> subject;
     QString body;
-    Any includePDF;
+    std::optional<bool> includePDF;
     QList<Base64EncodedFileContentSchema> attachments;
 
     WIRE_REQUEST(EmailNotificationRequestSchema)

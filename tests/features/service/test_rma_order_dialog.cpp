@@ -216,13 +216,8 @@ private Q_SLOTS:
         QCOMPARE(body.value(u"recepients").toArray(),
             (QJsonArray { QStringLiteral("retur@nordic.example") }));
         QCOMPARE(body.value(u"subject").toString(), QStringLiteral("Feillevering"));
-        // The wire record marks "includePDF" as always null, so the switch
-        // never reaches the backend: the record's field needs the optional
-        // presence.
-        QEXPECT_FAIL("", "the wire record drops includePDF", Continue);
         QVERIFY(body.contains(u"includePDF"));
-        if (body.contains(u"includePDF"))
-            QCOMPARE(body.value(u"includePDF").toBool(), !untick);
+        QCOMPARE(body.value(u"includePDF").toBool(), !untick);
         QCOMPARE(body.value(u"attachments").toArray(), QJsonArray());
     }
 

@@ -99,3 +99,4 @@ private:
 
 ZADU_TEST(TestSettingsUpdateCheck)
 #include "test_settings_update_check.moc"
+#include "test_paths.h"

@@ -45,3 +45,4 @@ private Q_SLOTS:
 
 ZADU_TEST(TestNoNestedEventLoops)
 #include "test_no_nested_event_loops.moc"
+#include "test_paths.h"
