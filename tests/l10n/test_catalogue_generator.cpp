@@ -2,6 +2,7 @@
 // feed it a small catalogue with one fault each and expect it to refuse.
 
 #include "test_registry.h"
+#include "test_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,4 +137,3 @@ private Q_SLOTS:
 
 ZADU_TEST(TestCatalogueGenerator)
 #include "test_catalogue_generator.moc"
-#include "test_paths.h"

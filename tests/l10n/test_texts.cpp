@@ -3,6 +3,7 @@
 // German words itself, and the messages with their arguments.
 
 #include "app_localizations.h"
+#include "test_paths.h"
 #include "catalogues.h"
 #include "test_registry.h"
 #include "text_tables.h"
@@ -148,4 +149,3 @@ private Q_SLOTS:
 
 ZADU_TEST(TestTexts)
 #include "test_texts.moc"
-#include "test_paths.h"

@@ -1,4 +1,5 @@
 #include "app_localizations.h"
+#include "test_paths.h"
 #include "catalogues.h"
 #include "test_registry.h"
 #include "text_tables.h"
@@ -341,4 +342,3 @@ void TestReceivementTexts::germanWordsItsMessages()
 
 ZADU_TEST(TestReceivementTexts)
 #include "test_texts_receivement.moc"
-#include "test_paths.h"

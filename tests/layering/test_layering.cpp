@@ -1,4 +1,5 @@
 #include "layering.h"
+#include "test_paths.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -28,4 +29,3 @@ private Q_SLOTS:
 
 ZADU_TEST(TestLayering)
 #include "test_layering.moc"
-#include "test_paths.h"

@@ -1,4 +1,5 @@
 #include "await_task.h"
+#include "test_paths.h"
 #include "demo_domains.h"
 #include "l10n/localizations.h"
 #include "shell/feedback/feedback_service.h"
@@ -313,4 +314,3 @@ private:
 
 ZADU_TEST(TestUpdateChecker)
 #include "test_update_checker.moc"
-#include "test_paths.h"

@@ -4,11 +4,11 @@
 // every check built on it would prove nothing.
 
 #include <QByteArray>
+#include "test_paths.h"
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
-#include "test_paths.h"
 
 namespace testing {
 

@@ -1,11 +1,11 @@
 #include "test_broker.h"
+#include "test_paths.h"
 
 #include <QFile>
 #include <QUrl>
 
 #include <amqp.h>
 #include <amqp_tcp_socket.h>
-#include "test_paths.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // edits of their JSON.
 
 #include "wire/core/errors.h"
+#include "test_paths.h"
 #include "wire/core/json.h"
 
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest/QtTest>
-#include "test_paths.h"
 
 namespace cataloguetest {
 

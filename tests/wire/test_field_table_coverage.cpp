@@ -3,6 +3,7 @@
 // library's own compile command, once as it stands and once per faulty table.
 
 #include "test_registry.h"
+#include "test_paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,4 +112,3 @@ private Q_SLOTS:
 
 ZADU_TEST(TestFieldTableCoverage)
 #include "test_field_table_coverage.moc"
-#include "test_paths.h"

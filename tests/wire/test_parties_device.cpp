@@ -2,6 +2,7 @@
 // device information with everything it nests.
 
 #include "wire/parties/device_info_schemas.h"
+#include "test_paths.h"
 #include "wire/parties/device_link_schemas.h"
 #include "wire/parties/health_schemas.h"
 #include "test_parties_support.h"
@@ -316,4 +317,3 @@ private Q_SLOTS:
 
 ZADU_TEST(TestPartiesDevice)
 #include "test_parties_device.moc"
-#include "test_paths.h"

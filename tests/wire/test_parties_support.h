@@ -3,6 +3,7 @@
 // records.
 
 #include "wire/core/errors.h"
+#include "test_paths.h"
 #include "wire/core/json.h"
 
 #include <QDebug>
@@ -10,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest/QtTest>
-#include "test_paths.h"
 
 namespace parties_test {
 

@@ -2,6 +2,7 @@
 // declares, and records decoded from the same text are equal and hash alike.
 
 #include "wire/sales/sales_schemas.h"
+#include "test_paths.h"
 #include "test_registry.h"
 #include "time_zone.h"
 
@@ -263,4 +264,3 @@ private Q_SLOTS:
 
 ZADU_TEST(TestSalesRecords)
 #include "test_sales_records.moc"
-#include "test_paths.h"

@@ -2,6 +2,7 @@
 // Fixtures of the sales record tests and small edits of their JSON.
 
 #include "wire/core/errors.h"
+#include "test_paths.h"
 #include "wire/core/json.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest/QtTest>
-#include "test_paths.h"
 
 namespace salestest {
 

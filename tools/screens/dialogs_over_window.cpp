@@ -75,7 +75,8 @@ QStringList check(const GlobalDialog &dialog, const QWidget &window, const QImag
 }
 } // namespace
 
-DialogRenders renderDialogsOverWindow(const QString &out, const QString &suffix)
+DialogRenders renderDialogsOverWindow(
+    const QString &out, const QString &suffix, const QSet<QString> &dialogSections)
 {
     DialogRenders renders;
     const std::unique_ptr<QWidget> window = backdrop();
@@ -85,6 +86,8 @@ DialogRenders renderDialogsOverWindow(const QString &out, const QString &suffix)
     }
     const QImage under = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     for (const GallerySection &section : gallerySections()) {
+        if (!dialogSections.contains(section.name))
+            continue;
         std::unique_ptr<QWidget> built(section.build());
         auto *dialog = qobject_cast<GlobalDialog *>(built.get());
         if (!dialog)

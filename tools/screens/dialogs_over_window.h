@@ -7,6 +7,7 @@
 // place), lays the veil over the window, rounds its corners and names
 // every control.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -15,4 +16,9 @@ struct DialogRenders {
     QStringList problems; // one line each, naming the render
 };
 
-DialogRenders renderDialogsOverWindow(const QString &out, const QString &suffix);
+// dialogSections: the names of the sections whose widget is a dialog, as the
+// section renders found them. Only those are built again: a page built and
+// dropped at once would leave its requests to be answered after it (and
+// the link to the stand-in it held) is gone.
+DialogRenders renderDialogsOverWindow(
+    const QString &out, const QString &suffix, const QSet<QString> &dialogSections);

@@ -13,6 +13,7 @@
 #include "device/app_sizes_scaler.h"
 #include "l10n/localizations.h"
 #include "ui/display/animations.h"
+#include "ui/dialogs/global_dialog.h"
 #include "ui/icons/kit_fonts.h"
 #include "ui/theme/app_theme.h"
 
@@ -23,6 +24,7 @@
 #include <QPdfView>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextStream>
 #include <QThread>
 #include <QWidget>
@@ -106,6 +108,7 @@ int main(int argc, char **argv)
         { DizevaThemeSetting::zaduDefault, false, "fi", "fi" },
     };
     for (const Variant &variant : variants) {
+        QSet<QString> dialogSections;
         Localization::instance().setLanguageCode(QString::fromLatin1(variant.language));
         theme.setSetting(variant.look);
         AppSizesScaler::instance().setFactor(variant.touch ? AppSizesScaler::kTouchFactor : 1.0);
@@ -113,6 +116,8 @@ int main(int argc, char **argv)
             if (!only.pattern().isEmpty() && !only.match(section.name).hasMatch())
                 continue;
             std::unique_ptr<QWidget> widget(section.build());
+            if (qobject_cast<GlobalDialog *>(widget.get()))
+                dialogSections.insert(section.name);
             widget->setAttribute(Qt::WA_DontShowOnScreen);
             widget->show();
             widget->resize(widget->sizeHint().expandedTo(QSize(480, 200)));
@@ -140,7 +145,8 @@ int main(int argc, char **argv)
         }
         if (!only.pattern().isEmpty())
             continue;
-        const DialogRenders dialogs = renderDialogsOverWindow(out, QLatin1String(variant.suffix));
+        const DialogRenders dialogs
+            = renderDialogsOverWindow(out, QLatin1String(variant.suffix), dialogSections);
         for (const QString &problem : dialogs.problems)
             err << problem << "\n";
         failures += int(dialogs.problems.size());

@@ -5,6 +5,7 @@
 // e-mail's body.
 
 #include "rma_test_support.h"
+#include "test_paths.h"
 
 #include "features/service/rma/rma_order_items_table.h"
 #include "features/service/rma/rma_order_open_cubit.h"

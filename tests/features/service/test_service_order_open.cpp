@@ -4,6 +4,7 @@
 // switch and report.
 
 #include "service_test_support.h"
+#include "test_paths.h"
 
 #include "data/support/flows/start_flow.h"
 #include "demo_service_orders.h"

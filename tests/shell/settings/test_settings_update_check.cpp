@@ -1,4 +1,5 @@
 #include "await_task.h"
+#include "test_paths.h"
 #include "demo_domains.h"
 #include "device_test_support.h"
 #include "l10n/localizations.h"
@@ -99,4 +100,3 @@ private:
 
 ZADU_TEST(TestSettingsUpdateCheck)
 #include "test_settings_update_check.moc"
-#include "test_paths.h"

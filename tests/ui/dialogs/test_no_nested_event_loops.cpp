@@ -5,6 +5,7 @@
 // through awaitWindow, never through its own finished signal.
 
 #include "event_loop_rules.h"
+#include "test_paths.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -45,4 +46,3 @@ private Q_SLOTS:
 
 ZADU_TEST(TestNoNestedEventLoops)
 #include "test_no_nested_event_loops.moc"
-#include "test_paths.h"

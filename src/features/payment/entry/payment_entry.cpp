@@ -155,11 +155,6 @@ QCoro::Task<std::optional<bool>> prePaymentRoute(
         context, entry, options, *order, *choice == PrePaymentChoice::refundPrePayment);
 }
 
-QCoro::Task<> offerAddressOfSale(QPointer<QWidget> context, QPointer<SaleCubit> sale)
-{
-    co_await offerCustomerAddressForDeliveries(context, sale);
-}
-
 // The payment dialog stored the customer on its own copy of the order: the
 // sale reads the order again first, so the address it offers (and sends to
 // the deliveries) is that customer's, not the one it held before.
@@ -309,7 +304,7 @@ QCoro::Task<std::optional<bool>> onFeaturedPaymentMethodSelected(QWidget *contex
         = [sale](CustomerContact contact) { return addContactToSale(sale, contact); },
         .onRefreshOrderCustomer = [] { return nothingToRefresh(); },
         .offerCustomerAddressForDeliveries
-        = [guard, sale] { return offerAddressOfSale(guard, sale); },
+        = [guard, sale] { return offerCustomerAddressForDeliveries(guard, sale); },
     };
     const bool valid = co_await onValidatePaymentMethodRequirements(context, subject, method);
     if (!valid || !guard)
