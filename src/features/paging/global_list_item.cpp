@@ -196,8 +196,10 @@ GlobalListItem::GlobalListItem(Args args, QWidget *parent)
         auto policy = m_checkbox->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         m_checkbox->setSizePolicy(policy);
-        m_checkbox->setVisible(!m_args.selectionLocked);
+        // Shown only once it is in the row: shown before, it would open as a
+        // window of its own and take the activation from the dialog.
         row->addWidget(m_checkbox);
+        m_checkbox->setVisible(!m_args.selectionLocked);
         row->addSpacing(m_args.checkboxGap);
     }
     if (m_args.body) {
@@ -465,8 +467,8 @@ GlobalListHeaderWidget::GlobalListHeaderWidget(Args args, QWidget *parent)
         auto policy = m_checkbox->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         m_checkbox->setSizePolicy(policy);
-        m_checkbox->setVisible(!args.checkboxHidden);
         row->addWidget(m_checkbox);
+        m_checkbox->setVisible(!args.checkboxHidden);
         row->addSpacing(12);
     }
     if (args.columns) {

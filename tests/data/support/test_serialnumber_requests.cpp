@@ -146,6 +146,38 @@ private Q_SLOTS:
         QVERIFY(!service.hasPendingRequest());
     }
 
+    // A dialog with its own handler opens over a host that has one: the one
+    // on top answers, and the host's answers again once it is gone, also
+    // when it went away with a request pending.
+    void handlersStackAndTheOneBeneathAnswersAgain()
+    {
+        auto &service = SerialnumberInputService::instance();
+        QObject host;
+        service.attachHandler(&host);
+        auto over = std::make_unique<QObject>();
+        service.attachHandler(over.get());
+        QVERIFY(service.isAnswering(over.get()));
+        QVERIFY(!service.isAnswering(&host));
+
+        QObject::connect(&service, &SerialnumberInputService::inputRequested, over.get(),
+            [&over] { over.reset(); }); // closed instead of answering
+        const SerialnumberInputResult dropped = testing::await(service.requestInput(request(100)));
+        QVERIFY(!dropped.isValid());
+        QVERIFY(!service.hasPendingRequest());
+        QVERIFY(service.isAnswering(&host));
+
+        QObject::connect(&service, &SerialnumberInputService::inputRequested, &host,
+            [&service, &host](const SerialnumberItem &item) {
+                if (service.isAnswering(&host))
+                    service.provideResult({ item.copyWith({ QStringLiteral("A") }) });
+            });
+        const SerialnumberInputResult answered = testing::await(service.requestInput(request(100)));
+        QVERIFY(answered.isValid());
+        QCOMPARE(answered.serialnumberItem.serialnumbers, QList<QString> { QStringLiteral("A") });
+        service.detachHandler(&host);
+        QVERIFY(!service.isAnswering(&host));
+    }
+
     void aNewerRequestReleasesTheOneItReplaces()
     {
         QObject handler;

@@ -69,7 +69,8 @@ private:
     static void click(QWidget *dialog, const QString &title)
     {
         GlobalCheckboxListTileWidget *found = nullptr;
-        QTRY_VERIFY((found = box(dialog, title)));
+        // Rebuilt options are laid out a turn later: click where it shows.
+        QTRY_VERIFY((found = box(dialog, title)) && !found->tile()->rect().isEmpty());
         auto *box = found;
         QTest::mouseClick(box->tile(), Qt::LeftButton, {}, box->tile()->rect().center());
     }
@@ -206,6 +207,9 @@ private Q_SLOTS:
             SerialnumberAnswerer answerer({ QStringLiteral("SN-9001") });
             await(dialog->cubit()->onItemSelectionToggledAll());
         }
+        // Only the answering handler asks: the dialog's own opened nothing.
+        QVERIFY(!QApplication::activeModalWidget()
+            || QApplication::activeModalWidget() == dialog.get());
         auto *actions = dialog->selectedActions();
         QVERIFY(actions);
         QTRY_VERIFY(actions->messageField()->isVisible());

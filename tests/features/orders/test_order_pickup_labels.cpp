@@ -92,10 +92,6 @@ private Q_SLOTS:
 
     void theFocusFollowsTheChoiceAndEscWaitsForThePrint()
     {
-        QSKIP("Not passing yet: GlobalListItem and GlobalListHeaderWidget show their checkbox "
-              "before it is in the row, so it is shown as a window of its own and the dialog "
-              "loses the activation (no focus widget after Ctrl+A); showing it after addWidget "
-              "mends this test but then TestOrderHandlingDialog::theMessageFollowsTheChannels fails");
         auto done = dialogs::start(
             [](QWidget *context, Order o,
                 OrderPickupLabelRepositories r) -> QCoro::Task<std::optional<bool>> {

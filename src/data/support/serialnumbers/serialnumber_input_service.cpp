@@ -23,7 +23,7 @@ SerialnumberInputService &SerialnumberInputService::instance()
 
 QCoro::Task<SerialnumberInputResult> SerialnumberInputService::requestInput(SerialnumberItem item)
 {
-    if (!m_handler) {
+    if (!answeringHandler()) {
         // Nobody could ever answer: waiting would hang the requester for good.
         qCWarning(lcSerialnumbers) << "serial numbers requested with no dialog to ask them";
         co_return SerialnumberInputResult { std::move(item) };
@@ -55,18 +55,36 @@ void SerialnumberInputService::provideResult(SerialnumberInputResult result)
 
 void SerialnumberInputService::attachHandler(QObject *handler)
 {
-    if (m_handler && m_handler != handler)
-        qCWarning(lcSerialnumbers) << "a second serial-number handler replaces the mounted one";
-    m_handler = handler;
-    connect(handler, &QObject::destroyed, this, [this, handler] { detachHandler(handler); });
+    const bool known = m_handlers.removeAll(handler) > 0;
+    m_handlers.append(handler);
+    if (!known)
+        connect(handler, &QObject::destroyed, this, [this, handler] { detachHandler(handler); });
 }
 
 void SerialnumberInputService::detachHandler(QObject *handler)
 {
-    if (m_handler && m_handler != handler)
-        return;
-    m_handler = nullptr;
-    answerPendingUnchanged();
+    // While handler is being destroyed its entry already reads as null.
+    const bool wasAnswering = m_handlers.isEmpty() || m_handlers.last() == handler
+        || m_handlers.last().isNull();
+    m_handlers.removeIf(
+        [handler](const QPointer<QObject> &each) { return each.isNull() || each == handler; });
+    // The request was put to the handler that is gone: nobody beneath knows of it.
+    if (wasAnswering)
+        answerPendingUnchanged();
+}
+
+bool SerialnumberInputService::isAnswering(const QObject *handler) const
+{
+    return handler && answeringHandler() == handler;
+}
+
+QObject *SerialnumberInputService::answeringHandler() const
+{
+    for (qsizetype i = m_handlers.size() - 1; i >= 0; --i) {
+        if (m_handlers.at(i))
+            return m_handlers.at(i);
+    }
+    return nullptr;
 }
 
 bool SerialnumberInputService::hasPendingRequest() const

@@ -15,6 +15,7 @@
 
 #include "data/support/serialnumbers/serialnumber_request.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -48,10 +49,14 @@ public:
     // Completes the pending request; without one it does nothing.
     void provideResult(SerialnumberInputResult result);
 
-    // A handler counts as mounted from attach to detach (or its destruction);
-    // at most one is mounted at a time, as the hosting dialogs are modal.
+    // A handler counts as mounted from attach to detach (or its destruction).
+    // Hosting dialogs open over one another, so handlers stack: the one
+    // mounted last answers, and the one beneath answers again once it is
+    // gone.
     void attachHandler(QObject *handler);
     void detachHandler(QObject *handler);
+    // Whether handler is the one that answers now: only it may open the dialog.
+    bool isAnswering(const QObject *handler) const;
 
     bool hasPendingRequest() const;
 
@@ -63,7 +68,9 @@ private:
     SerialnumberInputService() = default;
     void answerPendingUnchanged();
 
-    QPointer<QObject> m_handler;
+    QObject *answeringHandler() const;
+
+    QList<QPointer<QObject>> m_handlers; // the answering one last
     std::shared_ptr<SerialnumberRequestCompletion> m_pending;
     std::optional<SerialnumberItem> m_pendingItem;
 };
