@@ -19,6 +19,7 @@
 #include "ui/widgets/global_button.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -487,7 +488,9 @@ private Q_SLOTS:
         QFETCH(bool, changed);
         QFETCH(bool, sent);
         const Campaign campaign = await(harness->campaigns.getCampaign(campaignUid, DemoTenant::tenant()));
-        auto *dialog = new CampaignDiscountAndRulesDialog(harness->screens(), campaign, harness->window.get());
+        // A saved campaign closes its dialog, which then deletes itself.
+        QPointer<CampaignDiscountAndRulesDialog> dialog
+            = new CampaignDiscountAndRulesDialog(harness->screens(), campaign, harness->window.get());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -511,7 +514,7 @@ private Q_SLOTS:
             QTest::qWait(300);
             QCOMPARE(harness->sent("PUT", u"/campaigns/"_qs + campaignUid).size(), before);
         }
-        delete dialog;
+        delete dialog.data();
     }
 
 private:

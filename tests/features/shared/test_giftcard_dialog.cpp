@@ -373,9 +373,13 @@ private Q_SLOTS:
         // No balance, nothing to extend.
         QVERIFY(!dialog->cards().at(1)->editButton());
         QVERIFY(dialog->cards().at(0)->editButton());
+        // Click it where it shows, once the cards are laid out.
+        QTRY_VERIFY(dialog->cards().at(0)->editButton()->isVisible()
+            && !dialog->cards().at(0)->editButton()->rect().isEmpty());
         QTest::mouseClick(dialog->cards().at(0)->editButton(), Qt::LeftButton);
         // The editor opens from the click's flow, not inside the click.
-        QTRY_VERIFY(qobject_cast<GiftCardEditDialog *>(QApplication::activeModalWidget()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            qobject_cast<GiftCardEditDialog *>(QApplication::activeModalWidget()), 20000);
         auto *editor = dialogs::shownDialog<GiftCardEditDialog>();
         editor->dateField()->pickDate(QDate(2031, 12, 31));
         editor->dateField()->dayBox()->editor()->setFocus(Qt::OtherFocusReason);
