@@ -123,6 +123,13 @@ int main(int argc, char **argv)
             widget->resize(widget->sizeHint().expandedTo(QSize(480, 200)));
             QApplication::processEvents();
             gallery_backend::settle();
+            // Content that came in from the stand-in may need more room than
+            // the empty widget asked for: give it that, as a window would.
+            const QSize grown = widget->sizeHint().expandedTo(widget->size());
+            if (grown != widget->size()) {
+                widget->resize(grown);
+                QApplication::processEvents();
+            }
             waitForLateContent(widget.get());
             const QImage image = widget->grab().toImage();
             const QString file = QStringLiteral("%1/%2-%3.png")

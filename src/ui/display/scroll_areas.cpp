@@ -112,6 +112,7 @@ void GlobalScrollShadowWidget::paintEvent(QPaintEvent *)
 GlobalSingleChildScrollViewWidget::GlobalSingleChildScrollViewWidget(
     QWidget *child, Args args, QWidget *parent)
     : QScrollArea(parent)
+    , m_fitContent(args.fitContent)
 {
     // Scrolls to what has the focus; never a Tab stop of its own.
     setFocusPolicy(Qt::NoFocus);
@@ -221,4 +222,12 @@ void GlobalFadeTransitionStack::pop()
     animation->setEndValue(0.0);
     connect(animation, &QPropertyAnimation::finished, this, remove);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+QSize GlobalSingleChildScrollViewWidget::sizeHint() const
+{
+    if (!m_fitContent || !widget())
+        return QScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    return widget()->sizeHint() + QSize(frame, frame);
 }

@@ -64,13 +64,20 @@ public:
         QMargins padding = {};
         bool shadow = true;
         Qt::Orientation direction = Qt::Vertical;
+        // Asks for the child's whole height (not the usual few lines), so a
+        // dialog around it is as tall as its content where there is room
+        // and scrolls only where there is not.
+        bool fitContent = false;
     };
     GlobalSingleChildScrollViewWidget(QWidget *child, Args args, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
 
     GlobalScrollShadowWidget *shadow() const { return m_shadow; }
 
 private:
     GlobalScrollShadowWidget *m_shadow = nullptr;
+    bool m_fitContent = false;
 };
 
 // Lets the mouse drag the area's content like a finger.

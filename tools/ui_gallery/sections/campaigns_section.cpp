@@ -6,6 +6,7 @@
 // filtering, and the brand search.
 
 #include "gallery_sections.h"
+#include "gallery_backend.h"
 
 #include "api/api_clients.h"
 #include "data/repository/brand_repository.h"
@@ -160,6 +161,20 @@ QList<GallerySection> campaignsGallerySections()
             } },
         { QStringLiteral("campaign-create-dialog"), QStringLiteral("Create campaign, loading"),
             [] { return static_cast<QWidget *>(new CampaignCreateDialog(gallery().screens())); } },
+        { QStringLiteral("campaign-create-dialog-pricelist"),
+            QStringLiteral("Create campaign, a price-list campaign"),
+            [] {
+                // Loaded from the stand-in: the type's fields show only once
+                // the stores and price lists are in.
+                return gallery_backend::linked([] {
+                    auto *dialog = new CampaignCreateDialog(gallery().screens());
+                    gallery_backend::whenReady(dialog, [dialog] {
+                        dialog->cubit()->onCampaignTypeChanged(CampaignTypeENUM::pricelist);
+                        return true;
+                    });
+                    return static_cast<QWidget *>(dialog);
+                });
+            } },
         { QStringLiteral("campaign-card-new"),
             QStringLiteral("Campaign card, new with a selection"),
             [] { return card(campaign(S::new_, T::campaign, true)); } },

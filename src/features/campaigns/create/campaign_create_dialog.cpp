@@ -9,6 +9,7 @@
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/display/scroll_areas.h"
 #include "ui/fields/global_date_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/fields/global_time_form_field_widget.h"
@@ -137,7 +138,6 @@ void CampaignCreateDialog::render()
         next->setObjectName(QStringLiteral("campaignCreateError"));
     } else {
         auto *form = new QWidget;
-        form->setMinimumWidth(520);
         auto *column = new QVBoxLayout(form);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(20);
@@ -261,7 +261,9 @@ void CampaignCreateDialog::render()
             [this] { submit(); });
         create->setObjectName(QStringLiteral("campaignCreateSubmit"));
         column->addWidget(create);
-        next = new GlobalFormShortcuts(form, { .onSubmit = [this] { submit(); } });
+        // On a low window the form scrolls instead of squeezing its fields.
+        auto *scroll = new GlobalSingleChildScrollViewWidget(form, { .shadow = false, .fitContent = true });
+        next = new GlobalFormShortcuts(scroll, { .onSubmit = [this] { submit(); } });
         m_shownType.reset();
     }
     if (m_shown) {
