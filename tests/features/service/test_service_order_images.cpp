@@ -292,8 +292,9 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(dialog->cubit()->state().uploadImagesState.status == AsyncStatus::error);
         QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(upload));
-        QCOMPARE(upload->picker()->files(),
-            QList<FileReference> { FileReference { .path = second, .mimeType = u"image/png"_qs } });
+        const QList<FileReference> left { FileReference {
+            .path = second, .mimeType = u"image/png"_qs } };
+        QCOMPARE(upload->picker()->files(), left);
         const auto creations = h->sent("POST", u"/tenants/demo-tenant/assets"_qs);
         QCOMPARE(creations.size(), 2);
         const QJsonObject body = ServiceHarness::body(creations.first());
