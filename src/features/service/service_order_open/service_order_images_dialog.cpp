@@ -510,14 +510,16 @@ ServiceOrderUploadImagesDialog::ServiceOrderUploadImagesDialog(
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
-    m_picker = new GlobalFilePickerWidget(
-        { .enabledMimeTypes = GlobalFilePickerEnabledMimeTypesENUM::imagesOnly,
-            .onFilesChanged =
-                [this](const QList<FileReference> &files) {
-                    if (m_submit)
-                        m_submit->setEnabled(!files.isEmpty());
-                },
-            .maxFileBytes = ServiceOrderImagesCubit::kMaxFileBytes });
+    // The submit button cannot take the focus while nothing is picked: the
+    // drop area takes it, so that Enter opens the file dialog.
+    m_picker = new GlobalFilePickerWidget({ .autofocus = true,
+        .enabledMimeTypes = GlobalFilePickerEnabledMimeTypesENUM::imagesOnly,
+        .onFilesChanged =
+            [this](const QList<FileReference> &files) {
+                if (m_submit)
+                    m_submit->setEnabled(!files.isEmpty());
+            },
+        .maxFileBytes = ServiceOrderImagesCubit::kMaxFileBytes });
     column->addWidget(m_picker);
     m_submit = GlobalButtonPrimary::submit(
         [this] { submit(); }, { .autofocus = true, .expandWidth = true, .disabled = true });
