@@ -184,6 +184,7 @@ private Q_SLOTS:
         // The arrows are there only to move between several images.
         QCOMPARE(gallery->previousButton() != nullptr, count > 1);
         gallery->deleteButton()->setFocus();
+        QTRY_VERIFY(gallery->deleteButton()->hasFocus());
         for (int key : keys)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(gallery->currentIndex(), shown);
@@ -222,6 +223,7 @@ private Q_SLOTS:
         QTest::mouseClick(dialog->gallery()->thumbnails().at(0), Qt::LeftButton);
         QCOMPARE(dialog->shownIndex(), 0);
         dialog->gallery()->thumbnails().at(0)->setFocus();
+        QTRY_VERIFY(dialog->gallery()->thumbnails().at(0)->hasFocus());
         dialogs::press(Qt::Key_Right);
         QCOMPARE(dialog->shownIndex(), 1);
         const QString doomed = withImages.imageAssets().at(1).assetUid;
