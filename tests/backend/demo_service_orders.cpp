@@ -2,6 +2,7 @@
 // client creates, changes, assigns and moves on reads back.
 
 #include "demo_service_orders.h"
+#include "demo_service_assets.h"
 #include "demo_service_work.h"
 
 #include "core_api_routes.h"
@@ -637,6 +638,10 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
             users << record;
         }
         return recordReply(pageOf<wire::TenantUserListResponse>(users, r, 20));
+    });
+    registerServiceAssetsDemo(backend, [book](const QString &uid) -> wire::ServiceOrderResponseSchema * {
+        const auto it = book->byUid.find(uid);
+        return it == book->byUid.end() ? nullptr : &*it;
     });
     registerServiceWorkDemo(backend,
         [book](const QString &uid) -> QList<wire::ServiceOrderItemResponseSchema> * {

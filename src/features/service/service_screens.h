@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class AssetRepository;
 class CustomerRepository;
 class HourlyRateRepository;
 class ProductRepository;
@@ -24,6 +25,7 @@ class PurchaseRepository;
 class RMAOrderRepository;
 class ServiceRepository;
 class StoreRepository;
+class SupplierRepository;
 class TenantRepository;
 struct OrderRepositories;
 
@@ -40,6 +42,10 @@ struct ServiceScreens {
     ProductRepository *products = nullptr;
     WarehouseRepository *warehouses = nullptr;
     StockRepository *stock = nullptr;
+    // The product search's filter offers the suppliers.
+    SupplierRepository *suppliers = nullptr;
+    // The files of a service order: its images.
+    AssetRepository *assets = nullptr;
     // The customer edit and search dialogs.
     CustomerScreens customerScreens = {};
     // The order search of the creation's order field.

@@ -70,6 +70,8 @@ ServiceScreens serviceScreens(AppRepositories &r, AppSession *session)
     screens.products = &r.productRepository();
     screens.warehouses = &r.warehouseRepository();
     screens.stock = &r.stockRepository();
+    screens.suppliers = &r.supplierRepository();
+    screens.assets = &r.assetRepository();
     screens.customerScreens = customerScreens(r, session);
     screens.orderSearch = std::make_shared<const OrderRepositories>(orderRepositories(r));
     const QPointer<AuthCubit> auth(session ? session->auth : nullptr);

@@ -12,6 +12,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -231,7 +232,12 @@ void GlobalFilePickerWidget::addFiles(const QList<FileReference> &files)
     }
 
     QStringList unreadable;
+    QStringList tooLarge;
     for (FileReference file : supported) {
+        if (m_args.maxFileBytes > 0 && QFileInfo(file.path).size() > m_args.maxFileBytes) {
+            tooLarge << fileNameOf(file.path);
+            continue;
+        }
         if (!file.mimeType) {
             if (!readsInFull(file.path)) {
                 unreadable << fileNameOf(file.path);
@@ -243,6 +249,9 @@ void GlobalFilePickerWidget::addFiles(const QList<FileReference> &files)
     }
     if (!unreadable.isEmpty())
         GlobalBanner::showErrorBanner(t().filePickerFileErrorBannerText(unreadable));
+    if (!tooLarge.isEmpty())
+        GlobalBanner::showErrorBanner(t().filePickerFilesTooLargeErrorBannerText(
+            tooLarge, int(m_args.maxFileBytes / (1024 * 1024))));
     if (m_args.onFilesChanged)
         m_args.onFilesChanged(m_files);
     rebuildList();

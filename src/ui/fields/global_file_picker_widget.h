@@ -2,8 +2,9 @@
 // Files for an upload: a dashed drop area that takes files dragged from the
 // desktop and opens the host's file dialog when activated, the list of
 // chosen files with a remove button each, and banners for duplicates,
-// unsupported formats and unreadable files. Callers get file references
-// (path and MIME type) and read the contents themselves.
+// unsupported formats, unreadable files and files over the size bound.
+// Callers get file references (path and MIME type) and read the contents
+// themselves.
 //
 //   auto *picker = new GlobalFilePickerWidget({
 //       .enabledMimeTypes = GlobalFilePickerEnabledMimeTypesENUM::imagesOnly,
@@ -31,6 +32,8 @@ public:
         GlobalFilePickerEnabledMimeTypesENUM enabledMimeTypes
             = GlobalFilePickerEnabledMimeTypesENUM::all;
         std::function<void(const QList<FileReference> &)> onFilesChanged = {};
+        // Larger files are refused with a banner naming them; 0: any size.
+        qint64 maxFileBytes = 0;
     };
 
     explicit GlobalFilePickerWidget(Args args, QWidget *parent = nullptr);

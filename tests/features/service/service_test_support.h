@@ -3,6 +3,7 @@
 // its device information loaded, user 1001 of the demo store signed in,
 // shown over a window of the test and worked with real keys.
 
+#include "data/repository/asset_repository.h"
 #include "data/repository/customer_repository.h"
 #include "data/repository/hourly_rate_repository.h"
 #include "data/repository/product_repository.h"
@@ -14,6 +15,7 @@
 #include "data/repository/rma_order_repository.h"
 #include "data/repository/service_repository.h"
 #include "data/repository/store_repository.h"
+#include "data/repository/supplier_repository.h"
 #include "data/repository/tenant_repository.h"
 #include "data/support/session/user_manager.h"
 #include "features/service/service_screens.h"
@@ -40,6 +42,8 @@ struct ServiceHarness {
     ProductRepository products { demo.api() };
     WarehouseRepository warehouses { demo.api() };
     StockRepository stock { demo.api() };
+    SupplierRepository suppliers { demo.api() };
+    AssetRepository assets { demo.api() };
     std::unique_ptr<QWidget> window;
     std::optional<TenantUser> signedIn;
 
@@ -89,6 +93,8 @@ struct ServiceHarness {
         s.products = &products;
         s.warehouses = &warehouses;
         s.stock = &stock;
+        s.suppliers = &suppliers;
+        s.assets = &assets;
         const auto user = signedIn;
         s.tenantUser = [user] { return user; };
         return s;

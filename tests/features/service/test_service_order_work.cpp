@@ -5,11 +5,11 @@
 
 #include "service_test_support.h"
 
-#include "core_api_routes.h"
 #include "data/support/flows/start_flow.h"
+#include "demo_rma_orders.h"
 #include "demo_service_work.h"
-#include "features/service/service_order_open/service_hours_entry_form_dialog.h"
 #include "features/service/service_order_open/action_tiles_dialog.h"
+#include "features/service/service_order_open/service_hours_entry_form_dialog.h"
 #include "features/service/service_order_open/service_order_cost_section.h"
 #include "features/service/service_order_open/service_order_line_link.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
@@ -167,8 +167,9 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QVERIFY(!dialog->form().hourlyRateUid);
         auto *dropdown = dialog->findChild<QWidget *>(u"hourlyRateDropdown"_qs);
-        QTRY_VERIFY(dropdown && (dropdown == QApplication::focusWidget()
-                        || dropdown->isAncestorOf(QApplication::focusWidget())));
+        QTRY_VERIFY(dropdown
+            && (dropdown == QApplication::focusWidget()
+                || dropdown->isAncestorOf(QApplication::focusWidget())));
         QTest::keyClicks(dialog->usedMinutesField()->editor(), u"30"_qs);
         QTest::keyClicks(dialog->billedMinutesField()->editor(), u"30"_qs);
         dialog->submit();
@@ -214,8 +215,8 @@ private Q_SLOTS:
         auto *dialog = openForm();
         QVERIFY(dialog && dialog->usedMinutesField());
         // Two demo rates: nothing chosen until the user picks one.
-        auto *dropdown = dialog->findChild<GlobalDropDownButtonWidget<HourlyRate> *>(
-            u"hourlyRateDropdown"_qs);
+        auto *dropdown
+            = dialog->findChild<GlobalDropDownButtonWidget<HourlyRate> *>(u"hourlyRateDropdown"_qs);
         QVERIFY(dropdown);
         QTest::keyClicks(dialog->usedMinutesField()->editor(), u"90"_qs);
         QTest::keyClicks(dialog->billedMinutesField()->editor(), u"75"_qs);
@@ -317,15 +318,16 @@ private Q_SLOTS:
     void anOpenOrderGoesToTheTill()
     {
         QList<QString> opened;
-        setServiceWorkOpeners({ .openOrderAtTill = [&opened](QWidget *, Order order) -> QCoro::Task<> {
-            opened << order.orderNumber;
-            co_return;
-        } });
+        setServiceWorkOpeners(
+            { .openOrderAtTill = [&opened](QWidget *, Order order) -> QCoro::Task<> {
+                opened << order.orderNumber;
+                co_return;
+            } });
         QList<QString> asked;
         auto *s = section([&asked](const Order &order) { asked << order.orderNumber; });
         QTRY_COMPARE(s->hoursTable()->rows().size(), 4);
-        auto *open = s->hoursTable()->rows().at(1)->findChild<GlobalButtonBody *>(
-            u"openSalesOrder"_qs);
+        auto *open
+            = s->hoursTable()->rows().at(1)->findChild<GlobalButtonBody *>(u"openSalesOrder"_qs);
         QVERIFY(open);
         QTest::mouseClick(open, Qt::LeftButton);
         QTRY_COMPARE(asked, QList<QString> { u"100091"_qs });
@@ -393,7 +395,8 @@ private:
     }
     static GlobalEditableTableCellWidget *priceOf(QWidget *row)
     {
-        auto *amount = row->findChild<GlobalEditableAmountTableCellWidget *>(u"serviceItemPrice"_qs);
+        auto *amount
+            = row->findChild<GlobalEditableAmountTableCellWidget *>(u"serviceItemPrice"_qs);
         return amount ? amount->cell() : nullptr;
     }
     static QString totalOf(QWidget *row)
@@ -472,7 +475,8 @@ private Q_SLOTS:
 
     void aQuantityWithDecimalsIsRefused()
     {
-        QCOMPARE(validateServiceItemQuantity(u"1,5"_qs), std::optional<QString>(t().amountMustBeInteger()));
+        QCOMPARE(validateServiceItemQuantity(u"1,5"_qs),
+            std::optional<QString>(t().amountMustBeInteger()));
         QCOMPARE(validateServiceItemQuantity(u"2"_qs), std::nullopt);
         QVERIFY(validateServiceItemQuantity(u"0"_qs).has_value());
         auto *s = section();
@@ -482,7 +486,8 @@ private Q_SLOTS:
         QTRY_VERIFY(quantityOf(glue)->isEditing());
         QTest::keyClicks(quantityOf(glue)->editor(), u"1,5"_qs);
         QTest::keyClick(quantityOf(glue)->editor(), Qt::Key_Return);
-        QCOMPARE(quantityOf(glue)->errorMessage(), std::optional<QString>(t().amountMustBeInteger()));
+        QCOMPARE(
+            quantityOf(glue)->errorMessage(), std::optional<QString>(t().amountMustBeInteger()));
         QTest::qWait(50);
         QVERIFY(itemPuts().isEmpty());
     }
@@ -563,11 +568,13 @@ private Q_SLOTS:
     {
         auto *s = section(kWorked);
         QList<Order> made;
-        QObject::connect(cubit.get(), &CubitBase::stateChanged, cubit.get(), [&made, c = cubit.get()] {
-            if (c->state().createServiceSalesOrderState.status == AsyncStatus::complete)
-                made << *c->state().createServiceSalesOrderState.data;
-        });
-        h->backend().setOverride("POST", h->servicePath(u"/"_qs + kWorked + u"/orders"_qs), delayedBy(150));
+        QObject::connect(
+            cubit.get(), &CubitBase::stateChanged, cubit.get(), [&made, c = cubit.get()] {
+                if (c->state().createServiceSalesOrderState.status == AsyncStatus::complete)
+                    made << *c->state().createServiceSalesOrderState.data;
+            });
+        h->backend().setOverride(
+            "POST", h->servicePath(u"/"_qs + kWorked + u"/orders"_qs), delayedBy(150));
         QTest::mouseClick(s->payButton(), Qt::LeftButton);
         QTest::mouseClick(s->payButton(), Qt::LeftButton);
         QTRY_COMPARE(made.size(), 1);
@@ -575,7 +582,9 @@ private Q_SLOTS:
         QCOMPARE(h->sent("POST", u"/serviceorders/"_qs + kWorked + u"/orders"_qs).size(), 1);
         QCOMPARE(made.size(), 1);
         QCOMPARE(made.first().items.size(), 4);
-        QCOMPARE(ServiceHarness::body(h->sent("POST", u"/orders"_qs).last()).value(u"sellerStoreUid").toString(),
+        QCOMPARE(ServiceHarness::body(h->sent("POST", u"/orders"_qs).last())
+                     .value(u"sellerStoreUid")
+                     .toString(),
             DemoTenant::store());
         // Everything is sold now: nothing is left to pay.
         await(cubit->onRefresh());
@@ -605,26 +614,21 @@ private Q_SLOTS:
     // links that order and makes no second one.
     void aFailedLinkIsRetriedWithTheSameRmaOrder()
     {
-        QSKIP("Not passing yet: against the stand-in's sample RMA order the first link ends "
-              "in the unexpected failure before the service order update is sent (cause not "
-              "yet found), so the retry cannot be shown");
+        // A real RMA order of the stand-in, made by the create dialog the
+        // opener stands for: its first line is the one linked.
+        const QString madeUid = QString::fromLatin1(standin::kDemoRmaNew);
+        const RMAOrder rmaOrder = await(h->rmaOrders.getRMAOrder(madeUid, DemoTenant::tenant()));
+        QVERIFY(!rmaOrder.items.isEmpty());
+        const QString firstLine = rmaOrder.items.constFirst().rmaOrderItemUid;
         int made = 0;
         std::optional<ServiceRmaLine> asked;
-        setServiceWorkOpeners({ .createRmaOrder = [&made, &asked](QWidget *, ServiceRmaLine line,
-                                                      std::optional<PurchaseOrder>)
-                                    -> QCoro::Task<std::optional<QString>> {
+        setServiceWorkOpeners({ .createRmaOrder
+            = [&made, &asked, madeUid](QWidget *, ServiceRmaLine line,
+                  std::optional<PurchaseOrder>) -> QCoro::Task<std::optional<QString>> {
             ++made;
             asked = line;
-            co_return u"rma-new"_qs;
+            co_return madeUid;
         } });
-        QJsonObject rma = QJsonDocument::fromJson(standin::sampleAnswer(u"RMAOrderResponseSchema"_qs)).object();
-        rma.insert(u"rmaOrderUid"_qs, u"rma-new"_qs);
-        QJsonObject line = QJsonDocument::fromJson(
-            standin::sampleAnswer(u"RMAOrderItemResponseSchema"_qs)).object();
-        line.insert(u"rmaOrderItemUid"_qs, u"rma-line-1"_qs);
-        rma.insert(u"items"_qs, QJsonArray { line });
-        h->backend().setOverride("GET", h->demo.path(u"/tenants/demo-tenant/rma-orders/rma-new"_qs),
-            answerWith(200, QJsonDocument(rma).toJson(QJsonDocument::Compact)));
         h->backend().setOverride(
             "PUT", h->servicePath(u"/"_qs + kWithLine), answerWith(500, std::nullopt, 1));
 
@@ -644,7 +648,7 @@ private Q_SLOTS:
         QVERIFY(cubit->state().createRMAOrderState.status == AsyncStatus::error);
         QVERIFY(asked && asked->quantity == 100 && asked->unitCost == 0);
         QCOMPARE(asked->productUid, cubit->state().salesOrderItem.data->productUid);
-        QCOMPARE(cubit->state().unlinkedRMAOrderUid, std::optional<QString>(u"rma-new"_qs));
+        QCOMPARE(cubit->state().unlinkedRMAOrderUid, std::optional<QString>(madeUid));
         QCOMPARE(button->button()->label(), t().createRmaButtonLabel());
 
         await(button->press());
@@ -652,8 +656,9 @@ private Q_SLOTS:
         const auto puts = h->sent("PUT", u"/serviceorders/"_qs + kWithLine);
         QCOMPARE(puts.size(), 2);
         const QJsonObject body = ServiceHarness::body(puts.last());
-        QCOMPARE(body.value(u"rmaOrderItemUid").toString(), u"rma-line-1"_qs);
-        for (const QString &key : { u"customerUid"_qs, u"serviceTypeUid"_qs, u"title"_qs, u"priority"_qs })
+        QCOMPARE(body.value(u"rmaOrderItemUid").toString(), firstLine);
+        for (const QString &key :
+            { u"customerUid"_qs, u"serviceTypeUid"_qs, u"title"_qs, u"priority"_qs })
             QVERIFY2(body.contains(key), qPrintable(key));
         QVERIFY(!cubit->state().unlinkedRMAOrderUid);
         QCOMPARE(button->button()->label(), t().openRMAOrderButtonLabel());
@@ -695,12 +700,14 @@ private Q_SLOTS:
         const QList<OrderItem> others
             = availableServiceOrderLines(*cubit->state().salesOrder.data, linked);
         QCOMPARE(others.size(), cubit->state().salesOrder.data->items.size() - 1);
-        startFlow(h->window.get(), onTapServiceOrderLineTile(h->window.get(), cubit.get(), h->screens()));
+        startFlow(
+            h->window.get(), onTapServiceOrderLineTile(h->window.get(), cubit.get(), h->screens()));
         QTRY_VERIFY(qobject_cast<ActionTilesDialog *>(QApplication::activeModalWidget()));
         auto *options = dialogs::shownDialog<ActionTilesDialog>();
         QVERIFY(options);
         dialogs::press(Qt::Key_Return); // "Select from the same order"
-        QTRY_VERIFY(qobject_cast<ServiceOrderSelectProductDialog *>(QApplication::activeModalWidget()));
+        QTRY_VERIFY(
+            qobject_cast<ServiceOrderSelectProductDialog *>(QApplication::activeModalWidget()));
         auto *picker = dialogs::shownDialog<ServiceOrderSelectProductDialog>();
         QVERIFY(picker);
         QVERIFY(picker->findChild<QWidget *>(u"selectedLine"_qs));

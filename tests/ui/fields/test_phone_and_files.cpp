@@ -193,13 +193,14 @@ struct PickerWindow {
     QList<QList<FileReference>> changes;
     QTemporaryDir dir;
 
-    explicit PickerWindow(GlobalFilePickerEnabledMimeTypesENUM mode)
+    explicit PickerWindow(GlobalFilePickerEnabledMimeTypesENUM mode, qint64 maxFileBytes = 0)
     {
         auto fake = std::make_unique<FakeFileOpenDialog>();
         dialog = fake.get();
         FileOpenDialog::setInstance(std::move(fake));
         picker = harness.add(new GlobalFilePickerWidget({ .enabledMimeTypes = mode,
-            .onFilesChanged = [this](const QList<FileReference> &files) { changes << files; } }));
+            .onFilesChanged = [this](const QList<FileReference> &files) { changes << files; },
+            .maxFileBytes = maxFileBytes }));
         GlobalBanner::init(harness.window.get());
     }
     ~PickerWindow()
@@ -207,12 +208,12 @@ struct PickerWindow {
         GlobalBanner::clearBanner();
         FileOpenDialog::setInstance(nullptr);
     }
-    QString file(const QString &name)
+    QString file(const QString &name, qsizetype bytes = 7)
     {
         const QString path = dir.filePath(name);
         QFile f(path);
         f.open(QIODevice::WriteOnly);
-        f.write("content");
+        f.write(QByteArray(bytes, 'c'));
         return path;
     }
     void drop(const QStringList &paths)
@@ -316,6 +317,19 @@ private Q_SLOTS:
         QCOMPARE(window.names(), QStringList {});
         QCOMPARE(window.banner(), QStringLiteral("Could not read following files: [gone.txt]"));
         QCOMPARE(window.changes.size(), 1);
+    }
+
+    // A file over the bound is named and left out; one at the bound is taken.
+    void filesOverTheSizeBoundAreRefused()
+    {
+        const qint64 mega = 1024 * 1024;
+        PickerWindow window(GlobalFilePickerEnabledMimeTypesENUM::imagesOnly, 2 * mega);
+        QVERIFY(window.harness.show());
+        window.drop({ window.file(QStringLiteral("big.jpg"), 2 * mega + 1),
+            window.file(QStringLiteral("fits.png"), 2 * mega) });
+        QCOMPARE(window.names(), QStringList { QStringLiteral("fits.png") });
+        QCOMPARE(window.banner(),
+            QStringLiteral("These files are larger than 2 MB and cannot be uploaded: [big.jpg]"));
     }
 
     void oneDialogAtATimeAndItsChoiceIsAdded()

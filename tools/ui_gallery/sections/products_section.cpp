@@ -24,6 +24,7 @@
 #include "features/products/search/filters/store_product_search_filter_dialog.h"
 #include "features/products/search/product_search_dialogs.h"
 #include "features/products/search/store_product_search_cubit.h"
+#include "l10n/localizations.h"
 #include "ui/display/product_media_widgets.h"
 #include "ui/display/product_tags.h"
 #include "ui/fields/global_text_field_search_widget.h"
@@ -245,6 +246,22 @@ StoreProductSearchFilter rmaPreset()
     return StoreProductSearchFilter::rma(QStringLiteral("demo-store"));
 }
 
+StoreProductSearchFilter servicePreset()
+{
+    return StoreProductSearchFilter::service(QStringLiteral("demo-store"));
+}
+
+// "Add product" of a service order: the service preset with its filter button.
+QWidget *servicePicker()
+{
+    auto *dialog = buildStoreProductSearchDialog(nullptr, repositories().products,
+        t().addProduct(),
+        { .filter = servicePreset(), .onFilterPressed = [](StoreProductSearchView *) {} }, {},
+        false);
+    dialog->resize(1200, 640);
+    return dialog;
+}
+
 QWidget *storePicker()
 {
     auto *dialog = buildStoreProductSearchDialog(nullptr, repositories().products,
@@ -319,6 +336,10 @@ QList<GallerySection> productsGallerySections()
             [] { return filterDialog(&variantsPreset); } },
         { QStringLiteral("product-filter-rma"), QStringLiteral("Product filter, RMA"),
             [] { return filterDialog(&rmaPreset); } },
+        { QStringLiteral("product-service-picker"),
+            QStringLiteral("Service order: add product, with its filter"), servicePicker },
+        { QStringLiteral("product-filter-service"), QStringLiteral("Product filter, service order"),
+            [] { return filterDialog(&servicePreset); } },
         { QStringLiteral("product-card-overview"), QStringLiteral("Product card, overview"),
             [] { return cardOn(T::overview); } },
         { QStringLiteral("product-card-overview-cost"), QStringLiteral("Product card, cost price shown"),

@@ -1,12 +1,14 @@
 // The service workshop's dialogs with the section's own data (the gallery
 // reaches no backend): the exit dialog of a service order, the customer
 // options, the edit-details dialog of an order, the first creation step,
-// the cost section with its products and hours, the hours dialog and the
-// RMA button.
+// the cost section with its products and hours, the hours dialog, the
+// RMA and images buttons, the images dialog, the upload dialog, and the
+// history and images when they could not be read.
 
 #include "gallery_sections.h"
 
 #include "api/api_clients.h"
+#include "data/repository/asset_repository.h"
 #include "data/repository/customer_repository.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/purchase_repository.h"
@@ -22,14 +24,25 @@
 #include "features/service/service_order_open/service_order_create_event_dialog.h"
 #include "features/service/service_order_open/service_order_details_section.h"
 #include "features/service/service_order_open/service_order_events_widget.h"
+#include "features/service/service_order_open/service_order_images_cubit.h"
+#include "features/service/service_order_open/service_order_images_dialog.h"
 #include "features/service/service_order_open/service_order_middle_section.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_open_focus.h"
 #include "features/service/service_order_open/service_order_rma_button.h"
 #include "l10n/localizations.h"
 #include "ui/display/dividers.h"
+#include "ui/fields/global_file_picker_widget.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
 
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +55,7 @@ struct ServiceGalleryRepositories {
     OrderRepository orders { *clients->coreApi };
     PurchaseRepository purchases { *clients->coreApi };
     RMAOrderRepository rmaOrders { *clients->coreApi };
+    AssetRepository assets { *clients->coreApi };
     ServiceScreens screens()
     {
         ServiceScreens s;
@@ -52,6 +66,7 @@ struct ServiceGalleryRepositories {
         s.orders = &orders;
         s.purchases = &purchases;
         s.rmaOrders = &rmaOrders;
+        s.assets = &assets;
         return s;
     }
 };
@@ -228,8 +243,8 @@ ServiceOrderOpenCubit *costCubit(QObject *owner)
         i.price = price;
         i.originalPrice = original;
         i.serialNumber = QString::fromLatin1(serial);
-        i.salesOrderUid = *sold ? QStringLiteral("gallery-order-") + QString::fromLatin1(sold)
-                                : QString();
+        i.salesOrderUid
+            = *sold ? QStringLiteral("gallery-order-") + QString::fromLatin1(sold) : QString();
         o.items << i;
     };
     item("Skjermglass 6,1\"", 100, 0, 89000, "", "");
@@ -237,25 +252,27 @@ ServiceOrderOpenCubit *costCubit(QObject *owner)
     item("Batteri 3000 mAh", 100, 0, 49900, "SN-4411", "");
     item("Deksel", 100, 0, 19900, "", "100041");
     item("Skrue M1,4", 200, 0, 500, "", "100090");
-    const auto entry = [](const char *uid, const char *rate, qint64 minutes, qint64 price,
-                           const char *sold) {
-        ServiceHoursEntry e;
-        e.serviceHoursUid = QString::fromLatin1(uid);
-        e.hourlyRateUid = QString::fromLatin1(rate);
-        e.billedMinutes = minutes;
-        e.usedMinutes = minutes;
-        e.totalPrice = price;
-        e.salesOrderUid = *sold ? QStringLiteral("gallery-order-") + QString::fromLatin1(sold)
-                                : QString();
-        return e;
-    };
+    const auto entry
+        = [](const char *uid, const char *rate, qint64 minutes, qint64 price, const char *sold) {
+              ServiceHoursEntry e;
+              e.serviceHoursUid = QString::fromLatin1(uid);
+              e.hourlyRateUid = QString::fromLatin1(rate);
+              e.billedMinutes = minutes;
+              e.usedMinutes = minutes;
+              e.totalPrice = price;
+              e.salesOrderUid = *sold ? QStringLiteral("gallery-order-") + QString::fromLatin1(sold)
+                                      : QString();
+              return e;
+          };
     const QList<ServiceHoursEntry> hours { entry("h4", "workshop", 75, 93750, ""),
         entry("h3", "rush", 20, 40000, "100091"), entry("h2", "workshop", 45, 56250, "100090"),
         entry("h1", "workshop", 60, 75000, "100041") };
-    const Order settled = soldOn("100041", OrderSettleStateENUM::complete, OrderOrderStateENUM::complete);
+    const Order settled
+        = soldOn("100041", OrderSettleStateENUM::complete, OrderOrderStateENUM::complete);
     const Order cancelled
         = soldOn("100090", OrderSettleStateENUM::notStarted, OrderOrderStateENUM::canceled);
-    const Order open = soldOn("100091", OrderSettleStateENUM::notStarted, OrderOrderStateENUM::open);
+    const Order open
+        = soldOn("100091", OrderSettleStateENUM::notStarted, OrderOrderStateENUM::open);
     state.serviceOrder = AsyncData<ServiceOrder>::complete(o);
     state.serviceHoursEntries = AsyncData<QList<ServiceHoursEntry>>::complete(hours);
     state.serviceItemSalesOrderRefs = AsyncData<QList<ServiceOrderItemSalesOrderRef>>::complete(
@@ -328,6 +345,141 @@ QWidget *rmaButtons()
     return section;
 }
 
+// A photo of the section's own: a blend of two colours with a lighter disc.
+QByteArray photo(const QColor &from, const QColor &to, int width, int height, const char *format)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient blend(0, 0, width, height);
+    blend.setColorAt(0, from);
+    blend.setColorAt(1, to);
+    painter.fillRect(image.rect(), blend);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(to.lighter(140));
+    const int r = std::min(width, height) / 4;
+    painter.drawEllipse(QPoint(width / 2, height / 2), r, r);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QList<ServiceOrderImageModel> galleryImages(int count)
+{
+    const QList<std::pair<QColor, QColor>> colours { { QColor(0x1f, 0x4e, 0x79),
+                                                         QColor(0x9c, 0xc3, 0xe6) },
+        { QColor(0x7f, 0x3f, 0x00), QColor(0xf4, 0xb1, 0x83) },
+        { QColor(0x37, 0x56, 0x23), QColor(0xc5, 0xe0, 0xb4) } };
+    const QStringList names { QStringLiteral("skjerm-forside.png"),
+        QStringLiteral("sprekk-naerbilde.jpg"), QStringLiteral("baksiden.png") };
+    QList<ServiceOrderImageModel> images;
+    for (int i = 0; i < count; ++i) {
+        ServiceOrderAsset asset;
+        asset.assetUid = QStringLiteral("gallery-asset-%1").arg(i);
+        asset.name = names.at(i % 3);
+        asset.mimeType = QStringLiteral("image/png");
+        images << ServiceOrderImageModel { asset,
+            photo(colours.at(i % 3).first, colours.at(i % 3).second, 640 - 80 * i, 420 + 40 * i,
+                "PNG") };
+    }
+    return images;
+}
+
+ServiceOrder orderWithImages(int count)
+{
+    ServiceOrder o = order();
+    for (const auto &image : galleryImages(count))
+        o.assets << image.asset;
+    ServiceOrderAsset document;
+    document.assetUid = QStringLiteral("gallery-document");
+    document.name = QStringLiteral("kvittering.pdf");
+    document.mimeType = QStringLiteral("application/pdf");
+    o.assets << document;
+    return o;
+}
+
+ServiceOrderImagesDialog *imagesDialogOver(
+    int count, AsyncData<QList<ServiceOrderImageModel>> images)
+{
+    auto &r = repositories();
+    auto *dialog = new ServiceOrderImagesDialog(
+        orderWithImages(count), { &r.assets, &r.service }, {}, nullptr);
+    dialog->cubit()->presentState({ .serviceOrder = orderWithImages(count), .images = images });
+    dialog->resize(1000, 820);
+    return dialog;
+}
+
+QWidget *imagesDialog(int count)
+{
+    return imagesDialogOver(
+        count, AsyncData<QList<ServiceOrderImageModel>>::complete(galleryImages(count)));
+}
+
+QWidget *imagesFailed()
+{
+    return imagesDialogOver(3,
+        AsyncData<QList<ServiceOrderImageModel>>::failed(
+            t().deviceNotConnectedToInternetExceptionMessage()));
+}
+
+QWidget *uploadDialog()
+{
+    auto &r = repositories();
+    auto *cubit = new ServiceOrderImagesCubit(orderWithImages(0), r.assets, r.service);
+    cubit->presentState({ .serviceOrder = orderWithImages(0),
+        .images = AsyncData<QList<ServiceOrderImageModel>>::complete({}) });
+    auto *dialog = new ServiceOrderUploadImagesDialog(cubit, nullptr);
+    cubit->setParent(dialog);
+    const QString folder = QDir::temp().filePath(QStringLiteral("zadu-gallery-images"));
+    QDir().mkpath(folder);
+    QList<FileReference> files;
+    for (const char *name : { "forside.jpg", "bakside.png", "serienummer-etikett.png" }) {
+        const QString path = folder + u'/' + QString::fromLatin1(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(photo(Qt::darkCyan, Qt::white, 40, 30, "PNG"));
+        files << FileReference { .path = path };
+    }
+    dialog->picker()->addFiles(files);
+    dialog->resize(600, 480);
+    return dialog;
+}
+
+QWidget *imagesButtons()
+{
+    auto *section = new QWidget;
+    section->resize(420, 160);
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(20, 20, 20, 20);
+    auto &r = repositories();
+    for (bool loaded : { false, true }) {
+        auto *cubit = loadedCubit(section, true);
+        ServiceOrderOpenState state = cubit->state();
+        state.serviceOrder = loaded ? AsyncData<ServiceOrder>::complete(orderWithImages(3))
+                                    : AsyncData<ServiceOrder>::inProgress();
+        cubit->presentState(state);
+        column->addWidget(new ServiceOrderImagesButtonWidget(cubit, { &r.assets, &r.service }));
+    }
+    return section;
+}
+
+QWidget *historyFailed()
+{
+    auto *section = new QWidget;
+    section->resize(760, 420);
+    auto *cubit = loadedCubit(section, true);
+    ServiceOrderOpenState state = cubit->state();
+    state.events = AsyncData<QList<ServiceOrderEventModel>>::failed(
+        t().deviceNotConnectedToInternetExceptionMessage());
+    cubit->presentState(state);
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->addWidget(new ServiceOrderEventsWidget(cubit), 1);
+    return section;
+}
+
 } // namespace
 
 QList<GallerySection> serviceGallerySections()
@@ -354,7 +506,21 @@ QList<GallerySection> serviceGallerySections()
             [] { return hoursDialog(false); } },
         { QStringLiteral("service-order-hours-edit"), QStringLiteral("Service order: edit work"),
             [] { return hoursDialog(true); } },
+        { QStringLiteral("service-order-images-button"),
+            QStringLiteral("Service order: images button, loading and with four files"),
+            imagesButtons },
+        { QStringLiteral("service-order-images-one"), QStringLiteral("Service order: one image"),
+            [] { return imagesDialog(1); } },
+        { QStringLiteral("service-order-images-three"),
+            QStringLiteral("Service order: three images"), [] { return imagesDialog(3); } },
+        { QStringLiteral("service-order-images-failed"),
+            QStringLiteral("Service order: images not read"), imagesFailed },
+        { QStringLiteral("service-order-images-upload"),
+            QStringLiteral("Service order: upload images, files listed"), uploadDialog },
+        { QStringLiteral("service-order-history-failed"),
+            QStringLiteral("Service order: history not read"), historyFailed },
         { QStringLiteral("service-order-rma-button"),
-            QStringLiteral("Service order: RMA button, without and with an RMA order"), rmaButtons },
+            QStringLiteral("Service order: RMA button, without and with an RMA order"),
+            rmaButtons },
     };
 }

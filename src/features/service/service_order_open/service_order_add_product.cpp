@@ -2,6 +2,7 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
+#include "features/products/search/filters/store_product_search_filter_dialog.h"
 #include "features/products/search/product_search_dialogs.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/shared/serialnumbers/serialnumber_input_dialog.h"
@@ -38,6 +39,17 @@ QCoro::Task<> addChosen(QPointer<QWidget> picker, QPointer<ServiceOrderOpenCubit
     closeProductPicker(picker, product);
 }
 
+std::function<void(StoreProductSearchView *)> filterOpener(ServiceProductRepositories repositories)
+{
+    if (!repositories.suppliers)
+        return {};
+    return [repositories](StoreProductSearchView *view) {
+        startFlow(view,
+            StoreProductSearchFilterDialog::open(view, view->cubit(),
+                { *repositories.products, *repositories.suppliers, *repositories.warehouses }));
+    };
+}
+
 } // namespace
 
 QCoro::Task<> onAddServiceProduct(
@@ -58,5 +70,6 @@ QCoro::Task<> onAddServiceProduct(
                     if (where)
                         startFlow(where.data(), addChosen(where, holder, repositories, product, shop));
                 }) };
-        });
+        },
+        { .onFilterPressed = filterOpener(repositories) });
 }

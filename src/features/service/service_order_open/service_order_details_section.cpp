@@ -9,6 +9,7 @@
 #include "features/service/service_order_open/action_tiles_dialog.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_open_focus.h"
+#include "features/service/service_order_open/service_order_images_dialog.h"
 #include "features/service/service_order_open/service_order_line_link.h"
 #include "features/service/service_order_open/service_order_rma_button.h"
 #include "l10n/formatting.h"
@@ -210,6 +211,9 @@ ServiceOrderDetailsSectionWidget::ServiceOrderDetailsSectionWidget(ServiceOrderO
     details->setObjectName(QStringLiteral("detailsTile"));
     m_details = details;
     column->addWidget(details);
+    m_images = new ServiceOrderImagesButtonWidget(
+        cubit, { .assets = m_screens.assets, .service = m_screens.service });
+    column->addWidget(m_images);
     m_rma = new ServiceOrderRmaButtonWidget(cubit);
     column->addWidget(m_rma);
     column->addStretch();

@@ -1,9 +1,10 @@
 #pragma once
 // The left column of the service order dialog: tiles for the type, the
-// sales order line, the customer, the store and the service details, and
-// the (always disabled) cancel button. In compact view the column folds
-// into a strip whose button lays it over the dialog from the left; however
-// that overlay closes, the focus goes to the middle column.
+// sales order line, the customer, the store and the service details, the
+// images and RMA buttons, and the (always disabled) cancel button. In
+// compact view the column folds into a strip whose button lays it over the
+// dialog from the left; however that overlay closes, the focus goes to the
+// middle column.
 
 #include "features/service/service_order_open/service_order_details_form_data.h"
 #include "features/service/service_screens.h"
@@ -17,6 +18,7 @@
 
 class QVBoxLayout;
 class ServiceOrderOpenCubit;
+class ServiceOrderImagesButtonWidget;
 class ServiceOrderRmaButtonWidget;
 struct ServiceOrderOpenFocus;
 class FormListTileBase;
@@ -48,6 +50,7 @@ public:
     QWidget *customerTile() const { return m_customer; }
     GlobalButtonBody *cancelButton() const { return m_cancel; }
     ServiceOrderRmaButtonWidget *rmaButton() const { return m_rma; }
+    ServiceOrderImagesButtonWidget *imagesButton() const { return m_images; }
 
 private:
     void render();
@@ -60,6 +63,7 @@ private:
     FormListTileBase *m_store = nullptr;
     FormListTileBase *m_details = nullptr;
     GlobalButtonBody *m_cancel = nullptr;
+    ServiceOrderImagesButtonWidget *m_images = nullptr;
     ServiceOrderRmaButtonWidget *m_rma = nullptr;
 };
 

@@ -189,10 +189,9 @@ void ServiceOrderEventsWidget::render()
     delete m_body;
     m_body = nullptr;
     if (events.isError()) {
-        auto *error = new GlobalErrorWidget(t().somethingWentWrong(), events.error,
-            { { .label = t().retry(),
-                .onPressed = [this] { startFlow(m_cubit, m_cubit->onRetryServiceEvents()); } } },
-            false);
+        auto *error = GlobalErrorWidget::retry(
+            [cubit = m_cubit] { startFlow(cubit, cubit->onRetryServiceEvents()); },
+            t().somethingWentWrong(), { .subtitle = events.error, .showIcon = false });
         error->setObjectName(QStringLiteral("serviceOrderEventsError"));
         m_body = error;
     } else if (!events.isComplete()) {

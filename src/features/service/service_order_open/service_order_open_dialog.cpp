@@ -272,7 +272,8 @@ QWidget *ServiceOrderOpenDialog::buildRightSection()
             if (self)
                 self->openSalesOrder(order);
         },
-        ServiceProductRepositories { m_screens.products, m_screens.warehouses, m_screens.stock });
+        ServiceProductRepositories {
+            m_screens.products, m_screens.warehouses, m_screens.stock, m_screens.suppliers });
     m_focus.rightSectionAddSalesProductButton = cost->firstAddButton();
     column->addWidget(cost);
     column->addStretch(1);

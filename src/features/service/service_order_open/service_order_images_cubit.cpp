@@ -1,0 +1,171 @@
+#include "features/service/service_order_open/service_order_images_cubit.h"
+
+#include "data/repository/asset_repository.h"
+#include "data/repository/service_repository.h"
+#include "data/support/flows/start_flow.h"
+#include "features/shared/device_context.h"
+#include "foundation/exceptions.h"
+#include "l10n/localizations.h"
+
+#include <QFile>
+
+ServiceOrderImagesState ServiceOrderImagesState::copyWith(Changes changes) const
+{
+    ServiceOrderImagesState next;
+    next.serviceOrder = serviceOrder;
+    next.images = changes.images ? std::move(*changes.images) : images;
+    next.uploadImagesState = changes.uploadImagesState.value_or(AsyncState<ServiceOrder>());
+    next.deleteImageState = changes.deleteImageState.value_or(AsyncState<ServiceOrder>());
+    next.storedFiles = changes.storedFiles ? std::move(*changes.storedFiles) : storedFiles;
+    return next;
+}
+
+ServiceOrderImagesCubit::ServiceOrderImagesCubit(
+    ServiceOrder serviceOrder, AssetRepository &assets, ServiceRepository &service, QObject *parent)
+    : Cubit(ServiceOrderImagesState { .serviceOrder = serviceOrder }, parent)
+    , m_assets(assets)
+    , m_service(service)
+    , m_latest(serviceOrder)
+{
+    startFlow(this, onInit(std::move(serviceOrder)));
+}
+
+QString ServiceOrderImagesCubit::assetNameOf(const QString &path)
+{
+    return path.split(QLatin1Char('/')).constLast();
+}
+
+QCoro::Task<> ServiceOrderImagesCubit::onInit(ServiceOrder serviceOrder)
+{
+    const auto alive = lifeGuard();
+    const int load = ++m_load;
+    m_latest = serviceOrder;
+    const QList<ServiceOrderAsset> assets = serviceOrder.imageAssets();
+    if (assets.isEmpty()) {
+        emitState(
+            state().copyWith({ .images = AsyncData<QList<ServiceOrderImageModel>>::complete({}) }));
+        co_return;
+    }
+    emitState(
+        state().copyWith({ .images = AsyncData<QList<ServiceOrderImageModel>>::inProgress() }));
+    // One download at a time, and no partial gallery when one fails.
+    auto download = [this, assets]() -> QCoro::Task<QList<ServiceOrderImageModel>> {
+        QList<ServiceOrderImageModel> images;
+        const QString tenant = shared_device::tenantUid();
+        for (const ServiceOrderAsset &asset : assets) {
+            QByteArray bytes = co_await m_assets.downloadAsset(asset.assetUid, tenant);
+            images << ServiceOrderImageModel { asset, std::move(bytes) };
+        }
+        co_return images;
+    };
+    auto images = co_await AsyncData<QList<ServiceOrderImageModel>>::guard(std::move(download));
+    if (!alive || load != m_load)
+        co_return;
+    emitState(state().copyWith({ .images = std::move(images) }));
+}
+
+QCoro::Task<> ServiceOrderImagesCubit::onRetryImages()
+{
+    return onInit(m_latest);
+}
+
+QCoro::Task<ServiceOrder> ServiceOrderImagesCubit::readOrder()
+{
+    const ServiceOrder &order = state().serviceOrder;
+    co_return co_await m_service.getServiceOrder(
+        order.serviceOrderUid, order.storeUid, shared_device::tenantUid());
+}
+
+QCoro::Task<> ServiceOrderImagesCubit::storeFile(FileReference file)
+{
+    const QString tenant = shared_device::tenantUid();
+    const QString name = assetNameOf(file.path);
+    QFile source(file.path);
+    if (source.size() > kMaxFileBytes)
+        throw AppException(t().filePickerFilesTooLargeErrorBannerText(
+            { name }, int(kMaxFileBytes / (1024 * 1024))));
+    if (!source.open(QIODevice::ReadOnly))
+        throw AppException(t().filePickerFileErrorBannerText({ name }));
+    QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        throw AppException(t().filePickerFileErrorBannerText({ name }));
+    QString assetUid = m_emptyAssets.value(file.path);
+    if (assetUid.isEmpty()) {
+        const AssetCreateRequest request { .name = name,
+            .serviceOrderUids = { state().serviceOrder.serviceOrderUid } };
+        const AssetResponse created = co_await m_assets.createAsset(request, tenant);
+        assetUid = created.assetUid;
+        m_emptyAssets.insert(file.path, assetUid);
+    }
+    co_await m_assets.uploadAsset(assetUid, std::move(bytes), tenant);
+    m_emptyAssets.remove(file.path);
+}
+
+QCoro::Task<> ServiceOrderImagesCubit::onUploadImages(QList<FileReference> files)
+{
+    if (state().isUploadingOrDeletingImage())
+        co_return;
+    const auto alive = lifeGuard();
+    emitState(state().copyWith({ .uploadImagesState = AsyncState<ServiceOrder>::inProgress(),
+        .storedFiles = QStringList() }));
+    QStringList stored;
+    std::optional<QString> failure;
+    try {
+        for (const FileReference &file : files) {
+            co_await storeFile(file);
+            if (!alive)
+                co_return;
+            stored << file.path;
+            emitState(
+                state().copyWith({ .uploadImagesState = AsyncState<ServiceOrder>::inProgress(),
+                    .storedFiles = stored }));
+        }
+    } catch (...) {
+        failure = exceptionMessage(std::current_exception());
+    }
+    if (!alive)
+        co_return;
+    if (failure) {
+        emitState(
+            state().copyWith({ .uploadImagesState = AsyncState<ServiceOrder>::failed(*failure) }));
+        co_return;
+    }
+    auto fresh = co_await AsyncData<ServiceOrder>::guard([this] { return readOrder(); });
+    if (!alive)
+        co_return;
+    if (!fresh.isComplete()) {
+        emitState(state().copyWith({ .uploadImagesState
+            = AsyncState<ServiceOrder>::failed(fresh.error.value_or(t().somethingWentWrong())) }));
+        co_return;
+    }
+    emitState(
+        state().copyWith({ .uploadImagesState = AsyncState<ServiceOrder>::complete(*fresh.data) }));
+    startFlow(this, onInit(*fresh.data));
+}
+
+QCoro::Task<> ServiceOrderImagesCubit::onImageDeleted(int index)
+{
+    const auto &images = state().images;
+    if (!images.isComplete() || !images.data || index < 0 || index >= images.data->size())
+        co_return;
+    if (state().isUploadingOrDeletingImage())
+        co_return;
+    const auto alive = lifeGuard();
+    const QString assetUid = images.data->at(index).asset.assetUid;
+    emitState(state().copyWith({ .deleteImageState = AsyncState<ServiceOrder>::inProgress() }));
+    auto remove = [this, assetUid]() -> QCoro::Task<ServiceOrder> {
+        co_await m_assets.deleteAsset(assetUid, shared_device::tenantUid());
+        co_return co_await readOrder();
+    };
+    auto fresh = co_await AsyncData<ServiceOrder>::guard(std::move(remove));
+    if (!alive)
+        co_return;
+    if (!fresh.isComplete()) {
+        emitState(state().copyWith({ .deleteImageState
+            = AsyncState<ServiceOrder>::failed(fresh.error.value_or(t().somethingWentWrong())) }));
+        co_return;
+    }
+    emitState(
+        state().copyWith({ .deleteImageState = AsyncState<ServiceOrder>::complete(*fresh.data) }));
+    startFlow(this, onInit(*fresh.data));
+}
