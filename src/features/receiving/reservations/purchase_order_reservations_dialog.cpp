@@ -17,10 +17,13 @@
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/kit_icon_button.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,8 +33,6 @@ using Row = PurchaseOrderReservationActionItem;
 using State = PurchaseOrderReservationsState;
 using Type = PurchaseOrderReservationsActionTypeENUM;
 
-constexpr ListColumnConfig kQuantity = columnWidth(70).centered();
-constexpr ListColumnConfig kReady = columnWidth(140).centered();
 constexpr ListColumnConfig kSku = columnFlex(1).centeredLeft();
 constexpr ListColumnConfig kDescription = columnFlex(4).centeredLeft();
 
@@ -83,17 +84,49 @@ QWidget *topArea(Dialog::Context &, const State &state)
         options);
 }
 
-QWidget *caption(const QString &text)
+QWidget *caption(const QString &text, bool wraps = false)
 {
-    return plain(text, TextStyleRole::labelLarge);
+    QLabel *label = plain(text, TextStyleRole::labelLarge);
+    label->setWordWrap(wraps);
+    return label;
+}
+
+// The widest title (or word of a title that may wrap) in the header's
+// style: the fixed columns grow to it, as some languages' titles are longer
+// than the widths the English ones fit in.
+int titleWidth(const QStringList &titles, bool wraps)
+{
+    QLabel probe;
+    setTextStyle(&probe, TextStyleRole::labelLarge);
+    probe.ensurePolished();
+    const QFontMetrics metrics = probe.fontMetrics();
+    int widest = 0;
+    for (const QString &title : titles) {
+        const QStringList parts = wraps ? title.split(u' ') : QStringList { title };
+        for (const QString &part : parts)
+            widest = std::max(widest, metrics.horizontalAdvance(part));
+    }
+    return widest + 8;
+}
+
+ListColumnConfig quantityColumn()
+{
+    return columnWidth(std::max(70, titleWidth({ t().reserved(), t().received() }, false)))
+        .centered();
+}
+
+ListColumnConfig readyColumn()
+{
+    return columnWidth(std::max(140, titleWidth({ t().readyToBeDeliveredOut() }, true)))
+        .centered();
 }
 
 QWidget *tableHeader(Dialog::Context &context)
 {
     auto *columns = new ListBodyColumns;
-    columns->add(caption(t().reserved()), kQuantity);
-    columns->add(caption(t().received()), kQuantity);
-    columns->add(caption(t().readyToBeDeliveredOut()), kReady);
+    columns->add(caption(t().reserved()), quantityColumn());
+    columns->add(caption(t().received()), quantityColumn());
+    columns->add(caption(t().readyToBeDeliveredOut(), true), readyColumn());
     columns->add(caption(t().sku()), kSku);
     columns->add(caption(t().description()), kDescription);
     auto *header = new GlobalListHeaderWidget({
@@ -153,9 +186,9 @@ QWidget *rowBody(const State &state, const Row &row, const std::optional<QString
 {
     const PurchaseOrderItem &line = row.item.purchaseOrderItem;
     auto *cells = new ListBodyColumns;
-    cells->add(plain(quantityText(row.item.reservation.quantity)), kQuantity);
-    cells->add(plain(quantityText(line.quantityReceived)), kQuantity);
-    cells->add(readyCell(row), kReady);
+    cells->add(plain(quantityText(row.item.reservation.quantity)), quantityColumn());
+    cells->add(plain(quantityText(line.quantityReceived)), quantityColumn());
+    cells->add(readyCell(row), readyColumn());
     cells->add(plain(line.productSku), kSku);
     auto *description = new QWidget;
     auto *column = new QVBoxLayout(description);
