@@ -5,6 +5,7 @@
 
 #include "features/paging/global_list_item.h"
 #include "features/receiving/purchase_requests/purchase_requests_search_view.h"
+#include "ui/widgets/choices/global_checkbox_widget.h"
 #include "../purchasing/purchasing_test_support.h"
 #include "test_registry.h"
 
@@ -107,7 +108,8 @@ private Q_SLOTS:
                     header = item;
             return header != nullptr;
         }());
-        header->pressAt(header->rect().center());
+        QVERIFY(header->checkbox());
+        header->pressAt(header->checkbox()->mapTo(header, header->checkbox()->rect().center()));
         QTRY_COMPARE(cubit->state().selectedItems.size(), 2);
         for (const auto &line : cubit->state().selectedItems)
             QCOMPARE(line.orderGroup.orderUid, QStringLiteral("demo-req-order-1"));
