@@ -349,6 +349,7 @@ QWidget *onOrderChip(QPointer<RMAOrderOpenCubit> order, QString productUid)
 {
     auto *holder = new QWidget;
     holder->setObjectName(QStringLiteral("rmaOnOrderChip"));
+    holder->setProperty("productUid", productUid);
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     const auto render = [holder, row, order, productUid] {
