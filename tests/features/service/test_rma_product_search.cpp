@@ -11,6 +11,7 @@
 #include "rma_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
+#include "ui/dialogs/global_dialog.h"
 #include "ui/touch/global_touch_switch_widget.h"
 
 #include <QAbstractButton>
@@ -93,8 +94,8 @@ private Q_SLOTS:
         QTest::mouseClick(toggle->toggle(), Qt::LeftButton);
         QTRY_VERIFY(!view->cubit()->state().filter.supplierUid.value.value.has_value());
 
-        if (auto *dialog = qobject_cast<QDialog *>(searchDialog))
-            dialog->reject();
+        if (auto *dialog = qobject_cast<GlobalDialog *>(searchDialog))
+            dialog->closeWithoutResult();
         QTRY_VERIFY(search->done);
         if (rmaDialog)
             rmaDialog->closeWithoutResult();
