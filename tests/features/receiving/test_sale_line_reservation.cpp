@@ -75,7 +75,8 @@ private Q_SLOTS:
         sale.backend().clearRequests();
 
         dialogs::press(Qt::Key_O, Qt::ControlModifier);
-        // The order has no customer: the question is left without one.
+        // The new order has no customer: the question is left without one.
+        QVERIFY(!sale.state().openOrder()->hasCustomer());
         auto *question = dialogs::shownDialog<GlobalConfirmDialog>();
         QVERIFY(question);
         dialogs::press(Qt::Key_Escape);
