@@ -300,6 +300,10 @@ QList<QWidget *> selectedActions(Dialog::Context &context, const State &state, D
                 },
         });
         box->setObjectName(QStringLiteral("reservationAction"));
+        // The actions share one row: a long title keeps its box whole
+        // rather than being squeezed under it.
+        box->ensurePolished();
+        box->setMinimumWidth(box->sizeHint().width());
         widgets << box;
     }
     if (state.isActionTypeSelected(Type::readyToBeDeliveredOut)) {
