@@ -2,6 +2,7 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
+#include "features/receiving/column_title_width.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -17,13 +18,10 @@
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/kit_icon_button.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -91,34 +89,14 @@ QWidget *caption(const QString &text, bool wraps = false)
     return label;
 }
 
-// The widest title (or word of a title that may wrap) in the header's
-// style: the fixed columns grow to it, as some languages' titles are longer
-// than the widths the English ones fit in.
-int titleWidth(const QStringList &titles, bool wraps)
-{
-    QLabel probe;
-    setTextStyle(&probe, TextStyleRole::labelLarge);
-    probe.ensurePolished();
-    const QFontMetrics metrics = probe.fontMetrics();
-    int widest = 0;
-    for (const QString &title : titles) {
-        const QStringList parts = wraps ? title.split(u' ') : QStringList { title };
-        for (const QString &part : parts)
-            widest = std::max(widest, metrics.horizontalAdvance(part));
-    }
-    return widest + 8;
-}
-
 ListColumnConfig quantityColumn()
 {
-    return columnWidth(std::max(70, titleWidth({ t().reserved(), t().received() }, false)))
-        .centered();
+    return columnWidth(fittedColumnWidth(70, { t().reserved(), t().received() })).centered();
 }
 
 ListColumnConfig readyColumn()
 {
-    return columnWidth(std::max(140, titleWidth({ t().readyToBeDeliveredOut() }, true)))
-        .centered();
+    return columnWidth(fittedColumnWidth(140, { t().readyToBeDeliveredOut() }, true)).centered();
 }
 
 QWidget *tableHeader(Dialog::Context &context)
