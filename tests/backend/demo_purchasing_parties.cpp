@@ -15,8 +15,10 @@ namespace standin {
 
 namespace {
 
-wire::SupplierResponseSchema supplier(
-    const char *uid, const char *name, const char *currency, qint64 freightPercentage)
+// An empty e-mail leaves the supplier without one: the RMA e-mail then
+// starts with no recipient.
+wire::SupplierResponseSchema supplier(const char *uid, const char *name, const char *currency,
+    qint64 freightPercentage, const char *email)
 {
     wire::SupplierResponseSchema s;
     s.supplierUid = QString::fromLatin1(uid);
@@ -24,6 +26,8 @@ wire::SupplierResponseSchema supplier(
     s.currency = QString::fromLatin1(currency);
     s.freightPercentage = freightPercentage;
     s.active = true;
+    if (*email)
+        s.email = QString::fromLatin1(email);
     return s;
 }
 
@@ -101,13 +105,14 @@ std::optional<wire::StoreResponseSchema> demoPurchasingStore(const QString &stor
 
 QList<wire::SupplierResponseSchema> demoPurchasingSuppliers()
 {
-    return { supplier("demo-supplier-nordic", "Nordic Wholesale", "NOK", 250),
-        supplier("demo-supplier-euro", "Euro Supplies GmbH", "EUR", 0),
-        supplier("demo-supplier-sek", "Svenska Partihandel AB", "SEK", 0),
-        supplier("demo-supplier-kaffe", "Kaffegrossisten AS", "", 0),
-        supplier("demo-supplier-1", "Sportsgrossisten", "NOK", 0),
-        supplier("demo-supplier-noemail", "Verktøy Direkte AS", "NOK", 0),
-        supplier("demo-supplier-slash", "Parts / ..Import AS", "NOK", 500) };
+    return { supplier("demo-supplier-nordic", "Nordic Wholesale", "NOK", 250,
+                 "returns@nordic-wholesale.example"),
+        supplier("demo-supplier-euro", "Euro Supplies GmbH", "EUR", 0, "service@euro-supplies.example"),
+        supplier("demo-supplier-sek", "Svenska Partihandel AB", "SEK", 0, "order@partihandel.example"),
+        supplier("demo-supplier-kaffe", "Kaffegrossisten AS", "", 0, "retur@kaffegrossisten.example"),
+        supplier("demo-supplier-1", "Sportsgrossisten", "NOK", 0, "post@sportsgrossisten.example"),
+        supplier("demo-supplier-noemail", "Verktøy Direkte AS", "NOK", 0, ""),
+        supplier("demo-supplier-slash", "Parts / ..Import AS", "NOK", 500, "parts@import.example") };
 }
 
 void registerPurchasingPartiesDemo(Backend &backend)

@@ -103,8 +103,9 @@ void seed(RmaOrderBook &book)
     first.items << item(book, QStringLiteral("demo-product-cable"), 200, 9900, warehouse)
                 << item(book, QStringLiteral("demo-product-lamp"), 100, 24900, warehouse)
                 << item(book, QStringLiteral("demo-product-mat"), 300, 12000, warehouse);
-    seedOrder(book, kDemoRmaEmpty, "RMA-1002", kDemoStore, "demo-supplier-euro",
-        "Euro Supplies GmbH", Status::new_, "", 2);
+    // A supplier without an e-mail address: the e-mail asks for a recipient.
+    seedOrder(book, kDemoRmaEmpty, "RMA-1002", kDemoStore, "demo-supplier-noemail",
+        "Verktøy Direkte AS", Status::new_, "", 2);
     auto &waiting = seedOrder(book, kDemoRmaWaiting, "RMA-1003", kDemoStore,
         "demo-supplier-nordic", "Nordic Wholesale", Status::waitingForApproval, "Feillevering", 3);
     waiting.items << item(book, QStringLiteral("demo-product-lamp"), 100, 24900, warehouse);

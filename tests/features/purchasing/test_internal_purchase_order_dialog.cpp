@@ -291,6 +291,10 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->findChild<QWidget *>(QStringLiteral("internalPurchaseOrderLoadError")));
         QVERIFY(dialog->findChild<QWidget *>(QStringLiteral("loadErrorRetry")));
         QVERIFY(dialog->findChild<QWidget *>(QStringLiteral("loadErrorClose")));
+        // The view says what failed above the backend's message.
+        QWidget *heading = dialog->findChild<QWidget *>(QStringLiteral("loadErrorTitle"));
+        QVERIFY(heading);
+        QCOMPARE(heading->accessibleName(), t().internalPurchaseOrderLoadFailedTitle());
         QApplication::setActiveWindow(dialog);
         QTest::keyClick(
             QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);

@@ -148,14 +148,17 @@ QWidget *createDialog(int situation)
     });
 }
 
-QWidget *emailDialog()
+// A supplier without an e-mail address gives an empty recipient and the
+// hint above the form.
+QWidget *emailDialog(bool supplierHasEmail)
 {
     RMAOrder order;
     order.rmaOrderUid = QStringLiteral("gallery-rma");
     order.rmaNumber = QStringLiteral("RMA-1001");
     order.reason = QStringLiteral("Defekt vare");
-    auto *dialog = new SendRMAToEmailDialog(
-        order, QStringLiteral("retur@nordic.example"), repositories().rmaOrders, nullptr);
+    auto *dialog = new SendRMAToEmailDialog(order,
+        supplierHasEmail ? QStringLiteral("retur@nordic.example") : QString(),
+        repositories().rmaOrders, nullptr);
     dialog->resize(640, 820);
     return dialog;
 }
@@ -226,7 +229,11 @@ QList<GallerySection> rmaGallerySections()
                     return over<RMAOrderChangeReasonDialog>(presented(S::new_), { 600, 260 });
                 });
             } },
-        { QStringLiteral("rma-email"), QStringLiteral("RMA: e-mail to supplier"), emailDialog },
+        { QStringLiteral("rma-email"), QStringLiteral("RMA: e-mail to supplier"),
+            [] { return emailDialog(true); } },
+        { QStringLiteral("rma-email-no-address"),
+            QStringLiteral("RMA: e-mail to a supplier without an address"),
+            [] { return emailDialog(false); } },
         { QStringLiteral("rma-product-form-add"), QStringLiteral("RMA: add product"),
             [] { return productForm(false); } },
         { QStringLiteral("rma-product-form-edit"), QStringLiteral("RMA: edit product"),

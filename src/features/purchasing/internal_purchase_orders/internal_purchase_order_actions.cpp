@@ -275,7 +275,7 @@ GlobalDialog *buildReadyForConfirmation(
     grid->setColumnStretch(1, 1);
     column->addWidget(info);
     auto *dialog
-        = smallDialog(context, t().internalPurchaseOrderActionDialogReadyForConfirmationLabel(),
+        = smallDialog(context, t().internalPurchaseOrderConfirmReadyForConfirmationDialogTitle(),
             content, QStringLiteral("internalPurchaseOrderReadyForConfirmationDialog"));
     QPointer<GlobalDialog> self(dialog);
     const auto confirm = [self] {
@@ -351,7 +351,7 @@ GlobalDialog *buildSetInTransit(
     totalRow->setObjectName(QStringLiteral("inTransitTotal"));
     column->addWidget(totalRow);
     auto typed = std::make_shared<QString>();
-    auto *dialog = smallDialog(context, t().internalPurchaseOrderActionDialogReadyToSendLabel(),
+    auto *dialog = smallDialog(context, t().internalPurchaseOrderConfirmSetInTransitDialogTitle(),
         content, QStringLiteral("internalPurchaseOrderSetInTransitDialog"), 600);
     QPointer<GlobalDialog> self(dialog);
     auto *confirm = confirmButton([self, typed] {

@@ -7,6 +7,7 @@
 #include "features/products/search/product_search_dialogs.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_open_cubit.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_quantity.h"
+#include "features/purchasing/purchase_order_open/purchase_order_action_services.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "ui/display/rich_text_builder.h"
@@ -69,16 +70,30 @@ QCoro::Task<> pickVariant(QPointer<InternalPurchaseOrderAddProductRow> row,
 {
     if (!row)
         co_return;
+    // The variants differ only by their properties: without them the rows
+    // would all read alike.
+    StoreProductSearchDialogOptions options;
+    options.dialogWidth = 1000;
+    options.visibleProductVariantPropertyUids = product.requiredVariantPropertyUids;
+    options.itemShortcutHints = { { ShortcutsHelper::defined().add, t().add() },
+        { ShortcutsHelper::defined().showDetails, t().showMore() } };
     auto search = openStoreProductSearchDialog(row, *products, t().selectVariant(),
         StoreProductSearchFilter::variants(
             std::nullopt, product.variantProductUids, shared_device::store().storeUid),
         [](QWidget *context, const StoreProduct &variant) {
             QPointer<QWidget> where(context);
-            return QList { GlobalListItemAction::add([where, variant] {
+            QList<GlobalListItemAction> actions { GlobalListItemAction::add([where, variant] {
                 if (where)
                     closeProductPicker(where, variant);
             }) };
-        });
+            actions << GlobalListItemAction::show([where, uid = variant.productUid] {
+                const auto &open = purchaseOrderActionServices().openProductCard;
+                if (where && open)
+                    startFlow(where, open(where, uid));
+            });
+            return actions;
+        },
+        std::move(options));
     const std::optional<StoreProduct> variant = co_await std::move(search);
     // Closed without a pick: the row stays as it was.
     if (variant && row)

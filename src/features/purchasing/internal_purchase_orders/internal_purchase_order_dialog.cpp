@@ -235,6 +235,10 @@ void InternalPurchaseOrderOpenDialog::renderBody()
             box->setObjectName(QStringLiteral("internalPurchaseOrderLoadError"));
             auto *column = new QVBoxLayout(box);
             column->setSpacing(12);
+            RichTextParagraph *heading
+                = kitText(t().internalPurchaseOrderLoadFailedTitle(), TextStyleRole::titleMedium);
+            heading->setObjectName(QStringLiteral("loadErrorTitle"));
+            column->addWidget(heading);
             column->addWidget(kitText(*s.order.error, TextStyleRole::bodyLarge, {}, 4));
             auto *buttons = new QHBoxLayout;
             buttons->setSpacing(12);

@@ -8,6 +8,7 @@
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_quantity.h"
 #include "features/shared/serialnumbers/multi_serialnumber_input_dialog.h"
 #include "l10n/localizations.h"
+#include "ui/display/animations.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/dropdowns/domain_dropdowns.h"
 #include "ui/keys/callback_shortcuts.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -382,7 +384,10 @@ bool InternalPurchaseOrderItemsTable::focusRow(int index)
     if (index < 0 || index >= m_rows.size())
         return false;
     GlobalTableRowWidget *row = m_rows.at(index);
-    m_scroll->ensureWidgetVisible(row, 0, 0);
+    // A glide to the top under way brings the first row in itself.
+    const bool gliding = m_toTop && m_toTop->state() == QAbstractAnimation::Running && index == 0;
+    if (!gliding)
+        m_scroll->ensureWidgetVisible(row, 0, 0);
     // The first cell that takes the focus; else the row itself.
     for (QWidget *child : row->findChildren<QWidget *>()) {
         if (child->focusPolicy() & Qt::TabFocus && child->isVisibleTo(row) && child->isEnabled()) {
@@ -401,7 +406,19 @@ bool InternalPurchaseOrderItemsTable::focusFirstRow()
 
 void InternalPurchaseOrderItemsTable::scrollToTop()
 {
-    m_scroll->verticalScrollBar()->setValue(0);
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    if (!m_toTop) {
+        m_toTop = new QPropertyAnimation(bar, "value", this);
+        m_toTop->setDuration(150);
+        m_toTop->setEasingCurve(QEasingCurve::InOutCubic);
+        m_toTop->setEndValue(0);
+    }
+    if (bar->value() == 0)
+        return;
+    // Glides rather than jumps, so the eye follows the rows to the new line.
+    m_toTop->stop();
+    m_toTop->setStartValue(bar->value());
+    KitAnimations::run(m_toTop);
 }
 
 void InternalPurchaseOrderItemsTable::focusSendQuantity(const QString &itemUid)

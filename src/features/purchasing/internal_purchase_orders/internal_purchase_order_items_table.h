@@ -20,6 +20,7 @@
 class GlobalTableRowWidget;
 class InternalPurchaseOrderOpenFormCubit;
 class QLabel;
+class QPropertyAnimation;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -56,6 +57,7 @@ private:
     QVBoxLayout *m_column;
     QPointer<QWidget> m_header;
     QScrollArea *m_scroll;
+    QPropertyAnimation *m_toTop = nullptr;
     QWidget *m_rowsHolder;
     QVBoxLayout *m_rowsLayout;
     QWidget *m_hint;

@@ -6,6 +6,7 @@
 #include "features/paging/global_filter_dialog.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view.h"
+#include "features/receiving/column_title_width.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "ui/display/global_chip_widget.h"
@@ -29,13 +30,22 @@ constexpr ListColumnConfig kSuppliers = columnFlex(3).centeredLeft();
 constexpr ListColumnConfig kPurchaseOrders = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kOrders = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kOldest = columnWidth(160).centeredLeft();
-constexpr ListColumnConfig kOrderCount = columnWidth(50).centered();
-constexpr ListColumnConfig kQuantity = columnWidth(60).centered();
 constexpr ListColumnConfig kIndent = columnWidth(24).centeredLeft();
 constexpr ListColumnConfig kLineSku = columnFlex(2).centeredLeft();
 constexpr ListColumnConfig kNote = columnFlex(3).centered();
 constexpr ListColumnConfig kHeaderOrder = columnFlex(6).centeredLeft();
 constexpr ListColumnConfig kHeaderStore = columnFlex(3).centeredLeft();
+
+// The narrow number columns grow to their titles.
+ListColumnConfig orderCountColumn()
+{
+    return columnWidth(fittedColumnWidth(50, { t().orders() })).centered();
+}
+
+ListColumnConfig quantityColumn()
+{
+    return columnWidth(fittedColumnWidth(60, { t().products(), t().qty() })).centered();
+}
 
 QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium, int lines = 1)
 {
@@ -157,8 +167,8 @@ QWidget *productBody(const PurchaseRequestProductExtended &entry)
         ordersColumn->addWidget(orderNumberElement(order.orderNumber, order.customerDisplayName));
     cells->add(orders, kOrders);
     cells->add(plain(dateTimeText(product.oldestOrderCreatedAt)), kOldest);
-    cells->add(plain(QString::number(product.orders.size())), kOrderCount);
-    cells->add(plain(numberText(product.totalQuantityOrdered)), kQuantity);
+    cells->add(plain(QString::number(product.orders.size())), orderCountColumn());
+    cells->add(plain(numberText(product.totalQuantityOrdered)), quantityColumn());
     return cells;
 }
 
@@ -177,8 +187,8 @@ QWidget *productHeader()
     columns->add(purchases, kPurchaseOrders);
     columns->add(caption(t().orderNumber() + QStringLiteral(" / ") + t().customer()), kOrders);
     columns->add(caption(t().oldestOrder()), kOldest);
-    columns->add(caption(t().orders()), kOrderCount);
-    columns->add(caption(t().products()), kQuantity);
+    columns->add(caption(t().orders()), orderCountColumn());
+    columns->add(caption(t().products()), quantityColumn());
     return new GlobalListHeaderWidget({ .checkbox = true, .columns = columns, .checkboxHidden = true });
 }
 
@@ -189,7 +199,7 @@ QWidget *orderHeader()
     columns->add(caption(t().product()), kProduct);
     columns->add(caption(t().sku()), kLineSku);
     columns->add(caption(t().suppliers()), kSuppliers);
-    columns->add(caption(t().qty()), kQuantity);
+    columns->add(caption(t().qty()), quantityColumn());
     columns->add(caption(t().note()), kNote);
     return new GlobalListHeaderWidget({ .checkbox = true, .columns = columns, .checkboxHidden = true });
 }
@@ -200,7 +210,7 @@ QWidget *lineBody(const PurchaseRequestOrderLine &line)
     cells->add(plain(line.item.productName, TextStyleRole::bodyMedium, 2), kProduct);
     cells->add(plain(line.item.sku, TextStyleRole::labelLarge), kLineSku);
     cells->add(supplierChips(line.item.suppliers), kSuppliers);
-    cells->add(plain(numberText(line.item.quantityOrdered)), kQuantity);
+    cells->add(plain(numberText(line.item.quantityOrdered)), quantityColumn());
     cells->add(plain(line.item.note.isEmpty() ? QStringLiteral("-") : line.item.note,
                    TextStyleRole::bodyMedium, 2),
         kNote);

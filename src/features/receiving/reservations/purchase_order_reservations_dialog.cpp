@@ -2,6 +2,7 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
+#include "features/receiving/column_title_width.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -30,8 +31,6 @@ using Row = PurchaseOrderReservationActionItem;
 using State = PurchaseOrderReservationsState;
 using Type = PurchaseOrderReservationsActionTypeENUM;
 
-constexpr ListColumnConfig kQuantity = columnWidth(70).centered();
-constexpr ListColumnConfig kReady = columnWidth(140).centered();
 constexpr ListColumnConfig kSku = columnFlex(1).centeredLeft();
 constexpr ListColumnConfig kDescription = columnFlex(4).centeredLeft();
 
@@ -83,17 +82,29 @@ QWidget *topArea(Dialog::Context &, const State &state)
         options);
 }
 
-QWidget *caption(const QString &text)
+QWidget *caption(const QString &text, bool wraps = false)
 {
-    return plain(text, TextStyleRole::labelLarge);
+    QLabel *label = plain(text, TextStyleRole::labelLarge);
+    label->setWordWrap(wraps);
+    return label;
+}
+
+ListColumnConfig quantityColumn()
+{
+    return columnWidth(fittedColumnWidth(70, { t().reserved(), t().received() })).centered();
+}
+
+ListColumnConfig readyColumn()
+{
+    return columnWidth(fittedColumnWidth(140, { t().readyToBeDeliveredOut() }, true)).centered();
 }
 
 QWidget *tableHeader(Dialog::Context &context)
 {
     auto *columns = new ListBodyColumns;
-    columns->add(caption(t().reserved()), kQuantity);
-    columns->add(caption(t().received()), kQuantity);
-    columns->add(caption(t().readyToBeDeliveredOut()), kReady);
+    columns->add(caption(t().reserved()), quantityColumn());
+    columns->add(caption(t().received()), quantityColumn());
+    columns->add(caption(t().readyToBeDeliveredOut(), true), readyColumn());
     columns->add(caption(t().sku()), kSku);
     columns->add(caption(t().description()), kDescription);
     auto *header = new GlobalListHeaderWidget({
@@ -153,9 +164,9 @@ QWidget *rowBody(const State &state, const Row &row, const std::optional<QString
 {
     const PurchaseOrderItem &line = row.item.purchaseOrderItem;
     auto *cells = new ListBodyColumns;
-    cells->add(plain(quantityText(row.item.reservation.quantity)), kQuantity);
-    cells->add(plain(quantityText(line.quantityReceived)), kQuantity);
-    cells->add(readyCell(row), kReady);
+    cells->add(plain(quantityText(row.item.reservation.quantity)), quantityColumn());
+    cells->add(plain(quantityText(line.quantityReceived)), quantityColumn());
+    cells->add(readyCell(row), readyColumn());
     cells->add(plain(line.productSku), kSku);
     auto *description = new QWidget;
     auto *column = new QVBoxLayout(description);
@@ -267,6 +278,10 @@ QList<QWidget *> selectedActions(Dialog::Context &context, const State &state, D
                 },
         });
         box->setObjectName(QStringLiteral("reservationAction"));
+        // The actions share one row: a long title keeps its box whole
+        // rather than being squeezed under it.
+        box->ensurePolished();
+        box->setMinimumWidth(box->sizeHint().width());
         widgets << box;
     }
     if (state.isActionTypeSelected(Type::readyToBeDeliveredOut)) {

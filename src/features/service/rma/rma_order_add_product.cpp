@@ -7,21 +7,32 @@
 #include "features/products/scan_product/scan_product_dialog.h"
 #include "features/products/search/filters/store_product_search_filter.h"
 #include "features/products/search/product_search_dialogs.h"
+#include "features/products/search/filters/store_product_search_filter_dialog.h"
+#include "features/products/search/product_row_args.h"
+#include "features/products/search/store_product_search_cubit.h"
+#include "features/products/search/store_product_search_view.h"
+#include "features/purchasing/purchase_order_open/purchase_order_action_services.h"
 #include "features/service/rma/rma_order_open_cubit.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/display/state_colors.h"
 #include "ui/dropdowns/future_dropdowns.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/keys/callback_shortcuts.h"
+#include "ui/lists/product_list_body.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/touch/global_touch_switch_widget.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 RMAOrderAddProductFormState RMAOrderAddProductFormState::initial(
@@ -307,7 +318,11 @@ QCoro::Task<std::optional<bool>> RMAOrderAddProductFormDialog::open(QWidget *con
     co_return co_await awaitResult<bool>(dialog);
 }
 
-QCoro::Task<> onAddProductToRMAOrder(
+namespace {
+
+// Steps 2 to 4: the line the order already has (edit or add again), then
+// the form.
+QCoro::Task<> addChosenProduct(
     QPointer<QWidget> context, QPointer<RMAOrderOpenCubit> order, StoreProduct product)
 {
     if (!context || !order)
@@ -328,39 +343,175 @@ QCoro::Task<> onAddProductToRMAOrder(
     co_await RMAOrderAddProductFormDialog::open(context, order, std::move(line), std::move(product));
 }
 
-namespace {
+// "3x on order" while the order requests the product, read again on each
+// change of the order; empty otherwise.
+QWidget *onOrderChip(QPointer<RMAOrderOpenCubit> order, QString productUid)
+{
+    auto *holder = new QWidget;
+    holder->setObjectName(QStringLiteral("rmaOnOrderChip"));
+    holder->setProperty("productUid", productUid);
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto render = [holder, row, order, productUid] {
+        while (QLayoutItem *item = row->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        const qint64 requested
+            = order ? order->state().rmaOrder().getQuantityRequestedOfItem(productUid) : 0;
+        const bool onOrder = order && order->state().rmaOrder().getItem(productUid).has_value();
+        holder->setProperty("wholeUnits", requested / 100);
+        holder->setAccessibleName(onOrder
+                ? QString::number(requested / 100) + QStringLiteral("x ") + t().onOrder().toLower()
+                : QString());
+        if (!onOrder)
+            return;
+        const RichTextBuilder text { .parts = { SimpleRichText::bold(
+                                                    QString::number(requested / 100) + u'x'),
+                                         SimpleRichText::normal(t().onOrder().toLower()) } };
+        auto *chip = new GlobalChipWidget(text.build(),
+            { .dense = true, .fill = [] { return stateColors(StatePair::information).background; },
+                .textColor = [] { return stateColors(StatePair::information).text; } });
+        row->addWidget(chip);
+    };
+    render();
+    if (order)
+        QObject::connect(order, &CubitBase::stateChanged, holder, render);
+    return holder;
+}
 
-QList<GlobalListItemAction> rowActions(QWidget *context, const StoreProduct &product)
+QList<GlobalListItemAction> rowActions(QWidget *context, QPointer<RMAOrderOpenCubit> order,
+    const StoreProduct &product)
 {
     QPointer<QWidget> where(context);
-    QPointer<RMAOrderOpenCubit> order = sharedStateHolder<RMAOrderOpenCubit>(context);
     auto add = GlobalListItemAction::add([where, order, product] {
         if (where)
             startFlow(where, onAddProductToRMAOrder(where, order, product));
     });
-    return { add };
+    auto show = GlobalListItemAction::show([where, uid = product.productUid] {
+        const auto &open = purchaseOrderActionServices().openProductCard;
+        if (where && open)
+            startFlow(where, open(where, uid));
+    });
+    return { add, show };
+}
+
+// The product as the search shows it, the on-order chip beside it, and the
+// row's actions; a tap on the row does nothing.
+GlobalListItem *searchRow(StoreProductSearchView *view, QPointer<RMAOrderOpenCubit> order,
+    const InfinitePaginationItemBuilderData<StoreProduct> &row)
+{
+    const StoreProduct &product = row.item;
+    auto *body = new QWidget;
+    auto *line = new QHBoxLayout(body);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    line->addWidget(new GlobalListItemBodyProduct(product,
+                        StoreProductSearchView::rowProperties(
+                            product, view->args().visibleProductVariantPropertyUids),
+                        view->cubit()->displayCostPrice()),
+        1);
+    line->addWidget(onOrderChip(order, product.productUid), 0, Qt::AlignVCenter);
+    GlobalListItem::Args args;
+    args.body = body;
+    args.onTap = [] {};
+    args.copyText = product.sku;
+    args.copyLabel = t().sku();
+    args.actions = rowActions(view, order, product);
+    applyProductRowFocusAndSelection(args, row.index, {}, {});
+    auto *item = new GlobalListItem(std::move(args));
+    item->setAccessibleName(product.name);
+    return item;
+}
+
+StoreProductSearchDialogOptions searchOptions(QPointer<RMAOrderOpenCubit> order)
+{
+    StoreProductSearchDialogOptions options;
+    options.sharedStateHolders = { order.data() };
+    options.itemShortcutHints = { { ShortcutsHelper::defined().add, t().add() },
+        { ShortcutsHelper::defined().showDetails, t().showMore() } };
+    options.overrideItemBuilder
+        = [order](StoreProductSearchView *view,
+              const InfinitePaginationItemBuilderData<StoreProduct> &row) {
+              return searchRow(view, order, row);
+          };
+    options.onFilterPressed = [order](StoreProductSearchView *view) {
+        if (!order || !order->screens().suppliers || !order->screens().warehouses)
+            return;
+        startFlow(view,
+            StoreProductSearchFilterDialog::open(view, view->cubit(),
+                { *order->screens().products, *order->screens().suppliers,
+                    *order->screens().warehouses }));
+    };
+    return options;
 }
 
 } // namespace
+
+QCoro::Task<> onAddProductToRMAOrder(
+    QPointer<QWidget> context, QPointer<RMAOrderOpenCubit> order, StoreProduct product)
+{
+    if (!context || !order)
+        co_return;
+    if (product.isConfigurable() && product.hasVariants()) {
+        // Variants are added from their own rows; this search only ends.
+        StoreProductSearchDialogOptions options = searchOptions(order);
+        options.dialogWidth = 1000;
+        if (const QScreen *screen = context->screen())
+            options.dialogHeight = int(screen->availableGeometry().height() * 0.6);
+        options.visibleProductVariantPropertyUids = product.requiredVariantPropertyUids;
+        auto variants = openStoreProductSearchDialog(context, *order->screens().products,
+            t().selectVariant(),
+            StoreProductSearchFilter::rma(order->state().rmaOrder().storeUid,
+                product.variantProductUids),
+            {}, std::move(options));
+        const std::optional<StoreProduct> variant = co_await std::move(variants);
+        if (!variant || !context || !order)
+            co_return;
+        product = *variant;
+    }
+    co_await addChosenProduct(context, order, std::move(product));
+}
 
 QCoro::Task<> openRMAOrderProductSearch(QPointer<QWidget> context, QPointer<RMAOrderOpenCubit> order)
 {
     if (!context || !order)
         co_return;
-    StoreProductSearchDialogOptions options;
-    options.sharedStateHolders = { order.data() };
-    options.itemShortcutHints = { { ShortcutsHelper::defined().add, t().add() } };
+    const RMAOrder rma = order->state().rmaOrder();
+    StoreProductSearchDialogOptions options = searchOptions(order);
+    // The switch follows the search's supplier filter, whoever changed it.
+    options.actions = [rma](StoreProductSearchView *view) -> QList<QWidget *> {
+        QPointer<StoreProductSearchView> search(view);
+        auto *label = new QLabel(t().productFilterOnlyFromSupplierSwitchLabel(rma.supplierName));
+        label->setTextFormat(Qt::PlainText);
+        const bool on = view->cubit()->state().filter.supplierUid.value.value == rma.supplierUid;
+        auto *toggle = new GlobalTouchSwitchWidget(
+            [search, rma](bool turnedOn) {
+                if (search)
+                    search->cubit()->onSupplierFilterChanged(
+                        turnedOn ? std::optional<QString>(rma.supplierUid) : std::nullopt);
+            },
+            on, true, label);
+        toggle->setObjectName(QStringLiteral("rmaOnlyFromSupplier"));
+        toggle->setAccessibleName(label->text());
+        QPointer<GlobalTouchSwitchWidget> guarded(toggle);
+        QObject::connect(view->cubit(), &CubitBase::stateChanged, toggle, [guarded, search, rma] {
+            if (guarded && search)
+                guarded->setValue(search->cubit()->state().filter.supplierUid.value.value == rma.supplierUid);
+        });
+        return { toggle };
+    };
     co_await openStoreProductSearchDialog(context, *order->screens().products, t().addProduct(),
-        StoreProductSearchFilter::rma(order->state().rmaOrder().storeUid), rowActions,
-        std::move(options));
+        StoreProductSearchFilter::rma(rma.storeUid), {}, std::move(options));
 }
 
 QCoro::Task<> openRMAOrderProductScan(QPointer<QWidget> context, QPointer<RMAOrderOpenCubit> order)
 {
     if (!context || !order)
         co_return;
+    // A scanned configurable product goes to the form as it is.
     co_await ScanProductDialog::open(context, *order->screens().products,
         [order](QWidget *where, const StoreProduct &product) {
-            startFlow(where, onAddProductToRMAOrder(QPointer<QWidget>(where), order, product));
+            startFlow(where, addChosenProduct(QPointer<QWidget>(where), order, product));
         });
 }

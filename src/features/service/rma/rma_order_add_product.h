@@ -83,8 +83,9 @@ private:
     bool m_warehouseChosen = false;
 };
 
-// Steps 2 to 4 of adding a product: the line it already has (edit or add
-// again), then the form.
+// Adding a product from a search row: a configurable product's variant
+// search first (its rows add the variants), then the line the order already
+// has (edit or add again), then the form.
 QCoro::Task<> onAddProductToRMAOrder(
     QPointer<QWidget> context, QPointer<RMAOrderOpenCubit> order, StoreProduct product);
 // The search and the scan of the add-products button.

@@ -6,6 +6,7 @@
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
@@ -89,6 +90,13 @@ SendRMAToEmailDialog::SendRMAToEmailDialog(
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     QPointer<SendRMAToEmailCubit> cubit(m_cubit);
+    if (recipientEmail.trimmed().isEmpty()) {
+        // The recipient field has the focus; this says why it is empty.
+        auto *hint = kitText(t().rmaOrderSupplierWithoutEmailHint(), TextStyleRole::bodyMedium);
+        hint->setObjectName(QStringLiteral("supplierWithoutEmailHint"));
+        hint->setAccessibleName(t().rmaOrderSupplierWithoutEmailHint());
+        column->addWidget(hint);
+    }
     m_form = new CreateEmailNotificationForm({ .initialFormData = m_cubit->state().formData,
         .onChanged = [cubit](const EmailCreateFormData &now) {
             if (cubit)
