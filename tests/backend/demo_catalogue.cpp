@@ -7,6 +7,7 @@
 #include "demo_touch_sale.h"
 #include "demo_stock_adjustments.h"
 #include "demo_warehouses.h"
+#include "demo_stock_moves.h"
 
 #include "wire/catalogue/catalogue_reference_schemas.h"
 #include "wire/catalogue/product_addon_schemas.h"
@@ -79,9 +80,17 @@ struct Catalogue {
     QHash<QString, QHash<QString, StockLine>> stock;
     wire::DateTime created = wire::DateTime::utc(QDate(2024, 1, 15), QTime(8, 0));
 
+    // Products that came in only through goods receipts: their stock and
+    // record can be read, but searches and group counts leave them out.
+    QList<DemoProduct> receivedOnly;
+
     const DemoProduct *product(const QString &uid) const
     {
         for (const auto &p : products) {
+            if (p.productUid == uid)
+                return &p;
+        }
+        for (const auto &p : receivedOnly) {
             if (p.productUid == uid)
                 return &p;
         }
@@ -918,9 +927,36 @@ void registerQuickSaleCategories(
         });
 }
 
+namespace {
+
+QHash<const Backend *, std::weak_ptr<Catalogue>> &cataloguesByBackend()
+{
+    static QHash<const Backend *, std::weak_ptr<Catalogue>> catalogues;
+    return catalogues;
+}
+
+} // namespace
+
+void moveDemoStock(const Backend &backend, const DemoStockMove &move)
+{
+    const auto c = cataloguesByBackend().value(&backend).lock();
+    if (!c || move.change == 0)
+        return;
+    if (!c->product(move.productUid)) {
+        DemoProduct p;
+        p.productUid = move.productUid;
+        p.sku = move.sku;
+        p.name = move.name;
+        c->receivedOnly.append(p);
+    }
+    StockLine &line = c->stock[move.productUid][move.warehouseUid];
+    line.quantity += move.change;
+}
+
 void registerCatalogueDemo(Backend &backend)
 {
     const auto catalogue = loadCatalogue();
+    cataloguesByBackend()[&backend] = catalogue;
     const QString root = backend.baseUrl().path();
     registerProducts(backend, catalogue, root);
     registerStock(backend, catalogue, root);

@@ -211,6 +211,9 @@ std::shared_ptr<CustomerExtrasScript> registerCustomerExtrasDemo(Backend &backen
             if (script->welcomeSmsTemplate)
                 all << welcomeTemplate(
                     QStringLiteral("SMS_WELCOME_CUSTOMER"), QStringLiteral("Welcome!"));
+            if (script->deliveryConfirmationSmsTemplate)
+                all << welcomeTemplate(QStringLiteral("SMS_DELIVERY_CONFIRMATION"),
+                    *script->deliveryConfirmationSmsTemplate);
             return recordReply(pageOf<wire::TransactionTemplatesResponse>(all, request, 100));
         });
 

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace standin {
 
@@ -30,6 +31,11 @@ inline constexpr const char *kRegistryTwoHits = "914778271";
 struct CustomerExtrasScript {
     bool welcomeEmailTemplate = true;
     bool welcomeSmsTemplate = true;
+    // The goods receipt's message to the customers waiting for the goods;
+    // none leaves the template out.
+    std::optional<QString> deliveryConfirmationSmsTemplate = QStringLiteral(
+        "Hi! Your goods for order {{.OrderNumber}} are expected at {{.StoreName}} on "
+        "{{.ReceivementConfirmedETA}}. We will let you know when they can be picked up.");
     // Ledger numbers by "<store>|<customer>".
     QHash<QString, QString> ledgerNumbers;
     // Loyalty balances in hundredths by customer uid; others have 123456.

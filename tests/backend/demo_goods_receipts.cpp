@@ -4,6 +4,7 @@
 #include "demo_order_credit.h"
 #include "demo_orders_book.h"
 #include "demo_orders_seed.h"
+#include "demo_stock_moves.h"
 
 #include "wire/sales/order_schemas.h"
 
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 
 namespace standin {
@@ -27,6 +29,8 @@ using Reservation = wire::OrderItemReservationSchema;
 struct ReceiptBook {
     QList<Receipt> receipts; // in the order they were made
     QSet<QString> managed; // every receipt uid this book ever held
+    // What the received receipts put into stock, by "product|warehouse".
+    QHash<QString, qint64> stockApplied;
     int serial = 0;
 
     QString nextUid(const QString &prefix) { return QStringLiteral("%1-%2").arg(prefix).arg(++serial); }
@@ -98,6 +102,50 @@ ReceiptItem itemFrom(ReceiptBook &book, const QJsonObject &body, const QString &
     return item;
 }
 
+// The store's stock as the received receipts make it: every receipt line
+// in its receipt's warehouse, under the ordered line's product. A package
+// comes in as its components, which have lines of their own.
+void syncStock(const Backend &backend, ReceiptBook &book)
+{
+    auto *orders = demoPurchaseOrders(backend);
+    if (!orders)
+        return;
+    struct Wanted {
+        qint64 quantity = 0;
+        QString productUid, warehouseUid, name, sku;
+    };
+    QHash<QString, Wanted> wanted;
+    for (const Receipt &receipt : std::as_const(book.receipts)) {
+        if (receipt.status != wire::ReceivementStatusENUM::received
+            || !orders->contains(receipt.purchaseOrderUid))
+            continue;
+        Order &order = (*orders)[receipt.purchaseOrderUid];
+        for (const ReceiptItem &item : receipt.items) {
+            const Line *line = lineOf(order, item.purchaseOrderItemUid);
+            if (!line || line->productUid.isEmpty())
+                continue;
+            Wanted &w = wanted[line->productUid + u'|' + receipt.warehouseUid];
+            w.quantity += item.quantity;
+            w.productUid = line->productUid;
+            w.warehouseUid = receipt.warehouseUid;
+            w.name = line->productName;
+            w.sku = line->productSku;
+        }
+    }
+    QSet<QString> keys(wanted.keyBegin(), wanted.keyEnd());
+    for (auto it = book.stockApplied.cbegin(); it != book.stockApplied.cend(); ++it)
+        keys.insert(it.key());
+    for (const QString &key : std::as_const(keys)) {
+        const Wanted w = wanted.value(key);
+        const qint64 change = w.quantity - book.stockApplied.value(key);
+        if (change == 0)
+            continue;
+        const QStringList parts = key.split(u'|');
+        moveDemoStock(backend, { parts.value(0), parts.value(1), change, w.name, w.sku });
+        book.stockApplied[key] = w.quantity;
+    }
+}
+
 // The order's lines as its receipts make them: the received quantity, the
 // receipt lines listed on each line, a package received with its
 // components, and the status that follows.
@@ -164,6 +212,7 @@ void syncOrder(const Backend &backend, ReceiptBook &book, const QString &purchas
     order.hasConfirmedReceivements = anyConfirmed;
     order.lastModifiedAt = now();
     recomputeDemoPurchaseOrder(order);
+    syncStock(backend, book);
 }
 
 // A sales-order line moved: off every purchase order line and receipt item
@@ -301,15 +350,27 @@ void seed(Backend &backend, ReceiptBook &book)
 {
     const GoodsReceiptDemo d;
     using R = wire::SalesReservationTypeENUM;
-    addDemoOrders(backend,
-        { salesOrder(d.contactOrder, QStringLiteral("420101"), d.contactOrder + QStringLiteral("-1"),
-              QStringLiteral("demo-product-cable"), QStringLiteral("USB-C cable 2 m"), 200, d.cableLine),
-            salesOrder(d.addressOrder, QStringLiteral("420102"), d.addressOrder + QStringLiteral("-1"),
-                QStringLiteral("demo-product-cable"), QStringLiteral("USB-C cable 2 m"), 300,
-                d.cableLine),
-            salesOrder(d.invoiceOrder, QStringLiteral("420103"), d.invoiceOrder + QStringLiteral("-1"),
-                QStringLiteral("demo-product-phone"), QStringLiteral("Mobiltelefon X2"), 100,
-                d.phoneLine) });
+    auto contact = salesOrder(d.contactOrder, QStringLiteral("420101"),
+        d.contactOrder + QStringLiteral("-1"), QStringLiteral("demo-product-cable"),
+        QStringLiteral("USB-C cable 2 m"), 200, d.cableLine);
+    contact.customerUid = QStringLiteral("demo-customer-receipt-contact");
+    contact.customerAddress.displayName = QStringLiteral("Berg Bygg AS");
+    contact.customerAddress.companyName = contact.customerAddress.displayName;
+    contact.customerContact.displayName = QStringLiteral("Ola Berg");
+    contact.customerContact.mobile = QStringLiteral("+4791234501");
+    auto address = salesOrder(d.addressOrder, QStringLiteral("420102"),
+        d.addressOrder + QStringLiteral("-1"), QStringLiteral("demo-product-cable"),
+        QStringLiteral("USB-C cable 2 m"), 300, d.cableLine);
+    address.customerAddress.displayName = QStringLiteral("Kari Nordmann");
+    address.customerAddress.mobile = QStringLiteral("+4791234502");
+    auto invoice = salesOrder(d.invoiceOrder, QStringLiteral("420103"),
+        d.invoiceOrder + QStringLiteral("-1"), QStringLiteral("demo-product-phone"),
+        QStringLiteral("Mobiltelefon X2"), 100, d.phoneLine);
+    invoice.customerUid = QStringLiteral("demo-customer-receipt-invoice");
+    invoice.customerAddress.displayName = QStringLiteral("Per Hansen");
+    invoice.invoiceAddress.displayName = QStringLiteral("Hansen Regnskap");
+    invoice.invoiceAddress.mobile = QStringLiteral("+4791234503");
+    addDemoOrders(backend, { contact, address, invoice });
     auto *orders = demoPurchaseOrders(backend);
     if (!orders)
         return;
@@ -453,6 +514,12 @@ void registerGoodsReceiptDemo(Backend &backend)
             }
             found << receipt;
         }
+        // Made in order, so the newest first is the list turned round.
+        if (r.query.queryItemValue(QStringLiteral("sortBy")) == u"createdAt"
+            && r.query.queryItemValue(QStringLiteral("sortDirection")).compare(
+                   u"desc", Qt::CaseInsensitive)
+                == 0)
+            std::reverse(found.begin(), found.end());
         return recordReply(pageOf<wire::ReceivementListResponse>(found, r, 20));
     });
     on("GET", receipt, [book, notFound](const Request &, const PathParams &p) {
@@ -515,7 +582,14 @@ void registerGoodsReceiptDemo(Backend &backend)
         }
         return notFound();
     });
-    on("POST", items, [server, book, notFound, userOf](const Request &r, const PathParams &p) {
+    // The backend mails the supplier; the request log keeps what was asked.
+    on("POST", receipt + QStringLiteral("/email"),
+        [book, notFound](const Request &, const PathParams &p) {
+            if (!book->find(p.value(QStringLiteral("receivementUid"))))
+                return notFound();
+            return Reply::empty(204);
+        });
+        on("POST", items, [server, book, notFound, userOf](const Request &r, const PathParams &p) {
         Receipt *found = book->find(p.value(QStringLiteral("receivementUid")));
         if (!found)
             return notFound();

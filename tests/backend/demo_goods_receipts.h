@@ -2,8 +2,10 @@
 // The demo tenant's goods receipts, kept per backend over the purchase
 // orders of demo_purchase_orders.cpp: a receipt created, changed or deleted
 // (and each of its items) moves the purchase order lines' received
-// quantities and the order's status; a confirmed delivery is listed on its
-// lines without counting as received. Sales-order reservations moved to a
+// quantities and the order's status, and what was received moves the
+// store's stock in the receipt's warehouse; a confirmed delivery is listed
+// on its lines without counting as received. A receipt's e-mail to the
+// supplier is accepted (the request log keeps it). Sales-order reservations moved to a
 // purchase order line or a receipt item show on them.
 //
 // "demo-po-receipt" (number 6120, sent to its supplier) has a

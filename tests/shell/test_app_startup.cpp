@@ -113,7 +113,8 @@ private Q_SLOTS:
         QVERIFY(serviceOrderOpener());
         QVERIFY(serviceWorkOpeners().openOrderAtTill);
         QVERIFY(purchasingOpeners().openReceivement && purchasingOpeners().openReceivementList
-            && purchasingOpeners().openReceivementCreatedOptions);
+            && purchasingOpeners().openReceivementCreatedOptions
+            && purchasingOpeners().openReceivementHistory);
         QVERIFY(purchasingOpeners().openReservations);
         QVERIFY(purchasingOpeners().createRmaFromPurchaseOrder);
         QVERIFY(serviceWorkOpeners().createRmaOrder && serviceWorkOpeners().openRmaOrder);

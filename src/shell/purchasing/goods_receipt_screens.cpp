@@ -7,8 +7,10 @@
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_created_options_dialog.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_dialog.h"
-#include "features/shared/device_context.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_history_dialog.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_list_dialog.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_notify_customers_dialog.h"
+#include "features/shared/device_context.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
 #include "shell/menu/app_menu_items.h"
@@ -27,6 +29,28 @@ QCoro::Task<> showSalesOrder(QPointer<QWidget> context, Order order)
         orderRepositories(*session->repositories), { .hideActions = true, .viewMode = true });
 }
 
+QCoro::Task<> notifyCustomers(QPointer<QWidget> context, PurchaseOrder order, Receivement saved)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return;
+    AppRepositories &r = *session->repositories;
+    co_await PurchaseOrderReceivementNotifyCustomersDialog::open(context,
+        { r.orderRepository(), r.notificationRepository(), r.templateRepository() },
+        std::move(order), std::move(saved));
+}
+
+QCoro::Task<> openReceivementHistory(
+    QPointer<QWidget> context, PurchaseOrder order, PurchaseOrderItem line)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return;
+    AppRepositories &r = *session->repositories;
+    co_await PurchaseOrderReceivementHistoryDialog::open(context, std::move(order),
+        std::move(line), r.receivementRepository(), r.warehouseRepository());
+}
+
 QCoro::Task<std::optional<PurchaseOrderReceivementOutcome>> openReceivement(
     QWidget *context, QString existingReceivementUid, ReceivementModeENUM mode, PurchaseOrder order)
 {
@@ -40,6 +64,9 @@ QCoro::Task<std::optional<PurchaseOrderReceivementOutcome>> openReceivement(
     services.showOrder = [](QWidget *from, const Order &sales) {
         if (from)
             startFlow(from, showSalesOrder(from, sales));
+    };
+    services.notifyCustomers = [](QWidget *from, PurchaseOrder purchaseOrder, Receivement saved) {
+        return notifyCustomers(from, std::move(purchaseOrder), std::move(saved));
     };
     std::optional<QString> existing;
     if (!existingReceivementUid.isEmpty())
@@ -122,5 +149,9 @@ void installGoodsReceiptScreens()
         = [](QWidget *context, PurchaseOrderOpenCubit *cubit, const PurchaseOrder &order,
               const Receivement &receivement) {
               return openCreatedOptions(context, cubit, order, receivement);
+          };
+    purchasingOpeners().openReceivementHistory
+        = [](QWidget *context, const PurchaseOrder &order, const PurchaseOrderItem &line) {
+              return openReceivementHistory(context, order, line);
           };
 }

@@ -2,11 +2,19 @@
 // gallery reaches no backend): receiving with the serial-number column, a
 // chosen serial line and the receipt's fields; confirming an existing
 // delivery with its dates, reservations, Delete and Update; and the
-// reservation choice with a tile that no longer fits.
+// reservation choice with a tile that no longer fits. The customers' SMS
+// and a line's receipt history read the demo tenant of the in-process
+// stand-in.
 
 #include "gallery_sections.h"
 
 #include "api/api_clients.h"
+#include "data/repository/notification_repository.h"
+#include "data/repository/template_repository.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_history_dialog.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_notify_customers_dialog.h"
+#include "features/shared/device_context.h"
+#include "gallery_backend.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/purchase_repository.h"
 #include "data/repository/receivement_repository.h"
@@ -18,6 +26,8 @@
 #include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
 #include "features/receiving/goods_receipt/send_receivement_to_email_dialog.h"
 
+#include <QPointer>
+
 namespace {
 
 struct GoodsReceiptGalleryRepositories {
@@ -27,6 +37,8 @@ struct GoodsReceiptGalleryRepositories {
     ReceivementRepository receivements { *clients->coreApi };
     WarehouseRepository warehouses { *clients->coreApi };
     StockRepository stock { *clients->coreApi };
+    NotificationRepository notifications { *clients->coreApi };
+    TemplateRepository templates { *clients->coreApi };
     GoodsReceiptServices services()
     {
         return { { orders, purchases, receivements, warehouses }, stock };
@@ -209,6 +221,131 @@ QWidget *emailDialog()
     return dialog;
 }
 
+// The demo's purchase order 6120 as the notification reads it: the cable
+// and phone lines the three demo sales orders wait for.
+PurchaseOrder demoReceiptOrder()
+{
+    PurchaseOrder order;
+    order.purchaseOrderUid = QStringLiteral("demo-po-receipt");
+    order.storeUid = QStringLiteral("demo-store");
+    order.purchaseNumber = QStringLiteral("6120");
+    PurchaseOrderItem phone = line(QStringLiteral("demo-po-receipt-phone"),
+        QStringLiteral("PHN-X2"), QStringLiteral("Mobiltelefon X2"), 1500, 0, 1);
+    phone.productUid = QStringLiteral("demo-product-phone");
+    PurchaseOrderItem cable = line(QStringLiteral("demo-po-receipt-cable"),
+        QStringLiteral("CAB-200"), QStringLiteral("USB-C cable 2 m"), 1000, 0, 5);
+    cable.productUid = QStringLiteral("demo-product-cable");
+    order.items = { phone, cable };
+    return order;
+}
+
+// A confirmation of five cables and a phone, promised to all three orders.
+Receivement demoConfirmation()
+{
+    Receivement r = confirmedDelivery(QStringLiteral("NW-CONF-3"), 1);
+    r.receivementUid = QStringLiteral("demo-receivement-waiting");
+    ReceivementItem cable;
+    cable.purchaseOrderItemUid = QStringLiteral("demo-po-receipt-cable");
+    cable.quantity = 500;
+    cable.reservations
+        = { waiting(QStringLiteral("demo-receipt-order-contact"), QStringLiteral("420101"), 200),
+              waiting(QStringLiteral("demo-receipt-order-address"), QStringLiteral("420102"), 300) };
+    ReceivementItem phone;
+    phone.purchaseOrderItemUid = QStringLiteral("demo-po-receipt-phone");
+    phone.quantity = 100;
+    phone.reservations
+        = { waiting(QStringLiteral("demo-receipt-order-invoice"), QStringLiteral("420103"), 100) };
+    r.items = { cable, phone };
+    return r;
+}
+
+QWidget *notifyDialog(bool marked)
+{
+    return gallery_backend::linked([marked] {
+        auto &r = repositories();
+        auto *dialog = new PurchaseOrderReceivementNotifyCustomersDialog(
+            { r.orders, r.notifications, r.templates }, demoReceiptOrder(), demoConfirmation(),
+            nullptr);
+        dialog->resize(640, 640);
+        if (marked) {
+            QPointer<PurchaseOrderReceivementNotifyCustomersDialog> self(dialog);
+            gallery_backend::whenReady(dialog, [self] {
+                if (!self || self->tiles().size() < 3)
+                    return false;
+                self->cubit()->markOrderAsNotified(QStringLiteral("demo-receipt-order-contact"));
+                self->cubit()->onToggleOrderSelection(QStringLiteral("demo-receipt-order-address"));
+                self->cubit()->onToggleOrderSelection(QStringLiteral("demo-receipt-order-invoice"));
+                return true;
+            });
+        }
+        return dialog;
+    });
+}
+
+QWidget *previewDialog(bool withTemplate)
+{
+    const QString text = QStringLiteral(
+        "Hi! Your goods for order {{.OrderNumber}} are expected at {{.StoreName}} on "
+        "{{.ReceivementConfirmedETA}}. We will let you know when they can be picked up.");
+    auto *dialog = new PurchaseOrderReceivementTemplatePreviewDialog(
+        2, withTemplate ? ReceivementSmsTemplate::previewParts(text) : QList<ReceivementSmsTemplate::Part> {},
+        nullptr);
+    dialog->resize(560, 420);
+    return dialog;
+}
+
+// Two received deliveries of cables on the demo order, made once: one of
+// two lines (1 and 1.5) with a packing slip and a note, one with a
+// supplier reference.
+QCoro::Task<> seedReceivedCables()
+{
+    static bool seeded = false;
+    if (seeded)
+        co_return;
+    seeded = true;
+    auto &r = repositories();
+    const QString store = QStringLiteral("demo-store");
+    ReceivementCreate first;
+    first.purchaseOrderUid = QStringLiteral("demo-po-receipt");
+    first.status = ReceivementStatusENUM::received;
+    first.warehouseUid = QStringLiteral("demo-warehouse");
+    first.packingList = QStringLiteral("PS-2231");
+    first.items = { { QStringLiteral("demo-po-receipt-cable"), 100, std::nullopt, 9900,
+                        QStringLiteral("Two boxes damaged") },
+        { QStringLiteral("demo-po-receipt-cable"), 150, std::nullopt, 9900, std::nullopt } };
+    co_await r.receivements.createReceivement(first, store, shared_device::tenantUid());
+    ReceivementCreate second = first;
+    second.packingList.reset();
+    second.supplierOrderReference = QStringLiteral("NW-DEL-21");
+    second.items = { { QStringLiteral("demo-po-receipt-cable"), 200, std::nullopt, 9900, std::nullopt } };
+    co_await r.receivements.createReceivement(second, store, shared_device::tenantUid());
+}
+
+QWidget *historyDialog()
+{
+    return gallery_backend::linked([] {
+        gallery_backend::run(seedReceivedCables());
+        auto &r = repositories();
+        const PurchaseOrder order = demoReceiptOrder();
+        auto *dialog = new PurchaseOrderReceivementHistoryDialog(
+            order, order.items.last(), r.receivements, r.warehouses, nullptr);
+        dialog->resize(1280, 760);
+        return dialog;
+    });
+}
+
+QWidget *emptyHistoryDialog()
+{
+    return gallery_backend::linked([] {
+        auto &r = repositories();
+        const PurchaseOrder order = demoReceiptOrder();
+        auto *dialog = new PurchaseOrderReceivementHistoryDialog(
+            order, order.items.first(), r.receivements, r.warehouses, nullptr);
+        dialog->resize(1280, 760);
+        return dialog;
+    });
+}
+
 } // namespace
 
 QList<GallerySection> goodsReceiptGallerySections()
@@ -236,5 +373,19 @@ QList<GallerySection> goodsReceiptGallerySections()
             [] { return optionsDialog(false); } },
         { QStringLiteral("goods-receipt-email"), QStringLiteral("Goods receipt: e-mail to the supplier"),
             emailDialog },
+        { QStringLiteral("goods-receipt-notify"), QStringLiteral("Goods receipt: customer SMS"),
+            [] { return notifyDialog(false); } },
+        { QStringLiteral("goods-receipt-notify-marked"),
+            QStringLiteral("Goods receipt: customer SMS, one sent and two chosen"),
+            [] { return notifyDialog(true); } },
+        { QStringLiteral("goods-receipt-notify-preview"),
+            QStringLiteral("Goods receipt: customer SMS preview"), [] { return previewDialog(true); } },
+        { QStringLiteral("goods-receipt-notify-preview-none"),
+            QStringLiteral("Goods receipt: customer SMS preview without template"),
+            [] { return previewDialog(false); } },
+        { QStringLiteral("goods-receipt-history"), QStringLiteral("Goods receipt: line history"),
+            historyDialog },
+        { QStringLiteral("goods-receipt-history-empty"),
+            QStringLiteral("Goods receipt: line history, none yet"), emptyHistoryDialog },
     };
 }

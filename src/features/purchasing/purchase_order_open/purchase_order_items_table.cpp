@@ -5,6 +5,7 @@
 #include "data/support/orders/sort_order_calculator.h"
 #include "features/purchasing/purchase_order_open/purchase_order_date_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/purchasing/purchasing_openers.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -16,7 +17,9 @@
 #include "ui/tables/global_table_cells.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
+#include "ui/widgets/global_count_bubble_widget.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
+#include "ui/widgets/kit_icon_button.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -245,6 +248,50 @@ QWidget *PurchaseOrderItemsTableWidget::header() const
     return h;
 }
 
+namespace {
+
+QCoro::Task<> showReceivementHistory(QPointer<QWidget> from, PurchaseOrder order, PurchaseOrderItem line)
+{
+    const auto &open = purchasingOpeners().openReceivementHistory;
+    if (from && open)
+        co_await open(from, order, line);
+}
+
+} // namespace
+
+// The line's receipt history: the icon with the number of received
+// receipts; only a line that has some can open it.
+QWidget *PurchaseOrderItemsTableWidget::historyCell(const PurchaseOrderItem &item) const
+{
+    const int count = int(item.receivedReceivementUids().size());
+    auto *cell = new QWidget;
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->addStretch(1);
+    QPointer<PurchaseOrderOpenCubit> cubit(m_cubit);
+    auto *button = new KitIconButton(KitIcon::history, 20, false, {});
+    QPointer<KitIconButton> where(button);
+    button->setOnPressed([cubit, where, item] {
+        if (!cubit || !where || !cubit->state().purchaseOrder.data)
+            return;
+        startFlow(where, showReceivementHistory(where.data(), *cubit->state().purchaseOrder.data, item));
+    });
+    button->setObjectName(QStringLiteral("receivementHistoryCell"));
+    button->setAccessibleName(t().receivementHistory() + QStringLiteral(" ") + item.productName);
+    const bool active = count > 0;
+    button->setEnabled(active);
+    button->setFocusPolicy(active ? Qt::StrongFocus : Qt::NoFocus);
+    button->setColor([active] {
+        return active ? themeColors().primary : themeColors().onBackgroundMedium;
+    });
+    row->addWidget(button);
+    if (active)
+        row->addWidget(new GlobalCountBubbleWidget(count));
+    row->addStretch(1);
+    return cell;
+}
+
 GlobalTableRowWidget *PurchaseOrderItemsTableWidget::makeRow(
     const PurchaseOrderItem &item, int index)
 {
@@ -353,8 +400,7 @@ GlobalTableRowWidget *PurchaseOrderItemsTableWidget::makeRow(
             .child
             = textCell(GlobalEditableAmountTableCellWidget::displayText(received, Amount::quantity),
                 Qt::AlignCenter) };
-        cells << GlobalTableCell { .width = scaled(70),
-            .child = textCell(QString::number(item.receivementItems.size()), Qt::AlignCenter) };
+        cells << GlobalTableCell { .width = scaled(70), .child = historyCell(item) };
     }
     keepReadable(cells);
     QPointer<PurchaseOrderItemsTableWidget> self(this);

@@ -53,6 +53,7 @@ private:
     void renderHints();
     QWidget *header() const;
     GlobalTableRowWidget *makeRow(const PurchaseOrderItem &item, int index);
+    QWidget *historyCell(const PurchaseOrderItem &item) const;
     bool onRowKey(const PurchaseOrderItem &item, const QKeyEvent &event);
     void startMove(const PurchaseOrderItem &item);
     void finishMove();

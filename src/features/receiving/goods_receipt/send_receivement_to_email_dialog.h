@@ -52,6 +52,7 @@ public:
 
     SendReceivementToEmailCubit *cubit() const { return m_cubit; }
     CreateEmailNotificationForm *form() const { return m_form; }
+    GlobalCheckboxListTileWidget *includePdfTile() const { return m_includePdf; }
     GlobalButtonPrimary *sendButton() const { return m_send; }
     void submit();
 
