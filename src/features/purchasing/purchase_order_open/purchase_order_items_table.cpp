@@ -5,9 +5,12 @@
 #include "data/support/orders/sort_order_calculator.h"
 #include "features/purchasing/purchase_order_open/purchase_order_date_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/purchasing/purchasing_openers.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/icons/kit_icons.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
 #include "ui/keys/shortcuts.h"
@@ -22,6 +25,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -74,7 +78,60 @@ bool isChild(const PurchaseOrderItem &item)
     return item.hasPackageParentLink();
 }
 
+QCoro::Task<> openReceiptHistory(
+    QPointer<QWidget> context, PurchaseOrder order, PurchaseOrderItem item)
+{
+    const auto &open = purchasingOpeners().openReceivementHistory;
+    if (!open) {
+        GlobalBanner::showInfoBanner(t().pageNotInThisVersionText());
+        co_return;
+    }
+    co_await open(context, order, item);
+}
+
 } // namespace
+
+PurchaseOrderHistoryCellWidget::PurchaseOrderHistoryCellWidget(
+    int receiptCount, bool enabled, std::function<void()> onOpen, QWidget *parent)
+    : GlobalTableIconCellWidget(t().history(), std::move(onOpen), 1, parent)
+    , m_count(receiptCount)
+    , m_enabled(enabled)
+{
+    if (!isPressable()) {
+        setFocusPolicy(Qt::NoFocus);
+        unsetCursor();
+    }
+}
+
+QColor PurchaseOrderHistoryCellWidget::highlightFill() const
+{
+    return isPressable() ? themeColors().primary : QColor(Qt::transparent);
+}
+
+void PurchaseOrderHistoryCellWidget::paintSymbol(QPainter &painter, const QRect &box, const QColor &color)
+{
+    const ColorTheme &colors = themeColors();
+    paintKitIcon(painter, box, KitIcon::history,
+        isHighlighted() && isPressable() ? color
+            : isPressable()             ? colors.primary
+                                        : colors.muted);
+    if (m_count <= 0)
+        return;
+    // The count in a small round badge over the icon's upper right corner.
+    const QString text = QString::number(m_count);
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    font.setBold(true);
+    painter.setFont(font);
+    const int side = std::max(14, QFontMetrics(font).horizontalAdvance(text) + 6);
+    const QRect badge(box.right() - side / 2, box.top() - side / 2 + 2, side, 14);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(isPressable() ? colors.primary : colors.muted);
+    painter.drawRoundedRect(badge, 7, 7);
+    painter.setPen(colors.surface);
+    painter.drawText(badge, Qt::AlignCenter, text);
+}
 
 std::optional<qint64> PurchaseOrderItemsTableWidget::sortOrderAt(
     const QList<PurchaseOrderItem> &items, int index)
@@ -353,8 +410,17 @@ GlobalTableRowWidget *PurchaseOrderItemsTableWidget::makeRow(
             .child
             = textCell(GlobalEditableAmountTableCellWidget::displayText(received, Amount::quantity),
                 Qt::AlignCenter) };
-        cells << GlobalTableCell { .width = scaled(70),
-            .child = textCell(QString::number(item.receivementItems.size()), Qt::AlignCenter) };
+        QPointer<PurchaseOrderOpenCubit> owner(m_cubit);
+        QPointer<PurchaseOrderItemsTableWidget> where(this);
+        auto *history = new PurchaseOrderHistoryCellWidget(
+            int(item.receivedReceivementUids().size()), !m_active || editable, [owner, where, item] {
+                if (owner && where && owner->state().purchaseOrder.data)
+                    startFlow(where,
+                        openReceiptHistory(where, *owner->state().purchaseOrder.data, item));
+            });
+        history->setObjectName(QStringLiteral("historyCell"));
+        history->setAccessibleName(t().history() + QStringLiteral(" ") + item.productName);
+        cells << GlobalTableCell { .width = scaled(70), .child = history };
     }
     keepReadable(cells);
     QPointer<PurchaseOrderItemsTableWidget> self(this);
