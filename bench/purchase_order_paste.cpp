@@ -10,6 +10,7 @@
 //                                       session with an unlocked keychain
 
 #include "data/support/flows/start_flow.h"
+#include "core_api_routes.h"
 #include "demo_domains.h"
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_items_table.h"

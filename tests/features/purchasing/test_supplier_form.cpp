@@ -13,6 +13,7 @@
 #include "ui/dropdowns/future_dropdowns.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/tables/global_table.h"
 
 #include <QJsonObject>
 #include <QLineEdit>
@@ -279,6 +280,7 @@ private Q_SLOTS:
         QVERIFY(modal);
         QCOMPARE(modal->args().title.value_or(QString()), QStringLiteral("Supplier ") + first.name);
         waitForCountries(modal);
+        dialogs::press(Qt::Key_End); // the name starts selected
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" Nord"));
         // The title keeps the name the panel was opened with.
         QCOMPARE(modal->args().title.value_or(QString()), QStringLiteral("Supplier ") + first.name);
@@ -310,6 +312,7 @@ private Q_SLOTS:
         waitForCountries(modal);
         h->backend().setOverride("PUT", h->demo.path(QStringLiteral("/tenants/{t}/suppliers/{s}")),
             { .status = 500, .times = 1 });
+        dialogs::press(Qt::Key_End);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" AS"));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(cubit->state().updatedSupplier.isError());

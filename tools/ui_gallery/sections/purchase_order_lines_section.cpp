@@ -230,14 +230,13 @@ QWidget *productSearch()
     return gallery_backend::linked([]() -> QWidget * {
         auto *host = new QWidget;
         PurchaseOrder shown = order(PurchaseOrderStatusENUM::new_);
-        shown.items[0].productUid = QStringLiteral("demo-paste-a");
+        shown.items[0].productUid = QStringLiteral("demo-product-cable");
         shown.items[0].quantityOrdered = 350;
-        shown.items[1].productUid = QStringLiteral("demo-paste-b");
+        shown.items[1].productUid = QStringLiteral("demo-product-lamp");
         shown.items[1].quantityOrdered = 100;
         auto *cubit = cubitFor(host, shown);
         StoreProductSearchView::Args view;
         view.filter = StoreProductSearchFilter::purchase(shown.storeUid, shown.supplierUid);
-        view.initialSearchText = QStringLiteral("PASTE");
         view.itemActionsBuilder = [](QWidget *, const StoreProduct &product) {
             return QList<GlobalListItemAction> { GlobalListItemAction::add([] {}, !product.allowPurchase),
                 GlobalListItemAction::show([] {}) };

@@ -21,6 +21,7 @@
 #include "data/repository/supplier_repository.h"
 #include "data/repository/warehouse_repository.h"
 #include "features/paging/global_filter_dialog.h"
+#include "features/purchasing/create_purchase_order/create_purchase_order_cubit.h"
 #include "features/purchasing/create_purchase_order/create_purchase_order_dialog.h"
 #include "features/purchasing/pages/purchase_orders_page.h"
 #include "features/purchasing/purchase_order_open/purchase_order_date_dialogs.h"
@@ -36,7 +37,9 @@
 #include "ui/tables/global_table.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 
 namespace {

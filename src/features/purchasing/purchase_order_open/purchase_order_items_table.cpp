@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -249,7 +251,8 @@ void PurchaseOrderItemsTableWidget::render()
     }
     if (columnsChanged || m_items != m_builtItems || manual != m_builtManual) {
         const QString keep = focusedUid();
-        renderRows();
+        if (columnsChanged || !reorderRows(manual))
+            renderRows();
         m_builtItems = m_items;
         m_builtManual = manual;
         if (!keep.isEmpty())
@@ -416,7 +419,7 @@ GlobalTableRowWidget *PurchaseOrderItemsTableWidget::makeRow(
             int(item.receivedReceivementUids().size()), !m_active || editable, [owner, where, item] {
                 if (owner && where && owner->state().purchaseOrder.data)
                     startFlow(where,
-                        openReceiptHistory(where, *owner->state().purchaseOrder.data, item));
+                        openReceiptHistory(where.data(), *owner->state().purchaseOrder.data, item));
             });
         history->setObjectName(QStringLiteral("historyCell"));
         history->setAccessibleName(t().history() + QStringLiteral(" ") + item.productName);
@@ -454,6 +457,45 @@ void PurchaseOrderItemsTableWidget::renderRows()
         m_rowWidgets << row;
     }
     m_rows->addStretch(1);
+}
+
+bool PurchaseOrderItemsTableWidget::reorderRows(bool manual)
+{
+    // A new sorting shows the same lines in another order: the rows built
+    // for them are laid out again, not made afresh (a thousand rows of
+    // editable cells take far longer to build than to move).
+    if (m_moving || m_rowWidgets.size() != m_builtItems.size() || m_items.size() != m_builtItems.size())
+        return false;
+    QHash<QString, int> built;
+    built.reserve(m_builtItems.size());
+    for (int i = 0; i < m_builtItems.size(); ++i)
+        built.insert(m_builtItems.at(i).purchaseOrderItemUid, i);
+    QList<QPointer<GlobalTableRowWidget>> ordered;
+    ordered.reserve(m_items.size());
+    for (const PurchaseOrderItem &item : std::as_const(m_items)) {
+        const auto at = built.constFind(item.purchaseOrderItemUid);
+        if (at == built.cend() || m_builtItems.at(*at) != item || !m_rowWidgets.at(*at))
+            return false;
+        ordered << m_rowWidgets.at(*at);
+    }
+    if (m_marker) {
+        m_rows->removeWidget(m_marker);
+        m_marker->deleteLater();
+        m_marker = nullptr;
+    }
+    while (QLayoutItem *entry = m_rows->takeAt(0))
+        delete entry; // the rows stay, children of the host
+    for (int i = 0; i < ordered.size(); ++i) {
+        GlobalTableRowWidget *row = ordered.at(i);
+        m_rows->addWidget(row);
+        if (auto *handle = row->findChild<QWidget *>(QStringLiteral("dragHandle")))
+            handle->setEnabled(manual && !isChild(m_items.at(i)));
+        if (i > 0)
+            QWidget::setTabOrder(ordered.at(i - 1), row);
+    }
+    m_rows->addStretch(1);
+    m_rowWidgets = std::move(ordered);
+    return true;
 }
 
 void PurchaseOrderItemsTableWidget::placeMarker()

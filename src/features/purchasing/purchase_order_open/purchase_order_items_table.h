@@ -51,6 +51,9 @@ public:
 private:
     void render();
     void renderRows();
+    // The built rows in the new order of the same lines; false when the
+    // lines themselves changed.
+    bool reorderRows(bool manual);
     void renderHints();
     QWidget *header() const;
     GlobalTableRowWidget *makeRow(const PurchaseOrderItem &item, int index);

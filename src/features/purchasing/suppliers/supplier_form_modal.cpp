@@ -224,7 +224,7 @@ QWidget *CreateOrUpdateSupplierModal::fields(SupplierPanelRepositories repositor
             .emptyText = defaultCurrencyEntryText(),
             .onChanged =
                 [cubit](const std::optional<CurrencyDetails> &chosen) {
-                    cubit->onCurrencyCodeChanged(chosen ? chosen->code : QString());
+                    cubit->onCurrencyCodeChanged(chosen ? chosen->currencyCode : QString());
                 } });
     currency->setObjectName(QStringLiteral("supplierFormCurrency"));
     // From the last field the focus goes on to the submit button.
