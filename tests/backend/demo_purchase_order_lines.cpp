@@ -3,6 +3,7 @@
 #include "demo_domains.h"
 #include "demo_purchasing.h"
 
+#include "wire/catalogue/catalogue_reference_schemas.h"
 #include "wire/catalogue/supplier_schemas.h"
 #include "wire/parties/notification_schemas.h"
 
@@ -70,6 +71,29 @@ QList<SupplierProductRow> seedSupplierProducts()
         { QStringLiteral("demo-paste-commission"), QStringLiteral("demo-supplier-euro"), 99900,
             QStringLiteral("EU-KOM") },
     };
+}
+
+// The countries a supplier (or an address) can be in.
+QList<wire::CountrySchema> demoCountries()
+{
+    const char *const rows[][4] = {
+        { "NO", "Norway", "NOK", "+47" },
+        { "SE", "Sweden", "SEK", "+46" },
+        { "DK", "Denmark", "DKK", "+45" },
+        { "FI", "Finland", "EUR", "+358" },
+        { "DE", "Germany", "EUR", "+49" },
+    };
+    QList<wire::CountrySchema> out;
+    for (const auto &row : rows) {
+        wire::CountrySchema c;
+        c.code = QString::fromLatin1(row[0]);
+        c.countryUid = QStringLiteral("country-") + c.code;
+        c.name = QString::fromLatin1(row[1]);
+        c.currency = QString::fromLatin1(row[2]);
+        c.phonePrefix = QString::fromLatin1(row[3]);
+        out << c;
+    }
+    return out;
 }
 
 wire::SupplierProductResponseSchema toRecord(const SupplierProductRow &row)
@@ -152,6 +176,11 @@ std::shared_ptr<PurchaseOrderLinesScript> registerPurchaseOrderLinesDemo(Backend
             file.contentType = QStringLiteral("application/pdf");
             file.filename = p.value(QStringLiteral("purchaseOrderUid")) + QStringLiteral(".pdf");
             return recordReply(file);
+        });
+
+    backend.route("GET", backend.baseUrl().path() + QStringLiteral("/countries"),
+        [](const Request &r, const PathParams &) {
+            return recordReply(pageOf<wire::CountryListResponse>(demoCountries(), r, 300));
         });
 
     on("GET", tenant + QStringLiteral("/suppliers"), [book](const Request &r, const PathParams &) {

@@ -21,6 +21,8 @@
 
 namespace standin {
 
+// The demo suppliers: the seed of the supplier book that the supplier routes
+// serve and change, and the names the purchase order search matches.
 QList<wire::SupplierResponseSchema> demoPurchasingSuppliers();
 // "demo-store-2" and "demo-store-empty", which only purchasing switches to;
 // the tenant's store route answers with them.

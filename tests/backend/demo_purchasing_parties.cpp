@@ -9,7 +9,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUrl>
 
 namespace standin {
 
@@ -30,22 +29,6 @@ wire::SupplierResponseSchema supplier(const char *uid, const char *name, const c
         s.email = QString::fromLatin1(email);
     return s;
 }
-
-struct SupplierProductRow {
-    const char *productUid;
-    const char *supplierUid;
-    qint64 purchasePrice;
-    const char *supplierSku;
-};
-
-// What each supplier sells, at its own purchase price.
-const SupplierProductRow kSupplierProducts[] = {
-    { "demo-product-cable", "demo-supplier-nordic", 9900, "NW-CAB-200" },
-    { "demo-product-lamp", "demo-supplier-nordic", 24900, "NW-LMP-1" },
-    { "demo-product-mat", "demo-supplier-nordic", 12000, "NW-MAT-1" },
-    { "demo-product-mat", "demo-supplier-euro", 1100, "EU-MAT-1" },
-    { "demo-order-product-kaffe", "demo-supplier-kaffe", 5900, "KG-500" },
-};
 
 wire::StoreAddressResponseSchema address(const char *uid, const char *company, const char *street,
     const char *postal, const char *city, wire::StoreAddressTypeENUM type, bool isDefault)
@@ -125,41 +108,6 @@ void registerPurchasingPartiesDemo(Backend &backend)
             return handler(r, p);
         });
     };
-    // By a part of the name, in the demo's own order.
-    on("GET", tenant + QStringLiteral("/suppliers"), [](const Request &r, const PathParams &) {
-        const QString query
-            = r.query.queryItemValue(QStringLiteral("supplierName"), QUrl::FullyDecoded)
-                  .trimmed();
-        QList<wire::SupplierResponseSchema> found;
-        for (const auto &s : demoPurchasingSuppliers())
-            if (query.isEmpty() || s.name.contains(query, Qt::CaseInsensitive))
-                found << s;
-        return recordReply(pageOf<wire::SupplierListResponse>(found, r, 20));
-    });
-    on("GET", tenant + QStringLiteral("/suppliers/{supplierUid}"),
-        [](const Request &, const PathParams &p) {
-            for (const auto &s : demoPurchasingSuppliers())
-                if (s.supplierUid == p.value(QStringLiteral("supplierUid")))
-                    return recordReply(s);
-            return Reply::error(
-                404, QStringLiteral("ErrSupplierNotFound"), QStringLiteral("Ukjent leverandør"));
-        });
-    on("GET", tenant + QStringLiteral("/products/{productUid}/suppliers"),
-        [](const Request &r, const PathParams &p) {
-            QList<wire::SupplierProductResponseSchema> rows;
-            for (const auto &row : kSupplierProducts) {
-                if (p.value(QStringLiteral("productUid")) != QLatin1String(row.productUid))
-                    continue;
-                wire::SupplierProductResponseSchema sp;
-                sp.productUid = QString::fromLatin1(row.productUid);
-                sp.supplierUid = QString::fromLatin1(row.supplierUid);
-                sp.purchasePrice = row.purchasePrice;
-                sp.supplierSku = QString::fromLatin1(row.supplierSku);
-                sp.supplierProductUid = sp.supplierUid + QStringLiteral("/") + sp.productUid;
-                rows << sp;
-            }
-            return recordReply(pageOf<wire::SupplierProductListResponse>(rows, r, 100));
-        });
     on("GET", tenant + QStringLiteral("/stores/{storeUid}/addresses"),
         [](const Request &r, const PathParams &p) {
             return recordReply(pageOf<wire::StoreAddressListResponse>(

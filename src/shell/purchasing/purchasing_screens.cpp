@@ -158,7 +158,11 @@ AppPageBuilder suppliersPage()
         if (!session || !session->repositories)
             return new AppPageWidget(session, new PageNotInThisVersionView(QString()), parent);
         return new AppPageWidget(
-            session, new SuppliersPage(session->repositories->supplierRepository()), parent);
+            session,
+            new SuppliersPage({ session->repositories->supplierRepository(),
+                session->repositories->countryRepository(),
+                session->repositories->currencyRepository() }),
+            parent);
     };
 }
 

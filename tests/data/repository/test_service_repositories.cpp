@@ -159,7 +159,7 @@ SupplierCreate supplierCreate()
 SupplierUpdate supplierUpdate()
 {
     SupplierUpdate update;
-    static_cast<SupplierFormData &>(update) = supplierCreate();
+    static_cast<SupplierRequestFields &>(update) = supplierCreate();
     update.phone = u"+4722334455"_s;
     return update;
 }

@@ -3,6 +3,7 @@
 // (its device information loaded, user 1001 of the demo store signed in),
 // shown over a window of the test and worked with real keys.
 
+#include "data/repository/country_repository.h"
 #include "data/repository/currency_repository.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/product_repository.h"
@@ -35,6 +36,7 @@ struct PurchasingHarness {
     CurrencyRepository currencies { demo.api() };
     WarehouseRepository warehouses { demo.api() };
     OrderRepository orders { demo.api() };
+    CountryRepository countries { demo.api() };
     std::unique_ptr<QWidget> window;
     // Put back on the way out, so texts a test's data rows read before the
     // harness existed stay in the language the test case chose.

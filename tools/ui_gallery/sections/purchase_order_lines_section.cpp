@@ -19,7 +19,10 @@
 #include "data/repository/supplier_repository.h"
 #include "data/repository/warehouse_repository.h"
 #include "data/support/flows/start_flow.h"
+#include "features/products/search/filters/store_product_search_filter.h"
+#include "features/products/search/product_search_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_actions_widget.h"
+#include "features/purchasing/purchase_order_open/purchase_order_add_product_button.h"
 #include "features/purchasing/purchase_order_open/purchase_order_add_product_form.h"
 #include "features/purchasing/purchase_order_open/purchase_order_address_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_amount_dialogs.h"
@@ -27,6 +30,8 @@
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/purchase_order_open/purchase_order_paste.h"
 #include "features/purchasing/purchase_order_open/purchase_order_send_dialogs.h"
+#include "features/paging/global_list_item.h"
+#include "l10n/localizations.h"
 #include "ui/widgets/global_button_options.h"
 
 #include <QTimer>
@@ -218,6 +223,35 @@ QWidget *addresses()
     });
 }
 
+// The product search of the order's "Add products", over the demo's
+// products: two of them are on the order already and carry their chip.
+QWidget *productSearch()
+{
+    return gallery_backend::linked([]() -> QWidget * {
+        auto *host = new QWidget;
+        PurchaseOrder shown = order(PurchaseOrderStatusENUM::new_);
+        shown.items[0].productUid = QStringLiteral("demo-product-cable");
+        shown.items[0].quantityOrdered = 350;
+        shown.items[1].productUid = QStringLiteral("demo-product-lamp");
+        shown.items[1].quantityOrdered = 100;
+        auto *cubit = cubitFor(host, shown);
+        StoreProductSearchView::Args view;
+        view.filter = StoreProductSearchFilter::purchase(shown.storeUid, shown.supplierUid);
+        view.itemActionsBuilder = [](QWidget *, const StoreProduct &product) {
+            return QList<GlobalListItemAction> { GlobalListItemAction::add([] {}, !product.allowPurchase),
+                GlobalListItemAction::show([] {}) };
+        };
+        view.itemTrailingBuilder = [cubit](const StoreProduct &product) {
+            return purchaseOrderProductChips(*cubit->state().purchaseOrder.data, product);
+        };
+        auto *dialog = buildStoreProductSearchDialog(
+            nullptr, all().products, t().addProduct(), std::move(view), {}, false);
+        host->setParent(dialog);
+        host->hide();
+        return dialog;
+    });
+}
+
 } // namespace
 
 QList<GallerySection> purchaseOrderLinesGallerySections()
@@ -270,6 +304,8 @@ QList<GallerySection> purchaseOrderLinesGallerySections()
                     QStringLiteral("demo-store"), QStringLiteral("demo-supplier-nordic"),
                     QStringLiteral("demo-tenant")));
             } },
+        { QStringLiteral("po-lines-product-search"), QStringLiteral("Add products, search"),
+            [] { return productSearch(); } },
         { QStringLiteral("po-lines-addresses"), QStringLiteral("Addresses, manual entry"),
             [] { return addresses(); } },
     };

@@ -3,13 +3,15 @@
 // purchase order dialog over orders of each kind (new, sent, partly
 // received, received, in a foreign currency, with a package, with the
 // detailed amounts, during a keyboard move), the date dialogs, the sorting
-// popover, the create dialog and the suppliers page. The lists and the
+// popover, the create dialog, the suppliers page and the supplier panel. The lists and the
 // create dialog reach no backend and show their first state; the purchase
 // order dialog is given its order.
 
+#include "gallery_backend.h"
 #include "gallery_sections.h"
 
 #include "api/api_clients.h"
+#include "data/repository/country_repository.h"
 #include "data/repository/currency_repository.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/product_repository.h"
@@ -19,17 +21,25 @@
 #include "data/repository/supplier_repository.h"
 #include "data/repository/warehouse_repository.h"
 #include "features/paging/global_filter_dialog.h"
+#include "features/purchasing/create_purchase_order/create_purchase_order_cubit.h"
 #include "features/purchasing/create_purchase_order/create_purchase_order_dialog.h"
 #include "features/purchasing/pages/purchase_orders_page.h"
+#include "features/purchasing/purchase_order_open/purchase_order_date_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_items_table.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/search/purchase_order_search_filter_dialog.h"
+#include "features/purchasing/search/purchase_order_search_view.h"
+#include "l10n/localizations.h"
+#include "features/purchasing/suppliers/supplier_form_modal.h"
 #include "features/purchasing/suppliers/suppliers_page.h"
+#include "data/support/session/user_manager.h"
 #include "ui/tables/global_table.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -44,13 +54,25 @@ struct PurchasingGalleryRepositories {
     CurrencyRepository currencies { *clients->coreApi };
     WarehouseRepository warehouses { *clients->coreApi };
     OrderRepository orders { *clients->coreApi };
+    CountryRepository countries { *clients->coreApi };
 };
+
+PurchasingGalleryRepositories &all()
+{
+    static auto *repositories = new PurchasingGalleryRepositories;
+    return *repositories;
+}
+
+SupplierPanelRepositories panelRepositories()
+{
+    return { all().suppliers, all().countries, all().currencies };
+}
 
 PurchasingRepositories repositories()
 {
-    static auto *all = new PurchasingGalleryRepositories;
-    return { all->purchases, all->suppliers, all->stores, all->receivements, all->products,
-        all->currencies, all->warehouses, all->orders };
+    auto &a = all();
+    return { a.purchases, a.suppliers, a.stores, a.receivements, a.products, a.currencies,
+        a.warehouses, a.orders };
 }
 
 PurchaseOrderItem line(const QString &uid, const QString &name, const QString &sku, qint64 quantity,
@@ -167,6 +189,104 @@ QWidget *purchasesFilter(PurchaseOrdersPage::Kind kind)
     return dialog;
 }
 
+// The search as the sale opens it over the demo orders: rows of orders that
+// take no reservations are greyed and cannot be chosen.
+QWidget *searchWithRefusedRows()
+{
+    return gallery_backend::linked([]() -> QWidget * {
+        auto *dialog = buildPurchaseOrderSearchDialog(nullptr, repositories(),
+            t().customerReservationsAddToExistingPurchaseOrderButtonLabel(),
+            PurchaseOrderSearchFilter::purchase(), {},
+            [](const PurchaseOrder &order) -> std::optional<bool> {
+                return order.isAvailableForReservation();
+            });
+        dialog->resize(1400, 800);
+        return dialog;
+    });
+}
+
+// The sorting popover opened from the lines' header.
+QWidget *sortingPopover()
+{
+    auto *dialog = dialogOf(order(PurchaseOrderStatusENUM::new_));
+    QPointer<PurchaseOrderDialog> shown(dialog);
+    QTimer::singleShot(0, dialog, [shown] {
+        if (!shown)
+            return;
+        if (auto *sort = shown->findChild<PurchaseOrderItemSortButtonWidget *>())
+            sort->openPopover();
+    });
+    return dialog;
+}
+
+enum class CreateLook { manualAddress, foreignCurrency, proposal };
+
+// The create dialog over the demo tenant, once its stores, suppliers and
+// addresses are in, with the choice the render shows.
+QWidget *createDialog(CreateLook look)
+{
+    return gallery_backend::linked([look]() -> QWidget * {
+        auto *dialog = CreatePurchaseOrderDialog::build(nullptr, repositories());
+        QPointer<CreatePurchaseOrderCubit> cubit(dialog->cubit());
+        gallery_backend::whenReady(dialog, [cubit, look] {
+            if (!cubit)
+                return true;
+            const auto &s = cubit->state();
+            if (!s.initState.isComplete() || !s.storeAddresses.isComplete())
+                return false;
+            const QString supplierUid = look == CreateLook::foreignCurrency
+                ? QStringLiteral("demo-supplier-euro")
+                : QStringLiteral("demo-supplier-nordic");
+            for (const Supplier &supplier : s.availableSuppliers)
+                if (supplier.supplierUid == supplierUid)
+                    cubit->onSupplierChanged(supplier);
+            if (look == CreateLook::manualAddress) {
+                cubit->onStoreAddressChanged(std::nullopt);
+                PurchaseOrderDeliveryInfo info = cubit->state().deliveryInfo;
+                info.name = QStringLiteral("Lager Alnabru");
+                info.address = QStringLiteral("Strømsveien 200");
+                info.postalCode = QStringLiteral("0668");
+                info.city = QStringLiteral("Oslo");
+                cubit->onDeliveryInfoChanged(info);
+            }
+            if (look == CreateLook::proposal)
+                cubit->onToggleAutoOrderProposalChanged();
+            return true;
+        });
+        return dialog;
+    });
+}
+
+// The supplier panel over the demo tenant, whose countries and currencies
+// fill its dropdowns.
+QWidget *supplierPanel(bool existing)
+{
+    return gallery_backend::linked([existing]() -> QWidget * {
+        SupplierFormData form;
+        if (existing) {
+            Supplier s;
+            s.supplierUid = QStringLiteral("demo-supplier-nordic");
+            s.name = QStringLiteral("Nordic Wholesale");
+            s.address = QStringLiteral("Industriveien 12");
+            s.postalCode = QStringLiteral("2020");
+            s.city = QStringLiteral("Skedsmokorset");
+            s.countryCode = QStringLiteral("NO");
+            s.email = QStringLiteral("ordre@nordic-wholesale.example");
+            s.phone = QStringLiteral("+4722334455");
+            s.vatNumber = QStringLiteral("NO987654321MVA");
+            s.fixedDiscountRate = 1250;
+            s.freightPercentage = 250;
+            s.currency = QStringLiteral("NOK");
+            form = SupplierFormData::fromSupplier(s);
+        }
+        auto *cubit = new SupplierFormCubit(
+            std::move(form), all().suppliers, UserManager::instance().user().tenantUid);
+        auto *dialog = new CreateOrUpdateSupplierModal(cubit, panelRepositories());
+        dialog->resize(1400, 820);
+        return dialog;
+    });
+}
+
 } // namespace
 
 QList<GallerySection> purchasingGallerySections()
@@ -203,7 +323,31 @@ QList<GallerySection> purchasingGallerySections()
             QStringLiteral("Purchase order, move onto a component"), [] { return moving(true); } },
         { QStringLiteral("purchasing-create"), QStringLiteral("Create purchase order"),
             [] { return CreatePurchaseOrderDialog::build(nullptr, repositories()); } },
+        { QStringLiteral("purchasing-create-manual-address"),
+            QStringLiteral("Create purchase order, manual address"),
+            [] { return createDialog(CreateLook::manualAddress); } },
+        { QStringLiteral("purchasing-create-foreign-currency"),
+            QStringLiteral("Create purchase order, foreign currency"),
+            [] { return createDialog(CreateLook::foreignCurrency); } },
+        { QStringLiteral("purchasing-create-proposal"),
+            QStringLiteral("Create purchase order, order proposal"),
+            [] { return createDialog(CreateLook::proposal); } },
+        { QStringLiteral("purchasing-search-refused"),
+            QStringLiteral("Purchase order search, rows refused"),
+            [] { return searchWithRefusedRows(); } },
+        { QStringLiteral("purchasing-delivery-date"),
+            QStringLiteral("Expected delivery date of a line"),
+            [] { return ChangeExpectedDeliveryDateDialog::build(nullptr, QDate(2026, 12, 20)); } },
+        { QStringLiteral("purchasing-reserve-after"),
+            QStringLiteral("Reservations allowed after"),
+            [] { return ChangeReserveAfterDateDialog::build(nullptr, QDate(2026, 12, 1)); } },
+        { QStringLiteral("purchasing-sorting-popover"), QStringLiteral("Sorting of the lines"),
+            [] { return sortingPopover(); } },
         { QStringLiteral("purchasing-suppliers-page"), QStringLiteral("Suppliers page"),
-            [] { return new SuppliersPage(repositories().suppliers); } },
+            [] { return new SuppliersPage(panelRepositories()); } },
+        { QStringLiteral("purchasing-supplier-new"), QStringLiteral("Supplier panel, new supplier"),
+            [] { return supplierPanel(false); } },
+        { QStringLiteral("purchasing-supplier-edit"),
+            QStringLiteral("Supplier panel, existing supplier"), [] { return supplierPanel(true); } },
     };
 }

@@ -37,7 +37,7 @@ wire::SupplierProductUpdateRequestSchema SupplierProductUpdate::toZaduCore() con
 }
 
 namespace {
-template <class Request> Request supplierRequest(const SupplierFormData &form)
+template <class Request> Request supplierRequest(const SupplierRequestFields &form)
 {
     Request out;
     out.address = form.address;

@@ -78,18 +78,20 @@ struct SupplierProductUpdate {
     MODEL_HASH(SupplierProductUpdate)
 };
 
-// The supplier form's data. Neither request sends the contact, the active
-// flag or bank details; the backend assigns a new supplier's uid.
-struct SupplierFormData {
-    QString address;
-    QString city;
+// What the supplier requests carry. A text left as none is not sent; an
+// empty text is sent as empty (a cleared field). Neither request sends the
+// contact, the active flag or bank details; the backend assigns a new
+// supplier's uid.
+struct SupplierRequestFields {
+    std::optional<QString> address;
+    std::optional<QString> city;
     QString countryCode;
-    QString email;
-    QString externalId;
+    std::optional<QString> email;
+    std::optional<QString> externalId;
     QString name;
-    QString phone; // the form's mobile number
-    QString postalCode;
-    QString vatNumber;
+    std::optional<QString> phone;
+    std::optional<QString> postalCode;
+    std::optional<QString> vatNumber;
     std::optional<qint64> fixedDiscountRate;
     std::optional<QString> currency;
     std::optional<qint64> freightPercentage;
@@ -99,15 +101,15 @@ struct SupplierFormData {
         return std::tie(address, city, countryCode, email, externalId, name, phone, postalCode,
             vatNumber, fixedDiscountRate, currency, freightPercentage);
     }
-    bool operator==(const SupplierFormData &) const = default;
+    bool operator==(const SupplierRequestFields &) const = default;
 };
 
-struct SupplierCreate : SupplierFormData {
+struct SupplierCreate : SupplierRequestFields {
     wire::SupplierCreateRequestSchema toZaduCore() const;
     MODEL_HASH(SupplierCreate)
 };
 
-struct SupplierUpdate : SupplierFormData {
+struct SupplierUpdate : SupplierRequestFields {
     wire::SupplierUpdateRequestSchema toZaduCore() const;
     MODEL_HASH(SupplierUpdate)
 };

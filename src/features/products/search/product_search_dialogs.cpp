@@ -108,6 +108,7 @@ QCoro::Task<std::optional<StoreProduct>> openStoreProductSearchDialog(QWidget *c
         .itemShortcutHints = options.itemShortcutHints,
         .visibleProductVariantPropertyUids = options.visibleProductVariantPropertyUids,
         .overrideItemBuilder = options.overrideItemBuilder,
+        .itemTrailingBuilder = options.itemTrailingBuilder,
         .actions = options.actions,
         .onFilterPressed = options.onFilterPressed };
     auto *dialog = buildStoreProductSearchDialog(

@@ -51,6 +51,7 @@ struct StoreProductSearchDialogOptions {
     QList<QPair<ShortcutConfig, QString>> itemShortcutHints = {};
     std::function<void(StoreProductSearchView *)> onFilterPressed = {};
     StoreProductSearchView::ItemBuilder overrideItemBuilder = {};
+    std::function<QList<QWidget *>(const StoreProduct &)> itemTrailingBuilder = {};
     QList<QString> visibleProductVariantPropertyUids = {};
 };
 

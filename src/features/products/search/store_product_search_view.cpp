@@ -69,9 +69,23 @@ GlobalListItem *StoreProductSearchView::defaultRow(
             cubit->onItemSelectionToggled(product);
     };
     GlobalListItem::Args args;
-    args.body = new GlobalListItemBodyProduct(product,
+    QWidget *body = new GlobalListItemBodyProduct(product,
         rowProperties(product, m_args.visibleProductVariantPropertyUids),
         cubit->displayCostPrice());
+    if (m_args.itemTrailingBuilder) {
+        const QList<QWidget *> trailing = m_args.itemTrailingBuilder(product);
+        if (!trailing.isEmpty()) {
+            auto *box = new QWidget;
+            auto *line = new QHBoxLayout(box);
+            line->setContentsMargins(0, 0, 0, 0);
+            line->setSpacing(8);
+            line->addWidget(body, 1);
+            for (QWidget *widget : trailing)
+                line->addWidget(widget, 0, Qt::AlignVCenter);
+            body = box;
+        }
+    }
+    args.body = body;
     args.onTap = toggle;
     args.copyText = product.sku;
     args.copyLabel = t().sku();

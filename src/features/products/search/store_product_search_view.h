@@ -41,6 +41,8 @@ public:
         QList<QPair<ShortcutConfig, QString>> itemShortcutHints = {};
         QList<QString> visibleProductVariantPropertyUids = {};
         ItemBuilder overrideItemBuilder = {};
+        // What a default row shows after the product's body (the caller's chips).
+        std::function<QList<QWidget *>(const StoreProduct &)> itemTrailingBuilder = {};
         // The action bar; without it the cost-price switch (and activator+D).
         std::function<QList<QWidget *>(StoreProductSearchView *)> actions = {};
         // Marking: the buttons of the marked-items toolbar.

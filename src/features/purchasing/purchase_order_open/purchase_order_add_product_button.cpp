@@ -1,6 +1,7 @@
 #include "features/purchasing/purchase_order_open/purchase_order_add_product_button.h"
 
 #include "data/models/products/store_product_model.h"
+#include "data/models/purchasing/purchase_order_model.h"
 #include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
 #include "features/products/scan_product/scan_product_dialog.h"
@@ -14,12 +15,25 @@
 #include "features/sale/add_product/product_notice_dialogs.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/global_chip_widget.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/theme/app_theme.h"
 #include "ui/touch/global_touch_switch_widget.h"
 #include "ui/widgets/global_button_options.h"
 
 #include <QLabel>
 
 namespace {
+
+// The rows of both pickers read the order as it stands when they are drawn.
+std::function<QList<QWidget *>(const StoreProduct &)> chipsOf(QPointer<PurchaseOrderOpenCubit> cubit)
+{
+    return [cubit](const StoreProduct &product) -> QList<QWidget *> {
+        if (!cubit || !cubit->state().purchaseOrder.data)
+            return {};
+        return purchaseOrderProductChips(*cubit->state().purchaseOrder.data, product);
+    };
+}
 
 QCoro::Task<bool> confirmProductForAddition(QPointer<QWidget> context, StoreProduct product)
 {
@@ -43,6 +57,7 @@ QCoro::Task<> openSearch(QPointer<QWidget> context, QPointer<PurchaseOrderOpenCu
     const PurchaseOrder order = *cubit->state().purchaseOrder.data;
     StoreProductSearchDialogOptions options;
     options.sharedStateHolders = { cubit.data() };
+    options.itemTrailingBuilder = chipsOf(cubit);
     options.actions = [order](StoreProductSearchView *view) -> QList<QWidget *> {
         QPointer<StoreProductSearchView> search(view);
         auto *label = new QLabel(t().productFilterOnlyFromSupplierSwitchLabel(order.supplierName));
@@ -92,6 +107,38 @@ QCoro::Task<> openScan(QPointer<QWidget> context, QPointer<PurchaseOrderOpenCubi
 
 } // namespace
 
+QList<QWidget *> purchaseOrderProductChips(const PurchaseOrder &order, const StoreProduct &product)
+{
+    QList<QWidget *> chips;
+    // Whole units only: 1,5 on order reads 1x, 0,99 shows nothing.
+    const qint64 units = order.getQuantityOrderedOfItem(product.productUid) / 100;
+    if (units >= 1) {
+        auto *text = RichTextBuilder { .parts = { SimpleRichText::bold(QString::number(units) + QLatin1Char('x')),
+                                           SimpleRichText::normal(t().onOrder().toLower()) } }
+                         .build();
+        auto *chip = new GlobalChipWidget(text,
+            { .dense = true,
+                .fill = [] { return QColor::fromRgba(0xFF001B9F); },
+                .textColor = [] { return QColor(Qt::white); } });
+        chip->setObjectName(QStringLiteral("purchaseOrderOnOrderChip"));
+        chip->setAccessibleName(QString::number(units) + QStringLiteral("x ") + t().onOrder().toLower());
+        chips << chip;
+    }
+    if (!product.allowPurchase) {
+        auto *text = RichTextBuilder {
+            .parts = { SimpleRichText::bold(t().purchaseOrderAddProductDialogPurchaseNotAllowedChip()) }
+        }.build();
+        auto *chip = new GlobalChipWidget(text,
+            { .dense = true,
+                .fill = [] { return themeColors().backgroundLight; },
+                .textColor = [] { return themeColors().onBackground; } });
+        chip->setObjectName(QStringLiteral("purchaseNotAllowedChip"));
+        chip->setAccessibleName(t().purchaseOrderAddProductDialogPurchaseNotAllowedChip());
+        chips << chip;
+    }
+    return chips;
+}
+
 QCoro::Task<> addProductToPurchaseOrder(QPointer<QWidget> context,
     QPointer<PurchaseOrderOpenCubit> cubit, StoreProduct product, bool asksAboutExisting)
 {
@@ -105,6 +152,7 @@ QCoro::Task<> addProductToPurchaseOrder(QPointer<QWidget> context,
         StoreProductSearchDialogOptions options;
         options.sharedStateHolders = { cubit.data() };
         options.dialogWidth = 1000;
+        options.itemTrailingBuilder = chipsOf(cubit);
         options.visibleProductVariantPropertyUids = product.requiredVariantPropertyUids;
         auto pick = openStoreProductSearchDialog(context, cubit->repositories().products,
             t().selectVariant(),

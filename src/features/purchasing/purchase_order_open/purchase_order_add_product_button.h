@@ -8,10 +8,19 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <QList>
+
 class PurchaseOrderOpenCubit;
+struct PurchaseOrder;
 struct StoreProduct;
 
 QWidget *purchaseOrderAddProductButton(PurchaseOrderOpenCubit *cubit, bool autofocus);
+
+// The chips of a search row: "3x on order" when whole units of the product
+// are on the order already, "Purchase not allowed" for a product that may
+// not be bought. Object names "purchaseOrderOnOrderChip" and
+// "purchaseNotAllowedChip".
+QList<QWidget *> purchaseOrderProductChips(const PurchaseOrder &order, const StoreProduct &product);
 
 // The checks and the question of a product chosen for the order, then its
 // form; asksAboutExisting false for a scanned product.

@@ -20,8 +20,7 @@
 
 #include <memory>
 
-QCoro::Task<std::optional<ChangeExpectedDeliveryDateDialogResult>>
-ChangeExpectedDeliveryDateDialog::open(QWidget *context, std::optional<QDate> date)
+GlobalDialog *ChangeExpectedDeliveryDateDialog::build(QWidget *context, std::optional<QDate> date)
 {
     auto chosen = std::make_shared<ChangeExpectedDeliveryDateDialogResult>();
     chosen->date = date.value_or(QDate::currentDate());
@@ -52,11 +51,17 @@ ChangeExpectedDeliveryDateDialog::open(QWidget *context, std::optional<QDate> da
     auto *button = GlobalButtonPrimary::submit(close, { .expandWidth = true });
     column->addWidget(button);
     addKeyHandler(content, shortcutsHandler(GlobalFormShortcuts::bindings({ .onSubmit = close })));
-    co_return co_await GlobalDialog::awaitResult<ChangeExpectedDeliveryDateDialogResult>(dialog);
+    return dialog;
 }
 
-QCoro::Task<std::optional<QDate>> ChangeReserveAfterDateDialog::open(
-    QWidget *context, std::optional<QDate> date)
+QCoro::Task<std::optional<ChangeExpectedDeliveryDateDialogResult>>
+ChangeExpectedDeliveryDateDialog::open(QWidget *context, std::optional<QDate> date)
+{
+    co_return co_await GlobalDialog::awaitResult<ChangeExpectedDeliveryDateDialogResult>(
+        build(context, date));
+}
+
+GlobalDialog *ChangeReserveAfterDateDialog::build(QWidget *context, std::optional<QDate> date)
 {
     auto selected = std::make_shared<QDate>(date.value_or(QDate::currentDate()));
     auto *content = new QWidget;
@@ -87,7 +92,13 @@ QCoro::Task<std::optional<QDate>> ChangeReserveAfterDateDialog::open(
     };
     row->addWidget(GlobalButtonPrimary::submit(close));
     addKeyHandler(content, shortcutsHandler(GlobalFormShortcuts::bindings({ .onSubmit = close })));
-    co_return co_await GlobalDialog::awaitResult<QDate>(dialog);
+    return dialog;
+}
+
+QCoro::Task<std::optional<QDate>> ChangeReserveAfterDateDialog::open(
+    QWidget *context, std::optional<QDate> date)
+{
+    co_return co_await GlobalDialog::awaitResult<QDate>(build(context, date));
 }
 
 PurchaseOrderItemSortButtonWidget::PurchaseOrderItemSortButtonWidget(

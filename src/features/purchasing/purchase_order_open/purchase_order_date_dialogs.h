@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class GlobalDialog;
 class GlobalPopover;
 class PurchaseOrderOpenCubit;
 
@@ -22,6 +23,7 @@ class ChangeExpectedDeliveryDateDialog final : public QObject {
     Q_OBJECT
 public:
     // Starts from the given date, else today.
+    static GlobalDialog *build(QWidget *context, std::optional<QDate> date);
     static QCoro::Task<std::optional<ChangeExpectedDeliveryDateDialogResult>> open(
         QWidget *context, std::optional<QDate> date);
 };
@@ -30,6 +32,7 @@ class ChangeReserveAfterDateDialog final : public QObject {
     Q_OBJECT
 public:
     // The date is required.
+    static GlobalDialog *build(QWidget *context, std::optional<QDate> date);
     static QCoro::Task<std::optional<QDate>> open(QWidget *context, std::optional<QDate> date);
 };
 

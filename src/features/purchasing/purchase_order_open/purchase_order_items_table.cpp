@@ -8,7 +8,9 @@
 #include "features/purchasing/purchasing_openers.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
+#include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/icons/kit_icons.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
 #include "ui/keys/shortcuts.h"
@@ -24,7 +26,10 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -77,7 +82,60 @@ bool isChild(const PurchaseOrderItem &item)
     return item.hasPackageParentLink();
 }
 
+QCoro::Task<> openReceiptHistory(
+    QPointer<QWidget> context, PurchaseOrder order, PurchaseOrderItem item)
+{
+    const auto &open = purchasingOpeners().openReceivementHistory;
+    if (!open) {
+        GlobalBanner::showInfoBanner(t().pageNotInThisVersionText());
+        co_return;
+    }
+    co_await open(context, order, item);
+}
+
 } // namespace
+
+PurchaseOrderHistoryCellWidget::PurchaseOrderHistoryCellWidget(
+    int receiptCount, bool enabled, std::function<void()> onOpen, QWidget *parent)
+    : GlobalTableIconCellWidget(t().history(), std::move(onOpen), 1, parent)
+    , m_count(receiptCount)
+    , m_enabled(enabled)
+{
+    if (!isPressable()) {
+        setFocusPolicy(Qt::NoFocus);
+        unsetCursor();
+    }
+}
+
+QColor PurchaseOrderHistoryCellWidget::highlightFill() const
+{
+    return isPressable() ? themeColors().primary : QColor(Qt::transparent);
+}
+
+void PurchaseOrderHistoryCellWidget::paintSymbol(QPainter &painter, const QRect &box, const QColor &color)
+{
+    const ColorTheme &colors = themeColors();
+    paintKitIcon(painter, box, KitIcon::history,
+        isHighlighted() && isPressable() ? color
+            : isPressable()             ? colors.primary
+                                        : colors.muted);
+    if (m_count <= 0)
+        return;
+    // The count in a small round badge over the icon's upper right corner.
+    const QString text = QString::number(m_count);
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    font.setBold(true);
+    painter.setFont(font);
+    const int side = std::max(14, QFontMetrics(font).horizontalAdvance(text) + 6);
+    const QRect badge(box.right() - side / 2, box.top() - side / 2 + 2, side, 14);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(isPressable() ? colors.primary : colors.muted);
+    painter.drawRoundedRect(badge, 7, 7);
+    painter.setPen(colors.surface);
+    painter.drawText(badge, Qt::AlignCenter, text);
+}
 
 std::optional<qint64> PurchaseOrderItemsTableWidget::sortOrderAt(
     const QList<PurchaseOrderItem> &items, int index)
@@ -195,7 +253,8 @@ void PurchaseOrderItemsTableWidget::render()
     }
     if (columnsChanged || m_items != m_builtItems || manual != m_builtManual) {
         const QString keep = focusedUid();
-        renderRows();
+        if (columnsChanged || !reorderRows(manual))
+            renderRows();
         m_builtItems = m_items;
         m_builtManual = manual;
         if (!keep.isEmpty())
@@ -246,50 +305,6 @@ QWidget *PurchaseOrderItemsTableWidget::header() const
     auto *h = new GlobalTableHeaderWidget(cells);
     h->setObjectName(QStringLiteral("purchaseOrderItemsHeader"));
     return h;
-}
-
-namespace {
-
-QCoro::Task<> showReceivementHistory(QPointer<QWidget> from, PurchaseOrder order, PurchaseOrderItem line)
-{
-    const auto &open = purchasingOpeners().openReceivementHistory;
-    if (from && open)
-        co_await open(from, order, line);
-}
-
-} // namespace
-
-// The line's receipt history: the icon with the number of received
-// receipts; only a line that has some can open it.
-QWidget *PurchaseOrderItemsTableWidget::historyCell(const PurchaseOrderItem &item) const
-{
-    const int count = int(item.receivedReceivementUids().size());
-    auto *cell = new QWidget;
-    auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    row->addStretch(1);
-    QPointer<PurchaseOrderOpenCubit> cubit(m_cubit);
-    auto *button = new KitIconButton(KitIcon::history, 20, false, {});
-    QPointer<KitIconButton> where(button);
-    button->setOnPressed([cubit, where, item] {
-        if (!cubit || !where || !cubit->state().purchaseOrder.data)
-            return;
-        startFlow(where, showReceivementHistory(where.data(), *cubit->state().purchaseOrder.data, item));
-    });
-    button->setObjectName(QStringLiteral("receivementHistoryCell"));
-    button->setAccessibleName(t().receivementHistory() + QStringLiteral(" ") + item.productName);
-    const bool active = count > 0;
-    button->setEnabled(active);
-    button->setFocusPolicy(active ? Qt::StrongFocus : Qt::NoFocus);
-    button->setColor([active] {
-        return active ? themeColors().primary : themeColors().onBackgroundMedium;
-    });
-    row->addWidget(button);
-    if (active)
-        row->addWidget(new GlobalCountBubbleWidget(count));
-    row->addStretch(1);
-    return cell;
 }
 
 GlobalTableRowWidget *PurchaseOrderItemsTableWidget::makeRow(
@@ -400,7 +415,17 @@ GlobalTableRowWidget *PurchaseOrderItemsTableWidget::makeRow(
             .child
             = textCell(GlobalEditableAmountTableCellWidget::displayText(received, Amount::quantity),
                 Qt::AlignCenter) };
-        cells << GlobalTableCell { .width = scaled(70), .child = historyCell(item) };
+        QPointer<PurchaseOrderOpenCubit> owner(m_cubit);
+        QPointer<PurchaseOrderItemsTableWidget> where(this);
+        auto *history = new PurchaseOrderHistoryCellWidget(
+            int(item.receivedReceivementUids().size()), !m_active || editable, [owner, where, item] {
+                if (owner && where && owner->state().purchaseOrder.data)
+                    startFlow(where,
+                        openReceiptHistory(where.data(), *owner->state().purchaseOrder.data, item));
+            });
+        history->setObjectName(QStringLiteral("historyCell"));
+        history->setAccessibleName(t().history() + QStringLiteral(" ") + item.productName);
+        cells << GlobalTableCell { .width = scaled(70), .child = history };
     }
     keepReadable(cells);
     QPointer<PurchaseOrderItemsTableWidget> self(this);
@@ -434,6 +459,45 @@ void PurchaseOrderItemsTableWidget::renderRows()
         m_rowWidgets << row;
     }
     m_rows->addStretch(1);
+}
+
+bool PurchaseOrderItemsTableWidget::reorderRows(bool manual)
+{
+    // A new sorting shows the same lines in another order: the rows built
+    // for them are laid out again, not made afresh (a thousand rows of
+    // editable cells take far longer to build than to move).
+    if (m_moving || m_rowWidgets.size() != m_builtItems.size() || m_items.size() != m_builtItems.size())
+        return false;
+    QHash<QString, int> built;
+    built.reserve(m_builtItems.size());
+    for (int i = 0; i < m_builtItems.size(); ++i)
+        built.insert(m_builtItems.at(i).purchaseOrderItemUid, i);
+    QList<QPointer<GlobalTableRowWidget>> ordered;
+    ordered.reserve(m_items.size());
+    for (const PurchaseOrderItem &item : std::as_const(m_items)) {
+        const auto at = built.constFind(item.purchaseOrderItemUid);
+        if (at == built.cend() || m_builtItems.at(*at) != item || !m_rowWidgets.at(*at))
+            return false;
+        ordered << m_rowWidgets.at(*at);
+    }
+    if (m_marker) {
+        m_rows->removeWidget(m_marker);
+        m_marker->deleteLater();
+        m_marker = nullptr;
+    }
+    while (QLayoutItem *entry = m_rows->takeAt(0))
+        delete entry; // the rows stay, children of the host
+    for (int i = 0; i < ordered.size(); ++i) {
+        GlobalTableRowWidget *row = ordered.at(i);
+        m_rows->addWidget(row);
+        if (auto *handle = row->findChild<QWidget *>(QStringLiteral("dragHandle")))
+            handle->setEnabled(manual && !isChild(m_items.at(i)));
+        if (i > 0)
+            QWidget::setTabOrder(ordered.at(i - 1), row);
+    }
+    m_rows->addStretch(1);
+    m_rowWidgets = std::move(ordered);
+    return true;
 }
 
 void PurchaseOrderItemsTableWidget::placeMarker()

@@ -12,6 +12,7 @@
 // The hint bar under the lines lists the keys of the focused line.
 
 #include "features/purchasing/purchase_order_open/purchase_order_open_state.h"
+#include "ui/tables/global_table_cells.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -50,10 +51,12 @@ public:
 private:
     void render();
     void renderRows();
+    // The built rows in the new order of the same lines; false when the
+    // lines themselves changed.
+    bool reorderRows(bool manual);
     void renderHints();
     QWidget *header() const;
     GlobalTableRowWidget *makeRow(const PurchaseOrderItem &item, int index);
-    QWidget *historyCell(const PurchaseOrderItem &item) const;
     bool onRowKey(const PurchaseOrderItem &item, const QKeyEvent &event);
     void startMove(const PurchaseOrderItem &item);
     void finishMove();
@@ -87,4 +90,26 @@ private:
     QList<PurchaseOrderItem> m_builtItems;
     bool m_builtManual = true;
     QString m_builtHeaderKey;
+};
+
+// A line's receipt history: an icon with the number of goods receipts that
+// brought it, pressable (and focusable) only when there are some and the
+// row allows it; the press opens the line's receipt history.
+class PurchaseOrderHistoryCellWidget final : public GlobalTableIconCellWidget {
+    Q_OBJECT
+public:
+    PurchaseOrderHistoryCellWidget(int receiptCount, bool enabled, std::function<void()> onOpen,
+        QWidget *parent = nullptr);
+
+    int receiptCount() const { return m_count; }
+    bool isPressable() const { return m_count > 0 && m_enabled; }
+
+protected:
+    QColor highlightFill() const override;
+    void paintSymbol(QPainter &painter, const QRect &box, const QColor &color) override;
+    bool acceptsAction() const override { return isPressable(); }
+
+private:
+    int m_count;
+    bool m_enabled;
 };

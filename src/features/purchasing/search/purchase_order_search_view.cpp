@@ -277,7 +277,7 @@ void closePurchaseOrderSearchDialog(QWidget *context, const PurchaseOrder &order
         dialog->closeWith(order);
 }
 
-QCoro::Task<std::optional<PurchaseOrder>> openPurchaseOrderSearchDialog(QWidget *context,
+GlobalDialog *buildPurchaseOrderSearchDialog(QWidget *context,
     PurchasingRepositories repositories, QString title, PurchaseOrderSearchFilter filter,
     PurchaseOrderSearchView::Pressed onPurchaseOrderPressed,
     std::function<std::optional<bool>(const PurchaseOrder &)> isPurchaseOrderSelectable,
@@ -300,5 +300,17 @@ QCoro::Task<std::optional<PurchaseOrder>> openPurchaseOrderSearchDialog(QWidget 
     auto *dialog = new GlobalDialog(std::move(args), context);
     dialog->setObjectName(QStringLiteral("purchaseOrderSearchDialog"));
     dialog->setAccessibleName(title);
-    co_return co_await GlobalDialog::awaitResult<PurchaseOrder>(dialog);
+    return dialog;
+}
+
+QCoro::Task<std::optional<PurchaseOrder>> openPurchaseOrderSearchDialog(QWidget *context,
+    PurchasingRepositories repositories, QString title, PurchaseOrderSearchFilter filter,
+    PurchaseOrderSearchView::Pressed onPurchaseOrderPressed,
+    std::function<std::optional<bool>(const PurchaseOrder &)> isPurchaseOrderSelectable,
+    std::function<void(PurchaseOrderSearchView *)> onFilterPressed)
+{
+    co_return co_await GlobalDialog::awaitResult<PurchaseOrder>(
+        buildPurchaseOrderSearchDialog(context, repositories, std::move(title), std::move(filter),
+            std::move(onPurchaseOrderPressed), std::move(isPurchaseOrderSelectable),
+            std::move(onFilterPressed)));
 }

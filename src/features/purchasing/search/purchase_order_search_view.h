@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+class GlobalDialog;
 class GlobalListItem;
 class InfinitePaginationListView;
 class PurchaseOrderInfinitePaginationSearchCubit;
@@ -68,7 +69,13 @@ QCoro::Task<std::optional<PurchaseOrder>> onSearchForPurchaseOrderExactMatch(
     QWidget *context, PurchaseRepository *purchases, QString text);
 
 // A dialog of the search that answers the order its press handler closes
-// it with (closePurchaseOrderSearchDialog), or none when dismissed.
+// it with (closePurchaseOrderSearchDialog), or none when dismissed; build
+// makes it without showing it.
+GlobalDialog *buildPurchaseOrderSearchDialog(QWidget *context,
+    PurchasingRepositories repositories, QString title, PurchaseOrderSearchFilter filter,
+    PurchaseOrderSearchView::Pressed onPurchaseOrderPressed,
+    std::function<std::optional<bool>(const PurchaseOrder &)> isPurchaseOrderSelectable = {},
+    std::function<void(PurchaseOrderSearchView *)> onFilterPressed = {});
 QCoro::Task<std::optional<PurchaseOrder>> openPurchaseOrderSearchDialog(QWidget *context,
     PurchasingRepositories repositories, QString title, PurchaseOrderSearchFilter filter,
     PurchaseOrderSearchView::Pressed onPurchaseOrderPressed,

@@ -1,0 +1,151 @@
+// A spreadsheet of 2,000 rows pasted onto a new purchase order, against a
+// stand-in that answers at once: the time of the paste run alone (reading
+// the text and one exact item-code lookup per row), the time from the
+// first added line until every line is on the order and shown in the
+// dialog's table, and the peak memory. Each added line is one request whose
+// answer is the whole order, so a client that decodes or draws the growing
+// order per line shows here.
+//
+//   bench_purchase_order_paste [rows]   default 2000; run inside a D-Bus
+//                                       session with an unlocked keychain
+
+#include "data/support/flows/start_flow.h"
+#include "core_api_routes.h"
+#include "demo_domains.h"
+#include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
+#include "features/purchasing/purchase_order_open/purchase_order_items_table.h"
+#include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/purchasing/purchase_order_open/purchase_order_paste.h"
+#include "purchasing_test_support.h"
+#include "wire/catalogue/store_product_schemas.h"
+
+#include "peak_memory.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace testing;
+
+namespace {
+
+const char *const kOrderUid = "demo-po-1";
+
+template <class Done> bool waitFor(Done done, int ms = 600000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+// Item code, supplier's code, quantity, price and a delivery date, as the
+// guide of the paste dialog shows them.
+QString pastedTable(int rows)
+{
+    QStringList lines;
+    lines.reserve(rows);
+    for (int i = 0; i < rows; ++i)
+        lines << QStringLiteral("BENCH-%1\tNW-%1\t%2\t%3,50\t01.03.2027")
+                     .arg(i)
+                     .arg(1 + i % 9)
+                     .arg(10 + i % 300);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Any "BENCH-" item code is a product of the store that may be purchased.
+standin::Reply productOf(const standin::Request &r)
+{
+    const QString sku = r.json().toObject().value(u"query").toString();
+    QList<wire::StoreProductResponseSchema> found;
+    if (sku.startsWith(QLatin1String("BENCH-"))) {
+        wire::StoreProductResponseSchema p = wire::StoreProductResponseSchema::fromJson(
+            QJsonDocument::fromJson(standin::sampleAnswer(QStringLiteral("StoreProductResponseSchema")))
+                .object());
+        p.productUid = QStringLiteral("bench-product-") + sku.mid(6);
+        p.sku = sku;
+        p.name = QStringLiteral("Bench product ") + sku.mid(6);
+        p.allowPurchase = true;
+        p.commission = 0;
+        found << p;
+    }
+    return standin::recordReply(standin::pageOf<wire::StoreProductSearchListResponse>(found, r, 1));
+}
+
+// Shown as the lists show it: over the window, until it closes.
+QCoro::Task<> shown(PurchaseOrderDialog *dialog)
+{
+    auto end = GlobalDialog::awaitResult<PurchaseOrderDialogResult>(dialog);
+    co_await std::move(end);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zadu-dizeva-bench"));
+    const int rows = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+
+    PurchasingHarness h;
+    h.backend().route("POST", h.demo.path(QStringLiteral("/tenants/{t}/stores/{s}/products/search")),
+        [](const standin::Request &r, const standin::PathParams &) { return productOf(r); });
+    const QString text = pastedTable(rows);
+    const long before = peakKiB();
+
+    // The text alone read into rows, then the paste run with its lookups.
+    QElapsedTimer timer;
+    timer.start();
+    const PastedTableParse table = parsePastedTable(text);
+    const qint64 readOnly = timer.elapsed();
+    bool right = table.rows.size() == rows && !table.error;
+    MagicPasteCubit paste(h.products, h.suppliers, DemoTenant::store(),
+        QStringLiteral("demo-supplier-nordic"), DemoTenant::tenant());
+    timer.restart();
+    startFlow(&paste, paste.onDataSubmitted(text));
+    waitFor([&] { return !paste.state().running && !paste.state().result.isInProgress(); });
+    const qint64 parsed = timer.elapsed();
+    const auto accepted = paste.state().result.data.value_or(QList<ParsedPurchaseOrderItemTableData> {});
+    right = right && accepted.size() == rows && paste.state().warnings.isEmpty();
+
+    // Every row onto the open order, until the table shows them all.
+    auto *dialog = PurchaseOrderDialog::build(
+        h.window.get(), h.repositories(), QString::fromLatin1(kOrderUid), DemoTenant::store());
+    startFlow(h.window.get(), shown(dialog));
+    waitFor([dialog] { return dialog->cubit()->state().purchaseOrder.isComplete() && dialog->table(); });
+    const int linesBefore = dialog->cubit()->state().purchaseOrder.data
+        ? int(dialog->cubit()->state().purchaseOrder.data->items.size())
+        : 0;
+    timer.restart();
+    startFlow(dialog->cubit(), dialog->cubit()->onNewAddPastedTableItems(accepted));
+    waitFor([&] {
+        const auto &s = dialog->cubit()->state();
+        return !s.addPastedTableItemsState.isInProgress() && s.purchaseOrder.data
+            && s.purchaseOrder.data->items.size() >= linesBefore + accepted.size();
+    });
+    QApplication::processEvents();
+    dialog->grab();
+    const qint64 added = timer.elapsed();
+    const auto &s = dialog->cubit()->state();
+    right = right && s.addPastedTableItemsState.isComplete() && s.purchaseOrder.data
+        && s.purchaseOrder.data->items.size() == linesBefore + accepted.size();
+    const int posted = int(h.sent("POST", QStringLiteral("/purchase-order-items")).size());
+    right = right && posted == accepted.size();
+
+    std::printf("rows pasted:            %d (%lld accepted)\n", rows, qlonglong(accepted.size()));
+    std::printf("text read into rows:    %lld ms\n", qlonglong(readOnly));
+    std::printf("paste run (read, look up): %lld ms\n", qlonglong(parsed));
+    std::printf("every line on the order:   %lld ms (%d lines sent)\n", qlonglong(added), posted);
+    std::printf("peak memory:            %ld MiB (%ld MiB before the paste)\n", peakKiB() / 1024,
+        before / 1024);
+    std::printf("every row added once:   %s\n", right ? "yes" : "NO");
+    dialog->closeWithoutResult();
+    return right ? 0 : 1;
+}
