@@ -233,14 +233,6 @@ void Backend::releaseHeld()
         respond();
 }
 
-void Backend::releaseHeldAt(qsizetype index)
-{
-    if (index < 0 || index >= m_held.size())
-        return;
-    const auto respond = m_held.takeAt(index);
-    respond();
-}
-
 void Backend::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
 {
     send(socket, Reply::error(404, QStringLiteral("ErrNotFound"), QStringLiteral("Not found")),

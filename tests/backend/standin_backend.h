@@ -93,10 +93,6 @@ public:
     void clearOverrides();
     // Sends every answer held so far (see Override::held).
     void releaseHeld();
-    // Sends the one answer held at that position (0 the oldest), so that
-    // tests can answer requests in another order than they came.
-    void releaseHeldAt(qsizetype index);
-    qsizetype heldCount() const { return m_held.size(); }
 
     const QList<Request> &requests() const { return m_requests; }
     QList<Request> requests(const QByteArray &method, const QString &path) const;

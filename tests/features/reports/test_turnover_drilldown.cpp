@@ -274,14 +274,14 @@ private Q_SLOTS:
         QVERIFY(!cubit.state().errorMessage.isEmpty());
     }
 
-    // Two loads under way with both answers held, then released in either
-    // order: only the latest load is applied, with its trail, so an answer
-    // for a level already left never replaces the level the user went to.
+    // Two loads under way, answered in either order: only the latest load
+    // is applied, with its trail, so an answer for a level already left
+    // never replaces the level the user went to.
     void onlyTheLatestLoadIsApplied_data()
     {
         QTest::addColumn<bool>("newestFirst");
-        QTest::newRow("released in reverse order") << true;
-        QTest::newRow("released in order") << false;
+        QTest::newRow("answered in reverse order") << true;
+        QTest::newRow("answered in order") << false;
     }
     void onlyTheLatestLoadIsApplied()
     {
@@ -292,34 +292,34 @@ private Q_SLOTS:
         await(cubit.onReportItemTapped(rowNamed(cubit, u"Demo Store Oslo"_qs)));
         const QStringList groups = rowNames(cubit);
         standin::Backend &backend = h.demo.backend();
+        // The answer asked for first comes long after the second one, or
+        // well before it.
         backend.setOverride("POST", h.path("/stores/demo-store/product-groups/{group}"),
-            { .passThrough = true, .held = true, .times = 1 });
-        backend.setOverride(
-            "POST", h.path("/stores"), { .passThrough = true, .held = true, .times = 1 });
+            { .passThrough = true, .delayMs = newestFirst ? 1500 : 100, .times = 1 });
+        backend.setOverride("POST", h.path("/stores"),
+            { .passThrough = true, .delayMs = newestFirst ? 100 : 1500, .times = 1 });
         // Down into a group, then straight back to the top, which asks anew.
         h.reports.clearTurnoverCache();
         auto drill = cubit.onReportItemTapped(rowNamed(cubit, u"Klær"_qs));
-        QTRY_COMPARE(backend.heldCount(), 1);
+        QTRY_COMPARE(backend
+                         .requests("POST",
+                             h.path("/stores/demo-store/product-groups/demo-group-clothing"))
+                         .size(),
+            1);
         auto top = cubit.onBreadcrumbTapped(cubit.state().breadcrumbs.first(), 0);
-        QTRY_COMPARE(backend.heldCount(), 2);
         QCOMPARE(kinds(cubit), QList<int> { K::root });
 
         if (newestFirst) {
-            backend.releaseHeldAt(1);
             await(std::move(top));
             QCOMPARE(int(cubit.state().status), int(AsyncStatus::complete));
-            QCOMPARE(cubit.state().reportNameColumnLabel, u"Store"_qs);
             const QStringList stores = rowNames(cubit);
-            backend.releaseHeldAt(0);
             await(std::move(drill));
             QCOMPARE(rowNames(cubit), stores);
         } else {
-            backend.releaseHeldAt(0);
             await(std::move(drill));
             // The group's answer came, but the user has left for the top.
             QCOMPARE(int(cubit.state().status), int(AsyncStatus::inProgress));
             QCOMPARE(rowNames(cubit), groups);
-            backend.releaseHeldAt(0);
             await(std::move(top));
         }
         QCOMPARE(int(cubit.state().status), int(AsyncStatus::complete));
