@@ -1,10 +1,17 @@
-// A product level of the turnover drill-down with many rows: the time to
-// sort it by each column in both directions (the state holder's sort, from
-// the backend's order), the time from building the report table to its
-// first paint, and the peak memory before and after.
+// A product level of the turnover drill-down with 20,000 rows, read from the
+// stand-in's long product group through the real repository: the time to
+// the answer's rows, the time to sort them by each column in both
+// directions (the state holder's sort, from the backend's order), the time
+// from building the report table to its first paint, and the peak memory
+// before the level and after the painted table.
 //
-//   bench_turnover_table [rows]     default 20000
+//   bench_turnover_table [rounds]   default 3 rounds; run inside a D-Bus
+//                                   session with an unlocked keychain
 
+#include "data/repository/reports_repository.h"
+#include "data/repository/repository_test_support.h"
+#include "data/support/dates/date_range.h"
+#include "demo_report_orders.h"
 #include "features/reports/sortable_turnover_report_table.h"
 #include "ui/tables/global_table_view.h"
 #include "ui/theme/app_theme.h"
@@ -16,8 +23,11 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+using namespace testing;
 
 namespace {
 
@@ -34,40 +44,50 @@ protected:
     }
 };
 
-// Rows as a product level brings them: names in mixed case with repeats,
-// figures with many ties.
-QList<TurnoverReport> productLevel(int rows)
+double msSince(const QElapsedTimer &clock)
 {
-    QList<TurnoverReport> out;
-    out.reserve(rows);
-    for (int i = 0; i < rows; ++i) {
-        TurnoverResponseItem item;
-        item.id = QStringLiteral("product-%1").arg(i);
-        item.text = (i % 3 ? QStringLiteral("Vare %1") : QStringLiteral("vare %1")).arg((i * 7919) % rows);
-        item.turnoverAmount = qint64((i * 2654435761u) % 5000000);
-        item.revenueAmount = item.turnoverAmount * 46 / 100;
-        item.revenuePercent = 4000 + (i % 1200);
-        item.discountAmount = (i % 17) * 1000;
-        item.costAmount = item.turnoverAmount - item.revenueAmount;
-        item.count = i % 40;
-        TurnoverResponse answer;
-        answer.items << item;
-        out << reportFromTurnoverResponse(answer);
-    }
-    return out;
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zadu-dizeva-bench"));
     ThemeController::instance().apply();
-    const int rows = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+
+    DemoTenant demo;
+    ReportsRepository reports(demo.api());
+    const DateRange today = DateRange::today();
     const long before = peakKiB();
-    const QList<TurnoverReport> reports = productLevel(rows);
+
+    QElapsedTimer clock;
+    QList<double> answered;
+    QList<TurnoverReport> rows;
+    for (int round = 0; round < rounds; ++round) {
+        clock.restart();
+        const TurnoverResponse answer = await(reports.getTurnoverReportForProducts(*today.start,
+            QString::fromLatin1(standin::tills::kBulkProductGroup), DemoTenant::store(),
+            DemoTenant::tenant(), std::nullopt, *today.end));
+        rows = reportFromTurnoverResponse(answer);
+        answered << msSince(clock);
+    }
+    std::printf("rows: %lld\n", qlonglong(rows.size()));
+    if (rows.size() != standin::tills::kBulkProductGroupRows) {
+        std::printf("the level came with %lld rows, not %d\n", qlonglong(rows.size()),
+            standin::tills::kBulkProductGroupRows);
+        return 1;
+    }
+    std::printf("request to rows:    median %8.2f ms (%d rounds)\n", median(answered), rounds);
 
     static const struct {
         TurnoverReportSortField field;
@@ -81,19 +101,21 @@ int main(int argc, char **argv)
         { TurnoverReportSortField::cost, "cost" },
         { TurnoverReportSortField::quantity, "quantity" },
     };
-    std::printf("rows: %d\n", rows);
-    QElapsedTimer clock;
     qint64 checksum = 0;
     for (const auto &column : columns) {
         for (const auto direction :
             { TurnoverReportSortDirection::ascending, TurnoverReportSortDirection::descending }) {
-            clock.restart();
-            const QList<TurnoverReport> sorted = sortTurnoverReports(reports, direction, column.field);
-            const double ms = double(clock.nsecsElapsed()) / 1e6;
-            checksum += sorted.first().turnoverAmount;
-            std::printf("sort by %-14s %-10s %8.2f ms\n", column.name,
+            QList<double> times;
+            for (int round = 0; round < rounds; ++round) {
+                clock.restart();
+                const QList<TurnoverReport> sorted
+                    = sortTurnoverReports(rows, direction, column.field);
+                times << msSince(clock);
+                checksum += sorted.first().turnoverAmount;
+            }
+            std::printf("sort by %-14s %-10s median %8.2f ms\n", column.name,
                 direction == TurnoverReportSortDirection::ascending ? "ascending" : "descending",
-                ms);
+                median(times));
         }
     }
 
@@ -102,7 +124,7 @@ int main(int argc, char **argv)
     auto *table = new SortableTurnoverReportTable({
         .focusFirstRow = true,
         .nameColumnLabel = QStringLiteral("Product"),
-        .reports = reports,
+        .reports = rows,
         .footer = TurnoverReportTotals {},
     });
     (new QVBoxLayout(&window))->addWidget(table);
@@ -112,10 +134,10 @@ int main(int argc, char **argv)
     window.show();
     while (!first.painted)
         QApplication::processEvents();
-    const double firstPaintMs = double(clock.nsecsElapsed()) / 1e6;
+    const double firstPaintMs = msSince(clock);
     const long after = peakKiB();
     std::printf("first painted table: %.1f ms\n", firstPaintMs);
-    std::printf("peak memory: %ld KiB before the rows, %ld KiB after the painted table\n", before,
-        after);
+    std::printf("peak memory: %ld KiB before the level, %ld KiB after the painted table\n",
+        before, after);
     return checksum == -1 ? 1 : 0;
 }

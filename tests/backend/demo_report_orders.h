@@ -21,4 +21,9 @@ std::optional<wire::OrderResponseSchema> reportDemoOrder(const QString &orderUid
 bool mayReadStoreReports(const Request &request, const QString &storeUid);
 Reply storeReportsRefused();
 
+// A product group outside the demo tree (no group level lists it), whose
+// product level holds many rows of one store: for measuring long levels.
+inline constexpr char kBulkProductGroup[] = "demo-group-bulk-parts";
+inline constexpr int kBulkProductGroupRows = 20000;
+
 } // namespace standin::tills

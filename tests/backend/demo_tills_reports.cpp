@@ -537,6 +537,35 @@ void rememberReportOrder(const QString &uid, const QString &number, const Produc
     reportOrders().insert(uid, o);
 }
 
+// The bulk group's products: the store's trade of the period spread over
+// them unevenly, names in mixed letter case with repeats, many figures
+// alike, as a long level of spare parts brings them.
+wire::TurnoverResponse bulkProductsAnswer(const Figures &store)
+{
+    wire::TurnoverResponse answer;
+    answer.items.reserve(kBulkProductGroupRows);
+    Figures sum;
+    for (int i = 0; i < kBulkProductGroupRows; ++i) {
+        const qint64 weight = 1 + (qint64(i) * 7919) % 97;
+        Figures f;
+        f.turnover = store.turnover * weight / (kBulkProductGroupRows * 49);
+        f.revenue = f.turnover * (30 + i % 25) / 100;
+        f.discount = f.turnover * (i % 7) / 100;
+        f.count = 1 + i % 40;
+        f.orders = 1 + i % 12;
+        wire::ReportTurnoverItemSchema row;
+        fill(row, f);
+        row.id = QStringLiteral("demo-bulk-part-%1").arg(i);
+        row.text = QStringLiteral("%1 %2")
+                       .arg(i % 3 ? QStringLiteral("Reservedel") : QStringLiteral("reservedel"))
+                       .arg((qint64(i) * 7919) % kBulkProductGroupRows, 5, 10, QLatin1Char('0'));
+        answer.items << row;
+        sum += f;
+    }
+    answer.total = totalOf(sum);
+    return answer;
+}
+
 } // namespace
 
 bool mayReadStoreReports(const Request &request, const QString &storeUid)
@@ -641,6 +670,8 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
     backend.route("POST", turnover + QStringLiteral("/product-groups/{group}/products"),
         turnoverRoute(false, [productRows](const Period &period, const PathParams &p) {
             const QString uid = p.value(QStringLiteral("group"));
+            if (uid == QLatin1StringView(kBulkProductGroup))
+                return recordReply(bulkProductsAnswer(period.range()));
             if (!groupOf(uid))
                 return Reply::error(404, QStringLiteral("ErrProductGroupNotFound"),
                     QStringLiteral("Unknown product group"));

@@ -2,17 +2,23 @@
 // real root window against the stand-in backend: link the device, sign in,
 // open every page of the main menu from the menu page and from the menu
 // dialog, Esc twice over a page, and sign out with an order open, answering
-// both questions. Each step waits for what the user would see; a crash ends
+// both questions; open every report of the reports folder and the report
+// tiles of the sale's More dialog. Each step waits for what the user would see; a crash ends
 // the runner and a hang fails the step that waits.
 
 #include "api/http/http_client_with_middleware.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/session/token_refresh_notifier.h"
 #include "data/support/session/user_manager.h"
 #include "demo_domains.h"
 #include "device/network_manager.h"
 #include "device_test_support.h"
 #include "features/customers/search/customer_search_view.h"
+#include "features/reports/report_dialogs.h"
+#include "features/reports/reports_select_store_widget.h"
+#include "features/sale/dialogs/more/more_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/sale_neighbours.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "l10n/localizations.h"
 #include "shell/frame/app_page_cubit.h"
@@ -29,6 +35,7 @@
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/touch/global_wrap_item.h"
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
@@ -72,6 +79,28 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     if (!target)
         target = QApplication::activeWindow();
     QTest::keyClick(target, key, modifiers);
+}
+
+// The menu's folder of that title, anywhere in the tree.
+AppMenuItemPtr folderTitled(const QList<AppMenuItemPtr> &items, const QString &title)
+{
+    for (const AppMenuItemPtr &item : items) {
+        if (item->type != AppMenuItemType::folder)
+            continue;
+        if (item->title == title)
+            return item;
+        if (AppMenuItemPtr found = folderTitled(item->children, title))
+            return found;
+    }
+    return nullptr;
+}
+
+QWidget *visibleWindowNamed(const QString &name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->objectName() == name)
+            return widget;
+    return nullptr;
 }
 
 QWidget *visibleDialog()
@@ -218,6 +247,67 @@ private Q_SLOTS:
         QTRY_VERIFY(!visibleDialog());
         activate(window.get());
         QTRY_VERIFY(search->hasFocus());
+    }
+
+    // The reports folder lists the five reports in their order, each opens
+    // its own dialog (not the notice of what this version lacks) over the
+    // demo tenant's data, and F1 closes it. The More dialog's three report
+    // tiles open the same dialogs, and the More dialog closes with them.
+    void theReportsOpenFromTheMenuAndTheMoreDialog()
+    {
+        startRoot();
+        linkWithKeys();
+        signInWithKeys();
+
+        const AppMenuItemPtr folder = folderTitled(AppMenuItems::definitions(), t().reports());
+        QVERIFY(folder);
+        QStringList titles;
+        for (const AppMenuItemPtr &item : folder->children)
+            titles << item->title;
+        QCOMPARE(titles,
+            (QStringList { t().sellerReport(), t().quickTotals(), t().warehouseHistory(),
+                t().zReport(), t().cashControlReport() }));
+        const QStringList dialogs { "sellerReportDialog", "quickTotalsDialog",
+            "warehouseHistoryDialog", "zReportDialog", "cashControlReportDialog" };
+        AppPageCubit *pages = window->session().pages;
+        for (int i = 0; i < titles.size(); ++i) {
+            pages->onReset();
+            await(pages->onInit());
+            AppMainMenuPage *menuPage = nullptr;
+            QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
+            chooseInMenu(menuPage->menu(), titles[i]);
+            QWidget *dialog = nullptr;
+            QTRY_VERIFY2((dialog = visibleWindowNamed(dialogs[i])), qPrintable(titles[i]));
+            if (auto *totals = qobject_cast<QuickTotalsDialog *>(dialog)) {
+                // The demo organisation's three stores, with their figures.
+                QTRY_COMPARE(totals->cubit()->state().reports.size(), 3);
+                QVERIFY(totals->cubit()->state().totalTurnoverAmount() > 0);
+            }
+            if (auto *sellers = qobject_cast<SellerReportDialog *>(dialog))
+                QTRY_COMPARE(sellers->storeList()->shownStores().size(), 3);
+            activate(dialog);
+            press(Qt::Key_F1);
+            QTRY_VERIFY2(!visibleWindowNamed(dialogs[i]), qPrintable(titles[i]));
+        }
+
+        const QList<std::pair<MoreDialog::Tile, QString>> tiles {
+            { MoreDialog::Tile::sellerReport, "sellerReportDialog" },
+            { MoreDialog::Tile::quickTotals, "quickTotalsDialog" },
+            { MoreDialog::Tile::warehouseHistory, "warehouseHistoryDialog" },
+        };
+        for (const auto &[tile, name] : tiles) {
+            startFlow(window.get(), openSaleNeighbour(SaleNeighbour::more, window.get()));
+            MoreDialog *more = nullptr;
+            QTRY_VERIFY((more = qobject_cast<MoreDialog *>(visibleWindowNamed(
+                             QStringLiteral("moreDialog")))));
+            QTest::mouseClick(more->tile(tile), Qt::LeftButton);
+            QWidget *dialog = nullptr;
+            QTRY_VERIFY2((dialog = visibleWindowNamed(name)), qPrintable(name));
+            activate(dialog);
+            press(Qt::Key_F1);
+            QTRY_VERIFY2(!visibleWindowNamed(name), qPrintable(name));
+            QTRY_VERIFY(!visibleWindowNamed(QStringLiteral("moreDialog")));
+        }
     }
 
 private:

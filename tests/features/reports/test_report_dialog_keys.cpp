@@ -1,7 +1,8 @@
 // The drill-down dialogs with real key events against the stand-in: Esc
-// goes up one level and closes at the top, F1 closes from any level, and
-// the arrows walk from the period to the search (seller level) and the
-// table and back.
+// goes up one level and closes at the top (the seller report goes back to
+// its store list first), F1 closes from any level, Enter on a store of the
+// seller report's list opens that store's sellers, and the arrows walk from
+// the period to the search (seller level) and the table and back.
 
 #include "test_registry.h"
 
@@ -9,7 +10,10 @@
 #include "data/repository/reports_repository.h"
 #include "data/repository/repository_test_support.h"
 #include "data/repository/store_repository.h"
+#include "dialog_keys.h"
+#include "features/paging/list_search_page_layout.h"
 #include "features/reports/report_dialogs.h"
+#include "features/reports/reports_select_store_widget.h"
 #include "features/reports/turnover_report_content.h"
 #include "fixed_clock.h"
 #include "l10n/localizations.h"
@@ -49,6 +53,21 @@ struct DialogHarness {
         return dialog;
     }
 
+    // The seller report on its store list, for a user who may read every
+    // store's reports.
+    QPointer<SellerReportDialog> openStoreList()
+    {
+        window.resize(1280, 800);
+        window.show();
+        TenantUser admin;
+        admin.tenantRole = TenantRoleENUM::admin;
+        auto *dialog = new SellerReportDialog(
+            { orders, reports, stores, DemoTenant::tenant(), admin }, &window);
+        dialog->QDialog::open();
+        QApplication::setActiveWindow(dialog);
+        return dialog;
+    }
+
     QPointer<SellerReportDialog> openSellers()
     {
         window.resize(1280, 800);
@@ -78,6 +97,17 @@ void press(QWidget *fallback, Qt::Key key)
 {
     QWidget *target = QApplication::focusWidget();
     QTest::keyClick(target ? target : fallback, key);
+}
+
+template <class Cubit> void waitUntilLoaded(Cubit *cubit)
+{
+    QTRY_VERIFY(cubit && cubit->state().status == AsyncStatus::complete);
+}
+
+// The first row of the level shown.
+template <class Cubit> TurnoverReportItem firstRow(Cubit *cubit)
+{
+    return cubit->state().reports.first().item;
 }
 
 } // namespace
@@ -123,6 +153,82 @@ private Q_SLOTS:
         await(cubit->onReportItemTapped(cubit->state().reports.first().item));
         QCOMPARE(cubit->state().breadcrumbs.size(), 2);
         press(dialog, Qt::Key_F1);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+    }
+
+    // From one order, Esc shows the product's orders again (asked anew), a
+    // second Esc the products of the group.
+    void escapeFromAnOrderWalksBackThroughTheLevels()
+    {
+        DialogHarness h;
+        QPointer<QuickTotalsDialog> dialog = h.open();
+        QuickTotalsCubit *cubit = dialog->cubit();
+        for (int level = 0; level < 5; ++level) {
+            await(cubit->onReportItemTapped(firstRow(cubit)));
+            QCOMPARE(int(cubit->state().status), int(AsyncStatus::complete));
+        }
+        // Stores, store, clothing, jackets, a jacket, one of its orders.
+        QVERIFY(cubit->state().showOrderDetails);
+        QCOMPARE(cubit->state().breadcrumbs.size(), 6);
+        QTRY_VERIFY(dialog->content()->orderDetails());
+        h.demo.backend().clearRequests();
+        dialog->content()->focusTable();
+        press(dialog, Qt::Key_Escape);
+        QTRY_COMPARE(cubit->state().breadcrumbs.size(), 5);
+        waitUntilLoaded(cubit);
+        QVERIFY(!cubit->state().showOrderDetails);
+        QCOMPARE(cubit->state().reportNameColumnLabel, t().order());
+        QCOMPARE(h.demo.backend().requests().size(), 1);
+        QVERIFY(h.demo.backend().requests().first().path.endsWith(u"/orders"));
+        press(dialog, Qt::Key_Escape);
+        QTRY_COMPARE(cubit->state().breadcrumbs.size(), 4);
+        waitUntilLoaded(cubit);
+        QCOMPARE(cubit->state().reportNameColumnLabel, t().product());
+        QVERIFY(dialog->isVisible());
+        press(dialog, Qt::Key_F1);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+    }
+
+    // Enter on the first store opens its sellers; Esc below the seller level
+    // goes up, on the seller level back to the store list (its state holder
+    // gone), and on the store list closes; F1 closes from any level.
+    void escapeInTheSellerReportGoesUpThenToTheStores()
+    {
+        DialogHarness h;
+        QPointer<SellerReportDialog> dialog = h.openStoreList();
+        ListSearchPageLayoutWidget *list = dialog->storeList()->list();
+        QTRY_VERIFY(!list->rows().isEmpty() && holdsWindowFocus(list->rows().first()));
+        QCOMPARE(dialog->storeList()->shownStores().first().name, u"Demo Store Oslo"_qs);
+        keyToWindow(dialog, Qt::Key_Return);
+        QTRY_VERIFY(dialog->cubit());
+        SellerReportCubit *cubit = dialog->cubit();
+        QCOMPARE(cubit->storeUid(), DemoTenant::store());
+        waitUntilLoaded(cubit);
+        QVERIFY(isAtSellerLevel(cubit->state()));
+        await(cubit->onReportItemTapped(firstRow(cubit)));
+        QCOMPARE(cubit->state().breadcrumbs.size(), 2);
+
+        keyToWindow(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(dialog->cubit() && isAtSellerLevel(dialog->cubit()->state()));
+        waitUntilLoaded(dialog->cubit());
+        QVERIFY(dialog->content()->searchField()->isVisible());
+        keyToWindow(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->cubit());
+        QVERIFY(dialog->isVisible());
+        QTRY_VERIFY(dialog->storeList()->isVisible());
+        QTRY_VERIFY(holdsWindowFocus(dialog->storeList()));
+        keyToWindow(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+    }
+
+    void f1ClosesTheWholeSellerReport()
+    {
+        DialogHarness h;
+        QPointer<SellerReportDialog> dialog = h.openSellers();
+        SellerReportCubit *cubit = dialog->cubit();
+        await(cubit->onReportItemTapped(firstRow(cubit)));
+        QCOMPARE(cubit->state().breadcrumbs.size(), 2);
+        keyToWindow(dialog, Qt::Key_F1);
         QTRY_VERIFY(!dialog || !dialog->isVisible());
     }
 

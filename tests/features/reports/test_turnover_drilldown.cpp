@@ -2,8 +2,9 @@
 // the request each tap sends, the trail and its taps, going back, the sort
 // kept across levels and periods, a failed load keeping the level shown,
 // an answer for a level already left dropped, a store outside the user's
-// roles refused with nothing of its report shown, and the seller level's
-// search and totals.
+// roles refused with nothing of its report shown, the period of every
+// request under pinned time zones, and the seller level's search and
+// totals.
 
 #include "test_registry.h"
 
@@ -177,6 +178,59 @@ private Q_SLOTS:
         QCOMPARE(h.sent(), QStringList {});
     }
 
+    // Every level's request carries the period as the start and the end of
+    // the local days, written as the wall clock reads them (marked UTC), in
+    // a zone ahead of UTC and one behind it; only the seller report names a
+    // seller, and only below its seller level.
+    void thePeriodGoesOutAsLocalDays_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::newRow("Oslo") << u"Europe/Oslo"_qs;
+        QTest::newRow("Auckland") << u"Pacific/Auckland"_qs;
+        QTest::newRow("Honolulu") << u"Pacific/Honolulu"_qs;
+    }
+    void thePeriodGoesOutAsLocalDays()
+    {
+        QFETCH(QString, zone);
+        pinTimeZone(zone.toLatin1());
+        const auto checkBodies = [](standin::Backend &backend, bool seller) {
+            QVERIFY(!backend.requests().isEmpty());
+            for (const auto &request : backend.requests()) {
+                const QJsonObject body = request.json().toObject();
+                QCOMPARE(body.value(u"fromDateTime").toString(), u"2026-03-09T00:00:00.000Z"_qs);
+                QCOMPARE(body.value(u"toDateTime").toString(), u"2026-03-09T23:59:59.000Z"_qs);
+                const bool belowSellers = !request.path.endsWith(u"/users");
+                QCOMPARE(body.contains(u"tenantUserUid"), seller && belowSellers);
+            }
+            backend.clearRequests();
+        };
+        {
+            Harness h;
+            QuickTotalsCubit cubit(h.orders, h.reports, DemoTenant::tenant());
+            waitUntilLoaded(cubit);
+            h.demo.backend().clearRequests();
+            await(cubit.onDateRangeChanged(toDateRange(DateRangeIntervalTypeENUM::yesterday)));
+            for (const QString row : { u"Demo Store Oslo"_qs, u"Klær"_qs, u"Jakker"_qs,
+                     u"Regnjakke Bergen"_qs })
+                await(cubit.onReportItemTapped(rowNamed(cubit, row)));
+            QCOMPARE(h.demo.backend().requests().size(), 5);
+            checkBodies(h.demo.backend(), false);
+        }
+        {
+            Harness h;
+            SellerReportCubit cubit(
+                h.orders, h.reports, DemoTenant::store(), DemoTenant::tenant());
+            waitUntilLoaded(cubit);
+            h.demo.backend().clearRequests();
+            await(cubit.onDateRangeChanged(toDateRange(DateRangeIntervalTypeENUM::yesterday)));
+            await(cubit.onReportItemTapped(rowNamed(cubit, u"Demo Manager"_qs)));
+            await(cubit.onReportItemTapped(rowNamed(cubit, u"Klær"_qs)));
+            QCOMPARE(h.demo.backend().requests().size(), 3);
+            checkBodies(h.demo.backend(), true);
+        }
+        pinTimeZone("Europe/Oslo");
+    }
+
     void theSortStaysAcrossLevelsAndPeriods()
     {
         Harness h;
@@ -220,33 +274,59 @@ private Q_SLOTS:
         QVERIFY(!cubit.state().errorMessage.isEmpty());
     }
 
-    // Two loads under way, answered newest first: the older answer, for a
-    // level already left, must not replace the level drilled to.
-    void anAnswerForALevelAlreadyLeftIsDropped()
+    // Two loads under way, answered in either order: only the latest load
+    // is applied, with its trail, so an answer for a level already left
+    // never replaces the level the user went to.
+    void onlyTheLatestLoadIsApplied_data()
     {
+        QTest::addColumn<bool>("newestFirst");
+        QTest::newRow("answered in reverse order") << true;
+        QTest::newRow("answered in order") << false;
+    }
+    void onlyTheLatestLoadIsApplied()
+    {
+        QFETCH(bool, newestFirst);
         Harness h;
         QuickTotalsCubit cubit(h.orders, h.reports, DemoTenant::tenant());
         waitUntilLoaded(cubit);
         await(cubit.onReportItemTapped(rowNamed(cubit, u"Demo Store Oslo"_qs)));
-        const auto groups = cubit.state().reports;
-        // The drill-down's answer comes late; the stores' at once.
-        h.demo.backend().setOverride("POST",
-            h.path("/stores/demo-store/product-groups/{group}"),
-            { .passThrough = true, .delayMs = 800, .times = 1 });
+        const QStringList groups = rowNames(cubit);
+        standin::Backend &backend = h.demo.backend();
+        // The answer asked for first comes long after the second one, or
+        // well before it.
+        backend.setOverride("POST", h.path("/stores/demo-store/product-groups/{group}"),
+            { .passThrough = true, .delayMs = newestFirst ? 1500 : 100, .times = 1 });
+        backend.setOverride("POST", h.path("/stores"),
+            { .passThrough = true, .delayMs = newestFirst ? 100 : 1500, .times = 1 });
+        // Down into a group, then straight back to the top, which asks anew.
+        h.reports.clearTurnoverCache();
         auto drill = cubit.onReportItemTapped(rowNamed(cubit, u"Klær"_qs));
-        QTRY_COMPARE(h.demo.backend()
+        QTRY_COMPARE(backend
                          .requests("POST",
                              h.path("/stores/demo-store/product-groups/demo-group-clothing"))
                          .size(),
             1);
-        await(cubit.onBreadcrumbTapped(cubit.state().breadcrumbs.first(), 0));
+        auto top = cubit.onBreadcrumbTapped(cubit.state().breadcrumbs.first(), 0);
         QCOMPARE(kinds(cubit), QList<int> { K::root });
-        const QStringList stores = rowNames(cubit);
-        await(std::move(drill));
+
+        if (newestFirst) {
+            await(std::move(top));
+            QCOMPARE(int(cubit.state().status), int(AsyncStatus::complete));
+            const QStringList stores = rowNames(cubit);
+            await(std::move(drill));
+            QCOMPARE(rowNames(cubit), stores);
+        } else {
+            await(std::move(drill));
+            // The group's answer came, but the user has left for the top.
+            QCOMPARE(int(cubit.state().status), int(AsyncStatus::inProgress));
+            QCOMPARE(rowNames(cubit), groups);
+            await(std::move(top));
+        }
         QCOMPARE(int(cubit.state().status), int(AsyncStatus::complete));
         QCOMPARE(kinds(cubit), QList<int> { K::root });
-        QCOMPARE(rowNames(cubit), stores);
         QCOMPARE(cubit.state().reportNameColumnLabel, u"Store"_qs);
+        QCOMPARE(rowNames(cubit),
+            (QStringList { "Demo Store Oslo", "Demo Store Bergen", "Demo Store Trondheim" }));
     }
 
     void aStoreOutsideTheUsersRolesIsRefused()

@@ -1,11 +1,15 @@
-// The drill-down reports in their states: the quick totals on every level
-// (stores with totals, product groups, products, a product's orders, an
-// invoice order and a cash order), an empty level, a level whose load
-// failed (the level before it stays), and the seller report's store list
-// and its seller level with a search; the cash control and Z report
-// dialogs as they open. The state holders here are linked to no backend;
-// the states are shown straight.
+// The drill-down reports in their states: the quick totals and the seller
+// report on every level (stores or sellers with totals, product groups,
+// products, a product's orders, an invoice order and a cash order), an
+// empty level, a level whose load failed (the level before it stays), the
+// seller report's store list and its seller level with a search (one that
+// finds sellers and one that finds none); the cash control and Z report
+// dialogs as they open. The drill-down's state holders are linked to no
+// backend, their states are shown straight; the store lists and the
+// document dialogs read the demo tenant's stores and tills from the
+// in-process stand-in, as the demo administrator.
 
+#include "gallery_backend.h"
 #include "gallery_sections.h"
 
 #include "api/api_clients.h"
@@ -16,6 +20,7 @@
 #include "features/reports/pdf_report_dialogs.h"
 #include "features/reports/report_dialogs.h"
 #include "features/reports/turnover_report_content.h"
+#include "l10n/localizations.h"
 
 namespace {
 
@@ -33,17 +38,26 @@ GalleryReports &repositories()
     return *made;
 }
 
+TenantUser administrator()
+{
+    TenantUser admin;
+    admin.tenantRole = TenantRoleENUM::admin;
+    return admin;
+}
+
 ReportDialogContext context()
 {
     auto &r = repositories();
-    return { r.orders, r.reports, r.stores, QStringLiteral("demo-tenant") };
+    return { r.orders, r.reports, r.stores, QStringLiteral("demo-tenant"), administrator() };
 }
 
 PdfReportDialogContext documentContext()
 {
     auto &r = repositories();
-    return { r.reports, r.stores, r.tills, QStringLiteral("demo-tenant"),
+    PdfReportDialogContext c { r.reports, r.stores, r.tills, QStringLiteral("demo-tenant"),
         QStringLiteral("demo-store") };
+    c.tenantUser = administrator();
+    return c;
 }
 
 template <class Row> TurnoverReport figures(Row row, const QString &name, qint64 turnover)
@@ -80,8 +94,8 @@ TurnoverReportBaseState state(Level level)
     s.dateRange = DateRange::today();
     s.sortField = TurnoverReportSortField::turnover;
     s.sortDirection = TurnoverReportSortDirection::descending;
-    s.breadcrumbs = { crumb(K::root, QStringLiteral("Butikker")) };
-    s.reportNameColumnLabel = QStringLiteral("Butikk");
+    s.breadcrumbs = { crumb(K::root, t().stores()) };
+    s.reportNameColumnLabel = t().store();
     const auto total = [&s] {
         ReportTurnoverTotal t;
         for (const auto &r : s.reports) {
@@ -106,7 +120,7 @@ TurnoverReportBaseState state(Level level)
         return s;
     }
     s.breadcrumbs << crumb(K::store, QStringLiteral("Demo Store Oslo"));
-    s.reportNameColumnLabel = QStringLiteral("Varegruppe");
+    s.reportNameColumnLabel = t().productGroup();
     if (level == Level::groups) {
         ProductGroupReportTurnover g;
         g.hasChildren = true;
@@ -118,7 +132,7 @@ TurnoverReportBaseState state(Level level)
     }
     s.breadcrumbs << crumb(K::productGroup, QStringLiteral("Klær"))
                   << crumb(K::productGroup, QStringLiteral("Jakker"));
-    s.reportNameColumnLabel = QStringLiteral("Produkt");
+    s.reportNameColumnLabel = t().product();
     if (level == Level::empty) {
         s.reports = {};
         return s;
@@ -130,7 +144,7 @@ TurnoverReportBaseState state(Level level)
         return s;
     }
     s.breadcrumbs << crumb(K::product, QStringLiteral("Regnjakke Bergen"));
-    s.reportNameColumnLabel = QStringLiteral("Ordre");
+    s.reportNameColumnLabel = t().order();
     s.reports = { figures(TurnoverResponseItem {}, QStringLiteral("10200"), 129900),
         figures(TurnoverResponseItem {}, QStringLiteral("10201"), 129900),
         figures(TurnoverResponseItem {}, QStringLiteral("10202"), 120446) };
@@ -174,7 +188,7 @@ TurnoverReportBaseState state(Level level)
     s.breadcrumbs << crumb(K::order, order.orderNumber);
     s.order = AsyncData<Order>::complete(order);
     s.showOrderDetails = true;
-    s.reportNameColumnLabel = QStringLiteral("Produkt");
+    s.reportNameColumnLabel = t().product();
     return s;
 }
 
@@ -186,7 +200,7 @@ QWidget *quickTotals(Level level)
     return dialog;
 }
 
-QWidget *sellerLevel(const QString &query)
+SellerReportDialog *sellerReportOfOslo()
 {
     auto *dialog = new SellerReportDialog(context());
     Store store;
@@ -194,16 +208,40 @@ QWidget *sellerLevel(const QString &query)
     store.name = QStringLiteral("Demo Store Oslo");
     dialog->showReport(store);
     dialog->cubit()->close();
+    return dialog;
+}
+
+// The quick totals' level below one seller: the trail starts at the
+// sellers and that seller instead of the stores and a store.
+QWidget *sellerReport(Level level)
+{
+    auto *dialog = sellerReportOfOslo();
+    TurnoverReportBaseState s = state(level);
+    s.breadcrumbs[0] = crumb(TurnoverBreadcrumbKind::root, t().sellers());
+    if (s.breadcrumbs.size() > 1)
+        s.breadcrumbs[1] = { TurnoverBreadcrumbKind::seller, QStringLiteral("Demo Seller"),
+            QStringLiteral("demo-user-1002"), {} };
+    dialog->content()->render(s, std::nullopt);
+    return dialog;
+}
+
+QWidget *sellerLevel(const QString &query)
+{
+    auto *dialog = sellerReportOfOslo();
     TurnoverReportBaseState s;
     s.status = AsyncStatus::complete;
-    s.breadcrumbs = { crumb(TurnoverBreadcrumbKind::root, QStringLiteral("Selgere")) };
-    s.reportNameColumnLabel = QStringLiteral("Selger");
+    s.breadcrumbs = { crumb(TurnoverBreadcrumbKind::root, t().sellers()) };
+    s.reportNameColumnLabel = t().seller();
     TenantUserReportTurnover manager;
     manager.vatAmount = 691356;
     TenantUserReportTurnover seller;
     seller.vatAmount = 845000;
-    s.reports = { figures(manager, QStringLiteral("Demo Manager"), 3456780) };
-    if (query.isEmpty())
+    const auto shown = [&query](const QString &name) {
+        return name.toLower().contains(query.toLower());
+    };
+    if (shown(QStringLiteral("Demo Manager")))
+        s.reports << figures(manager, QStringLiteral("Demo Manager"), 3456780);
+    if (shown(QStringLiteral("Demo Seller")))
         s.reports << figures(seller, QStringLiteral("Demo Seller"), 4225000);
     const SellerLevelTotals sum = sellerLevelTotals(s.reports);
     dialog->content()->render(s,
@@ -215,8 +253,7 @@ QWidget *sellerLevel(const QString &query)
 
 QWidget *storeList()
 {
-    auto *dialog = new SellerReportDialog(context());
-    return dialog;
+    return gallery_backend::linked([] { return new SellerReportDialog(context()); });
 }
 
 } // namespace
@@ -249,9 +286,33 @@ QList<GallerySection> reportsGallerySections()
         { QStringLiteral("seller-report-search"),
             QStringLiteral("Seller report, a search over the sellers"),
             [] { return sellerLevel(QStringLiteral("man")); } },
+        { QStringLiteral("seller-report-search-none"),
+            QStringLiteral("Seller report, a search that finds no seller"),
+            [] { return sellerLevel(QStringLiteral("xyz")); } },
+        { QStringLiteral("seller-report-groups"),
+            QStringLiteral("Seller report, a seller's product groups"),
+            [] { return sellerReport(Level::groups); } },
+        { QStringLiteral("seller-report-products"), QStringLiteral("Seller report, products"),
+            [] { return sellerReport(Level::products); } },
+        { QStringLiteral("seller-report-orders"),
+            QStringLiteral("Seller report, a product's orders"),
+            [] { return sellerReport(Level::orders); } },
+        { QStringLiteral("seller-report-invoice-order"),
+            QStringLiteral("Seller report, an invoice order"),
+            [] { return sellerReport(Level::invoice); } },
+        { QStringLiteral("seller-report-cash-order"),
+            QStringLiteral("Seller report, a cash order"),
+            [] { return sellerReport(Level::cash); } },
+        { QStringLiteral("seller-report-empty"), QStringLiteral("Seller report, an empty level"),
+            [] { return sellerReport(Level::empty); } },
         { QStringLiteral("cash-control-report"), QStringLiteral("Cash control report"),
-            [] { return new CashControlReportDialog(documentContext()); } },
+            [] {
+                return gallery_backend::linked(
+                    [] { return new CashControlReportDialog(documentContext()); });
+            } },
         { QStringLiteral("z-report"), QStringLiteral("Z report"),
-            [] { return new ZReportDialog(documentContext()); } },
+            [] {
+                return gallery_backend::linked([] { return new ZReportDialog(documentContext()); });
+            } },
     };
 }

@@ -2,8 +2,10 @@
 // store's warehouses, and a warehouse's log with a row of every kind of
 // document (sales, RMA, stock taking, internal, service and purchase
 // orders, no reference, unknown), once for the whole warehouse and once for
-// one product. The lists are answered from memory.
+// one product. The store list comes from the in-process stand-in, the
+// other lists are answered from memory.
 
+#include "gallery_backend.h"
 #include "gallery_sections.h"
 
 #include "api/api_clients.h"
@@ -156,6 +158,10 @@ WarehouseHistoryDialogContext context()
     auto &r = repositories();
     WarehouseHistoryDialogContext c { r.stores, r.warehouses, r.stock, r.products, r.orders,
         r.internal, QStringLiteral("demo-tenant") };
+    // The demo administrator, who may read every store's history.
+    TenantUser admin;
+    admin.tenantRole = TenantRoleENUM::admin;
+    c.tenantUser = admin;
     c.makeWarehouseList = [](const QString &, QObject *) { return new GalleryWarehouseList; };
     c.makeHistory = [](const QString &, const QString &, QObject *parent) {
         return new GalleryHistory(parent);
@@ -200,7 +206,10 @@ QList<GallerySection> stockHistoryGallerySections()
 {
     return {
         { QStringLiteral("stock-history-stores"), QStringLiteral("Stock history, the store list"),
-            [] { return new WarehouseHistoryDialog(context()); } },
+            [] {
+                return gallery_backend::linked(
+                    [] { return new WarehouseHistoryDialog(context()); });
+            } },
         { QStringLiteral("stock-history-warehouses"),
             QStringLiteral("Stock history, a store's warehouses"),
             [] {
