@@ -87,6 +87,12 @@ void setDemoCardOutcome(Backend &backend, OrderBook::CardOutcome outcome)
         book->setCardOutcome(std::move(outcome));
 }
 
+void setDemoCardTerminalCommands(Backend &backend, std::function<void(const QByteArray &)> send)
+{
+    if (const auto book = booksByBackend().value(&backend).lock())
+        book->setTerminalCommands(std::move(send));
+}
+
 void addDemoOrders(Backend &backend, const QList<wire::OrderResponseSchema> &orders)
 {
     if (const auto book = booksByBackend().value(&backend).lock())

@@ -736,9 +736,51 @@ wire::SettlementResponseSchema OrderBook::createSettlement(
         settlement.status = wire::SettlementStatusENUM::captured;
         settlement.settledAt = settlement.createdAt;
     }
+    const bool toTerminal = method.completesOnCheck
+        && method.paymentCode == wire::PaymentMethodCodeENUM::payexCard && m_terminalCommands;
+    if (toTerminal)
+        m_awaitingTerminal.insert(settlement.settlementUid);
     order.settlements << settlement;
     recompute(order);
+    if (toTerminal) {
+        const QJsonObject command { { QStringLiteral("message_type"), QStringLiteral("transaction") },
+            { QStringLiteral("version"), 1 },
+            { QStringLiteral("data"),
+                QJsonObject { { QStringLiteral("echo_data"), settlement.settlementUid },
+                    { QStringLiteral("amount_authorized"), settlement.amount } } },
+            { QStringLiteral("receipt"), QJsonValue::Null },
+            { QStringLiteral("receipt_strings"), QJsonValue::Null } };
+        m_terminalCommands(QJsonDocument(command).toJson(QJsonDocument::Compact));
+    }
     return settlement;
+}
+
+bool OrderBook::terminalResult(const QString &settlementUid, wire::SettlementStateENUM state,
+    wire::SettlementStatusENUM status, const QString &message)
+{
+    if (!m_awaitingTerminal.contains(settlementUid))
+        return false;
+    for (auto &order : m_orders) {
+        for (auto &found : order.settlements) {
+            if (found.settlementUid != settlementUid)
+                continue;
+            m_awaitingTerminal.remove(settlementUid);
+            if (found.state != wire::SettlementStateENUM::inProgress)
+                return false; // cancelled at the till meanwhile
+            found.state = state;
+            found.status = status;
+            found.lastModifiedAt = now();
+            if (state == wire::SettlementStateENUM::complete) {
+                found.idMethod = wire::SettlementIdMethodENUM::pinOnline;
+                found.settledAt = found.lastModifiedAt;
+            }
+            found.displayMessages << wire::SettlementDisplayMessageSchema { QStringLiteral("PAYEX"),
+                message, found.lastModifiedAt };
+            recompute(order);
+            return true;
+        }
+    }
+    return false;
 }
 
 namespace {
@@ -840,7 +882,8 @@ wire::SettlementResponseSchema OrderBook::readSettlement(
     wire::OrderResponseSchema &order, const QString &settlementUid)
 {
     auto &found = settlement(order, settlementUid);
-    if (found.state != wire::SettlementStateENUM::inProgress)
+    if (found.state != wire::SettlementStateENUM::inProgress
+        || m_awaitingTerminal.contains(settlementUid))
         return found;
     if (++m_cardReads[settlementUid] <= m_cardOutcome.readsInProgress)
         return found;

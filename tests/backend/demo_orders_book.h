@@ -16,8 +16,11 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QUrlQuery>
+
+#include <functional>
 
 namespace standin {
 
@@ -75,6 +78,19 @@ public:
         QString message = QStringLiteral("Godkjent");
     };
     void setCardOutcome(CardOutcome outcome) { m_cardOutcome = std::move(outcome); }
+    // Card payments worked at a card terminal: every new card settlement is
+    // handed to `send` as the terminal's command (a "transaction" message
+    // whose "echo_data" names it), and it stays in progress, however often
+    // it is read, until terminalResult names it. Unset, the card outcome
+    // above decides.
+    void setTerminalCommands(std::function<void(const QByteArray &)> send)
+    {
+        m_terminalCommands = std::move(send);
+    }
+    // Ends the card settlement a terminal's result names, as the result
+    // says; false when no settlement waits for the terminal under that uid.
+    bool terminalResult(const QString &settlementUid, wire::SettlementStateENUM state,
+        wire::SettlementStatusENUM status, const QString &message);
     // Money paid ahead: the paying method's settlement and, beside it, a
     // pre-payment line of the opposite sign that keeps the order's remaining
     // amount as it was; the line follows the paying settlement's state. The
@@ -187,6 +203,8 @@ private:
     QList<PaymentMethod> m_paymentMethods;
     CardOutcome m_cardOutcome;
     QHash<QString, int> m_cardReads; // by settlement uid
+    std::function<void(const QByteArray &)> m_terminalCommands;
+    QSet<QString> m_awaitingTerminal; // settlement uids
     QHash<QString, QString> m_prePaymentPaidBy; // pre-payment line uid -> paying settlement uid
     qint64 m_nextOrderNumber = 100100;
     qint64 m_nextVoucher = 5000;
