@@ -125,7 +125,18 @@ public:
     // Seeded orders may carry receipts in a given settle state.
     wire::ReceiptResponseSchema createReceipt(const QString &storeUid, const QJsonObject &body);
     wire::ReceiptResponseSchema receipt(const QString &receiptUid, const QString &storeUid) const;
+    // A receipt holding a completed or running settlement stays.
     void deleteReceipt(const QString &receiptUid, const QString &storeUid);
+    // Settlements on a receipt: settlements of its order that name it. The
+    // method is the body's "settlementCode"; the amount may not pass the
+    // receipt's remaining amount but for cash (change) and card (cash
+    // back). The receipt's totals and settle state follow its settlements.
+    wire::SettlementResponseSchema createReceiptSettlement(
+        const QString &receiptUid, const QString &storeUid, const QJsonObject &body);
+    wire::SettlementResponseSchema readReceiptSettlement(
+        const QString &receiptUid, const QString &storeUid, const QString &settlementUid);
+    void deleteReceiptSettlement(const QString &receiptUid, const QString &storeUid,
+        const QString &settlementUid, bool force);
     // By "orderNumber" and "storeUids" of the body; every match, unpaged.
     wire::ReceiptListResponse searchReceipts(const QJsonObject &body) const;
 
@@ -171,6 +182,11 @@ private:
     const PaymentMethod &paymentMethod(const QString &storePaymentMethodUid) const;
     // Made now at the demo till by the demo user; state, status and the
     // parameters are the caller's.
+    // The receipt as it stands: its totals and settle state from the
+    // settlements on it (a seeded one without any keeps its own).
+    wire::ReceiptResponseSchema receiptView(const wire::ReceiptResponseSchema &stored) const;
+    wire::OrderResponseSchema &receiptOrder(
+        const QString &receiptUid, const QString &storeUid, const QString &settlementUid = {});
     wire::SettlementResponseSchema newSettlement(
         const wire::OrderResponseSchema &order, const PaymentMethod &method, qint64 amount);
     Product product(const QString &productUid) const;
