@@ -4,9 +4,13 @@
 // payment on the command queue, the terminal's result relayed by the
 // bridge to the backend's card-terminal callback, and polling that sees
 // the payment end only once that result reached the backend. The bridge
-// is let go when the payment is over, whichever way it ended.
+// is let go when the payment is over, whichever way it ended. The till's
+// broker setting carries the broker's password: it never reaches the
+// request log, an error report or the developer log.
 
+#include "api/api_clients.h"
 #include "data/models/device/device_info_model.h"
+#include "data/repository/device_repository.h"
 #include "demo_card_outcome.h"
 #include "device/device_manager.h"
 #include "features/payment/bridge/payex_repository.h"
@@ -14,6 +18,8 @@
 #include "features/payment/dialog/payment_processing_view.h"
 #include "manual_payment_timer.h"
 #include "payment_test_support.h"
+#include "recording_error_reporter.h"
+#include "recording_request_log.h"
 #include "terminal_peer.h"
 #include "test_broker.h"
 #include "test_registry.h"
@@ -24,6 +30,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTcpServer>
 #include <QTest>
 
 ZADU_TEST_FIXTURE(rabbitmq)
@@ -31,6 +38,13 @@ ZADU_TEST_FIXTURE(rabbitmq)
 using namespace testing;
 
 namespace {
+
+QStringList developerLog;
+
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    developerLog << text;
+}
 
 struct TerminalRun {
     PaymentHarness h;
@@ -204,7 +218,7 @@ private Q_SLOTS:
         } else {
             QTRY_VERIFY(run.shows("paymentCancelledPanel"));
             QVERIFY(run.dialog->findChild<QWidget *>(QStringLiteral("paymentCancelled")));
-            bool said = false;
+            bool said = false; // in the language of the run
             for (auto *label : run.dialog->findChildren<QLabel *>())
                 said = said || (label->isVisible() && label->text() == cancelledText);
             QVERIFY(said);
@@ -224,6 +238,61 @@ private Q_SLOTS:
             QCOMPARE(settled.settleState, OrderSettleStateENUM::complete);
             QCOMPARE(settled.settlements.size(), 1);
         }
+    }
+
+    void theBrokersPasswordIsNeverShown()
+    {
+        PaymentHarness h;
+        auto *requestLog = RecordingRequestLog::install();
+        auto *reports = RecordingErrorReporter::install();
+        developerLog.clear();
+        const QtMessageHandler before = qInstallMessageHandler(keepMessage);
+        const QString secret = QStringLiteral("till-broker-s3cret");
+        // A broker that is not there: the connection fails and is reported.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 nobody = closed.serverPort();
+        closed.close();
+        TerminalPeer terminal;
+        standin::setDemoPayExTerminal(
+            { .commandQueue
+                = QStringLiteral("amqp://till:%1@127.0.0.1:%2/%2F").arg(secret).arg(nobody),
+                .terminalAddress = QStringLiteral("127.0.0.1"),
+                .terminalPort = terminal.port() });
+        standin::useDemoDeviceVariant(h.backend(), standin::DemoDeviceVariant::payex);
+        // The device's information read as the sign-in reads it.
+        DeviceRepository devices(*h.demo.clients->deviceApi);
+        const DeviceInfo info = await(devices.getDeviceInformation());
+        PayexRepository payex(h.demo.api());
+        QString failure;
+        try {
+            await(payex.sessionStarted(info.till, DemoTenant::tenant()));
+        } catch (const std::exception &error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        QVERIFY(!failure.isEmpty());
+        if (payex.hasPayEx())
+            await(payex.sessionEnded());
+        qInstallMessageHandler(before);
+
+        QVERIFY(!requestLog->responses.isEmpty());
+        QStringList seen { failure };
+        for (const ResponseData &answer : std::as_const(requestLog->responses))
+            seen << answer.body;
+        for (const RequestData &request : std::as_const(requestLog->requests))
+            seen << request.uri.toString();
+        for (const auto &report : std::as_const(reports->reports))
+            seen << report.description << report.stackTrace;
+        seen << developerLog;
+        bool namesTheQueue = false;
+        for (const QString &text : std::as_const(seen)) {
+            QVERIFY2(!text.contains(secret), qPrintable(text));
+            namesTheQueue = namesTheQueue || text.contains(u"PAYEX_COMMAND_QUEUE");
+        }
+        // The log holds the setting, without its password.
+        QVERIFY(namesTheQueue);
+        RecordingErrorReporter::uninstall();
+        RecordingRequestLog::uninstall();
     }
 };
 
