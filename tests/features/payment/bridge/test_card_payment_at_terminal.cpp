@@ -17,7 +17,7 @@
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/dialog/payment_processing_view.h"
 #include "manual_payment_timer.h"
-#include "payment_test_support.h"
+#include "features/payment/payment_test_support.h"
 #include "recording_error_reporter.h"
 #include "recording_request_log.h"
 #include "terminal_peer.h"
