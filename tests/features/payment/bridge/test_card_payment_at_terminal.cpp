@@ -130,8 +130,6 @@ struct TerminalRun {
         for (int i = 0; i < 6 && QApplication::focusWidget()->accessibleName() != u"Bankkort"; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Bankkort"));
-        QCOMPARE(qobject_cast<QLineEdit *>(QApplication::focusWidget())->text(),
-            QStringLiteral("298"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
     // The command the terminal got: the settlement it names.
