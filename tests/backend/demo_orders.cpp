@@ -87,6 +87,12 @@ void setDemoCardOutcome(Backend &backend, OrderBook::CardOutcome outcome)
         book->setCardOutcome(std::move(outcome));
 }
 
+void setDemoCardTerminalCommands(Backend &backend, std::function<void(const QByteArray &)> send)
+{
+    if (const auto book = booksByBackend().value(&backend).lock())
+        book->setTerminalCommands(std::move(send));
+}
+
 void addDemoOrders(Backend &backend, const QList<wire::OrderResponseSchema> &orders)
 {
     if (const auto book = booksByBackend().value(&backend).lock())
@@ -249,6 +255,24 @@ void registerOrderDemo(Backend &backend)
                 return Reply::empty(204);
             },
             Reply::empty(204)));
+    on("POST", receipt + QStringLiteral("/settlements"),
+        [](OrderBook &b, const Request &r, const PathParams &p) {
+            return recordReply(b.createReceiptSettlement(p.value(QStringLiteral("receiptUid")),
+                p.value(QStringLiteral("storeUid")), bodyOf(r)));
+        });
+    on("GET", receipt + QStringLiteral("/settlements/{settlementUid}"),
+        [](OrderBook &b, const Request &, const PathParams &p) {
+            return recordReply(b.readReceiptSettlement(p.value(QStringLiteral("receiptUid")),
+                p.value(QStringLiteral("storeUid")), p.value(QStringLiteral("settlementUid"))));
+        });
+    on("DELETE", receipt + QStringLiteral("/settlements/{settlementUid}"),
+        [](OrderBook &b, const Request &r, const PathParams &p) {
+            const bool force = r.query.queryItemValue(QStringLiteral("forceDelete")) == u"true";
+            b.deleteReceiptSettlement(p.value(QStringLiteral("receiptUid")),
+                p.value(QStringLiteral("storeUid")), p.value(QStringLiteral("settlementUid")),
+                force);
+            return Reply::empty(204);
+        });
     on("POST", receipt + QStringLiteral("/print"),
         orSample(
             [](OrderBook &b, const Request &, const PathParams &p) {

@@ -736,9 +736,51 @@ wire::SettlementResponseSchema OrderBook::createSettlement(
         settlement.status = wire::SettlementStatusENUM::captured;
         settlement.settledAt = settlement.createdAt;
     }
+    const bool toTerminal = method.completesOnCheck
+        && method.paymentCode == wire::PaymentMethodCodeENUM::payexCard && m_terminalCommands;
+    if (toTerminal)
+        m_awaitingTerminal.insert(settlement.settlementUid);
     order.settlements << settlement;
     recompute(order);
+    if (toTerminal) {
+        const QJsonObject command { { QStringLiteral("message_type"), QStringLiteral("transaction") },
+            { QStringLiteral("version"), 1 },
+            { QStringLiteral("data"),
+                QJsonObject { { QStringLiteral("echo_data"), settlement.settlementUid },
+                    { QStringLiteral("amount_authorized"), settlement.amount } } },
+            { QStringLiteral("receipt"), QJsonValue::Null },
+            { QStringLiteral("receipt_strings"), QJsonValue::Null } };
+        m_terminalCommands(QJsonDocument(command).toJson(QJsonDocument::Compact));
+    }
     return settlement;
+}
+
+bool OrderBook::terminalResult(const QString &settlementUid, wire::SettlementStateENUM state,
+    wire::SettlementStatusENUM status, const QString &message)
+{
+    if (!m_awaitingTerminal.contains(settlementUid))
+        return false;
+    for (auto &order : m_orders) {
+        for (auto &found : order.settlements) {
+            if (found.settlementUid != settlementUid)
+                continue;
+            m_awaitingTerminal.remove(settlementUid);
+            if (found.state != wire::SettlementStateENUM::inProgress)
+                return false; // cancelled at the till meanwhile
+            found.state = state;
+            found.status = status;
+            found.lastModifiedAt = now();
+            if (state == wire::SettlementStateENUM::complete) {
+                found.idMethod = wire::SettlementIdMethodENUM::pinOnline;
+                found.settledAt = found.lastModifiedAt;
+            }
+            found.displayMessages << wire::SettlementDisplayMessageSchema { QStringLiteral("PAYEX"),
+                message, found.lastModifiedAt };
+            recompute(order);
+            return true;
+        }
+    }
+    return false;
 }
 
 namespace {
@@ -840,7 +882,8 @@ wire::SettlementResponseSchema OrderBook::readSettlement(
     wire::OrderResponseSchema &order, const QString &settlementUid)
 {
     auto &found = settlement(order, settlementUid);
-    if (found.state != wire::SettlementStateENUM::inProgress)
+    if (found.state != wire::SettlementStateENUM::inProgress
+        || m_awaitingTerminal.contains(settlementUid))
         return found;
     if (++m_cardReads[settlementUid] <= m_cardOutcome.readsInProgress)
         return found;
@@ -1326,13 +1369,109 @@ wire::ReceiptResponseSchema OrderBook::receipt(
     if (it == m_receipts.end() || it->storeUid != storeUid)
         throw OrderBookError { 404, QStringLiteral("ErrReceiptNotFound"),
             QStringLiteral("Kvitteringen finnes ikke") };
-    return *it;
+    return receiptView(*it);
+}
+
+wire::ReceiptResponseSchema OrderBook::receiptView(const wire::ReceiptResponseSchema &stored) const
+{
+    wire::ReceiptResponseSchema view = stored;
+    const auto order = m_orders.constFind(stored.orderUid);
+    QList<wire::SettlementResponseSchema> own;
+    if (order != m_orders.cend()) {
+        for (const auto &each : order->settlements) {
+            if (each.orderReceiptUid == stored.orderReceiptUid)
+                own << each;
+        }
+    }
+    view.settlementTotals.totals = stored.grandTotal;
+    if (own.isEmpty()) {
+        const qint64 left
+            = stored.settleState == wire::ReceiptStateENUM::complete ? 0 : stored.grandTotal;
+        view.settlementTotals.remaining = left;
+        view.settlementTotals.remainingRounded = left;
+        return view;
+    }
+    view.settlements = own;
+    qint64 paid = 0;
+    bool running = false;
+    for (const auto &each : own) {
+        if (isComplete(each)) {
+            paid += each.amount;
+            if (each.settledAt)
+                view.settledAt = *each.settledAt;
+        }
+        running = running || each.state == wire::SettlementStateENUM::inProgress;
+    }
+    const qint64 left = std::max<qint64>(stored.grandTotal - paid, 0);
+    view.settlementTotals.remaining = left;
+    view.settlementTotals.remainingRounded = left;
+    view.settlementTotals.change = std::max<qint64>(paid - stored.grandTotal, 0);
+    view.settleState = paid >= stored.grandTotal && stored.grandTotal > 0 && !running
+        ? wire::ReceiptStateENUM::complete
+        : (paid != 0 || running) ? wire::ReceiptStateENUM::inProgress
+                                 : wire::ReceiptStateENUM::notStarted;
+    return view;
+}
+
+wire::OrderResponseSchema &OrderBook::receiptOrder(
+    const QString &receiptUid, const QString &storeUid, const QString &settlementUid)
+{
+    const auto found = receipt(receiptUid, storeUid);
+    auto &order = this->order(found.orderUid);
+    if (!settlementUid.isEmpty() && settlement(order, settlementUid).orderReceiptUid != receiptUid)
+        throw OrderBookError { 404, QStringLiteral("ErrSettlementNotFound"),
+            QStringLiteral("Betalingen finnes ikke") };
+    return order;
+}
+
+wire::SettlementResponseSchema OrderBook::createReceiptSettlement(
+    const QString &receiptUid, const QString &storeUid, const QJsonObject &body)
+{
+    const auto found = receipt(receiptUid, storeUid);
+    auto &order = receiptOrder(receiptUid, storeUid);
+    const QString code = textOf(body, QStringLiteral("settlementCode")).value_or(QString());
+    const auto method = std::find_if(m_paymentMethods.cbegin(), m_paymentMethods.cend(),
+        [&code](const PaymentMethod &each) { return each.settlementCode == code; });
+    if (method == m_paymentMethods.cend())
+        throw OrderBookError { 400, QStringLiteral("ErrPaymentMethodNotFound"),
+            QStringLiteral("Betalingsmåten finnes ikke i butikken") };
+    const qint64 amount = numberOf(body, QStringLiteral("amount")).value_or(0);
+    const bool changeOrCashback = method->paymentCode == wire::PaymentMethodCodeENUM::cash
+        || method->paymentCode == wire::PaymentMethodCodeENUM::payexCard;
+    if (!changeOrCashback && amount > found.settlementTotals.remaining)
+        throw OrderBookError { 400, QStringLiteral("ErrAmountAboveRemaining"),
+            QStringLiteral("Beløpet er større enn det som gjenstår på kvitteringen") };
+    QJsonObject payment = body;
+    payment.insert(QStringLiteral("storePaymentMethodUid"), method->storePaymentMethodUid);
+    wire::SettlementResponseSchema made = createSettlement(order, payment);
+    made.orderReceiptUid = receiptUid;
+    for (auto &each : order.settlements) {
+        if (each.settlementUid == made.settlementUid)
+            each.orderReceiptUid = receiptUid;
+    }
+    return made;
+}
+
+wire::SettlementResponseSchema OrderBook::readReceiptSettlement(
+    const QString &receiptUid, const QString &storeUid, const QString &settlementUid)
+{
+    return readSettlement(receiptOrder(receiptUid, storeUid, settlementUid), settlementUid);
+}
+
+void OrderBook::deleteReceiptSettlement(
+    const QString &receiptUid, const QString &storeUid, const QString &settlementUid, bool force)
+{
+    deleteSettlement(receiptOrder(receiptUid, storeUid, settlementUid), settlementUid, force);
 }
 
 void OrderBook::deleteReceipt(const QString &receiptUid, const QString &storeUid)
 {
     const auto found = receipt(receiptUid, storeUid);
-    if (found.settleState != wire::ReceiptStateENUM::notStarted)
+    const bool holdsPayment = std::any_of(found.settlements.cbegin(), found.settlements.cend(),
+        [](const auto &each) {
+            return isComplete(each) || each.state == wire::SettlementStateENUM::inProgress;
+        });
+    if (found.settleState != wire::ReceiptStateENUM::notStarted || holdsPayment)
         throw OrderBookError { 409, QStringLiteral("ErrReceiptSettlementStarted"),
             QStringLiteral("Kvitteringen har en betaling og kan ikke slettes") };
     auto &order = this->order(found.orderUid);
@@ -1356,7 +1495,7 @@ wire::ReceiptListResponse OrderBook::searchReceipts(const QJsonObject &body) con
             continue;
         if (!stores.isEmpty() && !stores.contains(receipt.storeUid))
             continue;
-        list.items << receipt;
+        list.items << receiptView(receipt);
     }
     list.paging.pageNumber = 1;
     list.paging.pageSize = int(list.items.size());

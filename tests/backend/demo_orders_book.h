@@ -16,8 +16,11 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QUrlQuery>
+
+#include <functional>
 
 namespace standin {
 
@@ -75,6 +78,19 @@ public:
         QString message = QStringLiteral("Godkjent");
     };
     void setCardOutcome(CardOutcome outcome) { m_cardOutcome = std::move(outcome); }
+    // Card payments worked at a card terminal: every new card settlement is
+    // handed to `send` as the terminal's command (a "transaction" message
+    // whose "echo_data" names it), and it stays in progress, however often
+    // it is read, until terminalResult names it. Unset, the card outcome
+    // above decides.
+    void setTerminalCommands(std::function<void(const QByteArray &)> send)
+    {
+        m_terminalCommands = std::move(send);
+    }
+    // Ends the card settlement a terminal's result names, as the result
+    // says; false when no settlement waits for the terminal under that uid.
+    bool terminalResult(const QString &settlementUid, wire::SettlementStateENUM state,
+        wire::SettlementStatusENUM status, const QString &message);
     // Money paid ahead: the paying method's settlement and, beside it, a
     // pre-payment line of the opposite sign that keeps the order's remaining
     // amount as it was; the line follows the paying settlement's state. The
@@ -109,7 +125,18 @@ public:
     // Seeded orders may carry receipts in a given settle state.
     wire::ReceiptResponseSchema createReceipt(const QString &storeUid, const QJsonObject &body);
     wire::ReceiptResponseSchema receipt(const QString &receiptUid, const QString &storeUid) const;
+    // A receipt holding a completed or running settlement stays.
     void deleteReceipt(const QString &receiptUid, const QString &storeUid);
+    // Settlements on a receipt: settlements of its order that name it. The
+    // method is the body's "settlementCode"; the amount may not pass the
+    // receipt's remaining amount but for cash (change) and card (cash
+    // back). The receipt's totals and settle state follow its settlements.
+    wire::SettlementResponseSchema createReceiptSettlement(
+        const QString &receiptUid, const QString &storeUid, const QJsonObject &body);
+    wire::SettlementResponseSchema readReceiptSettlement(
+        const QString &receiptUid, const QString &storeUid, const QString &settlementUid);
+    void deleteReceiptSettlement(const QString &receiptUid, const QString &storeUid,
+        const QString &settlementUid, bool force);
     // By "orderNumber" and "storeUids" of the body; every match, unpaged.
     wire::ReceiptListResponse searchReceipts(const QJsonObject &body) const;
 
@@ -155,6 +182,11 @@ private:
     const PaymentMethod &paymentMethod(const QString &storePaymentMethodUid) const;
     // Made now at the demo till by the demo user; state, status and the
     // parameters are the caller's.
+    // The receipt as it stands: its totals and settle state from the
+    // settlements on it (a seeded one without any keeps its own).
+    wire::ReceiptResponseSchema receiptView(const wire::ReceiptResponseSchema &stored) const;
+    wire::OrderResponseSchema &receiptOrder(
+        const QString &receiptUid, const QString &storeUid, const QString &settlementUid = {});
     wire::SettlementResponseSchema newSettlement(
         const wire::OrderResponseSchema &order, const PaymentMethod &method, qint64 amount);
     Product product(const QString &productUid) const;
@@ -187,6 +219,8 @@ private:
     QList<PaymentMethod> m_paymentMethods;
     CardOutcome m_cardOutcome;
     QHash<QString, int> m_cardReads; // by settlement uid
+    std::function<void(const QByteArray &)> m_terminalCommands;
+    QSet<QString> m_awaitingTerminal; // settlement uids
     QHash<QString, QString> m_prePaymentPaidBy; // pre-payment line uid -> paying settlement uid
     qint64 m_nextOrderNumber = 100100;
     qint64 m_nextVoucher = 5000;

@@ -12,6 +12,12 @@ namespace standin {
 
 namespace {
 
+DemoPayExTerminal &payExTerminal()
+{
+    static DemoPayExTerminal terminal;
+    return terminal;
+}
+
 QString drawerOf(DemoDeviceVariant variant)
 {
     switch (variant) {
@@ -23,6 +29,7 @@ QString drawerOf(DemoDeviceVariant variant)
         return QStringLiteral("external");
     case DemoDeviceVariant::noDrawer:
     case DemoDeviceVariant::touchSale:
+    case DemoDeviceVariant::payex:
         break;
     }
     return QString();
@@ -32,6 +39,18 @@ void patch(QJsonObject &info, DemoDeviceVariant variant)
 {
     QJsonObject till = info.value(QStringLiteral("tillInfo")).toObject();
     till.insert(QStringLiteral("cashDrawer"), drawerOf(variant));
+    if (variant == DemoDeviceVariant::payex) {
+        const DemoPayExTerminal &terminal = payExTerminal();
+        const auto setting = [](const char *key, const QString &value) {
+            return QJsonObject { { QStringLiteral("key"), QLatin1String(key) },
+                { QStringLiteral("value"), value } };
+        };
+        till.insert(QStringLiteral("paymentTerminal"), QStringLiteral("PAYEX"));
+        till.insert(QStringLiteral("settings"),
+            QJsonArray { setting("PAYEX_COMMAND_QUEUE", terminal.commandQueue),
+                setting("PAYEX_TERMINAL_IP", terminal.terminalAddress),
+                setting("PAYEX_TERMINAL_PORT", QString::number(terminal.terminalPort)) });
+    }
     info.insert(QStringLiteral("tillInfo"), till);
     QJsonObject store = info.value(QStringLiteral("storeInfo")).toObject();
     store.insert(QStringLiteral("enableStoreCashReconciliation"),
@@ -71,7 +90,14 @@ std::optional<DemoDeviceVariant> demoDeviceVariantNamed(const QString &name)
         return DemoDeviceVariant::tillLinkRemoved;
     if (name == u"touch-sale")
         return DemoDeviceVariant::touchSale;
+    if (name == u"payex")
+        return DemoDeviceVariant::payex;
     return std::nullopt;
+}
+
+void setDemoPayExTerminal(DemoPayExTerminal terminal)
+{
+    payExTerminal() = std::move(terminal);
 }
 
 QJsonObject demoDeviceInfoJson(DemoDeviceVariant variant)
@@ -102,8 +128,13 @@ void useDemoDeviceVariant(Backend &backend, DemoDeviceVariant variant)
     if (!state)
         return;
     state->deviceTillLinked = variant != DemoDeviceVariant::tillLinkRemoved;
-    if (tills::DemoTill *own = state->till(QString::fromLatin1(kDemoTill)))
+    if (tills::DemoTill *own = state->till(QString::fromLatin1(kDemoTill))) {
         own->till.cashDrawer = drawerOf(variant);
+        // The till's own record says what the device's does.
+        const auto device = demoDeviceInfo(variant);
+        own->till.paymentTerminal = device.tillInfo.paymentTerminal;
+        own->till.settings = device.tillInfo.settings;
+    }
 }
 
 } // namespace standin

@@ -27,11 +27,24 @@ enum class DemoDeviceVariant {
     tillLinkRemoved,
     // The touch sale's store: a quick-sale root, unlinked payments on, and
     // a tenant with the gift card and store credit extensions.
-    touchSale
+    touchSale,
+    // A till whose card terminal is the PayEx one, its three settings as
+    // setDemoPayExTerminal gave them.
+    payex
 };
 
+// Where the PayEx till's bridge goes: the broker's command queue (with
+// the broker's user and password, as the backend sends it) and the
+// terminal's address and port.
+struct DemoPayExTerminal {
+    QString commandQueue = QStringLiteral("amqp://guest:guest@127.0.0.1:5672/%2F");
+    QString terminalAddress = QStringLiteral("127.0.0.1");
+    int terminalPort = 6000;
+};
+void setDemoPayExTerminal(DemoPayExTerminal terminal);
+
 // "no-drawer", "drawer", "external-drawer", "store-reconciliation", "till-link-removed",
-// "touch-sale".
+// "touch-sale", "payex".
 std::optional<DemoDeviceVariant> demoDeviceVariantNamed(const QString &name);
 
 // The device information of the variant, as the device route answers it.

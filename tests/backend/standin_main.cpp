@@ -7,10 +7,46 @@
 #include "demo_order_handlings.h"
 #include "demo_payment_input.h"
 #include "demo_till_variants.h"
+#include "demo_card_outcome.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTextStream>
+
+namespace {
+
+// The PayEx variant's card terminal: it takes the bridge's connection and
+// reads what comes, so that the bridge connects; the card payments end as
+// the card outcome says.
+void listenAsDemoTerminal(QTcpServer &terminal)
+{
+    QObject::connect(&terminal, &QTcpServer::newConnection, &terminal, [&terminal] {
+        while (QTcpSocket *bridge = terminal.nextPendingConnection()) {
+            QObject::connect(bridge, &QTcpSocket::readyRead, bridge, [bridge] { bridge->readAll(); });
+            QObject::connect(bridge, &QTcpSocket::disconnected, bridge, &QObject::deleteLater);
+        }
+    });
+}
+
+std::optional<wire::SettlementStatusENUM> cardEndNamed(const QString &name)
+{
+    using S = wire::SettlementStatusENUM;
+    if (name == u"complete")
+        return S::captured;
+    if (name == u"cancelled")
+        return S::cancelledByUser;
+    if (name == u"denied")
+        return S::denied;
+    if (name == u"failed")
+        return S::failed;
+    if (name == u"terminated")
+        return S::cancelledByMerchant;
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -22,15 +58,59 @@ int main(int argc, char **argv)
     parser.addOption(portOption);
     QCommandLineOption variantOption(QStringLiteral("device-variant"),
         QStringLiteral("The demo device's till: no-drawer, drawer, external-drawer, "
-                       "store-reconciliation, till-link-removed or touch-sale."),
+                       "store-reconciliation, till-link-removed, touch-sale or payex."),
         QStringLiteral("variant"), QStringLiteral("no-drawer"));
     parser.addOption(variantOption);
+    QCommandLineOption queueOption(QStringLiteral("payex-command-queue"),
+        QStringLiteral("The payex till's broker URL (the tests' node: "
+                       "amqp://guest:guest@127.0.0.1:<ZADU_BROKER_PORT>/%2F)."),
+        QStringLiteral("url"), QStringLiteral("amqp://guest:guest@127.0.0.1:5672/%2F"));
+    parser.addOption(queueOption);
+    QCommandLineOption terminalOption(QStringLiteral("payex-terminal-port"),
+        QStringLiteral("The payex till's card terminal port on 127.0.0.1; the stand-in serves "
+                       "a demo terminal there unless --external-terminal is given."),
+        QStringLiteral("port"), QStringLiteral("0"));
+    parser.addOption(terminalOption);
+    QCommandLineOption externalTerminalOption(QStringLiteral("external-terminal"),
+        QStringLiteral("A terminal of your own listens on --payex-terminal-port."));
+    parser.addOption(externalTerminalOption);
+    QCommandLineOption readsOption(QStringLiteral("card-reads"),
+        QStringLiteral("Reads a card payment stays in progress."), QStringLiteral("reads"),
+        QStringLiteral("2"));
+    parser.addOption(readsOption);
+    QCommandLineOption endOption(QStringLiteral("card-outcome"),
+        QStringLiteral("How card payments end: complete, cancelled, denied, failed or terminated."),
+        QStringLiteral("outcome"), QStringLiteral("complete"));
+    parser.addOption(endOption);
     parser.process(app);
+    const auto cardEnd = cardEndNamed(parser.value(endOption));
+    if (!cardEnd) {
+        QTextStream(stderr) << "standin-backend: unknown card outcome " << parser.value(endOption)
+                            << Qt::endl;
+        return 1;
+    }
     const auto variant = standin::demoDeviceVariantNamed(parser.value(variantOption));
     if (!variant) {
         QTextStream(stderr) << "standin-backend: unknown device variant "
                             << parser.value(variantOption) << Qt::endl;
         return 1;
+    }
+
+    QTcpServer terminal;
+    if (*variant == standin::DemoDeviceVariant::payex) {
+        standin::DemoPayExTerminal settings;
+        settings.commandQueue = parser.value(queueOption);
+        settings.terminalPort = parser.value(terminalOption).toInt();
+        if (!parser.isSet(externalTerminalOption)) {
+            if (!terminal.listen(QHostAddress::LocalHost, quint16(settings.terminalPort))) {
+                QTextStream(stderr) << "standin-backend: cannot serve the demo terminal on port "
+                                    << settings.terminalPort << Qt::endl;
+                return 1;
+            }
+            listenAsDemoTerminal(terminal);
+            settings.terminalPort = terminal.serverPort();
+        }
+        standin::setDemoPayExTerminal(settings);
     }
 
     standin::Backend backend;
@@ -48,6 +128,14 @@ int main(int argc, char **argv)
     standin::seedPrePaidDemoOrder(backend);
     standin::useDemoDeviceVariant(backend, *variant);
     standin::seedHandlingDemoOrders(backend);
+    standin::setDemoCardOutcome(backend,
+        { .readsInProgress = parser.value(readsOption).toInt(),
+            .endState = *cardEnd == wire::SettlementStatusENUM::captured
+                ? wire::SettlementStateENUM::complete
+                : wire::SettlementStateENUM::terminated,
+            .endStatus = *cardEnd,
+            .message = *cardEnd == wire::SettlementStatusENUM::captured ? QStringLiteral("Godkjent")
+                                                                         : QStringLiteral("Avbrutt") });
     QObject::connect(
         &backend, &standin::Backend::requestReceived, &app, [](const standin::Request &r) {
             QTextStream(stdout) << r.method << ' ' << r.path << Qt::endl;
@@ -58,6 +146,9 @@ int main(int argc, char **argv)
         return 1;
     }
     QTextStream(stdout) << "standin-backend: serving " << backend.baseUrl().toString() << Qt::endl;
+    if (terminal.isListening())
+        QTextStream(stdout) << "standin-backend: the payex till's demo terminal is on port "
+                            << terminal.serverPort() << Qt::endl;
     QTextStream(stdout) << "standin-backend: link a device with the backend address "
                         << QStringLiteral("http://127.0.0.1:%1").arg(backend.port())
                         << ", device code " << standin::Backend::kDemoDeviceCode

@@ -4,7 +4,9 @@
 // credit refund, loyalty points, foreign cash while the currencies load and
 // when they could not be read, a
 // payment link to a mobile number; the pre-payment step, the consent
-// dialog and the exchange note.
+// dialog (waiting, its time run out, and a request that failed, the last
+// two over the in-process stand-in), the question about missing customer information and the
+// exchange note.
 
 #include "gallery_sections.h"
 #include "gallery_backend.h"
@@ -16,7 +18,12 @@
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/entry/customer_consent_dialog.h"
 #include "features/payment/flow/payment_flow_cubit.h"
+#include "features/sale/sale_cubit/sale_state.h"
 #include "features/shared/exchange_note/exchange_note_print_dialog.h"
+#include "standin_backend.h"
+#include "ui/dialogs/global_confirm_dialog.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -112,6 +119,43 @@ PaymentDialog *inputDialog(const InputSample &sample, PaymentFlowState step)
     return dialog;
 }
 
+// The consent's polls come one after another at once, so that the time
+// runs out while the screens step waits for the stand-in to fall quiet.
+class HurriedTimer final : public PaymentTimer {
+public:
+    void start(int, bool singleShot, std::function<void()> onTimeout) override
+    {
+        m_timer.stop();
+        m_timer.disconnect();
+        m_timer.setSingleShot(singleShot);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, std::move(onTimeout));
+        m_timer.start();
+    }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+
+private:
+    QTimer m_timer;
+};
+
+QWidget *consentDialog(const char *orderUid, bool askFails)
+{
+    return gallery_backend::linked([orderUid, askFails] {
+        Order order = sampleOrder({});
+        order.orderUid = QString::fromLatin1(orderUid);
+        if (askFails) {
+            standin::Backend &backend = gallery_backend::backend();
+            backend.setOverride("POST",
+                backend.baseUrl().path()
+                    + QStringLiteral("/tenants/{t}/stores/{s}/orders/%1/consents").arg(order.orderUid),
+                standin::Override { .status = 503 });
+        }
+        return new CustomerConsentDialog(
+            order, made().orders, [] { return std::make_unique<HurriedTimer>(); });
+    });
+}
+
 PaymentFlowState inputOf(OrderPaymentMethod m)
 {
     return PaymentFlowPaymentMethodInputState { std::move(m) };
@@ -194,6 +238,20 @@ QList<GallerySection> paymentInputGallerySections()
             QStringLiteral("Payment, waiting for the customer's consent"),
             [] {
                 return new CustomerConsentDialog(sampleOrder({}), made().orders, qtPaymentTimers());
+            } },
+        { QStringLiteral("payment-customer-consent-timed-out"),
+            QStringLiteral("Payment, the customer's consent not given in time"),
+            [] { return consentDialog("gallery-consent-unanswered", false); } },
+        { QStringLiteral("payment-customer-consent-failed"),
+            QStringLiteral("Payment, the customer's consent could not be asked for"),
+            [] { return consentDialog("gallery-consent-refused", true); } },
+        { QStringLiteral("payment-customer-missing-info"),
+            QStringLiteral("Payment, customer information the lines need is missing"),
+            [] {
+                GlobalConfirmDialogOptions options;
+                options.bodyText = missingCustomerInfoText(true, true,
+                    { MissingCustomerInfo::email, MissingCustomerInfo::phone });
+                return new GlobalConfirmDialog(GlobalConfirmDialogType::add, options, [] {}, [] {});
             } },
         { QStringLiteral("exchange-note-print"), QStringLiteral("Exchange note"),
             [] {

@@ -1,13 +1,16 @@
 // The payment dialog in its steps, over a made-up order that no backend
-// holds: the method list (featured tiles, listed methods, minimum amounts),
-// the statuses step (warnings only, and with an error), the completed
-// views (full, partial, pay-out, invoiced, pre-payment), processing (a
-// payment in progress with messages, a card terminal that cannot be
-// reached), the ticket with a
+// holds: loading and a load that failed, the method list (featured tiles,
+// listed methods, minimum amounts), the statuses step (warnings only, and
+// with an error), the completed views (full, partial, pay-out, invoiced,
+// pre-payment), processing in each of its faces (the terminal connecting,
+// a card terminal that cannot be reached, a payment in progress with
+// messages, a payment link, a payment that failed, one cancelled, an order
+// that could not be read again, and the force question), the ticket with a
 // pay-out, a cancelled settlement and foreign cash, the step that comes
 // with the payment input, and the close warning.
 
 #include "gallery_sections.h"
+#include "gallery_backend.h"
 
 #include "api/api_clients.h"
 #include "data/repository/customer_repository.h"
@@ -15,8 +18,13 @@
 #include "data/repository/receipt_repository.h"
 #include "features/payment/dialog/payment_close_warning_dialog.h"
 #include "features/payment/dialog/payment_dialog.h"
+#include "features/payment/dialog/payment_processing_view.h"
 #include "features/payment/flow/payment_flow_cubit.h"
+#include "features/payment/processing/payment_processing_cubit.h"
 #include "features/payment/processing/payment_timer.h"
+#include "l10n/localizations.h"
+#include "standin_backend.h"
+#include "ui/dialogs/global_confirm_dialog.h"
 
 namespace {
 
@@ -172,6 +180,47 @@ PaymentFlowState completed(const Sample &sample, const Settlement &paid)
     return PaymentFlowSettlementCompletedState { *data(sample).order(), paid };
 }
 
+// The processing page drawn at one of its faces: the page starts as it
+// would, and is held at `shown` as soon as it is there.
+PaymentDialog *processingAt(PaymentFlowProcessPaymentState step, PaymentProcessingState shown)
+{
+    PaymentDialog *made = dialog({}, std::move(step));
+    const auto freeze = [made, shown] {
+        auto *view = made->findChild<PaymentProcessingView *>();
+        if (!view)
+            return false;
+        view->cubit().freezeAt(shown);
+        return true;
+    };
+    if (!freeze())
+        gallery_backend::whenReady(made, freeze);
+    return made;
+}
+
+OrderPaymentMethod cardMethod()
+{
+    return data({}).paymentMethods()->items.at(1);
+}
+
+// A dialog over an order the stand-in holds back (loading) or does not
+// know (the load failed).
+QWidget *loadingDialog(bool held)
+{
+    return gallery_backend::linked([held] {
+        const QString uid = held ? QStringLiteral("gallery-payment-held")
+                                 : QStringLiteral("gallery-payment-unknown");
+        if (held) {
+            standin::Backend &backend = gallery_backend::backend();
+            backend.setOverride("GET",
+                backend.baseUrl().path() + QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/")
+                    + uid,
+                standin::Override { .held = true, .times = 1 });
+        }
+        return new PaymentDialog(
+            repositories(), PaymentDialogOptions {}, uid, QStringLiteral("demo-store"));
+    });
+}
+
 } // namespace
 
 QList<GallerySection> paymentGallerySections()
@@ -251,6 +300,83 @@ QList<GallerySection> paymentGallerySections()
                 return dialog({}, PaymentFlowProcessPaymentState {
                     .paymentMethod = data({}).paymentMethods()->items.at(1) });
             } },
+        { QStringLiteral("payment-processing-connecting"),
+            QStringLiteral("Payment, the card terminal being connected"),
+            [] {
+                PaymentProcessingState shown;
+                shown.payexConnectionState = AsyncState<>::inProgress();
+                return processingAt(
+                    PaymentFlowProcessPaymentState { .paymentMethod = cardMethod() }, shown);
+            } },
+        { QStringLiteral("payment-processing-terminal-error-running"),
+            QStringLiteral("Payment, the card terminal lost while a payment runs"),
+            [] {
+                Settlement running = settlement(QStringLiteral("Bankkort"), 59800,
+                    SettlementCodeENUM::payexCard, SettlementStateENUM::inProgress,
+                    SettlementStatusENUM::processing);
+                PaymentProcessingState shown;
+                shown.payexConnectionState = AsyncState<>::failed(
+                    QStringLiteral("PayExError: Unable to connect to terminal: Connection refused"));
+                shown.settlement = AsyncData<Settlement>::complete(running);
+                return processingAt(PaymentFlowProcessPaymentState { .settlement = running }, shown);
+            } },
+        { QStringLiteral("payment-processing-payment-link"),
+            QStringLiteral("Payment, a payment link sent to the customer"),
+            [] {
+                Settlement link = settlement(QStringLiteral("Betalingslenke"), 59800,
+                    SettlementCodeENUM::dintero, SettlementStateENUM::inProgress,
+                    SettlementStatusENUM::processing);
+                SettlementParameterResponse mobile;
+                mobile.key = SettlementParameterKeys::mobileNumber.toString();
+                mobile.value = QStringLiteral("+47 912 34 567");
+                link.parameters << mobile;
+                return dialog({}, PaymentFlowProcessPaymentState { .settlement = link });
+            } },
+        { QStringLiteral("payment-processing-failed"), QStringLiteral("Payment, the payment failed"),
+            [] {
+                PaymentProcessingState shown;
+                shown.payexConnectionState = AsyncState<>::complete();
+                shown.settlement = AsyncData<Settlement>::failed(t().somethingWentWrong());
+                return processingAt(
+                    PaymentFlowProcessPaymentState { .paymentMethod = cardMethod() }, shown);
+            } },
+        { QStringLiteral("payment-processing-cancelled"),
+            QStringLiteral("Payment, cancelled by the customer at the terminal"),
+            [] {
+                Settlement cancelled = settlement(QStringLiteral("Bankkort"), 59800,
+                    SettlementCodeENUM::payexCard, SettlementStateENUM::terminated,
+                    SettlementStatusENUM::cancelledByUser);
+                cancelled.displayMessages
+                    << PaymentMessage { QStringLiteral("Sett inn eller hold kortet mot terminalen") }
+                    << PaymentMessage { QStringLiteral("Avbrutt av kunden") };
+                return dialog({}, PaymentFlowProcessPaymentState { .settlement = cancelled });
+            } },
+        { QStringLiteral("payment-processing-order-unread"),
+            QStringLiteral("Payment, the order could not be read after the payment"),
+            [] {
+                Settlement ended = settlement(QStringLiteral("Bankkort"), 59800,
+                    SettlementCodeENUM::payexCard, SettlementStateENUM::terminated,
+                    SettlementStatusENUM::cancelledByMerchant);
+                PaymentProcessingState shown;
+                shown.payexConnectionState = AsyncState<>::complete();
+                shown.settlement = AsyncData<Settlement>::complete(ended);
+                shown.settlementCompleteOrCancelledRefreshOrderState
+                    = AsyncState<>::failed(t().somethingWentWrong());
+                return processingAt(PaymentFlowProcessPaymentState { .settlement = ended }, shown);
+            } },
+        { QStringLiteral("payment-processing-force-question"),
+            QStringLiteral("Payment, the question whether to force the cancel"),
+            [] {
+                GlobalConfirmDialogOptions options;
+                options.bodyText = t().paymentDialogConfirmCancelDialogText();
+                return new GlobalConfirmDialog(
+                    GlobalConfirmDialogType::force, options, [] {}, [] {});
+            } },
+        { QStringLiteral("payment-dialog-loading"), QStringLiteral("Payment, the dialog loading"),
+            [] { return loadingDialog(true); } },
+        { QStringLiteral("payment-dialog-load-failed"),
+            QStringLiteral("Payment, the dialog whose order could not be read"),
+            [] { return loadingDialog(false); } },
         { QStringLiteral("payment-close-warning"), QStringLiteral("Payment, the close warning"),
             [] { return new PaymentCloseWarningDialog(); } },
     };

@@ -155,6 +155,13 @@ void PaymentProcessingCubit::onClose()
     cancelStatusPolling(true);
 }
 
+void PaymentProcessingCubit::freezeAt(PaymentProcessingState state)
+{
+    cancelStatusPolling(true);
+    emitState(std::move(state));
+    close();
+}
+
 bool PaymentProcessingCubit::isReceiptPayment() const
 {
     return m_session.paymentData().orderReceipt().has_value();

@@ -87,6 +87,10 @@ public:
     QCoro::Task<> onUserCanceledPayment(bool forceDelete = false);
     bool isReceiptPayment() const;
 
+    // Shows this state as it stands and stops there: nothing more is sent
+    // or emitted. The screens step draws the page's faces so.
+    void freezeAt(PaymentProcessingState state);
+
 protected:
     void onClose() override;
 
