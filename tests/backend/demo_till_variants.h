@@ -27,11 +27,18 @@ enum class DemoDeviceVariant {
     tillLinkRemoved,
     // The touch sale's store: a quick-sale root, unlinked payments on, and
     // a tenant with the gift card and store credit extensions.
-    touchSale
+    touchSale,
+    // A tenant with the central-warehouse extension, whose warehouse is
+    // Bergen's "Sentrallager" (kDemoCentralWarehouse): its details are read
+    // at sign-in, and a sale line from it needs a customer before payment.
+    centralWarehouse
 };
 
+inline constexpr const char *kDemoCentralWarehouseExtension = "demo-extension-central-warehouse";
+inline constexpr const char *kDemoCentralWarehouse = "demo-warehouse-bergen";
+
 // "no-drawer", "drawer", "external-drawer", "store-reconciliation", "till-link-removed",
-// "touch-sale".
+// "touch-sale", "central-warehouse".
 std::optional<DemoDeviceVariant> demoDeviceVariantNamed(const QString &name);
 
 // The device information of the variant, as the device route answers it.

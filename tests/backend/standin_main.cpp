@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     parser.addOption(portOption);
     QCommandLineOption variantOption(QStringLiteral("device-variant"),
         QStringLiteral("The demo device's till: no-drawer, drawer, external-drawer, "
-                       "store-reconciliation, till-link-removed or touch-sale."),
+                       "store-reconciliation, till-link-removed, touch-sale or central-warehouse."),
         QStringLiteral("variant"), QStringLiteral("no-drawer"));
     parser.addOption(variantOption);
     parser.process(app);
