@@ -4,6 +4,7 @@
 
 #include "demo_order_links.h"
 #include "demo_sale_products.h"
+#include "demo_warehouses.h"
 #include "standin_backend.h"
 
 #include <QJsonArray>
@@ -23,6 +24,19 @@ const QString kTillUid = QStringLiteral("demo-till-1");
 constexpr qint64 kNorwegianCashCeiling = 3999900;
 const QString kWarehouseUid = QStringLiteral("demo-warehouse");
 const QString kWarehouseName = QStringLiteral("Hovedlager");
+
+// A line's warehouse by its name: the store's own, another store's (the
+// central warehouse among them), else its uid.
+QString warehouseNameOf(const QString &warehouseUid)
+{
+    if (warehouseUid == kWarehouseUid)
+        return kWarehouseName;
+    for (const OtherStoreWarehouse &other : otherStoreWarehouses()) {
+        if (other.warehouseUid == warehouseUid)
+            return other.warehouseName;
+    }
+    return warehouseUid;
+}
 
 std::optional<QString> textOf(const QJsonObject &object, const QString &key)
 {
@@ -395,7 +409,7 @@ void OrderBook::addItem(wire::OrderResponseSchema &order, const QJsonObject &bod
     item.serialnumber = textOf(body, QStringLiteral("serialnumber")).value_or(QString());
     item.deliveryUid = textOf(body, QStringLiteral("deliveryUid")).value_or(QString());
     item.warehouseUid = textOf(body, QStringLiteral("warehouseUid")).value_or(kWarehouseUid);
-    item.warehouseName = item.warehouseUid == kWarehouseUid ? kWarehouseName : item.warehouseUid;
+    item.warehouseName = warehouseNameOf(item.warehouseUid);
     item.reservationType
         = enumOf<wire::SalesReservationTypeENUM>(body, QStringLiteral("reservationType"))
               .value_or(wire::SalesReservationTypeENUM::none);
@@ -450,7 +464,7 @@ void OrderBook::updateItem(
             item.serialnumber = *serial;
         if (const auto warehouse = textOf(body, QStringLiteral("warehouseUid"))) {
             item.warehouseUid = *warehouse;
-            item.warehouseName = *warehouse == kWarehouseUid ? kWarehouseName : *warehouse;
+            item.warehouseName = warehouseNameOf(*warehouse);
         }
         if (const auto delivery = textOf(body, QStringLiteral("deliveryUid")))
             item.deliveryUid = *delivery;

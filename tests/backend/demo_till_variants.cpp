@@ -4,6 +4,7 @@
 #include "demo_touch_sale.h"
 #include "demo_tills_state.h"
 #include "standin_backend.h"
+#include "wire/parties/extension_schemas.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,6 +31,7 @@ QString drawerOf(DemoDeviceVariant variant)
     case DemoDeviceVariant::noDrawer:
     case DemoDeviceVariant::touchSale:
     case DemoDeviceVariant::payex:
+    case DemoDeviceVariant::centralWarehouse:
         break;
     }
     return QString();
@@ -71,7 +73,37 @@ void patch(QJsonObject &info, DemoDeviceVariant variant)
         tenant.insert(QStringLiteral("extensions"), extensions);
         info.insert(QStringLiteral("tenantInfo"), tenant);
     }
+    if (variant == DemoDeviceVariant::centralWarehouse) {
+        QJsonObject tenant = info.value(QStringLiteral("tenantInfo")).toObject();
+        QJsonArray extensions = tenant.value(QStringLiteral("extensions")).toArray();
+        extensions.append(QJsonObject { { QStringLiteral("active"), true },
+            { QStringLiteral("extensionCode"), QStringLiteral("CENTRAL_WAREHOUSE") },
+            { QStringLiteral("name"), QStringLiteral("Sentrallager") },
+            { QStringLiteral("tenantExtensionUid"),
+                QLatin1String(kDemoCentralWarehouseExtension) } });
+        tenant.insert(QStringLiteral("extensions"), extensions);
+        info.insert(QStringLiteral("tenantInfo"), tenant);
+    }
     info.insert(QStringLiteral("storeInfo"), store);
+}
+
+// The extension's details as the backend answers them: the warehouse in
+// its tenant parameters.
+wire::TenantExtensionResponseSchema centralWarehouseExtension()
+{
+    wire::TenantExtensionResponseSchema extension;
+    extension.tenantExtensionUid = QLatin1String(kDemoCentralWarehouseExtension);
+    extension.name = QStringLiteral("Sentrallager");
+    extension.active = true;
+    extension.extensionCode = wire::ExtensionCodeENUM::centralWarehouse;
+    wire::GeneralParameterResponseSchema warehouse;
+    warehouse.key = QStringLiteral("CENTRAL_WAREHOUSE_WAREHOUSE_UID");
+    warehouse.name = QStringLiteral("Warehouse");
+    warehouse.value = QLatin1String(kDemoCentralWarehouse);
+    warehouse.type = wire::GeneralParameterTypeENUM::string;
+    warehouse.required = true;
+    extension.tenantParameters << warehouse;
+    return extension;
 }
 
 } // namespace
@@ -92,6 +124,8 @@ std::optional<DemoDeviceVariant> demoDeviceVariantNamed(const QString &name)
         return DemoDeviceVariant::touchSale;
     if (name == u"payex")
         return DemoDeviceVariant::payex;
+    if (name == u"central-warehouse")
+        return DemoDeviceVariant::centralWarehouse;
     return std::nullopt;
 }
 
@@ -124,6 +158,20 @@ void useDemoDeviceVariant(Backend &backend, DemoDeviceVariant variant)
                 return *rejected;
             return Reply::json(demoDeviceInfoJson(variant));
         });
+    if (variant == DemoDeviceVariant::centralWarehouse) {
+        backend.route("GET",
+            backend.baseUrl().path()
+                + QStringLiteral("/tenants/{tenant}/extensions/{extension}"),
+            [&backend](const Request &r, const PathParams &params) {
+                if (auto rejected = backend.rejectUnlessUser(r))
+                    return *rejected;
+                if (params.value(QStringLiteral("extension"))
+                    != QLatin1String(kDemoCentralWarehouseExtension))
+                    return Reply::error(
+                        404, QStringLiteral("ErrNotFound"), QStringLiteral("Extension not found"));
+                return recordReply(centralWarehouseExtension());
+            });
+    }
     const auto state = tills::tillStateOf(backend);
     if (!state)
         return;

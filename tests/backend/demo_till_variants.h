@@ -30,8 +30,15 @@ enum class DemoDeviceVariant {
     touchSale,
     // A till whose card terminal is the PayEx one, its three settings as
     // setDemoPayExTerminal gave them.
-    payex
+    payex,
+    // A tenant with the central-warehouse extension, whose warehouse is
+    // Bergen's "Sentrallager" (kDemoCentralWarehouse): its details are read
+    // at sign-in, and a sale line from it needs a customer before payment.
+    centralWarehouse
 };
+
+inline constexpr const char *kDemoCentralWarehouseExtension = "demo-extension-central-warehouse";
+inline constexpr const char *kDemoCentralWarehouse = "demo-warehouse-bergen";
 
 // Where the PayEx till's bridge goes: the broker's command queue (with
 // the broker's user and password, as the backend sends it) and the
@@ -44,7 +51,7 @@ struct DemoPayExTerminal {
 void setDemoPayExTerminal(DemoPayExTerminal terminal);
 
 // "no-drawer", "drawer", "external-drawer", "store-reconciliation", "till-link-removed",
-// "touch-sale", "payex".
+// "touch-sale", "payex", "central-warehouse".
 std::optional<DemoDeviceVariant> demoDeviceVariantNamed(const QString &name);
 
 // The device information of the variant, as the device route answers it.

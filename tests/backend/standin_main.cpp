@@ -58,7 +58,8 @@ int main(int argc, char **argv)
     parser.addOption(portOption);
     QCommandLineOption variantOption(QStringLiteral("device-variant"),
         QStringLiteral("The demo device's till: no-drawer, drawer, external-drawer, "
-                       "store-reconciliation, till-link-removed, touch-sale or payex."),
+                       "store-reconciliation, till-link-removed, touch-sale, payex or "
+                       "central-warehouse."),
         QStringLiteral("variant"), QStringLiteral("no-drawer"));
     parser.addOption(variantOption);
     QCommandLineOption queueOption(QStringLiteral("payex-command-queue"),

@@ -67,6 +67,7 @@ InfinitePaginationListView::InfinitePaginationListView(CubitBase *stateHolder,
     , m_args(std::move(args))
 {
     setObjectName(QStringLiteral("InfinitePaginationListView"));
+    m_hooks.body.editableRows = m_args.editableRows;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);

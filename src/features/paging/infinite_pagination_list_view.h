@@ -67,6 +67,9 @@ struct InfinitePaginationListViewArgs {
     std::function<QList<QWidget *>()> actions = {};
     // The screen's own keys.
     QList<ShortcutBinding> extraShortcuts = {};
+    // Rows with fields to edit: the current row is worked in place (see
+    // PagedRowsView).
+    bool editableRows = false;
 };
 
 // The typed side, filled by makeInfinitePaginationListView.

@@ -13,6 +13,7 @@
 #include "ui/widgets/global_count_bubble_widget.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -35,6 +36,47 @@ constexpr int kKeptRows = 8;
 // Rows from the end at which the next page is asked for.
 constexpr int kNearEnd = 5;
 constexpr int kRowGap = 6;
+
+// A row widget's children keep their own focus policy here while the row
+// is out of the focus chain.
+constexpr const char *kOwnFocusPolicy = "pagedRowOwnFocusPolicy";
+
+void setFieldsFocusable(QWidget *row, bool focusable)
+{
+    for (auto *child : row->findChildren<QWidget *>()) {
+        if (!child->property(kOwnFocusPolicy).isValid())
+            child->setProperty(kOwnFocusPolicy, int(child->focusPolicy()));
+        child->setFocusPolicy(focusable
+                ? Qt::FocusPolicy(child->property(kOwnFocusPolicy).toInt())
+                : Qt::NoFocus);
+    }
+}
+
+// Rows made by one builder have one structure: the child indices from the
+// row down to a field name the same field in every row.
+QList<int> pathFrom(const QWidget *row, const QWidget *widget)
+{
+    QList<int> path;
+    for (const QWidget *w = widget; w && w != row; w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (!parent)
+            return {};
+        path.prepend(int(parent->children().indexOf(const_cast<QWidget *>(w))));
+    }
+    return path;
+}
+
+QWidget *atPath(QWidget *row, const QList<int> &path)
+{
+    QObject *at = row;
+    for (const int i : path) {
+        const QObjectList &children = at->children();
+        if (i < 0 || i >= children.size())
+            return nullptr;
+        at = children.at(i);
+    }
+    return qobject_cast<QWidget *>(at);
+}
 } // namespace
 
 // Draws each row from a picture made of its data over a shared frame
@@ -145,6 +187,12 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
             m_onArrowUpFromFirstRow();
             return KeyResult::handled;
         }
+        if (m_live && m_live->isAncestorOf(QApplication::focusWidget())
+            && event.modifiers() == Qt::NoModifier
+            && (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down)) {
+            moveCurrentRow(event.key() == Qt::Key_Up ? -1 : 1);
+            return KeyResult::handled;
+        }
         auto *row = rowWidget(current.row());
         if (!row)
             return KeyResult::ignored;
@@ -182,8 +230,7 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
     // from its own picture.
     made->setParent(m_standIns);
     made->setFocusPolicy(Qt::NoFocus);
-    for (auto *child : made->findChildren<QWidget *>())
-        child->setFocusPolicy(Qt::NoFocus);
+    setFieldsFocusable(made, false);
     // Every row has the height measured on the first one.
     made->resize(viewport()->width(), m_rowHeight >= 0 ? m_rowHeight : made->sizeHint().height());
     made->show();
@@ -191,7 +238,7 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
     m_rowOrder << row;
     while (m_rowOrder.size() > kKeptRows) {
         const int oldest = m_rowOrder.takeFirst();
-        if (oldest == currentIndex().row()) {
+        if (oldest == currentIndex().row() || oldest == m_liveRow) {
             m_rowOrder << oldest;
             continue;
         }
@@ -202,11 +249,99 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
 
 void PagedRowsView::dropRowWidgets()
 {
+    const auto path = focusPathInLiveRow();
+    if (path)
+        setFocus(Qt::OtherFocusReason); // held here while the row is made again
+    m_live = nullptr;
+    m_liveRow = -1;
     qDeleteAll(m_rows);
     m_rows.clear();
     m_rowOrder.clear();
     static_cast<Delegate *>(itemDelegate())->painted().forgetAll();
     m_rowHeight = -1;
+    if (m_source.editableRows)
+        QMetaObject::invokeMethod(
+            this, [this, path] { placeLiveRow(path); }, Qt::QueuedConnection);
+}
+
+GlobalListItem *PagedRowsView::liveRow() const
+{
+    return m_live;
+}
+
+bool PagedRowsView::moveCurrentRow(int delta)
+{
+    const int from = currentIndex().isValid() ? currentIndex().row() : 0;
+    const int to = currentIndex().isValid() ? from + delta : 0;
+    if (to < 0 || to >= model()->rowCount())
+        return false;
+    setCurrentIndex(model()->index(to, 0));
+    return true;
+}
+
+std::optional<QList<int>> PagedRowsView::focusPathInLiveRow() const
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!m_live || !focused || !m_live->isAncestorOf(focused))
+        return std::nullopt;
+    return pathFrom(m_live, focused);
+}
+
+void PagedRowsView::placeLiveRow(std::optional<QList<int>> focusPath)
+{
+    if (!m_source.editableRows)
+        return;
+    const QModelIndex current = currentIndex();
+    GlobalListItem *next = current.isValid() ? rowWidget(current.row()) : nullptr;
+    const QPointer<GlobalListItem> former = m_live;
+    const int formerRow = m_liveRow;
+    m_live = next;
+    m_liveRow = next ? current.row() : -1;
+    if (next && next->parentWidget() != viewport()) {
+        next->setParent(viewport());
+        setFieldsFocusable(next, true);
+        next->show();
+    }
+    fitLiveRow();
+    if (next && next->isVisible()) {
+        QWidget *target = focusPath ? atPath(next, *focusPath) : nullptr;
+        if (target && target->isVisible() && target->isEnabled())
+            target->setFocus(Qt::OtherFocusReason);
+        else if (hasFocus() || (former && former->isAncestorOf(QApplication::focusWidget())))
+            next->setFocus(Qt::OtherFocusReason);
+    }
+    if (former && former != next) {
+        if (former->isAncestorOf(QApplication::focusWidget()))
+            setFocus(Qt::OtherFocusReason);
+        setFieldsFocusable(former, false);
+        former->setParent(m_standIns);
+        former->show();
+        // Its picture shows what was typed into it.
+        static_cast<Delegate *>(itemDelegate())->painted().forget(formerRow);
+    }
+    viewport()->update();
+}
+
+void PagedRowsView::fitLiveRow()
+{
+    if (!m_live || m_liveRow < 0 || m_liveRow >= model()->rowCount())
+        return;
+    const QRect place = visualRect(model()->index(m_liveRow, 0)).adjusted(0, 0, 0, -kRowGap);
+    if (place.isValid())
+        m_live->setGeometry(place);
+    m_live->raise();
+}
+
+void PagedRowsView::scrollContentsBy(int dx, int dy)
+{
+    QListView::scrollContentsBy(dx, dy);
+    fitLiveRow();
+}
+
+void PagedRowsView::updateGeometries()
+{
+    QListView::updateGeometries();
+    fitLiveRow();
 }
 
 void PagedRowsView::checkNearEnd()
@@ -248,8 +383,19 @@ void PagedRowsView::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     setCurrentIndex(index);
+    const QPoint inRow = event->position().toPoint() - visualRect(index).topLeft();
+    if (m_live && m_liveRow == index.row()) {
+        // The first click on a drawn row lands on its field there, if any.
+        for (QWidget *hit = m_live->childAt(inRow); hit && hit != m_live;
+             hit = hit->parentWidget()) {
+            if (hit->focusPolicy() & Qt::ClickFocus) {
+                hit->setFocus(Qt::MouseFocusReason);
+                return;
+            }
+        }
+    }
     if (auto *row = rowWidget(index.row()))
-        row->pressAt(event->position().toPoint() - visualRect(index).topLeft());
+        row->pressAt(inRow);
     static_cast<Delegate *>(itemDelegate())->painted().forget(index.row());
     viewport()->update();
 }
@@ -272,7 +418,9 @@ bool PagedRowsView::viewportEvent(QEvent *event)
 
 void PagedRowsView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
+    const auto path = focusPathInLiveRow();
     QListView::currentChanged(current, previous);
+    placeLiveRow(path);
     viewport()->update();
     checkNearEnd();
 }
@@ -282,6 +430,9 @@ void PagedRowsView::focusInEvent(QFocusEvent *event)
     QListView::focusInEvent(event);
     if (!currentIndex().isValid() && model()->rowCount() > 0)
         setCurrentIndex(model()->index(0, 0));
+    // Rows with fields are worked in their fields.
+    if (m_live && m_live->isVisible() && event->reason() != Qt::OtherFocusReason)
+        m_live->setFocus(event->reason());
     viewport()->update();
 }
 

@@ -8,7 +8,11 @@
 // The rows are drawn from their data over shared frames (PaintedListRows):
 // no widget lives for a row drawn, so a list of 100,000 loaded rows costs
 // its items and a bounded set of pictures. The current row takes the keys
-// of a row widget made for it alone (its actions, Space to mark).
+// of a row widget made for it alone (its actions, Space to mark). Rows that
+// hold fields to edit (editableRows) show that widget in place of the
+// current row's picture, so its fields take the focus, clicks and typing;
+// the up and down arrows and moveCurrentRow keep the focus in the same
+// field of the row they move to.
 
 #include "data/support/cubit/cubit.h"
 #include "data/support/search/paginated_search_state.h"
@@ -16,9 +20,11 @@
 #include <QHash>
 #include <QListView>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class GlobalButtonBody;
 class GlobalCountBubbleWidget;
@@ -45,6 +51,7 @@ struct PagedListBodySource {
     std::function<void()> retry = {};
     std::function<int()> activeFilterCount = [] { return 0; };
     std::function<bool()> hasShownFilter = [] { return false; };
+    bool editableRows = false;
 };
 
 class PagedRowsView final : public QListView {
@@ -63,6 +70,12 @@ public:
     // Asks for the next page when a row within 5 of the end is in view or
     // current.
     void checkNearEnd();
+    // The current row moved by delta, within the loaded rows; false at an
+    // end. A field focused in the live row hands the focus to the same
+    // field of the new current row.
+    bool moveCurrentRow(int delta);
+    // The row widget shown in place of the current row (editable rows only).
+    GlobalListItem *liveRow() const;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -72,8 +85,15 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
 private:
+    // Puts the current row's widget in place (and the former one back among
+    // the stand-ins), moving a focus held in the former to the same field.
+    void placeLiveRow(std::optional<QList<int>> focusPath = std::nullopt);
+    void fitLiveRow();
+    std::optional<QList<int>> focusPathInLiveRow() const;
     class Delegate;
     struct Picture {
         QPixmap image;
@@ -86,6 +106,8 @@ private:
     QHash<int, Picture> m_pictures; // the drawn rows, by row
     int m_rowHeight = -1; // of every row; -1 until measured
     std::function<void()> m_onArrowUpFromFirstRow = {};
+    QPointer<GlobalListItem> m_live;
+    int m_liveRow = -1;
     // A press held on a row copies its copy text instead of tapping it.
     QTimer *m_hold;
     int m_holdRow = -1;

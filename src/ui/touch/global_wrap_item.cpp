@@ -15,6 +15,7 @@
 #include "ui/widgets/choices/choice_support.h"
 #include "ui/widgets/kit_icon_button.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -154,8 +155,14 @@ void GlobalWrapItem::paintEvent(QPaintEvent *)
 void GlobalWrapItem::showEvent(QShowEvent *event)
 {
     KitPressable::showEvent(event);
-    if (!m_shownOnce && m_args.autofocus)
-        setFocus(Qt::OtherFocusReason);
+    // The focus of the item's arrival. A first show that comes late (its
+    // frame shown on a later turn, after keys already moved the focus on
+    // inside the window) leaves the focus where the user put it.
+    if (!m_shownOnce && m_args.autofocus) {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused || focused == this || focused->window() != window())
+            setFocus(Qt::OtherFocusReason);
+    }
     m_shownOnce = true;
 }
 

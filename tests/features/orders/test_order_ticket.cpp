@@ -1,13 +1,18 @@
 // The order ticket's rules: payments grouped by receipt with a pre-payment
 // on the line it paid, the gift card mask, where a line's goods come from,
-// the delivered-out and price cells, and the reveal icons that move nothing.
+// the delivered-out and price cells, the reveal icons that move nothing and
+// the kit's displays of what they reveal.
 
 #include "data/models/orders/order_model.h"
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
 #include "ui/display/rich_text_builder.h"
+#include "data/support/money/price.h"
+#include "ui/lists/gross_profit_widget.h"
 #include "ui/lists/order_reservation_texts.h"
+
+#include <QLabel>
 
 #include <QMap>
 #include <QTest>
@@ -247,6 +252,64 @@ private Q_SLOTS:
         QCOMPARE(geometry(), before);
         // The discounted line shows its three price lines; the others one.
         QCOMPARE(ticket.findChildren<QWidget *>("discountLine").size(), 1);
+    }
+
+    // What the icons reveal is drawn by the kit's displays: each line's gross
+    // profit with its cost in a 176 wide chip coloured by its sign, the
+    // order's in the totals, "Seller" under a line that names its seller and
+    // "Settled by" under each payment.
+    void revealedValuesAreTheKitsDisplays()
+    {
+        Order order;
+        order.orderNumber = QStringLiteral("1");
+        OrderItem sold;
+        sold.orderItemUid = QStringLiteral("sold");
+        sold.name = QStringLiteral("Sykkelhjelm");
+        sold.quantityOrdered = 100;
+        sold.itemPrice = 10000;
+        sold.totalPrice = 10000;
+        sold.totalGrossProfitAmount = 4000;
+        sold.itemGrossProfitPercentage = 4000;
+        sold.totalCost = 6000;
+        sold.tenantUserDisplayName = QStringLiteral("Kari Selger");
+        OrderItem loss = sold;
+        loss.orderItemUid = QStringLiteral("loss");
+        loss.totalGrossProfitAmount = -500;
+        loss.itemGrossProfitPercentage = -500;
+        loss.totalCost = 10500;
+        loss.tenantUserDisplayName = QStringLiteral("  ");
+        order.items << sold << loss;
+        order.orderTotals.grossProfitAmount = 3500;
+        order.orderTotals.grossProfitPercentage = 1750;
+        order.orderTotals.costTotal = 16500;
+        Settlement card = settlement("card", S::payexCard, 20000, "r1", 1);
+        card.tenantUserDisplayName = QStringLiteral("Ola Kasse");
+        order.settlements << card;
+        OrderDetailsOpenState state;
+        state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
+        OrderTicketTableWidget ticket(order, state, {}, false);
+
+        const auto gross = ticket.findChildren<GrossProfitWidget *>();
+        QCOMPARE(gross.size(), 3);
+        QCOMPARE(gross[0]->shownText(), GrossProfitWidget::text(4000, 4000));
+        QCOMPARE(gross[0]->tone(), QStringLiteral("success"));
+        QCOMPARE(gross[0]->maximumWidth(), 176);
+        auto *cost = gross[0]->findChild<QLabel *>(QStringLiteral("grossProfitCost"));
+        QVERIFY(cost);
+        QVERIFY(cost->text().endsWith(toPrice(6000).displayable()));
+        QCOMPARE(gross[1]->tone(), QStringLiteral("error"));
+        QCOMPARE(gross[2]->shownText(), GrossProfitWidget::text(3500, 1750));
+        QVERIFY(gross[2]->findChild<QLabel *>(QStringLiteral("grossProfitCost")));
+
+        QStringList sellers;
+        for (const auto *seller : ticket.findChildren<SellerNameWidget *>())
+            sellers << seller->shownText();
+        QCOMPARE(sellers,
+            (QStringList { t().seller() + QStringLiteral(": Kari Selger"),
+                t().settledBy() + QStringLiteral(": Ola Kasse") }));
+        // Hidden until revealed, keeping their room.
+        for (auto *w : ticket.findChildren<GrossProfitWidget *>())
+            QVERIFY(w->isHidden() && w->sizePolicy().retainSizeWhenHidden());
     }
 };
 

@@ -8,6 +8,8 @@
 #include "data/repository/price_repository.h"
 #include "demo_pricelists.h"
 #include "features/paging/infinite_pagination_list_view.h"
+#include "features/paging/global_list_item.h"
+#include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/products/pricelists/pricelist_open_dialog.h"
 #include "features/products/pricelists/pricelist_search.h"
 #include "features/products/pricelists/pricelist_small_dialogs.h"
@@ -328,6 +330,75 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(answer->done);
         QVERIFY(batches().isEmpty());
+    }
+
+    // The prices are typed into the table's rows: Enter in a price or time
+    // goes on to the same field of the next row, the arrows move up, down
+    // and (at the text's end) on to the next field, and every typed value
+    // is a pending edit of its own row.
+    void thePricesAreWorkedWithTheKeys()
+    {
+        auto answer
+            = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
+        auto *d = dialogs::shownDialog<PricelistOpenDialog>();
+        QTRY_VERIFY_WITH_TIMEOUT(d->table() && d->prices()->state().result.items.size() > 3, 10000);
+        const auto items = d->prices()->state().result.items;
+        auto *rows = d->table()->findChild<PagedRowsView *>();
+        QVERIFY(rows);
+        QApplication::setActiveWindow(d->window());
+        // The accessible name of the field of that kind holding the focus.
+        const auto focusedIn = [](const char *kind) {
+            for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+                if (w->objectName() == QLatin1String(kind))
+                    return w->accessibleName();
+            }
+            return QString();
+        };
+        const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        const auto priceOf
+            = [&items](int row) { return t().newPrice() + QLatin1Char(' ') + items.at(row).productName; };
+        const auto timeOf
+            = [&items](int row) { return t().time() + QLatin1Char(' ') + items.at(row).productName; };
+
+        // Tab into the table lands on the first row's price.
+        rows->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(focusedIn("pricelistNewPrice"), priceOf(0));
+        auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClicks(line, u"123,45"_qs);
+        QCOMPARE(d->cubit()->state().getPriceFormData(items.at(0))->newPrice, 12345);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(focusedIn("pricelistNewPrice"), priceOf(1));
+        line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        line->selectAll();
+        QTest::keyClicks(line, u"9"_qs);
+        QCOMPARE(d->cubit()->state().getPriceFormData(items.at(1))->newPrice, 900);
+        // The first row's edit stays its own.
+        QCOMPARE(d->cubit()->state().getPriceFormData(items.at(0))->newPrice, 12345);
+        key(Qt::Key_Down);
+        QTRY_COMPARE(focusedIn("pricelistNewPrice"), priceOf(2));
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        QTRY_COMPARE(focusedIn("pricelistNewPrice"), priceOf(0));
+        // At the end of the text the right arrow goes on to the from date.
+        key(Qt::Key_End);
+        key(Qt::Key_Right);
+        QTRY_VERIFY(!focusedIn("pricelistFromDate").isEmpty());
+        QCOMPARE(focusedIn("pricelistFromDate"), t().fromDate() + QLatin1Char(' ') + items.at(0).productName);
+
+        // Enter in a time of day goes on to the next row's time.
+        auto *time = rows->liveRow()->findChild<QWidget *>(QStringLiteral("pricelistFromTime"));
+        QVERIFY(time);
+        time->findChild<QLineEdit *>()->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(focusedIn("pricelistFromTime"), timeOf(0));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(focusedIn("pricelistFromTime"), timeOf(1));
+        key(Qt::Key_Down);
+        QTRY_COMPARE(focusedIn("pricelistFromTime"), timeOf(2));
+        QVERIFY(d->saveButton()->isEnabled());
+        d->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
     }
 
     // Marked rows deleted with the activator and X leave the table.

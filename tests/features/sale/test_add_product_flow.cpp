@@ -5,6 +5,8 @@
 #include "flow_test_support.h"
 #include "test_registry.h"
 
+#include "data/models/device/device_info_model.h"
+#include "data/repository/extension_repository.h"
 #include "data/repository/stock_repository.h"
 #include "data/repository/warehouse_repository.h"
 #include "features/sale/add_product/add_product_flow.h"
@@ -12,6 +14,8 @@
 #include "features/sale/add_product/order_item_reference_dialog.h"
 #include "features/sale/add_product/product_notice_dialogs.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
+#include "features/sale/customer_actions.h"
+#include "features/sale/sale_neighbours.h"
 #include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
 #include "features/sale/sale_product_screens.h"
 #include "features/shared/serialnumbers/serialnumber_input_dialog.h"
@@ -25,6 +29,8 @@
 #include "ui/typeahead/global_type_ahead_search_field_widget.h"
 #include "ui/typeahead/typeahead_search_fields.h"
 
+#include "demo_till_variants.h"
+
 #include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
@@ -33,6 +39,11 @@
 using namespace testing;
 
 namespace {
+
+QCoro::Task<std::optional<bool>> askedForCentral(QWidget *context, SaleCubit *sale)
+{
+    co_return co_await onCheckCustomerRequiredForCentralWarehouse(context, sale);
+}
 
 template <class D> D *shown()
 {
@@ -415,6 +426,82 @@ private Q_SLOTS:
         QVERIFY(GlobalBanner::current());
         QCOMPARE(GlobalBanner::current()->message(), t().somethingWentWrong());
         QVERIFY(!flow.sale.state().selectedCustomer);
+    }
+
+    // A line from the central warehouse needs a customer on the order: the
+    // tenant's extension is read as at sign-in, the question comes only for
+    // such a line on an order without one, and yes opens the customer
+    // search whose choice goes on the order.
+    void centralWarehouseLineNeedsACustomer_data()
+    {
+        QTest::addColumn<bool>("fromCentral");
+        QTest::addColumn<bool>("withCustomer");
+        QTest::addColumn<int>("answer"); // the key answering the question; 0: none asked
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("a line of the store") << false << false << 0 << true;
+        QTest::newRow("a central line with a customer") << true << true << 0 << true;
+        QTest::newRow("a central line, yes") << true << false << int(Qt::Key_Return) << true;
+        QTest::newRow("a central line, no") << true << false << int(Qt::Key_Escape) << false;
+    }
+    void centralWarehouseLineNeedsACustomer()
+    {
+        QFETCH(bool, fromCentral);
+        QFETCH(bool, withCustomer);
+        QFETCH(int, answer);
+        QFETCH(bool, goesOn);
+        FlowHarness flow;
+        struct Reset {
+            ~Reset()
+            {
+                DeviceManager::instance().setCentralWarehouse({});
+                setSaleCustomerDialogs({});
+            }
+        } reset;
+        using standin::DemoDeviceVariant;
+        standin::useDemoDeviceVariant(flow.sale.backend(), DemoDeviceVariant::centralWarehouse);
+        await(DeviceManager::instance().setDeviceInfo(
+            standin::demoDeviceInfo(DemoDeviceVariant::centralWarehouse)));
+        ExtensionRepository extensions(flow.sale.demo.api());
+        const DeviceInfo info = DeviceInfo::fromZaduCore(DeviceManager::instance().deviceInfo());
+        QVERIFY(info.tenantHasCentralWarehouseExtension());
+        DeviceManager::instance().setCentralWarehouse(await(extensions.getTenantExtensionDetailsRecord(
+            info.tenantHasCentralWarehouseExtensionUid(), tenant())));
+        QCOMPARE(DeviceManager::instance().centralWarehouseUid(),
+            std::optional<QString>(QLatin1String(standin::kDemoCentralWarehouse)));
+
+        const QString kari = QStringLiteral("demo-customer-10001");
+        await(flow.sale.cubit->onProductAdded(flow.product(kKopp), {}, 1, std::nullopt, false,
+            false, std::nullopt,
+            fromCentral ? std::optional<QString>(QLatin1String(standin::kDemoCentralWarehouse))
+                        : std::nullopt));
+        if (withCustomer)
+            await(flow.sale.cubit->onCustomerAdded(
+                await(flow.sale.repos.customers.getCustomer(kari, tenant()))));
+        QCOMPARE(flow.sale.state().openOrder()->hasOrderItemsFromCentralWarehouse(), fromCentral);
+        QCOMPARE(flow.sale.state().openOrder()->items.first().warehouseName,
+            fromCentral ? QStringLiteral("Sentrallager") : QStringLiteral("Hovedlager"));
+        auto searches = std::make_shared<int>(0);
+        auto *customers = &flow.sale.repos.customers;
+        setSaleCustomerDialogs({ .searchCustomer = [searches, customers, kari](QWidget *,
+                                                       QString) -> QCoro::Task<std::optional<Customer>> {
+            ++*searches;
+            co_return co_await customers->getCustomer(kari, tenant());
+        } });
+
+        auto asked = dialogs::start(askedForCentral(&flow.window, flow.sale.cubit.get()));
+        if (answer) {
+            auto *question = shown<GlobalConfirmDialog>();
+            QVERIFY(question);
+            dialogs::press(Qt::Key(answer));
+        } else {
+            QVERIFY(!shown<GlobalConfirmDialog>());
+        }
+        QTRY_VERIFY(asked->done);
+        QCOMPARE(asked->value, std::optional<bool>(goesOn));
+        QCOMPARE(*searches, answer == int(Qt::Key_Return) ? 1 : 0);
+        const Order onBackend = await(flow.sale.orders().getOrder(
+            flow.sale.state().openOrder()->orderUid, flow.sale.state().openOrder()->storeUid, tenant()));
+        QCOMPARE(onBackend.customerUid, goesOn && fromCentral ? kari : (withCustomer ? kari : QString()));
     }
 };
 

@@ -137,9 +137,6 @@ private Q_SLOTS:
     // that accessory stays out; the rest goes on in its order.
     void chosenAddonsGoOnInOrder()
     {
-        QSKIP("Not passing yet: Space on the accessory tile marks it, and then the insurance tile "
-              "takes the focus back: its first show comes only then (a queued show of its frame), "
-              "and its autofocus on that show moves the focus; Right then starts from the insurance");
         FlowHarness flow;
         await(flow.sale.cubit->onProductAdded(flow.product(kMobil), {}, 1, std::nullopt, false,
             false, QStringLiteral("SN-MOBIL-1")));

@@ -1,7 +1,9 @@
-// The price lists page and the editor's dialogs. The gallery is linked to no
+// The price lists page and the editor's dialogs. Mostly linked to no
 // backend: the lists show their failure line, the editor is drawn over a
-// state of its own with pending changes.
+// state of its own with pending changes. One editor reads the demo summer
+// prices from the in-process stand-in and has a price typed into a row.
 
+#include "gallery_backend.h"
 #include "gallery_sections.h"
 
 #include "api/api_clients.h"
@@ -9,6 +11,12 @@
 #include "features/products/pricelists/pricelist_open_dialog.h"
 #include "features/products/pricelists/pricelist_small_dialogs.h"
 #include "features/products/pricelists/pricelists_page.h"
+#include "features/paging/infinite_pagination_list_view_body.h"
+#include "features/products/pricelists/pricelist_search.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
@@ -62,6 +70,38 @@ PricelistOpenCubit *editorCubit(QObject *owner)
         gallery().prices, QStringLiteral("gallery-pricelist"), editorState(), owner);
 }
 
+// The second row's price typed over, its field holding the focus.
+QWidget *editorWithATypedPrice()
+{
+    return gallery_backend::linked([] {
+        auto *dialog = new PricelistOpenDialog(
+            { .prices = &gallery().prices }, QStringLiteral("demo-pricelist-1"));
+        dialog->resize(1300, 720);
+        QPointer<PricelistOpenDialog> at(dialog);
+        gallery_backend::whenReady(dialog, [at] {
+            if (!at)
+                return true;
+            if (!at->isVisible() || !at->prices() || at->prices()->state().result.items.size() < 3)
+                return false;
+            auto *rows = at->table()->findChild<PagedRowsView *>();
+            if (!rows)
+                return false;
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(at->window());
+            QT_WARNING_POP
+            rows->setFocus(Qt::TabFocusReason);
+            rows->moveCurrentRow(1);
+            if (auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+                line->selectAll();
+                line->insert(QStringLiteral("1299,50"));
+            }
+            return true;
+        });
+        return static_cast<QWidget *>(dialog);
+    });
+}
+
 } // namespace
 
 QList<GallerySection> pricelistsGallerySections()
@@ -82,6 +122,9 @@ QList<GallerySection> pricelistsGallerySections()
                 dialog->resize(1300, 720);
                 return static_cast<QWidget *>(dialog);
             } },
+        { QStringLiteral("pricelist-editor-typed"),
+            QStringLiteral("Price list editor, a price typed into a row"),
+            [] { return editorWithATypedPrice(); } },
         { QStringLiteral("pricelist-set-price-dialog"), QStringLiteral("Set price of marked"),
             [] {
                 auto *owner = new QObject;

@@ -1,10 +1,13 @@
 // The touch sale: the page with the quick-sale root and a child category,
-// the missing-category text and a failed load, the navigation bar with its
+// search results with details (over the in-process stand-in), the
+// missing-category text and a failed load, the navigation bar with its
 // counts, the dashboard, open orders of several kinds, the footer in its
 // forms, the line dialog, the More dialog with every tile and the return
-// shortcut. Nothing here talks to a backend: the state holders are set
-// outright and closed, so a late failure of a request changes nothing.
+// shortcut. Apart from the search results nothing here talks to a backend:
+// the state holders are set outright and closed, so a late failure of a
+// request changes nothing.
 
+#include "gallery_backend.h"
 #include "gallery_sections.h"
 
 #include "api/api_clients.h"
@@ -29,7 +32,9 @@
 #include "features/sale/touch/products_view.h"
 #include "features/sale/touch/quick_sale_category_cubit.h"
 #include "features/sale/touch/sale_order_line_widget.h"
+#include "features/products/search/store_product_search_cubit.h"
 #include "features/sale/touch/touch_mode_view.h"
+#include "ui/fields/global_text_field_search_widget.h"
 #include "wire/parties/device_info_schemas.h"
 
 #include <QApplication>
@@ -293,6 +298,20 @@ QWidget *page(std::function<void(QuickSaleCategoryView *)> shape, bool withOrder
     return view;
 }
 
+// The page over the stand-in: the demo products searched for "sykkel",
+// with their details (cost prices) shown.
+QWidget *searchResultsWithDetails()
+{
+    return gallery_backend::linked([] {
+        QWidget *built = page({}, true);
+        auto *view = static_cast<TouchModeView *>(built);
+        view->products()->searchField()->lineEdit()->insert(QStringLiteral("sykkel"));
+        if (auto *search = view->productSearchCubit(); search && !search->displayCostPrice())
+            search->onToggleDisplayCostPrice();
+        return built;
+    });
+}
+
 QWidget *lineDialog(bool returnLine)
 {
     Sale &sale = fresh();
@@ -360,6 +379,9 @@ QList<GallerySection> touchSaleGallerySections()
                     },
                     false);
             } },
+        { QStringLiteral("touch-sale-search-details"),
+            QStringLiteral("Touch sale, search results with details"),
+            [] { return searchResultsWithDetails(); } },
         { QStringLiteral("touch-sale-category-missing"),
             QStringLiteral("No quick-sale category on the store"),
             [] {
@@ -383,6 +405,8 @@ QList<GallerySection> touchSaleGallerySections()
             [] { return openOrder({ .featuredCount = 2 }); } },
         { QStringLiteral("touch-order-offer-vat-free"), QStringLiteral("Offer, VAT free, return mode"),
             [] { return openOrder({ .offer = true, .vatFree = true, .returnMode = true }); } },
+        { QStringLiteral("touch-order-return-mode"), QStringLiteral("Order in return mode"),
+            [] { return openOrder({ .returnMode = true, .refund = true, .featuredCount = 2 }); } },
         { QStringLiteral("touch-order-guest"), QStringLiteral("Order with a guest customer"),
             [] { return openOrder({ .guest = true }); } },
         { QStringLiteral("touch-order-company"), QStringLiteral("Company customer with contact"),

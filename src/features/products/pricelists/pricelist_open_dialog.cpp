@@ -4,6 +4,7 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "features/paging/infinite_pagination_list_view.h"
+#include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/products/pricelists/pricelist_search.h"
 #include "features/products/pricelists/pricelist_small_dialogs.h"
 #include "l10n/formatting.h"
@@ -133,6 +134,19 @@ private:
     bool m_edited = false;
 };
 
+// Enter in a price or time field goes on to the same field of the next row.
+std::function<void()> onToFieldBelow(const std::shared_ptr<QPointer<QWidget>> &field)
+{
+    return [field] {
+        for (QWidget *w = field->data(); w; w = w->parentWidget()) {
+            if (auto *rows = qobject_cast<PagedRowsView *>(w)) {
+                rows->moveCurrentRow(1);
+                return;
+            }
+        }
+    };
+}
+
 QDateTime midnight(QDate day)
 {
     return QDateTime(day, QTime(0, 0));
@@ -188,6 +202,7 @@ ListBodyColumns *priceColumns(PricelistOpenCubit *editor, const PricelistPrice *
     const PricelistPriceFormData *pending = s.getPriceFormData(price);
     QPointer<PricelistOpenCubit> cubit(editor);
 
+    const auto amountHolder = std::make_shared<QPointer<QWidget>>();
     auto *amount
         = new GlobalListItemNumberFieldWidget({ .value = pending ? pending->newPrice : price.price,
             .onChanged =
@@ -195,7 +210,9 @@ ListBodyColumns *priceColumns(PricelistOpenCubit *editor, const PricelistPrice *
                     if (cubit)
                         cubit->onPriceNewPriceChanged(hundredths, price);
                 },
+            .onSubmitted = onToFieldBelow(amountHolder),
             .accessibleName = t().newPrice() + QLatin1Char(' ') + price.productName });
+    *amountHolder = amount;
     amount->setObjectName(QStringLiteral("pricelistNewPrice"));
     columns->add(new EditCell(editor, price.priceUid, Cell::price,
                      Price::fromInt(price.price).displayable(), amount),
@@ -220,6 +237,7 @@ ListBodyColumns *priceColumns(PricelistOpenCubit *editor, const PricelistPrice *
     const QTime localTime = price.fromDate.toLocalTime().time();
     const QTime shownTime
         = pending ? pending->fromTime : QTime(localTime.hour(), localTime.minute());
+    const auto timeHolder = std::make_shared<QPointer<QWidget>>();
     auto *time = new GlobalTimeFormFieldWidget({ .labelText = QString(),
         .initialTime = shownTime,
         .onChanged =
@@ -227,7 +245,9 @@ ListBodyColumns *priceColumns(PricelistOpenCubit *editor, const PricelistPrice *
                 if (cubit && at)
                     cubit->onPriceFromTimeChanged(*at, price);
             },
+        .onSubmitted = onToFieldBelow(timeHolder),
         .errorText = t().invalid() });
+    *timeHolder = time;
     time->setObjectName(QStringLiteral("pricelistFromTime"));
     time->setAccessibleName(t().time() + QLatin1Char(' ') + price.productName);
     const QString storedTime
@@ -256,6 +276,7 @@ PricelistPricesListWidget::PricelistPricesListWidget(
     list.noResultsText = t().pricelistNoProductsFoundText();
     list.itemsLabel = t().products();
     list.disableSelectAll = true;
+    list.editableRows = true;
     QPointer<PricelistPricesListWidget> self(this);
     list.selectionActions = [self] {
         auto *price = new GlobalButtonSecondary(
@@ -296,9 +317,12 @@ PricelistPricesListWidget::PricelistPricesListWidget(
             item.selection = row.isSelected ? Qt::Checked : Qt::Unchecked;
             item.onSelect = [cubit, p] { cubit->onItemSelectionToggled(p); };
             item.onTap = [] {};
-            item.forwardFocus = row.index == 0;
             auto *out = new GlobalListItem(std::move(item));
             out->setAccessibleName(p.productName);
+            // The row is worked from its new price.
+            if (auto *amount
+                = out->findChild<GlobalListItemNumberFieldWidget *>(QStringLiteral("pricelistNewPrice")))
+                out->setFocusProxy(amount);
             return out;
         },
         [self](bool, std::function<void()>) -> QWidget * {

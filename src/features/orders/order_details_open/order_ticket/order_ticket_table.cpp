@@ -11,6 +11,7 @@
 #include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_note_widgets.h"
 #include "ui/icons/kit_icons.h"
+#include "ui/lists/gross_profit_widget.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/lists/order_reservation_texts.h"
 #include "ui/lists/order_ticket_widgets.h"
@@ -157,23 +158,6 @@ QWidget *iconAndText(KitIcon icon, const QColor &colour, QWidget *body, int gap 
     row->addWidget(iconWidget(icon, colour), 0, Qt::AlignTop);
     row->addWidget(body, 1);
     return box;
-}
-
-QWidget *grossProfitChip(qint64 amount, qint64 percentage, qint64 cost)
-{
-    const QString value = t().revenue() + QStringLiteral(" ") + money(amount)
-        + QStringLiteral(" (") + QString::number(double(percentage) / 100.0, 'f', 1)
-        + QStringLiteral("%) / ") + money(cost);
-    auto *chip = GlobalChipWidget::text(value, StatePair::information, true);
-    chip->setObjectName(QStringLiteral("grossProfitChip"));
-    return chip;
-}
-
-QWidget *sellerName(const QString &prefix, const QString &name)
-{
-    auto *w = text(prefix + QStringLiteral(": ") + name, { .color = themeColors().muted });
-    w->setObjectName(QStringLiteral("sellerName"));
-    return w;
 }
 
 } // namespace
@@ -416,7 +400,7 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
         }
     }
     if (!item.tenantUserDisplayName.trimmed().isEmpty()) {
-        auto *seller = keepRoom(sellerName(t().seller(), item.tenantUserDisplayName));
+        auto *seller = keepRoom(new SellerNameWidget(item.tenantUserDisplayName, false));
         m_sellerLayers << seller;
         productColumn->addWidget(seller);
     }
@@ -493,9 +477,10 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
     price->setObjectName(QStringLiteral("priceCell"));
     auto *stack = new QGridLayout(price);
     stack->setContentsMargins(0, 0, 0, 0);
-    auto *gross = keepRoom(
-        grossProfitChip(item.totalGrossProfitAmount, item.itemGrossProfitPercentage, item.totalCost));
-    gross->setMaximumWidth(176);
+    auto *gross = keepRoom(new GrossProfitWidget({ .amount = item.totalGrossProfitAmount,
+        .percentage = item.itemGrossProfitPercentage,
+        .cost = item.totalCost,
+        .width = 176 }));
     m_grossLayers << gross;
     stack->addWidget(gross, 0, 0, Qt::AlignRight | Qt::AlignTop);
     auto *prices = new QWidget;
@@ -580,7 +565,10 @@ QWidget *OrderTicketTableWidget::totals()
     first->addWidget(text(t().total(), { .weight = 600 }));
     first->addStretch(1);
     const OrderTotals &totals = m_order.orderTotals;
-    auto *gross = keepRoom(grossProfitChip(totals.grossProfitAmount, totals.grossProfitPercentage, totals.costTotal));
+    auto *gross = keepRoom(new GrossProfitWidget({ .amount = totals.grossProfitAmount,
+        .percentage = totals.grossProfitPercentage,
+        .cost = totals.costTotal,
+        .large = true }));
     m_grossLayers << gross;
     first->addWidget(gross);
     if (m_order.vatFree)
@@ -689,7 +677,7 @@ QWidget *OrderTicketTableWidget::settlementRow(const GroupedOrderSettlement &lin
                                                : QStringLiteral("settlementParameter"));
         column->addWidget(w);
     }
-    auto *seller = keepRoom(sellerName(t().settledBy(), s.tenantUserDisplayName));
+    auto *seller = keepRoom(new SellerNameWidget(s.tenantUserDisplayName, true));
     m_sellerLayers << seller;
     column->addWidget(seller);
     return box;
