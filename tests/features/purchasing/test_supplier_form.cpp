@@ -12,6 +12,7 @@
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dropdowns/future_dropdowns.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
+#include "ui/fields/global_text_field_search_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/tables/global_table.h"
 
