@@ -213,8 +213,8 @@ const TextDomain &receivementTexts()
 {
     static const TextDomain domain {
         "receivement",
-        136,
-        121,
+        140,
+        125,
         15,
         {},
         {},

@@ -254,9 +254,9 @@ const TextDomain &shellTexts()
 {
     static const TextDomain domain {
         "shell",
-        165,
+        166,
         146,
-        19,
+        20,
         {},
         {},
         shellQuotedTexts,

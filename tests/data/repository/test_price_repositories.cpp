@@ -329,20 +329,22 @@ private Q_SLOTS:
             error, QStringLiteral("ErrGateway"), QStringLiteral("Prisene kom ikke"));
     }
 
+    // The bytes go up and come back as they are, through one of the demo
+    // tenant's stored files.
     void assetBytesTravelRaw()
     {
+        const QString uid = QStringLiteral("demo-asset-1");
         const QByteArray bytes("\x89PNG\r\n\x1a\n\0\x01\x02", 11);
-        testing::await(m_repos->asset.uploadAsset(QStringLiteral("a-1"), bytes, tenant()));
+        testing::await(m_repos->asset.uploadAsset(uid, bytes, tenant()));
         const auto &upload = m_demo->last();
         QCOMPARE(upload.method, QByteArray("POST"));
-        QCOMPARE(upload.path, m_demo->path(QStringLiteral("/tenants/demo-tenant/assets/a-1")));
+        QCOMPARE(upload.path, m_demo->path(QStringLiteral("/tenants/demo-tenant/assets/") + uid));
         QCOMPARE(upload.body, bytes);
 
-        const QByteArray downloaded
-            = testing::await(m_repos->asset.downloadAsset(QStringLiteral("a-1"), tenant()));
+        const QByteArray downloaded = testing::await(m_repos->asset.downloadAsset(uid, tenant()));
         QCOMPARE(m_demo->last().path,
-            m_demo->path(QStringLiteral("/tenants/demo-tenant/assets/a-1/download")));
-        QCOMPARE(downloaded, QByteArray(standin::kCoreApiRawAnswer));
+            m_demo->path(QStringLiteral("/tenants/demo-tenant/assets/") + uid + QStringLiteral("/download")));
+        QCOMPARE(downloaded, bytes);
     }
 
     void backendErrorsAreMapped_data()

@@ -39,6 +39,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 
 namespace {
 
