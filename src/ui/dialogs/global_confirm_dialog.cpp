@@ -239,6 +239,11 @@ GlobalConfirmDialog::GlobalConfirmDialog(Type type, GlobalConfirmDialogOptions o
     , m_type(type)
 {
     setObjectName(QStringLiteral("globalConfirmDialog"));
+    // Read out as what it asks: its title, else its question.
+    if (!options.title.isEmpty())
+        setAccessibleName(options.title);
+    else if (options.bodyText)
+        setAccessibleName(*options.bodyText);
     const Body body
         = buildBody(type, options, onConfirm, onCancel, options.onExtraOptionPressed, autofocus);
     m_confirm = body.confirm;

@@ -150,6 +150,8 @@ GlobalFilePickerWidget::GlobalFilePickerWidget(Args args, QWidget *parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setMaximumHeight(160);
+    // The chosen files' own buttons take the focus; the list scrolls to them.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_listHolder = new QWidget;
     m_list = new QVBoxLayout(m_listHolder);
     m_list->setContentsMargins(0, 0, 0, 0);
