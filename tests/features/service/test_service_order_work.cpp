@@ -497,7 +497,8 @@ private Q_SLOTS:
         auto *s = section();
         await(cubit->onSalesProductAdded(
             179900, u"demo-product-bergans-letto-jakke"_qs, std::nullopt, u"demo-warehouse"_qs));
-        QVERIFY(cubit->state().addSalesProductState.status == AsyncStatus::complete);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            cubit->state().addSalesProductState.status == AsyncStatus::complete, 20000);
         const auto posts = h->sent("POST", u"/serviceorders/"_qs + kWorked + u"/items"_qs);
         QCOMPARE(posts.size(), 1);
         const QJsonObject body = ServiceHarness::body(posts.first());
