@@ -19,9 +19,7 @@
 #include "ui/tables/global_table_cells.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
-#include "ui/widgets/global_count_bubble_widget.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
-#include "ui/widgets/kit_icon_button.h"
 
 #include <QApplication>
 #include <QFrame>
