@@ -223,6 +223,8 @@ void GlobalCellTextWidget::changeEvent(QEvent *event)
 // --- header
 
 namespace {
+constexpr int kHeaderCellHeight = 36;
+
 void applyHeaderStyle(QWidget *widget)
 {
     const TextStyle style = themeText().tableHeader(themeColors());
@@ -239,7 +241,7 @@ GlobalTableHeaderCellWidget::GlobalTableHeaderCellWidget(
     : QWidget(parent)
     , m_filled(filled)
 {
-    setFixedHeight(36);
+    setFixedHeight(kHeaderCellHeight);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 0, 8, 0);
     layout->setSpacing(0);
@@ -313,6 +315,9 @@ GlobalTableHeaderWidget::GlobalTableHeaderWidget(
     run->setContentsMargins(0, 0, 0, 0);
     run->setSpacing(0);
     layoutTableCells(run, cells, true);
+    // A header of bare labels is as high as one of header cells, so every
+    // table's band looks alike.
+    setMinimumHeight(kHeaderCellHeight);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (m_onTap)
         setCursor(Qt::PointingHandCursor);

@@ -47,7 +47,8 @@ private:
         if (!painted::clickRowButton(list, row, t().more()))
             return nullptr;
         GlobalPopover *menu = nullptr;
-        QTest::qWaitFor([&] {
+        // A menu that never shows is the caller's null, not a failure here.
+        (void)QTest::qWaitFor([&] {
             for (auto *each : dialog->findChildren<GlobalPopover *>()) {
                 if (each->isVisible() && !each->isDismissed())
                     menu = each;

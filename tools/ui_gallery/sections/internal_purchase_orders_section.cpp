@@ -99,12 +99,19 @@ QWidget *newWithHint()
     return gallery_backend::linked([] {
         auto *dialog = orderDialog(1001);
         QPointer<InternalPurchaseOrderOpenDialog> shown(dialog);
-        gallery_backend::whenReady(dialog, [shown] {
+        // The dialog puts the focus in the search field once its order is
+        // in, which may come after the rows: the row is focused again until
+        // the focus stays in the table.
+        gallery_backend::whenReady(dialog, [shown, steady = 0]() mutable {
             if (!shown || !shown->table() || shown->table()->rows().isEmpty())
                 return false;
             QApplication::setActiveWindow(shown);
-            shown->table()->focusFirstRow();
-            return true;
+            if (!shown->table()->isAncestorOf(QApplication::focusWidget())) {
+                steady = 0;
+                shown->table()->focusFirstRow();
+                return false;
+            }
+            return ++steady >= 5;
         });
         return dialog;
     });

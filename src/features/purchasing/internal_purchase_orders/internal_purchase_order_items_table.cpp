@@ -22,6 +22,8 @@
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -124,11 +126,17 @@ InternalPurchaseOrderItemsTable::InternalPurchaseOrderItemsTable(
     m_rowsLayout->addStretch(1);
     m_scroll->setWidget(m_rowsHolder);
     m_column->addWidget(m_scroll, 1);
-    m_hint = new QWidget(this);
-    m_hint->setObjectName(QStringLiteral("removeProductHintBar"));
-    m_hint->setFixedHeight(48);
+    auto *hint = new QFrame(this);
+    hint->setObjectName(QStringLiteral("removeProductHintBar"));
+    hint->setProperty("role", QStringLiteral("shortcutHintBar"));
+    auto *shadow = new QGraphicsDropShadowEffect(hint);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 3);
+    shadow->setColor(QColor(0, 0, 0, 60));
+    hint->setGraphicsEffect(shadow);
+    m_hint = hint;
     auto *hintRow = new QHBoxLayout(m_hint);
-    hintRow->setContentsMargins(20, 0, 20, 0);
+    hintRow->setContentsMargins(16, 0, 16, 0);
     hintRow->addWidget(GlobalShortcutHintTextWidget::custom(kRemove, t().removeProduct()));
     hintRow->addStretch(1);
     m_hint->setVisible(false);
@@ -136,7 +144,8 @@ InternalPurchaseOrderItemsTable::InternalPurchaseOrderItemsTable(
     auto *room = new QWidget(this);
     room->setFixedHeight(48);
     auto *roomLayout = new QVBoxLayout(room);
-    roomLayout->setContentsMargins(0, 0, 0, 0);
+    // Raised off the window's bottom edge, 20 in from either side.
+    roomLayout->setContentsMargins(20, 4, 20, 4);
     roomLayout->addWidget(m_hint);
     m_column->addWidget(room);
     connect(m_cubit, &CubitBase::stateChanged, this, [this] { rebuild(); });
