@@ -216,7 +216,27 @@ OrderBook::Product OrderBook::product(const QString &productUid) const
         return *it;
     if (const auto sale = saleDemoProduct(productUid))
         return *sale;
-    // Products of the catalogue that this book does not list still sell.
+    // The store's catalogue sells at its own names and prices (a quick-sale
+    // tile or a search hit adds it).
+    static const QHash<QString, Product> catalogue = [] {
+        QHash<QString, Product> read;
+        const QJsonObject fixture
+            = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_catalogue"))).object();
+        for (const QJsonValue &value : fixture.value(QStringLiteral("products")).toArray()) {
+            const QJsonObject object = value.toObject();
+            Product product;
+            product.productUid = textOf(object, QStringLiteral("productUid")).value_or(QString());
+            product.sku = textOf(object, QStringLiteral("sku")).value_or(QString());
+            product.name = textOf(object, QStringLiteral("name")).value_or(QString());
+            product.price = numberOf(object, QStringLiteral("price")).value_or(0);
+            product.cost = numberOf(object, QStringLiteral("costPrice")).value_or(0);
+            read.insert(product.productUid, product);
+        }
+        return read;
+    }();
+    if (const auto it = catalogue.constFind(productUid); it != catalogue.constEnd())
+        return *it;
+    // Products no demo file lists still sell.
     Product unknown;
     unknown.productUid = productUid;
     unknown.sku = productUid;

@@ -192,6 +192,25 @@ private Q_SLOTS:
         QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
     }
 
+    void tabReadsTheLinkingFormInOrder()
+    {
+        startRoot();
+        auto *form = onboardingPage()->form();
+        QTRY_VERIFY(form->deviceCodeField()->editor()->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("demo1234"));
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->accessibleName();
+        }
+        QCOMPARE(visited,
+            (QStringList { form->userCodeField()->editor()->accessibleName(),
+                form->pinField()->editor()->accessibleName(), t().connect(),
+                t().onboardingLinkDeviceConnectToOtherServerLabelText() }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), t().connect());
+    }
+
     void signingInSendsTrimmedValuesAndOpensTheSignedInRoute()
     {
         storeLinkToTheStandIn();
