@@ -62,7 +62,9 @@ QCoro::Task<QString> RenewalFlights::join(QString key, std::function<QCoro::Task
             co_await qCoro(&running->signal, &RenewalLanded::landed);
         if (running->error)
             std::rethrow_exception(running->error);
-        co_return running->value;
+        // Copies: co_return of the shared value would move it away from
+        // the joiners that read it after.
+        co_return QString(running->value);
     }
     auto flight = std::make_shared<Flight>();
     m_flights.insert(key, flight);
@@ -76,5 +78,5 @@ QCoro::Task<QString> RenewalFlights::join(QString key, std::function<QCoro::Task
     Q_EMIT flight->signal.landed();
     if (flight->error)
         std::rethrow_exception(flight->error);
-    co_return flight->value;
+    co_return QString(flight->value);
 }

@@ -140,7 +140,8 @@ QCoro::Task<PaymentData> PaymentSessionRepository::loadData()
         m_receiptReadApplied = m_receiptReadsStarted;
         replace(m_data.copyWith({ .orderReceipt = receipt }));
     }
-    co_return m_data;
+    // A copy: co_return of a member would move it out of the session.
+    co_return PaymentData(m_data);
 }
 
 QCoro::Task<OrderStatus> PaymentSessionRepository::getOrderStatus()

@@ -11,7 +11,7 @@ QCoro::Task<StoreTurnoverResponse> ReportsRepository::getTurnoverReportForStores
     StoreTurnoverKey key { tenantUid, tenantUserUid, from, to };
     if (m_storeTurnover && !m_storeTurnover->answer.isExpired() && m_storeTurnover->key == key
         && m_storeTurnover->answer.value.isDateRangesTheSame(from, to))
-        co_return m_storeTurnover->answer.value;
+        co_return StoreTurnoverResponse(m_storeTurnover->answer.value); // the cache keeps its own
     wire::DateTime fromDateTime = models::toWire(from);
     wire::DateTime toDateTime = models::toWire(to);
     auto answer = co_await mapFailures(

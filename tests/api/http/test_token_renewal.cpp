@@ -5,11 +5,13 @@
 #include "api/api_clients.h"
 #include "api/api_exception.h"
 #include "api/http/client_exception.h"
+#include "api/http/renewal_flights.h"
 #include "device/jwt.h"
 #include "device_test_support.h"
 #include "recording_error_reporter.h"
 #include "test_registry.h"
 
+#include <QCoroSignal>
 #include <QSignalSpy>
 
 using testing::LinkedDevice;
@@ -320,5 +322,38 @@ private Q_SLOTS:
     }
 };
 
+// Every caller that joins a renewal gets its token: the first to read it
+// must not take it from the others.
+class TestRenewalFlights : public QObject {
+    Q_OBJECT
+
+    static QCoro::Task<QString> renewWhenOpened(QObject *gate, QString token)
+    {
+        co_await qCoro(gate, &QObject::objectNameChanged);
+        co_return token;
+    }
+
+private Q_SLOTS:
+    void everyJoinerGetsTheRenewedToken()
+    {
+        RenewalFlights flights;
+        QObject gate;
+        int started = 0;
+        const auto start = [&gate, &started] {
+            ++started;
+            return renewWhenOpened(&gate, QStringLiteral("renewed-token"));
+        };
+        std::vector<QCoro::Task<QString>> joined;
+        for (int i = 0; i < 3; ++i)
+            joined.push_back(flights.join(QStringLiteral("device"), start));
+        QVERIFY(flights.isInFlight(QStringLiteral("device")));
+        gate.setObjectName(QStringLiteral("open"));
+        for (auto &each : joined)
+            QCOMPARE(testing::await(std::move(each)), QStringLiteral("renewed-token"));
+        QCOMPARE(started, 1);
+    }
+};
+
 ZADU_TEST(TestTokenRenewal)
+ZADU_TEST(TestRenewalFlights)
 #include "test_token_renewal.moc"

@@ -24,7 +24,7 @@ public:
     QCoro::Task<std::optional<QString>> save(SaveFileRequest request) override
     {
         m_seen->append(std::move(request));
-        co_return m_answer;
+        co_return std::optional<QString>(m_answer); // a copy: asked again, it answers the same
     }
 
 private:

@@ -165,16 +165,15 @@ private Q_SLOTS:
         QTRY_VERIFY(run.focusedLine());
         QTest::keyClick(run.focusedLine(), Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE(run.settlementBodies().size(), 1);
-        QCOMPARE(run.settlementBodies().first().value(u"amount").toInteger(), qint64(70500));
+        const QJsonObject body = run.settlementBodies().first();
+        QCOMPARE(body.value(u"amount").toInteger(), qint64(70500));
+        // The method chosen before the dialog opened is the one paid with.
+        QCOMPARE(body.value(u"storePaymentMethodUid").toString(), QStringLiteral("demo-payment-cash"));
     }
 
     // The card of 300,00 pays the whole 298,00: the amount follows the card.
     void aFoundGiftCardIsPaid()
     {
-        QSKIP(
-            "The preselected gift card method reaches the dialog's session (read back right after "
-            "the dialog shows) but the input step and the session's options hold an empty method "
-            "once the load is done, so no lookup starts; cash is not affected. Cause not found.");
         InputRun run;
         QVERIFY(run.open(standin::kDemoPaymentGiftcard));
         QTRY_VERIFY(run.view());
@@ -193,10 +192,6 @@ private Q_SLOTS:
 
     void anUnknownCardCannotBePaid()
     {
-        QSKIP(
-            "The preselected gift card method reaches the dialog's session (read back right after "
-            "the dialog shows) but the input step and the session's options hold an empty method "
-            "once the load is done, so no lookup starts; cash is not affected. Cause not found.");
         InputRun run;
         QVERIFY(run.open(standin::kDemoPaymentGiftcard));
         QTRY_VERIFY(run.view());

@@ -37,7 +37,7 @@ public:
         ++m_ended; // what awaits the operation runs on right after it
         if (m_error)
             std::rethrow_exception(m_error);
-        co_return m_value;
+        co_return std::optional<QString>(m_value); // a copy: the gate may open again
     }
     // The operations that ran to their end (they resume from the event loop).
     int ended() const { return m_ended; }
