@@ -191,16 +191,23 @@ private Q_SLOTS:
         QTRY_VERIFY(painted::rowCount(list) > 0);
         // The rows are drawn from their data: a row's cells are read from
         // the widget the list makes for it.
-        const bool storeNameShown = painted::rowWhere(list, [](GlobalListItem &row) {
-            const auto cells = row.findChildren<RichTextParagraph *>();
+        // Read again until they hold: the header and the rows follow the
+        // filter's answer a turn of the event loop after the state.
+        const auto storeNameShown = [list] {
+            return painted::rowWhere(list, [](GlobalListItem &row) {
+                const auto cells = row.findChildren<RichTextParagraph *>();
+                return std::any_of(cells.cbegin(), cells.cend(), [&row](RichTextParagraph *p) {
+                    return p->isVisibleTo(&row) && p->text() == u"Demo Store Oslo";
+                });
+            }) >= 0;
+        };
+        const auto storeTitleShown = [view] {
+            const QList<RichTextParagraph *> cells = view->findChildren<RichTextParagraph *>();
             return std::any_of(cells.cbegin(), cells.cend(),
-                [&row](RichTextParagraph *p) { return p->isVisibleTo(&row) && p->text() == u"Demo Store Oslo"; });
-        }) >= 0;
-        const QList<RichTextParagraph *> cells = view->findChildren<RichTextParagraph *>();
-        const bool storeTitleShown = std::any_of(cells.cbegin(), cells.cend(),
-            [](RichTextParagraph *p) { return p->isVisible() && p->text() == t().store(); });
-        QCOMPARE(storeNameShown, shown);
-        QCOMPARE(storeTitleShown, shown);
+                [](RichTextParagraph *p) { return p->isVisible() && p->text() == t().store(); });
+        };
+        QTRY_COMPARE(storeNameShown(), shown);
+        QTRY_COMPARE(storeTitleShown(), shown);
     }
 
     void enterOpensTheOneExactMatchWhateverTheFilter_data()
