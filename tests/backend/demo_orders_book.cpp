@@ -178,6 +178,21 @@ QList<wire::AllowedActionENUM> lineActions(const wire::ProductTypeENUM type)
     return actions;
 }
 
+// A product of a demo file; the files name the cost price by either key.
+OrderBook::Product productOf(const QJsonObject &object, const QString &costKey)
+{
+    OrderBook::Product product;
+    product.productUid = textOf(object, QStringLiteral("productUid")).value_or(QString());
+    product.sku = textOf(object, QStringLiteral("sku")).value_or(QString());
+    product.name = textOf(object, QStringLiteral("name")).value_or(QString());
+    product.price = numberOf(object, QStringLiteral("price")).value_or(0);
+    product.cost = numberOf(object, costKey).value_or(0);
+    product.vatRate = numberOf(object, QStringLiteral("vatRate")).value_or(2500);
+    product.productType = enumOf<wire::ProductTypeENUM>(object, QStringLiteral("productType"))
+                              .value_or(wire::ProductTypeENUM::stock);
+    return product;
+}
+
 } // namespace
 
 OrderBook::OrderBook()
@@ -223,13 +238,7 @@ OrderBook::Product OrderBook::product(const QString &productUid) const
         const QJsonObject fixture
             = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_catalogue"))).object();
         for (const QJsonValue &value : fixture.value(QStringLiteral("products")).toArray()) {
-            const QJsonObject object = value.toObject();
-            Product product;
-            product.productUid = textOf(object, QStringLiteral("productUid")).value_or(QString());
-            product.sku = textOf(object, QStringLiteral("sku")).value_or(QString());
-            product.name = textOf(object, QStringLiteral("name")).value_or(QString());
-            product.price = numberOf(object, QStringLiteral("price")).value_or(0);
-            product.cost = numberOf(object, QStringLiteral("costPrice")).value_or(0);
+            const Product product = productOf(value.toObject(), QStringLiteral("costPrice"));
             read.insert(product.productUid, product);
         }
         return read;
@@ -1243,16 +1252,7 @@ void OrderBook::insertOrders(const QList<wire::OrderResponseSchema> &orders)
 void OrderBook::seed(const QJsonObject &fixture)
 {
     for (const QJsonValue &value : fixture.value(QStringLiteral("products")).toArray()) {
-        const QJsonObject object = value.toObject();
-        Product product;
-        product.productUid = textOf(object, QStringLiteral("productUid")).value_or(QString());
-        product.sku = textOf(object, QStringLiteral("sku")).value_or(QString());
-        product.name = textOf(object, QStringLiteral("name")).value_or(QString());
-        product.price = numberOf(object, QStringLiteral("price")).value_or(0);
-        product.cost = numberOf(object, QStringLiteral("cost")).value_or(0);
-        product.vatRate = numberOf(object, QStringLiteral("vatRate")).value_or(2500);
-        product.productType = enumOf<wire::ProductTypeENUM>(object, QStringLiteral("productType"))
-                                  .value_or(wire::ProductTypeENUM::stock);
+        const Product product = productOf(value.toObject(), QStringLiteral("cost"));
         m_products.insert(product.productUid, product);
     }
     for (const QJsonValue &value : fixture.value(QStringLiteral("paymentMethods")).toArray()) {
