@@ -155,6 +155,12 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Space);
         dialogs::press(Qt::Key_Right);
         QTRY_COMPARE(focusedName(), QStringLiteral("Trådløse hodetelefoner"));
+        dialogs::press(Qt::Key_Right);
+        QTRY_COMPARE(focusedName(), QStringLiteral("Trådløse hodetelefoner"));
+        dialogs::press(Qt::Key_Left);
+        QTRY_COMPARE(focusedName(), QStringLiteral("Deksel X5"));
+        dialogs::press(Qt::Key_Right);
+        QTRY_COMPARE(focusedName(), QStringLiteral("Trådløse hodetelefoner"));
         dialogs::press(Qt::Key_Return);
         dialogs::press(Qt::Key_Down);
         QTRY_COMPARE(focusedName(), QStringLiteral("Oppsett av telefon"));

@@ -72,10 +72,20 @@ OrderItemAddonsDialog::OrderItemAddonsDialog(
     addKeyHandler(content, [this](const QKeyEvent &event) {
         if (event.type() != QEvent::KeyPress)
             return KeyResult::ignored;
+        QWidget *focused = QApplication::focusWidget();
+        const bool left = wasArrowLeftPressedDown(event);
+        if (left || wasArrowRightPressedDown(event)) {
+            // Along the tiles of one section in their shown order: the
+            // widget focus chain follows when each row joined the window,
+            // which is not the order on screen.
+            if (!sectionOf(focused))
+                return KeyResult::ignored;
+            moveHorizontally(focused, !left);
+            return KeyResult::handled;
+        }
         const bool up = wasArrowUpPressedDown(event);
         if (!up && !wasArrowDownPressedDown(event))
             return KeyResult::ignored;
-        QWidget *focused = QApplication::focusWidget();
         const auto from = sectionOf(focused);
         if (!from && focused != m_confirm)
             return KeyResult::ignored;
@@ -281,4 +291,25 @@ bool OrderItemAddonsDialog::moveVertically(std::optional<Section> from, bool dow
         }
     }
     return false;
+}
+
+void OrderItemAddonsDialog::moveHorizontally(const QWidget *focused, bool forward)
+{
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < m_tiles.size(); ++i)
+        if (m_tiles.at(i).item == focused)
+            at = i;
+    if (at < 0)
+        return;
+    const qsizetype next = at + (forward ? 1 : -1);
+    // The row's ends keep the focus: the next section is Down's.
+    if (next < 0 || next >= m_tiles.size() || m_tiles.at(next).section != m_tiles.at(at).section)
+        return;
+    QWidget *tile = m_tiles.at(next).item;
+    tile->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    for (QWidget *up = tile->parentWidget(); up; up = up->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+            scroll->ensureWidgetVisible(tile, 0, 0);
+            break;
+        }
 }

@@ -51,6 +51,7 @@ private:
     // The first tile of the section the arrow leads to from `from` (none:
     // the Confirm button); false when it leads nowhere.
     bool moveVertically(std::optional<Section> from, bool down);
+    void moveHorizontally(const QWidget *focused, bool forward);
     std::optional<Section> sectionOf(const QWidget *focused) const;
 
     OrderItemAddonsCubit *m_cubit;
