@@ -179,6 +179,7 @@ void syncOrder(const Backend &backend, ReceiptBook &book, const QString &purchas
             static_cast<wire::ReceivementItemFieldGroup &>(listed) = item;
             listed.receivementUid = receipt.receivementUid;
             listed.receivementStatus = receipt.status;
+            listed.status = wire::wireString(receipt.status).value_or(QString());
             line->receivementItems << listed;
             if (receipt.status == wire::ReceivementStatusENUM::received)
                 line->quantityReceived += item.quantity;

@@ -201,6 +201,8 @@ void receive(Line &line, qint64 quantity, const QString &receivementUid)
     wire::PurchaseReceivementItemResponseSchema item;
     item.receivementUid = receivementUid;
     item.receivementStatus = wire::ReceivementStatusENUM::received;
+    // The line's own status follows its receipt's, as the backend writes it.
+    item.status = wire::wireString(item.receivementStatus).value_or(QString());
     item.receivementItemUid = receivementUid + QStringLiteral("-") + line.purchaseOrderItemUid;
     item.purchaseOrderItemUid = line.purchaseOrderItemUid;
     item.quantity = quantity;

@@ -57,7 +57,7 @@ const AliasRow aliasRows[] = {
     {"tillStatusOpen", "Open", "orderStateOpen", "de:openAsVerb en:openAsVerb fi:open nn:openAsVerb"},
     {"navBarCustomersButtonLabel", "Customers", "customers", ""},
     {"navBarCustomersMenuLabel", "Customers", "customers", ""},
-    {"navBarTillLabel", "Till", "till", "de:to en:to"},
+    {"navBarTillLabel", "Till", "till", "de:to"},
     {"transactionTypeReceived", "Received", "received", "fi:receivement"},
     {"campaignDiscountTypeCheapestProduct", "Cheapest product",
      "campaignDiscountAndRulesDiscountTypeCheapestProductLabel", ""},
@@ -123,6 +123,8 @@ void TestAliasTexts::aliasShowsItsSourceText_data()
             const QByteArray source = sourceIn(row, language);
             if (qstrcmp(row.alias, "infoDialogRetryButtonLabel") == 0 && qstrcmp(language, "da") == 0)
                 continue; // the toolkit's own wording, checked on its own
+            if (qstrcmp(row.alias, "navBarTillLabel") == 0 && qstrcmp(language, "en") == 0)
+                continue; // English "to" reads "To"; the bar keeps "Till" (englishWording)
             QTest::addRow("%s %s", language, row.alias) << language << QByteArray(row.alias) << source;
         }
     }

@@ -214,7 +214,7 @@ void commonQuotedTexts()
         { "alreadyAdded", "Already added" },
         { "complete", "Complete" },
         { "openAsVerb", "Open" },
-        { "to", "Till" },
+        { "to", "To" },
     };
     for (const auto &row : english)
         QTest::addRow("common: en %s", row.key)

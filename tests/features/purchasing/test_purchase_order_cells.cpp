@@ -113,7 +113,6 @@ private Q_SLOTS:
 
     void theHistoryCellOpensItsLinesReceiptsOnly()
     {
-        QSKIP("Not passing yet: the history cell is not found as the test expects");
         auto opened = std::make_shared<QStringList>();
         purchasingOpeners().openReceivementHistory
             = [opened](QWidget *, const PurchaseOrder &, const PurchaseOrderItem &item) -> QCoro::Task<> {

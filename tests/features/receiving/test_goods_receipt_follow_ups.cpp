@@ -22,6 +22,7 @@
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
+#include "painted_list.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -353,7 +354,6 @@ private Q_SLOTS:
 
     void theHistoryListsEachReceiptOfTheLineNewestFirst()
     {
-        QSKIP("Not passing yet: the history entries differ from the expected ones");
         received({ { demo.cableLine, 100, std::nullopt, 9900, QStringLiteral("Two boxes damaged") },
                      { demo.cableLine, 150, std::nullopt, 9900, std::nullopt } },
             QStringLiteral("PS-2231"));
@@ -373,8 +373,9 @@ private Q_SLOTS:
             po, cable, h->receivements, h->warehouses, h->window.get());
         auto answer = dialogs::start<bool>(GlobalDialog::awaitResult<bool>(dialog));
         QVERIFY(dialogs::shownDialog<PurchaseOrderReceivementHistoryDialog>());
-        QList<GlobalListItem *> rows;
-        QTRY_COMPARE((rows = dialog->findChildren<GlobalListItem *>()).size(), 2);
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = testing::painted::listIn(dialog)));
+        QTRY_COMPARE(testing::painted::rowCount(list), 2);
         const auto lists = h->sent("GET", QStringLiteral("/stores/demo-store/receivements"));
         QCOMPARE(lists.size(), 1);
         const QUrlQuery query = lists.first().query;
@@ -384,17 +385,15 @@ private Q_SLOTS:
         QCOMPARE(query.queryItemValue(QStringLiteral("sortBy")), QStringLiteral("createdAt"));
         QCOMPARE(query.queryItemValue(QStringLiteral("sortDirection")).toUpper(), QStringLiteral("DESC"));
         QCOMPARE(query.queryItemValue(QStringLiteral("pageSize")), QStringLiteral("20"));
-        std::sort(rows.begin(), rows.end(),
-            [](QWidget *a, QWidget *b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
         // The warehouse line comes once its warehouse is read.
-        QTRY_VERIFY(shownText(rows.at(0)).contains(QStringLiteral("2 pcs received to Hovedlager")));
-        QTRY_VERIFY(shownText(rows.at(1)).contains(QStringLiteral("2,5 pcs received to Hovedlager")));
-        const QString newest = shownText(rows.at(0));
-        const QString older = shownText(rows.at(1));
+        QTRY_VERIFY(shownText(list->rowWidget(0)).contains(QStringLiteral("2 pcs received to Hovedlager")));
+        QTRY_VERIFY(shownText(list->rowWidget(1)).contains(QStringLiteral("2,5 pcs received to Hovedlager")));
+        const QString newest = shownText(list->rowWidget(0));
+        const QString older = shownText(list->rowWidget(1));
         QVERIFY2(!newest.contains(t().packageSlip()), qPrintable(newest));
         QVERIFY2(older.contains(t().packageSlip() + QStringLiteral(" PS-2231")), qPrintable(older));
         QVERIFY2(older.contains(QStringLiteral("Two boxes damaged")), qPrintable(older));
-        QVERIFY(!rows.at(0)->findChild<QWidget *>(QStringLiteral("receivementNote")));
+        QVERIFY(!list->rowWidget(0)->findChild<QWidget *>(QStringLiteral("receivementNote")));
         // 2.5 at 99,00 a piece.
         QVERIFY2(older.contains(QStringLiteral("247,50")), qPrintable(older));
         QVERIFY2(newest.contains(QStringLiteral("198,00")), qPrintable(newest));

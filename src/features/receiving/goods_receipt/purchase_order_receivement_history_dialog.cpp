@@ -167,7 +167,7 @@ QWidget *entryBody(const Receivement &receivement, const QList<ReceivementItem> 
         parts->addWidget(cost.build(), 1);
         RichTextBuilder total { .parts = { SimpleRichText::normal(t().total() + u':'),
                                     SimpleRichText::semiBold(
-                                        (unit * (double(quantity) / 100.0)).round().displayable()) } };
+                                        (unit * (double(quantity) / 100.0)).displayable()) } };
         parts->addWidget(total.build(), 1);
     } else {
         parts->addStretch(2);
