@@ -29,6 +29,17 @@
 
 namespace {
 
+// Partly ticked only for a row over a group some of whose rows are ticked.
+void showSelection(GlobalCheckboxWidget *box, std::optional<Qt::CheckState> selection)
+{
+    if (selection == Qt::PartiallyChecked) {
+        box->setTristate(true);
+        box->setCheckState(Qt::PartiallyChecked);
+    } else {
+        box->setValue(selection.value_or(Qt::Unchecked) != Qt::Unchecked);
+    }
+}
+
 GlobalListItemAction keyed(QString label, KitIcon icon, const ShortcutConfig &key,
     std::function<void()> onPressed, bool disabled = false, bool destructive = false)
 {
@@ -191,6 +202,7 @@ GlobalListItem::GlobalListItem(Args args, QWidget *parent)
                 if (m_args.onSelect)
                     m_args.onSelect();
             } });
+        showSelection(m_checkbox, m_args.selection);
         m_checkbox->setFocusPolicy(Qt::NoFocus);
         m_checkbox->setAccessibleName(t().mark());
         auto policy = m_checkbox->sizePolicy();
@@ -355,7 +367,7 @@ void GlobalListItem::setSelection(std::optional<Qt::CheckState> selection)
 {
     m_args.selection = selection;
     if (m_checkbox)
-        m_checkbox->setValue(selection.value_or(Qt::Unchecked) != Qt::Unchecked);
+        showSelection(m_checkbox, selection);
     update();
 }
 
@@ -397,6 +409,12 @@ void GlobalListItem::pressAt(const QPoint &position)
         if (hit == m_checkbox) {
             if (m_args.onSelect && !m_args.selectionLocked)
                 m_args.onSelect();
+            return;
+        }
+        // A row within the body (the header of a group of rows) answers the
+        // presses that land on it itself, its box ticking what it heads.
+        if (auto *inner = qobject_cast<GlobalListItem *>(hit)) {
+            inner->pressAt(inner->mapFrom(this, position));
             return;
         }
     }

@@ -76,6 +76,17 @@ bool ListItemFrameDeferral::active()
     return g_deferrals > 0;
 }
 
+ListItemFrameDeferral::Lifted::Lifted()
+    : m_held(g_deferrals)
+{
+    g_deferrals = 0;
+}
+
+ListItemFrameDeferral::Lifted::~Lifted()
+{
+    g_deferrals = m_held;
+}
+
 PaintedListRows::PaintedListRows(QWidget *owner, RowBuilder build, int keptPictures)
     : m_build(std::move(build))
     , m_kept(keptPictures)

@@ -36,6 +36,20 @@ public:
     ListItemFrameDeferral(const ListItemFrameDeferral &) = delete;
     ListItemFrameDeferral &operator=(const ListItemFrameDeferral &) = delete;
     static bool active();
+
+    // While one lives, no deferral holds: a list item that is part of a
+    // row's body (the header of a group of rows) is made whole, so the
+    // row's picture shows its fill and its box.
+    class Lifted final {
+    public:
+        Lifted();
+        ~Lifted();
+        Lifted(const Lifted &) = delete;
+        Lifted &operator=(const Lifted &) = delete;
+
+    private:
+        int m_held;
+    };
 };
 
 class PaintedListRows final {

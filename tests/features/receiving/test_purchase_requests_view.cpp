@@ -1,17 +1,29 @@
 // The purchase requests view against the demo tenant: each mode starts
 // afresh with its own list and ticks, choosing the current mode again keeps
 // everything, and order mode draws one header per order whose box is
-// partly ticked while only some of its lines are.
+// partly ticked while only some of its lines are and ticks the whole order.
 
 #include "features/paging/global_list_item.h"
 #include "features/receiving/purchase_requests/purchase_requests_search_view.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
 #include "../purchasing/purchasing_test_support.h"
+#include "painted_list.h"
 #include "test_registry.h"
+
+#include <QImage>
 
 using namespace testing;
 
 namespace {
+
+// The order header drawn in the row, if the row starts an order.
+GlobalListItem *headerOf(PagedRowsView *list, int row)
+{
+    GlobalListItem *widget = list->rowWidget(row);
+    return widget
+        ? widget->findChild<GlobalListItem *>(QStringLiteral("purchaseRequestOrderHeader"))
+        : nullptr;
+}
 
 QList<GlobalListItem *> shown(QWidget *root, const QString &name)
 {
@@ -88,32 +100,49 @@ private Q_SLOTS:
         QCOMPARE(before->state().selectedItems.size(), 1);
     }
 
-    // Order 1 has two lines: one header above them; one ticked line leaves
-    // its box partly ticked, and pressing the header ticks the other.
+    // Order 1 has two lines, orders 2 and 3 one each: a header above the
+    // first line of each. One ticked line leaves order 1's box partly ticked
+    // (so drawn in the list), and a click on that box ticks the other line.
     void anOrderHeaderTicksTheWholeOrder()
     {
-        QSKIP("Not passing yet: the header does not tick the rest of its order");
         view->onListModeChanged(PurchaseRequestsListMode::order);
         auto *cubit = view->orderCubit();
         waitLoaded(cubit);
-        QTRY_COMPARE(shown(view, QStringLiteral("purchaseRequestOrderHeader")).size(), 3);
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(view)) && painted::rowCount(list) == 4);
+        QList<int> headed;
+        for (int row = 0; row < painted::rowCount(list); ++row) {
+            if (headerOf(list, row))
+                headed << row;
+        }
+        QCOMPARE(headed, (QList<int> { 0, 2, 3 }));
         const auto lines = cubit->state().result.items.toList();
         QCOMPARE(lines.at(0).orderGroup.orderUid, QStringLiteral("demo-req-order-1"));
+        QCOMPARE(lines.at(1).orderGroup.orderUid, QStringLiteral("demo-req-order-1"));
+
         cubit->onItemSelectionToggled(lines.at(0));
-        QCoreApplication::processEvents();
-        GlobalListItem *header = nullptr;
-        QTRY_VERIFY([&] {
-            for (GlobalListItem *item : shown(view, QStringLiteral("purchaseRequestOrderHeader")))
-                if (item->accessibleName().endsWith(lines.at(0).orderGroup.orderNumber)
-                    && item->args().selection == Qt::PartiallyChecked)
-                    header = item;
-            return header != nullptr;
-        }());
+        QTRY_VERIFY(headerOf(list, 0)
+            && headerOf(list, 0)->args().selection == Qt::PartiallyChecked);
+        GlobalListItem *header = headerOf(list, 0);
+        QVERIFY(header->accessibleName().endsWith(lines.at(0).orderGroup.orderNumber));
         QVERIFY(header->checkbox());
-        header->pressAt(header->checkbox()->mapTo(header, header->checkbox()->rect().center()));
+        QCOMPARE(header->checkbox()->checkState(), Qt::PartiallyChecked);
+        const QRect box(header->checkbox()->mapTo(list->rowWidget(0), QPoint(0, 0)),
+            header->checkbox()->size());
+        // The list draws the row from its picture: the box is in it as the
+        // row's own widget draws it.
+        const QRect place = painted::rowRect(list, 0);
+        const QImage drawn
+            = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage own = list->rowWidget(0)->grab().toImage().convertToFormat(
+            QImage::Format_RGB32);
+        QCOMPARE(drawn.copy(box.translated(place.topLeft())), own.copy(box));
+
+        painted::clickRow(list, 0, box.center());
         QTRY_COMPARE(cubit->state().selectedItems.size(), 2);
         for (const auto &line : cubit->state().selectedItems)
             QCOMPARE(line.orderGroup.orderUid, QStringLiteral("demo-req-order-1"));
+        QTRY_VERIFY(headerOf(list, 0) && headerOf(list, 0)->args().selection == Qt::Checked);
     }
 
     // Only the ticked lines shown: the first ticked line of each order

@@ -8,6 +8,7 @@
 #include "features/service/rma/rma_order_open_cubit.h"
 #include "features/service/rma/rma_order_open_dialog.h"
 #include "l10n/localizations.h"
+#include "painted_list.h"
 #include "rma_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -47,7 +48,13 @@ private Q_SLOTS:
 
     void rowsMarkWhatIsOnOrderAndTheSwitchFiltersBySupplier()
     {
-        QSKIP("Not passing yet: the chips are not found as the test expects");
+        // Three of a product the search lists on its first page.
+        RMAOrderItemCreate line;
+        line.requestedQuantity = 300;
+        line.requestedUnitPrice = 1000;
+        line.productUid = QStringLiteral("demo-paste-a");
+        await(h->rmaOrders.createRMAOrderItem(
+            line, QString::fromLatin1(standin::kDemoRmaNew), DemoTenant::tenant()));
         auto order = dialogs::start(
             runOrder(h->window.get(), h->rma(), QString::fromLatin1(standin::kDemoRmaNew)));
         const QPointer<RmaOrderOpenDialog> rmaDialog(dialogs::shownDialog<RmaOrderOpenDialog>());
@@ -63,23 +70,24 @@ private Q_SLOTS:
         auto *view = searchDialog->findChild<StoreProductSearchView *>();
         QTRY_VERIFY(view->cubit()->state().status == PaginatedSearchStatus::success);
 
-        // Every chip names the order's requested whole units of its product.
+        // Every row's chip names the order's requested whole units of its
+        // product, and some rows are of products the order requests.
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(searchDialog)) && painted::rowCount(list) > 0);
         int onOrder = 0;
-        QTRY_VERIFY([&] {
-            onOrder = 0;
-            for (QWidget *chip : searchDialog->findChildren<QWidget *>(QStringLiteral("rmaOnOrderChip"))) {
-                const QString uid = chip->property("productUid").toString();
-                const qint64 units = rma.getQuantityRequestedOfItem(uid) / 100;
-                const QString expected = rma.getItem(uid)
-                    ? QString::number(units) + QStringLiteral("x ") + t().onOrder().toLower()
-                    : QString();
-                if (chip->accessibleName() != expected)
-                    return false;
-                if (!expected.isEmpty())
-                    ++onOrder;
-            }
-            return onOrder > 0;
-        }());
+        for (int row = 0; row < painted::rowCount(list); ++row) {
+            auto *chip = list->rowWidget(row)->findChild<QWidget *>(QStringLiteral("rmaOnOrderChip"));
+            QVERIFY(chip);
+            const QString uid = chip->property("productUid").toString();
+            const qint64 units = rma.getQuantityRequestedOfItem(uid) / 100;
+            const QString expected = rma.getItem(uid)
+                ? QString::number(units) + QStringLiteral("x ") + t().onOrder().toLower()
+                : QString();
+            QCOMPARE(chip->accessibleName(), expected);
+            if (!expected.isEmpty())
+                ++onOrder;
+        }
+        QCOMPARE(onOrder, 1);
 
         auto *toggle = searchDialog->findChild<GlobalTouchSwitchWidget *>(
             QStringLiteral("rmaOnlyFromSupplier"));

@@ -50,9 +50,14 @@ PurchaseRequestsInfinitePaginationCubit::PurchaseRequestsInfinitePaginationCubit
 QCoro::Task<PurchaseRequestProductExtendedListResponse>
 PurchaseRequestsInfinitePaginationCubit::fetchQuery(int pageNumber, std::optional<QString>)
 {
+    const auto alive = lifeGuard();
     const QString tenant = shared_device::tenantUid();
     const PurchaseRequestListResponse page = co_await m_purchases.listPurchaseRequests(
         state().filter.toListPurchaseRequestsBody(), pageNumber, tenant);
+    // A list left (the other mode chosen, the page closed) asks for nothing
+    // more: its answer would be dropped anyway.
+    if (!alive)
+        co_return {};
     QList<QString> productUids;
     for (const PurchaseRequestProduct &product : page.items)
         productUids << product.productUid;

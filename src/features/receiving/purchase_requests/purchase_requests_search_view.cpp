@@ -6,6 +6,7 @@
 #include "features/paging/global_filter_dialog.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view.h"
+#include "features/paging/painted_list_rows.h"
 #include "features/receiving/column_title_width.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
@@ -272,6 +273,9 @@ QWidget *orderHeaderRow(
     args.selectable = true;
     args.selection = orderCheckState(cubit, orderUid);
     args.backgroundColor = themeColors().backgroundAlt;
+    // Whole even inside a row drawn from its picture: the picture shows the
+    // header's shade and box.
+    const ListItemFrameDeferral::Lifted whole;
     auto *item = new GlobalListItem(std::move(args));
     item->setObjectName(QStringLiteral("purchaseRequestOrderHeader"));
     item->setAccessibleName(t().order() + u' ' + group.orderNumber);

@@ -41,6 +41,8 @@ GlobalCheckboxWidget::GlobalCheckboxWidget(Args args, QWidget *parent)
 
 void GlobalCheckboxWidget::setValue(bool value)
 {
+    // A box shown partly ticked (QCheckBox's third state) is plain again.
+    setTristate(false);
     setChecked(value);
 }
 
@@ -119,7 +121,7 @@ void GlobalCheckboxWidget::paintEvent(QPaintEvent *)
         .empty = colors.checkboxUnselected(),
         .check = colors.checkboxUnselected(),
     };
-    paintCheckMark(painter, box, isChecked() ? Qt::Checked : Qt::Unchecked, markColors);
+    paintCheckMark(painter, box, checkState(), markColors);
 
     painter.setFont(font);
     painter.setPen(isEnabled() ? themeText().bodyMedium.color : colors.hint);
