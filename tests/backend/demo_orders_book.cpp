@@ -1390,7 +1390,8 @@ wire::ReceiptResponseSchema OrderBook::createReceipt(
             receipt.grandTotal += item.itemPrice * item.quantityOrdered / 100;
         }
         m_receipts.insert(receipt.orderReceiptUid, receipt);
-        return receipt;
+        // As every later read: with what is left to pay on it.
+        return receiptView(receipt);
     }
     throw OrderBookError { 404, QStringLiteral("ErrOrderItemNotFound"),
         QStringLiteral("Ordrelinjen finnes ikke") };

@@ -117,7 +117,6 @@ class TestPaymentUsePrePayments : public QObject {
 private Q_SLOTS:
     void payUsesWhatIsLeftOfThePrePayment()
     {
-        QSKIP("Not passing yet: the pre-payment step does not reach the expected state");
         PrePaidRun run;
         QVERIFY(run.open());
         QTRY_VERIFY(run.step());
@@ -137,7 +136,6 @@ private Q_SLOTS:
 
     void onAReceiptNoMoreThanItsRemainderIsUsed()
     {
-        QSKIP("Not passing yet: the pre-payment step does not reach the expected state");
         PrePaidRun run;
         PaymentDialogOptions options;
         options.orderItems = QList<OrderItem> { run.order.items.first() }; // 149,00
@@ -184,7 +182,6 @@ private Q_SLOTS:
     }
     void theStepMovesOnOnlyForACompletedSettlement()
     {
-        QSKIP("Not passing yet: the pre-payment step does not reach the expected state");
         QFETCH(int, state);
         QFETCH(int, status);
         QFETCH(QString, then);

@@ -14,6 +14,7 @@
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_dialog.h"
+#include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_router.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
@@ -214,6 +215,12 @@ PaymentUsePrePaymentsView::PaymentUsePrePaymentsView(PaymentDialog &dialog, QWid
     dialog.footerFocus().attach(nullptr, m_pay);
     column->addWidget(footer);
     QTimer::singleShot(0, m_pay, [pay = m_pay] { pay->setFocus(Qt::OtherFocusReason); });
+    // Pay shows the activator with Enter as its key: the step binds it.
+    addKeyHandler(this,
+        shortcutsHandler(GlobalFormShortcuts::bindings({ .onSubmit = [cubit, pay = m_pay] {
+            if (cubit && pay->isEnabled())
+                startFlow(cubit.data(), cubit->onSubmitted());
+        } })));
     addKeyHandler(this, [this](const QKeyEvent &event) {
         if (event.type() != QEvent::KeyPress || event.key() != Qt::Key_Escape
             || event.isAutoRepeat())
