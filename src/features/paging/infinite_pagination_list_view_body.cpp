@@ -43,9 +43,14 @@ constexpr const char *kOwnFocusPolicy = "pagedRowOwnFocusPolicy";
 
 void setFieldsFocusable(QWidget *row, bool focusable)
 {
-    for (auto *child : row->findChildren<QWidget *>()) {
+    const QList<QWidget *> children = row->findChildren<QWidget *>();
+    // Every policy is read before any is set: a widget's policy passes on
+    // to its focus proxy (a field's editor), which would be read as its own.
+    for (auto *child : children) {
         if (!child->property(kOwnFocusPolicy).isValid())
             child->setProperty(kOwnFocusPolicy, int(child->focusPolicy()));
+    }
+    for (auto *child : children) {
         child->setFocusPolicy(focusable
                 ? Qt::FocusPolicy(child->property(kOwnFocusPolicy).toInt())
                 : Qt::NoFocus);
@@ -229,8 +234,10 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
     // the keys and presses reach it through the list, which draws the row
     // from its own picture.
     made->setParent(m_standIns);
-    made->setFocusPolicy(Qt::NoFocus);
+    // The fields' own policies first: the row's own policy passes on to its
+    // focus proxy (a field of the row) and would be taken for the field's.
     setFieldsFocusable(made, false);
+    made->setFocusPolicy(Qt::NoFocus);
     // Every row has the height measured on the first one.
     made->resize(viewport()->width(), m_rowHeight >= 0 ? m_rowHeight : made->sizeHint().height());
     made->show();

@@ -353,6 +353,12 @@ FutureWarehouseAccessDropdownWidget::FutureWarehouseAccessDropdownWidget(
 {
 }
 
+void FutureWarehouseAccessDropdownWidget::setSelectedUid(std::optional<QString> uid)
+{
+    reselect(firstWith<WarehouseAccess>(
+        std::move(uid), [](const WarehouseAccess &a) { return a.warehouseUid; }));
+}
+
 FutureSupplierDropdownWidget::FutureSupplierDropdownWidget(
     SupplierRepository &repository, Args args, QWidget *parent)
     : GlobalFutureDropDownButtonWidget(

@@ -125,6 +125,7 @@ public:
     };
     FutureWarehouseAccessDropdownWidget(WarehouseRepository &warehouses, StockRepository &stock,
         Args args, QWidget *parent = nullptr);
+    void setSelectedUid(std::optional<QString> uid);
     // Hundredths in stock by warehouse uid, once read.
     const QHash<QString, qint64> &stock() const { return *m_stock; }
 

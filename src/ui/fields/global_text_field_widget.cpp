@@ -389,9 +389,11 @@ void GlobalTextFieldWidget::onEditorChanged()
     TextEditingValue formatted = proposed;
     for (const auto &formatter : m_args.inputFormatters)
         formatted = formatter->formatEditUpdate(m_lastValue, formatted);
+    // Taken before setValue, which moves the last value on: a text the
+    // formatters rewrote ("12.55" to "12,55") is still a change.
+    const bool changed = formatted.text != m_lastValue.text;
     if (formatted != proposed)
         setValue(formatted);
-    const bool changed = formatted.text != m_lastValue.text;
     m_lastValue = value();
     if (!changed)
         return;

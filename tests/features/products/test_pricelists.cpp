@@ -338,7 +338,6 @@ private Q_SLOTS:
     // is a pending edit of its own row.
     void thePricesAreWorkedWithTheKeys()
     {
-        QSKIP("Not passing yet: no price field has the focus after the first key");
         auto answer
             = dialogs::start(editorRun(h->window.get(), { .prices = prices.get() }, kSummer));
         auto *d = dialogs::shownDialog<PricelistOpenDialog>();

@@ -365,8 +365,6 @@ private Q_SLOTS:
     }
     void anEditedOrTypedCostSavesItsHundredths()
     {
-        QSKIP("Not passing yet: the field shows the typed 12,55 but the state holder's cost stays "
-              "at the prefill, and no change is sent; the cause is not found yet");
         QFETCH(bool, retype);
         QFETCH(QString, typed);
         AdjustStockRequest cost;

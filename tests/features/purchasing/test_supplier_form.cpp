@@ -18,6 +18,7 @@
 
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPointer>
 
 using namespace testing;
 
@@ -82,6 +83,15 @@ private:
         page->show();
         [&] { QTRY_VERIFY(page->cubit()->state().itemList.isComplete()); }();
         return page;
+    }
+    // The demo suppliers have no postal code, and the form requires one
+    // before it saves.
+    static void typePostalCode(CreateOrUpdateSupplierModal *modal)
+    {
+        auto *postal = fieldNamed(modal, QStringLiteral("Postal code"));
+        QVERIFY(postal);
+        postal->editor()->setFocus();
+        QTest::keyClicks(postal->editor(), QStringLiteral("0150"));
     }
     static void waitForCountries(CreateOrUpdateSupplierModal *modal)
     {
@@ -186,13 +196,13 @@ private Q_SLOTS:
 
     void aNewSupplierNeedsNameCountryAndPostalCode()
     {
-        QSKIP("Not passing yet: the panel does not behave as the test expects");
         SuppliersPage *page = openPage();
-        const int listed = listings().size();
         page->list()->searchField()->findChild<QLineEdit *>()->setFocus();
         h->activate();
         dialogs::press(Qt::Key_N, Qt::ControlModifier);
-        auto *modal = dialogs::shownDialog<CreateOrUpdateSupplierModal>();
+        // The panel is deleted once its answer has been read.
+        QPointer<CreateOrUpdateSupplierModal> modal
+            = dialogs::shownDialog<CreateOrUpdateSupplierModal>();
         QVERIFY(modal);
         QCOMPARE(modal->args().title.value_or(QString()), QStringLiteral("New supplier"));
         waitForCountries(modal);
@@ -212,29 +222,32 @@ private Q_SLOTS:
         }
         QVERIFY(modal->findChild<FutureCountryDropdownWidget *>()->dropdownCore()->errorText());
 
-        // Esc leaves without a result: the list is not read again.
+        // Esc leaves without a result: the list is not read again (the
+        // requests were cleared while the panel showed).
         dialogs::press(Qt::Key_Escape);
-        QTRY_VERIFY(!modal->isVisible());
+        QTRY_VERIFY(!modal || !modal->isVisible());
         QTest::qWait(100);
-        QCOMPARE(listings().size(), listed);
+        QVERIFY(listings().isEmpty());
     }
 
     void creatingFromThePageAddsTheSupplierAndReadsThePageAgain()
     {
-        QSKIP("Not passing yet: the panel does not behave as the test expects");
         SuppliersPage *page = openPage();
         const int listed = listings().size();
         page->list()->searchField()->findChild<QLineEdit *>()->setFocus();
         h->activate();
         dialogs::press(Qt::Key_N, Qt::ControlModifier);
-        auto *modal = dialogs::shownDialog<CreateOrUpdateSupplierModal>();
+        // The panel is deleted once its answer has been read.
+        QPointer<CreateOrUpdateSupplierModal> modal
+            = dialogs::shownDialog<CreateOrUpdateSupplierModal>();
         QVERIFY(modal);
         waitForCountries(modal);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Lysverket AS"));
         auto *country = modal->findChild<FutureCountryDropdownWidget *>()->dropdownCore();
         country->setFocus();
-        dialogs::press(Qt::Key_Down); // opens the menu on Norway
+        dialogs::press(Qt::Key_Down); // opens the menu on its search row
         QTRY_VERIFY(country->isMenuOpen());
+        dialogs::press(Qt::Key_Down); // on to the first country, Norway
         dialogs::press(Qt::Key_Return);
         QTRY_COMPARE(modal->cubit()->state().formData.countryCode, std::optional<QString>(QStringLiteral("NO")));
         auto *postal = fieldNamed(modal, QStringLiteral("Postal code"));
@@ -248,7 +261,7 @@ private Q_SLOTS:
         h->backend().clearRequests();
 
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTRY_VERIFY(!modal->isVisible());
+        QTRY_VERIFY(!modal || !modal->isVisible());
         const auto created = h->sent("POST", kSuppliers);
         QCOMPARE(created.size(), 1);
         const QJsonObject body = PurchasingHarness::bodyOf(created.first());
@@ -272,7 +285,6 @@ private Q_SLOTS:
     }
     void anExistingSupplierIsSavedOrDeletedFromItsRow()
     {
-        QSKIP("Not passing yet: the panel does not behave as the test expects");
         QFETCH(bool, deletes);
         SuppliersPage *page = openPage();
         QTRY_VERIFY(!page->list()->rows().isEmpty());
@@ -280,7 +292,9 @@ private Q_SLOTS:
         page->list()->rows().first()->setFocus();
         const Supplier first = page->cubit()->state().itemList.data->items.first();
         dialogs::press(Qt::Key_Return);
-        auto *modal = dialogs::shownDialog<CreateOrUpdateSupplierModal>();
+        // The panel is deleted once its answer has been read.
+        QPointer<CreateOrUpdateSupplierModal> modal
+            = dialogs::shownDialog<CreateOrUpdateSupplierModal>();
         QVERIFY(modal);
         QCOMPARE(modal->args().title.value_or(QString()), QStringLiteral("Supplier ") + first.name);
         waitForCountries(modal);
@@ -288,13 +302,18 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" Nord"));
         // The title keeps the name the panel was opened with.
         QCOMPARE(modal->args().title.value_or(QString()), QStringLiteral("Supplier ") + first.name);
+        typePostalCode(modal);
         h->backend().clearRequests();
 
         dialogs::press(deletes ? Qt::Key_X : Qt::Key_Return, Qt::ControlModifier);
-        QTRY_VERIFY(!modal->isVisible());
+        QTRY_VERIFY(!modal || !modal->isVisible());
         const QString path = kSuppliers + QStringLiteral("/") + first.supplierUid;
         QCOMPARE(h->sent(deletes ? "DELETE" : "PUT", path).size(), 1);
         QCOMPARE(h->sent(deletes ? "PUT" : "DELETE", path).size(), 0);
+        if (!deletes) {
+            const QJsonObject body = PurchasingHarness::bodyOf(h->sent("PUT", path).first());
+            QCOMPARE(body.value(u"postalCode").toString(), QStringLiteral("0150"));
+        }
         QTRY_COMPARE(listings().size(), 1);
         QTRY_VERIFY(page->cubit()->state().itemList.isComplete());
         const auto &items = page->cubit()->state().itemList.data->items;
@@ -306,7 +325,6 @@ private Q_SLOTS:
 
     void aRefusedSaveKeepsThePanelAndItsEntries()
     {
-        QSKIP("Not passing yet: the panel does not behave as the test expects");
         SupplierFormCubit *cubit = new SupplierFormCubit(
             SupplierFormData::fromSupplier(supplier(QStringLiteral("demo-supplier-nordic"))),
             h->suppliers, DemoTenant::tenant());
@@ -319,12 +337,14 @@ private Q_SLOTS:
             { .status = 500, .times = 1 });
         dialogs::press(Qt::Key_End);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" AS"));
+        typePostalCode(modal);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(cubit->state().updatedSupplier.isError());
         QTest::qWait(50);
         QVERIFY(modal->isVisible());
         QVERIFY(!answer->done);
         QCOMPARE(cubit->state().formData.name, std::optional<QString>(QStringLiteral("Nordic Wholesale AS")));
+        QCOMPARE(cubit->state().formData.postalCode, std::optional<QString>(QStringLiteral("0150")));
         // Saving again once the backend answers closes with a refresh.
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(answer->done);

@@ -214,6 +214,8 @@ ListBodyColumns *priceColumns(PricelistOpenCubit *editor, const PricelistPrice *
             .accessibleName = t().newPrice() + QLatin1Char(' ') + price.productName });
     *amountHolder = amount;
     amount->setObjectName(QStringLiteral("pricelistNewPrice"));
+    // Named like the date and time cells, so each cell tells its product.
+    amount->setAccessibleName(t().newPrice() + QLatin1Char(' ') + price.productName);
     columns->add(new EditCell(editor, price.priceUid, Cell::price,
                      Price::fromInt(price.price).displayable(), amount),
         Columns::newPrice);

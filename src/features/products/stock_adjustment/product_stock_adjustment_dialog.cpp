@@ -223,6 +223,22 @@ void ProductStockAdjustmentlDialog::rebuildWarehouse()
     fillSlot(m_warehouseSlot, box);
 }
 
+// The field shows the state's warehouse however it was chosen; a choice
+// made in the field itself is shown already and keeps the field as it is.
+void ProductStockAdjustmentlDialog::showWarehouse()
+{
+    if (!m_warehouse)
+        return;
+    const auto &wanted = m_cubit->state().warehouse;
+    const std::optional<QString> uid
+        = wanted ? std::optional<QString>(wanted->warehouseUid) : std::nullopt;
+    const auto *dropdown = m_warehouse->dropdown();
+    const std::optional<WarehouseAccess> shown = dropdown ? dropdown->value() : std::nullopt;
+    if ((shown ? std::optional<QString>(shown->warehouseUid) : std::nullopt) == uid)
+        return;
+    m_warehouse->setSelectedUid(uid);
+}
+
 void ProductStockAdjustmentlDialog::rebuildStockDetails()
 {
     const auto &stock = m_cubit->state().productStock;
@@ -442,6 +458,8 @@ void ProductStockAdjustmentlDialog::onStateChanged(
 {
     if (before.storeUid != now.storeUid)
         rebuildWarehouse();
+    else if (before.warehouse != now.warehouse)
+        showWarehouse();
     if (before.productStock != now.productStock)
         rebuildStockDetails();
     const bool typeChanged = before.adjustmentType != now.adjustmentType;

@@ -18,6 +18,7 @@
 
 class DropdownButtonCore;
 class FutureDropdownCore;
+class FutureWarehouseAccessDropdownWidget;
 class GlobalAmountTextFieldWidget;
 class GlobalButtonBody;
 class GlobalTextFieldWidget;
@@ -59,6 +60,7 @@ public:
 private:
     void render();
     void rebuildWarehouse();
+    void showWarehouse();
     void rebuildStockDetails();
     void rebuildType();
     void rebuildInputs();
@@ -77,7 +79,7 @@ private:
     QWidget *m_stockSlot = nullptr;
     QWidget *m_typeSlot = nullptr;
     QWidget *m_inputsSlot = nullptr;
-    FutureDropdownCore *m_warehouse = nullptr;
+    FutureWarehouseAccessDropdownWidget *m_warehouse = nullptr;
     QLabel *m_warehouseError = nullptr;
     FutureDropdownCore *m_target = nullptr;
     QLabel *m_targetError = nullptr;
