@@ -468,6 +468,19 @@ private Q_SLOTS:
         QCOMPARE(s.last().body,
             QByteArray(
                 R"({"fromDateTime":"2024-01-09T23:00:00.000Z","toDateTime":"2024-01-10T22:59:59.000Z"})"));
+        // A period of day boundaries is made of UTC values that read as the
+        // wall clock already: every turnover body carries them as they read.
+        const auto dayStart = wire::DateTime::utc(QDate(2024, 1, 10), QTime(0, 0));
+        const auto dayEnd = wire::DateTime::utc(QDate(2024, 1, 10), QTime(23, 59, 59));
+        const QByteArray asRead
+            = R"({"fromDateTime":"2024-01-10T00:00:00.000Z","toDateTime":"2024-01-10T23:59:59.000Z"})";
+        testing::await(s.api->getTurnoverReportForStores(dayStart, dayEnd, u"t1"_qs, std::nullopt));
+        QCOMPARE(s.last().body, asRead);
+        testing::await(s.api->getTurnoverReportForUsers(dayStart, dayEnd, u"t1"_qs, u"s1"_qs));
+        QCOMPARE(s.last().body, asRead);
+        testing::await(s.api->getTurnoverReportForProductGroup(
+            dayStart, dayEnd, u"t1"_qs, u"s1"_qs, u"g1"_qs, std::nullopt));
+        QCOMPARE(s.last().body, asRead);
         pinTimeZone("UTC");
     }
 

@@ -19,10 +19,14 @@ std::optional<QString> instantText(const std::optional<wire::DateTime> &value)
 
 wire::DateTime wallClockAsUtc(const wire::DateTime &value)
 {
-    const auto local = value.isUtc() ? value.toLocal() : value;
-    const QTime time = local.time();
-    const qint64 belowMillisecond = local.microsecond() - qint64(time.msec()) * 1000;
-    return wire::DateTime::utc(local.date(), time).addMicroseconds(belowMillisecond);
+    // A UTC value moves by its own offset, which is none: the day boundaries
+    // a period is made of already read as the wall clock, and reading them
+    // in the local zone again would shift every period by the zone's offset.
+    if (value.isUtc())
+        return value;
+    const QTime time = value.time();
+    const qint64 belowMillisecond = value.microsecond() - qint64(time.msec()) * 1000;
+    return wire::DateTime::utc(value.date(), time).addMicroseconds(belowMillisecond);
 }
 
 QString wallClockText(const wire::DateTime &value)

@@ -98,7 +98,9 @@ inline std::optional<QString> nonEmpty(std::optional<QString> value)
 QString instantText(const wire::DateTime &value);
 std::optional<QString> instantText(const std::optional<wire::DateTime> &value);
 // The local clock reading labelled as UTC: a local 23:59:59 is sent as
-// 23:59:59.000Z whatever the zone. The backend reads these fields so.
+// 23:59:59.000Z whatever the zone. The backend reads these fields so. A
+// UTC value is taken as such a reading already (startOfDate and its kin
+// make them) and goes out unchanged.
 QString wallClockText(const wire::DateTime &value);
 std::optional<QString> wallClockText(const std::optional<wire::DateTime> &value);
 // The local clock reading as a UTC-labelled value, for bodies that carry it.

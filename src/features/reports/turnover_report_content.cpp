@@ -47,6 +47,7 @@ TurnoverReportContentWidget::TurnoverReportContentWidget(Hooks hooks, QWidget *p
                     onFocusTable();
             },
         .onArrowDown = [this] { leavePeriodDown(); },
+        .onSubmitted = [this] { leavePeriodDown(); },
     });
     periodColumn->addWidget(m_period);
     // Down from the interval dropdown: into the custom days when they show,

@@ -2,8 +2,9 @@
 // What the quick totals and the seller report show for their state holder:
 // the period at the top, then (on the seller level) the search over the
 // sellers or the "Return" button, the trail, and the progress bar, the
-// order or the table of the level. Arrow down leaves the period for the
-// table (or the search); arrow up on the first row comes back.
+// order or the table of the level. Arrow down, or Enter on a custom
+// period's to-date, leaves the period for the table (or the search); arrow
+// up on the first row comes back.
 
 #include "features/reports/sortable_turnover_report_table.h"
 #include "features/reports/turnover_drilldown_cubit.h"

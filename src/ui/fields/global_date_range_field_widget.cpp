@@ -147,6 +147,12 @@ void GlobalDateRangeFieldWidget::showDateRow(bool shown)
         .initialDate = end,
         .firstDate = start,
         .onChanged = [this](std::optional<QDate> date) { toDateReported(date); },
+        .onDateSubmitted =
+            [this](std::optional<QDate> date) {
+                // An incomplete date stays where it is, its error under it.
+                if (date && m_args.onSubmitted)
+                    m_args.onSubmitted();
+            },
     });
     dates->addWidget(m_from, 1);
     dates->addWidget(m_to, 1);

@@ -14,7 +14,8 @@
 //
 // The up and down arrows move between the dropdown and the date row; down
 // in the date row runs onArrowDown when given. Left and right are the date
-// boxes' own.
+// boxes' own. Enter on a complete to-date (its last box) runs onSubmitted
+// when given; Enter on the dropdown opens its menu as ever.
 
 #include "data/support/dates/date_range.h"
 
@@ -39,6 +40,7 @@ public:
         QList<DateRangeIntervalTypeENUM> options = {};
         std::function<void(const std::optional<DateRange> &)> onChanged = {};
         std::function<void()> onArrowDown = {};
+        std::function<void()> onSubmitted = {};
     };
 
     explicit GlobalDateRangeFieldWidget(Args args, QWidget *parent = nullptr);

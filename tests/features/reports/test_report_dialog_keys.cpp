@@ -16,9 +16,11 @@
 #include "features/reports/reports_select_store_widget.h"
 #include "features/reports/turnover_report_content.h"
 #include "fixed_clock.h"
+#include "data/support/session/user_manager.h"
 #include "l10n/localizations.h"
 #include "time_zone.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
+#include "ui/fields/global_date_field_widget.h"
 #include "ui/fields/global_date_range_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "features/reports/sortable_turnover_report_table.h"
@@ -61,6 +63,8 @@ struct DialogHarness {
         window.show();
         TenantUser admin;
         admin.tenantRole = TenantRoleENUM::admin;
+        // The store list is the signed-in user's tenant's.
+        UserManager::instance().setUser({ .tenantUid = DemoTenant::tenant() });
         auto *dialog = new SellerReportDialog(
             { orders, reports, stores, DemoTenant::tenant(), admin }, &window);
         dialog->QDialog::open();
@@ -194,7 +198,6 @@ private Q_SLOTS:
     // gone), and on the store list closes; F1 closes from any level.
     void escapeInTheSellerReportGoesUpThenToTheStores()
     {
-        QSKIP("Not passing yet: Esc does not go up as the test expects");
         DialogHarness h;
         QPointer<SellerReportDialog> dialog = h.openStoreList();
         ListSearchPageLayoutWidget *list = dialog->storeList()->list();
@@ -272,6 +275,58 @@ private Q_SLOTS:
         press(sellers, Qt::Key_Down);
         QTRY_VERIFY(inside(content->searchField()));
         QVERIFY(!content->periodField()->dropdown()->isMenuOpen());
+        sellers->closeWithoutResult();
+    }
+
+    // Enter on a custom period's complete to-date leaves the period as
+    // arrow down does: to the first row in the quick totals, to the search
+    // on the seller level. With the to-date emptied the focus stays in it.
+    void enterOnTheCustomToDateLeavesThePeriod()
+    {
+        DialogHarness h;
+        const DateRange custom { DateRangeIntervalTypeENUM::custom,
+            startOfDate(QDateTime(QDate(2026, 3, 2), QTime(12, 0))),
+            endOfDate(QDateTime(QDate(2026, 3, 6), QTime(12, 0))) };
+        // Into the to-date as a user gets there: it opens on its day box,
+        // the right arrow goes on box by box.
+        const auto focusToDateYear = [](TurnoverReportContentWidget *content) {
+            GlobalDateFieldWidget *to = content->periodField()->toDateField();
+            QVERIFY(to);
+            to->yearBox()->editor()->setFocus(Qt::OtherFocusReason);
+            QTRY_VERIFY(inside(to));
+            for (int i = 0; i < 8 && !inside(to->yearBox()); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            }
+            QVERIFY(inside(to->yearBox()));
+        };
+
+        QPointer<QuickTotalsDialog> dialog = h.open();
+        TurnoverReportContentWidget *content = dialog->content();
+        await(dialog->cubit()->onDateRangeChanged(custom));
+        waitUntilLoaded(dialog->cubit());
+        focusToDateYear(content);
+        press(dialog, Qt::Key_Return);
+        QTRY_VERIFY(content->table() && content->table()->table()->hasFocus());
+        QCOMPARE(content->table()->table()->currentSourceRow(), 0);
+        dialog->closeWithoutResult();
+
+        QPointer<SellerReportDialog> sellers = h.openSellers();
+        content = sellers->content();
+        await(sellers->cubit()->onDateRangeChanged(custom));
+        waitUntilLoaded(sellers->cubit());
+        focusToDateYear(content);
+        press(sellers, Qt::Key_Return);
+        QTRY_VERIFY(inside(content->searchField()));
+
+        focusToDateYear(content);
+        QWidget *year = content->periodField()->toDateField()->yearBox();
+        press(sellers, Qt::Key_End);
+        for (int i = 0; i < 4; ++i)
+            press(sellers, Qt::Key_Backspace);
+        QVERIFY(content->periodField()->toDateField()->validate().has_value());
+        press(sellers, Qt::Key_Return);
+        QVERIFY(inside(year));
         sellers->closeWithoutResult();
     }
 

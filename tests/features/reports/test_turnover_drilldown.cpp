@@ -191,7 +191,6 @@ private Q_SLOTS:
     }
     void thePeriodGoesOutAsLocalDays()
     {
-        QSKIP("Not passing yet: the sent period is an hour off the expected local day under a pinned zone");
         QFETCH(QString, zone);
         pinTimeZone(zone.toLatin1());
         const auto checkBodies = [](standin::Backend &backend, bool seller) {
