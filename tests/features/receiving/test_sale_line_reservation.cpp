@@ -11,6 +11,7 @@
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
 #include "features/sale/keyboard/order_table_rows_widget.h"
+#include "data/models/purchasing/purchase_order_request_model.h"
 #include "features/sale/purchase_order_reservation.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -53,14 +54,23 @@ private Q_SLOTS:
 
     void activatorOReservesTheLineOnTheChosenPurchaseOrderLine()
     {
-        QSKIP("Not passing yet: the reservation does not reach the stand-in");
         SaleHarness sale;
         PurchaseRepository *purchases = &sale.repos.purchases;
         setSalePurchaseOrderReservationOpener(
             [purchases](QWidget *context, OrderItem item, QString storeUid) {
                 return chooseOnPurchaseOrder(context, std::move(item), std::move(storeUid), purchases);
             });
-        sale.openOrderWith({ kKaffe });
+        // Only an order sent to its supplier takes reservations.
+        PurchaseOrderUpdate sent;
+        sent.status = PurchaseOrderStatusENUM::sentToSupplier;
+        await(purchases->updatePurchaseOrder(QStringLiteral("demo-po-1"), sent,
+            QString::fromLatin1(standin::kDemoStore), QString::fromLatin1(standin::kDemoTenant)));
+        // A line reserved from the store's stock, as a scanned product in
+        // stock is: only a line that holds goods is moved to a purchase order.
+        sale.openOrderWith({});
+        StoreProduct coffee;
+        coffee.productUid = kKaffe;
+        await(sale.cubit->onProductAdded(coffee, {}, 1, std::nullopt, false, true));
         const OrderItem line = sale.state().openOrder()->items.first();
 
         QWidget window;

@@ -445,7 +445,6 @@ private Q_SLOTS:
     }
     void centralWarehouseLineNeedsACustomer()
     {
-        QSKIP("Not passing yet: the test ends in an unhandled exception before the central warehouse question");
         QFETCH(bool, fromCentral);
         QFETCH(bool, withCustomer);
         QFETCH(int, answer);
@@ -471,7 +470,7 @@ private Q_SLOTS:
             std::optional<QString>(QLatin1String(standin::kDemoCentralWarehouse)));
 
         const QString kari = QStringLiteral("demo-customer-10001");
-        await(flow.sale.cubit->onProductAdded(flow.product(kKopp), {}, 1, std::nullopt, false,
+        await(flow.sale.cubit->onProductAdded(flow.product(QStringLiteral("demo-sale-kopp")), {}, 1, std::nullopt, false,
             false, std::nullopt,
             fromCentral ? std::optional<QString>(QLatin1String(standin::kDemoCentralWarehouse))
                         : std::nullopt));
