@@ -1,5 +1,8 @@
 #include "ui/dialogs/window_await.h"
 
+#include <QApplication>
+#include <QDialog>
+
 #include <coroutine>
 #include <utility>
 
@@ -93,5 +96,14 @@ QCoro::Task<WindowEnd> awaitWindow(QDialog *dialog)
     if (alive && alive->isVisible())
         alive->activateWindow();
     end.setResult(co_await receiver);
+    // The window under it takes the keys again. A window manager hands the
+    // activation back to the transient parent; without one (a kiosk
+    // session) nothing would, and the keyboard would reach no window.
+    if (alive && alive->parentWidget()) {
+        QWidget *under = alive->parentWidget()->window();
+        QWidget *active = QApplication::activeWindow();
+        if (under && under->isVisible() && (!active || active == alive.data()))
+            under->activateWindow();
+    }
     co_return end;
 }

@@ -212,17 +212,15 @@ private Q_SLOTS:
     void aBulkSendGoesOnPastAFailureAndClearsTheSelection_data()
     {
         QTest::addColumn<QStringList>("unreachable");
-        QTest::addColumn<QString>("banner");
-        QTest::newRow("the second fails") << QStringList { u"+4791234502"_qs }
-                                          << t().failedToSendNotificationSms();
-        QTest::newRow("two fail") << QStringList { u"+4791234502"_qs, u"+4791234503"_qs }
-                                  << t().failedToSendNotifications(2);
+        QTest::newRow("the second fails") << QStringList { u"+4791234502"_qs };
+        QTest::newRow("two fail") << QStringList { u"+4791234502"_qs, u"+4791234503"_qs };
     }
     void aBulkSendGoesOnPastAFailureAndClearsTheSelection()
     {
-        QSKIP("Not passing yet: the send statuses differ from the expected ones");
         QFETCH(QStringList, unreachable);
-        QFETCH(QString, banner);
+        // In the language the test runs in, not the one of the data rows.
+        const QString banner = unreachable.size() == 1 ? t().failedToSendNotificationSms()
+                                                       : t().failedToSendNotifications(2);
         for (const QString &mobile : unreachable)
             sms->unreachable.insert(mobile);
         const auto cubit = loaded(confirmation(
@@ -264,7 +262,6 @@ private Q_SLOTS:
 
     void oneChosenOrderOpensTheEditorFilledFromTheTemplate()
     {
-        QSKIP("Not passing yet: the test aborts before the SMS editor is found");
         extras->deliveryConfirmationSmsTemplate = QStringLiteral("Order {{.OrderNumber}} arrives {{.ReceivementConfirmedETA}}");
         qputenv("TZ", "Europe/Oslo");
         auto *dialog = new PurchaseOrderReceivementNotifyCustomersDialog(repositories(), order(),
