@@ -1,8 +1,8 @@
 #include "features/paging/infinite_pagination_list_view_body.h"
 
 #include "features/paging/global_list_item.h"
-#include "features/paging/painted_list_rows.h"
 #include "features/paging/paging_controller.h"
+#include "features/paging/painted_list_rows.h"
 #include "l10n/localizations.h"
 #include "ui/display/scroll_areas.h"
 #include "ui/keys/key_events.h"
@@ -51,9 +51,8 @@ void setFieldsFocusable(QWidget *row, bool focusable)
             child->setProperty(kOwnFocusPolicy, int(child->focusPolicy()));
     }
     for (auto *child : children) {
-        child->setFocusPolicy(focusable
-                ? Qt::FocusPolicy(child->property(kOwnFocusPolicy).toInt())
-                : Qt::NoFocus);
+        child->setFocusPolicy(
+            focusable ? Qt::FocusPolicy(child->property(kOwnFocusPolicy).toInt()) : Qt::NoFocus);
     }
 }
 

@@ -16,8 +16,7 @@ public:
     explicit WindowEndReceiver(QDialog *dialog)
     {
         m_finished = connect(dialog, &QDialog::finished, this, [this](int code) { end(code); });
-        m_destroyed
-            = connect(dialog, &QObject::destroyed, this, [this] { end(std::nullopt); });
+        m_destroyed = connect(dialog, &QObject::destroyed, this, [this] { end(std::nullopt); });
     }
 
     bool await_ready() const noexcept { return m_ended; }

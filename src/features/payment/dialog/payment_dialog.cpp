@@ -9,10 +9,14 @@
 #include "features/payment/flow/payment_flow_cubit.h"
 #include "features/payment/session/order_payment_cubit.h"
 #include "features/sale/sale_neighbours.h"
+#include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/dividers.h"
+#include "ui/display/order_guest_customer_chip.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/icons/kit_icons.h"
 #include "ui/lists/order_ticket_widgets.h"
 #include "ui/status/global_status_widgets.h"
 #include "ui/theme/app_theme.h"
@@ -54,19 +58,210 @@ QLabel *makeHeaderTitle()
     return title;
 }
 
-QLabel *plainLabel(const QString &text, const QString &objectName, TextStyleRole role)
+// The ticket's colours: the till slip's greens, the amber of a pre-payment
+// paired with what it paid, and the reds of a payment that did not go
+// through.
+const QColor kSettledGreen(0x06, 0x6F, 0x2C);
+const QColor kPairAmber(0xB0, 0x66, 0x12);
+const QColor kPairAvatar(0x8F, 0x66, 0x00);
+const QColor kFailedRed(0xD5, 0x11, 0x0F);
+const QColor kFailedAvatar(0xC2, 0x0A, 0x0A);
+const QColor kFailedIcon(0xF8, 0xDD, 0xD7);
+
+QWidget *ticketText(const QString &text, const QString &name, SpanStyle style = {},
+    Qt::Alignment align = Qt::AlignLeft)
 {
-    auto *label = new QLabel(text);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    setTextStyle(label, role);
-    return label;
+    RichTextBuilder b { .parts = { SimpleRichText::normalWithStyle(text, style) },
+        .selectable = true,
+        .alignment = align };
+    QWidget *w = b.build();
+    w->setObjectName(name);
+    w->setAccessibleName(text);
+    return w;
 }
 
-QString settlementTypeText(const Settlement &settlement)
+QWidget *dashedSeparator()
 {
-    return settlement.settlementName;
+    auto *holder = new QWidget;
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->addWidget(new GlobalDashedSeparatorWidget(1, QColor(0, 0, 0, 97)));
+    return holder;
+}
+
+// A row of the ticket: at least 44 high, the label left and the value right.
+QWidget *ticketRow(QWidget *label, QWidget *value)
+{
+    auto *row = new QWidget;
+    row->setMinimumHeight(44);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(16, 0, 16, 0);
+    line->setSpacing(8);
+    line->addWidget(label, 1, Qt::AlignVCenter);
+    if (value)
+        line->addWidget(value, 0, Qt::AlignRight | Qt::AlignVCenter);
+    return row;
+}
+
+QWidget *settlementAvatar(const GroupedOrderSettlement &entry)
+{
+    const Settlement &s = entry.settlement;
+    const bool failed = s.isCancelledOrTerminated();
+    const bool paired = entry.prePaymentSettlement.has_value();
+    auto *avatar = new QFrame;
+    avatar->setObjectName(QStringLiteral("paymentTicketSettlementAvatar"));
+    avatar->setFixedSize(28, 28);
+    const QColor fill = failed ? kFailedAvatar : paired ? kPairAvatar : kSettledGreen;
+    avatar->setStyleSheet(QStringLiteral("QFrame#paymentTicketSettlementAvatar { background: %1; "
+                                         "border-radius: 14px; }")
+                              .arg(fill.name()));
+    auto *centre = new QHBoxLayout(avatar);
+    centre->setContentsMargins(0, 0, 0, 0);
+    auto *icon
+        = new KitIconWidget(paired ? KitIcon::history : settlementIcon(s.settlementCode), 18);
+    if (failed)
+        icon->setColor(kFailedIcon);
+    centre->addWidget(icon, 0, Qt::AlignCenter);
+    return avatar;
+}
+
+QWidget *settlementRow(const GroupedOrderSettlement &entry, bool removable,
+    const std::function<void(const Settlement &)> &onDelete,
+    const std::function<bool(const Settlement &)> &showBalance)
+{
+    const Settlement &s = entry.settlement;
+    const bool paired = entry.prePaymentSettlement.has_value();
+    const auto styleOf = [](const Settlement &each, bool pair) {
+        if (each.isCancelledOrTerminated())
+            return SpanStyle { .color = kFailedRed, .strikeThrough = true };
+        return SpanStyle { .color = pair ? kPairAmber : kSettledGreen };
+    };
+    const SpanStyle style = styleOf(s, paired);
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("paymentTicketSettlement"));
+    row->setMinimumHeight(44);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(16, 0, 16, 0);
+    line->setSpacing(8);
+    line->addWidget(settlementAvatar(entry));
+    QList<SimpleTextSpanItem> name;
+    if (paired)
+        name << SimpleRichText::normalWithStyle(
+            t().prePayment() + u':', styleOf(*entry.prePaymentSettlement, true));
+    name << SimpleRichText::normalWithStyle(s.settlementName, style);
+    QWidget *title = RichTextBuilder { .parts = name, .selectable = true }.build();
+    title->setObjectName(QStringLiteral("paymentTicketSettlementName"));
+    title->setAccessibleName(s.settlementName);
+    line->addWidget(title, 0, Qt::AlignVCenter);
+    line->addStretch(1);
+    if (!s.currency.code.isEmpty()) {
+        const QString foreign = u'('
+            + Price::fromInt(s.currency.amount).displayableRawNoDecicmasIfZero() + u' '
+            + s.currency.code + u')';
+        line->addWidget(
+            ticketText(foreign, QStringLiteral("paymentTicketForeignAmount")), 0, Qt::AlignVCenter);
+        line->addSpacing(8);
+    }
+    if (showBalance && showBalance(s)) {
+        line->addWidget(ticketText(Price::fromInt(s.balanceAmount()).displayable(),
+            QStringLiteral("paymentTicketSettlementBalance"), { .color = kFailedRed }),
+            0, Qt::AlignVCenter);
+    }
+    line->addWidget(ticketText(Price::fromInt(s.amount).displayable(),
+        QStringLiteral("paymentTicketSettlementAmount"), style, Qt::AlignRight),
+        0, Qt::AlignVCenter);
+    if (removable && s.canDeleteSettlement()) {
+        auto *remove = new GlobalButtonText({ .icon = KitIcon::cancel,
+                                                .color = kFailedAvatar,
+                                                .compact = true,
+                                                .accessibleName = t().removePayment() },
+            [onDelete, s] {
+                if (onDelete)
+                    onDelete(s);
+            });
+        remove->setObjectName(QStringLiteral("paymentTicketRemoveSettlement"));
+        line->addWidget(remove, 0, Qt::AlignVCenter);
+    }
+    return row;
+}
+
+// The order being paid as a till slip: number, customer, paid, remaining,
+// back and the payments made.
+QWidget *paymentTicket(const Order &order, const QList<GroupedOrderSettlement> &settlements,
+    const OrderSettlementTotals &totals, QWidget *customerSlot, bool removable,
+    const std::function<void(const Settlement &)> &onDelete,
+    const std::function<bool(const Settlement &)> &showBalance)
+{
+    auto *ticket = new QFrame;
+    ticket->setObjectName(QStringLiteral("orderPaymentTicket"));
+    ticket->setStyleSheet(
+        QStringLiteral("QFrame#orderPaymentTicket { background: %1; }")
+            .arg(themeColors().orderPaymentTicketBackground().name(QColor::HexArgb)));
+    auto *column = new QVBoxLayout(ticket);
+    column->setContentsMargins(0, 0, 0, 12);
+    column->setSpacing(0);
+    column->addWidget(new GlobalTicketHolesWidget(OrderTicketType::start, true));
+
+    RichTextBuilder header { .ellipsis = true,
+        .maxLines = 1,
+        .parts = { SimpleRichText::normalWithStyle(
+            t().order() + QStringLiteral(": ") + order.orderNumber, {}) } };
+    QWidget *number = header.build();
+    number->setObjectName(QStringLiteral("paymentTicketOrderNumber"));
+    number->setAccessibleName(t().order() + QStringLiteral(": ") + order.orderNumber);
+    column->addWidget(ticketRow(number, nullptr));
+    column->addWidget(dashedSeparator());
+
+    QWidget *who = nullptr;
+    const QString addressName = order.customerAddress.displayName.trimmed();
+    if (addressName.isEmpty()) {
+        who = customerSlot;
+    } else {
+        auto *named = new QWidget;
+        named->setObjectName(QStringLiteral("paymentTicketCustomer"));
+        named->setMinimumHeight(44);
+        auto *parts = new QHBoxLayout(named);
+        parts->setContentsMargins(0, 0, 0, 0);
+        parts->setSpacing(6);
+        parts->addWidget(new KitIconWidget(KitIcon::person, 20));
+        QString shown = addressName;
+        const QString contact = order.customerContact.displayName.trimmed();
+        if (!contact.isEmpty())
+            shown += QStringLiteral(" (") + contact + u')';
+        parts->addWidget(
+            ticketText(shown, QStringLiteral("paymentTicketCustomerName"), { .weight = 500 }));
+        if (order.hasGuestCustomer())
+            parts->addWidget(new OrderGuestCustomerChip(true));
+        who = named;
+        if (customerSlot)
+            customerSlot->deleteLater();
+    }
+    column->addWidget(
+        ticketRow(ticketText(t().customer(), QStringLiteral("paymentTicketCustomerLabel")), who));
+    column->addWidget(dashedSeparator());
+    column->addSpacing(16);
+
+    const auto amount = [](qint64 value, const QString &name) {
+        return ticketText(Price::fromInt(value).displayable(), name, {}, Qt::AlignRight);
+    };
+    const QString paidLabel = totals.totals < 0 ? t().refunded() : t().paid();
+    column->addWidget(ticketRow(ticketText(paidLabel, QStringLiteral("paymentTicketPaidLabel")),
+        amount(totals.totals, QStringLiteral("paymentTicketPaid"))));
+    column->addWidget(dashedSeparator());
+    if (order.type != OrderTypeENUM::payment) {
+        column->addWidget(ticketRow(ticketText(t().paymentTicketRemainingAmountLabel(),
+                                        QStringLiteral("paymentTicketRemainingLabel")),
+            amount(totals.remaining, QStringLiteral("paymentTicketRemaining"))));
+        column->addWidget(dashedSeparator());
+        column->addWidget(
+            ticketRow(ticketText(t().back(), QStringLiteral("paymentTicketChangeLabel")),
+                amount(totals.change, QStringLiteral("paymentTicketChange"))));
+        if (!settlements.isEmpty())
+            column->addWidget(dashedSeparator());
+    }
+    for (const GroupedOrderSettlement &entry : settlements)
+        column->addWidget(settlementRow(entry, removable, onDelete, showBalance));
+    return ticket;
 }
 
 QCoro::Task<> removeSettlement(QPointer<PaymentDialog> dialog, Settlement settlement)
@@ -266,54 +461,23 @@ void PaymentDialog::renderOrderPane()
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
 
-    auto *ticket = new QWidget;
-    ticket->setObjectName(QStringLiteral("orderPaymentTicket"));
-    auto *lines = new QVBoxLayout(ticket);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(6);
-    const auto amountRow = [&](const QString &label, qint64 amount, const QString &name) {
-        auto *line = new QHBoxLayout;
-        line->addWidget(
-            plainLabel(label, name + QStringLiteral("Label"), TextStyleRole::bodyLarge), 1);
-        auto *value
-            = plainLabel(Price::fromInt(amount).displayable(), name, TextStyleRole::bodyLarge);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        line->addWidget(value);
-        lines->addLayout(line);
-    };
-    amountRow(t().total(), totals.totals, QStringLiteral("paymentTicketTotal"));
-    for (const GroupedOrderSettlement &line : getGroupedOrderSettlements(kept)) {
-        const Settlement &settlement = line.settlement;
-        auto *row = new QHBoxLayout;
-        row->addWidget(
-            plainLabel(settlementTypeText(settlement),
-                QStringLiteral("paymentTicketSettlementName"), TextStyleRole::bodyMedium),
-            1);
-        auto *amount = plainLabel(Price::fromInt(settlement.amount).displayable(),
-            QStringLiteral("paymentTicketSettlementAmount"), TextStyleRole::bodyMedium);
-        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        row->addWidget(amount);
-        if (settlement.canDeleteSettlement()
-            && data.settleState() != OrderSettleStateENUM::complete) {
-            auto *remove = new GlobalButtonText(
-                { .label = t().removePayment(), .icon = KitIcon::deleteOutline, .compact = true },
-                [this, settlement] { showRemoveSettlement(settlement); });
-            remove->setObjectName(QStringLiteral("paymentTicketRemoveSettlement"));
-            row->addWidget(remove);
-        }
-        lines->addLayout(row);
-    }
-    amountRow(t().toPay(), totals.remaining, QStringLiteral("paymentTicketRemaining"));
-    if (totals.change != 0)
-        amountRow(t().change(), totals.change, QStringLiteral("paymentTicketChange"));
-    column->addWidget(ticket);
-
+    // The add-customer control stands in the ticket's customer row while
+    // the order's address has no name.
+    QWidget *customerSlot = nullptr;
     if (state.canEditCustomer()) {
         auto *add = new GlobalButtonText(
             { .label = t().addCustomer(), .icon = KitIcon::person }, [this] { addCustomer(); });
         add->setObjectName(QStringLiteral("paymentAddCustomer"));
-        column->addWidget(add, 0, Qt::AlignLeft);
+        customerSlot = add;
     }
+    const bool removable = data.settleState() != OrderSettleStateENUM::complete;
+    column->addWidget(paymentTicket(
+        order, getGroupedOrderSettlements(kept), totals, customerSlot, removable,
+        [this](const Settlement &settlement) { showRemoveSettlement(settlement); },
+        [&state](const Settlement &settlement) {
+            return state.showSettlementBalanceInfo(
+                settlement, shared_device::info().tenant.settings.sendInvoicesExternally);
+        }));
     column->addWidget(new GlobalOrderTicketWidget(OrderTicketType::start, order, receipt));
     column->addStretch();
     QWidget *old = m_orderPane->takeWidget();

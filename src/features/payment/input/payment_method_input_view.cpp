@@ -259,27 +259,34 @@ QWidget *PaymentMethodInputView::buildDenominations()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     const QList<CurrencyDenomination> all = shared_device::info().currencyDenominations;
+    // Rows of a few badges each, so a currency with many notes stays
+    // inside the pane (a note is twice as wide as a coin).
     for (const auto material :
         { CurrencyDenominationMaterialENUM::note, CurrencyDenominationMaterialENUM::coin }) {
-        auto *line = new QHBoxLayout;
-        line->addStretch();
-        bool any = false;
+        const int perRow = material == CurrencyDenominationMaterialENUM::note ? 4 : 7;
+        QHBoxLayout *line = nullptr;
+        int inLine = 0;
         for (const CurrencyDenomination &each : all) {
             if (each.material != material)
                 continue;
+            if (!line || inLine == perRow) {
+                if (line)
+                    line->addStretch();
+                line = new QHBoxLayout;
+                line->addStretch();
+                column->addLayout(line);
+                inLine = 0;
+            }
             const QString label = Price::fromInt(each.denomination).displayableRaw();
             auto *press = new GlobalDenominationWidget(
-                material, label, 56, [this, label] { onDenomination(label); });
+                material, label, 48, [this, label] { onDenomination(label); });
             press->setFocusPolicy(Qt::NoFocus);
             press->setAccessibleName(label);
             line->addWidget(press);
-            any = true;
+            ++inLine;
         }
-        line->addStretch();
-        if (any)
-            column->addLayout(line);
-        else
-            delete line;
+        if (line)
+            line->addStretch();
     }
     return block;
 }

@@ -252,6 +252,8 @@ ListBodyColumns *priceColumns(PricelistOpenCubit *editor, const PricelistPrice *
     *timeHolder = time;
     time->setObjectName(QStringLiteral("pricelistFromTime"));
     time->setAccessibleName(t().time() + QLatin1Char(' ') + price.productName);
+    // The box has no label of its own: its editor is read out by the cell.
+    time->field()->editor()->setAccessibleName(time->accessibleName());
     const QString storedTime
         = QLocale(intlLocale())
               .toString(QTime(localTime.hour(), localTime.minute()), QLocale::ShortFormat);
@@ -322,8 +324,8 @@ PricelistPricesListWidget::PricelistPricesListWidget(
             auto *out = new GlobalListItem(std::move(item));
             out->setAccessibleName(p.productName);
             // The row is worked from its new price.
-            if (auto *amount
-                = out->findChild<GlobalListItemNumberFieldWidget *>(QStringLiteral("pricelistNewPrice")))
+            if (auto *amount = out->findChild<GlobalListItemNumberFieldWidget *>(
+                    QStringLiteral("pricelistNewPrice")))
                 out->setFocusProxy(amount);
             return out;
         },

@@ -7,6 +7,7 @@
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_date_field_widget.h"
 #include "ui/fields/global_list_item_number_field_widget.h"
@@ -68,7 +69,7 @@ QString units(qint64 hundredths)
 
 QWidget *doneMark()
 {
-    auto *done = new KitIconButton(KitIcon::checkCircle, 24, true, [] { });
+    auto *done = new KitIconButton(KitIcon::checkCircle, 24, true, [] {});
     done->setFocusPolicy(Qt::NoFocus);
     done->setColor([] { return QColor(0xFF089F3F); });
     done->setAccessibleName(t().received());
@@ -184,8 +185,8 @@ QWidget *nameCell(const Row &row)
         line->addWidget(new KitIconWidget(KitIcon::chevronRight, 18));
     line->addWidget(plain(row.item.productName, TextStyleRole::bodyMedium, 2), 1);
     if (row.isPackageParent())
-        line->addWidget(GlobalChipWidget::text(
-            t().packageProduct(), ColorPair { FixedColors::ultramarine, FixedColors::powderBlue }, true));
+        line->addWidget(GlobalChipWidget::text(t().packageProduct(),
+            ColorPair { FixedColors::ultramarine, FixedColors::powderBlue }, true));
     return cell;
 }
 
@@ -196,7 +197,8 @@ QWidget *noteCell(Dialog::Context &context, const Row &row)
     return new GlobalListItemTextDialogFieldWidget({
         .text = row.inputDetails.note,
         .onChanged =
-            [cubit = QPointer<ReceiptCubit>(context.cubit), uid = row.itemUid()](const QString &note) {
+            [cubit = QPointer<ReceiptCubit>(context.cubit), uid = row.itemUid()](
+                const QString &note) {
                 if (!cubit)
                     return;
                 const std::optional<Row> line = cubit->state().getItem(uid);
@@ -236,9 +238,9 @@ QWidget *reservationCell(Dialog::Context &context, const State &state, const Row
     }
     if (state.mode != ReceivementModeENUM::confirm)
         return new QWidget;
-    auto *button = new GlobalButtonPrimary(
-        { .label = t().selectOrderLines(), .expandWidth = true,
-            .disabled = row.inputDetails.quantity == 0 },
+    auto *button = new GlobalButtonPrimary({ .label = t().selectOrderLines(),
+                                               .expandWidth = true,
+                                               .disabled = row.inputDetails.quantity == 0 },
         open);
     button->setAccessibleName(t().selectOrderLines() + u' ' + row.item.productName);
     return button;
@@ -254,8 +256,8 @@ QWidget *serialnumberCell(const Row &row)
         chip->setAccessibleName(t().serialnumber() + u' ' + t().required());
         return chip;
     }
-    return plain(row.inputDetails.serialnumbers.join(QStringLiteral(", ")),
-        TextStyleRole::bodyMedium, 2);
+    return plain(
+        row.inputDetails.serialnumbers.join(QStringLiteral(", ")), TextStyleRole::bodyMedium, 2);
 }
 
 QWidget *rowBody(Dialog::Context &context, const Row &row)
@@ -298,9 +300,12 @@ QWidget *sortableHeader(Dialog::Context &context, const QString &title, Column c
     return button;
 }
 
+// Drawn in the text colour: the label role's own colour is the one on
+// buttons, white on the light header.
 QWidget *caption(const QString &text)
 {
-    return plain(text, TextStyleRole::labelLarge);
+    return kitText(text, TextStyleRole::labelLarge,
+        SpanStyle { .weight = 600, .color = themeColors().onBackgroundMedium }, 1);
 }
 
 ListBodyColumns *headerColumns(Dialog::Context &context)
@@ -331,8 +336,10 @@ QWidget *tableHeader(Dialog::Context &context)
     });
     header->setObjectName(QStringLiteral("receivementTableHeader"));
     // The sort arrows follow the state: the header is rebuilt when they move.
-    QObject::connect(context.cubit, &CubitBase::stateChanged, header,
-        [header, cubit = context.cubit] { header->setSelectAllValue(cubit->state().isAllSelected()); });
+    QObject::connect(
+        context.cubit, &CubitBase::stateChanged, header, [header, cubit = context.cubit] {
+            header->setSelectAllValue(cubit->state().isAllSelected());
+        });
     return header;
 }
 
@@ -423,8 +430,10 @@ QList<QWidget *> buildSelectedActions(
                         startFlow(cubit, cubit->onWarehouseChanged(*chosen));
                 },
         },
-        { .labelText = t().warehouse(), .isSearchable = state.warehouses.size() > 4,
-            .isRequired = true, .width = 240 });
+        { .labelText = t().warehouse(),
+            .isSearchable = state.warehouses.size() > 4,
+            .isRequired = true,
+            .width = 240 });
     warehouse->setObjectName(QStringLiteral("receivementWarehouse"));
     warehouse->setAccessibleName(t().warehouse());
     actions << warehouse;
@@ -466,8 +475,10 @@ QList<QWidget *> buildSelectedActions(
             field->setAccessibleName(label);
             return field;
         };
-        actions << dateField(t().etd(), state.expectedDispatch, &ReceiptCubit::onExpectedDispatchChanged);
-        actions << dateField(t().eta(), state.expectedArrival, &ReceiptCubit::onExpectedArrivalChanged);
+        actions << dateField(
+            t().etd(), state.expectedDispatch, &ReceiptCubit::onExpectedDispatchChanged);
+        actions << dateField(
+            t().eta(), state.expectedArrival, &ReceiptCubit::onExpectedArrivalChanged);
         if (state.isExistingReceivement() && !state.createdReceivementUid) {
             QPointer<QWidget> owner = context.dialog;
             auto *remove = GlobalButtonSecondary::desctructive(t().delete_(),
@@ -500,7 +511,8 @@ std::function<QList<QWidget *>(Dialog::Context &, const State &, Dialog::Submit)
         const bool alive = !cache->widgets.isEmpty()
             && std::all_of(cache->widgets.begin(), cache->widgets.end(),
                 [](const QPointer<QWidget> &w) { return !w.isNull(); });
-        if (alive && cache->warehouses == state.warehouses && cache->selectedWarehouseUid == selected
+        if (alive && cache->warehouses == state.warehouses
+            && cache->selectedWarehouseUid == selected
             && cache->existing == state.isExistingReceivement()) {
             QList<QWidget *> same;
             for (const auto &w : cache->widgets)
@@ -619,9 +631,9 @@ QCoro::Task<> closeReceiptDialog(QPointer<PurchaseOrderReceivementDialog> dialog
     const bool ask = state.isAnySelected()
         && (state.mode == ReceivementModeENUM::receive || !state.isExistingReceivement());
     if (ask) {
-        const std::optional<bool> answer = co_await GlobalConfirmDialog::open(dialog,
-            GlobalConfirmDialogType::close,
-            { .title = t().dialogCloseConfirmationText(t().receivement().toLower()) });
+        const std::optional<bool> answer
+            = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
+                { .title = t().dialogCloseConfirmationText(t().receivement().toLower()) });
         if (!dialog)
             co_return;
         dialog->setProperty("closing", false);
@@ -692,8 +704,8 @@ PurchaseOrderReceivementDialog::PurchaseOrderReceivementDialog(
     std::optional<QString> existingReceivementUid, ReceivementModeENUM mode,
     const PurchaseOrder &order, GoodsReceiptServices services, QWidget *parent)
     : PurchaseOrderReceivementDialog(
-        new ReceiptCubit(std::move(existingReceivementUid), mode, order.purchaseOrderUid, order.storeUid,
-            services.repositories),
+        new ReceiptCubit(std::move(existingReceivementUid), mode, order.purchaseOrderUid,
+            order.storeUid, services.repositories),
         services, parent, std::make_shared<QPointer<PurchaseOrderReceivementDialog>>())
 {
 }
@@ -709,15 +721,13 @@ PurchaseOrderReceivementDialog::PurchaseOrderReceivementDialog(ReceiptCubit *hol
     GoodsReceiptServices services, QWidget *parent,
     std::shared_ptr<QPointer<PurchaseOrderReceivementDialog>> self)
     : GlobalItemsActionDialog(holder, { services.repositories.warehouses, services.stock },
-        dialogArgs(self, holder->state().mode),
-        parent)
+        dialogArgs(self, holder->state().mode), parent)
     , m_services(std::move(services))
 {
     *self = this;
     setObjectName(QStringLiteral("purchaseOrderReceivementDialog"));
-    cubit()->listen(this, [this](const State &previous, const State &current) {
-        onCubitState(previous, current);
-    });
+    cubit()->listen(this,
+        [this](const State &previous, const State &current) { onCubitState(previous, current); });
 }
 
 void PurchaseOrderReceivementDialog::onCloseRequested()
@@ -773,7 +783,8 @@ void PurchaseOrderReceivementDialog::onCubitState(const State &previous, const S
             if (usable.size() != 1 || row.inputDetails.quantity < usable.first().quantity)
                 continue;
             QTimer::singleShot(0, this,
-                [cubit = QPointer<ReceiptCubit>(cubit()), uid = row.itemUid(), only = usable.first()] {
+                [cubit = QPointer<ReceiptCubit>(cubit()), uid = row.itemUid(),
+                    only = usable.first()] {
                     if (!cubit)
                         return;
                     const std::optional<Row> line = cubit->state().getItem(uid);

@@ -64,3 +64,23 @@ QString maskGiftCardNumber(const QString &number)
     const qsizetype stars = n - std::min(n, tail);
     return QString(stars, u'*') + number.mid(stars);
 }
+
+KitIcon settlementIcon(SettlementCodeENUM code)
+{
+    switch (code) {
+    case SettlementCodeENUM::cash:
+    case SettlementCodeENUM::foreignCash:
+        return KitIcon::payments;
+    case SettlementCodeENUM::invoice:
+    case SettlementCodeENUM::twoInvoice:
+        return KitIcon::receipt;
+    case SettlementCodeENUM::vexagiftcard:
+    case SettlementCodeENUM::payexGiftcard:
+    case SettlementCodeENUM::storecredit:
+        return KitIcon::cardGiftcard;
+    case SettlementCodeENUM::vipps:
+        return KitIcon::smartphone;
+    default:
+        return KitIcon::creditCard;
+    }
+}

@@ -3,6 +3,7 @@
 // settlement of the same receipt stands on that settlement's line.
 
 #include "data/models/settlements/settlement_model.h"
+#include "ui/icons/kit_icons.h"
 
 #include <QList>
 
@@ -22,3 +23,6 @@ QList<GroupedOrderSettlement> getGroupedOrderSettlements(const QList<Settlement>
 // The gift card number with all but its last quarter (at least one
 // character) starred.
 QString maskGiftCardNumber(const QString &number);
+
+// The symbol a settlement line shows for its code.
+KitIcon settlementIcon(SettlementCodeENUM code);

@@ -122,26 +122,6 @@ private:
     std::function<void(bool)> m_onHold;
 };
 
-KitIcon settlementIcon(SettlementCodeENUM code)
-{
-    switch (code) {
-    case SettlementCodeENUM::cash:
-    case SettlementCodeENUM::foreignCash:
-        return KitIcon::payments;
-    case SettlementCodeENUM::invoice:
-    case SettlementCodeENUM::twoInvoice:
-        return KitIcon::receipt;
-    case SettlementCodeENUM::vexagiftcard:
-    case SettlementCodeENUM::payexGiftcard:
-    case SettlementCodeENUM::storecredit:
-        return KitIcon::cardGiftcard;
-    case SettlementCodeENUM::vipps:
-        return KitIcon::smartphone;
-    default:
-        return KitIcon::creditCard;
-    }
-}
-
 QWidget *iconWidget(KitIcon icon, const QColor &colour, int size = 16)
 {
     auto *w = new KitIconWidget(icon, size);
