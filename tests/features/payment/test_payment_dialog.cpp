@@ -252,6 +252,20 @@ private Q_SLOTS:
         QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr);
         auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QCOMPARE(field->text(), QStringLiteral("198"));
+
+        // The ticket: paid (not paid out), what remains, no change yet, and
+        // the cash payment with its remove button while the order is open.
+        const auto shown = [&run](const char *name) {
+            QWidget *w = run.page(name);
+            return w ? w->accessibleName() : QString();
+        };
+        QTRY_COMPARE(shown("paymentTicketRemaining"), QStringLiteral("198,00"));
+        QCOMPARE(shown("paymentTicketPaidLabel"), t().paid());
+        QCOMPARE(shown("paymentTicketChange"), QStringLiteral("0,00"));
+        QCOMPARE(shown("paymentTicketChangeLabel"), t().back());
+        QCOMPARE(run.dialog->findChildren<QWidget *>(QStringLiteral("paymentTicketSettlement")).size(), 1);
+        QCOMPARE(shown("paymentTicketSettlementAmount"), QStringLiteral("100,00"));
+        QVERIFY(run.page("paymentTicketRemoveSettlement"));
     }
 
     void escOnAPartlyPaidOrderWarnsAndStays_data()
