@@ -173,9 +173,14 @@ QWidget *productBody(const PurchaseRequestProductExtended &entry)
     return cells;
 }
 
-QWidget *caption(const QString &text)
+// The label role's own colour is the one on buttons, white on the light
+// header: the titles take the text colour.
+QLabel *caption(const QString &text)
 {
-    return plain(text, TextStyleRole::labelLarge);
+    QLabel *label = plain(text, TextStyleRole::labelLarge);
+    label->setStyleSheet(
+        QStringLiteral("color: %1;").arg(themeColors().onBackgroundMedium.name(QColor::HexArgb)));
+    return label;
 }
 
 QWidget *productHeader()
@@ -183,7 +188,7 @@ QWidget *productHeader()
     auto *columns = new ListBodyColumns;
     columns->add(caption(t().product()), kProduct);
     columns->add(caption(t().suppliers()), kSuppliers);
-    QLabel *purchases = plain(t().purchases(), TextStyleRole::labelLarge);
+    QLabel *purchases = caption(t().purchases());
     purchases->setToolTip(t().customerReservationsProductPurchaseOrdersColumnTooltip());
     columns->add(purchases, kPurchaseOrders);
     columns->add(caption(t().orderNumber() + QStringLiteral(" / ") + t().customer()), kOrders);
