@@ -22,6 +22,7 @@
 #include "ui/pdf/pdf_printing.h"
 #include "ui/widgets/copy_buttons.h"
 #include "ui/widgets/forms/global_stepper_widget.h"
+#include "ui/touch/wrap_layout.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_button_options.h"
 #include "ui/widgets/global_working_indicator_widget.h"
@@ -301,9 +302,14 @@ QWidget *RmaOrderOpenDialog::buildActions(const RMAOrderOpenData &data)
     const RMAOrder &order = data.rmaOrder;
     const auto &s = m_cubit->state();
     auto *actions = new QWidget;
-    auto *row = new QHBoxLayout(actions);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    auto *line = new QHBoxLayout(actions);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    // The order's actions wrap onto a second row where the width ends (long
+    // captions in Finnish), Continue stays at the end of the first.
+    auto *wrapped = new QWidget;
+    auto *row = new WrapLayout(wrapped, 12);
+    line->addWidget(wrapped, 1, Qt::AlignTop);
     m_mainAction = nullptr;
     QPointer<RmaOrderOpenDialog> self(this);
     QPointer<RMAOrderOpenCubit> cubit(m_cubit);
@@ -382,11 +388,10 @@ QWidget *RmaOrderOpenDialog::buildActions(const RMAOrderOpenData &data)
     } });
     more->setObjectName(QStringLiteral("rmaMoreButton"));
     row->addWidget(more);
-    row->addStretch();
     m_continue = GlobalButtonPrimary::submit([this] { continueOrder(); },
         { .label = t().continue_(), .disabled = !s.canContinue() });
     m_continue->setObjectName(QStringLiteral("rmaContinueButton"));
-    row->addWidget(m_continue);
+    line->addWidget(m_continue, 0, Qt::AlignTop);
     return actions;
 }
 
