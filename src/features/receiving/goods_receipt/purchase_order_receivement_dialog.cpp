@@ -3,6 +3,7 @@
 #include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
+#include "features/receiving/column_title_width.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -38,7 +39,11 @@ using State = PurchaseOrderReceivementState;
 using Column = PurchaseOrderReceivementSortColumnENUM;
 
 constexpr ListColumnConfig kQuantity = columnWidth(70).centered();
-constexpr ListColumnConfig kReceived = columnWidth(70).centered();
+// Wide enough for its title in the longer languages ("Vastaanotettu").
+ListColumnConfig receivedColumn()
+{
+    return columnWidth(fittedColumnWidth(70, { t().received() })).centered();
+}
 constexpr ListColumnConfig kSku = columnFlex(2).centeredLeft();
 constexpr ListColumnConfig kName = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kNote = columnFlex(3).centeredLeft();
@@ -267,12 +272,12 @@ QWidget *rowBody(Dialog::Context &context, const Row &row)
     auto *cells = new ListBodyColumns;
     cells->add(row.isPackageParent() ? new QWidget : quantityCell(context, row), kQuantity);
     if (row.isPackageParent())
-        cells->add(row.isFinished() ? doneMark() : new QWidget, kReceived);
+        cells->add(row.isFinished() ? doneMark() : new QWidget, receivedColumn());
     else
         cells->add(plain(QStringLiteral("%1 %2 %3")
                              .arg(units(line.quantityReceived), t().outOf().toLower(),
                                  units(line.quantityOrdered))),
-            kReceived);
+            receivedColumn());
     cells->add(plain(line.productSku, TextStyleRole::bodyMedium, 2), kSku);
     cells->add(nameCell(row), kName);
     cells->add(noteCell(context, row), kNote);
@@ -312,7 +317,7 @@ ListBodyColumns *headerColumns(Dialog::Context &context)
 {
     auto *columns = new ListBodyColumns;
     columns->add(caption(t().quantity()), kQuantity);
-    columns->add(caption(t().received()), kReceived);
+    columns->add(caption(t().received()), receivedColumn());
     columns->add(sortableHeader(context, t().sku(), Column::productSku), kSku);
     columns->add(sortableHeader(context, t().name(), Column::productName), kName);
     columns->add(caption(t().note()), kNote);
