@@ -1,18 +1,24 @@
 #include "shell/window_size.h"
 
+#include <QScreen>
 #include <QWidget>
 
-QSize startupWindowSize(const QSize &current)
+QSize startupWindowSize(const QSize &current, const QSize &room)
 {
+    QSize size = current;
     if (current.width() < kStartupWindowSize.width()
         && current.height() < kStartupWindowSize.height())
-        return kStartupWindowSize;
-    return current;
+        size = kStartupWindowSize;
+    if (!room.isEmpty())
+        size = size.boundedTo(room);
+    return size;
 }
 
 void applyStartupWindowSize(QWidget &window)
 {
-    const QSize size = startupWindowSize(window.size());
+    const QScreen *screen = window.screen();
+    const QSize room = screen ? screen->availableGeometry().size() : QSize();
+    const QSize size = startupWindowSize(window.size(), room);
     if (size != window.size())
         window.resize(size);
     window.setMinimumSize(kMinimumWindowSize);

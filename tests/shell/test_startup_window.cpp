@@ -3,24 +3,34 @@
 #include "l10n/localizations.h"
 #include "test_registry.h"
 
+#include <QScreen>
+
 class TestStartupWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void sizeRule_data()
     {
         QTest::addColumn<QSize>("current");
+        QTest::addColumn<QSize>("room");
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("both smaller") << QSize(800, 600) << QSize(1280, 960);
-        QTest::newRow("wide enough") << QSize(1400, 600) << QSize(1400, 600);
-        QTest::newRow("tall enough") << QSize(1000, 1000) << QSize(1000, 1000);
-        QTest::newRow("exactly wide") << QSize(1280, 700) << QSize(1280, 700);
-        QTest::newRow("larger") << QSize(1920, 1080) << QSize(1920, 1080);
+        const QSize big(2560, 1440);
+        QTest::newRow("both smaller") << QSize(800, 600) << big << QSize(1280, 960);
+        QTest::newRow("wide enough") << QSize(1400, 600) << big << QSize(1400, 600);
+        QTest::newRow("tall enough") << QSize(1000, 1000) << big << QSize(1000, 1000);
+        QTest::newRow("exactly wide") << QSize(1280, 700) << big << QSize(1280, 700);
+        QTest::newRow("larger") << QSize(1920, 1080) << big << QSize(1920, 1080);
+        QTest::newRow("screen unknown") << QSize(800, 600) << QSize() << QSize(1280, 960);
+        QTest::newRow("a 1280 by 800 screen")
+            << QSize(800, 600) << QSize(1280, 800) << QSize(1280, 800);
+        QTest::newRow("larger than the screen")
+            << QSize(1920, 1080) << QSize(1366, 768) << QSize(1366, 768);
     }
     void sizeRule()
     {
         QFETCH(QSize, current);
+        QFETCH(QSize, room);
         QFETCH(QSize, expected);
-        QCOMPARE(startupWindowSize(current), expected);
+        QCOMPARE(startupWindowSize(current, room), expected);
     }
 
     void windowGetsSizeAndMinimum()
@@ -28,7 +38,9 @@ private Q_SLOTS:
         ZaduSalesApp window;
         window.resize(800, 600);
         applyStartupWindowSize(window);
-        QCOMPARE(window.size(), QSize(1280, 960));
+        // As large as the rule and the screen allow, never below the minimum.
+        const QSize room = window.screen()->availableGeometry().size();
+        QCOMPARE(window.size(), QSize(1280, 960).boundedTo(room).expandedTo(QSize(1280, 720)));
         QCOMPARE(window.minimumSize(), QSize(1280, 720));
     }
 
