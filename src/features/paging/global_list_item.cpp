@@ -491,6 +491,10 @@ GlobalListHeaderWidget::GlobalListHeaderWidget(Args args, QWidget *parent)
     }
     if (args.columns) {
         setTextStyle(args.columns, TextStyleRole::labelLarge);
+        // As the rows' bodies: the titles in the theme's text colour, not
+        // the label role's caption colour (white on the light header).
+        args.columns->setStyleSheet(
+            QStringLiteral("QLabel { color: %1; }").arg(themeColors().onSurface.name()));
         row->addWidget(args.columns, 1);
     } else {
         row->addStretch(1);

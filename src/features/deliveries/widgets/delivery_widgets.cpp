@@ -11,6 +11,7 @@
 #include "ui/lists/order_list_bodies.h"
 #include "ui/banner/global_banner.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/theme/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QStringList>
@@ -35,9 +36,13 @@ StatePair statePairOf(DeliveryStateENUM state)
     }
 }
 
+// Drawn text takes no style sheet: the list header's text colour is given
+// here, as the header gives its plain titles (the label role's own colour is
+// the one on buttons, white on the light header).
 QWidget *heading(const QString &text)
 {
-    return kitText(text, TextStyleRole::labelLarge, SpanStyle { .weight = 600 }, 1);
+    return kitText(text, TextStyleRole::labelLarge,
+        SpanStyle { .weight = 600, .color = themeColors().onSurface }, 1);
 }
 
 QWidget *stacked(QList<QWidget *> parts)

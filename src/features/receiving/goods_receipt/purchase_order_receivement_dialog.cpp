@@ -8,7 +8,6 @@
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/global_chip_widget.h"
-#include "ui/display/rich_text_builder.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_date_field_widget.h"
 #include "ui/fields/global_list_item_number_field_widget.h"
@@ -305,12 +304,9 @@ QWidget *sortableHeader(Dialog::Context &context, const QString &title, Column c
     return button;
 }
 
-// Drawn in the text colour: the label role's own colour is the one on
-// buttons, white on the light header.
 QWidget *caption(const QString &text)
 {
-    return kitText(text, TextStyleRole::labelLarge,
-        SpanStyle { .weight = 600, .color = themeColors().onBackgroundMedium }, 1);
+    return plain(text, TextStyleRole::labelLarge);
 }
 
 ListBodyColumns *headerColumns(Dialog::Context &context)

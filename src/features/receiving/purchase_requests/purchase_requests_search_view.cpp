@@ -173,14 +173,9 @@ QWidget *productBody(const PurchaseRequestProductExtended &entry)
     return cells;
 }
 
-// The label role's own colour is the one on buttons, white on the light
-// header: the titles take the text colour.
 QLabel *caption(const QString &text)
 {
-    QLabel *label = plain(text, TextStyleRole::labelLarge);
-    label->setStyleSheet(
-        QStringLiteral("color: %1;").arg(themeColors().onBackgroundMedium.name(QColor::HexArgb)));
-    return label;
+    return plain(text, TextStyleRole::labelLarge);
 }
 
 QWidget *productHeader()
