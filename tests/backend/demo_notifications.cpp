@@ -7,6 +7,7 @@
 #include "demo_notifications.h"
 
 #include "demo_domains.h"
+#include "demo_payment_input.h"
 
 #include "wire/parties/extension_schemas.h"
 #include "wire/parties/notification_schemas.h"
@@ -253,8 +254,14 @@ std::shared_ptr<NotificationScript> registerNotificationDemo(Backend &backend)
                                                : wire::extensionCodeENUMFromJson(QJsonValue(code));
             if (!c) {
                 // Only the numbers of kDemoGiftcardUnknown's series are
-                // refused; any other number is an active card of 100,00.
+                // refused; any other number is an active card of 100,00,
+                // but for the payment demo's cards, which its route answers.
                 const QString number = params.value(QStringLiteral("number"));
+                if (isPaymentInputDemoCard(number)) {
+                    Reply declined;
+                    declined.status = 0;
+                    return declined;
+                }
                 if (number.startsWith(QLatin1String(kDemoGiftcardUnknown)))
                     return notFound();
                 DemoGiftcard any = card(

@@ -261,6 +261,16 @@ void seedPrePaidDemoOrder(Backend &backend)
     }
 }
 
+bool isPaymentInputDemoCard(const QString &number)
+{
+    for (const char *known : { kDemoInputGiftcard, kDemoInputGiftcardLarge, kDemoInputStoreCredit,
+             kDemoInputPayexGiftcard, kDemoInputOstrelCard, kDemoInputUnknownCard }) {
+        if (number == QLatin1String(known))
+            return true;
+    }
+    return false;
+}
+
 void registerPaymentInputDemo(Backend &backend)
 {
     auto consents = std::make_shared<ConsentScripts>();

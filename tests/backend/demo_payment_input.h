@@ -30,6 +30,10 @@ inline constexpr const char *kDemoInputUnknownCard = "6001999000000009";
 
 void registerPaymentInputDemo(Backend &backend);
 
+// The numbers above, which the payment input's own gift card route answers
+// (other demos' gift card routes leave them to it).
+bool isPaymentInputDemoCard(const QString &number);
+
 // A confirmed order of Kari Nordmann on which 200,00 was paid ahead in cash,
 // for the running program: opened from the confirmed orders, its payment
 // offers to use the pre-payment. The tests make their own.

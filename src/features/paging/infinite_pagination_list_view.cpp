@@ -68,6 +68,7 @@ InfinitePaginationListView::InfinitePaginationListView(CubitBase *stateHolder,
 {
     setObjectName(QStringLiteral("InfinitePaginationListView"));
     m_hooks.body.editableRows = m_args.editableRows;
+    m_hooks.body.rowKind = m_args.rowKind;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);

@@ -70,6 +70,9 @@ struct InfinitePaginationListViewArgs {
     // Rows with fields to edit: the current row is worked in place (see
     // PagedRowsView).
     bool editableRows = false;
+    // Rows of differing heights: the kind of a row of the paging model (see
+    // PagedListBodySource::rowKind).
+    std::function<int(int row)> rowKind = {};
 };
 
 // The typed side, filled by makeInfinitePaginationListView.

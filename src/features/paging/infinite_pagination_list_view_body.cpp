@@ -102,17 +102,19 @@ public:
     }
     PaintedListRows &painted() { return m_painted; }
 
-    // The rows are of one height (the list lays them out uniformly): it is
-    // measured once, not asked of a row widget at every layout.
+    // The rows of a kind are of one height: it is measured once, not asked
+    // of a row widget at every layout.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        if (m_view->m_rowHeight < 0) {
+        const int kind = m_view->rowKind(index.row());
+        auto height = m_view->m_rowHeights.constFind(kind);
+        if (height == m_view->m_rowHeights.cend()) {
             auto *row = m_view->rowWidget(index.row());
             if (!row)
                 return { option.rect.width(), 72 + kRowGap };
-            m_view->m_rowHeight = row->sizeHint().height();
+            height = m_view->m_rowHeights.insert(kind, row->sizeHint().height());
         }
-        return { option.rect.width(), m_view->m_rowHeight + kRowGap };
+        return { option.rect.width(), *height + kRowGap };
     }
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
         const QModelIndex &index) const override
@@ -154,7 +156,7 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
     m_standIns = new QWidget(this);
     m_standIns->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_standIns->setGeometry(-30000, 0, 4000, 4000);
-    setUniformItemSizes(true);
+    setUniformItemSizes(!m_source.rowKind);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -237,8 +239,10 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
     // focus proxy (a field of the row) and would be taken for the field's.
     setFieldsFocusable(made, false);
     made->setFocusPolicy(Qt::NoFocus);
-    // Every row has the height measured on the first one.
-    made->resize(viewport()->width(), m_rowHeight >= 0 ? m_rowHeight : made->sizeHint().height());
+    // Every row has the height measured on the first one of its kind.
+    const auto height = m_rowHeights.constFind(rowKind(row));
+    made->resize(viewport()->width(),
+        height != m_rowHeights.cend() ? *height : made->sizeHint().height());
     made->show();
     m_rows.insert(row, made);
     m_rowOrder << row;
@@ -264,7 +268,7 @@ void PagedRowsView::dropRowWidgets()
     m_rows.clear();
     m_rowOrder.clear();
     static_cast<Delegate *>(itemDelegate())->painted().forgetAll();
-    m_rowHeight = -1;
+    m_rowHeights.clear();
     if (m_source.editableRows)
         QMetaObject::invokeMethod(
             this, [this, path] { placeLiveRow(path); }, Qt::QueuedConnection);
@@ -451,7 +455,7 @@ void PagedRowsView::focusOutEvent(QFocusEvent *event)
 void PagedRowsView::resizeEvent(QResizeEvent *event)
 {
     // A new width may wrap the rows' texts anew.
-    m_rowHeight = -1;
+    m_rowHeights.clear();
     QListView::resizeEvent(event);
     checkNearEnd();
 }

@@ -52,6 +52,10 @@ struct PagedListBodySource {
     std::function<int()> activeFilterCount = [] { return 0; };
     std::function<bool()> hasShownFilter = [] { return false; };
     bool editableRows = false;
+    // Rows of one kind are of one height, measured on the first row of the
+    // kind (a row that starts a group may carry the group's heading); without
+    // it every row has the height of the first.
+    std::function<int(int row)> rowKind = {};
 };
 
 class PagedRowsView final : public QListView {
@@ -104,7 +108,8 @@ private:
     QHash<int, GlobalListItem *> m_rows;
     QList<int> m_rowOrder = {}; // oldest first, for dropping
     QHash<int, Picture> m_pictures; // the drawn rows, by row
-    int m_rowHeight = -1; // of every row; -1 until measured
+    int rowKind(int row) const { return m_source.rowKind ? m_source.rowKind(row) : 0; }
+    QHash<int, int> m_rowHeights; // by row kind, as measured
     std::function<void()> m_onArrowUpFromFirstRow = {};
     QPointer<GlobalListItem> m_live;
     int m_liveRow = -1;

@@ -7,6 +7,7 @@
 #include "data/repository/config_repository.h"
 #include "data/repository/currency_repository.h"
 #include "data/repository/giftcard_repository.h"
+#include "demo_notifications.h"
 #include "demo_payment_input.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/flow/payment_flow_cubit.h"
@@ -171,16 +172,29 @@ private Q_SLOTS:
         QCOMPARE(body.value(u"storePaymentMethodUid").toString(), QStringLiteral("demo-payment-cash"));
     }
 
+    void aFoundGiftCardIsPaid_data()
+    {
+        QTest::addColumn<bool>("withOtherCardDemos");
+        QTest::newRow("alone") << false;
+        // As the stand-in program serves it: the notification demo's gift
+        // card route answers every other number, and leaves this one alone.
+        QTest::newRow("beside the other card demos") << true;
+    }
+
     // The card of 300,00 pays the whole 298,00: the amount follows the card.
     void aFoundGiftCardIsPaid()
     {
+        QFETCH(bool, withOtherCardDemos);
         InputRun run;
+        if (withOtherCardDemos)
+            standin::registerNotificationDemo(run.h.backend());
         QVERIFY(run.open(standin::kDemoPaymentGiftcard));
         QTRY_VERIFY(run.view());
         run.refocus();
         QTRY_VERIFY(run.focusedLine());
         QTest::keyClicks(run.focusedLine(), QString::fromLatin1(standin::kDemoInputGiftcard));
         QTRY_VERIFY(run.view()->cubit().state().giftcardDetails.isComplete());
+        QCOMPARE(run.view()->cubit().state().giftcardDetails.data->balance, qint64(30000));
         QTRY_COMPARE(run.view()->amountInput()->text(), QStringLiteral("298"));
         QTest::keyClick(run.focusedLine(), Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE(run.settlementBodies().size(), 1);
@@ -190,9 +204,13 @@ private Q_SLOTS:
             QString::fromLatin1(standin::kDemoInputGiftcard));
     }
 
+    void anUnknownCardCannotBePaid_data() { aFoundGiftCardIsPaid_data(); }
     void anUnknownCardCannotBePaid()
     {
+        QFETCH(bool, withOtherCardDemos);
         InputRun run;
+        if (withOtherCardDemos)
+            standin::registerNotificationDemo(run.h.backend());
         QVERIFY(run.open(standin::kDemoPaymentGiftcard));
         QTRY_VERIFY(run.view());
         run.refocus();

@@ -145,6 +145,21 @@ private Q_SLOTS:
         QTRY_VERIFY(headerOf(list, 0) && headerOf(list, 0)->args().selection == Qt::Checked);
     }
 
+    // A line under its order's header (drawn in the line before) is only as
+    // high as its own content: no empty band where a header would be.
+    void aLineUnderItsOrdersHeaderHasNoEmptyBand()
+    {
+        view->onListModeChanged(PurchaseRequestsListMode::order);
+        waitLoaded(view->orderCubit());
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(view)) && painted::rowCount(list) == 4);
+        const int headed = painted::rowRect(list, 0).height();
+        const int plainLine = painted::rowRect(list, 1).height();
+        QVERIFY2(plainLine < headed, qPrintable(QStringLiteral("%1 >= %2").arg(plainLine).arg(headed)));
+        QCOMPARE(plainLine, list->rowWidget(1)->sizeHint().height());
+        QCOMPARE(painted::rowRect(list, 2).height(), headed);
+    }
+
     // Only the ticked lines shown: the first ticked line of each order
     // still has its header.
     void onlyTheTickedLinesKeepTheirHeaders()

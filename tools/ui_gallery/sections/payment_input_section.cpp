@@ -1,8 +1,9 @@
 // The payment dialog's input step for each kind of method, over a made-up
 // order that no backend holds: cash with its denominations, an invoice to a
 // company (e-invoice chip, internal note, due date), a gift card, a store
-// credit refund, loyalty points, foreign cash while the currencies load and
-// when they could not be read, a
+// credit refund, a gift card found by its number (over the in-process
+// stand-in), loyalty points, foreign cash while the currencies load, with
+// the stand-in's currencies and when they could not be read, a
 // payment link to a mobile number; the pre-payment step, the consent
 // dialog (waiting, its time run out, and a request that failed, the last
 // two over the in-process stand-in), the question about missing customer information and the
@@ -12,17 +13,24 @@
 #include "gallery_backend.h"
 
 #include "api/api_clients.h"
+#include "data/repository/config_repository.h"
+#include "data/repository/currency_repository.h"
 #include "data/repository/customer_repository.h"
+#include "data/repository/giftcard_repository.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/receipt_repository.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/entry/customer_consent_dialog.h"
 #include "features/payment/flow/payment_flow_cubit.h"
+#include "features/payment/input/payment_input_cubit.h"
+#include "features/payment/input/payment_method_input_view.h"
 #include "features/sale/sale_cubit/sale_state.h"
 #include "features/shared/exchange_note/exchange_note_print_dialog.h"
+#include "demo_payment_input.h"
 #include "standin_backend.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
@@ -32,6 +40,9 @@ struct InputGalleryRepositories {
     OrderRepository orders { *clients->coreApi };
     ReceiptRepository receipts { *clients->coreApi };
     CustomerRepository customers { *clients->coreApi };
+    GiftcardRepository giftcards { *clients->coreApi };
+    CurrencyRepository currencies { *clients->coreApi };
+    ConfigRepository config { *clients->coreApi };
 };
 
 InputGalleryRepositories &made()
@@ -95,7 +106,7 @@ Order sampleOrder(const InputSample &sample)
     jug.sku = QStringLiteral("3305");
     order.items << cup << jug;
     order.orderTotals.grandTotal = sample.total;
-    order.settlementTotals.totals = sample.total;
+    order.settlementTotals.totals = 0; // nothing paid yet
     order.settlementTotals.remaining = sample.total;
     order.settlementTotals.remainingRounded = sample.total;
     order.settlementTotals.remainingPrePayment = sample.remainingPrePayment;
@@ -156,6 +167,32 @@ QWidget *consentDialog(const char *orderUid, bool askFails)
     });
 }
 
+// The input step with its lookups going to the in-process stand-in, for as
+// long as the dialog lives; `ready` runs once the step is shown.
+QWidget *lookingUp(const InputSample &sample, OrderPaymentMethod m,
+    std::function<void(PaymentMethodInputView *)> ready = {})
+{
+    return gallery_backend::linked([sample, m = std::move(m), ready = std::move(ready)] {
+        setPaymentInputRepositories({ .giftcards = &made().giftcards,
+            .currencies = &made().currencies,
+            .config = &made().config });
+        PaymentDialog *dialog
+            = inputDialog(sample, PaymentFlowPaymentMethodInputState { std::move(m) });
+        QObject::connect(dialog, &QObject::destroyed, [] { setPaymentInputRepositories({}); });
+        if (ready) {
+            const QPointer<PaymentDialog> guarded(dialog);
+            gallery_backend::whenReady(dialog, [guarded, ready] {
+                auto *view = guarded ? guarded->findChild<PaymentMethodInputView *>() : nullptr;
+                if (!view)
+                    return !guarded;
+                ready(view);
+                return true;
+            });
+        }
+        return dialog;
+    });
+}
+
 PaymentFlowState inputOf(OrderPaymentMethod m)
 {
     return PaymentFlowPaymentMethodInputState { std::move(m) };
@@ -193,6 +230,20 @@ QList<GallerySection> paymentInputGallerySections()
                     inputOf(method("Gavekort", Code::vexagiftcard,
                         { parameter("REFERENCE", "Kortnummer", T::modulus10, true) })));
             } },
+        { QStringLiteral("payment-input-giftcard-found"),
+            QStringLiteral("Payment input, a gift card found by its number"),
+            [] {
+                return lookingUp({},
+                    method("Gavekort", Code::vexagiftcard,
+                        { parameter("REFERENCE", "Kortnummer", T::modulus10, true) }),
+                    [](PaymentMethodInputView *view) {
+                        // Typed, as the cashier does: the field shows the number.
+                        for (auto *edit : view->findChildren<QLineEdit *>()) {
+                            if (edit->accessibleName() == u"Kortnummer")
+                                edit->insert(QString::fromLatin1(standin::kDemoInputGiftcard));
+                        }
+                    });
+            } },
         { QStringLiteral("payment-input-store-credit-refund"),
             QStringLiteral("Payment input, refund to store credit"),
             [] {
@@ -211,6 +262,13 @@ QList<GallerySection> paymentInputGallerySections()
                 return inputDialog({},
                     inputOf(method("Utenlandsk valuta", Code::foreignCash,
                         { parameter("CURRENCY_CODE", "Valuta", T::text, true) })));
+            } },
+        { QStringLiteral("payment-input-foreign-cash-rows"),
+            QStringLiteral("Payment input, foreign cash in the tenant's currencies"),
+            [] {
+                return lookingUp({},
+                    method("Utenlandsk valuta", Code::foreignCash,
+                        { parameter("CURRENCY_CODE", "Valuta", T::text, true) }));
             } },
         { QStringLiteral("payment-input-foreign-cash-failed"),
             QStringLiteral("Payment input, foreign cash whose currencies were not read"),

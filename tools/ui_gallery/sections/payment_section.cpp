@@ -116,7 +116,7 @@ PaymentData data(const Sample &sample)
             paid += s.amount;
     }
     order.settlements = sample.settlements;
-    order.settlementTotals.totals = total;
+    order.settlementTotals.totals = paid; // as the backend reads it: what was paid
     order.settlementTotals.remaining = total - paid;
     order.settlementTotals.remainingRounded = total - paid;
     if (paid > total && !sample.refund)

@@ -32,7 +32,6 @@ constexpr ListColumnConfig kPurchaseOrders = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kOrders = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kOldest = columnWidth(160).centeredLeft();
 constexpr ListColumnConfig kIndent = columnWidth(24).centeredLeft();
-constexpr ListColumnConfig kLineSku = columnFlex(2).centeredLeft();
 constexpr ListColumnConfig kNote = columnFlex(3).centered();
 constexpr ListColumnConfig kHeaderOrder = columnFlex(6).centeredLeft();
 constexpr ListColumnConfig kHeaderStore = columnFlex(3).centeredLeft();
@@ -41,6 +40,11 @@ constexpr ListColumnConfig kHeaderStore = columnFlex(3).centeredLeft();
 ListColumnConfig orderCountColumn()
 {
     return columnWidth(fittedColumnWidth(50, { t().orders() })).centered();
+}
+
+ListColumnConfig lineSkuColumn()
+{
+    return columnWidth(fittedColumnWidth(120, { t().sku() })).centeredLeft();
 }
 
 ListColumnConfig quantityColumn()
@@ -198,7 +202,7 @@ QWidget *orderHeader()
     auto *columns = new ListBodyColumns;
     columns->add(new QWidget, kIndent);
     columns->add(caption(t().product()), kProduct);
-    columns->add(caption(t().sku()), kLineSku);
+    columns->add(caption(t().sku()), lineSkuColumn());
     columns->add(caption(t().suppliers()), kSuppliers);
     columns->add(caption(t().qty()), quantityColumn());
     columns->add(caption(t().note()), kNote);
@@ -209,7 +213,7 @@ QWidget *lineBody(const PurchaseRequestOrderLine &line)
 {
     auto *cells = new ListBodyColumns;
     cells->add(plain(line.item.productName, TextStyleRole::bodyMedium, 2), kProduct);
-    cells->add(plain(line.item.sku, TextStyleRole::labelLarge), kLineSku);
+    cells->add(plain(line.item.sku, TextStyleRole::labelLarge), lineSkuColumn());
     cells->add(supplierChips(line.item.suppliers), kSuppliers);
     cells->add(plain(numberText(line.item.quantityOrdered)), quantityColumn());
     cells->add(plain(line.item.note.isEmpty() ? QStringLiteral("-") : line.item.note,
@@ -432,6 +436,13 @@ InfinitePaginationListView *PurchaseRequestsSearchView::orderList()
         };
     if (m_args.orderShortcuts)
         args.extraShortcuts = m_args.orderShortcuts(cubit);
+    // A line that starts its order carries the order's heading.
+    args.rowKind = [cubit](int row) {
+        const auto &items = cubit->state().result.items;
+        if (row <= 0 || row >= items.size())
+            return 1;
+        return items.at(row - 1).orderGroup.orderUid == items.at(row).orderGroup.orderUid ? 0 : 1;
+    };
     return makeInfinitePaginationListView(
         std::move(owned), std::move(args),
         [cubit](const InfinitePaginationItemBuilderData<PurchaseRequestOrderLine> &row) {
