@@ -23,10 +23,16 @@ port_is_free() {
   ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
 }
 
+# Below the kernel's range of ephemeral ports: a port of that range that is
+# free now can be taken by any outgoing connection (the other tests' clients)
+# before the node binds it.
+ephemeral_start=$(cut -f1 /proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || echo 32768)
+if [ "$ephemeral_start" -le 12000 ]; then ephemeral_start=32768; fi
+
 free_port() {
   local port
   for _ in $(seq 1 200); do
-    port=$(( 20000 + RANDOM % 30000 ))
+    port=$(( 10000 + RANDOM % (ephemeral_start - 10000) ))
     if port_is_free "$port"; then
       echo "$port"
       return 0
@@ -53,6 +59,13 @@ make_certificates() {
   rm -f "$tls/ca.key" "$tls/server.csr"
 }
 
+# A process that has ended but is not yet waited for counts as gone.
+alive() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+  [[ "$state" != Z* ]]
+}
+
 node_env() {
   export HOME="$dir" RABBITMQ_NODENAME="$ZADU_BROKER_NODE" RABBITMQ_NODE_IP_ADDRESS=127.0.0.1 \
     RABBITMQ_NODE_PORT="$ZADU_BROKER_PORT" RABBITMQ_DIST_PORT="$ZADU_BROKER_DIST_PORT" \
@@ -68,20 +81,23 @@ start)
   if [ -f "$dir/node.env" ]; then
     "$0" stop "$dir" || true
   fi
-  rm -rf "$dir"
-  mkdir -p "$dir/log" "$dir/mnesia"
-  ZADU_BROKER_PORT=$(free_port)
-  ZADU_BROKER_DIST_PORT=$(free_port)
-  ZADU_BROKER_EPMD_PORT=$(free_port)
-  ZADU_BROKER_TLS_PORT=$(free_port)
-  ZADU_BROKER_NODE="zadu-test-$$@localhost"
-  # No plugins (the management one would take a fixed port); the default
-  # guest user may sign in over loopback only.
-  echo "[]." > "$dir/enabled_plugins"
-  make_certificates
-  # The TLS listener sits beside the plain one on the same node, so the TLS
-  # tests cost no second start. Clients are not asked for certificates.
-  cat > "$dir/rabbitmq.conf" <<CONF
+  # A port taken between its choice and the node's start ends that start:
+  # the next attempt takes other ports.
+  for attempt in 1 2 3; do
+    rm -rf "$dir"
+    mkdir -p "$dir/log" "$dir/mnesia"
+    ZADU_BROKER_PORT=$(free_port)
+    ZADU_BROKER_DIST_PORT=$(free_port)
+    ZADU_BROKER_EPMD_PORT=$(free_port)
+    ZADU_BROKER_TLS_PORT=$(free_port)
+    ZADU_BROKER_NODE="zadu-test-$$-$attempt@localhost"
+    # No plugins (the management one would take a fixed port); the default
+    # guest user may sign in over loopback only.
+    echo "[]." > "$dir/enabled_plugins"
+    make_certificates
+    # The TLS listener sits beside the plain one on the same node, so the TLS
+    # tests cost no second start. Clients are not asked for certificates.
+    cat > "$dir/rabbitmq.conf" <<CONF
 listeners.ssl.1 = 127.0.0.1:$ZADU_BROKER_TLS_PORT
 ssl_options.cacertfile = $dir/tls/ca.pem
 ssl_options.certfile = $dir/tls/server.pem
@@ -89,9 +105,9 @@ ssl_options.keyfile = $dir/tls/server.key
 ssl_options.verify = verify_none
 ssl_options.fail_if_no_peer_cert = false
 CONF
-  echo "[]." > "$dir/advanced.config"
-  : > "$dir/rabbitmq-env.conf"
-  cat > "$dir/node.env" <<ENV
+    echo "[]." > "$dir/advanced.config"
+    : > "$dir/rabbitmq-env.conf"
+    cat > "$dir/node.env" <<ENV
 ZADU_BROKER_PORT=$ZADU_BROKER_PORT
 ZADU_BROKER_DIST_PORT=$ZADU_BROKER_DIST_PORT
 ZADU_BROKER_EPMD_PORT=$ZADU_BROKER_EPMD_PORT
@@ -99,17 +115,23 @@ ZADU_BROKER_TLS_PORT=$ZADU_BROKER_TLS_PORT
 ZADU_BROKER_CA=$dir/tls/ca.pem
 ZADU_BROKER_NODE=$ZADU_BROKER_NODE
 ENV
-  node_env
-  setsid "$bin/rabbitmq-server" > "$dir/log/server.out" 2>&1 < /dev/null &
-  for _ in $(seq 1 600); do
-    if ! port_is_free "$ZADU_BROKER_PORT" && ! port_is_free "$ZADU_BROKER_TLS_PORT"; then
-      echo "RabbitMQ node $ZADU_BROKER_NODE on 127.0.0.1:$ZADU_BROKER_PORT (TLS $ZADU_BROKER_TLS_PORT)"
-      exit 0
-    fi
-    sleep 0.1
+    (
+      node_env
+      exec setsid "$bin/rabbitmq-server" > "$dir/log/server.out" 2>&1 < /dev/null
+    ) &
+    server=$!
+    for _ in $(seq 1 600); do
+      if ! port_is_free "$ZADU_BROKER_PORT" && ! port_is_free "$ZADU_BROKER_TLS_PORT"; then
+        echo "RabbitMQ node $ZADU_BROKER_NODE on 127.0.0.1:$ZADU_BROKER_PORT (TLS $ZADU_BROKER_TLS_PORT)"
+        exit 0
+      fi
+      alive "$server" || break
+      sleep 0.1
+    done
+    echo "RabbitMQ did not start (attempt $attempt); its output:" >&2
+    tail -n 40 "$dir/log/server.out" >&2 || true
+    "$0" stop "$dir" > /dev/null 2>&1 || true
   done
-  echo "RabbitMQ did not start; its output:" >&2
-  tail -n 40 "$dir/log/server.out" >&2 || true
   exit 1
   ;;
 stop)

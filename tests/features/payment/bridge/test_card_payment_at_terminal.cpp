@@ -51,6 +51,7 @@ struct TerminalRun {
     TerminalPeer terminal;
     TestBroker broker;
     QByteArray replies;
+    QList<TestBroker::Answer> answers;
     PayexRepository payex { h.demo.api() };
     ManualPaymentTimers timers;
     QWidget window;
@@ -132,6 +133,13 @@ struct TerminalRun {
         QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Bankkort"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
+    // Answers that arrived since the last call are added to `answers` (a
+    // reply taken off the queue is gone: QTRY_COMPARE reads twice).
+    int answered()
+    {
+        answers += broker.takeAll(replies);
+        return int(answers.size());
+    }
     // The command the terminal got: the settlement it names.
     QString commandedSettlement() const
     {
@@ -177,7 +185,6 @@ private Q_SLOTS:
     }
     void theTerminalsResultEndsThePayment()
     {
-        QSKIP("Not passing yet: no reply of the bridge reaches the broker's reply queue");
         QFETCH(QByteArray, responseCode);
         QFETCH(QString, cancelledText);
         TerminalRun run;
@@ -192,7 +199,9 @@ private Q_SLOTS:
         QCOMPARE(run.connectionsAtCommand, 2);
         const QString uid = run.commandedSettlement();
         QVERIFY(!uid.isEmpty());
-        QTRY_COMPARE(run.broker.takeAll(run.replies).size(), 1);
+        QTRY_COMPARE(run.answered(), 1);
+        QCOMPARE(run.answers.first().body, QByteArray("ok"));
+        QVERIFY(run.answers.first().correlationId.startsWith("corr-"));
         QCOMPARE(run.settlementsCreated(), 1);
         QTRY_VERIFY(run.shows("paymentInProgress"));
 
