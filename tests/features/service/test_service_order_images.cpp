@@ -319,11 +319,14 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->gallery() && dialog->gallery()->thumbnails().size() == 5);
     }
 
-    // While the bytes are under way neither dialog closes.
+    // While the bytes are under way neither dialog closes, also once the
+    // images that were still loading when the upload began have arrived.
     void noDialogClosesWhileAnUploadRuns()
     {
-        QSKIP("Not passing yet: run beside the whole suite, the upload dialog was once gone "
-              "after its close was asked while its upload was held");
+        standin::Override slow;
+        slow.delayMs = 300;
+        h->backend().setOverride(
+            "GET", h->demo.path(u"/tenants/demo-tenant/assets/{assetUid}/download"_qs), slow);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"a.png"_qs);
         {
@@ -342,9 +345,11 @@ private Q_SLOTS:
         held.held = true;
         h->backend().setOverride(
             "POST", h->demo.path(u"/tenants/demo-tenant/assets/{assetUid}"_qs), held);
+        QVERIFY(!dialog->cubit()->state().images.isComplete());
         upload->submit();
         QTRY_VERIFY(dialog->cubit()->state().isUploadingOrDeletingImage());
-        QTest::qWait(50);
+        QTRY_VERIFY(dialog->cubit()->state().images.isComplete());
+        QVERIFY(dialog->cubit()->state().isUploadingOrDeletingImage());
         upload->requestClose();
         dialog->requestClose();
         QTest::qWait(20);

@@ -494,13 +494,21 @@ private Q_SLOTS:
 
     void anAddedProductIsOneUnitAtItsPrice()
     {
-        QSKIP("Not passing yet: passes alone, but in two whole-suite runs the added product's "
-              "state never completed");
         auto *s = section();
+        // The end of the add is told once: the section's other reads may
+        // still be coming in and replace it, so it is kept as it is told.
+        QList<AsyncState<>> told;
+        cubit->listen(h->window.get(), [&told](const auto &previous, const auto &current) {
+            if (current.addSalesProductState != previous.addSalesProductState
+                && current.addSalesProductState.status != AsyncStatus::idle)
+                told << current.addSalesProductState;
+        });
         await(cubit->onSalesProductAdded(
             179900, u"demo-product-bergans-letto-jakke"_qs, std::nullopt, u"demo-warehouse"_qs));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            cubit->state().addSalesProductState.status == AsyncStatus::complete, 20000);
+        QVERIFY(!told.isEmpty());
+        QVERIFY(told.first().status == AsyncStatus::inProgress);
+        QVERIFY2(told.last().status == AsyncStatus::complete,
+            qPrintable(told.last().error.value_or(u"not ended"_qs)));
         const auto posts = h->sent("POST", u"/serviceorders/"_qs + kWorked + u"/items"_qs);
         QCOMPARE(posts.size(), 1);
         const QJsonObject body = ServiceHarness::body(posts.first());

@@ -14,8 +14,14 @@ ServiceOrderImagesState ServiceOrderImagesState::copyWith(Changes changes) const
     ServiceOrderImagesState next;
     next.serviceOrder = serviceOrder;
     next.images = changes.images ? std::move(*changes.images) : images;
-    next.uploadImagesState = changes.uploadImagesState.value_or(AsyncState<ServiceOrder>());
-    next.deleteImageState = changes.deleteImageState.value_or(AsyncState<ServiceOrder>());
+    // An ended upload or deletion is told once; one under way stays so
+    // through every other change (the images arriving meanwhile), or the
+    // dialogs would let themselves be closed and a second one be started.
+    const auto kept = [](const AsyncState<ServiceOrder> &now) {
+        return now.status == AsyncStatus::inProgress ? now : AsyncState<ServiceOrder>();
+    };
+    next.uploadImagesState = changes.uploadImagesState.value_or(kept(uploadImagesState));
+    next.deleteImageState = changes.deleteImageState.value_or(kept(deleteImageState));
     next.storedFiles = changes.storedFiles ? std::move(*changes.storedFiles) : storedFiles;
     return next;
 }
