@@ -7,6 +7,7 @@
 #include "ui/display/dividers.h"
 #include "ui/display/images_and_logos.h"
 #include "ui/display/key_value_widgets.h"
+#include "ui/display/page_slide.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
@@ -20,54 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The leaving and the coming page as pictures, side by side, shifted by the
-// animation's progress: the pages themselves stay put in their stack.
-class PageSlide final : public QWidget {
-public:
-    explicit PageSlide(QWidget *parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("pageSlide"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-    void start(QPixmap leaving, QPixmap coming, int direction)
-    {
-        m_leaving = std::move(leaving);
-        m_coming = std::move(coming);
-        m_direction = direction;
-        m_progress = 0;
-        raise();
-        show();
-    }
-    void setProgress(double progress)
-    {
-        m_progress = progress;
-        update();
-    }
-    void finish()
-    {
-        hide();
-        m_leaving = {};
-        m_coming = {};
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        const int shift = int(m_progress * width()) * m_direction;
-        painter.drawPixmap(-shift, 0, m_leaving);
-        painter.drawPixmap(m_direction * width() - shift, 0, m_coming);
-    }
-
-private:
-    QPixmap m_leaving;
-    QPixmap m_coming;
-    int m_direction = 1;
-    double m_progress = 0;
-};
 
 // A thumbnail: the picture framed 2 wide, in the focus colour when current.
 class Thumbnail final : public QWidget {
@@ -165,16 +118,7 @@ ProductMediaGalleryWidget::ProductMediaGalleryWidget(
     }
     thumbs->addStretch();
     column->addLayout(thumbs);
-    auto *slide = new PageSlide(m_pictureArea);
-    m_slide = slide;
-    m_slideAnimation = new QVariantAnimation(this);
-    m_slideAnimation->setDuration(300);
-    m_slideAnimation->setEasingCurve(QEasingCurve::Linear);
-    m_slideAnimation->setStartValue(0.0);
-    m_slideAnimation->setEndValue(1.0);
-    connect(m_slideAnimation, &QVariantAnimation::valueChanged, slide,
-        [slide](const QVariant &value) { slide->setProgress(value.toDouble()); });
-    connect(m_slideAnimation, &QVariantAnimation::finished, slide, [slide] { slide->finish(); });
+    m_slide = new PageSlide(m_pictureArea);
     renderPages();
     renderThumbnails();
     addKeyHandler(this, [this](const QKeyEvent &event) {
@@ -220,21 +164,18 @@ void ProductMediaGalleryWidget::goTo(int index)
     renderThumbnails();
 }
 
+QVariantAnimation *ProductMediaGalleryWidget::pageAnimation() const
+{
+    return m_slide->animation();
+}
+
 void ProductMediaGalleryWidget::slideTo(int from, int to)
 {
-    if (from == to || !isVisible() || !KitAnimations::enabled()) {
+    if (from == to) {
         m_pages->setCurrentIndex(to);
         return;
     }
-    // A move during a move starts from the page the first was heading to.
-    auto *slide = static_cast<PageSlide *>(m_slide);
-    m_slideAnimation->stop();
-    const QPixmap leaving = m_pages->grab();
-    m_pages->setCurrentIndex(to);
-    const QPixmap coming = m_pages->grab();
-    slide->setGeometry(m_pages->geometry());
-    slide->start(leaving, coming, to > from ? 1 : -1);
-    KitAnimations::run(m_slideAnimation);
+    m_slide->slide(m_pages, [this, to] { m_pages->setCurrentIndex(to); }, to > from ? 1 : -1);
 }
 
 void ProductMediaGalleryWidget::renderThumbnails()

@@ -14,6 +14,7 @@
 #include <functional>
 
 class KitIconButton;
+class PageSlide;
 class QStackedWidget;
 class QVariantAnimation;
 
@@ -42,7 +43,7 @@ public:
     QList<QWidget *> thumbnails() const { return m_thumbnails; }
     // The page area's move to the current picture (300 ms, linear), for
     // checks of its run.
-    QVariantAnimation *pageAnimation() const { return m_slideAnimation; }
+    QVariantAnimation *pageAnimation() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -58,8 +59,7 @@ private:
     int m_index = 0;
     int m_pictureSide = 0;
     QStackedWidget *m_pages;
-    QWidget *m_slide = nullptr; // the two pages in motion, drawn over the area
-    QVariantAnimation *m_slideAnimation = nullptr;
+    PageSlide *m_slide = nullptr; // the two pages in motion, drawn over the area
     QWidget *m_pictureArea;
     KitIconButton *m_previous = nullptr;
     KitIconButton *m_next = nullptr;

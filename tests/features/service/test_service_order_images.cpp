@@ -17,6 +17,7 @@
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/animations.h"
 #include "ui/fields/global_file_picker_widget.h"
 #include "ui/status/global_status_widgets.h"
 #include "ui/widgets/global_button.h"
@@ -24,7 +25,9 @@
 #include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QVariantAnimation>
 
 using namespace testing;
 
@@ -192,6 +195,38 @@ private Q_SLOTS:
         // With a modifier the arrows are not the gallery's.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(gallery->currentIndex(), shown);
+    }
+
+    // The picture moves to the chosen one in 300 ms, linearly, the way the
+    // pages lie (from the last to the first it goes back over them), and
+    // stands still with animations off.
+    void theShownPictureSlidesToTheChosenOne()
+    {
+        const bool wasOn = KitAnimations::enabled();
+        const auto restore = qScopeGuard([wasOn] { KitAnimations::setEnabled(wasOn); });
+        for (const bool animated : { true, false }) {
+            KitAnimations::setEnabled(animated);
+            ServiceOrderImagesGalleryWidget gallery(2, {}, images(3), [] {});
+            gallery.resize(800, 600);
+            gallery.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&gallery));
+            QVariantAnimation *slide = gallery.pageAnimation();
+            QCOMPARE(slide->duration(), 300);
+            QCOMPARE(slide->easingCurve().type(), QEasingCurve::Linear);
+            gallery.next(); // from the last to the first
+            QCOMPARE(gallery.currentIndex(), 0);
+            QCOMPARE(slide->state() == QAbstractAnimation::Running, animated);
+            auto *moving = gallery.findChild<QWidget *>(QStringLiteral("pageSlide"));
+            QVERIFY(moving);
+            QCOMPARE(moving->isVisible(), animated);
+            // The arrows stay over the moving pictures.
+            if (animated) {
+                const QList<QObject *> order = moving->parent()->children();
+                QVERIFY(order.indexOf(gallery.nextButton()) > order.indexOf(moving));
+            }
+            QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
+            QVERIFY(!moving->isVisible());
+        }
     }
 
     // Photos are held at the size they are shown, never in full; bytes

@@ -7,6 +7,7 @@
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/dividers.h"
+#include "ui/display/page_slide.h"
 #include "ui/fields/global_file_picker_widget.h"
 #include "ui/focus/focus_helpers.h"
 #include "ui/icons/kit_icons.h"
@@ -240,6 +241,7 @@ ServiceOrderImagesGalleryWidget::ServiceOrderImagesGalleryWidget(int initialInde
     auto *view = new ImageView;
     m_view = view;
     areaLayout->addWidget(view);
+    m_slide = new PageSlide(m_area);
     if (images.size() > 1) {
         const auto arrow = [this](KitIcon icon, const QString &tip, std::function<void()> go) {
             auto *button = new KitIconButton(icon, 28, false, std::move(go), m_area);
@@ -312,12 +314,26 @@ void ServiceOrderImagesGalleryWidget::showImage(int index)
 {
     if (m_decoded.isEmpty() || index < 0 || index >= m_decoded.size())
         return;
+    const int from = m_currentIndex;
     m_currentIndex = index;
-    static_cast<ImageView *>(m_view)->setImage(&m_decoded.at(index).shown, m_names.at(index));
+    const auto change = [this, index] {
+        static_cast<ImageView *>(m_view)->setImage(&m_decoded.at(index).shown, m_names.at(index));
+    };
+    if (from != index) {
+        m_slide->slide(m_view, change, index > from ? 1 : -1);
+        placeArrows(); // over the moving pictures
+    } else {
+        change();
+    }
     for (int i = 0; i < m_thumbnails.size(); ++i)
         static_cast<Thumbnail *>(m_thumbnails.at(i))->setSelected(i == index);
     if (m_onIndexChanged)
         m_onIndexChanged(index);
+}
+
+QVariantAnimation *ServiceOrderImagesGalleryWidget::pageAnimation() const
+{
+    return m_slide->animation();
 }
 
 void ServiceOrderImagesGalleryWidget::previous()

@@ -23,6 +23,8 @@
 class AssetRepository;
 class GlobalButtonBody;
 class GlobalFilePickerWidget;
+class PageSlide;
+class QVariantAnimation;
 class QVBoxLayout;
 class ServiceOrderImagesCubit;
 class ServiceOrderOpenCubit;
@@ -84,6 +86,8 @@ public:
     QWidget *nextButton() const { return m_next; }
     GlobalButtonBody *deleteButton() const { return m_delete; }
     const QList<ServiceOrderDecodedImage> &decoded() const { return m_decoded; }
+    // Moves the shown picture to the chosen one.
+    QVariantAnimation *pageAnimation() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -97,6 +101,7 @@ private:
     std::function<void(int)> m_onIndexChanged;
     QWidget *m_area = nullptr;
     QWidget *m_view = nullptr;
+    PageSlide *m_slide = nullptr;
     QWidget *m_previous = nullptr;
     QWidget *m_next = nullptr;
     QList<QWidget *> m_thumbnails;
