@@ -97,6 +97,9 @@ int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExpos
         app.installEventFilter(paintWatcher.get());
     }
     window.show();
+    // A till without a window manager (a kiosk session) activates no window
+    // on its own: the first page's fields then took typing but not Tab.
+    window.activateWindow();
 
     // The API objects and the repositories over them live as long as the
     // process; the screens reach the backend only through them.

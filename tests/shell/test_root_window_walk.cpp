@@ -336,6 +336,15 @@ private:
         QVERIFY(page);
         QTRY_VERIFY(page->form()->deviceCodeField()->editor()->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("demo1234"));
+        // Tab walks the fields one by one, as Return does, and back.
+        press(Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), page->form()->userCodeField()->editor());
+        press(Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), page->form()->pinField()->editor());
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), page->form()->userCodeField()->editor());
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), page->form()->deviceCodeField()->editor());
         press(Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), page->form()->userCodeField()->editor());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1001"));

@@ -31,7 +31,7 @@ constexpr ListColumnConfig kSuppliers = columnFlex(3).centeredLeft();
 constexpr ListColumnConfig kPurchaseOrders = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kOrders = columnFlex(4).centeredLeft();
 constexpr ListColumnConfig kOldest = columnWidth(160).centeredLeft();
-constexpr ListColumnConfig kIndent = columnWidth(24).centeredLeft();
+constexpr int kLineIndent = 24;
 constexpr ListColumnConfig kNote = columnFlex(3).centered();
 constexpr ListColumnConfig kHeaderOrder = columnFlex(6).centeredLeft();
 constexpr ListColumnConfig kHeaderStore = columnFlex(3).centeredLeft();
@@ -73,8 +73,8 @@ QString dateTimeText(const QDateTime &at)
     return at.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
 }
 
-// Chips that wrap: a simple flow of rows of at most three.
-QWidget *chips(const QList<QWidget *> &items)
+// Chips that wrap: a simple flow of rows of at most `perRow`.
+QWidget *chips(const QList<QWidget *> &items, int perRow = 3)
 {
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
@@ -82,15 +82,16 @@ QWidget *chips(const QList<QWidget *> &items)
     column->setSpacing(8);
     QHBoxLayout *line = nullptr;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (i % 3 == 0) {
+        if (i % perRow == 0) {
             line = new QHBoxLayout;
             line->setSpacing(8);
             column->addLayout(line);
         }
         line->addWidget(items.at(i));
+        // Every row starts at the left edge, however wide its chips.
+        if (i % perRow == perRow - 1 || i == items.size() - 1)
+            line->addStretch(1);
     }
-    if (line)
-        line->addStretch(1);
     return box;
 }
 
@@ -148,7 +149,9 @@ QWidget *purchaseOrderChips(const PurchaseRequestProductExtended &entry)
         chip->setProperty("freeQuantity", whole);
         items << chip;
     }
-    return chips(items);
+    // A purchase order's chip reads its number and what it still takes:
+    // one to a row, so none is cut.
+    return chips(items, 1);
 }
 
 QWidget *productBody(const PurchaseRequestProductExtended &entry)
@@ -200,7 +203,8 @@ QWidget *productHeader()
 QWidget *orderHeader()
 {
     auto *columns = new ListBodyColumns;
-    columns->add(new QWidget, kIndent);
+    // Over the lines, which stand indented under their order's heading.
+    columns->setContentsMargins(kLineIndent, 0, 0, 0);
     columns->add(caption(t().product()), kProduct);
     columns->add(caption(t().sku()), lineSkuColumn());
     columns->add(caption(t().suppliers()), kSuppliers);
@@ -376,7 +380,13 @@ QWidget *PurchaseRequestsSearchView::modeSwitch()
                             },
                             Qt::QueuedConnection);
                 } },
-        { .searchHintText = label(m_mode), .isRequired = true, .width = 200 });
+        { .searchHintText = label(m_mode),
+            .isRequired = true,
+            // Room for the longest mode's name beside the arrow.
+            .width = fittedColumnWidth(144,
+                         { label(PurchaseRequestsListMode::product),
+                             label(PurchaseRequestsListMode::order) })
+                + 56 });
     dropdown->setObjectName(QStringLiteral("purchaseRequestsMode"));
     dropdown->setAccessibleName(label(m_mode));
     return dropdown;
@@ -454,7 +464,7 @@ InfinitePaginationListView *PurchaseRequestsSearchView::orderList()
                 column->addWidget(orderHeaderRow(cubit, row.item.orderGroup));
             auto *indented = new QWidget;
             auto *line = new QHBoxLayout(indented);
-            line->setContentsMargins(24, 0, 0, 0);
+            line->setContentsMargins(kLineIndent, 0, 0, 0);
             line->addWidget(lineBody(row.item));
             column->addWidget(indented);
             return tickRow(cubit, row, body, row.item.item.productName);
