@@ -336,6 +336,16 @@ private:
         QVERIFY(page);
         QTRY_VERIFY(page->form()->deviceCodeField()->editor()->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("demo1234"));
+        // A press on a field lands on it, not on what is drawn around it.
+        for (QWidget *field : { static_cast<QWidget *>(page->form()->userCodeField()->editor()),
+                 static_cast<QWidget *>(page->form()->deviceCodeField()->editor()) }) {
+            QWidget *top = field->window();
+            QWidget *hit = top->childAt(field->mapTo(top, field->rect().center()));
+            QVERIFY2(hit == field || field->isAncestorOf(hit),
+                qPrintable(hit ? QString::fromLatin1(hit->metaObject()->className()) + u' '
+                        + hit->objectName()
+                               : QStringLiteral("nothing")));
+        }
         // Tab walks the fields one by one, as Return does, and back.
         press(Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), page->form()->userCodeField()->editor());

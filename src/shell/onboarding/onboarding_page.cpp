@@ -194,11 +194,15 @@ OnboardingPage::OnboardingPage(Args args, QWidget *parent)
     , m_cubit(new OnboardingCubit(m_args.onboarding, m_args.devices, this))
 {
     setObjectName(QStringLiteral("onboardingPage"));
-    auto *sky = new GlobalAnimatedSkyBackgroundWidget;
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(sky);
-    m_stack = new QStackedLayout(sky);
+    // The sky lets every press through, and so would every widget inside
+    // it: the pages stand on a layer of their own above it.
+    auto *layers = new QStackedLayout(this);
+    layers->setStackingMode(QStackedLayout::StackAll);
+    auto *front = new QWidget;
+    layers->addWidget(front);
+    layers->addWidget(new GlobalAnimatedSkyBackgroundWidget);
+    front->raise();
+    m_stack = new QStackedLayout(front);
     m_form = new LinkPhysicalDeviceForm(*m_cubit);
     m_stack->addWidget(centredBox(m_form, 360));
     m_cubit->listen(this, [this](const OnboardingState &previous, const OnboardingState &current) {
