@@ -491,10 +491,9 @@ GlobalListHeaderWidget::GlobalListHeaderWidget(Args args, QWidget *parent)
     }
     if (args.columns) {
         setTextStyle(args.columns, TextStyleRole::labelLarge);
-        // As the rows' bodies: the titles in the theme's text colour, not
-        // the label role's caption colour (white on the light header).
-        args.columns->setStyleSheet(
-            QStringLiteral("QLabel { color: %1; }").arg(themeColors().onSurface.name()));
+        // Its titles take the theme's text colour (a rule of the theme's
+        // style sheet, so a change of look reaches them).
+        args.columns->setProperty("listHeader", true);
         row->addWidget(args.columns, 1);
     } else {
         row->addStretch(1);

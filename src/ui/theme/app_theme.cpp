@@ -261,6 +261,10 @@ QtTheme createThemeFromTextAndColorTheme(const ColorTheme &c, const TextTheme &t
         s += QStringLiteral("*[textStyle=\"%1\"] { %2 }\n")
                  .arg(QLatin1String(roleName(role)), fontRules(textStyle(t, role)));
     }
+    // A list header's plain titles read as the rows' bodies below them, not
+    // in the label role's caption colour (the one on buttons, white on the
+    // light header).
+    s += QStringLiteral("*[listHeader=\"true\"] QLabel { color: %1; }\n").arg(css(c.onSurface));
     s += fieldRules(c, t, f);
     s += QStringLiteral(
         "QScrollBar:vertical { width: 6px; background: transparent; margin: 0; }\n"

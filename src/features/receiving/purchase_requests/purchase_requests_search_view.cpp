@@ -243,8 +243,15 @@ Qt::CheckState orderCheckState(
     return ticked == all ? Qt::Checked : Qt::PartiallyChecked;
 }
 
-// The order of the line shown just above: of all loaded lines, or of the
-// ticked ones when only those are shown.
+// A line starts its order (and carries the order's heading) when the line
+// shown just above it belongs to another order.
+template <class Lines> bool startsOrderAt(const Lines &shown, qsizetype at)
+{
+    return at <= 0 || at >= shown.size()
+        || shown.at(at - 1).orderGroup.orderUid != shown.at(at).orderGroup.orderUid;
+}
+
+// Of all loaded lines, or of the ticked ones when only those are shown.
 bool startsOrder(const PurchaseRequestsByOrderInfinitePaginationCubit *cubit,
     const InfinitePaginationItemBuilderData<PurchaseRequestOrderLine> &row)
 {
@@ -258,7 +265,7 @@ bool startsOrder(const PurchaseRequestsByOrderInfinitePaginationCubit *cubit,
             break;
         }
     }
-    return at <= 0 || shown.at(at - 1).orderGroup.orderUid != row.item.orderGroup.orderUid;
+    return startsOrderAt(shown, at);
 }
 
 QWidget *orderHeaderRow(
@@ -447,12 +454,8 @@ InfinitePaginationListView *PurchaseRequestsSearchView::orderList()
     if (m_args.orderShortcuts)
         args.extraShortcuts = m_args.orderShortcuts(cubit);
     // A line that starts its order carries the order's heading.
-    args.rowKind = [cubit](int row) {
-        const auto &items = cubit->state().result.items;
-        if (row <= 0 || row >= items.size())
-            return 1;
-        return items.at(row - 1).orderGroup.orderUid == items.at(row).orderGroup.orderUid ? 0 : 1;
-    };
+    args.rowKind
+        = [cubit](int row) { return startsOrderAt(cubit->state().result.items, row) ? 1 : 0; };
     return makeInfinitePaginationListView(
         std::move(owned), std::move(args),
         [cubit](const InfinitePaginationItemBuilderData<PurchaseRequestOrderLine> &row) {
