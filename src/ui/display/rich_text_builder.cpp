@@ -198,6 +198,8 @@ struct RichTextParagraph::Laid {
     qreal height = 0;
     qreal width = 0;
     bool cut = false;
+    int laidWidth = 0; // the width it was laid out in
+    QFont font; // the base font it was laid out with
 };
 
 RichTextParagraph::RichTextParagraph(BaseTextStyle base, QList<RichTextRun> runs,
@@ -217,9 +219,16 @@ RichTextParagraph::RichTextParagraph(BaseTextStyle base, QList<RichTextRun> runs
     setMouseTracking(std::any_of(
         m_runs.cbegin(), m_runs.cend(), [](const RichTextRun &r) { return bool(r.onTap); }));
     connect(&ThemeController::instance(), &ThemeController::themeChanged, this, [this] {
+        forgetLayouts();
         updateGeometry();
         update();
     });
+}
+
+void RichTextParagraph::forgetLayouts()
+{
+    for (auto &laid : m_laid)
+        laid.reset();
 }
 
 QString RichTextParagraph::text() const
@@ -239,6 +248,7 @@ void RichTextParagraph::setBaseColor(std::function<QColor()> color)
 void RichTextParagraph::setRuns(QList<RichTextRun> runs)
 {
     m_runs = std::move(runs);
+    forgetLayouts();
     setAccessibleName(text());
     updateGeometry();
     update();
@@ -267,10 +277,17 @@ QColor RichTextParagraph::colorOf(const SpanStyle &style) const
     return textStyle(themeText(), m_base.role).color;
 }
 
-RichTextParagraph::Laid RichTextParagraph::layOut(int width) const
+std::shared_ptr<const RichTextParagraph::Laid> RichTextParagraph::layOut(int width) const
 {
-    Laid laid;
     const QFont baseFont = fontOf(m_base.over);
+    for (const auto &kept : m_laid) {
+        if (kept && kept->laidWidth == width && kept->font == baseFont)
+            return kept;
+    }
+    auto made = std::make_shared<Laid>();
+    Laid &laid = *made;
+    laid.laidWidth = width;
+    laid.font = baseFont;
     QString all;
     for (const RichTextRun &run : m_runs)
         all += run.text;
@@ -329,17 +346,22 @@ RichTextParagraph::Laid RichTextParagraph::layOut(int width) const
     }
     if (laid.lines.isEmpty())
         laid.height = QFontMetricsF(baseFont).height();
-    return laid;
+    // The newest first; the oldest drops out.
+    for (std::size_t i = std::size(m_laid) - 1; i > 0; --i)
+        m_laid[i] = std::move(m_laid[i - 1]);
+    m_laid[0] = made;
+    return made;
 }
 
 int RichTextParagraph::lineCount() const
 {
-    return int(layOut(width()).lines.size());
+    return int(layOut(width())->lines.size());
 }
 
 bool RichTextParagraph::isCut() const
 {
-    const Laid laid = layOut(width());
+    const auto held = layOut(width());
+    const Laid &laid = *held;
     if (laid.cut)
         return true;
     for (const Laid::Line &line : laid.lines) {
@@ -351,7 +373,8 @@ bool RichTextParagraph::isCut() const
 
 QSize RichTextParagraph::sizeHint() const
 {
-    const Laid laid = layOut(QWIDGETSIZE_MAX / 4);
+    const auto held = layOut(QWIDGETSIZE_MAX / 4);
+    const Laid &laid = *held;
     return { int(std::ceil(laid.width)) + 1, int(std::ceil(laid.height)) };
 }
 
@@ -366,14 +389,15 @@ QSize RichTextParagraph::minimumSizeHint() const
 
 int RichTextParagraph::heightForWidth(int width) const
 {
-    return int(std::ceil(layOut(width).height));
+    return int(std::ceil(layOut(width)->height));
 }
 
 void RichTextParagraph::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const Laid laid = layOut(width());
+    const auto held = layOut(width());
+    const Laid &laid = *held;
     qreal top = 0;
     if (m_alignment & Qt::AlignVCenter)
         top = std::max<qreal>(0, (height() - laid.height) / 2);
@@ -437,7 +461,8 @@ void RichTextParagraph::paintEvent(QPaintEvent *)
 
 int RichTextParagraph::runAt(QPoint position) const
 {
-    const Laid laid = layOut(width());
+    const auto held = layOut(width());
+    const Laid &laid = *held;
     for (const Laid::Line &entry : laid.lines) {
         const QTextLine line = entry.layout->lineAt(entry.index);
         if (position.y() < line.y() || position.y() >= line.y() + line.height())

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // What a part changes of the paragraph's base style; unset members inherit.
@@ -123,7 +124,10 @@ protected:
 
 private:
     struct Laid;
-    Laid layOut(int width) const;
+    // A layout is asked for several times a paint (size hints, height for
+    // width, the paint itself); the last few are kept, keyed on width and font.
+    std::shared_ptr<const Laid> layOut(int width) const;
+    void forgetLayouts();
     int runAt(QPoint position) const;
     QFont fontOf(const SpanStyle &style) const;
     QColor colorOf(const SpanStyle &style) const;
@@ -135,6 +139,7 @@ private:
     Qt::Alignment m_alignment;
     std::function<QColor()> m_baseColor;
     int m_pressedRun = -1;
+    mutable std::shared_ptr<const Laid> m_laid[3];
 };
 
 // A one-style text drawn like a paragraph of one part: the kit's label for

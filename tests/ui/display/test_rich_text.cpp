@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using Parts = QList<SimpleTextSpanItem>;
@@ -169,6 +170,36 @@ private Q_SLOTS:
         paragraph->resize(10000, oneLine);
         QCOMPARE(paragraph->lineCount(), 1);
         QVERIFY(!paragraph->isCut());
+    }
+
+    // The paragraph keeps its last layouts: a new text, and a change of
+    // look that changes its font, must lay it out anew.
+    void theSizeFollowsANewTextAndTheLook()
+    {
+        auto *paragraph = new RichTextParagraph(
+            BaseTextStyle {}, { RichTextRun { QStringLiteral("Oslo"), {}, {} } }, 2, true,
+            Qt::AlignLeft);
+        std::unique_ptr<QWidget> owner(paragraph);
+        const QSize shortText = paragraph->sizeHint();
+        const int oneLine = paragraph->heightForWidth(200);
+        paragraph->setRuns(
+            { RichTextRun { QStringLiteral("Oslo Bergen Trondheim Stavanger"), {}, {} } });
+        const QSize longText = paragraph->sizeHint();
+        QVERIFY(longText.width() > shortText.width());
+        QCOMPARE(paragraph->heightForWidth(60), 2 * oneLine);
+
+        ThemeController &theme = ThemeController::instance();
+        const QFont before = textStyle(themeText(), TextStyleRole::bodyMedium).font();
+        theme.setSetting(DizevaThemeSetting::vorozorAzovavi);
+        const QFont partner = textStyle(themeText(), TextStyleRole::bodyMedium).font();
+        const QSize partnerText = paragraph->sizeHint();
+        theme.setSetting(DizevaThemeSetting::zaduDefault);
+        QVERIFY(partner != before);
+        QCOMPARE(partnerText.width(),
+            int(std::ceil(QFontMetricsF(partner).horizontalAdvance(
+                QStringLiteral("Oslo Bergen Trondheim Stavanger"))))
+                + 1);
+        QCOMPARE(paragraph->sizeHint(), longText);
     }
 };
 
