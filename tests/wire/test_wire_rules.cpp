@@ -209,6 +209,66 @@ private Q_SLOTS:
         }
     }
 
+    // Every field is found whatever other keys stand around its own: keys
+    // sorting before, between and after the record's, differing only in
+    // length, case or a last letter, not ASCII, or empty; and a key the
+    // object lacks in the middle of those it has.
+    void keysAreFoundAmongOthers()
+    {
+        const QByteArray full = R"({"text": "t", "maybeText": "m", "count": 1, "maybeCount": 2,
+            "ratio": 1.5, "flag": true, "maybeFlag": false, "defaulted": false,
+            "at": "2024-03-01T10:15:30Z", "maybeAt": "2024-03-02T10:00:00Z", "day": "2024-03-05",
+            "kind": "SUM", "maybeKind": "NEW", "kinds": ["SUM", "LOYALTY_POINTS"],
+            "names": ["a", "b"], "items": [{"orderItems": [{"quantity": 3}]}],
+            "extra": {"quantity": 4}, "mustList": ["x"], "anything": {"y": [1]},
+            "return": "r"})";
+        const QJsonObject clean = parse(full);
+        const auto expected = ProbeRecord::fromJson(clean);
+        QCOMPARE(expected.text, QStringLiteral("t"));
+        QVERIFY(expected.maybeText == QStringLiteral("m"));
+        QCOMPARE(expected.count, qint64(1));
+        QVERIFY(expected.maybeFlag == false);
+        QCOMPARE(expected.defaulted, false);
+        QVERIFY(expected.maybeKind == ProbeENUM::new_);
+        QCOMPARE(expected.kinds.size(), qsizetype(2));
+        QCOMPARE(expected.items.at(0).orderItems.at(0).quantity, qint64(3));
+        QVERIFY(expected.extra && expected.extra->quantity == 4);
+        QVERIFY(expected.anything.isObject());
+        QVERIFY(expected.return_ == QStringLiteral("r"));
+
+        QJsonObject noisy = clean;
+        const QStringList others { QString(), QStringLiteral("a"), QStringLiteral("Text"),
+            QStringLiteral("tex"), QStringLiteral("texts"), QStringLiteral("text2"),
+            QStringLiteral("counts"), QStringLiteral("coun"), QStringLiteral("kind_"),
+            QStringLiteral("maybe"), QStringLiteral("return:"), QStringLiteral("zzz"),
+            QStringLiteral("ä"), QStringLiteral("naïve"), QStringLiteral("日付") };
+        for (const QString &key : others)
+            noisy.insert(key, QJsonValue(key));
+        QCOMPARE(noisy.size(), clean.size() + others.size());
+        QCOMPARE(ProbeRecord::fromJson(noisy), expected);
+        // The same, parsed from text rather than built.
+        QCOMPARE(ProbeRecord::fromJson(parse(QJsonDocument(noisy).toJson())), expected);
+
+        // A gap: the missing key is read as absent, the rest still found.
+        QJsonObject gapped = noisy;
+        gapped.remove(u"maybeText");
+        gapped.remove(u"maybeKind");
+        const auto withGaps = ProbeRecord::fromJson(gapped);
+        QVERIFY(!withGaps.maybeText && !withGaps.maybeKind);
+        QVERIFY(withGaps.maybeCount == expected.maybeCount);
+        QVERIFY(withGaps.return_ == expected.return_);
+
+        // Failures name the first bad field of the table, noise or not.
+        gapped.remove(u"count");
+        gapped.remove(u"text");
+        try {
+            ProbeRecord::fromJson(gapped);
+            QFAIL("decoded without its required fields");
+        } catch (const DecodeError &e) {
+            QCOMPARE(e.message(), QStringLiteral("text: missing required value"));
+        }
+    }
+
     void integersTruncateTowardZero_data()
     {
         QTest::addColumn<QByteArray>("value");

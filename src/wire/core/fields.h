@@ -32,6 +32,7 @@
 #include "wire/core/record.h"
 #include "wire/core/secret_text.h"
 
+#include <QCborValue>
 #include <QHashFunctions>
 #include <QJsonArray>
 #include <QVarLengthArray>
@@ -211,35 +212,93 @@ struct FieldPath {
 };
 
 [[noreturn]] void throwMissing(QStringView key);
-[[noreturn]] void throwType(FieldPath path, const char *expected, const QJsonValue &got);
+[[noreturn]] void throwType(FieldPath path, const char *expected, QJsonValue::Type got);
 [[noreturn]] void throwFormat(FieldPath path);
 // A nested record's failure, one level further out.
 [[noreturn]] void rethrowWithin(const DecodeError &error, FieldPath path);
 
-// The keys of a record's table, sorted, each with its place in the table:
-// a decode walks the object's members once and drops each value into its
-// field's slot, in place of looking every field up by key.
+// The keys of a record's table, with their places in the table: a decode
+// walks the object's members once and notes, for each field, which member
+// holds its value, in place of looking every field up by key.
+//
+// A key of the object is never turned into a QString (that would allocate
+// once per member): the walk reads the keys through QCborMap, which shares
+// the object's storage, and compares them with the table's keys held as
+// QCborValue, a comparison made in place. The table's keys stand in the
+// order the object's keys come in (sorted), so the member that follows a
+// matched one is first compared with the key that follows it in the table;
+// only a key the record does not have, or a field the object lacks, costs
+// a search.
 class FieldIndex {
 public:
     explicit FieldIndex(std::initializer_list<std::u16string_view> keys);
 
     qsizetype size() const { return m_size; }
-    // values[i] receives the member of the field at place i (null when absent).
-    void collect(const QJsonObject &object, QJsonValue *values) const;
+    // members[i] receives the index within the object of the member that
+    // holds the field at place i, or -1 when the object has no such key.
+    void collect(const QJsonObject &object, qsizetype *members) const;
 
 private:
     struct Entry {
-        std::u16string_view key;
-        qsizetype place;
+        QCborValue key;
+        qsizetype firstPlace; // into m_places
+        qsizetype placeCount; // more than one when the table names a key twice
     };
-    std::vector<Entry> m_sorted;
+    std::vector<Entry> m_entries; // one per key, in the order of QString comparison
+    std::vector<qsizetype> m_search; // the entries in the order of QCborValue::compare
+    std::vector<qsizetype> m_places;
     qsizetype m_size = 0;
 };
 
-// The slots of one decode: on the stack for every record of ordinary size.
-using FieldValues = QVarLengthArray<QJsonValue, 64>;
+// The member indices of one decode: on the stack for every record of
+// ordinary size.
+using FieldMembers = QVarLengthArray<qsizetype, 64>;
 
-inline qint64 truncatedInteger(const QJsonValue &value)
+// A value where it lies in the parsed document, or none for a key the object
+// lacks (read as null). Reading through it makes no QJsonValue of each
+// member, which would take a reference on the document's storage and drop
+// it again; its JSON type is asked once.
+class FieldValue {
+public:
+    FieldValue() = default;
+    explicit FieldValue(QJsonValueConstRef ref)
+        : m_ref(std::in_place, ref)
+        , m_type(ref.type())
+    {
+    }
+    // The member at `index` of an object (-1: none).
+    FieldValue(QJsonObject::const_iterator members, qsizetype index)
+    {
+        if (index >= 0) {
+            m_ref.emplace(members[index]);
+            m_type = m_ref->type();
+        }
+    }
+
+    QJsonValue::Type type() const { return m_type; }
+    bool isMissing() const { return m_type == QJsonValue::Null || m_type == QJsonValue::Undefined; }
+    bool isString() const { return m_type == QJsonValue::String; }
+    bool isDouble() const { return m_type == QJsonValue::Double; }
+    bool isBool() const { return m_type == QJsonValue::Bool; }
+    bool isArray() const { return m_type == QJsonValue::Array; }
+    bool isObject() const { return m_type == QJsonValue::Object; }
+
+    // Each for a value of that type only.
+    QString toString() const { return m_ref->toString(); }
+    qint64 toInteger(qint64 defaultValue) const { return m_ref->toInteger(defaultValue); }
+    double toDouble() const { return m_ref->toDouble(); }
+    bool toBool() const { return m_ref->toBool(); }
+    QJsonArray toArray() const { return m_ref->toArray(); }
+    QJsonObject toObject() const { return m_ref->toObject(); }
+    // Null when none.
+    QJsonValue toValue() const { return m_ref ? QJsonValue(*m_ref) : QJsonValue(); }
+
+private:
+    std::optional<QJsonValueConstRef> m_ref;
+    QJsonValue::Type m_type = QJsonValue::Null;
+};
+
+inline qint64 truncatedInteger(const FieldValue &value)
 {
     // Integer literals are exact 64-bit values; other numbers lose their
     // fraction toward zero.
@@ -255,44 +314,58 @@ inline qint64 truncatedInteger(const QJsonValue &value)
     return qint64(d);
 }
 
+// As enumFromJson and enumNullableFromJson (enums.h), for a value in place.
+template <WireEnum E> E decodeEnum(const FieldValue &value)
+{
+    if (!value.isString())
+        return E::swaggerGeneratedUnknown;
+    return enumFromWireString<E>(value.toString()).value_or(E::swaggerGeneratedUnknown);
+}
+template <WireEnum E> std::optional<E> decodeNullableEnum(const FieldValue &value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    return enumFromWireString<E>(value.toString());
+}
+
 // A present, non-null value of the field's own type.
-template <class T> T decodeValue(const QJsonValue &value, FieldPath path)
+template <class T> T decodeValue(const FieldValue &value, FieldPath path)
 {
     if constexpr (std::is_same_v<T, QString>) {
         if (!value.isString())
-            throwType(path, "a string", value);
+            throwType(path, "a string", value.type());
         return value.toString();
     } else if constexpr (std::is_same_v<T, qint64>) {
         if (!value.isDouble())
-            throwType(path, "a number", value);
+            throwType(path, "a number", value.type());
         return truncatedInteger(value);
     } else if constexpr (std::is_same_v<T, double>) {
         if (!value.isDouble())
-            throwType(path, "a number", value);
+            throwType(path, "a number", value.type());
         return value.toDouble();
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!value.isBool())
-            throwType(path, "a boolean", value);
+            throwType(path, "a boolean", value.type());
         return value.toBool();
     } else if constexpr (std::is_same_v<T, DateTime>) {
         if (!value.isString())
-            throwType(path, "a date-time string", value);
+            throwType(path, "a date-time string", value.type());
         const auto parsed = DateTime::parse(value.toString());
         if (!parsed)
             throwFormat(path);
         return *parsed;
     } else if constexpr (std::is_same_v<T, QJsonObject>) {
         if (!value.isObject())
-            throwType(path, "an object", value);
+            throwType(path, "an object", value.type());
         return value.toObject();
     } else if constexpr (std::is_same_v<T, Any>) {
-        return value;
+        return value.toValue();
     } else if constexpr (WireEnum<T>) {
-        return enumFromJson<T>(value);
+        return decodeEnum<T>(value);
     } else {
         static_assert(Record<T>, "no codec for this field type");
         if (!value.isObject())
-            throwType(path, "an object", value);
+            throwType(path, "an object", value.type());
         try {
             return T::fromJson(value.toObject());
         } catch (const DecodeError &error) {
@@ -301,21 +374,22 @@ template <class T> T decodeValue(const QJsonValue &value, FieldPath path)
     }
 }
 
-template <class T> QList<T> decodeList(const QJsonValue &value, QStringView key)
+template <class T> QList<T> decodeList(const FieldValue &value, QStringView key)
 {
     if (!value.isArray())
-        throwType({ key }, "an array", value);
+        throwType({ key }, "an array", value.type());
     if constexpr (WireEnum<T>) {
-        return enumListFromJson<T>(value);
+        return enumListFromJson<T>(value.toValue());
     } else {
         const QJsonArray array = value.toArray();
+        const QJsonArray::const_iterator elements = array.constBegin();
         QList<T> out;
         out.reserve(array.size());
-        for (qsizetype i = 0; i < array.size(); ++i) {
-            const QJsonValue element = array.at(i);
+        for (qsizetype i = 0, size = array.size(); i < size; ++i) {
+            const FieldValue element(elements[i]);
             if constexpr (Record<T>) {
                 if (!element.isObject())
-                    throwType({ key, i }, "an object", element);
+                    throwType({ key, i }, "an object", element.type());
                 try {
                     out.append(T::fromJson(element.toObject()));
                 } catch (const DecodeError &error) {
@@ -333,26 +407,26 @@ template <class T> QList<T> decodeList(const QJsonValue &value, QStringView key)
 // the same type and rule, so a table costs one instantiation per kind of
 // field, not one per field.
 template <class M, Presence P, Form F, class D>
-void readField(M &member, const QJsonValue &value, const Spec<P, F, D> &field)
+void readField(M &member, const FieldValue &value, const Spec<P, F, D> &field)
 {
-    const bool missing = value.isNull() || value.isUndefined();
+    const bool missing = value.isMissing();
     if constexpr (P == Presence::Null) {
         // Never filled: nothing to read.
     } else if constexpr (std::is_same_v<M, Any>) {
-        member = missing ? QJsonValue(QJsonValue::Null) : value;
+        member = missing ? QJsonValue(QJsonValue::Null) : value.toValue();
     } else if constexpr (IsOptional<M>::value) {
         using Inner = typename IsOptional<M>::Inner;
         if (missing) {
             member.reset();
         } else if constexpr (WireEnum<Inner>) {
-            member = enumNullableFromJson<Inner>(value);
+            member = decodeNullableEnum<Inner>(value);
         } else if constexpr (IsList<Inner>::value) {
             member = decodeList<typename IsList<Inner>::Element>(value, field.keyView());
         } else {
             member = decodeValue<Inner>(value, { field.keyView() });
         }
     } else if constexpr (WireEnum<M>) {
-        member = enumFromJson<M>(value);
+        member = decodeEnum<M>(value);
     } else if constexpr (IsList<M>::value) {
         if (missing) {
             if constexpr (P == Presence::RequiredList)
@@ -484,7 +558,8 @@ inline size_t typeHash(const char *name)
     static constexpr auto m = ::wire::detail::spec<P>(u"" #m __VA_OPT__(, ) __VA_ARGS__);
 #define WIRE_TYPE_(P, m, ...) , decltype(Self::m)
 #define WIRE_KEY_(P, m, ...) Fields::m.key,
-#define WIRE_READ_(P, m, ...) ::wire::detail::readField(record.m, *slot++, Fields::m);
+#define WIRE_READ_(P, m, ...)                                                                      \
+    ::wire::detail::readField(record.m, ::wire::detail::FieldValue(members, *member++), Fields::m);
 #define WIRE_WRITE_(P, m, ...) ::wire::detail::writeField(out, self.m, Fields::m, mode);
 #define WIRE_EQUAL_(P, m, ...) &&self.m == other.m
 #define WIRE_HASH_(P, m, ...) ^::wire::detail::deepHash(self.m)
@@ -515,9 +590,10 @@ inline size_t typeHash(const char *name)
     {                                                                                              \
         using Fields [[maybe_unused]] = Name##Fields;                                              \
         static const ::wire::detail::FieldIndex index({ WIRE_EACH(WIRE_KEY_, __VA_ARGS__) });      \
-        ::wire::detail::FieldValues values(index.size());                                         \
-        index.collect(object, values.data());                                                      \
-        [[maybe_unused]] const QJsonValue *slot = values.constData();                              \
+        ::wire::detail::FieldMembers found(index.size());                                          \
+        index.collect(object, found.data());                                                       \
+        [[maybe_unused]] const QJsonObject::const_iterator members = object.constBegin();          \
+        [[maybe_unused]] const qsizetype *member = found.constData();                              \
         Name record {};                                                                            \
         WIRE_EACH(WIRE_READ_, __VA_ARGS__)                                                         \
         GroupRead;                                                                                 \
@@ -588,9 +664,10 @@ inline size_t typeHash(const char *name)
     {                                                                                              \
         using Fields [[maybe_unused]] = Group##Fields;                                             \
         static const ::wire::detail::FieldIndex index({ WIRE_EACH(WIRE_KEY_, __VA_ARGS__) });      \
-        ::wire::detail::FieldValues values(index.size());                                         \
-        index.collect(object, values.data());                                                      \
-        [[maybe_unused]] const QJsonValue *slot = values.constData();                              \
+        ::wire::detail::FieldMembers found(index.size());                                          \
+        index.collect(object, found.data());                                                       \
+        [[maybe_unused]] const QJsonObject::const_iterator members = object.constBegin();          \
+        [[maybe_unused]] const qsizetype *member = found.constData();                              \
         WIRE_EACH(WIRE_READ_, __VA_ARGS__)                                                         \
     }                                                                                              \
     void wireWriteGroup(const Group &self, ::wire::JsonObject &out, ::wire::EncodeMode mode)       \
