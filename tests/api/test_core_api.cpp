@@ -99,7 +99,20 @@ Q_DECLARE_METATYPE(coreapi::Op)
 
 class TestCoreApi : public QObject {
     Q_OBJECT
+    // One signed-in device for every row of everyOperation: a row reads the
+    // request it made as the last the stand-in saw, and linking a device
+    // with its keychain items anew for each of the 243 rows took most of
+    // the class's time. Dropped before any other test makes its own.
+    std::unique_ptr<SignedIn> m_everyOperation;
+
 private Q_SLOTS:
+    void init()
+    {
+        if (qstrcmp(QTest::currentTestFunction(), "everyOperation") != 0)
+            m_everyOperation.reset();
+    }
+    void cleanupTestCase() { m_everyOperation.reset(); }
+
     void everyOperation_data()
     {
         QTest::addColumn<int>("index");
@@ -113,7 +126,9 @@ private Q_SLOTS:
         QFETCH(int, index);
         const auto call = testing::coreApiCalls()[size_t(index)];
         const coreapi::Operation &row = coreapi::operation(call.op);
-        SignedIn s;
+        if (!m_everyOperation)
+            m_everyOperation = std::make_unique<SignedIn>();
+        SignedIn &s = *m_everyOperation;
         QString answer;
         try {
             answer = testing::await(call.run(*s.api));

@@ -123,13 +123,18 @@ void fill(StoredAsset &asset, QByteArray bytes)
 
 void seed(AssetBook &book, const ServiceOrderOf &orderOf)
 {
+    // Drawn once a process: every stand-in seeds the same pictures, and
+    // drawing them pixel by pixel took longer than most tests run.
+    static const QByteArray front
+        = picture(QColor(0x1f, 0x4e, 0x79), QColor(0x9c, 0xc3, 0xe6), 480, 320, "PNG");
+    static const QByteArray crack
+        = picture(QColor(0x7f, 0x3f, 0x00), QColor(0xf4, 0xb1, 0x83), 640, 480, "JPG");
+    static const QByteArray back
+        = picture(QColor(0x37, 0x56, 0x23), QColor(0xc5, 0xe0, 0xb4), 320, 480, "PNG");
     const QStringList on { QString::fromLatin1(kDemoImagesServiceOrder) };
-    fill(create(book, orderOf, QStringLiteral("skjerm-forside.png"), on, false),
-        picture(QColor(0x1f, 0x4e, 0x79), QColor(0x9c, 0xc3, 0xe6), 480, 320, "PNG"));
-    fill(create(book, orderOf, QStringLiteral("sprekk-naerbilde.jpg"), on, false),
-        picture(QColor(0x7f, 0x3f, 0x00), QColor(0xf4, 0xb1, 0x83), 640, 480, "JPG"));
-    fill(create(book, orderOf, QStringLiteral("baksiden.png"), on, false),
-        picture(QColor(0x37, 0x56, 0x23), QColor(0xc5, 0xe0, 0xb4), 320, 480, "PNG"));
+    fill(create(book, orderOf, QStringLiteral("skjerm-forside.png"), on, false), front);
+    fill(create(book, orderOf, QStringLiteral("sprekk-naerbilde.jpg"), on, false), crack);
+    fill(create(book, orderOf, QStringLiteral("baksiden.png"), on, false), back);
     fill(create(book, orderOf, QStringLiteral("kvittering.pdf"), on, false),
         QByteArrayLiteral("%PDF-1.4\n%%EOF\n"));
 }

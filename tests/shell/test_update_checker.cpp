@@ -32,6 +32,42 @@ QUrl hostOf(const standin::Backend &backend)
     return host;
 }
 
+// Notes whether a message holding `text` is logged while it lives; every
+// message still reaches the test's log.
+class LogWatch {
+public:
+    explicit LogWatch(QString text)
+        : m_text(std::move(text))
+    {
+        s_watch = this;
+        m_previous = qInstallMessageHandler(&LogWatch::handle);
+    }
+    ~LogWatch()
+    {
+        qInstallMessageHandler(m_previous);
+        s_watch = nullptr;
+    }
+    LogWatch(const LogWatch &) = delete;
+    LogWatch &operator=(const LogWatch &) = delete;
+    bool seen() const { return m_seen; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (!s_watch)
+            return;
+        if (message.contains(s_watch->m_text))
+            s_watch->m_seen = true;
+        if (s_watch->m_previous)
+            s_watch->m_previous(type, context, message);
+    }
+
+    static inline LogWatch *s_watch = nullptr;
+    QString m_text;
+    bool m_seen = false;
+    QtMessageHandler m_previous = nullptr;
+};
+
 } // namespace
 
 // Self-update announces and never installs: the feed is read over HTTPS
@@ -251,8 +287,11 @@ private Q_SLOTS:
             checker.start();
             QVERIFY(!checker.isScheduled());
         } else {
+            // The check start() runs in the background ends logging its
+            // failure: waited for, rather than for the longest it may take.
+            const LogWatch failure(u"The update check failed"_qs);
             checker.start();
-            QTest::qWait(o.timeoutMs + 200);
+            QTRY_VERIFY(failure.seen());
         }
         backend.releaseHeld();
         QVERIFY(announced.isEmpty());

@@ -1,15 +1,12 @@
+#include "run_folder.h"
 #include "test_registry.h"
 
 #include "ui/display/animations.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QMap>
-#include <QTemporaryDir>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace testing {
 
@@ -17,12 +14,6 @@ static QMap<QByteArray, TestFactory> &registry()
 {
     static QMap<QByteArray, TestFactory> tests;
     return tests;
-}
-
-static QString &runFolderPath()
-{
-    static QString path;
-    return path;
 }
 
 bool registerTest(const char *name, TestFactory factory)
@@ -36,19 +27,9 @@ bool registerTest(const char *name, TestFactory factory)
 // Usage: <runner> [TestClass] [QtTest options...]
 int main(int argc, char **argv)
 {
-    // Every temporary folder of the run goes under one of its own, removed
-    // at the very end: a folder a test removed can be made again after it by
-    // a late write (the device storage's preference file outlives the test's
-    // sandbox, and its last write comes as the process exits), and a run
-    // must leave nothing behind. Removed after every object made later has
-    // gone, so nothing writes into it again.
-    QTemporaryDir runFolder(QDir::tempPath() + QStringLiteral("/zadu-dizeva-test-run-XXXXXX"));
-    if (runFolder.isValid()) {
-        runFolder.setAutoRemove(false);
-        testing::runFolderPath() = runFolder.path();
-        qputenv("TMPDIR", QFile::encodeName(runFolder.path()));
-        std::atexit([] { QDir(testing::runFolderPath()).removeRecursively(); });
-    }
+    // Every temporary folder of the run goes under one of its own (see
+    // run_folder.h), and those of runs that crashed or were stopped go.
+    testing::useRunFolder(QStringLiteral("zadu-dizeva-test-run-"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zadu-dizeva-tests"));
     // Every test sees animations at their end: what a test grabs or reads

@@ -3,6 +3,7 @@
 #include "accessible_names.h"
 #include "gallery_backend.h"
 #include "gallery_sections.h"
+#include "render_file.h"
 
 #include "ui/dialogs/global_dialog.h"
 
@@ -10,7 +11,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QThread>
 
 #include <cstdlib>
 
@@ -20,13 +20,14 @@ namespace {
 // The window the dialogs open over, at the size the application starts at.
 constexpr QSize kWindowSize(1280, 800);
 
+// A dialog moves the focus a moment after it opens (20 ms): the picture
+// waits for timers that short, and for what the stand-in sends.
+constexpr int kOpeningTimersMs = 50;
+
 void settle()
 {
     QApplication::processEvents();
-    for (int turn = 0; turn < 5; ++turn) {
-        QThread::msleep(10);
-        QApplication::processEvents();
-    }
+    gallery_backend::turnUntilIdle(kOpeningTimersMs);
     gallery_backend::settle();
 }
 
@@ -105,7 +106,7 @@ DialogRenders renderDialogsOverWindow(
         }
         for (const QString &problem : check(*dialog, *window, own, veiled, under))
             renders.problems << file + QStringLiteral(": ") + problem;
-        if (veiled.save(file))
+        if (writeRender(veiled, file))
             ++renders.written;
         else
             renders.problems << QStringLiteral("cannot write ") + file;

@@ -1,14 +1,20 @@
-// screens [output folder]: renders each gallery section offscreen in both
-// looks and touch mode, and once more in Finnish (the longest texts, where
-// clipping shows first), and fails when a render comes out empty (a single
-// colour), naming it, or when a control in it has no accessible name,
-// listing those. The dialogs are rendered once more as they open: as their
-// own windows over a window they veil.
+// screens [output folder] [section filter] [--shard k/n]: renders each
+// gallery section offscreen in both looks and touch mode, and once more in
+// Finnish (the longest texts, where clipping shows first), and fails when a
+// render comes out empty (a single colour), naming it, or when a control in
+// it has no accessible name, listing those. The dialogs are rendered once
+// more as they open: as their own windows over a window they veil.
+//
+// --shard k/n renders the k-th of n shares of the sections (every n-th in
+// gallery order, from the k-th on) with their dialogs, so that n processes
+// side by side write the whole set into one folder; each fails for its own
+// renders.
 
 #include "accessible_names.h"
 #include "dialogs_over_window.h"
 #include "gallery_backend.h"
 #include "gallery_sections.h"
+#include "render_file.h"
 
 #include "device/app_sizes_scaler.h"
 #include "l10n/localizations.h"
@@ -30,6 +36,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace {
 bool hasContent(const QImage &image)
@@ -75,24 +82,59 @@ void waitForLateContent(QWidget *widget)
     QApplication::processEvents();
 }
 
+struct Shard {
+    int index = 0; // from 0
+    int count = 1;
+    bool takes(qsizetype section) const { return section % count == index; }
+};
+
+// "k/n" with 1 <= k <= n.
+std::optional<Shard> shardFrom(const QString &text)
+{
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("^([0-9]+)/([0-9]+)$")).match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int k = match.captured(1).toInt();
+    const int n = match.captured(2).toInt();
+    if (k < 1 || k > n)
+        return std::nullopt;
+    return Shard { k - 1, n };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    gallery_backend::keepTemporaryFilesTogether();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
+    QTextStream err(stderr);
+    QStringList args = QApplication::arguments().mid(1);
+    Shard shard;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--shard")); at >= 0) {
+        const std::optional<Shard> given = shardFrom(args.value(at + 1));
+        if (!given) {
+            err << "--shard takes k/n, 1 <= k <= n\n";
+            return 2;
+        }
+        shard = *given;
+        args.remove(at, 2);
+    }
+    const QString out = args.value(0, QStringLiteral("screens"));
     QDir().mkpath(out);
     // A second argument renders only the sections whose name matches it,
     // for a quick look at one screen while working on it.
-    const QRegularExpression only(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+    const QRegularExpression only(args.value(1));
     loadKitFonts();
     // The same picture on every run: animations stand at their end.
     KitAnimations::setEnabled(false);
+    gallery_backend::watchPauses();
     ThemeController &theme = ThemeController::instance();
     theme.apply();
 
-    QTextStream err(stderr);
+    QElapsedTimer took;
+    took.start();
     int failures = 0;
     int written = 0;
     struct Variant {
@@ -112,7 +154,11 @@ int main(int argc, char **argv)
         Localization::instance().setLanguageCode(QString::fromLatin1(variant.language));
         theme.setSetting(variant.look);
         AppSizesScaler::instance().setFactor(variant.touch ? AppSizesScaler::kTouchFactor : 1.0);
-        for (const GallerySection &section : gallerySections()) {
+        const QList<GallerySection> sections = gallerySections();
+        for (qsizetype at = 0; at < sections.size(); ++at) {
+            const GallerySection &section = sections[at];
+            if (!shard.takes(at))
+                continue;
             if (!only.pattern().isEmpty() && !only.match(section.name).hasMatch())
                 continue;
             std::unique_ptr<QWidget> widget(section.build());
@@ -143,7 +189,7 @@ int main(int argc, char **argv)
                 ++failures;
                 continue;
             }
-            if (!image.save(file)) {
+            if (!writeRender(image, file)) {
                 err << "cannot write " << file << "\n";
                 ++failures;
                 continue;
@@ -159,6 +205,7 @@ int main(int argc, char **argv)
         failures += int(dialogs.problems.size());
         written += dialogs.written;
     }
-    QTextStream(stdout) << written << " renders written to " << QDir(out).absolutePath() << "\n";
+    QTextStream(stdout) << written << " renders written to " << QDir(out).absolutePath() << " in "
+                        << took.elapsed() / 1000 << " s\n";
     return failures == 0 ? 0 : 1;
 }

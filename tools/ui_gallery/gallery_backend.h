@@ -55,9 +55,31 @@ void run(QCoro::Task<> step);
 // true: for what a section does once its data is in (marking rows).
 void whenReady(QObject *owner, std::function<bool()> step);
 
-// Turns the event loop until the stand-in has seen no request for a moment
-// (its answers read and shown), for at most a few seconds. Returns at once
+// Turns the event loop until what a linked section waits for has come in:
+// the answers to the requests it made, the searches its typing pauses start
+// (with watchPauses()), its whenReady() steps, and the timers of up to a
+// third of a second it started; for at most a few seconds. An answer the
+// stand-in holds back never comes: once the stand-in has seen no request for
+// that third of a second, the section is shown as it stands. Returns at once
 // while nothing is linked.
 void settle();
+
+// Turns the event loop until nothing is left to do now, no single-shot
+// timer of up to timersUpToMs is still to fire (the focus a dialog moves a
+// moment after it opens) and no whenReady() step is still running; for at
+// most a second.
+void turnUntilIdle(int timersUpToMs);
+
+// Lets settle() see the pauses of typed searches: from now on they are
+// timers it knows of (as long as the real ones). Called before any section
+// is built.
+void watchPauses();
+
+// Puts every temporary file of the process into one folder of its own,
+// removed when the process ends (see run_folder.h of the tests); called
+// first thing in main(). The device preferences of a link are written as
+// late as the process's end, and would make a folder removed before then
+// again.
+void keepTemporaryFilesTogether();
 
 } // namespace gallery_backend

@@ -1,6 +1,7 @@
 // ui-gallery: every kit component in its states. F6 switches the look,
 // F7 touch mode; Up and Down in the list pick a section.
 
+#include "gallery_backend.h"
 #include "gallery_sections.h"
 
 #include "device/app_sizes_scaler.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char **argv)
 {
+    gallery_backend::keepTemporaryFilesTogether();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ui-gallery"));
     loadKitFonts();

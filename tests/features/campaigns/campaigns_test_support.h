@@ -17,6 +17,7 @@
 #include "device/device_manager.h"
 #include "features/campaigns/campaign_screens.h"
 #include "l10n/localizations.h"
+#include "requests_under_way.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,7 +67,8 @@ struct CampaignsHarness {
     ~CampaignsHarness()
     {
         window.reset();
-        QTest::qWait(50);
+        // Requests a closed screen left under way end while their client lives.
+        waitForRequestsToEnd(demo.backend());
         UserManager::reset();
         Localization::instance().setLanguageCode(QStringLiteral("nb"));
     }

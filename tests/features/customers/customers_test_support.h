@@ -18,6 +18,7 @@
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/customers/customer_screens.h"
 #include "l10n/localizations.h"
+#include "requests_under_way.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/widgets/widget_lookup.h"
 
@@ -60,11 +61,8 @@ struct CustomersHarness {
     ~CustomersHarness()
     {
         window.reset();
-        qsizetype seen = -1;
-        for (int i = 0; i < 40 && seen != demo.backend().requests().size(); ++i) {
-            seen = demo.backend().requests().size();
-            QTest::qWait(50);
-        }
+        // Requests a closed screen left under way end while their client lives.
+        waitForRequestsToEnd(demo.backend());
         UserManager::reset();
         Localization::instance().setLanguageCode(QStringLiteral("nb"));
     }

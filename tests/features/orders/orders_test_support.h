@@ -17,6 +17,7 @@
 #include "data/support/session/user_manager.h"
 #include "features/orders/order_repositories.h"
 #include "l10n/localizations.h"
+#include "requests_under_way.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -77,11 +78,7 @@ struct OrdersHarness {
     {
         window.reset();
         // Requests a closed screen left under way end while their client lives.
-        qsizetype seen = -1;
-        for (int i = 0; i < 40 && seen != demo.backend().requests().size(); ++i) {
-            seen = demo.backend().requests().size();
-            QTest::qWait(50);
-        }
+        waitForRequestsToEnd(demo.backend());
         UserManager::reset();
         Localization::instance().setLanguageCode(QStringLiteral("nb"));
     }

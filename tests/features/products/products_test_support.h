@@ -14,6 +14,7 @@
 #include "data/support/session/user_manager.h"
 #include "features/products/product_repositories.h"
 #include "l10n/localizations.h"
+#include "requests_under_way.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/widgets/widget_lookup.h"
 
@@ -84,11 +85,7 @@ struct ProductsHarness {
     {
         window.reset();
         // Requests a closed screen left under way end while their client lives.
-        qsizetype seen = -1;
-        for (int i = 0; i < 40 && seen != demo.backend().requests().size(); ++i) {
-            seen = demo.backend().requests().size();
-            QTest::qWait(50);
-        }
+        waitForRequestsToEnd(demo.backend());
         UserManager::reset();
         Localization::instance().setLanguageCode(QStringLiteral("nb"));
     }

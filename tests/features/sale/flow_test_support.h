@@ -12,6 +12,7 @@
 #include "features/sale/add_product/add_product_flow.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/sale_product_screens.h"
+#include "requests_under_way.h"
 #include "ui/banner/global_banner.h"
 
 #include <QApplication>
@@ -92,9 +93,11 @@ struct FlowHarness {
     // The lines the flow posted, once they have all arrived.
     QList<QJsonObject> settledLines(int expected)
     {
-        for (int i = 0; i < 500 && lines().size() < expected; ++i)
-            QTest::qWait(10);
-        QTest::qWait(50);
+        // The caller compares what came.
+        [[maybe_unused]] const bool came
+            = QTest::qWaitFor([&] { return lines().size() >= expected; }, 5000);
+        // Any line past those would be under way by now.
+        waitForRequestsToEnd(sale.demo.backend());
         return lines();
     }
 };

@@ -20,6 +20,7 @@
 #include "data/support/session/user_manager.h"
 #include "features/service/service_screens.h"
 #include "l10n/localizations.h"
+#include "requests_under_way.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -70,11 +71,8 @@ struct ServiceHarness {
     ~ServiceHarness()
     {
         window.reset();
-        qsizetype seen = -1;
-        for (int i = 0; i < 40 && seen != demo.backend().requests().size(); ++i) {
-            seen = demo.backend().requests().size();
-            QTest::qWait(50);
-        }
+        // Requests a closed screen left under way end while their client lives.
+        waitForRequestsToEnd(demo.backend());
         UserManager::reset();
         Localization::instance().setLanguageCode(QStringLiteral("nb"));
     }

@@ -10,6 +10,7 @@
 #include "data/repository/warehouse_repository.h"
 #include "features/shared/warehouses/select_warehouse_with_access_cubit.h"
 #include "l10n/localizations.h"
+#include "requests_under_way.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/widgets/widget_lookup.h"
 
@@ -46,12 +47,8 @@ struct SharedDialogsHarness {
     {
         window.reset();
         // Requests a closed dialog left under way end while their client
-        // lives: wait until the backend has heard nothing new for a while.
-        qsizetype seen = -1;
-        for (int i = 0; i < 40 && seen != demo.backend().requests().size(); ++i) {
-            seen = demo.backend().requests().size();
-            QTest::qWait(100);
-        }
+        // lives.
+        waitForRequestsToEnd(demo.backend());
         Localization::instance().setLanguageCode(QStringLiteral("nb"));
     }
 

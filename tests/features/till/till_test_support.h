@@ -9,6 +9,7 @@
 #include "demo_till_variants.h"
 #include "features/till/till_cubit.h"
 #include "l10n/localizations.h"
+#include "requests_under_way.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/widgets/widget_lookup.h"
@@ -48,11 +49,7 @@ struct TillHarness {
         GlobalBanner::clearBanner();
         window.reset();
         // Requests a closed dialog left under way end while their client lives.
-        qsizetype seen = -1;
-        for (int i = 0; i < 40 && seen != demo.backend().requests().size(); ++i) {
-            seen = demo.backend().requests().size();
-            QTest::qWait(50);
-        }
+        waitForRequestsToEnd(demo.backend());
         cubit.reset();
         UserManager::reset();
         Localization::instance().setLanguageCode(QStringLiteral("nb"));

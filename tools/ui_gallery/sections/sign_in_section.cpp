@@ -13,6 +13,7 @@
 #include "await_task.h"
 #include "data/repository/device_repository.h"
 #include "data/repository/onboarding_repository.h"
+#include "device/app_sizes_scaler.h"
 #include "device/device_manager.h"
 #include "features/shared/pin_confirmation/confirm_password_dialog.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
@@ -30,6 +31,7 @@
 
 #include <QHBoxLayout>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 
 namespace {
@@ -86,6 +88,11 @@ QWidget *linkChoice()
     options.openPreferences
         = [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
     options.secrets = std::make_shared<MemorySecretStore>();
+    // The device made and dropped here sets the sizes: the section keeps
+    // those it is rendered in (touch mode too), and no widget hears of a
+    // change that is undone at once.
+    const double sizes = AppSizesScaler::instance().factor();
+    const QSignalBlocker unchanged(&AppSizesScaler::instance());
     DeviceManager::reset();
     testing::await(DeviceManager::instance().init(options));
     const QList<DeviceOnboardingData> links {
@@ -102,8 +109,10 @@ QWidget *linkChoice()
         next.currentOnboardingUid = links[1].onboardingUid;
         return next;
     }));
+    AppSizesScaler::instance().setFactor(sizes);
     auto *dialog = new SelectOnboardingDialog(emptySession());
     DeviceManager::reset();
+    AppSizesScaler::instance().setFactor(sizes);
     return dialog;
 }
 
