@@ -13,6 +13,7 @@
 #include "features/products/search/product_search_dialogs.h"
 #include "features/shared/stores/store_selection.h"
 #include "l10n/localizations.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/animations.h"
@@ -163,7 +164,7 @@ CampaignSelectionItemListWidget::CampaignSelectionItemListWidget(
     layout->setSpacing(2);
     auto *titles = new ListBodyColumns;
     const auto heading = [](const QString &v) {
-        return kitText(v, TextStyleRole::labelLarge, SpanStyle { .weight = 600 }, 1);
+        return listHeaderTitle(v);
     };
     titles->add(heading(t().type()), Columns::type);
     titles->add(heading(t().sku()), Columns::sku);

@@ -10,6 +10,7 @@
 #include "features/paging/global_filter_dialog.h"
 #include "features/paging/infinite_pagination_list_view.h"
 #include "l10n/localizations.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/lists/order_list_bodies.h"
@@ -29,7 +30,7 @@ QWidget *cellText(const QString &value)
 
 QWidget *heading(const QString &value)
 {
-    return kitText(value, TextStyleRole::labelLarge, SpanStyle { .weight = 600 }, 1);
+    return listHeaderTitle(value);
 }
 
 // A chip kept at its own width inside a centred cell.

@@ -8,6 +8,7 @@
 #include "features/shared/device_context.h"
 #include "features/shared/notifications/create_sms_notification_dialog.h"
 #include "l10n/localizations.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/lists/order_list_bodies.h"
@@ -25,7 +26,7 @@ namespace {
 
 QWidget *heading(const QString &text)
 {
-    return kitText(text, TextStyleRole::labelLarge, SpanStyle { .weight = 600 }, 1);
+    return listHeaderTitle(text);
 }
 
 QWidget *typeCell(const Customer &c)

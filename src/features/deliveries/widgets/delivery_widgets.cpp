@@ -4,6 +4,7 @@
 #include "data/support/enums/client_enums.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/state_colors.h"
@@ -36,13 +37,9 @@ StatePair statePairOf(DeliveryStateENUM state)
     }
 }
 
-// Drawn text takes no style sheet: the list header's text colour is given
-// here, as the header gives its plain titles (the label role's own colour is
-// the one on buttons, white on the light header).
 QWidget *heading(const QString &text)
 {
-    return kitText(text, TextStyleRole::labelLarge,
-        SpanStyle { .weight = 600, .color = themeColors().onSurface }, 1);
+    return listHeaderTitle(text);
 }
 
 QWidget *stacked(QList<QWidget *> parts)

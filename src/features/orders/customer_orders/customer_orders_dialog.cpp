@@ -13,6 +13,7 @@
 #include "features/shared/purchase_order_opener.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/display/animations.h"
 #include "ui/display/global_chip_widget.h"
@@ -46,7 +47,7 @@ QColor readyFill()
 
 QWidget *heading(const QString &text)
 {
-    return kitText(text, TextStyleRole::labelLarge, SpanStyle { .weight = 600 }, 1);
+    return listHeaderTitle(text);
 }
 
 // A 12 by 12 circle with a 1-wide border.

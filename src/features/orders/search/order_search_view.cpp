@@ -8,6 +8,7 @@
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/banner/global_banner.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
@@ -44,7 +45,7 @@ qint64 lifespanDays()
 
 QWidget *heading(const QString &text)
 {
-    return kitText(text, TextStyleRole::labelLarge, SpanStyle { .weight = 600 }, 1);
+    return listHeaderTitle(text);
 }
 
 QCoro::Task<> openDetailsThenRefresh(

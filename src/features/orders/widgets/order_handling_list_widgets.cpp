@@ -3,6 +3,7 @@
 #include "data/models/orders/order_model.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/lists/order_list_bodies.h"
@@ -15,7 +16,7 @@ namespace {
 
 QWidget *heading(const QString &text)
 {
-    return kitText(text, TextStyleRole::labelLarge, SpanStyle { .weight = 600 }, 1);
+    return listHeaderTitle(text);
 }
 
 QWidget *centred(QList<QWidget *> children)

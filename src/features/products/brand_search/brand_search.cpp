@@ -6,6 +6,7 @@
 #include "features/paging/infinite_pagination_list_view.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/keys/callback_shortcuts.h"
@@ -106,7 +107,7 @@ BrandSearchView::BrandSearchView(BrandRepository &repository, Args args, QWidget
         [cubit, taken, extra](bool allSelected, std::function<void()>) {
             auto *titles = new ListBodyColumns;
             const auto heading = [](const QString &v) {
-                return kitText(v, TextStyleRole::labelLarge, SpanStyle { .weight = 600 }, 1);
+                return listHeaderTitle(v);
             };
             titles->add(heading(t().name()), { .flex = 1 });
             titles->add(heading(t().dateCreated()), { .flex = 1 });

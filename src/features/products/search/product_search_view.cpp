@@ -4,6 +4,7 @@
 #include "features/products/search/product_row_args.h"
 #include "features/products/search/product_search_cubit.h"
 #include "l10n/localizations.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/images_and_logos.h"
 #include "ui/display/rich_text_builder.h"
@@ -16,7 +17,7 @@ namespace {
 
 QWidget *heading(const QString &text)
 {
-    return kitText(text, TextStyleRole::labelLarge, SpanStyle { .weight = 600 }, 1);
+    return listHeaderTitle(text);
 }
 
 QWidget *nameCell(const Product &product)

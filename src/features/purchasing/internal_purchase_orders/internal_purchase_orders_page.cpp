@@ -11,6 +11,7 @@
 #include "features/purchasing/internal_purchase_orders/internal_purchase_orders_filter_dialog.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/state_colors.h"
@@ -41,7 +42,7 @@ namespace C = InternalPurchaseOrderColumns;
 
 QWidget *heading(const QString &text)
 {
-    return kitText(text, TextStyleRole::labelLarge, SpanStyle { .weight = 600 }, 1);
+    return listHeaderTitle(text);
 }
 
 QWidget *cellText(const QString &text, int lines = 2)

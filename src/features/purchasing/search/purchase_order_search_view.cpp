@@ -9,6 +9,7 @@
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/display/global_chip_widget.h"
@@ -34,7 +35,7 @@ QWidget *text(const QString &value, SpanStyle style = {}, int lines = 2)
 
 QWidget *heading(const QString &value)
 {
-    return kitText(value, TextStyleRole::labelLarge, SpanStyle { .weight = 600 }, 1);
+    return listHeaderTitle(value);
 }
 
 QWidget *inRow(const QList<QWidget *> &parts, int spacing, bool stretchBetween = false)

@@ -12,6 +12,7 @@
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/banner/global_banner.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
@@ -51,7 +52,7 @@ namespace C = RMAOrderColumnSizes;
 
 QWidget *heading(const QString &text)
 {
-    return kitText(text, TextStyleRole::labelLarge, SpanStyle { .weight = 600 }, 1);
+    return listHeaderTitle(text);
 }
 
 QWidget *chipCell(GlobalChipWidget *chip)
