@@ -184,6 +184,27 @@ private Q_SLOTS:
         QCOMPARE(QApplication::activeModalWidget(), dialog.get());
     }
 
+    // A chip stands for every line, so an order of many lines has a taller
+    // row than one of a single line, and every row holds all its chips.
+    void aRowIsAsTallAsItsLines()
+    {
+        auto dialog = shownList();
+        PagedRowsView *list = nullptr;
+        QTRY_VERIFY((list = painted::listIn(dialog.get())) && painted::rowCount(list) >= 3);
+        const int many = painted::rowShowing(list, orderOf(demo.mixed).orderNumber);
+        const int one = painted::rowShowing(list, orderOf(demo.noMobile).orderNumber);
+        QVERIFY(many >= 0 && one >= 0);
+        for (const int row : { many, one }) {
+            GlobalListItem *widget = list->rowWidget(row);
+            QVERIFY(widget);
+            QVERIFY2(painted::rowRect(list, row).height() >= widget->sizeHint().height(),
+                qPrintable(QStringLiteral("row %1: %2 high for a body of %3").arg(row)
+                               .arg(painted::rowRect(list, row).height())
+                               .arg(widget->sizeHint().height())));
+        }
+        QVERIFY(painted::rowRect(list, many).height() > painted::rowRect(list, one).height());
+    }
+
     void aFailingStockLookupShowsThePageError()
     {
         h->demo.refuse("POST", QStringLiteral("/tenants/{t}/products/stock"), 500,

@@ -334,6 +334,8 @@ GlobalDialog *buildCustomerOrderSearchDialog(
     options.itemBodyBuilder = [](OrderSearchView *view, const Order &order) -> QWidget * {
         return new ListItemBodyOrderWithProductsWidget(view->cubit()->orderWithStockInfo(order));
     };
+    // A chip for every line: an order's row is as tall as its lines.
+    options.itemKind = [](const Order &order) { return int(order.items.size()); };
     options.onFilterPressed = openOrderFilterFromList;
     auto *dialog = buildOrderSearchDialog(context, repositories, t().customerOrders(),
         OrderSearchFilter::customerOrders({ shared_device::store().storeUid }),

@@ -215,6 +215,14 @@ OrderSearchView::OrderSearchView(OrderRepositories repositories, Args args, QWid
         };
     }
     list.onSubmitted = [self](const QString &text) { startFlow(self, submitSearch(self, text)); };
+    if (m_args.itemKind) {
+        list.rowKind = [self](int row) {
+            if (!self)
+                return 0;
+            const auto &items = self->m_cubit->state().result.items;
+            return row >= 0 && row < items.size() ? self->m_args.itemKind(items[row]) : 0;
+        };
+    }
     std::function<QWidget *(bool, std::function<void()>)> headerBuilder;
     if (!m_args.itemBodyBuilder || m_args.listHeaderColumns)
         headerBuilder = [this](bool, std::function<void()>) { return header(); };

@@ -35,6 +35,9 @@ public:
             = {};
         // A row body of the opener's own; nullptr gives the default body.
         std::function<QWidget *(OrderSearchView *, const Order &)> itemBodyBuilder = {};
+        // With a body whose height differs between orders: the kind of an
+        // order's row (rows of one kind are measured once and share a height).
+        std::function<int(const Order &)> itemKind = {};
         // Header columns of the opener's own; with a body of its own and
         // none of these the list has no header.
         std::function<ListBodyColumns *()> listHeaderColumns = {};

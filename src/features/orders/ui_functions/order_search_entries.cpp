@@ -159,6 +159,7 @@ GlobalDialog *buildOrderSearchDialog(QWidget *context, OrderRepositories reposit
     args.onFilterPressed = options.onFilterPressed;
     args.onItemPressed = options.onItemPressed;
     args.itemBodyBuilder = options.itemBodyBuilder;
+    args.itemKind = options.itemKind;
     args.listHeaderColumns = options.listHeaderColumns;
     args.actionsBuilder = std::move(actionsBuilder);
     args.autofocusSearch = true;

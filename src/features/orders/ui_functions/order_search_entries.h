@@ -20,6 +20,7 @@ struct OrderSearchDialogOptions {
     std::function<void(OrderSearchView *)> onFilterPressed = {};
     std::function<void(OrderSearchView *, const Order &)> onItemPressed = {};
     std::function<QWidget *(OrderSearchView *, const Order &)> itemBodyBuilder = {};
+    std::function<int(const Order &)> itemKind = {};
     std::function<ListBodyColumns *()> listHeaderColumns = {};
     bool showReservationInfo = false;
     bool withProductStockInfo = false;
