@@ -6,7 +6,8 @@
 namespace {
 constexpr std::array<const char *, 4> kValueTexts
     = { "DEVELOPER", "BETA", "PRODUCTION", "DEVELOPMENT" };
-constexpr std::array<const char *, 4> kNames = { "developer", "beta", "production", "development" };
+constexpr std::array<const char *, 4> kStageNames
+    = { "developer", "beta", "production", "development" };
 } // namespace
 
 namespace BuildStage {
@@ -33,7 +34,7 @@ QString capitalised(BuildStageENUM stage)
 
 QString toString(BuildStageENUM stage)
 {
-    return QStringLiteral("BuildStageENUM.") + QString::fromLatin1(kNames[size_t(stage)]);
+    return QStringLiteral("BuildStageENUM.") + QString::fromLatin1(kStageNames[size_t(stage)]);
 }
 
 } // namespace BuildStage

@@ -11,7 +11,8 @@ Q_LOGGING_CATEGORY(lcDeviceData, "DeviceData")
 
 namespace {
 
-constexpr std::array<const char *, 4> kNames = { "unknown", "production", "stage", "developer" };
+constexpr std::array<const char *, 4> kEnvironmentNames
+    = { "unknown", "production", "stage", "developer" };
 constexpr std::array<const char *, 4> kLabels = { "Unknown", "Production", "Stage", "Developer" };
 
 QString text(const QJsonObject &map, const char *key)
@@ -45,13 +46,13 @@ namespace Environment {
 
 QString name(EnvironmentENUM environment)
 {
-    return QString::fromLatin1(kNames[size_t(environment)]);
+    return QString::fromLatin1(kEnvironmentNames[size_t(environment)]);
 }
 
 std::optional<EnvironmentENUM> fromName(const QString &name)
 {
-    for (size_t i = 0; i < kNames.size(); ++i) {
-        if (name == QLatin1StringView(kNames[i]))
+    for (size_t i = 0; i < kEnvironmentNames.size(); ++i) {
+        if (name == QLatin1StringView(kEnvironmentNames[i]))
             return EnvironmentENUM(i);
     }
     return std::nullopt;

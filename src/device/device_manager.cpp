@@ -16,7 +16,7 @@ Q_LOGGING_CATEGORY(lcDeviceManager, "DeviceManager")
 
 namespace {
 
-std::unique_ptr<DeviceManager> &slot()
+std::unique_ptr<DeviceManager> &deviceManagerSlot()
 {
     static std::unique_ptr<DeviceManager> instance;
     return instance;
@@ -62,7 +62,7 @@ QString deviceIdentifierDigest(const QString &identifier)
 
 DeviceManager &DeviceManager::instance()
 {
-    auto &instance = slot();
+    auto &instance = deviceManagerSlot();
     if (!instance) {
         instance.reset(new DeviceManager());
         DeviceStorage::instance();
@@ -72,7 +72,7 @@ DeviceManager &DeviceManager::instance()
 
 void DeviceManager::reset()
 {
-    slot().reset();
+    deviceManagerSlot().reset();
     DeviceStorage::reset();
     AppSizesScaler::instance().setFactor(1.0);
 }

@@ -46,7 +46,7 @@ QString stageSuffix()
         : QStringLiteral(" ") + BuildStage::capitalised(buildStage());
 }
 
-std::unique_ptr<DeviceStorage> &slot()
+std::unique_ptr<DeviceStorage> &deviceStorageSlot()
 {
     static std::unique_ptr<DeviceStorage> instance;
     return instance;
@@ -127,7 +127,7 @@ QString applicationStoragePath()
 
 DeviceStorage &DeviceStorage::instance()
 {
-    auto &instance = slot();
+    auto &instance = deviceStorageSlot();
     if (!instance)
         instance.reset(new DeviceStorage());
     return *instance;
@@ -135,7 +135,7 @@ DeviceStorage &DeviceStorage::instance()
 
 void DeviceStorage::reset()
 {
-    slot().reset();
+    deviceStorageSlot().reset();
 }
 
 QString DeviceStorage::secretServiceName()

@@ -10,7 +10,7 @@ Q_LOGGING_CATEGORY(lcNetworkManager, "NetworkManager")
 
 namespace {
 
-std::unique_ptr<NetworkManager> &slot()
+std::unique_ptr<NetworkManager> &networkManagerSlot()
 {
     static std::unique_ptr<NetworkManager> instance;
     return instance;
@@ -76,7 +76,7 @@ ReachabilityChecker::Status HostReachabilityChecker::currentStatus()
 
 NetworkManager &NetworkManager::instance()
 {
-    auto &instance = slot();
+    auto &instance = networkManagerSlot();
     if (!instance)
         instance.reset(new NetworkManager());
     return *instance;
@@ -84,7 +84,7 @@ NetworkManager &NetworkManager::instance()
 
 void NetworkManager::reset()
 {
-    slot().reset();
+    networkManagerSlot().reset();
 }
 
 void NetworkManager::init(std::unique_ptr<ReachabilityChecker> checker)

@@ -7,7 +7,7 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
 };
 
-std::unique_ptr<Clock> &current()
+std::unique_ptr<Clock> &currentClock()
 {
     static std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
     return clock;
@@ -17,10 +17,10 @@ std::unique_ptr<Clock> &current()
 
 const Clock &Clock::instance()
 {
-    return *current();
+    return *currentClock();
 }
 
 void Clock::setInstance(std::unique_ptr<Clock> clock)
 {
-    current() = clock ? std::move(clock) : std::make_unique<SystemClock>();
+    currentClock() = clock ? std::move(clock) : std::make_unique<SystemClock>();
 }

@@ -22,7 +22,7 @@ public:
     }
 };
 
-std::unique_ptr<ErrorReporter> &current()
+std::unique_ptr<ErrorReporter> &currentReporter()
 {
     static std::unique_ptr<ErrorReporter> reporter = std::make_unique<LogOnlyReporter>();
     return reporter;
@@ -32,12 +32,12 @@ std::unique_ptr<ErrorReporter> &current()
 
 ErrorReporter &ErrorReporter::instance()
 {
-    return *current();
+    return *currentReporter();
 }
 
 void ErrorReporter::setInstance(std::unique_ptr<ErrorReporter> reporter)
 {
-    current() = reporter ? std::move(reporter) : std::make_unique<LogOnlyReporter>();
+    currentReporter() = reporter ? std::move(reporter) : std::make_unique<LogOnlyReporter>();
 }
 
 QString currentStackTrace()

@@ -216,7 +216,7 @@ QCoro::Task<QString> renewAccessToken(DeviceApi &api, QString onboardingUid, Use
 
 // The log's copies carry no secret: header values, query values and body
 // members are masked by the one rule of the text forms.
-HttpHeaders maskedHeaders(const HttpHeaders &headers)
+HttpHeaders maskedLogHeaders(const HttpHeaders &headers)
 {
     HttpHeaders out;
     for (const auto &[name, value] : headers.entries())
@@ -245,7 +245,7 @@ RequestData maskedForLog(const RequestData &data)
 {
     RequestData out = data;
     out.uri = maskSecretsInUrl(data.uri);
-    out.headers = maskedHeaders(data.headers);
+    out.headers = maskedLogHeaders(data.headers);
     if (const auto *text = std::get_if<QString>(&data.body))
         out.body = maskedBody(*text);
     return out;
@@ -255,7 +255,7 @@ ResponseData maskedForLog(const ResponseData &data)
 {
     ResponseData out = data;
     out.url = maskSecretsInUrl(QUrl(data.url)).toString();
-    out.headers = maskedHeaders(data.headers);
+    out.headers = maskedLogHeaders(data.headers);
     out.body = maskedBody(data.body);
     return out;
 }

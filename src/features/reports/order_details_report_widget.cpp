@@ -118,7 +118,7 @@ private:
     QList<OrderItem> m_lines;
 };
 
-QLabel *plain(const QString &text, bool bold = false)
+QLabel *reportLabel(const QString &text, bool bold = false)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -130,7 +130,7 @@ QLabel *plain(const QString &text, bool bold = false)
 
 QLabel *selectable(const QString &text)
 {
-    QLabel *label = plain(text);
+    QLabel *label = reportLabel(text);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -157,7 +157,7 @@ QuickTotalsOrderDetailsReportWidget::QuickTotalsOrderDetailsReportWidget(
     grid->setHorizontalSpacing(8);
     int row = 0;
     const auto add = [&](const QString &label, QWidget *value) {
-        grid->addWidget(plain(label + u':', true), row, 0);
+        grid->addWidget(reportLabel(label + u':', true), row, 0);
         grid->addWidget(value, row, 1);
         ++row;
     };
@@ -176,16 +176,16 @@ QuickTotalsOrderDetailsReportWidget::QuickTotalsOrderDetailsReportWidget(
         add(t().invoice(), selectable(order.orderNumber));
         if (!order.voucherNumber.isEmpty())
             add(t().voucherNumber(), orderLink(order.voucherNumber));
-        add(t().invoiceDate(), plain(formatDate(order.createdAt())));
+        add(t().invoiceDate(), reportLabel(formatDate(order.createdAt())));
         if (const auto due = invoiceDueDate(order))
-            add(t().dueDate(), plain(formatDate(*due)));
+            add(t().dueDate(), reportLabel(formatDate(*due)));
     } else {
         add(t().order(), orderLink(order.orderNumber));
         if (!order.voucherNumber.isEmpty())
             add(t().voucherNumber(), selectable(order.voucherNumber));
-        add(t().created(), plain(formatDate(order.createdAt())));
+        add(t().created(), reportLabel(formatDate(order.createdAt())));
         if (order.settledAt)
-            add(t().paid(), plain(formatDate(*order.settledAt)));
+            add(t().paid(), reportLabel(formatDate(*order.settledAt)));
     }
     heading->addWidget(info, 0, Qt::AlignTop);
     heading->addSpacing(200);
@@ -195,9 +195,10 @@ QuickTotalsOrderDetailsReportWidget::QuickTotalsOrderDetailsReportWidget(
     const QString name = !address.companyName.isEmpty()
         ? address.companyName
         : QStringLiteral("%1 %2").arg(address.firstname, address.lastname).trimmed();
-    customer->addWidget(plain(name));
-    customer->addWidget(plain(address.address));
-    customer->addWidget(plain(QStringLiteral("%1 %2").arg(address.postalCode, address.city).trimmed()));
+    customer->addWidget(reportLabel(name));
+    customer->addWidget(reportLabel(address.address));
+    customer->addWidget(
+        reportLabel(QStringLiteral("%1 %2").arg(address.postalCode, address.city).trimmed()));
     customer->addStretch(1);
     heading->addLayout(customer);
     heading->addStretch(1);

@@ -2,7 +2,7 @@
 
 namespace {
 
-SalePaymentDialogs &installed()
+SalePaymentDialogs &installedPaymentDialogs()
 {
     static SalePaymentDialogs dialogs;
     return dialogs;
@@ -12,10 +12,10 @@ SalePaymentDialogs &installed()
 
 void setSalePaymentDialogs(SalePaymentDialogs dialogs)
 {
-    installed() = std::move(dialogs);
+    installedPaymentDialogs() = std::move(dialogs);
 }
 
 const SalePaymentDialogs &salePaymentDialogs()
 {
-    return installed();
+    return installedPaymentDialogs();
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-SaleProductScreens &installed()
+SaleProductScreens &installedProductScreens()
 {
     static SaleProductScreens screens;
     return screens;
@@ -14,12 +14,12 @@ SaleProductScreens &installed()
 
 void setSaleProductScreens(SaleProductScreens screens)
 {
-    installed() = std::move(screens);
+    installedProductScreens() = std::move(screens);
 }
 
 bool hasSaleProductScreens()
 {
-    const SaleProductScreens &s = installed();
+    const SaleProductScreens &s = installedProductScreens();
     return s.productSearch && s.variantSearch && s.productCard && s.packageSlots && s.productFilter;
 }
 
@@ -28,7 +28,7 @@ bool hasSaleProductScreens()
 QCoro::Task<std::optional<ChosenStoreProduct>> openSaleProductSearch(
     QWidget *context, QString initialSearch)
 {
-    const auto opener = installed().productSearch;
+    const auto opener = installedProductScreens().productSearch;
     if (!opener || !context)
         co_return std::nullopt;
     co_return co_await opener(context, std::move(initialSearch));
@@ -37,7 +37,7 @@ QCoro::Task<std::optional<ChosenStoreProduct>> openSaleProductSearch(
 QCoro::Task<std::optional<ChosenStoreProduct>> openSaleVariantSearch(
     QWidget *context, StoreProduct parent, std::optional<StoreProductSearch> foundWith)
 {
-    const auto opener = installed().variantSearch;
+    const auto opener = installedProductScreens().variantSearch;
     if (!opener || !context)
         co_return std::nullopt;
     co_return co_await opener(context, std::move(parent), std::move(foundWith));
@@ -46,7 +46,7 @@ QCoro::Task<std::optional<ChosenStoreProduct>> openSaleVariantSearch(
 QCoro::Task<> openSaleProductCard(
     QWidget *context, QString productUid, std::optional<OrderItem> parentLine)
 {
-    const auto opener = installed().productCard;
+    const auto opener = installedProductScreens().productCard;
     if (!opener || !context)
         co_return;
     co_await opener(context, std::move(productUid), std::move(parentLine));
@@ -54,7 +54,7 @@ QCoro::Task<> openSaleProductCard(
 
 QCoro::Task<bool> openSalePackageSlots(QWidget *context, StoreProduct package)
 {
-    const auto opener = installed().packageSlots;
+    const auto opener = installedProductScreens().packageSlots;
     if (!opener || !context)
         co_return false;
     co_return co_await opener(context, std::move(package));
@@ -63,7 +63,7 @@ QCoro::Task<bool> openSalePackageSlots(QWidget *context, StoreProduct package)
 QCoro::Task<> openSaleProductFilter(
     QWidget *context, StoreProductInfinitePaginationSearchCubit *search)
 {
-    const auto opener = installed().productFilter;
+    const auto opener = installedProductScreens().productFilter;
     if (!opener || !context || !search)
         co_return;
     co_await opener(context, search);

@@ -1,7 +1,7 @@
 #include "features/shared/customer_card_opener.h"
 
 namespace {
-CustomerCardOpener &slot()
+CustomerCardOpener &customerCardOpenerSlot()
 {
     static CustomerCardOpener opener;
     return opener;
@@ -10,10 +10,10 @@ CustomerCardOpener &slot()
 
 void setCustomerCardOpener(CustomerCardOpener opener)
 {
-    slot() = std::move(opener);
+    customerCardOpenerSlot() = std::move(opener);
 }
 
 const CustomerCardOpener &customerCardOpener()
 {
-    return slot();
+    return customerCardOpenerSlot();
 }

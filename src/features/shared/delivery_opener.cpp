@@ -1,7 +1,7 @@
 #include "features/shared/delivery_opener.h"
 
 namespace {
-DeliveryOpener &slot()
+DeliveryOpener &deliveryOpenerSlot()
 {
     static DeliveryOpener opener;
     return opener;
@@ -10,10 +10,10 @@ DeliveryOpener &slot()
 
 void setDeliveryOpener(DeliveryOpener opener)
 {
-    slot() = std::move(opener);
+    deliveryOpenerSlot() = std::move(opener);
 }
 
 const DeliveryOpener &deliveryOpener()
 {
-    return slot();
+    return deliveryOpenerSlot();
 }

@@ -1,7 +1,7 @@
 #include "features/shared/report_dialog_openers.h"
 
 namespace {
-ReportDialogOpeners &slot()
+ReportDialogOpeners &reportDialogOpenersSlot()
 {
     static ReportDialogOpeners openers;
     return openers;
@@ -10,10 +10,10 @@ ReportDialogOpeners &slot()
 
 void setReportDialogOpeners(ReportDialogOpeners openers)
 {
-    slot() = std::move(openers);
+    reportDialogOpenersSlot() = std::move(openers);
 }
 
 const ReportDialogOpeners &reportDialogOpeners()
 {
-    return slot();
+    return reportDialogOpenersSlot();
 }

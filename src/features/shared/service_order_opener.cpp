@@ -1,7 +1,7 @@
 #include "features/shared/service_order_opener.h"
 
 namespace {
-ServiceOrderOpener &slot()
+ServiceOrderOpener &serviceOrderOpenerSlot()
 {
     static ServiceOrderOpener opener;
     return opener;
@@ -10,10 +10,10 @@ ServiceOrderOpener &slot()
 
 void setServiceOrderOpener(ServiceOrderOpener opener)
 {
-    slot() = std::move(opener);
+    serviceOrderOpenerSlot() = std::move(opener);
 }
 
 const ServiceOrderOpener &serviceOrderOpener()
 {
-    return slot();
+    return serviceOrderOpenerSlot();
 }

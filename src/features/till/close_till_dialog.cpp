@@ -44,7 +44,7 @@ QCoro::Task<bool> openCloseTillConfirmDialog(QWidget *context, std::optional<qin
 
 namespace {
 
-GlobalDialogArgs frame()
+GlobalDialogArgs closeTillFrame()
 {
     GlobalDialogArgs args;
     args.title = t().closeTill();
@@ -60,7 +60,7 @@ const ShortcutConfig &countHelpKey()
 } // namespace
 
 CloseTillDialog::CloseTillDialog(TillCubit *till, QWidget *parent)
-    : GlobalDialog(frame(), parent)
+    : GlobalDialog(closeTillFrame(), parent)
     , m_till(till)
 {
     setObjectName(QStringLiteral("closeTillDialog"));

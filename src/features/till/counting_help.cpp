@@ -146,7 +146,7 @@ void CountingHelpCubit::onQuantityCountedChanged(
 
 namespace {
 
-GlobalDialogArgs frame()
+GlobalDialogArgs countingHelpFrame()
 {
     GlobalDialogArgs args;
     args.title = t().tillCountHelpeTitle();
@@ -172,7 +172,7 @@ QString countText(qint64 pieces)
 
 CountingHelpDialog::CountingHelpDialog(
     TillCubit *till, QList<CashDetail> cashDetails, QWidget *parent)
-    : GlobalDialog(frame(), parent)
+    : GlobalDialog(countingHelpFrame(), parent)
     , m_till(till)
 {
     setObjectName(QStringLiteral("countingHelpDialog"));

@@ -82,7 +82,7 @@ QCoro::Task<> StoreTillStatusCubit::onInit()
 
 namespace {
 
-GlobalDialogArgs frame()
+GlobalDialogArgs tillStatusFrame()
 {
     GlobalDialogArgs args;
     args.title = t().tillStatusStoreDialogTitle();
@@ -139,7 +139,7 @@ QWidget *statusCell(TillStatusENUM status)
 } // namespace
 
 StoreTillStatusDialog::StoreTillStatusDialog(TillRepository &repository, QWidget *parent)
-    : GlobalDialog(frame(), parent)
+    : GlobalDialog(tillStatusFrame(), parent)
 {
     setObjectName(QStringLiteral("storeTillStatusDialog"));
     m_cubit = new StoreTillStatusCubit(repository, this);

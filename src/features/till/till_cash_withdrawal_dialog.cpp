@@ -139,7 +139,7 @@ QCoro::Task<> TillCashWithdrawalCubit::onSubmitted()
 
 namespace {
 
-GlobalDialogArgs frame()
+GlobalDialogArgs withdrawalFrame()
 {
     GlobalDialogArgs args;
     args.title = t().tillCashWithDrawalDialogTitle();
@@ -151,7 +151,7 @@ GlobalDialogArgs frame()
 
 TillCashWithdrawalDialog::TillCashWithdrawalDialog(
     QString cashreportUid, TillRepository &repository, QWidget *parent)
-    : GlobalDialog(frame(), parent)
+    : GlobalDialog(withdrawalFrame(), parent)
 {
     setObjectName(QStringLiteral("tillCashWithdrawalDialog"));
     m_cubit = new TillCashWithdrawalCubit(std::move(cashreportUid), repository, this);

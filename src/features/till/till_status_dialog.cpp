@@ -52,7 +52,7 @@ TillCubitListener::TillCubitListener(
 
 namespace {
 
-GlobalDialogArgs frame()
+GlobalDialogArgs statusDialogFrame()
 {
     GlobalDialogArgs args;
     args.title = t().till();
@@ -99,7 +99,7 @@ const ShortcutConfig &openKey()
 } // namespace
 
 TillStatusDialog::TillStatusDialog(TillCubit *till, QWidget *parent)
-    : GlobalDialog(frame(), parent)
+    : GlobalDialog(statusDialogFrame(), parent)
     , m_till(till)
 {
     setObjectName(QStringLiteral("tillStatusDialog"));

@@ -22,7 +22,7 @@
 
 namespace {
 
-AppRepositories *&installedRepositories()
+AppRepositories *&installedCustomerRepositories()
 {
     static AppRepositories *repositories = nullptr;
     return repositories;
@@ -31,7 +31,7 @@ AppRepositories *&installedRepositories()
 // None before start-up made the repositories (then nothing opens).
 std::optional<CustomerScreens> currentScreens()
 {
-    AppRepositories *repositories = installedRepositories();
+    AppRepositories *repositories = installedCustomerRepositories();
     if (!repositories)
         return std::nullopt;
     return customerScreens(*repositories, AppMenuItems::session());
@@ -164,7 +164,7 @@ QCoro::Task<std::optional<Customer>> ShellCustomerTypeahead::onOpenSelectCustome
 
 void installCustomerDialogs(AppRepositories &repositories)
 {
-    installedRepositories() = &repositories;
+    installedCustomerRepositories() = &repositories;
     setCustomerSearchOpener(openMenuCustomerSearch);
     setCustomerCardOpener(cardForSale);
     installSaleCustomerDialogs();
@@ -185,7 +185,7 @@ void removeCustomerDialogs()
     setCustomerSearchOpener({});
     setCustomerCardOpener({});
     setSaleCustomerDialogs({});
-    installedRepositories() = nullptr;
+    installedCustomerRepositories() = nullptr;
 }
 
 AppPageBuilder customersPageBuilder()

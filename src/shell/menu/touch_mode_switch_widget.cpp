@@ -13,7 +13,7 @@
 
 namespace {
 
-bool currentTouchMode()
+bool touchModeSetting()
 {
     auto &device = DeviceManager::instance();
     return device.isInitialized() && device.currentOnboardingData().touchMode;
@@ -33,7 +33,7 @@ TouchModeSwitchWidget::TouchModeSwitchWidget(
     setTextStyle(label, TextStyleRole::titleMedium);
     label->setForegroundRole(QPalette::PlaceholderText);
     m_switch = new GlobalTouchSwitchWidget(
-        [this](bool value) { onSwitched(value); }, currentTouchMode(), false, label, this);
+        [this](bool value) { onSwitched(value); }, touchModeSetting(), false, label, this);
     m_switch->toggle()->setAccessibleName(t().touchMode());
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -48,7 +48,7 @@ bool TouchModeSwitchWidget::value() const
 
 void TouchModeSwitchWidget::refresh()
 {
-    m_switch->setValue(currentTouchMode());
+    m_switch->setValue(touchModeSetting());
 }
 
 void TouchModeSwitchWidget::onSwitched(bool value)

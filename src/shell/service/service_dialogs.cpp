@@ -19,7 +19,7 @@
 
 namespace {
 
-AppRepositories *&installedRepositories()
+AppRepositories *&installedServiceRepositories()
 {
     static AppRepositories *repositories = nullptr;
     return repositories;
@@ -27,7 +27,7 @@ AppRepositories *&installedRepositories()
 
 std::optional<ServiceScreens> currentScreens()
 {
-    AppRepositories *repositories = installedRepositories();
+    AppRepositories *repositories = installedServiceRepositories();
     if (!repositories)
         return std::nullopt;
     return serviceScreens(*repositories, AppMenuItems::session());
@@ -85,7 +85,7 @@ ServiceScreens serviceScreens(AppRepositories &r, AppSession *session)
 
 void installServiceDialogs(AppRepositories &repositories)
 {
-    installedRepositories() = &repositories;
+    installedServiceRepositories() = &repositories;
     setServiceOrderOpener(openServiceOrder);
     ServiceWorkOpeners work = serviceWorkOpeners();
     work.openOrderAtTill = openOrderAtTill;
@@ -96,7 +96,7 @@ void removeServiceDialogs()
 {
     setServiceOrderOpener({});
     setServiceWorkOpeners({});
-    installedRepositories() = nullptr;
+    installedServiceRepositories() = nullptr;
 }
 
 AppPageBuilder serviceOrdersPageBuilder()

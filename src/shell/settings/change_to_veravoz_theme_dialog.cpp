@@ -44,7 +44,7 @@ QLabel *monoLabel(const QString &text, int pixelSize, bool bold = false)
     return label;
 }
 
-GlobalDialogArgs frame()
+GlobalDialogArgs themeChangeFrame()
 {
     GlobalDialogArgs args;
     args.title = QStringLiteral("Veravoz Mode");
@@ -173,7 +173,7 @@ void VeravozPictureWidget::paintEvent(QPaintEvent *)
 }
 
 ChangeToVeravozThemeDialog::ChangeToVeravozThemeDialog(AppSettingsCubit &settings, QWidget *parent)
-    : GlobalDialog(frame(), parent)
+    : GlobalDialog(themeChangeFrame(), parent)
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("changeToVeravozThemeDialog"));

@@ -25,13 +25,13 @@ namespace {
 
 const QString kSparkle = QStringLiteral("http://www.andymatuschak.org/xml-namespaces/sparkle");
 // An Ed25519 signature is 64 bytes.
-constexpr int kSignatureBytes = 64;
+constexpr int kSignatureSize = 64;
 
 bool isWellFormedSignature(const QString &text)
 {
     const auto decoded
         = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    return decoded && decoded.decoded.size() == kSignatureBytes;
+    return decoded && decoded.decoded.size() == kSignatureSize;
 }
 
 struct SemanticVersion {

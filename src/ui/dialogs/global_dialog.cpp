@@ -26,7 +26,7 @@
 namespace {
 constexpr int kInset = 24;
 constexpr int kLargeInset = 48;
-constexpr double kRadius = 6;
+constexpr double kDialogRadius = 6;
 
 double scaled(double size)
 {
@@ -617,6 +617,6 @@ void GlobalDialogHeaderBox::paintEvent(QPaintEvent *)
     const QRectF box = QRectF(m_box->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(dividerColor(colors), 1));
     painter.setBrush(colors.surface);
-    painter.drawRoundedRect(box, kRadius, kRadius);
+    painter.drawRoundedRect(box, kDialogRadius, kDialogRadius);
 }
 

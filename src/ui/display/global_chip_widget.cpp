@@ -9,7 +9,7 @@
 #include <QPainter>
 
 namespace {
-constexpr qreal kRadius = 6;
+constexpr qreal kChipRadius = 6;
 }
 
 GlobalChipWidget::GlobalChipWidget(QWidget *child, Args args, QWidget *parent)
@@ -93,7 +93,8 @@ void GlobalChipWidget::paintEvent(QPaintEvent *)
     const QColor fill = fillColor();
     painter.setPen(QPen(fill, 1));
     painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    painter.drawRoundedRect(
+        QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kChipRadius, kChipRadius);
 }
 
 GlobalVatFreeChipWidget::GlobalVatFreeChipWidget(

@@ -27,7 +27,7 @@ QHash<QString, QImage> &imageCache()
     return cache;
 }
 
-void followTheme(QWidget *widget)
+void repaintOnThemeChange(QWidget *widget)
 {
     QObject::connect(&ThemeController::instance(), &ThemeController::themeChanged, widget,
         qOverload<>(&QWidget::update));
@@ -41,7 +41,7 @@ GlobalImagePlaceholderWidget::GlobalImagePlaceholderWidget(
     , m_error(error)
 {
     setFixedSize(width, height);
-    followTheme(this);
+    repaintOnThemeChange(this);
 }
 
 QColor GlobalImagePlaceholderWidget::color() const
@@ -189,7 +189,7 @@ GlobalZaduLogoMarkWidget::GlobalZaduLogoMarkWidget(int size, QWidget *parent)
 {
     setFixedSize(size, size);
     setAccessibleName(QStringLiteral("Zadu Dizeva Mark"));
-    followTheme(this);
+    repaintOnThemeChange(this);
 }
 
 void GlobalZaduLogoMarkWidget::paintEvent(QPaintEvent *)
@@ -205,7 +205,7 @@ GlobalZaduLogoHorizontalWidget::GlobalZaduLogoHorizontalWidget(QWidget *parent)
     setFixedHeight(50);
     setMinimumWidth(100);
     setAccessibleName(QStringLiteral("Zadu Dizeva Logo"));
-    followTheme(this);
+    repaintOnThemeChange(this);
 }
 
 void GlobalZaduLogoHorizontalWidget::paintEvent(QPaintEvent *)
@@ -244,7 +244,7 @@ GlobalPaymentMethodLogoWidget::GlobalPaymentMethodLogoWidget(
 {
     setMinimumHeight(40);
     setAccessibleName(m_config.icon ? kitIconName(*m_config.icon) : m_config.badge);
-    followTheme(this);
+    repaintOnThemeChange(this);
 }
 
 QSize GlobalPaymentMethodLogoWidget::sizeHint() const

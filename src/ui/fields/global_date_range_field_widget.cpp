@@ -18,7 +18,7 @@ namespace {
 constexpr double kRowGap = 16;
 constexpr double kFieldGap = 12;
 
-int scaledSize(double size)
+int scaledRangeSize(double size)
 {
     return int(std::lround(AppSizesScaler::instance().scaled(size)));
 }
@@ -133,7 +133,7 @@ void GlobalDateRangeFieldWidget::showDateRow(bool shown)
     auto *row = new QWidget;
     auto *dates = new QHBoxLayout(row);
     dates->setContentsMargins(0, 0, 0, 0);
-    dates->setSpacing(scaledSize(kFieldGap));
+    dates->setSpacing(scaledRangeSize(kFieldGap));
     m_from = new GlobalDateFieldWidget({
         .isRequired = m_args.isRequired,
         .labelText = t().fromDate(),
@@ -165,7 +165,7 @@ void GlobalDateRangeFieldWidget::showDateRow(bool shown)
         keys.onNext = m_args.onArrowDown;
     auto *holder = new QWidget(this);
     auto *holderColumn = new QVBoxLayout(holder);
-    holderColumn->setContentsMargins(0, scaledSize(kRowGap), 0, 0);
+    holderColumn->setContentsMargins(0, scaledRangeSize(kRowGap), 0, 0);
     holderColumn->setSpacing(0);
     holderColumn->addWidget(new GlobalKeyboardTraversalWidget(row, std::move(keys)));
     m_column->addWidget(holder);

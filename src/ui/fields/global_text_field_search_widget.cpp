@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-int scaledSize(double size)
+int scaledSearchSize(double size)
 {
     return int(std::lround(AppSizesScaler::instance().scaled(size)));
 }
@@ -29,7 +29,7 @@ GlobalTextFieldSearchWidget::GlobalTextFieldSearchWidget(Args args, QWidget *par
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(scaledSize(4));
+    column->setSpacing(scaledSearchSize(4));
 
     QString label;
     if (m_args.labelText)
@@ -43,18 +43,18 @@ GlobalTextFieldSearchWidget::GlobalTextFieldSearchWidget(Args args, QWidget *par
     m_box = new QFrame(this);
     m_box->setProperty("role", QStringLiteral("fieldBox"));
     auto *row = new QHBoxLayout(m_box);
-    const int vertical = m_args.compact ? 0 : scaledSize(10);
+    const int vertical = m_args.compact ? 0 : scaledSearchSize(10);
     row->setContentsMargins(
-        m_args.labelText ? scaledSize(20) : 0, vertical, scaledSize(8), vertical);
+        m_args.labelText ? scaledSearchSize(20) : 0, vertical, scaledSearchSize(8), vertical);
     row->setSpacing(0);
     column->addWidget(m_box);
 
     if (!m_args.labelText) {
         m_icon = new KitIconWidget(KitIcon::search, 20, m_box);
         m_icon->setMaximumWidth(48);
-        row->addSpacing(scaledSize(14));
+        row->addSpacing(scaledSearchSize(14));
         row->addWidget(m_icon);
-        row->addSpacing(scaledSize(14));
+        row->addSpacing(scaledSearchSize(14));
     }
 
     m_line = new QLineEdit(m_box);
@@ -96,7 +96,7 @@ GlobalTextFieldSearchWidget::GlobalTextFieldSearchWidget(Args args, QWidget *par
         m_args.shortcutHint->setParent(m_box);
         row->addWidget(m_args.shortcutHint);
     }
-    row->addSpacing(scaledSize(8));
+    row->addSpacing(scaledSearchSize(8));
 
     m_errorLine = new QLabel(this);
     m_errorLine->setTextFormat(Qt::PlainText);

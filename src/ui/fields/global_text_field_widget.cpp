@@ -36,7 +36,7 @@ void repolish(QWidget *widget)
     widget->update();
 }
 
-int scaledSize(double size)
+int scaledTextSize(double size)
 {
     return int(std::lround(AppSizesScaler::instance().scaled(size)));
 }
@@ -86,7 +86,7 @@ GlobalTextFieldWidget::GlobalTextFieldWidget(Args args, QWidget *parent)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(scaledSize(4));
+    column->setSpacing(scaledTextSize(4));
 
     m_label = new QLabel(m_args.labelText, this);
     m_label->setTextFormat(Qt::PlainText);
@@ -98,9 +98,9 @@ GlobalTextFieldWidget::GlobalTextFieldWidget(Args args, QWidget *parent)
     m_box->setProperty("role", QStringLiteral("fieldBox"));
     m_row = new QHBoxLayout(m_box);
     const bool padded = m_args.decoration != FieldDecoration::borderless;
-    m_row->setContentsMargins(padded ? scaledSize(10) : 0, padded ? scaledSize(4) : 0,
-        padded ? scaledSize(6) : 0, padded ? scaledSize(4) : 0);
-    m_row->setSpacing(scaledSize(4));
+    m_row->setContentsMargins(padded ? scaledTextSize(10) : 0, padded ? scaledTextSize(4) : 0,
+        padded ? scaledTextSize(6) : 0, padded ? scaledTextSize(4) : 0);
+    m_row->setSpacing(scaledTextSize(4));
     column->addWidget(m_box);
 
     m_prefix = new QLabel(m_args.prefixText, m_box);
@@ -139,9 +139,9 @@ GlobalTextFieldWidget::GlobalTextFieldWidget(Args args, QWidget *parent)
         m_multi->setTabChangesFocus(true);
         const int lines = std::max(1, m_args.minLines.value_or(m_args.maxLines));
         const int lineHeight = m_multi->fontMetrics().lineSpacing();
-        m_multi->setMinimumHeight(lines * lineHeight + scaledSize(12));
+        m_multi->setMinimumHeight(lines * lineHeight + scaledTextSize(12));
         if (m_args.maxLines > 0)
-            m_multi->setMaximumHeight(m_args.maxLines * lineHeight + scaledSize(12));
+            m_multi->setMaximumHeight(m_args.maxLines * lineHeight + scaledTextSize(12));
         connect(m_multi, &QPlainTextEdit::textChanged, this, [this] {
             if (!m_settingText)
                 onEditorChanged();
@@ -201,8 +201,8 @@ GlobalTextFieldWidget::GlobalTextFieldWidget(Args args, QWidget *parent)
     refreshDecoration();
     connect(&ThemeController::instance(), &ThemeController::themeChanged, this, [this] {
         const bool padded = m_args.decoration != FieldDecoration::borderless;
-        m_row->setContentsMargins(padded ? scaledSize(10) : 0, padded ? scaledSize(4) : 0,
-            padded ? scaledSize(6) : 0, padded ? scaledSize(4) : 0);
+        m_row->setContentsMargins(padded ? scaledTextSize(10) : 0, padded ? scaledTextSize(4) : 0,
+            padded ? scaledTextSize(6) : 0, padded ? scaledTextSize(4) : 0);
         updateGeometry();
     });
 }

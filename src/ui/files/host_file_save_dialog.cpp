@@ -11,7 +11,7 @@
 
 namespace {
 
-std::optional<std::optional<QString>> &nextAnswer()
+std::optional<std::optional<QString>> &nextSaveAnswer()
 {
     static std::optional<std::optional<QString>> answer;
     return answer;
@@ -50,7 +50,7 @@ QString nameFilter(SaveFileType type, const QString &extension)
 
 void HostFileSaveDialog::setNextAnswer(std::optional<QString> path)
 {
-    nextAnswer() = std::move(path);
+    nextSaveAnswer() = std::move(path);
 }
 
 // Shown window-modally over the active window.
@@ -67,7 +67,7 @@ QCoro::Task<std::optional<QString>> HostFileSaveDialog::save(SaveFileRequest req
         dialog->setDefaultSuffix(request.extension);
     dialog->selectFile(request.extension.isEmpty() ? request.baseName
                                                    : request.baseName + u'.' + request.extension);
-    if (auto answer = std::exchange(nextAnswer(), std::nullopt))
+    if (auto answer = std::exchange(nextSaveAnswer(), std::nullopt))
         answerOnceShown(dialog, std::move(*answer));
     const WindowEnd end = co_await awaitWindow(dialog);
     if (!end.accepted() || end.window<QFileDialog>()->selectedFiles().isEmpty())

@@ -26,7 +26,7 @@
 namespace {
 constexpr int kGap = 16;
 
-QWidget *column(const QList<QWidget *> &parts, int spacing = 2)
+QWidget *orderColumn(const QList<QWidget *> &parts, int spacing = 2)
 {
     auto *holder = new QWidget;
     auto *layout = new QVBoxLayout(holder);
@@ -162,7 +162,7 @@ GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(
             label(order.type), pair, flags.dense, small) };
         if (order.validUntil)
             parts << text(formatDate(*order.validUntil), {}, 1, small);
-        columns->add(column(parts), OrderColumns::orderType);
+        columns->add(orderColumn(parts), OrderColumns::orderType);
     }
     if (flags.showOrderState) {
         columns->add(
@@ -180,7 +180,7 @@ GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(
             flags.dense ? small : TextStyleRole::bodyMedium),
         StringX::getInitials(seller), flags.dense);
     columns->add(
-        column({ sellerChip,
+        orderColumn({ sellerChip,
             text(toUserFacedTime(order.createdAt(), { .includeDate = true }), {}, 1, small) }),
         OrderColumns::createdBy);
     if (flags.showSettledAt) {
@@ -235,7 +235,7 @@ GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(
                 .parts = parts }
                          .build();
         }
-        columns->add(column(lines), OrderColumns::reservationInfo);
+        columns->add(orderColumn(lines), OrderColumns::reservationInfo);
     }
     if (flags.showDeliveryState) {
         m_deliveryChip = order.hasValidDeliveryState();
@@ -273,7 +273,8 @@ GlobalListItemBodyOrderItemBasic::GlobalListItemBodyOrderItemBasic(
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     row->addWidget(new GlobalImageWidget(item.coverImage.thumbnailUrl, 64));
-    row->addWidget(column({ text(item.name), text(item.sku, SpanStyle { .weight = 700 }, 1) }), 1);
+    row->addWidget(
+        orderColumn({ text(item.name), text(item.sku, SpanStyle { .weight = 700 }, 1) }), 1);
     setAccessibleName(item.name);
 }
 
@@ -337,7 +338,7 @@ GlobalListItemBodyNotificationWidget::GlobalListItemBodyNotificationWidget(
         content << text(
             StringX::removeHtmlTags(notification.subject), SpanStyle { .weight = 700 }, 2);
     content << text(flatMessage(notification.message), {}, 1);
-    columns->add(column(content), columnFlex(4));
+    columns->add(orderColumn(content), columnFlex(4));
     columns->add(globalNotificationStateChip(notification.state), columnWidth(120).centered());
     columns->add(
         text(toUserFacedTime(notification.createdAt, { .includeDate = true })), columnWidth(130));

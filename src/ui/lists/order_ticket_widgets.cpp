@@ -116,7 +116,7 @@ private:
     KitIcon m_icon;
 };
 
-QString quantityText(const OrderItem &item)
+QString ticketQuantityText(const OrderItem &item)
 {
     const auto q = item.quantityOrderedDisplayableDecimal();
     if (std::holds_alternative<qint64>(q))
@@ -145,7 +145,7 @@ GlobalOrderTicketOrderItemWidget::GlobalOrderTicketOrderItemWidget(const OrderIt
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    auto *quantity = selectable(quantityText(item));
+    auto *quantity = selectable(ticketQuantityText(item));
     quantity->setMinimumWidth(16);
     quantity->setMaximumWidth(32);
     quantity->setContentsMargins(0, 12, 0, 12);

@@ -14,7 +14,7 @@
 #include <QPainter>
 
 namespace {
-bool isPlainPress(const QKeyEvent &event)
+bool isPlainCellPress(const QKeyEvent &event)
 {
     return keyEventKind(event) == KeyEventKind::down
         && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -41,7 +41,7 @@ GlobalFocusableTableCellWidget::GlobalFocusableTableCellWidget(
     // Enter and Space activate only a cell that has something to do; else
     // they travel on to the row.
     addKeyHandler(this, [this](const QKeyEvent &event) {
-        if (!m_args.onTap || !isPlainPress(event) || !(isEnterAny(event) || isSpace(event)))
+        if (!m_args.onTap || !isPlainCellPress(event) || !(isEnterAny(event) || isSpace(event)))
             return KeyResult::ignored;
         activate();
         return KeyResult::handled;
@@ -160,7 +160,7 @@ GlobalTableIconCellWidget::GlobalTableIconCellWidget(const QString &accessibleNa
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     addKeyHandler(this, [this](const QKeyEvent &event) {
-        if (!isPlainPress(event) || !isEnterAny(event))
+        if (!isPlainCellPress(event) || !isEnterAny(event))
             return KeyResult::ignored;
         if (!acceptsAction())
             return KeyResult::ignored;

@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTabHeight = 48;
+constexpr int kGlobalTabHeight = 48;
 constexpr int kIndicator = 4;
 constexpr int kVerticalBarWidth = 220;
 constexpr double kRadius = 6;
@@ -28,7 +28,7 @@ int wrapped(int index, int count)
 }
 
 // The grey of resting labels and unfocused indicators.
-QColor greyOnBackground()
+QColor tabGreyOnBackground()
 {
     return themeColors().onBackgroundMedium;
 }
@@ -62,13 +62,13 @@ GlobalTabWidget::GlobalTabWidget(GlobalTab tab, GlobalTabWidgetOrientation orien
     setObjectName(QStringLiteral("globalTab"));
     setAccessibleName(m_tab.label);
     setFocusPolicy(Qt::NoFocus);
-    setFixedHeight(int(AppSizesScaler::instance().scaled(kTabHeight)));
+    setFixedHeight(int(AppSizesScaler::instance().scaled(kGlobalTabHeight)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (m_tab.count) {
         const bool zero = *m_tab.count == 0;
         m_bubble = new GlobalCountBubbleWidget(*m_tab.count,
             zero ? std::optional<QColor>(themeColors().border) : std::nullopt,
-            zero ? std::optional<QColor>(greyOnBackground()) : std::nullopt, this);
+            zero ? std::optional<QColor>(tabGreyOnBackground()) : std::nullopt, this);
     }
     connect(&ThemeController::instance(), &ThemeController::themeChanged, this,
         qOverload<>(&QWidget::update));
@@ -90,14 +90,14 @@ QColor GlobalTabWidget::backgroundColor() const
 
 QColor GlobalTabWidget::labelColor() const
 {
-    return m_selected && m_barHasFocus ? themeColors().primary : greyOnBackground();
+    return m_selected && m_barHasFocus ? themeColors().primary : tabGreyOnBackground();
 }
 
 QColor GlobalTabWidget::indicatorColor() const
 {
     if (!m_selected)
         return {};
-    return m_barHasFocus ? themeColors().primary : greyOnBackground();
+    return m_barHasFocus ? themeColors().primary : tabGreyOnBackground();
 }
 
 QRect GlobalTabWidget::indicatorRect() const
@@ -196,7 +196,7 @@ GlobalTabBarWidget::GlobalTabBarWidget(
     outer->setSpacing(0);
     if (horizontal) {
         outer->addWidget(tabsHolder);
-        setFixedHeight(int(AppSizesScaler::instance().scaled(kTabHeight)));
+        setFixedHeight(int(AppSizesScaler::instance().scaled(kGlobalTabHeight)));
         if (m_args.extent > 0)
             setFixedWidth(m_args.extent);
     } else {

@@ -28,7 +28,7 @@ constexpr double kMinSide = 48;
 constexpr double kTouchSide = 64;
 constexpr double kTextMinWidth = 64;
 constexpr double kTextMinHeight = 36;
-constexpr double kIconSize = 20;
+constexpr double kButtonIconSize = 20;
 constexpr double kIconGap = 10;
 constexpr double kSuffixGap = 8;
 constexpr double kHintGap = 10;
@@ -214,7 +214,7 @@ Parts measure(const ButtonArgs &args, const QWidget *suffix, bool drawsCaption)
 {
     Parts parts;
     if (args.icon)
-        parts.icon = kIconSize;
+        parts.icon = kButtonIconSize;
     const QFontMetricsF caption(captionFont());
     parts.hasCaption = drawsCaption && !args.label.isEmpty();
     if (parts.hasCaption) {
@@ -291,8 +291,8 @@ ButtonContentGeometry GlobalButtonBody::contentGeometry() const
         x = g.row.center().x() - contentWidth / 2;
     g.content = centred(x, contentWidth, parts.height());
     if (parts.icon > 0) {
-        g.icon = centred(x, kIconSize, kIconSize);
-        x += kIconSize + (parts.hasCaption ? kIconGap : 0);
+        g.icon = centred(x, kButtonIconSize, kButtonIconSize);
+        x += kButtonIconSize + (parts.hasCaption ? kIconGap : 0);
     }
     if (parts.hasCaption) {
         g.caption = centred(x, captionWidth, parts.captionHeight);

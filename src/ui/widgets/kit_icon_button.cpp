@@ -8,7 +8,7 @@
 
 namespace {
 // A regular icon button leaves 8 around its symbol; the focus ring is 2 wide.
-constexpr int kPadding = 8;
+constexpr int kIconButtonPadding = 8;
 constexpr int kRing = 2;
 
 QColor withOpacity(QColor color, double opacity)
@@ -65,7 +65,7 @@ QSize KitIconButton::sizeHint() const
 {
     if (m_fixedSide > 0)
         return { m_fixedSide, m_fixedSide };
-    const int side = m_iconSize + 2 * (m_compact ? kRing : kPadding);
+    const int side = m_iconSize + 2 * (m_compact ? kRing : kIconButtonPadding);
     return { side, side };
 }
 

@@ -256,7 +256,7 @@ QString label(StatsDateIntervalOption value)
 
 namespace {
 
-constexpr qint64 kDay = 86400;
+constexpr qint64 kSecondsPerDay = 86400;
 
 int daysBack(StatsDateIntervalOption value)
 {
@@ -282,16 +282,17 @@ StatsDateRange dateRange(StatsDateIntervalOption value)
     const QDateTime now = localNow();
     if (value == StatsDateIntervalOption::today)
         return { *startOfDate(now), *endOfDate(now) };
-    return { now.addSecs(-daysBack(value) * kDay), now };
+    return { now.addSecs(-daysBack(value) * kSecondsPerDay), now };
 }
 
 StatsDateRange dateRangeCompare(StatsDateIntervalOption value)
 {
     const QDateTime now = localNow();
     if (value == StatsDateIntervalOption::today)
-        return { startOfDate(now)->addSecs(-kDay), endOfDate(now)->addSecs(-kDay) };
+        return { startOfDate(now)->addSecs(-kSecondsPerDay),
+            endOfDate(now)->addSecs(-kSecondsPerDay) };
     const int days = daysBack(value);
-    return { now.addSecs(-2 * days * kDay), now.addSecs(-days * kDay) };
+    return { now.addSecs(-2 * days * kSecondsPerDay), now.addSecs(-days * kSecondsPerDay) };
 }
 
 void when(AsyncStatus status, const std::function<void()> &isError)

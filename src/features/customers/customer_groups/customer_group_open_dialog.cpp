@@ -213,7 +213,8 @@ QCoro::Task<CustomerListResponse> CustomerGroupCustomersInfinitePaginationCubit:
 namespace {
 
 // The overlay while an operation runs, and its banner once it ended.
-void reactTo(QWidget *at, const AsyncState<> &now, const AsyncState<> &before, const QString &done)
+void reactToGroupChange(
+    QWidget *at, const AsyncState<> &now, const AsyncState<> &before, const QString &done)
 {
     if (now == before)
         return;
@@ -337,14 +338,15 @@ void CustomerGroupOpenDialog::react()
 {
     const auto &now = m_cubit->state();
     const auto &before = m_cubit->previousState();
-    reactTo(this, now.addCustomersState, before.addCustomersState, t().customerGroupUpdatedSuccessBannerText());
-    reactTo(this, now.removeCustomersState, before.removeCustomersState,
+    reactToGroupChange(this, now.addCustomersState, before.addCustomersState,
+        t().customerGroupUpdatedSuccessBannerText());
+    reactToGroupChange(this, now.removeCustomersState, before.removeCustomersState,
         t().customerGroupUpdatedSuccessBannerText());
     const bool changedMembers = (now.addCustomersState.isComplete() && !before.addCustomersState.isComplete())
         || (now.removeCustomersState.isComplete() && !before.removeCustomersState.isComplete());
     if (changedMembers && m_members)
         m_members->cubit()->onRefreshResults(true);
-    reactTo(this, now.deleteCustomerGroupState, before.deleteCustomerGroupState,
+    reactToGroupChange(this, now.deleteCustomerGroupState, before.deleteCustomerGroupState,
         t().customerGroupDeletedSuccessBannerText());
     if (now.deleteCustomerGroupState.isComplete() && !before.deleteCustomerGroupState.isComplete())
         closeWithoutResult();

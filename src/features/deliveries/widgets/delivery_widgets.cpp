@@ -37,7 +37,7 @@ StatePair statePairOf(DeliveryStateENUM state)
     }
 }
 
-QWidget *heading(const QString &text)
+QWidget *deliveryHeading(const QString &text)
 {
     return listHeaderTitle(text);
 }
@@ -164,12 +164,12 @@ ListBodyColumns *deliveryListHeaderColumns()
 {
     namespace C = DeliveryListColumns;
     auto *cells = new ListBodyColumns;
-    cells->add(heading(t().order()), C::order);
-    cells->add(heading(t().status()), C::status);
-    cells->add(heading(t().paid()), C::paid);
-    cells->add(heading(t().from()), C::from);
-    cells->add(heading(t().toAddress()), C::toAddress);
-    cells->add(heading(t().deliveryMethod()), C::method);
-    cells->add(heading(t().deliveryDate()), C::date);
+    cells->add(deliveryHeading(t().order()), C::order);
+    cells->add(deliveryHeading(t().status()), C::status);
+    cells->add(deliveryHeading(t().paid()), C::paid);
+    cells->add(deliveryHeading(t().from()), C::from);
+    cells->add(deliveryHeading(t().toAddress()), C::toAddress);
+    cells->add(deliveryHeading(t().deliveryMethod()), C::method);
+    cells->add(deliveryHeading(t().deliveryDate()), C::date);
     return cells;
 }

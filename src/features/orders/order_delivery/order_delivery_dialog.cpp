@@ -12,9 +12,9 @@
 
 namespace {
 
-using Dialog = GlobalItemsActionDialog<OrderDeliveryCubit>;
+using DeliveryDialog = GlobalItemsActionDialog<OrderDeliveryCubit>;
 
-QWidget *topArea(Dialog::Context &context, const OrderDeliveryState &state)
+QWidget *topArea(DeliveryDialog::Context &context, const OrderDeliveryState &state)
 {
     const Order order = state.order.data.value_or(context.cubit->openedOrder());
     const QString customer = order.customerAddress.displayName;
@@ -37,19 +37,19 @@ QWidget *topArea(Dialog::Context &context, const OrderDeliveryState &state)
 // The builders run from the frame's constructor on (a preview's state is
 // loaded at once), before this dialog is made: they hold the repositories
 // themselves and reach the dialog only for its actions.
-Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderDeliveryDialog>> self,
+DeliveryDialog::Args dialogArgs(std::shared_ptr<QPointer<OrderDeliveryDialog>> self,
     OrderDeliveryDialogRepositories repositories)
 {
-    Dialog::Args args;
+    DeliveryDialog::Args args;
     args.title = QString(); // until loaded
     args.topBuilder = topArea;
-    args.listBuilder = [repositories](Dialog::Context &context) {
+    args.listBuilder = [repositories](DeliveryDialog::Context &context) {
         return orderDeliveryTable(
             context, WarehouseRepositories { repositories.warehouses, repositories.stock });
     };
     args.rightSectionBuilder
-        = [self, repositories](Dialog::Context &context, const OrderDeliveryState &state,
-              Dialog::Submit submit) -> QWidget * {
+        = [self, repositories](DeliveryDialog::Context &context, const OrderDeliveryState &state,
+              DeliveryDialog::Submit submit) -> QWidget * {
         return orderDeliveryRightSection(context, state,
             { .submit = std::move(submit),
                 .remove =

@@ -23,7 +23,7 @@
 
 namespace {
 
-QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
+QLabel *lookupLabel(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -38,7 +38,7 @@ QWidget *messageBox(const QStringList &lines, QColor text, QColor background, co
     QStringList shown;
     for (const QString &line : lines)
         shown << QStringLiteral("- ") + line;
-    QLabel *label = plain(shown.join(u'\n'));
+    QLabel *label = lookupLabel(shown.join(u'\n'));
     label->setObjectName(name);
     label->setStyleSheet(
         QStringLiteral("color: %1; background: %2; padding: 12px; border-radius: 6px;")
@@ -183,7 +183,7 @@ void OrderDeliveryOptionsLookupDialog::render()
 
     const QList<OrderItem> withServices = state.orderItemsWithAvailableServices();
     if (!withServices.isEmpty()) {
-        column->addWidget(plain(t().services(), TextStyleRole::titleMedium));
+        column->addWidget(lookupLabel(t().services(), TextStyleRole::titleMedium));
         for (const OrderItem &line : withServices) {
             const auto entry = state.serviceProductForOrderItem(line);
             if (!entry)
@@ -206,7 +206,8 @@ void OrderDeliveryOptionsLookupDialog::render()
     const auto &options = state.deliveryOptions;
     if (options.isIdle() || options.isInProgress()) {
         column->addWidget(new GlobalWorkingIndicatorWidget, 0, Qt::AlignHCenter);
-        QLabel *loading = plain(t().orderDeliveryOptionsLookupDialogLoadingText(m_warehouseName));
+        QLabel *loading
+            = lookupLabel(t().orderDeliveryOptionsLookupDialogLoadingText(m_warehouseName));
         loading->setAlignment(Qt::AlignCenter);
         loading->setObjectName(QStringLiteral("lookupLoading"));
         column->addWidget(loading);
@@ -220,7 +221,7 @@ void OrderDeliveryOptionsLookupDialog::render()
         const auto &services = state.productsWithServices.data;
         const bool servicesSilent = services && services->hasNoMessages();
         if (answer.hasNoOptionsOrMessages() && servicesSilent) {
-            QLabel *none = plain(t().orderDeliveryOptionsLookupDialogNoResultsText());
+            QLabel *none = lookupLabel(t().orderDeliveryOptionsLookupDialogNoResultsText());
             none->setAlignment(Qt::AlignCenter);
             none->setObjectName(QStringLiteral("lookupNoResults"));
             column->addWidget(none);
@@ -229,7 +230,7 @@ void OrderDeliveryOptionsLookupDialog::render()
             sides->setSpacing(20);
             auto *left = new QVBoxLayout;
             left->setSpacing(8);
-            left->addWidget(plain(
+            left->addWidget(lookupLabel(
                 t().orderDeliveryOptionsLookupDeliveryMethodLabel(), TextStyleRole::titleMedium));
             const std::optional<QString> selectedUid = state.selectedDeliveryOption
                 ? std::optional<QString>(state.selectedDeliveryOption->freightProductUid)
@@ -257,7 +258,7 @@ void OrderDeliveryOptionsLookupDialog::render()
                 && (!chosen->addressDelivery.isEmpty() || !chosen->pickupDelivery.isEmpty()
                     || !chosen->parcelDelivery.isEmpty())) {
                 right->addWidget(
-                    plain(t().orderDeliveryOptionsLookupDialogDeliveryMethodOptionsHeader(),
+                    lookupLabel(t().orderDeliveryOptionsLookupDialogDeliveryMethodOptionsHeader(),
                         TextStyleRole::titleMedium));
                 if (!chosen->addressDelivery.isEmpty()) {
                     for (const DeliveryOptionAddress &sub : chosen->addressDelivery)
@@ -292,7 +293,7 @@ void OrderDeliveryOptionsLookupDialog::render()
                 }
             } else if (state.selectedDeliveryOption) {
                 right->addWidget(
-                    plain(t().orderDeliveryOptionsLookupDialogUnknownDeliveryOptionText()));
+                    lookupLabel(t().orderDeliveryOptionsLookupDialogUnknownDeliveryOptionText()));
             }
             right->addStretch(1);
             sides->addLayout(right, 1);

@@ -35,14 +35,14 @@
 namespace {
 
 using Context = OrderDeliveryDialogContext;
-using Rows = GlobalItemsActionDialogRows<OrderDeliveryCubit>;
+using DeliveryRows = GlobalItemsActionDialogRows<OrderDeliveryCubit>;
 
 constexpr ListColumnConfig kInfo = columnWidth(70).centered();
 constexpr ListColumnConfig kQuantity = columnWidth(70).centered();
 constexpr ListColumnConfig kProduct = columnFlex(2).centeredLeft();
 constexpr ListColumnConfig kWarehouse = columnFlex(3).centeredLeft();
 
-QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
+QLabel *sectionLabel(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -70,7 +70,7 @@ QWidget *serviceLine(const ServiceProduct &service)
         true, [] {});
     icon->setFocusPolicy(Qt::NoFocus);
     row->addWidget(icon);
-    QLabel *name = plain(service.name, TextStyleRole::bodySmall);
+    QLabel *name = sectionLabel(service.name, TextStyleRole::bodySmall);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     name->setToolTip(service.name);
     row->addWidget(name, 1);
@@ -83,7 +83,7 @@ QWidget *productCell(const OrderDeliveryState &state, const OrderDeliveryActionI
     auto *column = new QVBoxLayout(cell);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    QLabel *name = plain(row.item.name);
+    QLabel *name = sectionLabel(row.item.name);
     name->setWordWrap(true);
     column->addWidget(name);
     for (const ServiceProduct &service :
@@ -212,13 +212,13 @@ QWidget *warehouseCell(Context &context, const OrderDeliveryState &state,
 {
     const auto &chosen = row.inputDetails.warehouseInfo;
     if (!row.isSelected() || isReservedOnPurchase(row.item)) {
-        QLabel *from = plain(getFromLabel(row.item));
+        QLabel *from = sectionLabel(getFromLabel(row.item));
         from->setWordWrap(true);
         from->setMaximumHeight(from->fontMetrics().lineSpacing() * 2 + 4);
         return from;
     }
     if (state.useDeliveryOptionsLookup())
-        return plain(chosen ? chosen->warehouseName : t().warehouse());
+        return sectionLabel(chosen ? chosen->warehouseName : t().warehouse());
     SelectWarehouseWithAccessCubit *stock = repositories
         ? stockCache(context, *repositories)->of(row.item, context.cubit->openedOrder().storeUid)
         : nullptr;
@@ -238,10 +238,10 @@ QWidget *rowBody(
 {
     const OrderDeliveryState &state = context.cubit->state();
     auto *cells = new ListBodyColumns;
-    QLabel *info = plain(QStringLiteral("-"));
+    QLabel *info = sectionLabel(QStringLiteral("-"));
     info->setAlignment(Qt::AlignCenter);
     cells->add(info, kInfo);
-    QLabel *quantity = plain(creditQuantityText(row.item.quantityOrdered));
+    QLabel *quantity = sectionLabel(creditQuantityText(row.item.quantityOrdered));
     quantity->setAlignment(Qt::AlignCenter);
     cells->add(quantity, kQuantity);
     cells->add(productCell(state, row), kProduct);
@@ -252,11 +252,12 @@ QWidget *rowBody(
 QWidget *tableHeader(Context &context)
 {
     auto *columns = new ListBodyColumns;
-    columns->add(plain(QStringLiteral("Info"), TextStyleRole::labelLarge), kInfo);
-    columns->add(plain(t().quantity(), TextStyleRole::labelLarge), kQuantity);
-    columns->add(plain(t().product(), TextStyleRole::labelLarge), kProduct);
-    columns->add(plain(t().from() + u' ' + t().warehouse() + QStringLiteral(" / ") + t().purchase(),
-                     TextStyleRole::labelLarge),
+    columns->add(sectionLabel(QStringLiteral("Info"), TextStyleRole::labelLarge), kInfo);
+    columns->add(sectionLabel(t().quantity(), TextStyleRole::labelLarge), kQuantity);
+    columns->add(sectionLabel(t().product(), TextStyleRole::labelLarge), kProduct);
+    columns->add(
+        sectionLabel(t().from() + u' ' + t().warehouse() + QStringLiteral(" / ") + t().purchase(),
+            TextStyleRole::labelLarge),
         kWarehouse);
     auto *header = new GlobalListHeaderWidget({
         .checkbox = true,
@@ -389,10 +390,10 @@ QWidget *addressControl(Context &context, const OrderDeliveryState &state,
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(plain(deliveryAddressName(address), TextStyleRole::titleSmall));
+    column->addWidget(sectionLabel(deliveryAddressName(address), TextStyleRole::titleSmall));
     if (!address.mobile.isEmpty())
-        column->addWidget(plain(address.mobile));
-    QLabel *lines = plain(formatAddress(
+        column->addWidget(sectionLabel(address.mobile));
+    QLabel *lines = sectionLabel(formatAddress(
         address.address, address.city, address.postalCode, AddressFormatSeparator::newline));
     lines->setWordWrap(true);
     column->addWidget(lines);
@@ -578,22 +579,23 @@ QWidget *lookupControl(
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     if (form.freightProductName) {
-        column->addWidget(plain(*form.freightProductName, TextStyleRole::titleSmall));
+        column->addWidget(sectionLabel(*form.freightProductName, TextStyleRole::titleSmall));
         column->addSpacing(6);
     }
     if (form.deliveryDate)
-        column->addWidget(plain(t().deliveryDate() + u' '
+        column->addWidget(sectionLabel(t().deliveryDate() + u' '
             + toUserFacedTime(*form.deliveryDate, { .excludeTime = true, .includeDate = true })));
     if (form.deliveryFromTime && form.deliveryToTime)
-        column->addWidget(plain(toTimeString(*form.deliveryFromTime) + QStringLiteral(" - ")
+        column->addWidget(sectionLabel(toTimeString(*form.deliveryFromTime) + QStringLiteral(" - ")
             + toTimeString(*form.deliveryToTime)));
     if (form.pickupPoint && !form.pickupPoint->pickupPointId.isEmpty()) {
-        column->addWidget(plain(form.pickupPoint->name));
-        column->addWidget(plain(form.pickupPoint->address));
-        column->addWidget(plain(form.pickupPoint->postalCode + u' ' + form.pickupPoint->city));
+        column->addWidget(sectionLabel(form.pickupPoint->name));
+        column->addWidget(sectionLabel(form.pickupPoint->address));
+        column->addWidget(
+            sectionLabel(form.pickupPoint->postalCode + u' ' + form.pickupPoint->city));
     }
     if (form.price)
-        column->addWidget(plain(Price::fromInt(*form.price).displayable()));
+        column->addWidget(sectionLabel(Price::fromInt(*form.price).displayable()));
     auto *row = new GlobalListItem({ .body = body,
         .onTap = actions.find,
         .actions = { GlobalListItemAction::edit(actions.find) } });
@@ -629,7 +631,7 @@ QString deliveryAddressName(const OrderDeliveryAddress &address)
 
 QWidget *orderDeliveryTable(Context &context, std::optional<WarehouseRepositories> stock)
 {
-    auto *rows = new Rows(context,
+    auto *rows = new DeliveryRows(context,
         {
             .header = tableHeader(context),
             .rowBuilder =
@@ -638,7 +640,8 @@ QWidget *orderDeliveryTable(Context &context, std::optional<WarehouseRepositorie
                     // added, alert for one to be taken off; a marked line
                     // already on the delivery stays as it is.
                     const std::optional<bool> unselected = row.isUnselected();
-                    return Rows::rowWidget(c, row, rowBody(c, row, stock ? &*stock : nullptr),
+                    return DeliveryRows::rowWidget(c, row,
+                        rowBody(c, row, stock ? &*stock : nullptr),
                         { .isAlert = unselected == std::optional<bool>(true),
                             .selectedColor = unselected == std::optional<bool>(false)
                                 ? std::optional<QColor>(themeColors().surface)

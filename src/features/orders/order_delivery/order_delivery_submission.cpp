@@ -34,7 +34,7 @@ OrderDeliveryShippingRequest shippingOf(const OrderDeliveryFormData &form)
     return shipping;
 }
 
-bool isServiceLine(const OrderItem &line)
+bool isServiceItem(const OrderItem &line)
 {
     return line.isService() || line.isFreightService();
 }
@@ -143,7 +143,7 @@ QCoro::Task<QList<QString>> OrderDeliveryCubit::internalDeleteNoLongerSelectedSe
         if (parent.orderItem.deliveryUid.isEmpty() || parent.orderItem.deliveryUid != deliveryUid)
             continue;
         for (const OrderItem &linked : parent.linkedOrderItems) {
-            if (!isServiceLine(linked) || deleted.contains(linked.orderItemUid))
+            if (!isServiceItem(linked) || deleted.contains(linked.orderItemUid))
                 continue;
             const bool stillWanted = std::any_of(
                 wanted.begin(), wanted.end(), [&linked](const ServiceProduct &service) {

@@ -24,7 +24,7 @@
 
 namespace {
 
-QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
+QLabel *timeslotLabel(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -55,7 +55,7 @@ public:
         auto *icon = new KitIconButton(chevron, 20, true, [] {});
         icon->setFocusPolicy(Qt::NoFocus);
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-        QLabel *label = plain(text, TextStyleRole::labelLarge);
+        QLabel *label = timeslotLabel(text, TextStyleRole::labelLarge);
         if (!active)
             label->setEnabled(false);
         if (chevronFirst)
@@ -95,8 +95,8 @@ TimeslotListItemWidget::TimeslotListItemWidget(
     row->setContentsMargins(0, 0, 0, 0);
     auto *left = new QVBoxLayout;
     left->setSpacing(2);
-    left->addWidget(plain(timeslot.name, TextStyleRole::titleSmall));
-    left->addWidget(plain(timeslot.startTime + QStringLiteral(" - ") + timeslot.endTime));
+    left->addWidget(timeslotLabel(timeslot.name, TextStyleRole::titleSmall));
+    left->addWidget(timeslotLabel(timeslot.startTime + QStringLiteral(" - ") + timeslot.endTime));
     row->addLayout(left, 1);
     if (isSelected) {
         auto *check = new KitIconButton(KitIcon::checkCircle, 24, true, [] {});
@@ -245,8 +245,9 @@ void TimeslotListWidget::render()
                 if (header.isValid())
                     column->addSpacing(20);
                 header = s.day;
-                column->addWidget(plain(isDateToday(s.day) ? t().today() : formatFullDate(s.day),
-                    TextStyleRole::titleMedium));
+                column->addWidget(
+                    timeslotLabel(isDateToday(s.day) ? t().today() : formatFullDate(s.day),
+                        TextStyleRole::titleMedium));
             }
             const SelectedTimeslot chosen { s.day, s.slot };
             auto *row = new TimeslotListItemWidget(
@@ -261,7 +262,7 @@ void TimeslotListWidget::render()
             column->addWidget(row);
         }
     } else {
-        QLabel *none = plain(t().noTimeslotsAvailable().trimmed());
+        QLabel *none = timeslotLabel(t().noTimeslotsAvailable().trimmed());
         none->setAlignment(Qt::AlignCenter);
         none->setObjectName(QStringLiteral("timeslotsNone"));
         column->addSpacing(40);

@@ -140,10 +140,10 @@ QCoro::Task<std::optional<Settlement>> selectInvoiceSettlement(
 
 namespace {
 
-using Dialog = QPointer<OrderDetailsOpenDialog>;
+using DetailsDialog = QPointer<OrderDetailsOpenDialog>;
 
 // The order as the state holder holds it at the moment of the press.
-std::optional<Order> loadedOrder(const Dialog &dialog)
+std::optional<Order> loadedOrder(const DetailsDialog &dialog)
 {
     if (!dialog)
         return std::nullopt;
@@ -151,7 +151,7 @@ std::optional<Order> loadedOrder(const Dialog &dialog)
     return data.data ? std::optional<Order>(data.data->order) : std::nullopt;
 }
 
-std::optional<Customer> loadedCustomer(const Dialog &dialog)
+std::optional<Customer> loadedCustomer(const DetailsDialog &dialog)
 {
     if (!dialog)
         return std::nullopt;
@@ -159,7 +159,7 @@ std::optional<Customer> loadedCustomer(const Dialog &dialog)
     return data.data ? data.data->customer : std::nullopt;
 }
 
-QCoro::Task<> openAtTill(Dialog dialog, Order order)
+QCoro::Task<> openAtTill(DetailsDialog dialog, Order order)
 {
     const auto &sale = neighbours().sale;
     QPointer<SaleCubit> till = sale ? sale() : nullptr;
@@ -174,7 +174,7 @@ QCoro::Task<> openAtTill(Dialog dialog, Order order)
     co_await onOpenOrder(dialog.data(), till, std::move(order));
 }
 
-QCoro::Task<> deliverOut(Dialog dialog, Order order)
+QCoro::Task<> deliverOut(DetailsDialog dialog, Order order)
 {
     if (!dialog || !followUp().warehouses)
         co_return;
@@ -186,7 +186,7 @@ QCoro::Task<> deliverOut(Dialog dialog, Order order)
         co_await dialog->cubit()->onOrderUpdated(*updated);
 }
 
-QCoro::Task<> receiptCopy(Dialog dialog, OrderEmailTypeENUM type)
+QCoro::Task<> receiptCopy(DetailsDialog dialog, OrderEmailTypeENUM type)
 {
     const std::optional<Order> order = loadedOrder(dialog);
     if (!order || !followUp().receipts)
@@ -197,7 +197,7 @@ QCoro::Task<> receiptCopy(Dialog dialog, OrderEmailTypeENUM type)
         loadedCustomer(dialog), *order, type);
 }
 
-QCoro::Task<> pickupLabel(Dialog dialog)
+QCoro::Task<> pickupLabel(DetailsDialog dialog)
 {
     const std::optional<Order> order = loadedOrder(dialog);
     if (!order || !followUp().warehouses)
@@ -207,7 +207,7 @@ QCoro::Task<> pickupLabel(Dialog dialog)
         dialog, *order, { r.orders, *followUp().warehouses, r.stock });
 }
 
-QCoro::Task<> sendSms(Dialog dialog, Order order)
+QCoro::Task<> sendSms(DetailsDialog dialog, Order order)
 {
     if (!dialog || !followUp().notifications)
         co_return;
@@ -220,7 +220,7 @@ QCoro::Task<> sendSms(Dialog dialog, Order order)
     co_await CreateSmsNotificationDialog::open(dialog, *followUp().notifications, args);
 }
 
-QCoro::Task<> messageHistory(Dialog dialog)
+QCoro::Task<> messageHistory(DetailsDialog dialog)
 {
     const std::optional<Order> order = loadedOrder(dialog);
     if (!order || !followUp().notifications)
@@ -231,7 +231,7 @@ QCoro::Task<> messageHistory(Dialog dialog)
         NotificationSearchFilter::order(order->orderUid));
 }
 
-QCoro::Task<> receipts(Dialog dialog, Order order)
+QCoro::Task<> receipts(DetailsDialog dialog, Order order)
 {
     if (!dialog || !followUp().receipts)
         co_return;
@@ -239,7 +239,7 @@ QCoro::Task<> receipts(Dialog dialog, Order order)
 }
 
 // Notes for the order's lines, printed with no receipt named.
-QCoro::Task<> exchangeNote(Dialog dialog, Order order)
+QCoro::Task<> exchangeNote(DetailsDialog dialog, Order order)
 {
     if (!dialog || !followUp().receipts)
         co_return;
@@ -247,7 +247,7 @@ QCoro::Task<> exchangeNote(Dialog dialog, Order order)
         dialog, std::move(order), dialog->repositories().orders, *followUp().receipts);
 }
 
-QCoro::Task<> payInvoice(Dialog dialog, Order order)
+QCoro::Task<> payInvoice(DetailsDialog dialog, Order order)
 {
     const std::optional<Settlement> settlement
         = co_await selectInvoiceSettlement(dialog, order, true);
@@ -261,7 +261,7 @@ QCoro::Task<> payInvoice(Dialog dialog, Order order)
     co_await dialog->cubit()->onInit();
 }
 
-QCoro::Task<> registerPayment(Dialog dialog, Order order)
+QCoro::Task<> registerPayment(DetailsDialog dialog, Order order)
 {
     const std::optional<Settlement> settlement
         = co_await selectInvoiceSettlement(dialog, order, true);
@@ -274,7 +274,7 @@ QCoro::Task<> registerPayment(Dialog dialog, Order order)
         co_await dialog->cubit()->onInit();
 }
 
-QCoro::Task<> showPayments(Dialog dialog, Order order)
+QCoro::Task<> showPayments(DetailsDialog dialog, Order order)
 {
     const std::optional<Settlement> settlement = co_await selectInvoiceSettlement(dialog, order);
     if (dialog && settlement)
@@ -282,7 +282,7 @@ QCoro::Task<> showPayments(Dialog dialog, Order order)
             dialog, order, *settlement, dialog->repositories().orders);
 }
 
-QCoro::Task<> run(Dialog dialog, OrderDetailsAction action, Order order)
+QCoro::Task<> run(DetailsDialog dialog, OrderDetailsAction action, Order order)
 {
     using A = OrderDetailsAction;
     switch (action) {
@@ -334,7 +334,7 @@ QWidget *button(OrderDetailsOpenDialog *dialog, const Order &order,
     // Only the first marked button that can take the focus is given it.
     const bool autofocus = spec.autofocus && spec.enabled && !focusTaken;
     focusTaken = focusTaken || autofocus;
-    const Dialog self(dialog);
+    const DetailsDialog self(dialog);
     auto *widget = new GlobalButtonSecondary(ButtonArgs { .label = spec.text,
                                                  .autofocus = autofocus,
                                                  .expandWidth = true,

@@ -30,7 +30,7 @@
 namespace {
 
 using Dialog = GlobalItemsActionDialog<OrderHandlingOpenCubit>;
-using Cubit = OrderHandlingOpenCubit;
+using HandlingCubit = OrderHandlingOpenCubit;
 
 constexpr ListColumnConfig kInput = columnWidth(70).centered();
 constexpr ListColumnConfig kItem = columnFlex(4).centeredLeft();
@@ -39,7 +39,8 @@ constexpr ListColumnConfig kSerialnumber = columnFlex(2).centeredLeft();
 constexpr ListColumnConfig kPrice = columnFlex(1).centeredRight();
 const QColor kAmber = FixedColors::amber;
 
-QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium, int lines = 2)
+QLabel *handlingLabel(
+    const QString &text, TextStyleRole role = TextStyleRole::bodyMedium, int lines = 2)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -79,8 +80,8 @@ QWidget *itemCell(const OrderItem &line)
     auto *column = new QVBoxLayout(cell);
     column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(2);
-    column->addWidget(plain(line.name));
-    QLabel *sku = plain(line.sku, TextStyleRole::bodySmall);
+    column->addWidget(handlingLabel(line.name));
+    QLabel *sku = handlingLabel(line.sku, TextStyleRole::bodySmall);
     sku->setStyleSheet(QStringLiteral("color: %1;").arg(themeColors().muted.name()));
     column->addWidget(sku);
     if (!line.note.isEmpty()) {
@@ -91,7 +92,7 @@ QWidget *itemCell(const OrderItem &line)
         auto *icon = new KitIconWidget(KitIcon::note, 16);
         icon->setColor(kAmber);
         row->addWidget(icon);
-        QLabel *text = plain(line.note, TextStyleRole::bodySmall, 1);
+        QLabel *text = handlingLabel(line.note, TextStyleRole::bodySmall, 1);
         text->setStyleSheet(QStringLiteral("color: %1;").arg(kAmber.name()));
         row->addWidget(text, 1);
         column->addWidget(note);
@@ -107,11 +108,11 @@ QWidget *rowBody(Dialog::Context &context, const OrderHandlingOpenActionItem &ro
     const int side = int(AppSizes::tableItemHeight()) - 4;
     cells->add(new GlobalImageWidget(line.coverImage.mainUrl, side), kInput);
     cells->add(itemCell(line), kItem);
-    cells->add(orderLineWarehouseCell<Cubit>(context, row, row.inputDetails.warehouse.warehouseUid,
-                   row.isAllowed() && row.isSelected()),
+    cells->add(orderLineWarehouseCell<HandlingCubit>(context, row,
+                   row.inputDetails.warehouse.warehouseUid, row.isAllowed() && row.isSelected()),
         kWarehouse);
-    cells->add(orderLineSerialnumberCell<Cubit>(context, row), kSerialnumber);
-    QLabel *price = plain(toPrice(line.itemPrice).displayable());
+    cells->add(orderLineSerialnumberCell<HandlingCubit>(context, row), kSerialnumber);
+    QLabel *price = handlingLabel(toPrice(line.itemPrice).displayable());
     price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cells->add(price, kPrice);
     return cells;
@@ -119,7 +120,7 @@ QWidget *rowBody(Dialog::Context &context, const OrderHandlingOpenActionItem &ro
 
 QWidget *caption(const QString &text)
 {
-    return plain(text, TextStyleRole::labelLarge);
+    return handlingLabel(text, TextStyleRole::labelLarge);
 }
 
 // Marking the last row sends the focus to Complete; unmarking with no row
@@ -137,7 +138,7 @@ QWidget *tableHeader(Dialog::Context &context)
         .checkbox = true,
         .columns = columns,
         .onSelectAll =
-            [cubit = QPointer<Cubit>(context.cubit)] {
+            [cubit = QPointer<HandlingCubit>(context.cubit)] {
                 if (cubit)
                     startFlow(cubit, cubit->onItemSelectionToggledAll());
             },

@@ -29,12 +29,12 @@ void OrderPickupLabelFocusManager::setActionFocusNodes(
 
 namespace {
 
-using Dialog = GlobalItemsActionDialog<OrderPickupLabelCubit>;
+using PickupDialog = GlobalItemsActionDialog<OrderPickupLabelCubit>;
 
 constexpr ListColumnConfig kName = columnFlex(3).centeredLeft();
-constexpr ListColumnConfig kWarehouse = columnFlex(2).centeredLeft();
+constexpr ListColumnConfig kPickupWarehouse = columnFlex(2).centeredLeft();
 
-QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
+QLabel *pickupCell(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     return itemsActionCellText(text, role);
 }
@@ -53,29 +53,29 @@ QString submitText(qsizetype chosen)
 ListBodyColumns *headerColumns()
 {
     auto *columns = new ListBodyColumns;
-    columns->add(plain(t().product(), TextStyleRole::titleSmall), kName);
-    columns->add(plain(t().warehouse(), TextStyleRole::titleSmall), kWarehouse);
+    columns->add(pickupCell(t().product(), TextStyleRole::titleSmall), kName);
+    columns->add(pickupCell(t().warehouse(), TextStyleRole::titleSmall), kPickupWarehouse);
     return columns;
 }
 
-QWidget *rowBody(Dialog::Context &, const OrderPickupLabelActionItem &row)
+QWidget *pickupRowBody(PickupDialog::Context &, const OrderPickupLabelActionItem &row)
 {
     auto *cells = new ListBodyColumns;
     auto *name = new QWidget;
     auto *stack = new QVBoxLayout(name);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(2);
-    stack->addWidget(plain(row.item.name));
-    stack->addWidget(plain(row.item.sku, TextStyleRole::bodySmall));
+    stack->addWidget(pickupCell(row.item.name));
+    stack->addWidget(pickupCell(row.item.sku, TextStyleRole::bodySmall));
     cells->add(name, kName);
-    cells->add(plain(row.item.warehouseName), kWarehouse);
+    cells->add(pickupCell(row.item.warehouseName), kPickupWarehouse);
     return cells;
 }
 
 // The buttons under the rows, redrawn when the number of chosen rows changes.
 class PickupButtons : public QWidget {
 public:
-    PickupButtons(Dialog::Context &context, const OrderPickupLabelNodes &nodes)
+    PickupButtons(PickupDialog::Context &context, const OrderPickupLabelNodes &nodes)
         : m_context(context)
     {
         setObjectName(QStringLiteral("pickupLabelButtons"));
@@ -93,7 +93,7 @@ public:
         m_forOrder->setAccessibleName(titleText());
         nodes.secondary->attach(m_forOrder);
         row->addWidget(m_forOrder);
-        m_chosen = GlobalButtonPrimary::submit([dialog = QPointer<Dialog>(context.dialog)] {
+        m_chosen = GlobalButtonPrimary::submit([dialog = QPointer<PickupDialog>(context.dialog)] {
             if (dialog)
                 dialog->submit();
         });
@@ -119,45 +119,45 @@ private:
         }
     }
 
-    Dialog::Context &m_context;
+    PickupDialog::Context &m_context;
     GlobalButtonBody *m_forOrder = nullptr;
     GlobalButtonBody *m_chosen = nullptr;
     qsizetype m_shown = -1;
 };
 
-Dialog::Args dialogArgs(std::shared_ptr<OrderPickupLabelNodes> nodes)
+PickupDialog::Args dialogArgs(std::shared_ptr<OrderPickupLabelNodes> nodes)
 {
-    Dialog::Args args;
+    PickupDialog::Args args;
     args.title = titleText();
     args.onClose = [nodes] {
         if (nodes->dialog)
             nodes->dialog->onCloseRequested();
     };
     args.focusManagerBuilder
-        = [nodes](Dialog::Context &context,
-              const QList<OrderPickupLabelActionItem> &rows) -> Dialog::FocusManager * {
+        = [nodes](PickupDialog::Context &context,
+              const QList<OrderPickupLabelActionItem> &rows) -> PickupDialog::FocusManager * {
         auto *manager = new OrderPickupLabelFocusManager(context.cubit);
         manager->init(rows);
         manager->setActionFocusNodes(nodes->secondary, nodes->submit);
         return manager;
     };
     // With no row chosen there is nothing to print line by line.
-    args.validateSubmit = [](Dialog::Context &, const OrderPickupLabelState &state) {
+    args.validateSubmit = [](PickupDialog::Context &, const OrderPickupLabelState &state) {
         return !state.selectedItems().isEmpty();
     };
-    args.topBuilder = [](Dialog::Context &, const OrderPickupLabelState &state) -> QWidget * {
+    args.topBuilder = [](PickupDialog::Context &, const OrderPickupLabelState &state) -> QWidget * {
         const QString customer = state.order.customerAddress.displayName;
         return GlobalItemsActionDialogTopWidget::saleOrder(
             customer.isEmpty() ? std::nullopt : std::optional<QString>(customer),
             state.order.orderNumber);
     };
-    args.listBuilder = [nodes](Dialog::Context &context) -> QWidget * {
+    args.listBuilder = [nodes](PickupDialog::Context &context) -> QWidget * {
         auto *box = new QWidget;
         auto *column = new QVBoxLayout(box);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         column->addWidget(
-            itemsActionPrintRows<OrderPickupLabelCubit>(context, headerColumns(), rowBody,
+            itemsActionPrintRows<OrderPickupLabelCubit>(context, headerColumns(), pickupRowBody,
                 [](const OrderPickupLabelActionItem &row) { return row.item.name; }),
             1);
         column->addWidget(new PickupButtons(context, *nodes));

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kCloseDelayMs = 2000;
 
-QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
+QLabel *copyLabel(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -48,7 +48,7 @@ QWidget *working(const QString &text)
     bar->setAccessibleName(text);
     column->addStretch();
     column->addWidget(bar, 0, Qt::AlignCenter);
-    column->addWidget(plain(text), 0, Qt::AlignCenter);
+    column->addWidget(copyLabel(text), 0, Qt::AlignCenter);
     column->addStretch();
     return box;
 }
@@ -63,7 +63,7 @@ QWidget *success(const QString &text)
     row->addStretch();
     row->addWidget(icon);
     row->addSpacing(8);
-    auto *label = plain(text, TextStyleRole::titleSmall);
+    auto *label = copyLabel(text, TextStyleRole::titleSmall);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(label);
     row->addStretch();
@@ -97,7 +97,7 @@ void replaceIn(QWidget *parent, QWidget *&current, QWidget *next)
     layout->addWidget(current);
 }
 
-enum Kind { idle, busy, done, failed, updating };
+enum Kind { idle, busy, done, printFailed, updating };
 
 } // namespace
 
@@ -144,7 +144,7 @@ void OrderReceiptPrintOrderView::render()
     const auto &s = m_cubit->state();
     const bool receipt = m_type == OrderPrintTypeENUM::receipt;
     const bool invoice = hasInvoice(s.order);
-    const int kind = s.printState.isComplete() ? done : s.printState.isError() ? failed : busy;
+    const int kind = s.printState.isComplete() ? done : s.printState.isError() ? printFailed : busy;
     if (kind == m_faceKind)
         return;
     QWidget *next = nullptr;
@@ -292,7 +292,7 @@ void OrderReceiptSendReceiptToEmailView::render()
     else if (s.sendState.isInProgress())
         kind = busy;
     else if (s.sendState.isError())
-        kind = failed;
+        kind = printFailed;
     else if (s.sendState.isComplete())
         kind = done;
     if (kind == idle) {
@@ -490,7 +490,7 @@ QWidget *OrderReceiptCopyDialog::menu()
             .expandWidth = true,
             .disabled = disabled };
         if (!trailing.isEmpty())
-            args.suffixWidget = plain(trailing, TextStyleRole::bodySmall);
+            args.suffixWidget = copyLabel(trailing, TextStyleRole::bodySmall);
         auto *button = new GlobalButtonSecondary(args, std::move(action));
         button->setAccessibleName(text);
         entries << button;

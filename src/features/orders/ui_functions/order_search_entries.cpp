@@ -16,7 +16,7 @@
 
 namespace {
 
-QList<QString> deviceStore()
+QList<QString> deviceStoreUids()
 {
     return { shared_device::store().storeUid };
 }
@@ -204,7 +204,7 @@ GlobalDialog *buildTillOrderSearchDialog(QWidget *context, OrderRepositories rep
         options.onItemPressed = openOrderDetailsFromList;
     }
     return buildOrderSearchDialog(context, repositories, (t().*row.title)(),
-        row.preset(deviceStore()), std::move(actions), std::move(options));
+        row.preset(deviceStoreUids()), std::move(actions), std::move(options));
 }
 
 QCoro::Task<std::optional<Order>> onOpenOrderSearchSettled(
@@ -238,7 +238,7 @@ QCoro::Task<std::optional<Order>> onOpenOrderSearchSoldNotDelivered(
     options.onItemPressed = openOrderDetailsFromList;
     options.onFilterPressed = openOrderFilterFromList;
     co_return co_await openOrderSearchDialog(context, repositories, t().soldNotDelivered(),
-        OrderSearchFilter::soldNotDelivered(deviceStore()), {}, std::move(options));
+        OrderSearchFilter::soldNotDelivered(deviceStoreUids()), {}, std::move(options));
 }
 
 void setOrderHandlingOpener(OrderHandlingOpener opener)
@@ -280,7 +280,7 @@ GlobalDialog *buildOrderSearchWithHandlingDialog(
     }
     const QString title = handling.name;
     return buildOrderSearchDialog(context, repositories, title,
-        OrderSearchFilter::orderHandlings(deviceStore(), { handling }), std::move(actions),
+        OrderSearchFilter::orderHandlings(deviceStoreUids(), { handling }), std::move(actions),
         std::move(options));
 }
 

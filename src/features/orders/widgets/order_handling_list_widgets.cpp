@@ -14,7 +14,7 @@
 
 namespace {
 
-QWidget *heading(const QString &text)
+QWidget *handlingHeading(const QString &text)
 {
     return listHeaderTitle(text);
 }
@@ -36,12 +36,12 @@ ListBodyColumns *orderHandlingListColumnsWidget()
 {
     namespace C = OrderHandlingListColumns;
     auto *cells = new ListBodyColumns;
-    cells->add(heading(t().order()), C::orderNumber);
-    cells->add(heading(t().created()), C::createdAt);
-    cells->add(heading(t().customer()), C::customer);
-    cells->add(heading(t().orderHandlingStatus()), C::payment);
-    cells->add(heading(t().payment()), C::payment);
-    cells->add(heading(t().extradition()), C::delivery);
+    cells->add(handlingHeading(t().order()), C::orderNumber);
+    cells->add(handlingHeading(t().created()), C::createdAt);
+    cells->add(handlingHeading(t().customer()), C::customer);
+    cells->add(handlingHeading(t().orderHandlingStatus()), C::payment);
+    cells->add(handlingHeading(t().payment()), C::payment);
+    cells->add(handlingHeading(t().extradition()), C::delivery);
     return cells;
 }
 

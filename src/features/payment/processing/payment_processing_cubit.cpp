@@ -84,7 +84,7 @@ QString maskedInput(const PaymentInputArgs &args)
         + (args.amount ? QString::number(*args.amount) : QStringLiteral("null"));
 }
 
-QList<QString> uidsOf(const QList<Settlement> &settlements)
+QList<QString> settlementUids(const QList<Settlement> &settlements)
 {
     QList<QString> uids;
     for (const Settlement &each : settlements)
@@ -346,7 +346,7 @@ QCoro::Task<std::optional<Settlement>> PaymentProcessingCubit::createSettlement(
             co_return late;
         }
     }
-    const QList<QString> before = uidsOf(current);
+    const QList<QString> before = settlementUids(current);
     std::exception_ptr failure;
     std::optional<Settlement> made;
     try {

@@ -46,7 +46,7 @@ inline constexpr ListColumnConfig time { .width = 120 };
 
 const QColor kStrikeColor = QColor::fromRgba(0xFFD5110F);
 
-QLabel *plain(const QString &value, TextStyleRole role = TextStyleRole::bodyMedium)
+QLabel *pricelistLabel(const QString &value, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     auto *label = new QLabel(value);
     label->setTextFormat(Qt::PlainText);
@@ -158,8 +158,8 @@ QWidget *nameCell(const PricelistPrice &p)
     auto *column = new QVBoxLayout(cell);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(plain(p.productName));
-    auto *group = plain(p.productGroup.pathString(), TextStyleRole::bodySmall);
+    column->addWidget(pricelistLabel(p.productName));
+    auto *group = pricelistLabel(p.productGroup.pathString(), TextStyleRole::bodySmall);
     group->setProperty("role", QStringLiteral("secondary"));
     column->addWidget(group);
     return cell;
@@ -169,7 +169,8 @@ ListBodyColumns *priceColumns(PricelistOpenCubit *editor, const PricelistPrice *
 {
     auto *columns = new ListBodyColumns;
     if (!p) {
-        auto heading = [](const QString &v) { return plain(v, TextStyleRole::labelLarge); };
+        auto heading
+            = [](const QString &v) { return pricelistLabel(v, TextStyleRole::labelLarge); };
         columns->add(heading(t().sku()), Columns::sku);
         columns->add(heading(t().brand()), Columns::brand);
         columns->add(heading(t().name()), Columns::name);
@@ -180,20 +181,20 @@ ListBodyColumns *priceColumns(PricelistOpenCubit *editor, const PricelistPrice *
         return columns;
     }
     const PricelistPrice price = *p;
-    columns->add(plain(price.productSku), Columns::sku);
+    columns->add(pricelistLabel(price.productSku), Columns::sku);
     if (price.brand.name.isEmpty()) {
         columns->add(new QWidget, Columns::brand);
     } else {
         auto *holder = new QWidget;
         auto *row = new QHBoxLayout(holder);
         row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(
-            GlobalChipWidget::colorByNameHash(plain(price.brand.name), price.brand.brandUid, true));
+        row->addWidget(GlobalChipWidget::colorByNameHash(
+            pricelistLabel(price.brand.name), price.brand.brandUid, true));
         row->addStretch(1);
         columns->add(holder, Columns::brand);
     }
     columns->add(nameCell(price), Columns::name);
-    columns->add(plain(price.productRecommendedDizevaPrice
+    columns->add(pricelistLabel(price.productRecommendedDizevaPrice
                          ? Price::fromInt(*price.productRecommendedDizevaPrice).displayable()
                          : QString()),
         Columns::priceBefore);

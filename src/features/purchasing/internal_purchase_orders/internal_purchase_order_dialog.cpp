@@ -31,7 +31,7 @@ namespace {
 
 using S = InternalPurchaseOrderStatusENUM;
 
-QWidget *plainText(const QString &text, SpanStyle style = {}, std::optional<int> lines = 1)
+QWidget *styledText(const QString &text, SpanStyle style = {}, std::optional<int> lines = 1)
 {
     return kitText(text, TextStyleRole::bodyMedium, style, lines);
 }
@@ -48,8 +48,8 @@ QWidget *storeInfo(const QString &label, const Store &store)
     auto *titleRow = new QHBoxLayout(title);
     titleRow->setContentsMargins(0, 0, 0, 0);
     titleRow->setSpacing(4);
-    titleRow->addWidget(plainText(label));
-    titleRow->addWidget(plainText(store.name, SpanStyle { .weight = 600 }));
+    titleRow->addWidget(styledText(label));
+    titleRow->addWidget(styledText(store.name, SpanStyle { .weight = 600 }));
     titleRow->addStretch(1);
     column->addWidget(title);
     if (store.address.isEmpty()) {
@@ -57,9 +57,9 @@ QWidget *storeInfo(const QString &label, const Store &store)
             SpanStyle { .color = themeColors().onBackgroundMedium }, 1);
         column->addWidget(missing);
     } else {
-        column->addWidget(plainText(store.address));
+        column->addWidget(styledText(store.address));
     }
-    column->addWidget(plainText(store.postalCode + QStringLiteral(" ") + store.city));
+    column->addWidget(styledText(store.postalCode + QStringLiteral(" ") + store.city));
     return block;
 }
 
@@ -335,13 +335,13 @@ void InternalPurchaseOrderOpenDialog::renderInfo()
     storesRow->addWidget(storeInfo(t().to(), s.toStore.data.value_or(Store {})), 1);
     QList<std::pair<QWidget *, QWidget *>> entries;
     const auto key
-        = [](const QString &text) { return plainText(text, SpanStyle { .weight = 700 }); };
+        = [](const QString &text) { return styledText(text, SpanStyle { .weight = 700 }); };
     entries << std::pair<QWidget *, QWidget *> { key(t().createdBy()),
-        plainText(order.createdBy + QStringLiteral(" - ") + formatDateTime(order.createdAt)) };
+        styledText(order.createdBy + QStringLiteral(" - ") + formatDateTime(order.createdAt)) };
     entries << std::pair<QWidget *, QWidget *> { key(t().lastModifiedBy()),
-        plainText(
+        styledText(
             order.lastModifiedBy + QStringLiteral(" - ") + formatDateTime(order.lastModifiedAt)) };
-    entries << std::pair<QWidget *, QWidget *> { key(t().note()), plainText(order.note, {}, 2) };
+    entries << std::pair<QWidget *, QWidget *> { key(t().note()), styledText(order.note, {}, 2) };
     auto *facts = new GlobalIntrinsicKeyValuesWidget(
         { .entries = entries, .columnGap = 36, .rowSpacing = 4 });
     facts->setObjectName(QStringLiteral("internalPurchaseOrderFacts"));

@@ -3,9 +3,9 @@
 
 namespace {
 
-using S = PurchaseOrderStatusENUM;
+using Status = PurchaseOrderStatusENUM;
 
-std::optional<S> statusOf(const PurchaseOrderOpenState &state)
+std::optional<Status> statusOf(const PurchaseOrderOpenState &state)
 {
     if (!state.purchaseOrder.data)
         return std::nullopt;
@@ -24,14 +24,14 @@ bool PurchaseOrderOpenState::canShowConfirmReceivement() const
     const auto status = statusOf(*this);
     if (!status)
         return false;
-    return *status == S::sentToSupplier || *status == S::inTransit
-        || *status == S::partiallyReceived || hasConfirmedReceivements();
+    return *status == Status::sentToSupplier || *status == Status::inTransit
+        || *status == Status::partiallyReceived || hasConfirmedReceivements();
 }
 
 bool PurchaseOrderOpenState::purchaseOrderIsNotComplete() const
 {
     const auto status = statusOf(*this);
-    return status && *status != S::received && *status != S::closed;
+    return status && *status != Status::received && *status != Status::closed;
 }
 
 bool PurchaseOrderOpenState::canPrintProductLabels(bool deviceHasLabelPrinter) const
@@ -39,26 +39,26 @@ bool PurchaseOrderOpenState::canPrintProductLabels(bool deviceHasLabelPrinter) c
     const auto status = statusOf(*this);
     if (!status || !deviceHasLabelPrinter)
         return false;
-    if (*status == S::partiallyReceived || *status == S::received)
+    if (*status == Status::partiallyReceived || *status == Status::received)
         return true;
-    return *status == S::sentToSupplier && productsWithReceiveQuantitySet() > 0;
+    return *status == Status::sentToSupplier && productsWithReceiveQuantitySet() > 0;
 }
 
 bool PurchaseOrderOpenState::canCreateRMA() const
 {
     const auto status = statusOf(*this);
-    return status && (*status == S::partiallyReceived || *status == S::received);
+    return status && (*status == Status::partiallyReceived || *status == Status::received);
 }
 
 bool PurchaseOrderOpenState::canCompletePurchaseOrder() const
 {
-    return statusOf(*this) == S::partiallyReceived;
+    return statusOf(*this) == Status::partiallyReceived;
 }
 
 bool PurchaseOrderOpenState::canArchivePurchaseOrder() const
 {
     const auto status = statusOf(*this);
-    return status && (*status == S::new_ || *status == S::sentToSupplier);
+    return status && (*status == Status::new_ || *status == Status::sentToSupplier);
 }
 
 bool PurchaseOrderOpenState::canDeletePurchaseOrder() const
@@ -66,7 +66,7 @@ bool PurchaseOrderOpenState::canDeletePurchaseOrder() const
     const auto status = statusOf(*this);
     if (!status)
         return false;
-    if (*status == S::new_)
+    if (*status == Status::new_)
         return true;
     for (const PurchaseOrderItem &line : purchaseOrder.data->items)
         if (line.hasReceivements())
@@ -90,14 +90,14 @@ PurchaseOrderPrimaryActionENUM PurchaseOrderOpenState::primaryAction() const
     if (!status)
         return PurchaseOrderPrimaryActionENUM::none;
     switch (*status) {
-    case S::new_:
+    case Status::new_:
         return purchaseOrder.data->hasItems() ? PurchaseOrderPrimaryActionENUM::continue_
                                               : PurchaseOrderPrimaryActionENUM::none;
-    case S::partiallyReceived:
+    case Status::partiallyReceived:
         return hasReceivedReceivements() ? PurchaseOrderPrimaryActionENUM::continue_
                                          : PurchaseOrderPrimaryActionENUM::receive;
-    case S::sentToSupplier:
-    case S::inTransit:
+    case Status::sentToSupplier:
+    case Status::inTransit:
         return PurchaseOrderPrimaryActionENUM::receive;
     default:
         return PurchaseOrderPrimaryActionENUM::none;
@@ -108,9 +108,9 @@ QList<PurchaseOrderActiveActionENUM> PurchaseOrderOpenState::continueActions() c
 {
     using A = PurchaseOrderActiveActionENUM;
     const auto status = statusOf(*this);
-    if (status == S::new_ && purchaseOrder.data->hasItems())
+    if (status == Status::new_ && purchaseOrder.data->hasItems())
         return { A::sendToSupplier, A::directReceive };
-    if (status == S::partiallyReceived) {
+    if (status == Status::partiallyReceived) {
         if (hasReceivedReceivements())
             return { A::receive, A::setAsReceived };
         return { A::receive };

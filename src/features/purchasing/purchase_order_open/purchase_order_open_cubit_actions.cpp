@@ -13,7 +13,7 @@
 
 namespace {
 
-QString failureText()
+QString actionFailureText()
 {
     return exceptionMessage(std::current_exception());
 }
@@ -41,7 +41,7 @@ QCoro::Task<> PurchaseOrderOpenCubit::onDelete()
         if (alive)
             emitWith({ .deleteOrderState = AsyncState<>::complete() });
     } catch (...) {
-        const QString text = failureText();
+        const QString text = actionFailureText();
         if (alive)
             emitWith({ .deleteOrderState = AsyncState<>::failed(text) });
     }
@@ -63,7 +63,7 @@ QCoro::Task<> PurchaseOrderOpenCubit::onArchive()
         if (alive)
             emitWith({ .archiveOrderState = AsyncState<>::complete() });
     } catch (...) {
-        const QString text = failureText();
+        const QString text = actionFailureText();
         if (alive)
             emitWith({ .archiveOrderState = AsyncState<>::failed(text) });
     }
@@ -97,7 +97,7 @@ QCoro::Task<> PurchaseOrderOpenCubit::onDownloadOrderAsPdf()
         }
         emitWith({ .downloadOrderAsPdfState = AsyncState<QString>::complete(fileNameOf(*saved)) });
     } catch (...) {
-        const QString text = failureText();
+        const QString text = actionFailureText();
         if (alive)
             emitWith({ .downloadOrderAsPdfState = AsyncState<QString>::failed(text) });
     }
@@ -126,7 +126,7 @@ QCoro::Task<> PurchaseOrderOpenCubit::onPrintOrderAsPdf(PdfPrinter printer)
             emitWith({ .printOrderAsPdfState
                 = printed ? AsyncState<>::complete() : AsyncState<>::idle() });
     } catch (...) {
-        const QString text = failureText();
+        const QString text = actionFailureText();
         if (alive)
             emitWith({ .printOrderAsPdfState = AsyncState<>::failed(text) });
     }
@@ -142,7 +142,7 @@ QCoro::Task<AsyncState<>> PurchaseOrderOpenCubit::sendPurchaseOrderEmail(QString
             std::move(email), order.purchaseOrderUid, order.storeUid, tenantUid());
         co_return AsyncState<>::complete();
     } catch (...) {
-        co_return AsyncState<>::failed(failureText());
+        co_return AsyncState<>::failed(actionFailureText());
     }
 }
 
@@ -163,7 +163,7 @@ QCoro::Task<> PurchaseOrderOpenCubit::onNewSetAsSentToSupplier(
             order.purchaseOrderUid, std::move(update), order.storeUid, tenantUid());
         answer = co_await std::move(send);
     } catch (...) {
-        const QString text = failureText();
+        const QString text = actionFailureText();
         if (alive)
             emitWith({ .updateStatusState = AsyncState<PurchaseOrderStatusChange>::failed(text) });
         co_return;
@@ -221,7 +221,7 @@ QCoro::Task<> PurchaseOrderOpenCubit::onRecalculateFreightCost()
             .recalculateFreightCostState = AsyncState<>::complete(),
             .receivementItems = std::move(forms) });
     } catch (...) {
-        const QString text = failureText();
+        const QString text = actionFailureText();
         if (alive)
             emitWith({ .recalculateFreightCostState = AsyncState<>::failed(text) });
     }
@@ -244,7 +244,7 @@ QCoro::Task<> PurchaseOrderOpenCubit::onUpdateSupplierProductPurchasePrice(
         if (alive)
             emitWith({ .updateSupplierProductPurchasePriceState = AsyncState<>::complete() });
     } catch (...) {
-        const QString text = failureText();
+        const QString text = actionFailureText();
         if (alive)
             emitWith({ .updateSupplierProductPurchasePriceState = AsyncState<>::failed(text) });
     }

@@ -24,7 +24,7 @@
 
 namespace {
 
-enum BodyKind { loading, failed, empty, list };
+enum BodyKind { loading, failed, empty, listed };
 
 QColor markGreen()
 {
@@ -46,7 +46,7 @@ BodyKind kindOf(const PurchaseOrderReceivementNotifyCustomersState &state)
         return failed;
     if (!state.initStatus.isComplete())
         return loading;
-    return state.orderNotificationItems.isEmpty() ? empty : list;
+    return state.orderNotificationItems.isEmpty() ? empty : listed;
 }
 
 QString tileTitle(const Order &order)
@@ -135,7 +135,7 @@ PurchaseOrderReceivementNotifyCustomersDialog::PurchaseOrderReceivementNotifyCus
         if (event.type() == QEvent::KeyPress
             && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
             && event.modifiers().testFlag(Qt::ControlModifier)) {
-            if (m_bodyKind != list || !m_cubit->state().hasSelectedOrders())
+            if (m_bodyKind != listed || !m_cubit->state().hasSelectedOrders())
                 return KeyResult::ignored;
             onNotifyPressed();
             return KeyResult::handled;
@@ -196,7 +196,7 @@ void PurchaseOrderReceivementNotifyCustomersDialog::buildBody(
         column->addWidget(close);
         return;
     }
-    case list:
+    case listed:
         break;
     }
     auto *tiles = new QWidget;
@@ -261,7 +261,7 @@ void PurchaseOrderReceivementNotifyCustomersDialog::render(
 {
     if (kindOf(state) != m_bodyKind)
         buildBody(state);
-    if (m_bodyKind != list)
+    if (m_bodyKind != listed)
         return;
     for (int i = 0; i < state.orderNotificationItems.size() && i < m_tiles.size(); ++i) {
         const OrderNotificationItem &item = state.orderNotificationItems.at(i);

@@ -25,10 +25,10 @@
 
 namespace {
 
-using Cubit = PurchaseOrderItemsForProductCubit;
-using State = PurchaseOrderItemsForProductState;
+using ItemsCubit = PurchaseOrderItemsForProductCubit;
+using ItemsState = PurchaseOrderItemsForProductState;
 
-QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
+QLabel *typeLabel(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -38,10 +38,10 @@ QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMediu
 
 QLabel *bold(const QString &text, TextStyleRole role = TextStyleRole::titleSmall)
 {
-    return plain(text, role);
+    return typeLabel(text, role);
 }
 
-QString numberText(qint64 hundredths)
+QString reservationNumberText(qint64 hundredths)
 {
     if (hundredths % 100 == 0)
         return QString::number(hundredths / 100);
@@ -78,7 +78,7 @@ enum class TileType { purchaseOrder, request };
 
 // The part after the title: the count or the reserved purchase order with
 // its expected date, and the mark of the current choice.
-QWidget *tileTrailing(TileType tile, const State &state, SalesReservationTypeENUM currentType,
+QWidget *tileTrailing(TileType tile, const ItemsState &state, SalesReservationTypeENUM currentType,
     const SalesReservationDetails &details)
 {
     auto *box = new QWidget;
@@ -97,7 +97,7 @@ QWidget *tileTrailing(TileType tile, const State &state, SalesReservationTypeENU
             QLabel *number = bold(QString::number(count));
             number->setObjectName(QStringLiteral("activePurchaseOrderCount"));
             line->addWidget(number);
-            line->addWidget(plain(
+            line->addWidget(typeLabel(
                 (count == 1 ? t().activePurchaseOrder() : t().activePurchaseOrders()).toLower()));
         }
     }
@@ -105,7 +105,7 @@ QWidget *tileTrailing(TileType tile, const State &state, SalesReservationTypeENU
         if (known) {
             line->addStretch(1);
             if (reserved->expectedDeliveryDate)
-                line->addWidget(plain(dateText(reserved->expectedDeliveryDate)));
+                line->addWidget(typeLabel(dateText(reserved->expectedDeliveryDate)));
         } else {
             line->addStretch(1);
         }
@@ -122,7 +122,7 @@ QWidget *tileTrailing(TileType tile, const State &state, SalesReservationTypeENU
 
 class TypeDialog final : public GlobalDialog {
 public:
-    TypeDialog(QWidget *context, Cubit *cubit, SalesReservationTypeENUM currentType,
+    TypeDialog(QWidget *context, ItemsCubit *cubit, SalesReservationTypeENUM currentType,
         SalesReservationDetails details)
         : GlobalDialog({ .title = t().choose(), .width = 650, .height = 500 }, context)
         , m_cubit(cubit)
@@ -139,12 +139,12 @@ public:
         render();
     }
 
-    Cubit *cubit() const { return m_cubit; }
+    ItemsCubit *cubit() const { return m_cubit; }
 
 private:
     void render()
     {
-        const State &state = m_cubit->state();
+        const ItemsState &state = m_cubit->state();
         const int phase = state.purchaseOrderItemsData.isInProgress() ? 0
             : state.purchaseOrderItemsData.isError()                  ? 1
             : state.purchaseOrderItemsData.data                        ? 2
@@ -166,7 +166,7 @@ private:
         }
         if (phase == 1) {
             column->addWidget(GlobalErrorWidget::retry(
-                [cubit = QPointer<Cubit>(m_cubit)] {
+                [cubit = QPointer<ItemsCubit>(m_cubit)] {
                     if (cubit)
                         startFlow(cubit, cubit->retry());
                 },
@@ -216,7 +216,7 @@ private:
             self->closeWith(PurchaseOrderSelectionResult { *uid, false });
     }
 
-    Cubit *m_cubit;
+    ItemsCubit *m_cubit;
     SalesReservationTypeENUM m_type;
     SalesReservationDetails m_details;
     QWidget *m_body = nullptr;
@@ -243,8 +243,8 @@ QWidget *contentBox(const QString &text)
     auto *line = new QHBoxLayout(box);
     line->setContentsMargins(8, 4, 8, 4);
     line->setSpacing(4);
-    line->addWidget(plain(QStringLiteral("#")));
-    QLabel *value = plain(text);
+    line->addWidget(typeLabel(QStringLiteral("#")));
+    QLabel *value = typeLabel(text);
     value->setWordWrap(true);
     line->addWidget(value, 1);
     if (const QScreen *screen = QApplication::primaryScreen())
@@ -255,16 +255,16 @@ QWidget *contentBox(const QString &text)
 QWidget *selectionHeader()
 {
     auto *columns = new ListBodyColumns;
-    columns->add(plain(t().createdBy(), TextStyleRole::labelLarge), kCreatedBy);
-    columns->add(plain(t().purchaseOrder(), TextStyleRole::labelLarge), kNumber);
-    columns->add(plain(t().reserved(), TextStyleRole::labelLarge), kReserved);
-    columns->add(plain(t().quantity(), TextStyleRole::labelLarge), kQuantity);
-    columns->add(plain(t().deliveryDate(), TextStyleRole::labelLarge), kDelivery);
+    columns->add(typeLabel(t().createdBy(), TextStyleRole::labelLarge), kCreatedBy);
+    columns->add(typeLabel(t().purchaseOrder(), TextStyleRole::labelLarge), kNumber);
+    columns->add(typeLabel(t().reserved(), TextStyleRole::labelLarge), kReserved);
+    columns->add(typeLabel(t().quantity(), TextStyleRole::labelLarge), kQuantity);
+    columns->add(typeLabel(t().deliveryDate(), TextStyleRole::labelLarge), kDelivery);
     columns->add(new QWidget, kCurrent);
     return new GlobalListHeaderWidget({ .columns = columns });
 }
 
-QWidget *selectionRowBody(const State &state, const PurchaseOrderItemWithOrderInfo &entry)
+QWidget *selectionRowBody(const ItemsState &state, const PurchaseOrderItemWithOrderInfo &entry)
 {
     const PurchaseOrderItem &line = entry.purchaseOrderItem;
     auto *cells = new ListBodyColumns;
@@ -272,43 +272,46 @@ QWidget *selectionRowBody(const State &state, const PurchaseOrderItemWithOrderIn
     auto *creatorColumn = new QVBoxLayout(creator);
     creatorColumn->setContentsMargins(0, 0, 0, 0);
     creatorColumn->setSpacing(2);
-    QLabel *name = plain(entry.createdBy, TextStyleRole::bodySmall);
+    QLabel *name = typeLabel(entry.createdBy, TextStyleRole::bodySmall);
     name->setWordWrap(true);
     creatorColumn->addWidget(GlobalChipWidget::colorByNameHash(name, entry.createdBy, true));
-    creatorColumn->addWidget(plain(
-        line.createdAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")),
-        TextStyleRole::bodySmall));
+    creatorColumn->addWidget(
+        typeLabel(line.createdAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+            TextStyleRole::bodySmall));
     cells->add(creator, kCreatedBy);
     cells->add(contentBox(entry.purchaseNumber), kNumber);
     if (entry.isAvailableForReservation()) {
-        cells->add(contentBox(State::orderNumbersOfExistingReservations(line).join(QStringLiteral(", "))),
+        cells->add(contentBox(ItemsState::orderNumbersOfExistingReservations(line).join(
+                       QStringLiteral(", "))),
             kReserved);
     } else {
         auto *later = new QWidget;
         auto *laterColumn = new QVBoxLayout(later);
         laterColumn->setContentsMargins(0, 0, 0, 0);
-        laterColumn->addWidget(plain(t().purchaseOrderReservationsAllowedAfterLabel()));
+        laterColumn->addWidget(typeLabel(t().purchaseOrderReservationsAllowedAfterLabel()));
         QLabel *date = bold(dateText(entry.reserveAfter), TextStyleRole::labelLarge);
         date->setObjectName(QStringLiteral("reserveAfterDate"));
         laterColumn->addWidget(date);
         cells->add(later, kReserved);
     }
-    cells->add(row({ bold(numberText(State::sumReservationsQuantity(line)), TextStyleRole::labelLarge),
-                   plain(t().pcs().toLower() + u' ' + t().reserved().toLower() + u' '
-                       + t().outOf().toLower()),
-                   bold(numberText(line.quantityOrdered - line.quantityReceived),
-                       TextStyleRole::labelLarge) },
+    cells->add(row({ bold(reservationNumberText(ItemsState::sumReservationsQuantity(line)),
+                         TextStyleRole::labelLarge),
+                       typeLabel(t().pcs().toLower() + u' ' + t().reserved().toLower() + u' '
+                           + t().outOf().toLower()),
+                       bold(reservationNumberText(line.quantityOrdered - line.quantityReceived),
+                           TextStyleRole::labelLarge) },
                    4),
         kQuantity);
-    cells->add(plain(dateText(line.expectedDeliveryDate)), kDelivery);
+    cells->add(typeLabel(dateText(line.expectedDeliveryDate)), kDelivery);
     cells->add(state.isPurchaseOrderItemSelected(line) ? checkMark() : new QWidget, kCurrent);
     return cells;
 }
 
 class SelectionDialog final : public GlobalDialog {
 public:
-    SelectionDialog(QWidget *context, Cubit *cubit)
-        : GlobalDialog({ .title = t().purchaseOrderExisting(), .width = screenPart(true),
+    SelectionDialog(QWidget *context, ItemsCubit *cubit)
+        : GlobalDialog({ .title = t().purchaseOrderExisting(),
+                           .width = screenPart(true),
                            .height = screenPart(false) },
             context)
         , m_cubit(cubit)
@@ -345,7 +348,7 @@ private:
 
     void render()
     {
-        const State &state = m_cubit->state();
+        const ItemsState &state = m_cubit->state();
         auto *column = static_cast<QVBoxLayout *>(m_body->layout());
         while (auto *item = column->takeAt(0)) {
             if (QWidget *old = item->widget()) {
@@ -358,7 +361,7 @@ private:
         if (data.isInProgress() || !data.data) {
             if (data.isError()) {
                 column->addWidget(GlobalErrorWidget::retry(
-                    [cubit = QPointer<Cubit>(m_cubit)] {
+                    [cubit = QPointer<ItemsCubit>(m_cubit)] {
                         if (cubit)
                             startFlow(cubit, cubit->retry());
                     },
@@ -427,7 +430,7 @@ private:
         column->addWidget(scroll, 1);
     }
 
-    Cubit *m_cubit;
+    ItemsCubit *m_cubit;
     QWidget *m_body = nullptr;
 };
 

@@ -41,7 +41,7 @@ QString quantityText(qint64 hundredths)
     return QLocale().toString(double(hundredths) / 100.0, 'f', hundredths % 10 == 0 ? 1 : 2);
 }
 
-QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
+QLabel *reservationsLabel(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -82,14 +82,14 @@ QWidget *topArea(Dialog::Context &, const State &state)
         options);
 }
 
-QWidget *caption(const QString &text, bool wraps = false)
+QWidget *reservationsCaption(const QString &text, bool wraps = false)
 {
-    QLabel *label = plain(text, TextStyleRole::labelLarge);
+    QLabel *label = reservationsLabel(text, TextStyleRole::labelLarge);
     label->setWordWrap(wraps);
     return label;
 }
 
-ListColumnConfig quantityColumn()
+ListColumnConfig reservedQuantityColumn()
 {
     return columnWidth(fittedColumnWidth(70, { t().reserved(), t().received() })).centered();
 }
@@ -102,11 +102,11 @@ ListColumnConfig readyColumn()
 QWidget *tableHeader(Dialog::Context &context)
 {
     auto *columns = new ListBodyColumns;
-    columns->add(caption(t().reserved()), quantityColumn());
-    columns->add(caption(t().received()), quantityColumn());
-    columns->add(caption(t().readyToBeDeliveredOut(), true), readyColumn());
-    columns->add(caption(t().sku()), kSku);
-    columns->add(caption(t().description()), kDescription);
+    columns->add(reservationsCaption(t().reserved()), reservedQuantityColumn());
+    columns->add(reservationsCaption(t().received()), reservedQuantityColumn());
+    columns->add(reservationsCaption(t().readyToBeDeliveredOut(), true), readyColumn());
+    columns->add(reservationsCaption(t().sku()), kSku);
+    columns->add(reservationsCaption(t().description()), kDescription);
     auto *header = new GlobalListHeaderWidget({
         .checkbox = true,
         .columns = columns,
@@ -164,19 +164,20 @@ QWidget *rowBody(const State &state, const Row &row, const std::optional<QString
 {
     const PurchaseOrderItem &line = row.item.purchaseOrderItem;
     auto *cells = new ListBodyColumns;
-    cells->add(plain(quantityText(row.item.reservation.quantity)), quantityColumn());
-    cells->add(plain(quantityText(line.quantityReceived)), quantityColumn());
+    cells->add(
+        reservationsLabel(quantityText(row.item.reservation.quantity)), reservedQuantityColumn());
+    cells->add(reservationsLabel(quantityText(line.quantityReceived)), reservedQuantityColumn());
     cells->add(readyCell(row), readyColumn());
-    cells->add(plain(line.productSku), kSku);
+    cells->add(reservationsLabel(line.productSku), kSku);
     auto *description = new QWidget;
     auto *column = new QVBoxLayout(description);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    QLabel *name = plain(line.productName);
+    QLabel *name = reservationsLabel(line.productName);
     name->setWordWrap(true);
     column->addWidget(name);
     if (warning) {
-        QLabel *text = plain(*warning, TextStyleRole::bodySmall);
+        QLabel *text = reservationsLabel(*warning, TextStyleRole::bodySmall);
         text->setObjectName(QStringLiteral("reservationShortageWarning"));
         text->setWordWrap(true);
         text->setProperty("tone", QStringLiteral("warning"));
@@ -199,7 +200,7 @@ QWidget *groupHeading(QWidget *owner, const State &state, const Row &row, bool f
     auto *line = new QHBoxLayout(box);
     line->setContentsMargins(12, 6, 12, 6);
     line->setSpacing(8);
-    line->addWidget(plain(t().order()));
+    line->addWidget(reservationsLabel(t().order()));
     auto *number = new GlobalButtonText(
         { .label = order.orderNumber }, [number = order.orderNumber] {
             GlobalClipboardCopyWithFeedbackWidget::copyWithFeedback(number);
@@ -456,7 +457,7 @@ QWidget *PurchaseOrderReservationsSubmissionCompleteDialog::body(
         auto *inner = new QVBoxLayout(box);
         inner->setContentsMargins(12, 8, 12, 8);
         auto *line = new QHBoxLayout;
-        line->addWidget(plain(successText(type)), 1);
+        line->addWidget(reservationsLabel(successText(type)), 1);
         auto *mark = new KitIconButton(failure ? KitIcon::close : KitIcon::checkCircle, 22, true,
             [] { });
         mark->setFocusPolicy(Qt::NoFocus);
@@ -467,7 +468,7 @@ QWidget *PurchaseOrderReservationsSubmissionCompleteDialog::body(
         line->addWidget(mark);
         inner->addLayout(line);
         if (failure) {
-            QLabel *text = plain(*failure, TextStyleRole::bodySmall);
+            QLabel *text = reservationsLabel(*failure, TextStyleRole::bodySmall);
             text->setWordWrap(true);
             text->setProperty("tone", QStringLiteral("error"));
             inner->addWidget(text);

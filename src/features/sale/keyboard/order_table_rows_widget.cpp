@@ -54,7 +54,7 @@ private:
 const QColor kMayMove = QColor::fromRgba(0xFF089F3FU);
 const QColor kMayNotMove = QColor::fromRgba(0xFFD5110FU);
 
-QCoro::Task<> openNeighbourForLine(
+QCoro::Task<> openNeighbourOfLine(
     QPointer<QWidget> context, SaleNeighbour neighbour, QString orderItemUid)
 {
     if (context)
@@ -260,7 +260,7 @@ ShortcutBindings OrderTableRowsWidget::lineShortcuts()
         })),
         custom(Qt::Key_R, true).bind(onLine([self](const OrderLine &line, const SaleState &) {
             startFlow(self,
-                openNeighbourForLine(self, SaleNeighbour::discount, line.orderItem.orderItemUid));
+                openNeighbourOfLine(self, SaleNeighbour::discount, line.orderItem.orderItemUid));
         })),
         custom(Qt::Key_T, true).bind(onLine([self, this](const OrderLine &line, const SaleState &) {
             startFlow(self, onOpenOrderItemNoteDialog(self, &m_sale, line.orderItem));

@@ -33,7 +33,7 @@
 
 namespace {
 
-QWidget *centred(QWidget *child)
+QWidget *centredImage(QWidget *child)
 {
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
@@ -462,7 +462,7 @@ void ServiceOrderImagesDialog::render()
         error->setObjectName(QStringLiteral("serviceOrderImagesError"));
         shown = error;
     } else if (!images.isComplete()) {
-        shown = centred(new GlobalWorkingIndicatorWidget(50));
+        shown = centredImage(new GlobalWorkingIndicatorWidget(50));
     } else if (images.data->isEmpty()) {
         shown = new GlobalDataEmptyWidget(t().noImagesUploaded(), KitIcon::image);
         m_shownIndex = 0;

@@ -13,7 +13,7 @@ using namespace choices;
 namespace {
 // Material's grey 200, the unselected segment in both looks.
 const QColor kUnselectedSegment = QColor::fromRgba(0xFFEEEEEE);
-constexpr int kVerticalPadding = 18;
+constexpr int kSegmentVerticalPadding = 18;
 constexpr int kHorizontalPadding = 12;
 
 QFont segmentFont(bool selected)
@@ -60,7 +60,7 @@ QSize GlobalRadioButtonWidget::sizeHint() const
     // A few pixels to spare, so rounding never cuts the caption.
     return { 2 * kFocusFrame + 2 * scaled(kHorizontalPadding) + metrics.horizontalAdvance(m_label)
             + 4,
-        2 * kFocusFrame + 2 * scaled(kVerticalPadding) + metrics.height() };
+        2 * kFocusFrame + 2 * scaled(kSegmentVerticalPadding) + metrics.height() };
 }
 
 QSize GlobalRadioButtonWidget::minimumSizeHint() const

@@ -14,7 +14,7 @@
 
 namespace {
 
-QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
+QLabel *ehfLabel(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     return wrappedPlainLabel(text, role);
 }
@@ -44,7 +44,7 @@ QWidget *ehfStatusWidget(
     setTextStyle(when, TextStyleRole::bodyMedium);
     texts->addWidget(when);
     if (!response.statusOk) {
-        auto *message = plain(response.statusMessage);
+        auto *message = ehfLabel(response.statusMessage);
         message->setObjectName(QStringLiteral("ehfStatusMessage"));
         message->setTextInteractionFlags(Qt::TextSelectableByMouse);
         message->setStyleSheet(QStringLiteral("color: #C20A0A;"));
@@ -70,9 +70,9 @@ EhfInvoiceSection::EhfInvoiceSection(AsyncData<EhfInvoiceResponse> status, bool 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(plain(t().ehfInvoice(), TextStyleRole::titleMedium));
+    column->addWidget(ehfLabel(t().ehfInvoice(), TextStyleRole::titleMedium));
     if (status.isError()) {
-        auto *error = plain(status.error.value_or(QString()));
+        auto *error = ehfLabel(status.error.value_or(QString()));
         error->setObjectName(QStringLiteral("ehfStatusError"));
         column->addWidget(error);
     } else if (status.isComplete() && status.data) {

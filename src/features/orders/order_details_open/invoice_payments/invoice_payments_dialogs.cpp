@@ -27,7 +27,7 @@
 
 namespace {
 
-QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
+QLabel *paymentsLabel(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -46,15 +46,17 @@ QWidget *settlementRow(const Settlement &s, std::function<void()> onChosen, bool
     auto *row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     auto *left = new QVBoxLayout;
-    left->addWidget(plain(
+    left->addWidget(paymentsLabel(
         t().total() + QStringLiteral(": ") + amountText(s.amount), TextStyleRole::titleSmall));
-    auto *created = plain(formatDate(s.createdAt) + QStringLiteral(" ") + formatTime(s.createdAt));
+    auto *created
+        = paymentsLabel(formatDate(s.createdAt) + QStringLiteral(" ") + formatTime(s.createdAt));
     created->setProperty("muted", true);
     left->addWidget(created);
     row->addLayout(left, 1);
     auto *right = new QVBoxLayout;
-    const auto line
-        = [right](const QString &text) { right->addWidget(plain(text), 0, Qt::AlignRight); };
+    const auto line = [right](const QString &text) {
+        right->addWidget(paymentsLabel(text), 0, Qt::AlignRight);
+    };
     line(t().paid() + QStringLiteral(": ") + amountText(s.paymentAmount));
     if (s.creditAmount > 0)
         line(t().credited() + QStringLiteral(": ") + amountText(s.creditAmount));
@@ -128,7 +130,7 @@ QWidget *keyValues(const Order &order, const Settlement &settlement)
     grid->setVerticalSpacing(4);
     int row = 0;
     const auto add = [&](const QString &key, QLabel *value) {
-        grid->addWidget(plain(key), row, 0);
+        grid->addWidget(paymentsLabel(key), row, 0);
         grid->addWidget(value, row, 1);
         ++row;
     };
@@ -137,9 +139,9 @@ QWidget *keyValues(const Order &order, const Settlement &settlement)
     number->setTextFormat(Qt::RichText);
     setTextStyle(number, TextStyleRole::bodyMedium);
     add(t().order(), number);
-    add(t().invoiceAmount(), plain(amountText(settlement.amount)));
-    add(t().paidIn(), plain(amountText(settlement.paymentAmount)));
-    auto *outstanding = plain(amountText(settlement.balanceAmount()));
+    add(t().invoiceAmount(), paymentsLabel(amountText(settlement.amount)));
+    add(t().paidIn(), paymentsLabel(amountText(settlement.paymentAmount)));
+    auto *outstanding = paymentsLabel(amountText(settlement.balanceAmount()));
     outstanding->setObjectName(QStringLiteral("outstandingAmount"));
     outstanding->setStyleSheet(QStringLiteral("color: #D5110F;"));
     add(t().outstanding(), outstanding);
@@ -323,7 +325,7 @@ QWidget *paymentsHeader()
 {
     QList<QWidget *> cells;
     for (const auto &column : paymentColumns())
-        cells << plain(column.header, TextStyleRole::titleSmall);
+        cells << paymentsLabel(column.header, TextStyleRole::titleSmall);
     auto *header = paymentLine(cells, true);
     header->setObjectName(QStringLiteral("paymentListHeader"));
     return header;
@@ -332,9 +334,9 @@ QWidget *paymentsHeader()
 QWidget *paymentItem(const SettlementPayment &p)
 {
     auto *body = paymentLine(
-        { plain(amountText(p.amount)), plain(formatDate(p.paidAt)),
-            plain(formatDate(p.createdAt) + QStringLiteral(" ") + formatTime(p.createdAt)),
-            plain(p.createdBy), plain(p.externalReference) },
+        { paymentsLabel(amountText(p.amount)), paymentsLabel(formatDate(p.paidAt)),
+            paymentsLabel(formatDate(p.createdAt) + QStringLiteral(" ") + formatTime(p.createdAt)),
+            paymentsLabel(p.createdBy), paymentsLabel(p.externalReference) },
         false);
     // Focusable, but activating a payment does nothing.
     auto *item = new GlobalListItem({ .body = body, .onTap = [] {} });

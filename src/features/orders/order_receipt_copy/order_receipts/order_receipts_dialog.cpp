@@ -76,12 +76,12 @@ QCoro::Task<> OrderReceiptsCubit::onPrintReceipt(ReceiptResponse receipt)
 
 namespace {
 
-enum Face { loading, failed, shown };
+enum ReceiptsFace { receiptsLoading, receiptsFailed, receiptsShown };
 
 // Receipt, seller and time, products, payments; then the action's place.
 constexpr int kFlex[] = { 1, 1, 3, 2 };
 
-QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
+QLabel *receiptsLabel(const QString &text, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -124,8 +124,8 @@ QWidget *pair(const QString &left, const QString &right, TextStyleRole role)
     auto *box = new QWidget;
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(plain(left, role), 1);
-    row->addWidget(plain(right, role), 0, Qt::AlignRight);
+    row->addWidget(receiptsLabel(left, role), 1);
+    row->addWidget(receiptsLabel(right, role), 0, Qt::AlignRight);
     return box;
 }
 
@@ -138,7 +138,7 @@ QString quantityText(qint64 hundredths)
 QWidget *receiptBody(const ReceiptResponse &r)
 {
     auto *seller = GlobalChipWidget::colorByNameHash(
-        plain(r.sellerDisplayName), StringX::getInitials(r.sellerDisplayName), true);
+        receiptsLabel(r.sellerDisplayName), StringX::getInitials(r.sellerDisplayName), true);
     QList<QWidget *> products;
     for (const OrderItem &item : r.items) {
         auto *line = new QLabel(quantityText(item.quantityOrdered) + QStringLiteral("x <b>")
@@ -155,8 +155,8 @@ QWidget *receiptBody(const ReceiptResponse &r)
     }
     payments << pair(t().total(), money(r.grandTotal), TextStyleRole::titleSmall);
     return columns(
-        { plain(r.voucherNumber),
-            stack({ seller, plain(toUserFacedTime(r.settledAt, { .includeDate = true })) }),
+        { receiptsLabel(r.voucherNumber),
+            stack({ seller, receiptsLabel(toUserFacedTime(r.settledAt, { .includeDate = true })) }),
             stack(products), stack(payments) },
         0);
 }
@@ -209,17 +209,19 @@ OrderReceiptsDialog::OrderReceiptsDialog(OrderReceiptsCubit *cubit, QWidget *par
 void OrderReceiptsDialog::render()
 {
     const auto &receipts = m_cubit->state().receipts;
-    const int kind = receipts.isError() ? failed : receipts.isComplete() ? shown : loading;
+    const int kind = receipts.isError() ? receiptsFailed
+        : receipts.isComplete()         ? receiptsShown
+                                        : receiptsLoading;
     if (kind == m_faceKind)
         return;
     m_faceKind = kind;
     auto *frame = contentArea()->findChild<LoadedListFrame *>(QStringLiteral("orderReceiptsBody"));
     const QPointer<OrderReceiptsCubit> cubit(m_cubit);
-    if (kind == loading) {
+    if (kind == receiptsLoading) {
         frame->showLoading();
         return;
     }
-    if (kind == failed) {
+    if (kind == receiptsFailed) {
         frame->showError(receipts.error.value_or(QString()), [cubit] {
             if (cubit)
                 startFlow(cubit.data(), cubit->onInit());
@@ -227,10 +229,10 @@ void OrderReceiptsDialog::render()
         return;
     }
     const bool printer = shared_device::info().hasReceiptPrinter();
-    auto *header = columns({ plain(t().receipt(), TextStyleRole::titleSmall),
-                               plain(t().settledBy(), TextStyleRole::titleSmall),
-                               plain(t().products(), TextStyleRole::titleSmall),
-                               plain(t().payments(), TextStyleRole::titleSmall) },
+    auto *header = columns({ receiptsLabel(t().receipt(), TextStyleRole::titleSmall),
+                               receiptsLabel(t().settledBy(), TextStyleRole::titleSmall),
+                               receiptsLabel(t().products(), TextStyleRole::titleSmall),
+                               receiptsLabel(t().payments(), TextStyleRole::titleSmall) },
         120);
     header->setContentsMargins(16, 0, 16, 0);
     header->setObjectName(QStringLiteral("orderReceiptsHeader"));
