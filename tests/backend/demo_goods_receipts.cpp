@@ -50,7 +50,7 @@ QHash<const Backend *, std::weak_ptr<ReceiptBook>> &booksByBackend()
     return books;
 }
 
-wire::DateTime now()
+wire::DateTime receiptsNow()
 {
     return wire::DateTime::fromQDateTime(QDateTime::currentDateTimeUtc());
 }
@@ -95,7 +95,7 @@ ReceiptItem itemFrom(ReceiptBook &book, const QJsonObject &body, const QString &
     if (body.value(QStringLiteral("unitCost")).isDouble())
         item.unitCost = body.value(QStringLiteral("unitCost")).toInteger();
     item.note = textOf(body, QStringLiteral("note")).value_or(QString());
-    item.createdAt = now();
+    item.createdAt = receiptsNow();
     item.lastModifiedAt = item.createdAt;
     item.createdBy = user;
     item.lastModifiedBy = user;
@@ -211,7 +211,7 @@ void syncOrder(const Backend &backend, ReceiptBook &book, const QString &purchas
     else if (order.status == S::partiallyReceived || order.status == S::received)
         order.status = S::sentToSupplier;
     order.hasConfirmedReceivements = anyConfirmed;
-    order.lastModifiedAt = now();
+    order.lastModifiedAt = receiptsNow();
     recomputeDemoPurchaseOrder(order);
     syncStock(backend, book);
 }
@@ -539,7 +539,7 @@ void registerGoodsReceiptDemo(Backend &backend)
             = textOf(body, QStringLiteral("supplierOrderReference")).value_or(QString());
         made.expectedArrival = dateOf(body, QStringLiteral("expectedArrival"), {});
         made.expectedDispatch = dateOf(body, QStringLiteral("expectedDispatch"), {});
-        made.createdAt = now();
+        made.createdAt = receiptsNow();
         made.lastModifiedAt = made.createdAt;
         made.createdBy = userOf(r);
         if (made.status == wire::ReceivementStatusENUM::received)
@@ -564,7 +564,7 @@ void registerGoodsReceiptDemo(Backend &backend)
         found->expectedArrival = dateOf(body, QStringLiteral("expectedArrival"), found->expectedArrival);
         found->expectedDispatch
             = dateOf(body, QStringLiteral("expectedDispatch"), found->expectedDispatch);
-        found->lastModifiedAt = now();
+        found->lastModifiedAt = receiptsNow();
         if (found->status == wire::ReceivementStatusENUM::received && !found->receivedAt)
             found->receivedAt = found->lastModifiedAt;
         const Receipt answer = *found;
@@ -612,7 +612,7 @@ void registerGoodsReceiptDemo(Backend &backend)
             if (body.value(QStringLiteral("unitCost")).isDouble())
                 line.unitCost = body.value(QStringLiteral("unitCost")).toInteger();
             line.note = textOf(body, QStringLiteral("note")).value_or(QString());
-            line.lastModifiedAt = now();
+            line.lastModifiedAt = receiptsNow();
             const ReceiptItem answer = line;
             syncOrder(*server, *book, found->purchaseOrderUid);
             return recordReply(answer);

@@ -19,20 +19,20 @@ QByteArray onePagePdf(const QString &title); // demo_deliveries.h
 namespace {
 
 using Status = wire::InternalPurchaseOrderStatusENUM;
-using Order = wire::InternalPurchaseOrderResponseSchema;
-using Line = wire::InternalPurchaseOrderItemResponseSchema;
+using InternalOrder = wire::InternalPurchaseOrderResponseSchema;
+using InternalLine = wire::InternalPurchaseOrderItemResponseSchema;
 
 constexpr const char *kBergen = "demo-store-bergen";
 constexpr const char *kTrondheim = "demo-store-trondheim";
 
 struct State {
     std::shared_ptr<InternalPurchaseOrderDemo> demo;
-    QList<Order> orders; // oldest first
+    QList<InternalOrder> orders; // oldest first
     int nextNumber = 1001;
     int nextLine = 1;
 };
 
-wire::DateTime at(int day, int hour = 9)
+wire::DateTime internalDayAt(int day, int hour = 9)
 {
     return wire::DateTime::utc(QDate(2024, 3, day), QTime(hour, 0));
 }
@@ -44,7 +44,7 @@ const QList<Status> &path()
     return all;
 }
 
-void refreshAllowed(Order &order)
+void refreshAllowed(InternalOrder &order)
 {
     order.allowedStatuses.clear();
     const qsizetype at = path().indexOf(order.status);
@@ -55,7 +55,7 @@ void refreshAllowed(Order &order)
         order.allowedStatuses << Status::cancelled;
 }
 
-struct DemoProduct {
+struct InternalDemoProduct {
     const char *uid;
     const char *name;
     const char *sku;
@@ -63,7 +63,7 @@ struct DemoProduct {
     wire::SerialNoRequiredENUM serial = wire::SerialNoRequiredENUM::no;
 };
 
-constexpr DemoProduct kProducts[] = {
+constexpr InternalDemoProduct kProducts[] = {
     { "demo-product-bergans-letto-jakke", "Letto jakke herre", "10007", 82000 },
     { "demo-product-devold-ullsokker", "Ullsokker 2-pakning", "10063", 9000 },
     { "demo-product-swix-v40", "V40 blå festevoks", "10077", 4500 },
@@ -72,19 +72,19 @@ constexpr DemoProduct kProducts[] = {
         wire::SerialNoRequiredENUM::onReceive },
 };
 
-const DemoProduct *productOf(const QString &uid)
+const InternalDemoProduct *productOf(const QString &uid)
 {
-    for (const DemoProduct &p : kProducts) {
+    for (const InternalDemoProduct &p : kProducts) {
         if (uid == QLatin1String(p.uid))
             return &p;
     }
     return nullptr;
 }
 
-Line lineOf(State &s, const DemoProduct &p, qint64 ordered)
+InternalLine lineOf(State &s, const InternalDemoProduct &p, qint64 ordered)
 {
-    Line line;
-    line.createdAt = at(1);
+    InternalLine line;
+    line.createdAt = internalDayAt(1);
     line.createdBy = QStringLiteral("1001");
     line.lastModifiedAt = line.createdAt;
     line.lastModifiedBy = line.createdBy;
@@ -98,7 +98,7 @@ Line lineOf(State &s, const DemoProduct &p, qint64 ordered)
     return line;
 }
 
-QString storeName(const QString &uid)
+QString internalStoreName(const QString &uid)
 {
     const auto store = demoTenantStore(uid);
     return store ? store->name : uid;
@@ -125,12 +125,12 @@ bool warehouseOfStore(const QString &warehouseUid, const QString &storeUid)
     return false;
 }
 
-Order orderOf(State &s, const char *from, const char *to, Status status, int day)
+InternalOrder orderOf(State &s, const char *from, const char *to, Status status, int day)
 {
-    Order order;
-    order.createdAt = at(day);
+    InternalOrder order;
+    order.createdAt = internalDayAt(day);
     order.createdBy = QStringLiteral("1001");
-    order.lastModifiedAt = at(day, 11);
+    order.lastModifiedAt = internalDayAt(day, 11);
     order.lastModifiedBy = QStringLiteral("1002");
     order.sendingStoreUid = QString::fromLatin1(from);
     order.receivingStoreUid = QString::fromLatin1(to);
@@ -144,61 +144,61 @@ Order orderOf(State &s, const char *from, const char *to, Status status, int day
 
 void seed(State &s)
 {
-    const auto add = [&s](Order order) {
+    const auto add = [&s](InternalOrder order) {
         refreshAllowed(order);
         s.orders << order;
     };
-    const DemoProduct &jacket = kProducts[0];
-    const DemoProduct &socks = kProducts[1];
-    const DemoProduct &wax = kProducts[2];
-    const DemoProduct &pan = kProducts[3];
-    const DemoProduct &phone = kProducts[4];
+    const InternalDemoProduct &jacket = kProducts[0];
+    const InternalDemoProduct &socks = kProducts[1];
+    const InternalDemoProduct &wax = kProducts[2];
+    const InternalDemoProduct &pan = kProducts[3];
+    const InternalDemoProduct &phone = kProducts[4];
     const QString bergenWarehouse = QStringLiteral("demo-warehouse-bergen");
     const QString trondheimWarehouse = QStringLiteral("demo-warehouse-trondheim");
 
-    Order fresh = orderOf(s, kTrondheim, kBergen, Status::new_, 4);
+    InternalOrder fresh = orderOf(s, kTrondheim, kBergen, Status::new_, 4);
     fresh.items << lineOf(s, socks, 400) << lineOf(s, wax, 1000);
     add(fresh);
 
-    Order empty = orderOf(s, kBergen, kTrondheim, Status::new_, 5);
+    InternalOrder empty = orderOf(s, kBergen, kTrondheim, Status::new_, 5);
     add(empty);
 
-    Order waiting = orderOf(s, kTrondheim, kBergen, Status::readyForConfirmation, 6);
+    InternalOrder waiting = orderOf(s, kTrondheim, kBergen, Status::readyForConfirmation, 6);
     waiting.note = QStringLiteral("Til vinterutsalget");
     waiting.items << lineOf(s, jacket, 200);
     add(waiting);
 
-    Order preparing = orderOf(s, kTrondheim, kBergen, Status::preparingForShipment, 7);
+    InternalOrder preparing = orderOf(s, kTrondheim, kBergen, Status::preparingForShipment, 7);
     // Two lines already counted out of the main warehouse, one not yet.
-    Line preparedJacket = lineOf(s, jacket, 300);
+    InternalLine preparedJacket = lineOf(s, jacket, 300);
     preparedJacket.shipFromWarehouseUid = trondheimWarehouse;
     preparedJacket.quantitySent = 200;
-    Line preparedPan = lineOf(s, pan, 200);
+    InternalLine preparedPan = lineOf(s, pan, 200);
     preparedPan.shipFromWarehouseUid = trondheimWarehouse;
     preparing.items << preparedJacket << preparedPan << lineOf(s, phone, 200);
     add(preparing);
 
-    Order transit = orderOf(s, kTrondheim, kBergen, Status::inTransit, 8);
+    InternalOrder transit = orderOf(s, kTrondheim, kBergen, Status::inTransit, 8);
     transit.trackingNumber = QStringLiteral("PN-70451223");
-    Line sentSocks = lineOf(s, socks, 600);
+    InternalLine sentSocks = lineOf(s, socks, 600);
     sentSocks.quantitySent = 500;
     sentSocks.shipFromWarehouseUid = trondheimWarehouse;
     transit.items << sentSocks;
     add(transit);
 
-    Order arrived = orderOf(s, kTrondheim, kBergen, Status::arrived, 9);
-    Line sentWax = lineOf(s, wax, 300);
+    InternalOrder arrived = orderOf(s, kTrondheim, kBergen, Status::arrived, 9);
+    InternalLine sentWax = lineOf(s, wax, 300);
     sentWax.quantitySent = 300;
     sentWax.shipFromWarehouseUid = trondheimWarehouse;
-    Line sentPhone = lineOf(s, phone, 100);
+    InternalLine sentPhone = lineOf(s, phone, 100);
     sentPhone.quantitySent = 100;
     sentPhone.serialnumbers = { QStringLiteral("SN-4001") };
     sentPhone.shipFromWarehouseUid = trondheimWarehouse;
     arrived.items << sentWax << sentPhone;
     add(arrived);
 
-    Order complete = orderOf(s, kBergen, kTrondheim, Status::complete, 10);
-    Line done = lineOf(s, pan, 200);
+    InternalOrder complete = orderOf(s, kBergen, kTrondheim, Status::complete, 10);
+    InternalLine done = lineOf(s, pan, 200);
     done.quantitySent = 200;
     done.quantityReceived = 200;
     done.shipFromWarehouseUid = bergenWarehouse;
@@ -206,31 +206,31 @@ void seed(State &s)
     complete.items << done;
     add(complete);
 
-    Order cancelled = orderOf(s, kBergen, kTrondheim, Status::cancelled, 11);
+    InternalOrder cancelled = orderOf(s, kBergen, kTrondheim, Status::cancelled, 11);
     cancelled.note = QStringLiteral("Bestilt ved en feil");
     cancelled.items << lineOf(s, jacket, 100);
     add(cancelled);
 }
 
-Order *find(State &s, const QString &uid)
+InternalOrder *find(State &s, const QString &uid)
 {
-    for (Order &o : s.orders) {
+    for (InternalOrder &o : s.orders) {
         if (o.internalPurchaseOrderUid == uid)
             return &o;
     }
     return nullptr;
 }
 
-Line *findLine(Order &order, const QString &uid)
+InternalLine *findLine(InternalOrder &order, const QString &uid)
 {
-    for (Line &l : order.items) {
+    for (InternalLine &l : order.items) {
         if (l.internalPurchaseOrderItemUid == uid)
             return &l;
     }
     return nullptr;
 }
 
-Reply notFound()
+Reply internalNotFound()
 {
     return Reply::error(404, QStringLiteral("ErrInternalPurchaseOrderNotFound"),
         QStringLiteral("Internal purchase order not found"));
@@ -241,7 +241,7 @@ Reply refused(const QString &code, const QString &message)
     return Reply::error(409, code, message);
 }
 
-Reply answer(const Order &order)
+Reply answer(const InternalOrder &order)
 {
     return recordReply(order);
 }
@@ -266,7 +266,7 @@ bool listsOnlyOtherStores(const QStringList &storeUids)
     return true;
 }
 
-QStringList textList(const QJsonValue &value)
+QStringList internalTextList(const QJsonValue &value)
 {
     QStringList out;
     for (const QJsonValue &v : value.toArray())
@@ -274,7 +274,7 @@ QStringList textList(const QJsonValue &value)
     return out;
 }
 
-bool matchesQuery(const Order &o, const QUrlQuery &q)
+bool matchesQuery(const InternalOrder &o, const QUrlQuery &q)
 {
     // Decoded whole: the client writes the commas and colons escaped.
     const QString statuses = q.queryItemValue(
@@ -328,9 +328,9 @@ std::shared_ptr<InternalPurchaseOrderDemo> registerInternalPurchaseOrderDemo(Bac
         return [b, s, handler](const Request &request, const PathParams &params) {
             if (auto refusal = b->rejectUnlessUser(request))
                 return *refusal;
-            Order *order = find(*s, params.value(QStringLiteral("order")));
+            InternalOrder *order = find(*s, params.value(QStringLiteral("order")));
             if (!order)
-                return notFound();
+                return internalNotFound();
             return handler(request, params, *order);
         };
     };
@@ -338,7 +338,7 @@ std::shared_ptr<InternalPurchaseOrderDemo> registerInternalPurchaseOrderDemo(Bac
     backend.route("GET", root, [b, s](const Request &request, const PathParams &) {
         if (auto refusal = b->rejectUnlessUser(request))
             return *refusal;
-        QList<Order> found;
+        QList<InternalOrder> found;
         for (auto it = s->orders.crbegin(); it != s->orders.crend(); ++it) {
             if (matchesQuery(*it, request.query))
                 found << *it;
@@ -356,7 +356,7 @@ std::shared_ptr<InternalPurchaseOrderDemo> registerInternalPurchaseOrderDemo(Bac
             || !demoTenantStore(to))
             return Reply::error(400, QStringLiteral("ErrInvalidStores"),
                 QStringLiteral("Two different stores of the organization are required"));
-        Order order;
+        InternalOrder order;
         order.createdAt = wire::DateTime::fromQDateTime(QDateTime::currentDateTimeUtc());
         order.createdBy = b->userCodeOf(request);
         order.lastModifiedAt = order.createdAt;
@@ -376,7 +376,7 @@ std::shared_ptr<InternalPurchaseOrderDemo> registerInternalPurchaseOrderDemo(Bac
     // An order this demo never numbers (the stock history's demo order) is
     // declined, so the older route of that order answers it.
     backend.route("GET", one,
-        [read = withOrder([](const Request &, const PathParams &, Order &order) {
+        [read = withOrder([](const Request &, const PathParams &, InternalOrder &order) {
             return answer(order);
         })](const Request &request, const PathParams &params) {
             if (!params.value(QStringLiteral("order")).startsWith(u"demo-ipo-")) {
@@ -387,8 +387,8 @@ std::shared_ptr<InternalPurchaseOrderDemo> registerInternalPurchaseOrderDemo(Bac
             return read(request, params);
         });
 
-    backend.route(
-        "PUT", one, withOrder([b](const Request &request, const PathParams &, Order &order) {
+    backend.route("PUT", one,
+        withOrder([b](const Request &request, const PathParams &, InternalOrder &order) {
             const QJsonObject body = request.json().toObject();
             if (body.contains(u"status")) {
                 const auto status
@@ -400,12 +400,12 @@ std::shared_ptr<InternalPurchaseOrderDemo> registerInternalPurchaseOrderDemo(Bac
                     return refused(QStringLiteral("ErrNoItems"), QStringLiteral("No items"));
                 if (*status == Status::inTransit
                     && std::none_of(order.items.cbegin(), order.items.cend(),
-                        [](const Line &l) { return l.quantitySent > 0; }))
+                        [](const InternalLine &l) { return l.quantitySent > 0; }))
                     return refused(QStringLiteral("ErrNothingSent"),
                         QStringLiteral("No item has a quantity sent"));
                 if (*status == Status::complete
                     && std::any_of(order.items.cbegin(), order.items.cend(),
-                        [](const Line &l) { return l.receiveToWarehouseUid.isEmpty(); }))
+                        [](const InternalLine &l) { return l.receiveToWarehouseUid.isEmpty(); }))
                     return refused(QStringLiteral("ErrItemsNotReceived"),
                         QStringLiteral("Every item must be received first"));
                 order.status = *status;
@@ -423,37 +423,38 @@ std::shared_ptr<InternalPurchaseOrderDemo> registerInternalPurchaseOrderDemo(Bac
     backend.route("DELETE", one, [b, s](const Request &request, const PathParams &params) {
         if (auto refusal = b->rejectUnlessUser(request))
             return *refusal;
-        Order *order = find(*s, params.value(QStringLiteral("order")));
+        InternalOrder *order = find(*s, params.value(QStringLiteral("order")));
         if (!order)
-            return notFound();
+            return internalNotFound();
         if (order->status != Status::new_)
             return refused(QStringLiteral("ErrOrderNotNew"),
                 QStringLiteral("Only a new order can be deleted"));
-        s->orders.removeIf([uid = order->internalPurchaseOrderUid](
-                               const Order &o) { return o.internalPurchaseOrderUid == uid; });
+        s->orders.removeIf([uid = order->internalPurchaseOrderUid](const InternalOrder &o) {
+            return o.internalPurchaseOrderUid == uid;
+        });
         return Reply::empty();
     });
 
     backend.route("GET", one + QStringLiteral("/download"),
-        withOrder([](const Request &, const PathParams &, Order &order) {
+        withOrder([](const Request &, const PathParams &, InternalOrder &order) {
             wire::Base64EncodedFileContentSchema file;
-            const QString title
-                = QStringLiteral("Order %1 from %2 to %3")
-                      .arg(order.internalPurchaseOrderNumber, storeName(order.sendingStoreUid),
-                          storeName(order.receivingStoreUid));
+            const QString title = QStringLiteral("Order %1 from %2 to %3")
+                                      .arg(order.internalPurchaseOrderNumber,
+                                          internalStoreName(order.sendingStoreUid),
+                                          internalStoreName(order.receivingStoreUid));
             file.content = QString::fromLatin1(onePagePdf(title).toBase64());
             file.contentType = QStringLiteral("application/pdf");
             file.filename = title + QStringLiteral(".pdf");
             return recordReply(file);
         }));
 
-    backend.route(
-        "POST", lines, withOrder([s](const Request &request, const PathParams &, Order &order) {
+    backend.route("POST", lines,
+        withOrder([s](const Request &request, const PathParams &, InternalOrder &order) {
             if (order.status != Status::new_)
                 return refused(QStringLiteral("ErrOrderNotNew"),
                     QStringLiteral("Items can be added only to a new order"));
             const QJsonObject body = request.json().toObject();
-            const DemoProduct *p = productOf(body.value(u"productUid").toString());
+            const InternalDemoProduct *p = productOf(body.value(u"productUid").toString());
             const qint64 ordered = body.value(u"quantityOrdered").toInteger();
             if (!p)
                 return Reply::error(
@@ -461,16 +462,16 @@ std::shared_ptr<InternalPurchaseOrderDemo> registerInternalPurchaseOrderDemo(Bac
             if (ordered <= 0 || ordered % 100 != 0)
                 return Reply::error(400, QStringLiteral("ErrInvalidQuantity"),
                     QStringLiteral("The quantity must be a whole number of units"));
-            Line added = lineOf(*s, *p, ordered);
+            InternalLine added = lineOf(*s, *p, ordered);
             order.items << added;
             return recordReply(added, 201);
         }));
 
-    backend.route(
-        "PUT", line, withOrder([](const Request &request, const PathParams &params, Order &order) {
-            Line *l = findLine(order, params.value(QStringLiteral("line")));
+    backend.route("PUT", line,
+        withOrder([](const Request &request, const PathParams &params, InternalOrder &order) {
+            InternalLine *l = findLine(order, params.value(QStringLiteral("line")));
             if (!l)
-                return notFound();
+                return internalNotFound();
             if (order.status != Status::new_ && order.status != Status::preparingForShipment)
                 return refused(
                     QStringLiteral("ErrOrderLocked"), QStringLiteral("The order is locked"));
@@ -482,30 +483,30 @@ std::shared_ptr<InternalPurchaseOrderDemo> registerInternalPurchaseOrderDemo(Bac
             return recordReply(*l);
         }));
 
-    backend.route(
-        "DELETE", line, withOrder([](const Request &, const PathParams &params, Order &order) {
+    backend.route("DELETE", line,
+        withOrder([](const Request &, const PathParams &params, InternalOrder &order) {
             if (order.status != Status::new_)
                 return refused(QStringLiteral("ErrOrderNotNew"),
                     QStringLiteral("Items can be deleted only from a new order"));
             const QString uid = params.value(QStringLiteral("line"));
             if (!findLine(order, uid))
-                return notFound();
+                return internalNotFound();
             order.items.removeIf(
-                [&uid](const Line &l) { return l.internalPurchaseOrderItemUid == uid; });
+                [&uid](const InternalLine &l) { return l.internalPurchaseOrderItemUid == uid; });
             return Reply::empty();
         }));
 
     backend.route("PUT", line + QStringLiteral("/send"),
-        withOrder([s](const Request &request, const PathParams &params, Order &order) {
-            Line *l = findLine(order, params.value(QStringLiteral("line")));
+        withOrder([s](const Request &request, const PathParams &params, InternalOrder &order) {
+            InternalLine *l = findLine(order, params.value(QStringLiteral("line")));
             if (!l)
-                return notFound();
+                return internalNotFound();
             if (order.status != Status::preparingForShipment)
                 return refused(QStringLiteral("ErrOrderNotPreparing"),
                     QStringLiteral("Items are sent only while the order is prepared"));
             const QJsonObject body = request.json().toObject();
             const qint64 sent = body.value(u"quantitySent").toInteger();
-            const QStringList serials = textList(body.value(u"serialnumbers"));
+            const QStringList serials = internalTextList(body.value(u"serialnumbers"));
             QString warehouse = body.value(u"shipFromWarehouseUid").toString();
             if (warehouse.isEmpty())
                 warehouse = defaultWarehouseOf(order.sendingStoreUid);
@@ -529,10 +530,10 @@ std::shared_ptr<InternalPurchaseOrderDemo> registerInternalPurchaseOrderDemo(Bac
         }));
 
     backend.route("PUT", line + QStringLiteral("/receive"),
-        withOrder([s](const Request &request, const PathParams &params, Order &order) {
-            Line *l = findLine(order, params.value(QStringLiteral("line")));
+        withOrder([s](const Request &request, const PathParams &params, InternalOrder &order) {
+            InternalLine *l = findLine(order, params.value(QStringLiteral("line")));
             if (!l)
-                return notFound();
+                return internalNotFound();
             if (order.status != Status::arrived)
                 return refused(QStringLiteral("ErrOrderNotArrived"),
                     QStringLiteral("Items are received only once the order has arrived"));
@@ -561,7 +562,7 @@ std::shared_ptr<InternalPurchaseOrderDemo> registerInternalPurchaseOrderDemo(Bac
         backend.baseUrl().path() + QStringLiteral("/tenants/{tenant}/products/stock"),
         [b, s](const Request &request, const PathParams &) {
             const QJsonObject body = request.json().toObject();
-            const QStringList storeUids = textList(body.value(u"storeUids"));
+            const QStringList storeUids = internalTextList(body.value(u"storeUids"));
             if (!listsOnlyOtherStores(storeUids)) {
                 Reply declined;
                 declined.status = 0;
@@ -570,10 +571,10 @@ std::shared_ptr<InternalPurchaseOrderDemo> registerInternalPurchaseOrderDemo(Bac
             if (auto refusal = b->rejectUnlessUser(request))
                 return *refusal;
             wire::ProductSearchStockResponse list;
-            for (const QString &uid : textList(body.value(u"productUids"))) {
+            for (const QString &uid : internalTextList(body.value(u"productUids"))) {
                 wire::ProductSearchStockDetailsSchema details;
                 details.productUid = uid;
-                if (const DemoProduct *p = productOf(uid)) {
+                if (const InternalDemoProduct *p = productOf(uid)) {
                     details.productName = QString::fromUtf8(p->name);
                     details.productSku = QString::fromLatin1(p->sku);
                 }

@@ -395,7 +395,7 @@ bool matches(const Order &order, const QJsonObject &search)
     return true;
 }
 
-QHash<const Backend *, std::weak_ptr<PurchaseOrderBook>> &booksByBackend()
+QHash<const Backend *, std::weak_ptr<PurchaseOrderBook>> &purchaseBooksByBackend()
 {
     static QHash<const Backend *, std::weak_ptr<PurchaseOrderBook>> books;
     return books;
@@ -405,7 +405,7 @@ QHash<const Backend *, std::weak_ptr<PurchaseOrderBook>> &booksByBackend()
 
 QMap<QString, wire::PurchaseOrderResponseSchema> *demoPurchaseOrders(const Backend &backend)
 {
-    const std::shared_ptr<PurchaseOrderBook> book = booksByBackend().value(&backend).lock();
+    const std::shared_ptr<PurchaseOrderBook> book = purchaseBooksByBackend().value(&backend).lock();
     return book ? &book->byUid : nullptr;
 }
 
@@ -422,7 +422,7 @@ void registerPurchaseOrderDemo(Backend &backend)
         recompute(reserved);
         book->byUid.insert(reserved.purchaseOrderUid, reserved);
     }
-    booksByBackend()[&backend] = book;
+    purchaseBooksByBackend()[&backend] = book;
     const QString tenant = backend.baseUrl().path() + QStringLiteral("/tenants/{tenantUid}");
     const QString store = tenant + QStringLiteral("/stores/{storeUid}");
     const QString order = store + QStringLiteral("/purchase-orders/{purchaseOrderUid}");

@@ -108,7 +108,7 @@ std::optional<wire::ServiceStatusWithPosition> firstStatus(const wire::ServiceTy
         [](const auto &a, const auto &b) { return a.position < b.position; });
 }
 
-wire::DateTime now()
+wire::DateTime serviceNow()
 {
     return wire::DateTime::fromQDateTime(QDateTime::currentDateTimeUtc());
 }
@@ -455,7 +455,8 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
             if (text(body, "customerUid").isEmpty() || !serviceType(text(body, "serviceTypeUid")))
                 return Reply::error(400, QStringLiteral("ErrValidation"),
                     QStringLiteral("Kunde og servicetype må velges"));
-            return recordReply(book->create(p.value(QStringLiteral("storeUid")), body, now()), 201);
+            return recordReply(
+                book->create(p.value(QStringLiteral("storeUid")), body, serviceNow()), 201);
         });
     on("GET", order, [find, notFound](const Request &, const PathParams &p) {
         const auto *found = find(p);
@@ -466,7 +467,7 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
         if (!found)
             return notFound();
         ServiceOrderBook::apply(*found, r.json().toObject());
-        found->lastModifiedAt = now();
+        found->lastModifiedAt = serviceNow();
         return recordReply(*found);
     });
     on("DELETE", order, [book, find, notFound](const Request &, const PathParams &p) {
@@ -497,7 +498,7 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
             event.serviceStatusUid = text(body, "serviceStatusUid");
             event.note = text(body, "note");
             event.visibility = wire::enumFromJson<wire::VisibilityENUM>(body.value(u"visibility"));
-            event.createdAt = now();
+            event.createdAt = serviceNow();
             event.createdBy = QStringLiteral("Demo Manager");
             // The messages asked for are recorded as sent.
             for (const auto &kind : body.value(u"notifications").toArray()) {
@@ -546,7 +547,7 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
                 }
             }
             item.totalPrice = (item.price == 0 ? item.originalPrice : item.price) * item.quantity / 100;
-            item.createdAt = now();
+            item.createdAt = serviceNow();
             item.createdBy = QStringLiteral("Demo Manager");
             item.lastModifiedAt = item.createdAt;
             item.lastModifiedBy = item.createdBy;
@@ -571,7 +572,7 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
                     item.quantity = qint64(body.value(u"quantity").toDouble());
                 item.totalPrice = (item.price == 0 ? item.originalPrice : item.price)
                     * item.quantity / 100;
-                item.lastModifiedAt = now();
+                item.lastModifiedAt = serviceNow();
                 return recordReply(*found);
             }
             return Reply::error(404, QStringLiteral("ErrServiceOrderItemNotFound"),

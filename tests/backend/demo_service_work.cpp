@@ -34,7 +34,7 @@ struct WorkBook {
     }
 };
 
-wire::DateTime now()
+wire::DateTime workNow()
 {
     return wire::DateTime::fromQDateTime(QDateTime::currentDateTimeUtc());
 }
@@ -62,7 +62,7 @@ void applyBody(WorkBook &book, wire::ServiceHoursResponseSchema &entry, const QJ
     if (const auto *rate = book.rate(entry.hourlyRateUid))
         entry.hourPrice = rate->price;
     entry.totalPrice = priceOf(entry.billedMinutes, entry.hourPrice);
-    entry.lastModifiedAt = now();
+    entry.lastModifiedAt = workNow();
 }
 
 wire::HourlyRateResponseSchema rate(const char *uid, const char *name, qint64 price)
@@ -71,7 +71,7 @@ wire::HourlyRateResponseSchema rate(const char *uid, const char *name, qint64 pr
     r.hourlyRateUid = QString::fromLatin1(uid);
     r.name = QString::fromUtf8(name);
     r.price = price;
-    r.createdAt = now();
+    r.createdAt = workNow();
     r.createdBy = QStringLiteral("Demo Manager");
     r.lastModifiedAt = r.createdAt;
     r.lastModifiedBy = r.createdBy;
@@ -240,7 +240,7 @@ void registerServiceWorkDemo(Backend &backend, ServiceItemsOf itemsOf)
         e.serviceOrderUid = p.value(QStringLiteral("serviceOrderUid"));
         e.tenantUserUid = QStringLiteral("demo-user-1001");
         e.tenantUserDisplayName = QStringLiteral("Demo Manager");
-        e.createdAt = now();
+        e.createdAt = workNow();
         e.createdBy = e.tenantUserDisplayName;
         applyBody(*book, e, body);
         book->hours[e.serviceOrderUid] << e;

@@ -119,7 +119,7 @@ const char *const germanEnglishKeys[] = {
 };
 
 // A sample of the shared labels with a German text of their own.
-const char *const germanOwnKeys[] = {
+const char *const commonGermanOwnKeys[] = {
     "cancel",
     "close",
     "delete",
@@ -326,7 +326,7 @@ const TextDomain &commonTexts()
         { "invalidPathIdExceptionMessage", "back", "copy", "pdfDocumentTooLarge" },
         commonQuotedTexts,
         commonMessages,
-        keysOf(germanOwnKeys),
+        keysOf(commonGermanOwnKeys),
         keysOf(germanEnglishKeys),
         GermanRest::Listed,
     };

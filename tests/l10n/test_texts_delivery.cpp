@@ -9,7 +9,7 @@
 
 namespace {
 // Delivery and handling getters that have a German text of their own.
-const char *const germanOwnGetters[] = {
+const char *const deliveryGermanOwnGetters[] = {
     "changeEstimatedDeliveryDate",
     "createNewDelivery",
     "deliveries",
@@ -53,7 +53,7 @@ const char *const germanOwnGetters[] = {
 };
 
 // Getters of these screens that German shows in English.
-const char *const germanEnglishGetters[] = {
+const char *const deliveryGermanEnglishGetters[] = {
     "addAddress",
     "canBeDelivered",
     "canNotBeDelivered",
@@ -117,30 +117,30 @@ const char *const germanEnglishGetters[] = {
     "trackingNumber",
 };
 
-struct MethodCall {
+struct DeliveryMethodCall {
     const char *name;
     QString marker;
     std::function<QString(const AppLocalizations &)> call;
 };
 
-const QString kA = QStringLiteral("<A>");
+const QString kDeliveryA = QStringLiteral("<A>");
 
-QList<MethodCall> methodCalls()
+QList<DeliveryMethodCall> deliveryMethodCalls()
 {
     using L = const AppLocalizations &;
     return {
-        { "deliveryChangedStatusSuccessText", kA,
-            [](L t) { return t.deliveryChangedStatusSuccessText(kA); } },
-        { "deliveryDateWasChangedSuccessText", kA,
-            [](L t) { return t.deliveryDateWasChangedSuccessText(kA); } },
-        { "deliveryMethodWasChangedSuccessText", kA,
-            [](L t) { return t.deliveryMethodWasChangedSuccessText(kA); } },
-        { "orderDeliveryOptionsLookupDialogLoadingText", kA,
-            [](L t) { return t.orderDeliveryOptionsLookupDialogLoadingText(kA); } },
+        { "deliveryChangedStatusSuccessText", kDeliveryA,
+            [](L t) { return t.deliveryChangedStatusSuccessText(kDeliveryA); } },
+        { "deliveryDateWasChangedSuccessText", kDeliveryA,
+            [](L t) { return t.deliveryDateWasChangedSuccessText(kDeliveryA); } },
+        { "deliveryMethodWasChangedSuccessText", kDeliveryA,
+            [](L t) { return t.deliveryMethodWasChangedSuccessText(kDeliveryA); } },
+        { "orderDeliveryOptionsLookupDialogLoadingText", kDeliveryA,
+            [](L t) { return t.orderDeliveryOptionsLookupDialogLoadingText(kDeliveryA); } },
         { "orderHandlingOrderDeliverySubmissionSuccessfulText", QStringLiteral("4711"),
             [](L t) { return t.orderHandlingOrderDeliverySubmissionSuccessfulText(4711); } },
-        { "productAllowDeliveryDateDialogContent", kA,
-            [](L t) { return t.productAllowDeliveryDateDialogContent(kA); } },
+        { "productAllowDeliveryDateDialogContent", kDeliveryA,
+            [](L t) { return t.productAllowDeliveryDateDialogContent(kDeliveryA); } },
     };
 }
 
@@ -321,8 +321,8 @@ const TextDomain &deliveryTexts()
         {},
         deliveryQuotedTexts,
         deliveryMessages,
-        keysOf(germanOwnGetters),
-        keysOf(germanEnglishGetters),
+        keysOf(deliveryGermanOwnGetters),
+        keysOf(deliveryGermanEnglishGetters),
         GermanRest::Listed,
     };
     return domain;
@@ -375,7 +375,7 @@ void TestDeliveryTexts::argumentNeverTouchesAWord_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("method");
-    const auto calls = methodCalls();
+    const auto calls = deliveryMethodCalls();
     for (const char *language : allLanguages) {
         for (int i = 0; i < calls.size(); ++i)
             QTest::addRow("%s %s", language, calls[i].name) << QString::fromLatin1(language) << i;
@@ -387,7 +387,7 @@ void TestDeliveryTexts::argumentNeverTouchesAWord()
     QFETCH(QString, language);
     QFETCH(int, method);
     const auto catalogue = catalogueFor(language);
-    const MethodCall call = methodCalls().at(method);
+    const DeliveryMethodCall call = deliveryMethodCalls().at(method);
     const QString text = call.call(*catalogue);
     QCOMPARE(text.count(call.marker), 1);
     const qsizetype at = text.indexOf(call.marker);

@@ -9,7 +9,7 @@
 namespace {
 // The only keys of the product, stock and label screens with a German text of
 // their own; German shows the English text for all the others.
-const char *const germanOwnKeys[] = {
+const char *const productsGermanOwnKeys[] = {
     "accessories",
     "addProduct",
     "brand",
@@ -277,7 +277,7 @@ const TextDomain &productTexts()
         {},
         productQuotedTexts,
         productMessages,
-        keysOf(germanOwnKeys),
+        keysOf(productsGermanOwnKeys),
         {},
         GermanRest::English,
     };

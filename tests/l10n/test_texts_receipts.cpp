@@ -9,7 +9,7 @@
 namespace {
 // Getters of the receipt, invoice and extension screens with a German text of
 // their own; the rest of these screens shows English in German.
-const char *const germanOwnKeys[] = {
+const char *const receiptsGermanOwnKeys[] = {
     "activate",
     "activated",
     "customerInfoDialogContactsContactInfoRequiredToActivate",
@@ -203,7 +203,7 @@ const TextDomain &receiptTexts()
         {},
         receiptQuotedTexts,
         receiptMessages,
-        keysOf(germanOwnKeys),
+        keysOf(receiptsGermanOwnKeys),
         keysOf(germanFallbackKeys),
         GermanRest::Listed,
     };

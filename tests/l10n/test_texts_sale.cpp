@@ -12,12 +12,13 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QStringList kLanguages = { u"da"_s, u"de"_s, u"en"_s, u"fi"_s, u"nb"_s, u"nn"_s, u"sv"_s };
+const QStringList kSaleLanguages
+    = { u"da"_s, u"de"_s, u"en"_s, u"fi"_s, u"nb"_s, u"nn"_s, u"sv"_s };
 
 using Call = std::function<QString(const AppLocalizations &)>;
 
 // Calls by label; the markers make an argument easy to find in the result.
-const QHash<QString, Call> &calls()
+const QHash<QString, Call> &saleCalls()
 {
     static const QHash<QString, Call> table = {
         { u"deleteOrderDialogText(#1001)"_s,
@@ -64,7 +65,7 @@ const QHash<QString, Call> &calls()
 
 // Getters whose German text is the English one; every other getter here has
 // German of its own.
-const char *const kGermanAsEnglish[] = { "confirmOrder", "creditedItems",
+const char *const kSaleGermanAsEnglish[] = { "confirmOrder", "creditedItems",
     "discountDialogDiscountUpdatedBanner", "discountType", "exchangeNote",
     "exchangeNoteWasSentToPrinter", "exchangeRate", "fixedDiscountRate",
     "invalidOrderItemReferenceAlphanumeric", "invalidOrderItemReferenceLetters",
@@ -88,7 +89,7 @@ const char *const kGermanAsEnglish[] = { "confirmOrder", "creditedItems",
     "touchModeConfirmedOrdersDialogTitle", "touchModeNavBarButtonConfirmedOrders",
     "touchModeNavBarButtonParkedOrders", "touchModeNavBarButtonSettledOrders",
     "touchModeParkedOrdersDialogTitle", "touchModeSettledOrdersDialogTitle" };
-const char *const kGermanOwn[] = { "park", "parkForLater", "changeToOffer", "changeToOrder",
+const char *const kSaleGermanOwn[] = { "park", "parkForLater", "changeToOffer", "changeToOrder",
     "removeFromOrder", "orderReplaceDialogTitle", "orderOpenAlreadyOpenOrderDialogTextEnd",
     "changedFromOfferToOrder", "theOrderWasSettled", "createOffer", "doYouWantToShareTheOffer",
     "setExpirationDateForOffer", "quantity", "selectOrderLine", "selectOrderLines",
@@ -163,9 +164,9 @@ void saleQuotedTexts()
     for (const auto &[key, text] : english) {
         QTest::addRow("sale: en %s", key) << u"en"_s << QByteArray(key) << text;
         // German shows the English text for these.
-        if (std::find_if(std::begin(kGermanAsEnglish), std::end(kGermanAsEnglish),
+        if (std::find_if(std::begin(kSaleGermanAsEnglish), std::end(kSaleGermanAsEnglish),
                 [key](const char *k) { return qstrcmp(k, key) == 0; })
-            != std::end(kGermanAsEnglish))
+            != std::end(kSaleGermanAsEnglish))
             QTest::addRow("sale: de %s", key) << u"de"_s << QByteArray(key) << text;
     }
     for (const char *language : { "da", "de", "nb" })
@@ -177,8 +178,8 @@ void saleQuotedTexts()
 void saleMessages()
 {
     const auto row = [](const char *language, const char *call, const QString &expected) {
-        const auto found = calls().constFind(QString::fromLatin1(call));
-        const QString actual = found == calls().cend()
+        const auto found = saleCalls().constFind(QString::fromLatin1(call));
+        const QString actual = found == saleCalls().cend()
             ? QStringLiteral("no such call: ") + QLatin1StringView(call)
             : (*found)(*lookupAppLocalizations(QString::fromLatin1(language)));
         QTest::addRow("sale: %s %s", language, call) << actual << expected;
@@ -256,8 +257,8 @@ const TextDomain &saleTexts()
         {},
         saleQuotedTexts,
         saleMessages,
-        keysOf(kGermanOwn),
-        keysOf(kGermanAsEnglish),
+        keysOf(kSaleGermanOwn),
+        keysOf(kSaleGermanAsEnglish),
         GermanRest::Listed,
     };
     return domain;
@@ -271,7 +272,7 @@ private Q_SLOTS:
 };
 
 namespace {
-enum class Where { start, middle, end };
+enum class SaleWhere { start, middle, end };
 }
 
 void TestSaleTexts::argumentPlacement_data()
@@ -286,33 +287,33 @@ void TestSaleTexts::argumentPlacement_data()
     struct Placement {
         const char *call;
         QString marker;
-        Where where;
+        SaleWhere where;
         QStringList except;
     };
     const Placement placements[] = {
-        { "deleteOrderDialogText(#1001)", u"#1001"_s, Where::middle, {} },
-        { "orderReplaceDialogBody(#1001)", u"#1001"_s, Where::middle, {} },
-        { "orderParkValidUntil(31.12.2024)", u"31.12.2024"_s, Where::middle, {} },
-        { "orderParked(#1001)", u"#1001"_s, Where::middle, {} },
-        { "orderConfirmed(#1001)", u"#1001"_s, Where::middle, {} },
-        { "orderDeleted(#1001)", u"#1001"_s, Where::middle, {} },
-        { "theOfferWasCreatedWithExpirationDate(01.02.2025)", u"01.02.2025"_s, Where::end,
+        { "deleteOrderDialogText(#1001)", u"#1001"_s, SaleWhere::middle, {} },
+        { "orderReplaceDialogBody(#1001)", u"#1001"_s, SaleWhere::middle, {} },
+        { "orderParkValidUntil(31.12.2024)", u"31.12.2024"_s, SaleWhere::middle, {} },
+        { "orderParked(#1001)", u"#1001"_s, SaleWhere::middle, {} },
+        { "orderConfirmed(#1001)", u"#1001"_s, SaleWhere::middle, {} },
+        { "orderDeleted(#1001)", u"#1001"_s, SaleWhere::middle, {} },
+        { "theOfferWasCreatedWithExpirationDate(01.02.2025)", u"01.02.2025"_s, SaleWhere::end,
             { u"de"_s } },
         { "offerValidUntilDateUpdatedBannerText(01.02.2025 14:30)", u"01.02.2025 14:30"_s,
-            Where::end, {} },
-        { "getOrderByOrderNumberErrorText(#1001)", u"#1001"_s, Where::end, { u"fi"_s } },
-        { "downloadFileNameOrderPdf(#1001)", u"#1001"_s, Where::end, {} },
-        { "quantityMustBeAtLeast(2)", u"2"_s, Where::end, { u"de"_s } },
-        { "quantityMustBeAtMost(10)", u"10"_s, Where::end, { u"de"_s } },
-        { "orderItemReferenceCharactersMin(5)", u"5+"_s, Where::start, {} },
-        { "orderItemReferenceCharactersMax(256)", u"256"_s, Where::middle, {} },
-        { "orderItemReferenceCharactersRange(7, 93)", u"7-93"_s, Where::start, {} },
-        { "invalidOrderItemReferenceAlphanumericLength(7, 93)", u"7-93"_s, Where::middle, {} },
-        { "invalidOrderItemReferenceLettersLength(7, 93)", u"7-93"_s, Where::middle, {} },
-        { "invalidOrderItemReferenceNumbersLength(7, 93)", u"7-93"_s, Where::middle, {} },
+            SaleWhere::end, {} },
+        { "getOrderByOrderNumberErrorText(#1001)", u"#1001"_s, SaleWhere::end, { u"fi"_s } },
+        { "downloadFileNameOrderPdf(#1001)", u"#1001"_s, SaleWhere::end, {} },
+        { "quantityMustBeAtLeast(2)", u"2"_s, SaleWhere::end, { u"de"_s } },
+        { "quantityMustBeAtMost(10)", u"10"_s, SaleWhere::end, { u"de"_s } },
+        { "orderItemReferenceCharactersMin(5)", u"5+"_s, SaleWhere::start, {} },
+        { "orderItemReferenceCharactersMax(256)", u"256"_s, SaleWhere::middle, {} },
+        { "orderItemReferenceCharactersRange(7, 93)", u"7-93"_s, SaleWhere::start, {} },
+        { "invalidOrderItemReferenceAlphanumericLength(7, 93)", u"7-93"_s, SaleWhere::middle, {} },
+        { "invalidOrderItemReferenceLettersLength(7, 93)", u"7-93"_s, SaleWhere::middle, {} },
+        { "invalidOrderItemReferenceNumbersLength(7, 93)", u"7-93"_s, SaleWhere::middle, {} },
     };
     for (const auto &p : placements) {
-        for (const auto &language : kLanguages) {
+        for (const auto &language : kSaleLanguages) {
             if (!p.except.contains(language))
                 QTest::addRow("%s %s", qPrintable(language), p.call)
                     << language << QString::fromLatin1(p.call) << p.marker << int(p.where);
@@ -326,18 +327,18 @@ void TestSaleTexts::argumentPlacement()
     QFETCH(QString, call);
     QFETCH(QString, marker);
     QFETCH(int, where);
-    QVERIFY2(calls().contains(call), qPrintable(call));
+    QVERIFY2(saleCalls().contains(call), qPrintable(call));
     const auto catalogue = lookupAppLocalizations(language);
-    const QString text = calls().value(call)(*catalogue);
+    const QString text = saleCalls().value(call)(*catalogue);
     QVERIFY2(text.count(marker) == 1, qPrintable(text));
-    switch (Where(where)) {
-    case Where::start:
+    switch (SaleWhere(where)) {
+    case SaleWhere::start:
         QVERIFY2(text.startsWith(marker) && text.size() > marker.size(), qPrintable(text));
         break;
-    case Where::middle:
+    case SaleWhere::middle:
         QVERIFY2(!text.startsWith(marker) && !text.endsWith(marker), qPrintable(text));
         break;
-    case Where::end:
+    case SaleWhere::end:
         QVERIFY2(text.endsWith(marker) && text.size() > marker.size(), qPrintable(text));
         break;
     }

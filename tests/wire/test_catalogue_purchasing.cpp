@@ -24,7 +24,7 @@ QJsonObject supplier()
         "fixedDiscountRate": 250, "currency": "NOK", "freightPercentage": 3})");
 }
 
-QJsonObject page(const QJsonObject &item)
+QJsonObject purchasingPage(const QJsonObject &item)
 {
     QJsonObject page
         = parseObject(R"({"paging": {"pageNumber": 1, "pageSize": 20, "totalCount": 1}})");
@@ -108,21 +108,23 @@ private Q_SLOTS:
 
     void listAnswers()
     {
-        QCOMPARE(SupplierListResponse::fromJson(page(supplier())).items[0].name,
+        QCOMPARE(SupplierListResponse::fromJson(purchasingPage(supplier())).items[0].name,
             QStringLiteral("Lys AS"));
-        const auto empty = SupplierListResponse::fromJson(with(page(supplier()), "items", "null"));
+        const auto empty
+            = SupplierListResponse::fromJson(with(purchasingPage(supplier()), "items", "null"));
         QCOMPARE(empty.toJson()[u"items"].toText(), "[]");
-        QCOMPARE(decodeFailure<SupplierListResponse>(with(page(supplier()), "paging", "")),
+        QCOMPARE(
+            decodeFailure<SupplierListResponse>(with(purchasingPage(supplier()), "paging", "")),
             QStringLiteral("paging: missing required value"));
 
         const QJsonObject offer = parseObject(R"({"createdAt": "2024-01-01T00:00:00.000Z",
             "lastModifiedAt": "2024-01-01T00:00:00.000Z", "productUid": "prod-42",
             "supplierUid": "sup-1", "purchasePrice": 21000.6, "supplierProductUid": "sp-1",
             "supplierSku": "LY-9"})");
-        const auto offers = SupplierProductListResponse::fromJson(page(offer));
+        const auto offers = SupplierProductListResponse::fromJson(purchasingPage(offer));
         QCOMPARE(offers.items[0].purchasePrice, qint64(21000));
         QCOMPARE(decodeFailure<SupplierProductListResponse>(
-                     with(page(offer), "items.0.supplierSku", "")),
+                     with(purchasingPage(offer), "items.0.supplierSku", "")),
             QStringLiteral("items[0].supplierSku: missing required value"));
     }
 
@@ -299,7 +301,7 @@ private Q_SLOTS:
 
     void listAnswer()
     {
-        QJsonObject answer = page(fixture("purchase_order.json"));
+        QJsonObject answer = purchasingPage(fixture("purchase_order.json"));
         QCOMPARE(PurchaseOrderListResponse::fromJson(answer).items[0].purchaseNumber,
             QStringLiteral("P-1001"));
         QCOMPARE(decodeFailure<PurchaseOrderListResponse>(with(answer, "paging", "")),
@@ -513,7 +515,7 @@ private Q_SLOTS:
         const auto line
             = ReceivementItemResponseSchema::fromJson(with(receiptLine(), "reservations", ""));
         QCOMPARE(line.toJson()[u"reservations"].toText(), "[]");
-        QJsonObject answer = page(fixture("receivement.json"));
+        QJsonObject answer = purchasingPage(fixture("receivement.json"));
         QCOMPARE(ReceivementListResponse::fromJson(answer).items.size(), 1);
         QVERIFY(ReceivementListResponse::fromJson(with(answer, "items", "")).items.isEmpty());
         QCOMPARE(decodeFailure<ReceivementListResponse>(with(answer, "paging", "")),

@@ -74,7 +74,7 @@ QJsonObject media()
         "createdBy": "u", "lastModifiedAt": "2024-01-01T00:00:00.000Z", "lastModifiedBy": "u"})");
 }
 
-QJsonObject page(const QJsonObject &item)
+QJsonObject referencePage(const QJsonObject &item)
 {
     QJsonObject page = parseObject("{" + paging + "}");
     page.insert("items", QJsonArray { item });
@@ -276,37 +276,41 @@ private Q_SLOTS:
 
     void listAnswers()
     {
-        QVERIFY(BrandListResponse::fromJson(page(brand())).paging == (Paging { 1, 50, 1 }));
-        QCOMPARE(decodeFailure<BrandListResponse>(with(page(brand()), "paging", "")),
+        QVERIFY(
+            BrandListResponse::fromJson(referencePage(brand())).paging == (Paging { 1, 50, 1 }));
+        QCOMPARE(decodeFailure<BrandListResponse>(with(referencePage(brand()), "paging", "")),
             QStringLiteral("paging: missing required value"));
-        QCOMPARE(decodeFailure<ProductGroupListResponse>(with(page(productGroup()), "paging", "")),
+        QCOMPARE(decodeFailure<ProductGroupListResponse>(
+                     with(referencePage(productGroup()), "paging", "")),
             QStringLiteral("paging: missing required value"));
-        QCOMPARE(decodeFailure<CountryListResponse>(with(page(country()), "paging", "null")),
+        QCOMPARE(
+            decodeFailure<CountryListResponse>(with(referencePage(country()), "paging", "null")),
             QStringLiteral("paging: missing required value"));
-        const auto emptyGroups
-            = ProductGroupListResponse::fromJson(with(page(productGroup()), "items", "null"));
+        const auto emptyGroups = ProductGroupListResponse::fromJson(
+            with(referencePage(productGroup()), "items", "null"));
         QVERIFY(emptyGroups.items.isEmpty());
         QCOMPARE(emptyGroups.toJson()[u"items"].toText(), "[]");
-        QCOMPARE(
-            decodeFailure<CountryListResponse>(with(page(country()), "items.0.phonePrefix", "")),
+        QCOMPARE(decodeFailure<CountryListResponse>(
+                     with(referencePage(country()), "items.0.phonePrefix", "")),
             QStringLiteral("items[0].phonePrefix: missing required value"));
 
         // The currency list alone may come without paging.
         const auto currencies
-            = CurrencyListResponse::fromJson(with(page(currency()), "paging", ""));
+            = CurrencyListResponse::fromJson(with(referencePage(currency()), "paging", ""));
         QVERIFY(!currencies.paging);
         QCOMPARE(currencies.items[0].currencyCode, QStringLiteral("EUR"));
         QCOMPARE(keysOf(currencies.toJson()), (QList<QString> { "items", "paging" }));
         QVERIFY(currencies.toJson()[u"paging"].isNull());
-        QCOMPARE(CurrencyListResponse::fromJson(page(currency())).paging,
+        QCOMPARE(CurrencyListResponse::fromJson(referencePage(currency())).paging,
             std::optional<Paging>(Paging { 1, 50, 1 }));
 
         QCOMPARE(decodeFailure<ProductPackageSlotListResponse>(
-                     with(page(packageSlot()), "items.0.components.0.product", "")),
+                     with(referencePage(packageSlot()), "items.0.components.0.product", "")),
             QStringLiteral("items[0].components[0].product: missing required value"));
-        QVERIFY(
-            ProductMediaListResponse::fromJson(with(page(media()), "items", "")).items.isEmpty());
-        QCOMPARE(decodeFailure<ProductMediaListResponse>(with(page(media()), "paging", "")),
+        QVERIFY(ProductMediaListResponse::fromJson(with(referencePage(media()), "items", ""))
+                    .items.isEmpty());
+        QCOMPARE(
+            decodeFailure<ProductMediaListResponse>(with(referencePage(media()), "paging", "")),
             QStringLiteral("paging: missing required value"));
     }
 

@@ -58,7 +58,7 @@ QJsonObject productStock()
             "warehouseName": "Back room"}]})");
 }
 
-QJsonObject page(const QJsonObject &item)
+QJsonObject stockPage(const QJsonObject &item)
 {
     QJsonObject page
         = parseObject(R"({"paging": {"pageNumber": 1, "pageSize": 100, "totalCount": 1}})");
@@ -92,17 +92,18 @@ private Q_SLOTS:
         QVERIFY(WarehouseResponseSchema::fromJson(warehouse()).toJson() == asJson(warehouse()));
         QVERIFY(ProductSearchStockDetailsSchema::fromJson(productStock()).toJson()
             == asJson(productStock()));
-        QCOMPARE(StockListResponse::fromJson(page(stock())).items[0], read);
-        QCOMPARE(decodeFailure<StockListResponse>(with(page(stock()), "items.0.storeName", "")),
+        QCOMPARE(StockListResponse::fromJson(stockPage(stock())).items[0], read);
+        QCOMPARE(
+            decodeFailure<StockListResponse>(with(stockPage(stock()), "items.0.storeName", "")),
             QStringLiteral("items[0].storeName: missing required value"));
-        QCOMPARE(decodeFailure<ProductSearchStockResponse>(with(page(productStock()),
+        QCOMPARE(decodeFailure<ProductSearchStockResponse>(with(stockPage(productStock()),
                      "items.0.warehouseStockDetails.0.locationLabel", "null")),
             QStringLiteral(
                 "items[0].warehouseStockDetails[0].locationLabel: missing required value"));
-        QVERIFY(WarehouseListResponse::fromJson(with(page(warehouse()), "items", "null"))
+        QVERIFY(WarehouseListResponse::fromJson(with(stockPage(warehouse()), "items", "null"))
                     .items.isEmpty());
         QCOMPARE(decodeFailure<MyWarehouseAccessListResponse>(
-                     with(with(page(warehouse()), "items", ""), "paging", "")),
+                     with(with(stockPage(warehouse()), "items", ""), "paging", "")),
             QStringLiteral("paging: missing required value"));
     }
 
@@ -456,7 +457,7 @@ private Q_SLOTS:
 
     void listAnswers()
     {
-        QJsonObject answer = page(fixture("warehouse_stock_log.json"));
+        QJsonObject answer = stockPage(fixture("warehouse_stock_log.json"));
         QCOMPARE(WarehouseStockLogListResponse::fromJson(answer).items.size(), 1);
         QVERIFY(
             WarehouseStockLogListResponse::fromJson(with(answer, "items", "null")).items.isEmpty());
@@ -467,7 +468,8 @@ private Q_SLOTS:
                      with(answer, "items.0.referenceDetails.salesOrder.orderItemUid", "")),
             QStringLiteral(
                 "items[0].referenceDetails.salesOrder.orderItemUid: missing required value"));
-        QCOMPARE(decodeFailure<StockLogListResponse>(with(page(productLogEntry()), "items", "{}")),
+        QCOMPARE(
+            decodeFailure<StockLogListResponse>(with(stockPage(productLogEntry()), "items", "{}")),
             QStringLiteral("items: expected an array, got an object"));
     }
 

@@ -21,7 +21,7 @@ using namespace parties_test;
 
 namespace {
 
-const QByteArray paging = R"({"pageNumber": 0, "pageSize": 20, "totalCount": 1})";
+const QByteArray servicePaging = R"({"pageNumber": 0, "pageSize": 20, "totalCount": 1})";
 
 QJsonObject notificationJson()
 {
@@ -94,7 +94,7 @@ private Q_SLOTS:
             QStringLiteral("supplierUid: missing required value"));
         QJsonObject page { { "items", QJsonArray { notificationJson() } } };
         QVERIFY(!decodeFailure<NotificationListResponse>(page).isEmpty());
-        page.insert(u"paging", jsonValue(paging));
+        page.insert(u"paging", jsonValue(servicePaging));
         QCOMPARE(roundTrip<NotificationListResponse>(page).items.size(), 1);
 
         GeneralNotificationRequestSchema welcome;
@@ -194,7 +194,7 @@ private Q_SLOTS:
             QStringLiteral("items[0]: expected an object, got a number"));
 
         QJsonObject list { { "items", QJsonArray { serviceOrderJson() } } };
-        list.insert(u"paging", jsonValue(paging));
+        list.insert(u"paging", jsonValue(servicePaging));
         QCOMPARE(roundTrip<ServiceOrderListResponse>(list).items.size(), 1);
     }
 
@@ -270,10 +270,10 @@ private Q_SLOTS:
                     .serviceStatuses.isEmpty());
         QJsonObject types { { "items", QJsonArray { type } } };
         QVERIFY(!decodeFailure<ServiceTypeListResponse>(types).isEmpty());
-        types.insert(u"paging", jsonValue(paging));
+        types.insert(u"paging", jsonValue(servicePaging));
         QCOMPARE(roundTrip<ServiceTypeListResponse>(types).items.size(), 1);
         QJsonObject events { { "items", QJsonArray { event } } };
-        events.insert(u"paging", jsonValue(paging));
+        events.insert(u"paging", jsonValue(servicePaging));
         QCOMPARE(roundTrip<ServiceEventListResponse>(events).items.size(), 1);
     }
 
@@ -288,8 +288,9 @@ private Q_SLOTS:
         QCOMPARE(roundTrip<ServiceHoursResponseSchema>(hours).usedMinutes, 90);
         QCOMPARE(decodeFailure<ServiceHoursResponseSchema>(with(hours, "salesOrderUid", "null")),
             QStringLiteral("salesOrderUid: missing required value"));
-        QVERIFY(ServiceHoursListResponse::fromJson(parseObject("{\"paging\": " + paging + "}"))
-                    .items.isEmpty());
+        QVERIFY(
+            ServiceHoursListResponse::fromJson(parseObject("{\"paging\": " + servicePaging + "}"))
+                .items.isEmpty());
 
         const DateTime day = DateTime::utc(QDate(2024, 3, 5), QTime(9, 0));
         const ServiceHoursCreateRequestSchema create { {}, QStringLiteral("hr-1"), day, 90, {},
@@ -309,7 +310,7 @@ private Q_SLOTS:
             QJsonArray { parseObject(R"({"hourlyRateUid": "hr-1", "name": "Verksted",
             "price": 90000, "createdAt": "2024-01-01T00:00:00Z", "createdBy": "a",
             "lastModifiedAt": "2024-01-01T00:00:00Z", "lastModifiedBy": "a"})") } } };
-        rates.insert(u"paging", jsonValue(paging));
+        rates.insert(u"paging", jsonValue(servicePaging));
         QCOMPARE(roundTrip<HourlyRateListResponse>(rates).items[0].price, 90000);
     }
 

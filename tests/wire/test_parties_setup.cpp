@@ -17,7 +17,7 @@ using namespace parties_test;
 
 namespace {
 
-const QByteArray paging = R"({"pageNumber": 1, "pageSize": 20, "totalCount": 1})";
+const QByteArray setupPaging = R"({"pageNumber": 1, "pageSize": 20, "totalCount": 1})";
 
 QJsonObject cashReportJson()
 {
@@ -30,7 +30,7 @@ QJsonObject cashReportJson()
             "quantityCounted": 10, "amount": 20000}]})");
 }
 
-QJsonObject tenantUserJson()
+QJsonObject setupTenantUserJson()
 {
     return parseObject(R"({"accountType": "REGULAR", "createdAt": "2023-01-01T00:00:00Z",
         "defaultStoreUid": "store-1", "displayName": "Ola", "email": "ola@example.test",
@@ -114,7 +114,8 @@ private Q_SLOTS:
             QVERIFY2(encoded.toObject().contains(QString::fromLatin1(key)), key);
             QVERIFY2(encoded[QString::fromLatin1(key)].isNull(), key);
         }
-        const auto list = TillListResponse::fromJson(parseObject("{\"paging\": " + paging + "}"));
+        const auto list
+            = TillListResponse::fromJson(parseObject("{\"paging\": " + setupPaging + "}"));
         QVERIFY(list.items.isEmpty());
         QVERIFY(!decodeFailure<TillListResponse>(parseObject(R"({"items": []})")).isEmpty());
     }
@@ -193,7 +194,7 @@ private Q_SLOTS:
             "name": "Etikettskriver", "status": "ERROR", "type": "BARCODE_PRINTER",
             "defaultLabelTemplate": "40X50_BARCODE_NAME_SKU", "loadedLabelSize": "40x50"})");
         QJsonObject list { { "items", QJsonArray { peripheral } } };
-        list.insert(u"paging", jsonValue(paging));
+        list.insert(u"paging", jsonValue(setupPaging));
         const auto peripherals = roundTrip<ZodizudEvivezudozEzudEzedozav>(list);
         QCOMPARE(peripherals.items[0].error, DadorurUridezazorErrorENUM::paperjam);
         QCOMPARE(peripherals.items[0].type, DadorurUridezazorTypeENUM::barcodePrinter);
@@ -262,7 +263,7 @@ private Q_SLOTS:
 
         QJsonObject list { { "items", QJsonArray { fixture("store.json") } } };
         QVERIFY(!decodeFailure<StoreListResponse>(list).isEmpty());
-        list.insert(u"paging", jsonValue(paging));
+        list.insert(u"paging", jsonValue(setupPaging));
         QCOMPARE(roundTrip<StoreListResponse>(list).items.size(), 1);
     }
 
@@ -295,7 +296,7 @@ private Q_SLOTS:
 
         QJsonObject list { { "items", QJsonArray() } };
         QVERIFY(!decodeFailure<StoreAddressListResponse>(list).isEmpty());
-        list.insert(u"paging", jsonValue(paging));
+        list.insert(u"paging", jsonValue(setupPaging));
         QVERIFY(StoreAddressListResponse::fromJson(list).items.isEmpty());
     }
 
@@ -401,7 +402,7 @@ private Q_SLOTS:
 
     void tenantUsersAndPermissions()
     {
-        const auto user = roundTrip<TenantUserResponseSchema>(tenantUserJson());
+        const auto user = roundTrip<TenantUserResponseSchema>(setupTenantUserJson());
         QCOMPARE(user.status, TenantUserStatusENUM::pendingInvite);
         QCOMPARE(user.tenantRole, TenantRoleENUM::backoffice);
         QCOMPARE(user.storeAccess[0].storeRole, StoreRoleENUM::regular);
@@ -409,19 +410,19 @@ private Q_SLOTS:
         QVERIFY(user.permissions.organizations[0].permissions.isEmpty());
 
         const auto bare = TenantUserResponseSchema::fromJson(
-            with(with(with(tenantUserJson(), "defaultStoreUid", "null"), "storeAccess", {}),
+            with(with(with(setupTenantUserJson(), "defaultStoreUid", "null"), "storeAccess", {}),
                 "permissions", "{}"));
         QVERIFY(!bare.defaultStoreUid && bare.storeAccess.isEmpty());
         QVERIFY(bare.permissions.tenant.isEmpty() && bare.permissions.stores.isEmpty());
-        QCOMPARE(decodeFailure<TenantUserResponseSchema>(with(tenantUserJson(), "mobile", {})),
+        QCOMPARE(decodeFailure<TenantUserResponseSchema>(with(setupTenantUserJson(), "mobile", {})),
             QStringLiteral("mobile: missing required value"));
-        QCOMPARE(decodeFailure<TenantUserResponseSchema>(
-                     with(tenantUserJson(), "permissions", R"({"stores": [{"permissions": []}]})")),
+        QCOMPARE(decodeFailure<TenantUserResponseSchema>(with(
+                     setupTenantUserJson(), "permissions", R"({"stores": [{"permissions": []}]})")),
             QStringLiteral("permissions.stores[0].store: missing required value"));
 
         QJsonObject users { { "items",
-            QJsonArray { tenantUserJson(), with(tenantUserJson(), "email", {}) } } };
-        users.insert(u"paging", jsonValue(paging));
+            QJsonArray { setupTenantUserJson(), with(setupTenantUserJson(), "email", {}) } } };
+        users.insert(u"paging", jsonValue(setupPaging));
         QCOMPARE(decodeFailure<TenantUserListResponse>(users),
             QStringLiteral("items[1].email: missing required value"));
 
@@ -429,7 +430,7 @@ private Q_SLOTS:
             "displayName": "Bot", "firstname": "", "lastAccessed": "2024-01-01T00:00:00",
             "lastname": "", "tenantUserUid": "u-9", "userCode": "9", "languageCode": "en"}]})");
         QVERIFY(!decodeFailure<DeviceUserListResponse>(deviceUsers).isEmpty());
-        deviceUsers.insert(u"paging", jsonValue(paging));
+        deviceUsers.insert(u"paging", jsonValue(setupPaging));
         const auto listed = roundTrip<DeviceUserListResponse>(deviceUsers);
         QCOMPARE(listed.items[0].accountType, TenantAccountTypeENUM::integration);
         QVERIFY(!listed.items[0].lastAccessed.isUtc());

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kBase = u"https://api.example.net/v2"_qs;
+const QString kLogBase = u"https://api.example.net/v2"_qs;
 
 const QDateTime kTen(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
 
@@ -45,7 +45,7 @@ ApiSpecDetails description()
             { u"/tenants/{tenantUid}/stores/{storeUid}/orders"_qs, u"POST"_qs, QString() },
             { u"/tenants/{tenantUid}/stores/{storeUid}/giftcards/{cardNumber}"_qs, u"GET"_qs,
                 u"Get giftcard details"_qs } },
-        kBase
+        kLogBase
     };
 }
 
@@ -102,7 +102,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, stored);
-        const QString url = kBase + u"/tenants/t1/callbacks/payex"_qs;
+        const QString url = kLogBase + u"/tenants/t1/callbacks/payex"_qs;
         store.addRequest(request(Method::POST, url, QString::fromUtf8(body)));
         store.addResponse(response(Method::POST, url, 200, QString::fromUtf8(body)));
         QCOMPARE(compact(store.requests().back().body()), stored);
@@ -111,8 +111,8 @@ private Q_SLOTS:
 
     void requestWithoutTextBodyIsEmpty()
     {
-        store.addRequest(request(Method::POST, kBase + u"/a"_qs, QByteArray("%PDF")));
-        store.addRequest(request(Method::GET, kBase + u"/a"_qs));
+        store.addRequest(request(Method::POST, kLogBase + u"/a"_qs, QByteArray("%PDF")));
+        store.addRequest(request(Method::GET, kLogBase + u"/a"_qs));
         QCOMPARE(compact(store.requests().at(0).body()), u"{}"_qs);
         QCOMPARE(compact(store.requests().at(1).body()), u"{}"_qs);
     }
@@ -120,7 +120,8 @@ private Q_SLOTS:
     void headersAndUrlsMasked()
     {
         RequestData data = request(Method::GET,
-            kBase + u"/tenants/t1/stores/s1/giftcards/6007000011112222?cvc=123&extensionCode=E"_qs);
+            kLogBase
+                + u"/tenants/t1/stores/s1/giftcards/6007000011112222?cvc=123&extensionCode=E"_qs);
         data.headers.set(u"Authorization"_qs, u"Bearer eyJhbGciOi.x.y"_qs);
         data.headers.set(u"Accept"_qs, u"application/json"_qs);
         store.addRequest(data);
@@ -128,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(entry.headers.value(u"authorization"_qs), u"******"_qs);
         QCOMPARE(entry.headers.value(u"Accept"_qs), u"application/json"_qs);
         QCOMPARE(entry.uri.toString(),
-            kBase + u"/tenants/t1/stores/s1/giftcards/******?cvc=******&extensionCode=E"_qs);
+            kLogBase + u"/tenants/t1/stores/s1/giftcards/******?cvc=******&extensionCode=E"_qs);
     }
 
     // Pairing compares the masked URLs, newest request first, whatever the
@@ -136,14 +137,14 @@ private Q_SLOTS:
     void answersPairWithTheNewestRequestOfTheirUrl()
     {
         store.setApiSpecDetails(description());
-        const QString url = kBase + u"/tenants/t1/stores/s1/orders"_qs;
+        const QString url = kLogBase + u"/tenants/t1/stores/s1/orders"_qs;
         store.addRequest(request(Method::GET, url));
         clock->set(kTen.addMSecs(40));
         store.addRequest(request(Method::POST, url));
         clock->set(kTen.addMSecs(125));
         store.addResponse(response(Method::GET, url, 200));
         store.addResponse(response(Method::POST, url, 201));
-        store.addResponse(response(Method::GET, kBase + u"/elsewhere"_qs, 200));
+        store.addResponse(response(Method::GET, kLogBase + u"/elsewhere"_qs, 200));
 
         const auto &answers = store.responses();
         QCOMPARE(answers.size(), 3u);
@@ -161,7 +162,7 @@ private Q_SLOTS:
     void maskedCardNumberStillNamesItsOperation()
     {
         store.setApiSpecDetails(description());
-        const QString url = kBase + u"/tenants/t1/stores/s1/giftcards/6007000011112222?cvc=1"_qs;
+        const QString url = kLogBase + u"/tenants/t1/stores/s1/giftcards/6007000011112222?cvc=1"_qs;
         store.addRequest(request(Method::GET, url));
         store.addResponse(response(Method::GET, url, 200));
         const auto &answer = store.responses().back();
@@ -173,12 +174,12 @@ private Q_SLOTS:
     void pausedStoreRecordsNothing()
     {
         store.setEnabled(false);
-        store.addRequest(request(Method::GET, kBase + u"/a"_qs));
-        store.addResponse(response(Method::GET, kBase + u"/a"_qs, 200));
+        store.addRequest(request(Method::GET, kLogBase + u"/a"_qs));
+        store.addResponse(response(Method::GET, kLogBase + u"/a"_qs, 200));
         QVERIFY(store.requests().empty());
         QVERIFY(store.responses().empty());
         store.setEnabled(true);
-        store.addResponse(response(Method::GET, kBase + u"/a"_qs, 200));
+        store.addResponse(response(Method::GET, kLogBase + u"/a"_qs, 200));
         QVERIFY(!store.responses().back().request.has_value());
     }
 
@@ -187,8 +188,8 @@ private Q_SLOTS:
         store.setApiSpecDetails(description());
         store.setEnabled(false);
         store.setEnabled(true);
-        store.addRequest(request(Method::GET, kBase + u"/a"_qs));
-        store.addResponse(response(Method::GET, kBase + u"/a"_qs, 200));
+        store.addRequest(request(Method::GET, kLogBase + u"/a"_qs));
+        store.addResponse(response(Method::GET, kLogBase + u"/a"_qs, 200));
         store.clear();
         QVERIFY(store.requests().empty());
         QVERIFY(store.responses().empty());
@@ -199,14 +200,14 @@ private Q_SLOTS:
     void oldestEntriesGiveWay()
     {
         for (std::size_t i = 0; i <= HTTPLogRepository::kMaxEntries; ++i) {
-            const QString url = kBase + u"/n/"_qs + QString::number(i);
+            const QString url = kLogBase + u"/n/"_qs + QString::number(i);
             store.addRequest(request(Method::GET, url));
             store.addResponse(response(Method::GET, url, 200));
         }
         QCOMPARE(store.requests().size(), HTTPLogRepository::kMaxEntries);
         QCOMPARE(store.responses().size(), HTTPLogRepository::kMaxEntries);
         QCOMPARE(store.requests().front().uri.path(), u"/v2/n/1"_qs);
-        QCOMPARE(store.responses().front().url, kBase + u"/n/1"_qs);
+        QCOMPARE(store.responses().front().url, kLogBase + u"/n/1"_qs);
     }
 
     // One answer cannot hold the log: its body is kept cut, with a marker,
@@ -215,7 +216,7 @@ private Q_SLOTS:
     {
         const QString big = u"{\"password\":\"hunter2\",\"d\":\""_qs
             + QString(20 * 1024 * 1024, u'x') + u"\"}"_qs;
-        store.addResponse(response(Method::GET, kBase + u"/big"_qs, 200, big));
+        store.addResponse(response(Method::GET, kLogBase + u"/big"_qs, 200, big));
         const auto &entry = store.responses().back();
         QVERIFY(entry.bodyText.size() < HTTPLogRepository::kMaxSingleBodyBytes + 1024);
         const wire::JsonObject body = entry.body();
@@ -237,7 +238,7 @@ private Q_SLOTS:
         const QString large(1900 * 1024, u'x');
         const int count = 30; // 30 of 1.9 MB: more than the bound
         for (int i = 0; i < count; ++i) {
-            const QString url = kBase + u"/b/"_qs + QString::number(i);
+            const QString url = kLogBase + u"/b/"_qs + QString::number(i);
             ResponseData data
                 = response(Method::GET, url, 200, part == u"body" ? large : QString());
             if (part == u"header")
@@ -250,13 +251,13 @@ private Q_SLOTS:
         for (const auto &entry : store.responses())
             held += entry.memorySize();
         QVERIFY(held <= HTTPLogRepository::kMaxBytes);
-        QVERIFY(store.responses().back().url.startsWith(kBase + u"/b/29"_qs));
+        QVERIFY(store.responses().back().url.startsWith(kLogBase + u"/b/29"_qs));
     }
     void aUrlCountsTowardTheBound()
     {
         const QString query(100 * 1024, u'q');
-        store.addRequest(request(Method::GET, kBase + u"/u?q="_qs + query));
-        store.addResponse(response(Method::GET, kBase + u"/u?q="_qs + query, 200));
+        store.addRequest(request(Method::GET, kLogBase + u"/u?q="_qs + query));
+        store.addResponse(response(Method::GET, kLogBase + u"/u?q="_qs + query, 200));
         QVERIFY(store.requests().back().memorySize() > query.size());
         QVERIFY(store.responses().back().memorySize() > query.size());
     }
@@ -266,12 +267,13 @@ private Q_SLOTS:
     void aVeryLongPathNamesNoOperation()
     {
         store.setApiSpecDetails(description());
-        QString url = kBase;
+        QString url = kLogBase;
         for (int i = 0; i < 100000; ++i)
             url += u"/s"_qs;
         store.addResponse(response(Method::GET, url, 200));
         QVERIFY(!store.responses().back().operation);
-        store.addResponse(response(Method::GET, kBase + u"/tenants/t1/stores/s1/orders"_qs, 200));
+        store.addResponse(
+            response(Method::GET, kLogBase + u"/tenants/t1/stores/s1/orders"_qs, 200));
         QCOMPARE(store.responses().back().operation->summary, u"List orders"_qs);
     }
 
@@ -308,13 +310,13 @@ private Q_SLOTS:
         QFETCH(QList<HTTPStatusCode>, classes);
         QFETCH(QStringList, found);
         store.setApiSpecDetails(description());
-        const QString orders = kBase + u"/tenants/t1/stores/s1/orders"_qs;
+        const QString orders = kLogBase + u"/tenants/t1/stores/s1/orders"_qs;
         store.addResponse(response(Method::GET, orders, 200));
         store.addResponse(response(Method::POST, orders, 201));
         store.addResponse(response(Method::GET, orders, 304));
-        store.addResponse(response(Method::GET, kBase + u"/misc/a"_qs, 101));
-        store.addResponse(response(Method::DELETE, kBase + u"/misc/b"_qs, 404));
-        store.addResponse(response(Method::GET, kBase + u"/misc/c"_qs, 299));
+        store.addResponse(response(Method::GET, kLogBase + u"/misc/a"_qs, 101));
+        store.addResponse(response(Method::DELETE, kLogBase + u"/misc/b"_qs, 404));
+        store.addResponse(response(Method::GET, kLogBase + u"/misc/c"_qs, 299));
         QStringList seen;
         for (const auto &entry : store.searchResponses(query, { methods, classes }))
             seen << methodName(entry.method) + u' ' + QString::number(entry.statusCode);
@@ -327,17 +329,17 @@ private Q_SLOTS:
         store.setApiSpecDetails(description());
         QTest::ignoreMessage(
             QtWarningMsg, QRegularExpression(u"^Failed to parse API operations from API spec"_qs));
-        auto task = store.init(kBase);
+        auto task = store.init(kLogBase);
         QVERIFY(task.isReady());
         QCOMPARE(store.apiSpecDetails()->operations.size(), 3);
     }
 
     void theDescriptionIsReadWhenTheFirstAnswerComes()
     {
-        store.initOnFirstAnswer(kBase);
+        store.initOnFirstAnswer(kLogBase);
         QVERIFY(!store.apiSpecDetails());
         store.addResponse(
-            response(Method::GET, kBase + u"/tenants/t1/stores/s1/orders"_qs, 200));
+            response(Method::GET, kLogBase + u"/tenants/t1/stores/s1/orders"_qs, 200));
         QVERIFY(store.apiSpecDetails());
         QVERIFY(!store.apiSpecDetails()->operations.isEmpty());
         QCOMPARE(store.responses().size(), std::size_t(1));

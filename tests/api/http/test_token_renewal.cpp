@@ -26,16 +26,16 @@ QStringList paths(const QList<standin::Request> &requests)
     return out;
 }
 
-QByteArray bearer(const QString &token)
+QByteArray renewalBearer(const QString &token)
 {
     return "Bearer " + token.toUtf8();
 }
 
-const QByteArray kRefreshAnswer
+const QByteArray kRenewalAnswer
     = R"({"code":"RequestDeviceTokenRefresh","message":"Refresh the device token"})";
 
 // A tenant endpoint that wants the user token.
-void addUserRoute(standin::Backend &backend)
+void addRenewalUserRoute(standin::Backend &backend)
 {
     backend.route("GET", QStringLiteral("/v2/tenants/{tenant}/ping"),
         [&backend](const standin::Request &r, const standin::PathParams &) {
@@ -53,7 +53,7 @@ private Q_SLOTS:
     void bothTokensExpired_renewalThenSignInThenRequest()
     {
         LinkedDevice d;
-        addUserRoute(d.backend);
+        addRenewalUserRoute(d.backend);
         testing::await(d.setDeviceToken(d.backend.mintDeviceToken(-60)));
         const QString expiredAccess = d.backend.mintAccessToken(QStringLiteral("1001"), -60);
         testing::await(DeviceManager::instance().saveAccessToken(expiredAccess));
@@ -67,10 +67,11 @@ private Q_SLOTS:
             (QStringList { u"POST /v2/device/token"_qs, u"POST /v2/account"_qs,
                 u"GET /v2/tenants/demo-tenant/ping"_qs }));
         QVERIFY(seen[0].header("Authorization").isEmpty());
-        QCOMPARE(
-            seen[1].header("Authorization"), bearer(DeviceManager::instance().getDeviceToken()));
+        QCOMPARE(seen[1].header("Authorization"),
+            renewalBearer(DeviceManager::instance().getDeviceToken()));
         QVERIFY(DeviceManager::instance().isAccessTokenValid());
-        QCOMPARE(seen[2].header("Authorization"), bearer(DeviceManager::instance().accessToken()));
+        QCOMPARE(seen[2].header("Authorization"),
+            renewalBearer(DeviceManager::instance().accessToken()));
         QCOMPARE(seen[1].json().toObject().value(QStringLiteral("userCode")).toString(),
             QStringLiteral("1001"));
 
@@ -87,7 +88,7 @@ private Q_SLOTS:
         LinkedDevice d;
         const QString oldToken = DeviceManager::instance().getDeviceToken();
         d.backend.setOverride(
-            "GET", QStringLiteral("/v2/device"), testing::answerWith(401, kRefreshAnswer, 1));
+            "GET", QStringLiteral("/v2/device"), testing::answerWith(401, kRenewalAnswer, 1));
         auto clients = ApiClients::build();
 
         const auto info = testing::await(clients->deviceApi->getDeviceInfo());
@@ -96,18 +97,18 @@ private Q_SLOTS:
         QCOMPARE(paths(seen),
             (QStringList {
                 u"GET /v2/device"_qs, u"POST /v2/device/token"_qs, u"GET /v2/device"_qs }));
-        QCOMPARE(seen[0].header("Authorization"), bearer(oldToken));
+        QCOMPARE(seen[0].header("Authorization"), renewalBearer(oldToken));
         QVERIFY(seen[1].header("Authorization").isEmpty());
         const QString renewed = DeviceManager::instance().getDeviceToken();
         QVERIFY(renewed != oldToken);
-        QCOMPARE(seen[2].header("Authorization"), bearer(renewed));
+        QCOMPARE(seen[2].header("Authorization"), renewalBearer(renewed));
     }
 
     void refreshAnswerRepeatedIsGivenToTheCaller()
     {
         LinkedDevice d;
         d.backend.setOverride(
-            "GET", QStringLiteral("/v2/device"), testing::answerWith(401, kRefreshAnswer));
+            "GET", QStringLiteral("/v2/device"), testing::answerWith(401, kRenewalAnswer));
         auto clients = ApiClients::build();
         try {
             testing::await(clients->deviceApi->getDeviceInfo());
@@ -123,11 +124,11 @@ private Q_SLOTS:
     void refreshAnswerOnTheUserClientIsNotRenewed()
     {
         LinkedDevice d;
-        addUserRoute(d.backend);
+        addRenewalUserRoute(d.backend);
         testing::await(DeviceManager::instance().saveAccessToken(
             d.backend.mintAccessToken(QStringLiteral("1001"), 600)));
         d.backend.setOverride("GET", QStringLiteral("/v2/tenants/{tenant}/ping"),
-            testing::answerWith(401, kRefreshAnswer));
+            testing::answerWith(401, kRenewalAnswer));
         auto clients = ApiClients::build();
         const auto response = testing::await(
             clients->userClient->get(d.url(QStringLiteral("/tenants/demo-tenant/ping"))));
@@ -152,7 +153,7 @@ private Q_SLOTS:
         for (auto &call : calls)
             QCOMPARE(testing::await(std::move(call)).version, QStringLiteral("v2"));
         QCOMPARE(d.backend.requests("POST", QStringLiteral("/v2/device/token")).size(), 1);
-        const QByteArray expected = bearer(DeviceManager::instance().getDeviceToken());
+        const QByteArray expected = renewalBearer(DeviceManager::instance().getDeviceToken());
         for (const auto &r : d.backend.requests("GET", QStringLiteral("/v2/health")))
             QCOMPARE(r.header("Authorization"), expected);
     }
@@ -161,7 +162,7 @@ private Q_SLOTS:
     {
         LinkedDevice d;
         d.backend.setOverride(
-            "GET", QStringLiteral("/v2/health"), testing::answerWith(401, kRefreshAnswer, 10));
+            "GET", QStringLiteral("/v2/health"), testing::answerWith(401, kRenewalAnswer, 10));
         d.backend.setOverride(
             "POST", QStringLiteral("/v2/device/token"), testing::heldUntilReleased());
         auto clients = ApiClients::build();
@@ -306,7 +307,7 @@ private Q_SLOTS:
     void failedReSignInSendsTheExpiredToken()
     {
         LinkedDevice d;
-        addUserRoute(d.backend);
+        addRenewalUserRoute(d.backend);
         d.session->user = { QStringLiteral("1001"), QStringLiteral("wrong") };
         const QString expired = d.backend.mintAccessToken(QStringLiteral("1001"), -60);
         testing::await(DeviceManager::instance().saveAccessToken(expired));
@@ -318,7 +319,7 @@ private Q_SLOTS:
         const auto pings
             = d.backend.requests("GET", QStringLiteral("/v2/tenants/demo-tenant/ping"));
         QCOMPARE(pings.size(), 1);
-        QCOMPARE(pings[0].header("Authorization"), bearer(expired));
+        QCOMPARE(pings[0].header("Authorization"), renewalBearer(expired));
     }
 };
 

@@ -79,7 +79,6 @@ const SwitchCase switchCases[] = {
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<DeviceTouchModeENUM>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 class TestModelsDeviceInfo : public QObject {
     Q_OBJECT

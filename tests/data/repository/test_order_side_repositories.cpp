@@ -41,43 +41,43 @@ struct Repositories {
     AccountingRepository accounting;
 };
 
-using Call = std::function<QCoro::Task<void>(Repositories &)>;
+using SideCall = std::function<QCoro::Task<void>(Repositories &)>;
 
-const QString T = DemoTenant::tenant();
-const QString S = DemoTenant::store();
+const QString To = DemoTenant::tenant();
+const QString So = DemoTenant::store();
 
-struct Case {
+struct SideCase {
     const char *name;
-    Call call;
+    SideCall call;
     QByteArray method;
     QString path; // below /tenants/demo-tenant
     QString query; // sorted "key=value" pairs
     QByteArray body; // the exact JSON body; "" for none
 };
 
-const QList<Case> &cases()
+const QList<SideCase> &sideCases()
 {
-    static const QList<Case> all = {
+    static const QList<SideCase> all = {
         { "createReceiptOnOrder",
             [](Repositories &r) {
                 ReceiptCreateRequest request;
                 request.orderItemUids = { QStringLiteral("l-1"), QStringLiteral("l-2") };
-                return discard(r.receipts.createReceiptOnOrder(std::move(request), S, T));
+                return discard(r.receipts.createReceiptOnOrder(std::move(request), So, To));
             },
             "POST", "/stores/demo-store/receipts", "",
             QByteArray(R"({"orderItemUids":["l-1","l-2"]})") },
         { "getReceipt",
-            [](Repositories &r) { return discard(r.receipts.getReceipt(u"r-1"_qs, S, T)); }, "GET",
-            "/stores/demo-store/receipts/r-1", "", "" },
+            [](Repositories &r) { return discard(r.receipts.getReceipt(u"r-1"_qs, So, To)); },
+            "GET", "/stores/demo-store/receipts/r-1", "", "" },
         { "deleteReceipt",
-            [](Repositories &r) { return r.receipts.deleteReceipt(u"r-1"_qs, S, T); }, "DELETE",
+            [](Repositories &r) { return r.receipts.deleteReceipt(u"r-1"_qs, So, To); }, "DELETE",
             "/stores/demo-store/receipts/r-1", "", "" },
         { "searchForReceiptsInAllStoresOnTenant",
             [](Repositories &r) {
                 ReceiptTenantSearchRequest search;
                 search.orderNumber = QStringLiteral("100041");
                 return discard(
-                    r.receipts.searchForReceiptsInAllStoresOnTenant(std::move(search), T));
+                    r.receipts.searchForReceiptsInAllStoresOnTenant(std::move(search), To));
             },
             "POST", "/receipts/search", "",
             QByteArray(R"({"orderNumber":"100041","deliveryStates":[]})") },
@@ -87,7 +87,7 @@ const QList<Case> &cases()
                 print.type = OrderPrintTypeENUM::exchangenote;
                 print.printerUid = QStringLiteral("printer-1");
                 print.orderItemUids = QList { QStringLiteral("l-1") };
-                return r.receipts.printReceipt(std::move(print), u"r-1"_qs, S, T);
+                return r.receipts.printReceipt(std::move(print), u"r-1"_qs, So, To);
             },
             "POST", "/stores/demo-store/receipts/r-1/print", "",
             QByteArray(
@@ -98,61 +98,62 @@ const QList<Case> &cases()
                 create.amount = 9900;
                 create.settlementCode = QStringLiteral("INVOICE");
                 return discard(
-                    r.receipts.createSettlementOnReceipt(std::move(create), u"r-1"_qs, S, T));
+                    r.receipts.createSettlementOnReceipt(std::move(create), u"r-1"_qs, So, To));
             },
             "POST", "/stores/demo-store/receipts/r-1/settlements", "",
             QByteArray(R"({"amount":9900,"settlementCode":"INVOICE"})") },
         { "getSettlementOnReceipt without checkStatus",
             [](Repositories &r) {
                 return discard(
-                    r.receipts.getSettlementOnReceipt(std::nullopt, u"r-1"_qs, u"s-1"_qs, S, T));
+                    r.receipts.getSettlementOnReceipt(std::nullopt, u"r-1"_qs, u"s-1"_qs, So, To));
             },
             "GET", "/stores/demo-store/receipts/r-1/settlements/s-1", "includeDisplayMessages=true",
             "" },
         { "getSettlementOnReceipt with checkStatus",
             [](Repositories &r) {
-                return discard(r.receipts.getSettlementOnReceipt(true, u"r-1"_qs, u"s-1"_qs, S, T));
+                return discard(
+                    r.receipts.getSettlementOnReceipt(true, u"r-1"_qs, u"s-1"_qs, So, To));
             },
             "GET", "/stores/demo-store/receipts/r-1/settlements/s-1",
             "checkStatus=true&includeDisplayMessages=true", "" },
         { "deleteSettlementOnReceipt without forceDelete",
             [](Repositories &r) {
-                return r.receipts.deleteSettlementOnReceipt(u"r-1"_qs, u"s-1"_qs, S, T);
+                return r.receipts.deleteSettlementOnReceipt(u"r-1"_qs, u"s-1"_qs, So, To);
             },
             "DELETE", "/stores/demo-store/receipts/r-1/settlements/s-1", "forceDelete=false", "" },
         { "deleteSettlementOnReceipt with forceDelete",
             [](Repositories &r) {
-                return r.receipts.deleteSettlementOnReceipt(u"r-1"_qs, u"s-1"_qs, S, T, true);
+                return r.receipts.deleteSettlementOnReceipt(u"r-1"_qs, u"s-1"_qs, So, To, true);
             },
             "DELETE", "/stores/demo-store/receipts/r-1/settlements/s-1", "forceDelete=true", "" },
         { "gift card with cvc and card system",
             [](Repositories &r) {
                 return discard(r.giftcards.getGiftcardDetails(
-                    u"123"_qs, ExtendedGiftcardExtensionCodeENUM::storeCredit, u"6001"_qs, S, T));
+                    u"123"_qs, ExtendedGiftcardExtensionCodeENUM::storeCredit, u"6001"_qs, So, To));
             },
             "GET", "/stores/demo-store/giftcards/6001", "cvc=123&extensionCode=STORE_CREDIT", "" },
         { "gift card with an empty cvc",
             [](Repositories &r) {
-                return discard(r.giftcards.getGiftcardDetails(
-                    QString(), ExtendedGiftcardExtensionCodeENUM::vexagiftcard, u"6001"_qs, S, T));
+                return discard(r.giftcards.getGiftcardDetails(QString(),
+                    ExtendedGiftcardExtensionCodeENUM::vexagiftcard, u"6001"_qs, So, To));
             },
             "GET", "/stores/demo-store/giftcards/6001", "extensionCode=VEXAGIFTCARD", "" },
         { "gift card of the unknown card system",
             [](Repositories &r) {
                 return discard(r.giftcards.getGiftcardDetails(
-                    u"123"_qs, ExtendedGiftcardExtensionCodeENUM::unknown, u"6001"_qs, S, T));
+                    u"123"_qs, ExtendedGiftcardExtensionCodeENUM::unknown, u"6001"_qs, So, To));
             },
             "GET", "/stores/demo-store/giftcards/6001", "cvc=123", "" },
         { "gift card without cvc and card system",
             [](Repositories &r) {
                 return discard(
-                    r.giftcards.getGiftcardDetails(std::nullopt, std::nullopt, u"6001"_qs, S, T));
+                    r.giftcards.getGiftcardDetails(std::nullopt, std::nullopt, u"6001"_qs, So, To));
             },
             "GET", "/stores/demo-store/giftcards/6001", "", "" },
         { "gift card of another system",
             [](Repositories &r) {
                 return discard(r.giftcards.getGiftcardDetails(std::nullopt,
-                    ExtendedGiftcardExtensionCodeENUM::payexGiftcard, u"6001"_qs, S, T));
+                    ExtendedGiftcardExtensionCodeENUM::payexGiftcard, u"6001"_qs, So, To));
             },
             "GET", "/stores/demo-store/giftcards/6001", "extensionCode=PAYEX_GIFTCARD", "" },
         { "updateGiftcardDetails",
@@ -161,11 +162,11 @@ const QList<Case> &cases()
                 update.active = false;
                 update.note = QStringLiteral("Sperret");
                 return discard(
-                    r.giftcards.updateGiftcardDetails(std::move(update), u"6001"_qs, S, T));
+                    r.giftcards.updateGiftcardDetails(std::move(update), u"6001"_qs, So, To));
             },
             "PUT", "/stores/demo-store/giftcards/6001", "",
             QByteArray(R"({"active":false,"note":"Sperret"})") },
-        { "listConsents", [](Repositories &r) { return discard(r.consents.listConsents(T)); },
+        { "listConsents", [](Repositories &r) { return discard(r.consents.listConsents(To)); },
             "GET", "/consents", "", "" },
         { "addConsentChangeForCustomer",
             [](Repositories &r) {
@@ -173,33 +174,33 @@ const QList<Case> &cases()
                 change.status = true;
                 change.source = QStringLiteral("POS");
                 return discard(r.consents.addConsentChangeForCustomer(
-                    std::move(change), u"consent-1"_qs, u"customer-1"_qs, T));
+                    std::move(change), u"consent-1"_qs, u"customer-1"_qs, To));
             },
             "POST", "/customers/customer-1/consents/consent-1", "",
             QByteArray(R"({"source":"POS","status":true})") },
         { "listTransactionTemplates",
-            [](Repositories &r) { return discard(r.templates.listTransactionTemplates(T)); }, "GET",
-            "/templates", "", "" },
+            [](Repositories &r) { return discard(r.templates.listTransactionTemplates(To)); },
+            "GET", "/templates", "", "" },
         { "getTransactionTemplate",
             [](Repositories &r) {
-                return discard(r.templates.getTransactionTemplate(u"template-1"_qs, T));
+                return discard(r.templates.getTransactionTemplate(u"template-1"_qs, To));
             },
             "GET", "/templates/template-1", "", "" },
         { "getEhfInvoiceStatus",
-            [](Repositories &r) { return discard(r.ehf.getEhfInvoiceStatus(u"r-1"_qs, S, T)); },
+            [](Repositories &r) { return discard(r.ehf.getEhfInvoiceStatus(u"r-1"_qs, So, To)); },
             "GET", "/stores/demo-store/receipts/r-1/ehf", "", "" },
         { "sendEhfInvoice",
-            [](Repositories &r) { return discard(r.ehf.sendEhfInvoice(u"r-1"_qs, S, T)); }, "POST",
-            "/stores/demo-store/receipts/r-1/ehf", "", QByteArray() },
+            [](Repositories &r) { return discard(r.ehf.sendEhfInvoice(u"r-1"_qs, So, To)); },
+            "POST", "/stores/demo-store/receipts/r-1/ehf", "", QByteArray() },
         { "getAccountingConfigCustomer",
             [](Repositories &r) {
-                return discard(r.accounting.getAccountingConfigCustomer(u"customer-1"_qs, S, T));
+                return discard(r.accounting.getAccountingConfigCustomer(u"customer-1"_qs, So, To));
             },
             "GET", "/stores/demo-store/accountingConfigs/customers/customer-1", "", "" },
         { "getAccountingConfigCustomerFull",
             [](Repositories &r) {
                 return discard(
-                    r.accounting.getAccountingConfigCustomerFull(u"customer-1"_qs, S, T));
+                    r.accounting.getAccountingConfigCustomerFull(u"customer-1"_qs, So, To));
             },
             "GET", "/stores/demo-store/accountingConfigs/customers/customer-1/full", "", "" },
         { "updateAccountingConfigCustomer",
@@ -207,7 +208,7 @@ const QList<Case> &cases()
                 AccountingConfigs configs;
                 configs.ledgerNumber = QStringLiteral("15010");
                 return discard(r.accounting.updateAccountingConfigCustomer(
-                    std::move(configs), u"customer-1"_qs, S, T));
+                    std::move(configs), u"customer-1"_qs, So, To));
             },
             "PUT", "/stores/demo-store/accountingConfigs/customers/customer-1", "",
             QByteArray(R"({"ledgerNumber":"15010"})") },
@@ -223,11 +224,11 @@ private Q_SLOTS:
     void init() { setUp(); }
     void cleanup() { tearDown(); }
 
-    void operationsSendTheirRequest_data() { addCaseRows(cases()); }
+    void operationsSendTheirRequest_data() { addCaseRows(sideCases()); }
     void operationsSendTheirRequest()
     {
         QFETCH(int, index);
-        const Case &c = cases()[index];
+        const SideCase &c = sideCases()[index];
         m_demo->backend().clearRequests();
 
         // The request is the subject; a demo domain may refuse what it does
@@ -247,15 +248,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         for (const char *name : { "getReceipt", "updateGiftcardDetails", "listConsents",
                  "getTransactionTemplate", "sendEhfInvoice", "updateAccountingConfigCustomer" }) {
-            const auto it = std::find_if(cases().cbegin(), cases().cend(),
-                [name](const Case &c) { return qstrcmp(c.name, name) == 0; });
-            QTest::newRow(name) << int(it - cases().cbegin());
+            const auto it = std::find_if(sideCases().cbegin(), sideCases().cend(),
+                [name](const SideCase &c) { return qstrcmp(c.name, name) == 0; });
+            QTest::newRow(name) << int(it - sideCases().cbegin());
         }
     }
     void backendErrorsBecomeVadiVoruDovAviviruvi()
     {
         QFETCH(int, index);
-        const Case &c = cases()[index];
+        const SideCase &c = sideCases()[index];
         m_demo->refuse(c.method, QStringLiteral("/tenants/demo-tenant") + c.path, 400,
             QStringLiteral("ErrNotAllowed"), QStringLiteral("Ikke tillatt"));
         testing::expectRefusal(testing::failureOf(c.call(*m_repos)),
@@ -286,7 +287,7 @@ private Q_SLOTS:
 
         const ReceiptListResponse receipts
             = testing::await(m_repos->receipts.searchForReceiptsInAllStoresOnTenant(
-                ReceiptTenantSearchRequest(), T));
+                ReceiptTenantSearchRequest(), To));
         QCOMPARE(m_demo->last().body, QByteArray(R"({"deliveryStates":[]})"));
         QCOMPARE(receipts.items.size(), 2);
         QCOMPARE(receipts.paging.totalCount, 2);
@@ -310,7 +311,7 @@ private Q_SLOTS:
             m_demo->path(u"/tenants/demo-tenant/stores/demo-store/giftcards/6001"_qs),
             testing::answerWith(200, answer.toJson().toText()));
         const GiftcardDetails card = testing::await(m_repos->giftcards.getGiftcardDetails(
-            std::nullopt, ExtendedGiftcardExtensionCodeENUM::vexagiftcard, u"6001"_qs, S, T));
+            std::nullopt, ExtendedGiftcardExtensionCodeENUM::vexagiftcard, u"6001"_qs, So, To));
         QCOMPARE(card.balance, 25000);
         QCOMPARE(card.cardId, 77);
         QVERIFY(card.active());
@@ -330,7 +331,7 @@ private Q_SLOTS:
         consentList.paging.totalCount = 1;
         backend.setOverride("GET", m_demo->path(u"/tenants/demo-tenant/consents"_qs),
             testing::answerWith(200, consentList.toJson().toText()));
-        const ConsentListResponse consents = testing::await(m_repos->consents.listConsents(T));
+        const ConsentListResponse consents = testing::await(m_repos->consents.listConsents(To));
         QCOMPARE(consents.items.size(), 1);
         QCOMPARE(consents.items[0].name, QStringLiteral("Nyhetsbrev"));
         QVERIFY(consents.items[0].active);
@@ -347,7 +348,7 @@ private Q_SLOTS:
         change.source = QStringLiteral("POS");
         const CustomerConsentStatus status
             = testing::await(m_repos->consents.addConsentChangeForCustomer(
-                std::move(change), u"c-1"_qs, u"k-1"_qs, T));
+                std::move(change), u"c-1"_qs, u"k-1"_qs, To));
         QCOMPARE(status.consentUid, QStringLiteral("c-1"));
         QVERIFY(status.status);
         QCOMPARE(status.source, QStringLiteral("POS"));
@@ -362,7 +363,7 @@ private Q_SLOTS:
         backend.setOverride("GET", m_demo->path(u"/tenants/demo-tenant/templates"_qs),
             testing::answerWith(200, templateList.toJson().toText()));
         const TransactionTemplateListResponse templates
-            = testing::await(m_repos->templates.listTransactionTemplates(T));
+            = testing::await(m_repos->templates.listTransactionTemplates(To));
         QCOMPARE(templates.items.size(), 1);
         QCOMPARE(templates.items[0].template_, QStringLiteral("Takk for handelen"));
         QCOMPARE(templates.items[0].mimeType, TemplateMimeType::text);
@@ -374,7 +375,7 @@ private Q_SLOTS:
         AccountingConfigs configs;
         configs.ledgerNumber = QStringLiteral("15010");
         const AccountingConfigs saved = testing::await(
-            m_repos->accounting.updateAccountingConfigCustomer(configs, u"k-1"_qs, S, T));
+            m_repos->accounting.updateAccountingConfigCustomer(configs, u"k-1"_qs, So, To));
         QCOMPARE(saved.ledgerNumber, QStringLiteral("15011"));
     }
 
@@ -389,7 +390,7 @@ private Q_SLOTS:
             m_demo->path(u"/tenants/demo-tenant/stores/demo-store/receipts/r-1/ehf"_qs),
             testing::answerWith(200, answer.toJson().toText()));
         const EhfInvoiceResponse status
-            = testing::await(m_repos->ehf.sendEhfInvoice(u"r-1"_qs, S, T));
+            = testing::await(m_repos->ehf.sendEhfInvoice(u"r-1"_qs, So, To));
         QCOMPARE(status.orderNumber, QStringLiteral("100040"));
         QVERIFY(!status.statusOk);
         QCOMPARE(status.statusMessage, QStringLiteral("Mottaker finnes ikke i ELMA"));

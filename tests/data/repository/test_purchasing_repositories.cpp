@@ -22,8 +22,8 @@ namespace {
 using testing::bodyOf;
 using testing::localTime;
 
-struct Repositories {
-    explicit Repositories(CoreApi &api)
+struct PurchaseRepo {
+    explicit PurchaseRepo(CoreApi &api)
         : purchase(api)
         , receivement(api)
         , internal(api)
@@ -34,10 +34,10 @@ struct Repositories {
     InternalPurchaseRepository internal;
 };
 
-using PurchasingCall = testing::RepositoryCall<Repositories>;
+using PurchasingCall = testing::RepositoryCall<PurchaseRepo>;
 
-const QString T = u"demo-tenant"_s;
-const QString S = u"demo-store"_s;
+const QString Tp = u"demo-tenant"_s;
+const QString Sp = u"demo-store"_s;
 const QString O = u"org-oslo"_s;
 
 PurchaseOrderTenantSearch orderSearch()
@@ -45,13 +45,13 @@ PurchaseOrderTenantSearch orderSearch()
     PurchaseOrderTenantSearch search;
     search.supplierUid = u"sup-nordic"_s;
     search.query = u"PO-10"_s;
-    search.storeUids = { S };
+    search.storeUids = { Sp };
     return search;
 }
 
 ListPurchaseRequestsBody requestsBody()
 {
-    return { { O }, { S }, { u"sup-nordic"_s }, { OrderOrderStateENUM::open } };
+    return { { O }, { Sp }, { u"sup-nordic"_s }, { OrderOrderStateENUM::open } };
 }
 
 PurchaseOrderCreate orderCreate()
@@ -141,7 +141,7 @@ EmailNotificationRequest receiptEmail()
 
 InternalPurchaseOrderCreate transferCreate()
 {
-    return { u"store-bergen"_s, S, S };
+    return { u"store-bergen"_s, Sp, Sp };
 }
 
 InternalPurchaseOrderUpdate transferUpdate()
@@ -163,7 +163,7 @@ InternalPurchaseOrderItemReceive transferReceive()
 
 Q_DECLARE_METATYPE(PurchasingCall)
 
-class TestPurchasingRepositories : public QObject, testing::RepositoryFixture<Repositories> {
+class TestPurchasingRepositories : public QObject, testing::RepositoryFixture<PurchaseRepo> {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { pinTimeZone("Europe/Oslo"); }
@@ -183,103 +183,104 @@ private Q_SLOTS:
         // Purchase orders.
         addRequestRow(
             "search with every option",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(r.purchase.searchForPurchaseOrders(
-                    orderSearch(), T, 2, 50, u"createdAt"_s, SortDirectionENUM::desc));
+                    orderSearch(), Tp, 2, 50, u"createdAt"_s, SortDirectionENUM::desc));
             },
             "POST", u"/tenants/demo-tenant/purchase-orders/search"_s,
             "pageNumber=2&pageSize=50&sortBy=createdAt&sortDirection=DESC", bodyOf(orderSearch()));
         addRequestRow(
             "search without options",
-            [](Repositories &r) {
-                testing::await(r.purchase.searchForPurchaseOrders(orderSearch(), T));
+            [](PurchaseRepo &r) {
+                testing::await(r.purchase.searchForPurchaseOrders(orderSearch(), Tp));
             },
             "POST", u"/tenants/demo-tenant/purchase-orders/search"_s, "", bodyOf(orderSearch()));
         addRequestRow(
             "search ascending",
-            [](Repositories &r) {
-                testing::await(r.purchase.searchForPurchaseOrders(orderSearch(), T, std::nullopt,
+            [](PurchaseRepo &r) {
+                testing::await(r.purchase.searchForPurchaseOrders(orderSearch(), Tp, std::nullopt,
                     std::nullopt, std::nullopt, SortDirectionENUM::asc));
             },
             "POST", u"/tenants/demo-tenant/purchase-orders/search"_s, "sortDirection=ASC",
             bodyOf(orderSearch()));
         addRequestRow(
             "purchase requests",
-            [](Repositories &r) {
-                testing::await(r.purchase.listPurchaseRequests(requestsBody(), 3, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.purchase.listPurchaseRequests(requestsBody(), 3, Tp));
             },
             "POST", u"/tenants/demo-tenant/purchase-orders/requests"_s, "pageNumber=3&pageSize=20",
             bodyOf(requestsBody()));
         addRequestRow(
             "purchase requests by orders",
-            [](Repositories &r) {
-                testing::await(r.purchase.listPurchaseRequestsByOrders(requestsBody(), 1, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.purchase.listPurchaseRequestsByOrders(requestsBody(), 1, Tp));
             },
             "POST", u"/tenants/demo-tenant/purchase-orders/requests-by-orders"_s,
             "pageNumber=1&pageSize=20", bodyOf(requestsBody()));
         addRequestRow(
             "get order",
-            [](Repositories &r) { testing::await(r.purchase.getPurchaseOrder(u"po-1"_s, S, T)); },
+            [](PurchaseRepo &r) { testing::await(r.purchase.getPurchaseOrder(u"po-1"_s, Sp, Tp)); },
             "GET", po + u"/po-1"_s, "");
         addRequestRow(
             "create order",
-            [](Repositories &r) {
-                testing::await(r.purchase.createPurchaseOrder(orderCreate(), S, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.purchase.createPurchaseOrder(orderCreate(), Sp, Tp));
             },
             "POST", po, "", bodyOf(orderCreate()));
         addRequestRow(
             "update order",
-            [](Repositories &r) {
-                testing::await(r.purchase.updatePurchaseOrder(u"po-1"_s, orderUpdate(), S, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.purchase.updatePurchaseOrder(u"po-1"_s, orderUpdate(), Sp, Tp));
             },
             "PUT", po + u"/po-1"_s, "", bodyOf(orderUpdate()));
         addRequestRow(
             "delete order",
-            [](Repositories &r) {
-                testing::await(r.purchase.deletePurchaseOrder(u"po-1"_s, S, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.purchase.deletePurchaseOrder(u"po-1"_s, Sp, Tp));
             },
             "DELETE", po + u"/po-1"_s, "");
         addRequestRow(
             "add line",
-            [](Repositories &r) {
-                testing::await(r.purchase.addPurchaseOrderItem(orderItemCreate(), u"po-1"_s, S, T));
+            [](PurchaseRepo &r) {
+                testing::await(
+                    r.purchase.addPurchaseOrderItem(orderItemCreate(), u"po-1"_s, Sp, Tp));
             },
             "POST", po + u"/po-1/purchase-order-items"_s, "", bodyOf(orderItemCreate()));
         addRequestRow(
             "update line",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(r.purchase.updatePurchaseOrderItem(
-                    u"poi-7"_s, orderItemUpdate(), u"po-1"_s, S, T));
+                    u"poi-7"_s, orderItemUpdate(), u"po-1"_s, Sp, Tp));
             },
             "PUT", po + u"/po-1/purchase-order-items/poi-7"_s, "", bodyOf(orderItemUpdate()));
         addRequestRow(
             "remove line",
-            [](Repositories &r) {
-                testing::await(r.purchase.removePurchaseOrderItem(u"poi-7"_s, u"po-1"_s, S, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.purchase.removePurchaseOrderItem(u"poi-7"_s, u"po-1"_s, Sp, Tp));
             },
             "DELETE", po + u"/po-1/purchase-order-items/poi-7"_s, "");
         addRequestRow(
             "order pdf",
-            [](Repositories &r) {
-                testing::await(r.purchase.getPurchaseOrderAsPdf(u"po-1"_s, S, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.purchase.getPurchaseOrderAsPdf(u"po-1"_s, Sp, Tp));
             },
             "POST", po + u"/po-1/receipt"_s, "");
         // The backend writes the mail itself: the address is the only key.
         addRequestRow(
             "order e-mail",
-            [](Repositories &r) {
-                testing::await(
-                    r.purchase.sendPurchaseOrderEmail(u"ordre@nordicsport.no"_s, u"po-1"_s, S, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.purchase.sendPurchaseOrderEmail(
+                    u"ordre@nordicsport.no"_s, u"po-1"_s, Sp, Tp));
             },
             "POST", po + u"/po-1/receipt"_s, "", R"({"email":"ordre@nordicsport.no"})");
 
         // Goods receipts.
         addRequestRow(
             "receipts with every option",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(r.receivement.listReceivements(u"po-1"_s,
-                    { ReceivementStatusENUM::received, ReceivementStatusENUM::confirmed }, S, T, 1,
-                    25, u"prod-ski"_s, u"createdAt"_s, SortDirectionENUM::asc));
+                    { ReceivementStatusENUM::received, ReceivementStatusENUM::confirmed }, Sp, Tp,
+                    1, 25, u"prod-ski"_s, u"createdAt"_s, SortDirectionENUM::asc));
             },
             "GET", rc,
             "receivementProductUid=prod-ski&receivementPurchaseOrderUid=po-1"
@@ -287,106 +288,108 @@ private Q_SLOTS:
             "&sortDirection=ASC");
         addRequestRow(
             "receipts without a status",
-            [](Repositories &r) {
-                testing::await(r.receivement.listReceivements(u"po-1"_s, {}, S, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.receivement.listReceivements(u"po-1"_s, {}, Sp, Tp));
             },
             "GET", rc, "receivementPurchaseOrderUid=po-1");
         addRequestRow(
             "receipts with only an unknown status",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(r.receivement.listReceivements(
-                    u"po-1"_s, { ReceivementStatusENUM::unknown }, S, T));
+                    u"po-1"_s, { ReceivementStatusENUM::unknown }, Sp, Tp));
             },
             "GET", rc, "receivementPurchaseOrderUid=po-1");
         addRequestRow(
             "receipts with an unknown status among others",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(r.receivement.listReceivements(u"po-1"_s,
-                    { ReceivementStatusENUM::unknown, ReceivementStatusENUM::pending }, S, T));
+                    { ReceivementStatusENUM::unknown, ReceivementStatusENUM::pending }, Sp, Tp));
             },
             "GET", rc, "receivementPurchaseOrderUid=po-1&status=PENDING");
         addRequestRow(
             "get receipt",
-            [](Repositories &r) { testing::await(r.receivement.getReceivement(u"rc-1"_s, S, T)); },
+            [](PurchaseRepo &r) {
+                testing::await(r.receivement.getReceivement(u"rc-1"_s, Sp, Tp));
+            },
             "GET", rc + u"/rc-1"_s, "");
         addRequestRow(
             "create receipt",
-            [](Repositories &r) {
-                testing::await(r.receivement.createReceivement(receiptCreate(), S, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.receivement.createReceivement(receiptCreate(), Sp, Tp));
             },
             "POST", rc, "", bodyOf(receiptCreate()));
         addRequestRow(
             "update receipt",
-            [](Repositories &r) {
-                testing::await(r.receivement.updateReceivement(u"rc-1"_s, receiptUpdate(), S, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.receivement.updateReceivement(u"rc-1"_s, receiptUpdate(), Sp, Tp));
             },
             "PUT", rc + u"/rc-1"_s, "", bodyOf(receiptUpdate()));
         addRequestRow(
             "delete receipt",
-            [](Repositories &r) {
-                testing::await(r.receivement.deleteReceivement(u"rc-1"_s, S, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.receivement.deleteReceivement(u"rc-1"_s, Sp, Tp));
             },
             "DELETE", rc + u"/rc-1"_s, "");
         addRequestRow(
             "create receipt line",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(
-                    r.receivement.createReceivementItem(receiptItemCreate(), u"rc-1"_s, S, T));
+                    r.receivement.createReceivementItem(receiptItemCreate(), u"rc-1"_s, Sp, Tp));
             },
             "POST", rc + u"/rc-1/items"_s, "", bodyOf(receiptItemCreate()));
         addRequestRow(
             "update receipt line",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(r.receivement.updateReceivementItem(
-                    receiptItemUpdate(), u"rci-3"_s, u"rc-1"_s, S, T));
+                    receiptItemUpdate(), u"rci-3"_s, u"rc-1"_s, Sp, Tp));
             },
             "PUT", rc + u"/rc-1/items/rci-3"_s, "", bodyOf(receiptItemUpdate()));
         addRequestRow(
             "delete receipt line",
-            [](Repositories &r) {
-                testing::await(r.receivement.deleteReceivementItem(u"rci-3"_s, u"rc-1"_s, S, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.receivement.deleteReceivementItem(u"rci-3"_s, u"rc-1"_s, Sp, Tp));
             },
             "DELETE", rc + u"/rc-1/items/rci-3"_s, "");
         addRequestRow(
             "receipt e-mail",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(
-                    r.receivement.sendReceivementToEmail(receiptEmail(), u"rc-1"_s, S, T));
+                    r.receivement.sendReceivementToEmail(receiptEmail(), u"rc-1"_s, Sp, Tp));
             },
             "POST", rc + u"/rc-1/email"_s, "", bodyOf(receiptEmail()));
 
         // Internal purchase orders: always newest first.
         addRequestRow(
             "transfers without filters",
-            [](Repositories &r) {
-                testing::await(r.internal.listInternalPurchaseOrders(
-                    std::nullopt, std::nullopt, std::nullopt, O, 1, std::nullopt, std::nullopt, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.internal.listInternalPurchaseOrders(std::nullopt, std::nullopt,
+                    std::nullopt, O, 1, std::nullopt, std::nullopt, Tp));
             },
             "GET", ipo, "pageNumber=1&pageSize=20&sortDirection=DESC");
         addRequestRow(
             "transfers with an empty status list",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(r.internal.listInternalPurchaseOrders(std::nullopt,
                     QList<InternalPurchaseOrderStatusENUM> {}, std::nullopt, O, 1, std::nullopt,
-                    std::nullopt, T));
+                    std::nullopt, Tp));
             },
             "GET", ipo, "pageNumber=1&pageSize=20&sortDirection=DESC");
         addRequestRow(
             "transfers with a list that becomes empty",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(r.internal.listInternalPurchaseOrders(std::nullopt,
                     QList { InternalPurchaseOrderStatusENUM::unknown }, std::nullopt, O, 1,
-                    std::nullopt, std::nullopt, T));
+                    std::nullopt, std::nullopt, Tp));
             },
             "GET", ipo, "pageNumber=1&pageSize=20&sortDirection=DESC");
         // Dates go out as the local clock reading, whatever the zone.
         addRequestRow(
             "transfers with every filter",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(r.internal.listInternalPurchaseOrders(localTime(2024, 3, 1, 0, 0, 0),
                     QList { InternalPurchaseOrderStatusENUM::new_,
                         InternalPurchaseOrderStatusENUM::inTransit },
-                    localTime(2024, 3, 31, 23, 59, 59), O, 2, u"store-bergen"_s, S, T));
+                    localTime(2024, 3, 31, 23, 59, 59), O, 2, u"store-bergen"_s, Sp, Tp));
             },
             "GET", ipo,
             "internalPurchasingOrderStatuses=NEW%2CIN_TRANSIT"
@@ -396,70 +399,70 @@ private Q_SLOTS:
             "&pageNumber=2&pageSize=20&sortDirection=DESC");
         addRequestRow(
             "get transfer",
-            [](Repositories &r) {
-                testing::await(r.internal.getInternalPurchaseOrderDetails(u"ipo-1"_s, O, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.internal.getInternalPurchaseOrderDetails(u"ipo-1"_s, O, Tp));
             },
             "GET", ipo + u"/ipo-1"_s, "");
         addRequestRow(
             "create transfer",
-            [](Repositories &r) {
-                testing::await(r.internal.createInternalPurchaseOrder(transferCreate(), O, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.internal.createInternalPurchaseOrder(transferCreate(), O, Tp));
             },
             "POST", ipo, "", bodyOf(transferCreate()));
         addRequestRow(
             "update transfer",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(r.internal.updateInternalPurchaseOrderDetails(
-                    transferUpdate(), u"ipo-1"_s, O, T));
+                    transferUpdate(), u"ipo-1"_s, O, Tp));
             },
             "PUT", ipo + u"/ipo-1"_s, "", bodyOf(transferUpdate()));
         addRequestRow(
             "delete transfer",
-            [](Repositories &r) {
-                testing::await(r.internal.deleteInternalPurchaseOrder(u"ipo-1"_s, O, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.internal.deleteInternalPurchaseOrder(u"ipo-1"_s, O, Tp));
             },
             "DELETE", ipo + u"/ipo-1"_s, "");
         addRequestRow(
             "transfer pdf",
-            [](Repositories &r) {
-                testing::await(r.internal.downloadInternalPurchaseOrderPDF(u"ipo-1"_s, O, T));
+            [](PurchaseRepo &r) {
+                testing::await(r.internal.downloadInternalPurchaseOrderPDF(u"ipo-1"_s, O, Tp));
             },
             "GET", ipo + u"/ipo-1/download"_s, "");
         addRequestRow(
             "create transfer line",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(r.internal.createInternalPurchaseOrderItem(
-                    { u"prod-ski"_s, 400 }, u"ipo-1"_s, O, T));
+                    { u"prod-ski"_s, 400 }, u"ipo-1"_s, O, Tp));
             },
             "POST", ipo + u"/ipo-1/items"_s, "",
             bodyOf(InternalPurchaseOrderItemCreate { u"prod-ski"_s, 400 }));
         addRequestRow(
             "update transfer line",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(r.internal.updateInternalPurchaseOrderItemDetails(
-                    { 600 }, u"ipoi-2"_s, u"ipo-1"_s, O, T));
+                    { 600 }, u"ipoi-2"_s, u"ipo-1"_s, O, Tp));
             },
             "PUT", ipo + u"/ipo-1/items/ipoi-2"_s, "",
             bodyOf(InternalPurchaseOrderItemUpdate { 600 }));
         addRequestRow(
             "send transfer line",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(r.internal.sendInternalPurchaseOrderItem(
-                    transferSend(), u"ipoi-2"_s, u"ipo-1"_s, O, T));
+                    transferSend(), u"ipoi-2"_s, u"ipo-1"_s, O, Tp));
             },
             "PUT", ipo + u"/ipo-1/items/ipoi-2/send"_s, "", bodyOf(transferSend()));
         addRequestRow(
             "receive transfer line",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(r.internal.receiveInternalPurchaseOrderItem(
-                    transferReceive(), u"ipoi-2"_s, u"ipo-1"_s, O, T));
+                    transferReceive(), u"ipoi-2"_s, u"ipo-1"_s, O, Tp));
             },
             "PUT", ipo + u"/ipo-1/items/ipoi-2/receive"_s, "", bodyOf(transferReceive()));
         addRequestRow(
             "delete transfer line",
-            [](Repositories &r) {
+            [](PurchaseRepo &r) {
                 testing::await(
-                    r.internal.deleteInternalPurchaseOrderItem(u"ipoi-2"_s, u"ipo-1"_s, O, T));
+                    r.internal.deleteInternalPurchaseOrderItem(u"ipoi-2"_s, u"ipo-1"_s, O, Tp));
             },
             "DELETE", ipo + u"/ipo-1/items/ipoi-2"_s, "");
     }
@@ -484,7 +487,7 @@ private Q_SLOTS:
             order);
 
         const PurchaseOrder result = testing::await(
-            m_repos->purchase.removePurchaseOrderItem(u"poi-7"_s, u"po-1"_s, S, T));
+            m_repos->purchase.removePurchaseOrderItem(u"poi-7"_s, u"po-1"_s, Sp, Tp));
         QCOMPARE(result.purchaseOrderUid, u"po-1"_s);
         QCOMPARE(result.purchaseNumber, u"1001"_s);
         QCOMPARE(result.status, PurchaseOrderStatusENUM::sentToSupplier);
@@ -510,7 +513,7 @@ private Q_SLOTS:
         answer("GET", u"/tenants/{t}/stores/{s}/receivements"_s, page);
 
         const ReceivementListResponse list
-            = testing::await(m_repos->receivement.listReceivements(u"po-1"_s, {}, S, T, 1, 2));
+            = testing::await(m_repos->receivement.listReceivements(u"po-1"_s, {}, Sp, Tp, 1, 2));
         QCOMPARE(list.items.size(), 2);
         QCOMPARE(list.items[0].receivementUid, u"rc-2"_s);
         QCOMPARE(list.items[0].status, ReceivementStatusENUM::confirmed);
@@ -530,7 +533,7 @@ private Q_SLOTS:
         receiptLine.serialnumber = u"SN-0042"_s;
         answer("POST", u"/tenants/{t}/stores/{s}/receivements/{rc}/items"_s, receiptLine);
         const ReceivementItem created = testing::await(
-            m_repos->receivement.createReceivementItem(receiptItemCreate(), u"rc-1"_s, S, T));
+            m_repos->receivement.createReceivementItem(receiptItemCreate(), u"rc-1"_s, Sp, Tp));
         QCOMPARE(created.receivementItemUid, u"rci-9"_s);
         QCOMPARE(created.quantity, 100);
         QCOMPARE(created.serialnumber, std::optional(u"SN-0042"_s));
@@ -546,7 +549,7 @@ private Q_SLOTS:
             transferLine);
         const InternalPurchaseOrderItem sent
             = testing::await(m_repos->internal.sendInternalPurchaseOrderItem(
-                transferSend(), u"ipoi-2"_s, u"ipo-1"_s, O, T));
+                transferSend(), u"ipoi-2"_s, u"ipo-1"_s, O, Tp));
         QCOMPARE(sent.internalPurchaseOrderItemUid, u"ipoi-2"_s);
         QCOMPARE(sent.quantitySent, 200);
         QCOMPARE(sent.serialnumbers, (QList<QString> { u"SN-1"_s, u"SN-2"_s }));
@@ -564,9 +567,9 @@ private Q_SLOTS:
 
         const Base64EncodedFile expected { file.content, file.contentType, file.filename };
         QCOMPARE(
-            testing::await(m_repos->purchase.getPurchaseOrderAsPdf(u"po-1"_s, S, T)), expected);
+            testing::await(m_repos->purchase.getPurchaseOrderAsPdf(u"po-1"_s, Sp, Tp)), expected);
         QCOMPARE(
-            testing::await(m_repos->internal.downloadInternalPurchaseOrderPDF(u"ipo-1"_s, O, T)),
+            testing::await(m_repos->internal.downloadInternalPurchaseOrderPDF(u"ipo-1"_s, O, Tp)),
             expected);
     }
 
@@ -574,15 +577,15 @@ private Q_SLOTS:
     {
         addRefusalColumns();
 
-        QTest::newRow("purchase order") << PurchasingCall { [](Repositories &r) {
-            testing::await(r.purchase.updatePurchaseOrder(u"po-1"_s, orderUpdate(), S, T));
+        QTest::newRow("purchase order") << PurchasingCall { [](PurchaseRepo &r) {
+            testing::await(r.purchase.updatePurchaseOrder(u"po-1"_s, orderUpdate(), Sp, Tp));
         } } << QByteArray("PUT") << u"/tenants/{t}/stores/{s}/purchase-orders/{po}"_s;
-        QTest::newRow("goods receipt, answering nothing") << PurchasingCall { [](Repositories &r) {
-            testing::await(r.receivement.deleteReceivement(u"rc-1"_s, S, T));
+        QTest::newRow("goods receipt, answering nothing") << PurchasingCall { [](PurchaseRepo &r) {
+            testing::await(r.receivement.deleteReceivement(u"rc-1"_s, Sp, Tp));
         } } << QByteArray("DELETE") << u"/tenants/{t}/stores/{s}/receivements/{rc}"_s;
-        QTest::newRow("internal purchase order list") << PurchasingCall { [](Repositories &r) {
+        QTest::newRow("internal purchase order list") << PurchasingCall { [](PurchaseRepo &r) {
             testing::await(r.internal.listInternalPurchaseOrders(
-                std::nullopt, std::nullopt, std::nullopt, O, 1, std::nullopt, std::nullopt, T));
+                std::nullopt, std::nullopt, std::nullopt, O, 1, std::nullopt, std::nullopt, Tp));
         } } << QByteArray("GET") << u"/tenants/{t}/organizations/{o}/internal-purchase-orders"_s;
     }
 

@@ -23,8 +23,8 @@ namespace {
 using testing::bodyOf;
 using testing::localTime;
 
-struct Repositories {
-    explicit Repositories(CoreApi &api)
+struct ServiceRepos {
+    explicit ServiceRepos(CoreApi &api)
         : service(api)
         , rma(api)
         , supplier(api)
@@ -37,10 +37,10 @@ struct Repositories {
     HourlyRateRepository hourlyRate;
 };
 
-using ServiceCall = testing::RepositoryCall<Repositories>;
+using ServiceCall = testing::RepositoryCall<ServiceRepos>;
 
-const QString T = u"demo-tenant"_s;
-const QString S = u"demo-store"_s;
+const QString Ts = u"demo-tenant"_s;
+const QString Ss = u"demo-store"_s;
 
 ServiceOrderSearch serviceSearch()
 {
@@ -102,7 +102,7 @@ ServiceOrderItemCreate serviceItemCreate()
 
 RMAOrderCreate rmaCreate()
 {
-    return { S, u"sup-nordic"_s, u"RET-2024-17"_s, u"Vår ref 88"_s, u"Produksjonsfeil"_s };
+    return { Ss, u"sup-nordic"_s, u"RET-2024-17"_s, u"Vår ref 88"_s, u"Produksjonsfeil"_s };
 }
 
 RMAOrderUpdate rmaUpdate()
@@ -168,7 +168,7 @@ SupplierUpdate supplierUpdate()
 
 Q_DECLARE_METATYPE(ServiceCall)
 
-class TestServiceRepositories : public QObject, testing::RepositoryFixture<Repositories> {
+class TestServiceRepositories : public QObject, testing::RepositoryFixture<ServiceRepos> {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { pinTimeZone("Europe/Oslo"); }
@@ -187,122 +187,126 @@ private Q_SLOTS:
         // Service orders: lists newest first.
         addRequestRow(
             "search service orders",
-            [](Repositories &r) {
-                testing::await(r.service.searchForServiceOrders(serviceSearch(), 2, 25, S, T));
+            [](ServiceRepos &r) {
+                testing::await(r.service.searchForServiceOrders(serviceSearch(), 2, 25, Ss, Ts));
             },
             "POST", so + u"/search"_s,
             "pageNumber=2&pageSize=25&sortBy=createdAt&sortDirection=DESC",
             bodyOf(serviceSearch()));
         addRequestRow(
             "get service order",
-            [](Repositories &r) { testing::await(r.service.getServiceOrder(u"so-1"_s, S, T)); },
+            [](ServiceRepos &r) { testing::await(r.service.getServiceOrder(u"so-1"_s, Ss, Ts)); },
             "GET", so + u"/so-1"_s, "");
         addRequestRow(
             "create service order",
-            [](Repositories &r) {
-                testing::await(r.service.createServiceOrder(serviceCreate(), S, T));
+            [](ServiceRepos &r) {
+                testing::await(r.service.createServiceOrder(serviceCreate(), Ss, Ts));
             },
             "POST", so, "", bodyOf(serviceCreate()));
         // A change sends the very body a creation sends.
         addRequestRow(
             "update service order",
-            [](Repositories &r) {
-                testing::await(r.service.updateServiceOrder(u"so-1"_s, serviceCreate(), S, T));
+            [](ServiceRepos &r) {
+                testing::await(r.service.updateServiceOrder(u"so-1"_s, serviceCreate(), Ss, Ts));
             },
             "PUT", so + u"/so-1"_s, "", bodyOf(serviceCreate()));
         addRequestRow(
             "delete service order",
-            [](Repositories &r) { testing::await(r.service.deleteServiceOrder(u"so-1"_s, S, T)); },
+            [](ServiceRepos &r) {
+                testing::await(r.service.deleteServiceOrder(u"so-1"_s, Ss, Ts));
+            },
             "DELETE", so + u"/so-1"_s, "");
         addRequestRow(
             "service report",
-            [](Repositories &r) {
-                testing::await(r.service.getServiceOrderReportAsPdf(u"so-1"_s, S, T));
+            [](ServiceRepos &r) {
+                testing::await(r.service.getServiceOrderReportAsPdf(u"so-1"_s, Ss, Ts));
             },
             "GET", so + u"/so-1/reports"_s, "");
         addRequestRow(
             "events",
-            [](Repositories &r) {
-                testing::await(r.service.listServiceOrderEvents(u"so-1"_s, S, T));
+            [](ServiceRepos &r) {
+                testing::await(r.service.listServiceOrderEvents(u"so-1"_s, Ss, Ts));
             },
             "GET", so + u"/so-1/events"_s, "sortBy=createdAt&sortDirection=DESC");
         addRequestRow(
             "create event",
-            [](Repositories &r) {
-                testing::await(r.service.createServiceOrderEvent(eventCreate(), u"so-1"_s, S, T));
+            [](ServiceRepos &r) {
+                testing::await(r.service.createServiceOrderEvent(eventCreate(), u"so-1"_s, Ss, Ts));
             },
             "POST", so + u"/so-1/events"_s, "", bodyOf(eventCreate()));
         addRequestRow(
             "hours",
-            [](Repositories &r) {
-                testing::await(r.service.listServiceHoursEntries(u"so-1"_s, S, T));
+            [](ServiceRepos &r) {
+                testing::await(r.service.listServiceHoursEntries(u"so-1"_s, Ss, Ts));
             },
             "GET", so + u"/so-1/hours"_s, "sortBy=createdAt&sortDirection=DESC");
         addRequestRow(
             "create hours",
-            [](Repositories &r) {
-                testing::await(r.service.createServiceHoursEntry(hoursCreate(), u"so-1"_s, S, T));
+            [](ServiceRepos &r) {
+                testing::await(r.service.createServiceHoursEntry(hoursCreate(), u"so-1"_s, Ss, Ts));
             },
             "POST", so + u"/so-1/hours"_s, "", bodyOf(hoursCreate()));
         addRequestRow(
             "update hours",
-            [](Repositories &r) {
+            [](ServiceRepos &r) {
                 testing::await(
-                    r.service.updateServiceHoursEntry(hoursUpdate(), u"sh-4"_s, u"so-1"_s, S, T));
+                    r.service.updateServiceHoursEntry(hoursUpdate(), u"sh-4"_s, u"so-1"_s, Ss, Ts));
             },
             "PUT", so + u"/so-1/hours/sh-4"_s, "", bodyOf(hoursUpdate()));
         addRequestRow(
             "delete hours",
-            [](Repositories &r) {
-                testing::await(r.service.deleteServiceHoursEntry(u"sh-4"_s, u"so-1"_s, S, T));
+            [](ServiceRepos &r) {
+                testing::await(r.service.deleteServiceHoursEntry(u"sh-4"_s, u"so-1"_s, Ss, Ts));
             },
             "DELETE", so + u"/so-1/hours/sh-4"_s, "");
         addRequestRow(
             "add product",
-            [](Repositories &r) {
-                testing::await(r.service.addServiceOrderItem(serviceItemCreate(), u"so-1"_s, S, T));
+            [](ServiceRepos &r) {
+                testing::await(
+                    r.service.addServiceOrderItem(serviceItemCreate(), u"so-1"_s, Ss, Ts));
             },
             "POST", so + u"/so-1/items"_s, "", bodyOf(serviceItemCreate()));
         addRequestRow(
             "update product",
-            [](Repositories &r) {
-                testing::await(
-                    r.service.updateServiceOrderItem(u"soi-2"_s, { 29900, 200 }, u"so-1"_s, S, T));
+            [](ServiceRepos &r) {
+                testing::await(r.service.updateServiceOrderItem(
+                    u"soi-2"_s, { 29900, 200 }, u"so-1"_s, Ss, Ts));
             },
             "PUT", so + u"/so-1/items/soi-2"_s, "", bodyOf(ServiceOrderItemUpdate { 29900, 200 }));
         addRequestRow(
             "delete product",
-            [](Repositories &r) {
-                testing::await(r.service.deleteServiceOrderItem(u"soi-2"_s, u"so-1"_s, S, T));
+            [](ServiceRepos &r) {
+                testing::await(r.service.deleteServiceOrderItem(u"soi-2"_s, u"so-1"_s, Ss, Ts));
             },
             "DELETE", so + u"/so-1/items/soi-2"_s, "");
         addRequestRow(
             "bill as sales order",
-            [](Repositories &r) {
-                testing::await(r.service.createSalesOrderForServiceOrder({ S }, u"so-1"_s, S, T));
+            [](ServiceRepos &r) {
+                testing::await(
+                    r.service.createSalesOrderForServiceOrder({ Ss }, u"so-1"_s, Ss, Ts));
             },
-            "POST", so + u"/so-1/orders"_s, "", bodyOf(ServiceOrderSalesOrderCreate { S }));
+            "POST", so + u"/so-1/orders"_s, "", bodyOf(ServiceOrderSalesOrderCreate { Ss }));
         addRequestRow(
             "service type",
-            [](Repositories &r) { testing::await(r.service.getServiceType(u"st-bike"_s, T)); },
+            [](ServiceRepos &r) { testing::await(r.service.getServiceType(u"st-bike"_s, Ts)); },
             "GET", u"/tenants/demo-tenant/serviceorders/types/st-bike"_s, "");
         addRequestRow(
             "service types without a direction",
-            [](Repositories &r) { testing::await(r.service.listServiceTypes(T)); }, "GET",
+            [](ServiceRepos &r) { testing::await(r.service.listServiceTypes(Ts)); }, "GET",
             u"/tenants/demo-tenant/serviceorders/types"_s, "");
         addRequestRow(
             "service types ascending",
-            [](Repositories &r) {
-                testing::await(r.service.listServiceTypes(T, SortDirectionENUM::asc));
+            [](ServiceRepos &r) {
+                testing::await(r.service.listServiceTypes(Ts, SortDirectionENUM::asc));
             },
             "GET", u"/tenants/demo-tenant/serviceorders/types"_s, "sortDirection=ASC");
 
         // Return-to-supplier orders: newest first, 20 to a page.
         addRequestRow(
             "rma orders of a store",
-            [](Repositories &r) {
+            [](ServiceRepos &r) {
                 testing::await(
-                    r.rma.listRMAOrders(1, std::nullopt, S, std::nullopt, std::nullopt, T));
+                    r.rma.listRMAOrders(1, std::nullopt, Ss, std::nullopt, std::nullopt, Ts));
             },
             "GET", rma,
             "pageNumber=1&pageSize=20&sortBy=createdAt&sortDirection=DESC"
@@ -310,9 +314,9 @@ private Q_SLOTS:
         // Dates go out as the local clock reading, whatever the zone.
         addRequestRow(
             "rma orders with every filter",
-            [](Repositories &r) {
-                testing::await(r.rma.listRMAOrders(3, localTime(2024, 6, 1, 0, 0, 0), S,
-                    u"sup-nordic"_s, localTime(2024, 6, 30, 23, 59, 59), T));
+            [](ServiceRepos &r) {
+                testing::await(r.rma.listRMAOrders(3, localTime(2024, 6, 1, 0, 0, 0), Ss,
+                    u"sup-nordic"_s, localTime(2024, 6, 30, 23, 59, 59), Ts));
             },
             "GET", rma,
             "pageNumber=3&pageSize=20&sortBy=createdAt&sortDirection=DESC"
@@ -321,109 +325,111 @@ private Q_SLOTS:
             "&rmaOrderStoreUid=demo-store&rmaOrderSupplierUid=sup-nordic");
         addRequestRow(
             "get rma order",
-            [](Repositories &r) { testing::await(r.rma.getRMAOrder(u"rma-1"_s, T)); }, "GET",
+            [](ServiceRepos &r) { testing::await(r.rma.getRMAOrder(u"rma-1"_s, Ts)); }, "GET",
             rma + u"/rma-1"_s, "");
         addRequestRow(
             "create rma order",
-            [](Repositories &r) { testing::await(r.rma.createRMAOrder(rmaCreate(), T)); }, "POST",
+            [](ServiceRepos &r) { testing::await(r.rma.createRMAOrder(rmaCreate(), Ts)); }, "POST",
             rma, "", bodyOf(rmaCreate()));
         addRequestRow(
             "update rma order",
-            [](Repositories &r) {
-                testing::await(r.rma.updateRMAOrder(rmaUpdate(), u"rma-1"_s, T));
+            [](ServiceRepos &r) {
+                testing::await(r.rma.updateRMAOrder(rmaUpdate(), u"rma-1"_s, Ts));
             },
             "PUT", rma + u"/rma-1"_s, "", bodyOf(rmaUpdate()));
         addRequestRow(
             "delete rma order",
-            [](Repositories &r) { testing::await(r.rma.deleteRMAOrder(u"rma-1"_s, T)); }, "DELETE",
+            [](ServiceRepos &r) { testing::await(r.rma.deleteRMAOrder(u"rma-1"_s, Ts)); }, "DELETE",
             rma + u"/rma-1"_s, "");
         addRequestRow(
             "create rma line",
-            [](Repositories &r) {
-                testing::await(r.rma.createRMAOrderItem(rmaItemCreate(), u"rma-1"_s, T));
+            [](ServiceRepos &r) {
+                testing::await(r.rma.createRMAOrderItem(rmaItemCreate(), u"rma-1"_s, Ts));
             },
             "POST", rma + u"/rma-1/items"_s, "", bodyOf(rmaItemCreate()));
         addRequestRow(
             "update rma line",
-            [](Repositories &r) {
+            [](ServiceRepos &r) {
                 testing::await(
-                    r.rma.updateRMAOrderItem(rmaItemUpdate(), u"rmai-5"_s, u"rma-1"_s, T));
+                    r.rma.updateRMAOrderItem(rmaItemUpdate(), u"rmai-5"_s, u"rma-1"_s, Ts));
             },
             "PUT", rma + u"/rma-1/items/rmai-5"_s, "", bodyOf(rmaItemUpdate()));
         addRequestRow(
             "delete rma line",
-            [](Repositories &r) {
-                testing::await(r.rma.deleteRMAOrderItem(u"rmai-5"_s, u"rma-1"_s, T));
+            [](ServiceRepos &r) {
+                testing::await(r.rma.deleteRMAOrderItem(u"rmai-5"_s, u"rma-1"_s, Ts));
             },
             "DELETE", rma + u"/rma-1/items/rmai-5"_s, "");
         addRequestRow(
             "rma e-mail",
-            [](Repositories &r) {
-                testing::await(r.rma.sendRMAOrderToSupplierByEmail(rmaEmail(), u"rma-1"_s, T));
+            [](ServiceRepos &r) {
+                testing::await(r.rma.sendRMAOrderToSupplierByEmail(rmaEmail(), u"rma-1"_s, Ts));
             },
             "POST", rma + u"/rma-1/email"_s, "", bodyOf(rmaEmail()));
         addRequestRow(
             "rma pdf",
-            [](Repositories &r) { testing::await(r.rma.downloadRMAOrderPDF(u"rma-1"_s, T)); },
+            [](ServiceRepos &r) { testing::await(r.rma.downloadRMAOrderPDF(u"rma-1"_s, Ts)); },
             "POST", rma + u"/rma-1/download"_s, "");
         addRequestRow(
             "finalize rma order",
-            [](Repositories &r) { testing::await(r.rma.finalizeRMAOrder(u"rma-1"_s, T)); }, "POST",
+            [](ServiceRepos &r) { testing::await(r.rma.finalizeRMAOrder(u"rma-1"_s, Ts)); }, "POST",
             rma + u"/rma-1/complete"_s, "");
 
         // Suppliers.
         addRequestRow(
             "suppliers without options",
-            [](Repositories &r) { testing::await(r.supplier.listSuppliers(T)); }, "GET", sup, "");
+            [](ServiceRepos &r) { testing::await(r.supplier.listSuppliers(Ts)); }, "GET", sup, "");
         addRequestRow(
             "suppliers by name",
-            [](Repositories &r) {
-                testing::await(r.supplier.listSuppliers(T, 1, 100, u"name"_s, u"Nordic"_s));
+            [](ServiceRepos &r) {
+                testing::await(r.supplier.listSuppliers(Ts, 1, 100, u"name"_s, u"Nordic"_s));
             },
             "GET", sup, "supplierName=Nordic&pageNumber=1&pageSize=100&sortBy=name");
         addRequestRow(
             "suppliers with an empty name query",
-            [](Repositories &r) {
+            [](ServiceRepos &r) {
                 testing::await(
-                    r.supplier.listSuppliers(T, std::nullopt, std::nullopt, std::nullopt, u""_s));
+                    r.supplier.listSuppliers(Ts, std::nullopt, std::nullopt, std::nullopt, u""_s));
             },
             "GET", sup, "");
         addRequestRow(
             "get supplier",
-            [](Repositories &r) { testing::await(r.supplier.getSupplier(u"sup-nordic"_s, T)); },
+            [](ServiceRepos &r) { testing::await(r.supplier.getSupplier(u"sup-nordic"_s, Ts)); },
             "GET", sup + u"/sup-nordic"_s, "");
         addRequestRow(
             "create supplier",
-            [](Repositories &r) { testing::await(r.supplier.createSupplier(supplierCreate(), T)); },
+            [](ServiceRepos &r) {
+                testing::await(r.supplier.createSupplier(supplierCreate(), Ts));
+            },
             "POST", sup, "", bodyOf(supplierCreate()));
         addRequestRow(
             "update supplier",
-            [](Repositories &r) {
-                testing::await(r.supplier.updateSupplier(u"sup-nordic"_s, supplierUpdate(), T));
+            [](ServiceRepos &r) {
+                testing::await(r.supplier.updateSupplier(u"sup-nordic"_s, supplierUpdate(), Ts));
             },
             "PUT", sup + u"/sup-nordic"_s, "", bodyOf(supplierUpdate()));
         addRequestRow(
             "delete supplier",
-            [](Repositories &r) { testing::await(r.supplier.deleteSupplier(u"sup-nordic"_s, T)); },
+            [](ServiceRepos &r) { testing::await(r.supplier.deleteSupplier(u"sup-nordic"_s, Ts)); },
             "DELETE", sup + u"/sup-nordic"_s, "");
         addRequestRow(
             "suppliers of a product",
-            [](Repositories &r) {
-                testing::await(r.supplier.listSupplierProductsForProduct(u"prod-ski"_s, T));
+            [](ServiceRepos &r) {
+                testing::await(r.supplier.listSupplierProductsForProduct(u"prod-ski"_s, Ts));
             },
             "GET", u"/tenants/demo-tenant/products/prod-ski/suppliers"_s, "");
         addRequestRow(
             "update supplier product",
-            [](Repositories &r) {
+            [](ServiceRepos &r) {
                 testing::await(r.supplier.updateSupplierProduct(
-                    u"prod-ski"_s, { 119900, u"NS-SKI-180"_s }, u"sup-nordic"_s, T));
+                    u"prod-ski"_s, { 119900, u"NS-SKI-180"_s }, u"sup-nordic"_s, Ts));
             },
             "PUT", sup + u"/sup-nordic/products/prod-ski"_s, "",
             bodyOf(SupplierProductUpdate { 119900, u"NS-SKI-180"_s }));
 
         addRequestRow(
             "hourly rates",
-            [](Repositories &r) { testing::await(r.hourlyRate.listHourlyRates(T)); }, "GET",
+            [](ServiceRepos &r) { testing::await(r.hourlyRate.listHourlyRates(Ts)); }, "GET",
             u"/tenants/demo-tenant/hourlyrates"_s, "");
     }
 
@@ -444,7 +450,7 @@ private Q_SLOTS:
         serviceOrder.items = { serviceLine };
         answer("POST", u"/tenants/{t}/stores/{s}/serviceorders/{so}/items"_s, serviceOrder);
         const ServiceOrder service = testing::await(
-            m_repos->service.addServiceOrderItem(serviceItemCreate(), u"so-1"_s, S, T));
+            m_repos->service.addServiceOrderItem(serviceItemCreate(), u"so-1"_s, Ss, Ts));
         QCOMPARE(service.serviceOrderUid, u"so-1"_s);
         QCOMPARE(service.title, u"Service på terrengsykkel"_s);
         QCOMPARE(service.items.size(), 1);
@@ -462,7 +468,7 @@ private Q_SLOTS:
         rmaOrder.items = { rmaLine };
         answer("PUT", u"/tenants/{t}/rma-orders/{rma}/items/{i}"_s, rmaOrder);
         const RMAOrder returned = testing::await(
-            m_repos->rma.updateRMAOrderItem(rmaItemUpdate(), u"rmai-5"_s, u"rma-1"_s, T));
+            m_repos->rma.updateRMAOrderItem(rmaItemUpdate(), u"rmai-5"_s, u"rma-1"_s, Ts));
         QCOMPARE(returned.rmaOrderUid, u"rma-1"_s);
         QCOMPARE(returned.rmaNumber, u"RMA-17"_s);
         QCOMPARE(returned.items.size(), 1);
@@ -484,7 +490,7 @@ private Q_SLOTS:
         answer("GET", u"/tenants/{t}/stores/{s}/serviceorders/{so}/events"_s, events);
 
         const ServiceEventListResponse list
-            = testing::await(m_repos->service.listServiceOrderEvents(u"so-1"_s, S, T));
+            = testing::await(m_repos->service.listServiceOrderEvents(u"so-1"_s, Ss, Ts));
         QCOMPARE(list.items.size(), 3);
         QCOMPARE(list.items[0].serviceEventUid, u"ev-3"_s);
         QCOMPARE(list.items[2].serviceEventUid, u"ev-1"_s);
@@ -496,11 +502,11 @@ private Q_SLOTS:
         wire::OrderResponseSchema order;
         order.orderUid = u"ord-77"_s;
         order.orderNumber = u"10077"_s;
-        order.storeUid = S;
+        order.storeUid = Ss;
         answer("POST", u"/tenants/{t}/stores/{s}/serviceorders/{so}/orders"_s, order);
 
         const Order sale = testing::await(
-            m_repos->service.createSalesOrderForServiceOrder({ S }, u"so-1"_s, S, T));
+            m_repos->service.createSalesOrderForServiceOrder({ Ss }, u"so-1"_s, Ss, Ts));
         QCOMPARE(sale.orderUid, u"ord-77"_s);
         QCOMPARE(sale.orderNumber, u"10077"_s);
     }
@@ -516,7 +522,7 @@ private Q_SLOTS:
         rates.paging = { 1, 20, 1 };
         answer("GET", u"/tenants/{t}/hourlyrates"_s, rates);
         const HourlyRateListResponse rateList
-            = testing::await(m_repos->hourlyRate.listHourlyRates(T));
+            = testing::await(m_repos->hourlyRate.listHourlyRates(Ts));
         QCOMPARE(rateList.items.size(), 1);
         QCOMPARE(rateList.items.first().hourlyRateUid, u"rate-workshop"_s);
         QCOMPARE(rateList.items.first().name, u"Verksted"_s);
@@ -528,7 +534,7 @@ private Q_SLOTS:
         terms.purchasePrice = 119900;
         answer("PUT", u"/tenants/{t}/suppliers/{sup}/products/{p}"_s, terms);
         const SupplierProduct changed = testing::await(m_repos->supplier.updateSupplierProduct(
-            u"prod-ski"_s, { 119900, u"NS-SKI-180"_s }, u"sup-nordic"_s, T));
+            u"prod-ski"_s, { 119900, u"NS-SKI-180"_s }, u"sup-nordic"_s, Ts));
         QCOMPARE(changed.supplierSku, u"NS-SKI-180"_s);
         QCOMPARE(changed.purchasePrice, 119900);
     }
@@ -542,7 +548,7 @@ private Q_SLOTS:
         reply.contentType = "application/pdf";
         answer("POST", u"/tenants/{t}/rma-orders/{rma}/complete"_s, reply);
 
-        QCOMPARE(testing::await(m_repos->rma.finalizeRMAOrder(u"rma-1"_s, T)), pdf);
+        QCOMPARE(testing::await(m_repos->rma.finalizeRMAOrder(u"rma-1"_s, Ts)), pdf);
         QCOMPARE(m_demo->last().header("Accept"), QByteArray("application/pdf"));
     }
 
@@ -550,20 +556,20 @@ private Q_SLOTS:
     {
         addRefusalColumns();
 
-        QTest::newRow("service order") << ServiceCall { [](Repositories &r) {
-            testing::await(r.service.updateServiceOrder(u"so-1"_s, serviceCreate(), S, T));
+        QTest::newRow("service order") << ServiceCall { [](ServiceRepos &r) {
+            testing::await(r.service.updateServiceOrder(u"so-1"_s, serviceCreate(), Ss, Ts));
         } } << QByteArray("PUT") << u"/tenants/{t}/stores/{s}/serviceorders/{so}"_s;
-        QTest::newRow("service line, answering nothing") << ServiceCall { [](Repositories &r) {
-            testing::await(r.service.deleteServiceOrderItem(u"soi-2"_s, u"so-1"_s, S, T));
+        QTest::newRow("service line, answering nothing") << ServiceCall { [](ServiceRepos &r) {
+            testing::await(r.service.deleteServiceOrderItem(u"soi-2"_s, u"so-1"_s, Ss, Ts));
         } } << QByteArray("DELETE") << u"/tenants/{t}/stores/{s}/serviceorders/{so}/items/{i}"_s;
-        QTest::newRow("rma completion") << ServiceCall { [](Repositories &r) {
-            testing::await(r.rma.finalizeRMAOrder(u"rma-1"_s, T));
+        QTest::newRow("rma completion") << ServiceCall { [](ServiceRepos &r) {
+            testing::await(r.rma.finalizeRMAOrder(u"rma-1"_s, Ts));
         } } << QByteArray("POST") << u"/tenants/{t}/rma-orders/{rma}/complete"_s;
         QTest::newRow("supplier list")
-            << ServiceCall { [](Repositories &r) { testing::await(r.supplier.listSuppliers(T)); } }
+            << ServiceCall { [](ServiceRepos &r) { testing::await(r.supplier.listSuppliers(Ts)); } }
             << QByteArray("GET") << u"/tenants/{t}/suppliers"_s;
-        QTest::newRow("hourly rates") << ServiceCall { [](Repositories &r) {
-            testing::await(r.hourlyRate.listHourlyRates(T));
+        QTest::newRow("hourly rates") << ServiceCall { [](ServiceRepos &r) {
+            testing::await(r.hourlyRate.listHourlyRates(Ts));
         } } << QByteArray("GET") << u"/tenants/{t}/hourlyrates"_s;
     }
 

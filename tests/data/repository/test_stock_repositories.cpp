@@ -38,7 +38,7 @@ const QString kMain = QStringLiteral("demo-warehouse");
 const QString kBackroom = QStringLiteral("demo-warehouse-backroom");
 const QString kJacket = QStringLiteral("demo-product-bergans-letto-jakke");
 
-QDateTime at(int day)
+QDateTime stockAt(int day)
 {
     return QDateTime(QDate(2024, 3, day), QTime(0, 0), Qt::UTC);
 }
@@ -172,8 +172,8 @@ private Q_SLOTS:
         QTest::newRow("warehouse history, newest first")
             << StockCall([](StockRepositories &r) {
                    WarehouseStockLogSearch search;
-                   search.fromDateTime = at(1);
-                   search.toDateTime = at(31);
+                   search.fromDateTime = stockAt(1);
+                   search.toDateTime = stockAt(31);
                    search.warehouseUids = { kMain };
                    testing::await(
                        r.stock.listWarehouseStockHistory(search, 2, 50, store(), tenant()));
@@ -185,8 +185,8 @@ private Q_SLOTS:
         QTest::newRow("product history")
             << StockCall([](StockRepositories &r) {
                    WarehouseProductStockLogSearch search;
-                   search.fromDateTime = at(1);
-                   search.toDateTime = at(31);
+                   search.fromDateTime = stockAt(1);
+                   search.toDateTime = stockAt(31);
                    testing::await(r.stock.listProductStockHistory(
                        search, 1, 20, kJacket, store(), tenant(), kMain));
                })

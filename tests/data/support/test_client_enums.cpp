@@ -65,7 +65,7 @@ template <class E> QStringList labels()
     return texts;
 }
 
-QDateTime local(int y, int mo, int d, int h = 0, int mi = 0)
+QDateTime localTime(int y, int mo, int d, int h = 0, int mi = 0)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);
 }
@@ -276,7 +276,7 @@ private Q_SLOTS:
 
     void statisticsPeriods()
     {
-        const QDateTime now = local(2024, 3, 31, 14);
+        const QDateTime now = localTime(2024, 3, 31, 14);
         Clock::setInstance(std::make_unique<FixedClock>(now.toUTC()));
         const auto today = dateRange(StatsDateIntervalOption::today);
         QCOMPARE(today.start, QDateTime(QDate(2024, 3, 31), QTime(0, 0), Qt::UTC));

@@ -32,7 +32,7 @@ private:
     QList<SaveFileRequest> *m_seen;
 };
 
-struct Base64EncodedFile {
+struct EncodedFileCase {
     QString content;
     QString contentType;
     QString filename;
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QList<SaveFileRequest> seen;
         FileSaveDialog::setInstance(
             std::make_unique<FakeSaveDialog>(QStringLiteral("/tmp/x"), &seen));
-        const Base64EncodedFile file { QString::fromLatin1(QByteArray("%PDF-1.4").toBase64()),
+        const EncodedFileCase file { QString::fromLatin1(QByteArray("%PDF-1.4").toBase64()),
             contentType, ownName };
         const auto saved = QCoro::waitFor(
             downloadFile(file, given.isNull() ? std::nullopt : std::optional<QString>(given)));

@@ -16,11 +16,11 @@ using namespace testing;
 namespace {
 
 using Cubit_ = CampaignInfinitePaginationCubit;
-using Step = std::function<void(Cubit_ &)>;
+using CampaignStep = std::function<void(Cubit_ &)>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<Step>)
+Q_DECLARE_METATYPE(QList<CampaignStep>)
 
 class TestCampaignSearch : public QObject {
     Q_OBJECT
@@ -30,52 +30,52 @@ private Q_SLOTS:
 
     void theSearchBodyFollowsTheFilter_data()
     {
-        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<QList<CampaignStep>>("steps");
         QTest::addColumn<QByteArray>("body");
         const auto status = [](CampaignStatusENUM s) {
-            return Step([s](Cubit_ &c) { c.onToggleCampaignStatusFilter(s); });
+            return CampaignStep([s](Cubit_ &c) { c.onToggleCampaignStatusFilter(s); });
         };
         const auto discount = [](CampaignDiscountTypeENUM d) {
-            return Step([d](Cubit_ &c) { c.onToggleCampaignDiscountTypeFilter(d); });
+            return CampaignStep([d](Cubit_ &c) { c.onToggleCampaignDiscountTypeFilter(d); });
         };
         const auto range = [](std::optional<DateRange> r) {
-            return Step([r](Cubit_ &c) { c.onValidDateRangeFilterChanged(r); });
+            return CampaignStep([r](Cubit_ &c) { c.onValidDateRangeFilterChanged(r); });
         };
         const DateRange march { DateRangeIntervalTypeENUM::custom,
             QDateTime(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC),
             QDateTime(QDate(2026, 3, 31), QTime(23, 59, 59), Qt::UTC) };
         QTest::newRow("first show")
-            << QList<Step> {} << QByteArray(R"({"query":"","statuses":["ACTIVE","NEW"]})");
+            << QList<CampaignStep> {} << QByteArray(R"({"query":"","statuses":["ACTIVE","NEW"]})");
         // An empty status list is no condition: every status is listed.
-        QTest::newRow("both default statuses unticked")
-            << QList<Step> { status(CampaignStatusENUM::active), status(CampaignStatusENUM::new_) }
-            << QByteArray(R"({"query":"","statuses":[]})");
+        QTest::newRow("both default statuses unticked") << QList<CampaignStep> {
+            status(CampaignStatusENUM::active), status(CampaignStatusENUM::new_)
+        } << QByteArray(R"({"query":"","statuses":[]})");
         QTest::newRow("a second discount type replaces the first")
-            << QList<Step> { discount(CampaignDiscountTypeENUM::cheapestProduct),
+            << QList<CampaignStep> { discount(CampaignDiscountTypeENUM::cheapestProduct),
                    discount(CampaignDiscountTypeENUM::orderDiscount) }
             << QByteArray(
                    R"({"discountType":"ORDER_DISCOUNT","query":"","statuses":["ACTIVE","NEW"]})");
         QTest::newRow("the same discount type again clears it")
-            << QList<Step> { discount(CampaignDiscountTypeENUM::orderDiscount),
+            << QList<CampaignStep> { discount(CampaignDiscountTypeENUM::orderDiscount),
                    discount(CampaignDiscountTypeENUM::orderDiscount) }
             << QByteArray(R"({"query":"","statuses":["ACTIVE","NEW"]})");
         QTest::newRow("a period")
-            << QList<Step> { range(march) }
+            << QList<CampaignStep> { range(march) }
             << QByteArray(
                    R"({"query":"","statuses":["ACTIVE","NEW"],)"
                    R"("validFrom":"2026-03-01T00:00:00.000Z","validTo":"2026-03-31T23:59:59.000Z"})");
-        QTest::newRow("a period, then All") << QList<Step> { range(march),
+        QTest::newRow("a period, then All") << QList<CampaignStep> { range(march),
             range(std::nullopt) } << QByteArray(R"({"query":"","statuses":["ACTIVE","NEW"]})");
         QTest::newRow("a closed status added at the end")
-            << QList<Step> { status(CampaignStatusENUM::closed) }
+            << QList<CampaignStep> { status(CampaignStatusENUM::closed) }
             << QByteArray(R"({"query":"","statuses":["ACTIVE","NEW","CLOSED"]})");
     }
     void theSearchBodyFollowsTheFilter()
     {
-        QFETCH(QList<Step>, steps);
+        QFETCH(QList<CampaignStep>, steps);
         QFETCH(QByteArray, body);
         Cubit_ cubit(harness->campaigns);
-        for (const Step &step : steps)
+        for (const CampaignStep &step : steps)
             step(cubit);
         startFlow(&cubit, cubit.onFetchFirstPage());
         QVERIFY(waitFor([&] {

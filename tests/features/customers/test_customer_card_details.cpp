@@ -44,8 +44,8 @@ using namespace testing;
 
 namespace {
 
-const QString kPerson = QStringLiteral("demo-customer-10001");
-const QString kCompany = QStringLiteral("demo-customer-10011");
+const QString kDetailsPerson = QStringLiteral("demo-customer-10001");
+const QString kDetailsCompany = QStringLiteral("demo-customer-10011");
 
 // The customers harness with the demo orders seeded and the card's order
 // screens pointed at the stand-in.
@@ -131,8 +131,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("uid");
         QTest::addColumn<bool>("hasOrders");
-        QTest::newRow("with orders") << kPerson << true;
-        QTest::newRow("without orders") << kCompany << false;
+        QTest::newRow("with orders") << kDetailsPerson << true;
+        QTest::newRow("without orders") << kDetailsCompany << false;
     }
     void theRecentOrdersAreTheCustomersOwn()
     {
@@ -181,7 +181,7 @@ private Q_SLOTS:
         CardHarness c;
         if (extension)
             c.h.withExtensions({ u"SMS"_qs });
-        CustomerInfoDialog *card = c.openCard(kPerson);
+        CustomerInfoDialog *card = c.openCard(kDetailsPerson);
         QVERIFY(card);
         const Customer customer = *card->cubit()->state().loaded();
         QVERIFY(!customer.mobile.isEmpty());
@@ -290,7 +290,7 @@ private Q_SLOTS:
             info.insert(u"printers"_qs, receiptOnly);
             await(DeviceManager::instance().setDeviceInfo(wire::DeviceInfoResponseSchema::fromJson(info)));
         }
-        CustomerInfoDialog *card = c.openCard(kPerson);
+        CustomerInfoDialog *card = c.openCard(kDetailsPerson);
         QVERIFY(card);
         QList<AsyncStatus> seen;
         QObject::connect(card->cubit(), &CubitBase::stateChanged, card, [&seen, card] {
@@ -300,12 +300,14 @@ private Q_SLOTS:
         QVERIFY(print);
         QCOMPARE(print->isEnabled(), printer);
         QCOMPARE(print->toolTip(), printer ? QString() : t().noPrinterAvailable());
-        const auto prints = [&c] { return c.h.sent("POST", kPerson + u"/print"_qs).size(); };
+        const auto prints = [&c] { return c.h.sent("POST", kDetailsPerson + u"/print"_qs).size(); };
         if (printer) {
             QTest::mouseClick(print, Qt::LeftButton);
             QVERIFY(waitUntil([&] { return seen.contains(AsyncStatus::complete); }));
             QCOMPARE(prints(), 1);
-            QCOMPARE(CustomersHarness::bodyOf(c.h.sent("POST", kPerson + u"/print"_qs).first()), QJsonObject());
+            QCOMPARE(
+                CustomersHarness::bodyOf(c.h.sent("POST", kDetailsPerson + u"/print"_qs).first()),
+                QJsonObject());
         } else {
             await(card->cubit()->onPrintMembershipLabel());
             QVERIFY(seen.contains(AsyncStatus::error));
@@ -319,10 +321,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("b2b");
         QTest::addColumn<QString>("uid");
         QTest::addColumn<int>("chosen"); // a CustomerTypeENUM
-        QTest::newRow("person to company") << false << kPerson << int(CustomerTypeENUM::company);
-        QTest::newRow("company to person") << false << kCompany << int(CustomerTypeENUM::person);
+        QTest::newRow("person to company")
+            << false << kDetailsPerson << int(CustomerTypeENUM::company);
+        QTest::newRow("company to person")
+            << false << kDetailsCompany << int(CustomerTypeENUM::person);
         QTest::newRow("company to contract customer")
-            << true << kCompany << int(CustomerTypeENUM::b2b);
+            << true << kDetailsCompany << int(CustomerTypeENUM::b2b);
     }
     void theTypeDropdown()
     {

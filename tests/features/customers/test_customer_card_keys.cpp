@@ -30,8 +30,8 @@ using namespace testing;
 
 namespace {
 
-const QString kPerson = QStringLiteral("demo-customer-10001");
-const QString kCompany = QStringLiteral("demo-customer-10011");
+const QString kKeysPerson = QStringLiteral("demo-customer-10001");
+const QString kKeysCompany = QStringLiteral("demo-customer-10011");
 
 struct KeysHarness {
     CustomersHarness h;
@@ -72,7 +72,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, allowEdit);
         KeysHarness k;
-        QVERIFY(k.open(kPerson, allowEdit));
+        QVERIFY(k.open(kKeysPerson, allowEdit));
         auto *edit = k.card->findChild<GlobalButtonSecondary *>(u"customerCardEdit"_qs);
         QVERIFY(edit);
         QCOMPARE(edit->isEnabled(), allowEdit);
@@ -80,7 +80,8 @@ private Q_SLOTS:
         if (allowEdit) {
             CustomerEditDialog *dialog = nullptr;
             QVERIFY(waitUntil([&] { return (dialog = shownIn<CustomerEditDialog>(k.card)) != nullptr; }));
-            QCOMPARE(dialog->cubit()->state().formData.customerUid.value_or(QString()), kPerson);
+            QCOMPARE(
+                dialog->cubit()->state().formData.customerUid.value_or(QString()), kKeysPerson);
             dialog->closeWithoutResult();
         } else {
             QTest::qWait(200);
@@ -92,7 +93,7 @@ private Q_SLOTS:
     void theCreateKeyReachesTheTabAtEveryPress()
     {
         KeysHarness k;
-        QVERIFY(k.open(kCompany));
+        QVERIFY(k.open(kKeysCompany));
         k.card->tabView()->changeTab(int(k.card->tabs().indexOf(CustomerInfoTabENUM::contacts)));
         for (int press = 0; press < 2; ++press) {
             k.press(Qt::Key_N);
@@ -122,11 +123,12 @@ private Q_SLOTS:
         if (seller) {
             k.h.signInSeller();
         } else {
-            const Customer kari = await(k.h.customers.getCustomer(kPerson, DemoTenant::tenant()));
+            const Customer kari
+                = await(k.h.customers.getCustomer(kKeysPerson, DemoTenant::tenant()));
             await(k.sale.onCustomerAdded(kari));
             QVERIFY(k.sale.state().hasOpenOrder());
         }
-        QVERIFY(k.open(kPerson));
+        QVERIFY(k.open(kKeysPerson));
         auto *del = k.card->findChild<GlobalButtonSecondary *>(u"customerCardDelete"_qs);
         QVERIFY(del);
         QCOMPARE(del->isEnabled(), !seller);
@@ -136,7 +138,7 @@ private Q_SLOTS:
             QTest::mouseClick(del, Qt::LeftButton);
         QTest::qWait(200);
         QVERIFY(!shownIn<GlobalConfirmDialog>(k.card));
-        QVERIFY(k.h.sent("DELETE", kPerson).isEmpty());
+        QVERIFY(k.h.sent("DELETE", kKeysPerson).isEmpty());
         QVERIFY(k.card->isVisible());
         k.card->closeWithoutResult();
     }

@@ -21,7 +21,7 @@ using namespace testing;
 
 namespace {
 
-const QString kCompany = QStringLiteral("demo-customer-10011");
+const QString kContactCompany = QStringLiteral("demo-customer-10011");
 
 void typeInto(QWidget *form, const QString &name, const QString &text)
 {
@@ -79,8 +79,10 @@ private Q_SLOTS:
         QFETCH(QString, mobile);
         QFETCH(QString, email);
         QFETCH(bool, saves);
-        const Customer company = await(harness->customers.getCustomer(kCompany, DemoTenant::tenant()));
-        const auto creates = [this] { return harness->sent("POST", kCompany + u"/contacts"_qs); };
+        const Customer company
+            = await(harness->customers.getCustomer(kContactCompany, DemoTenant::tenant()));
+        const auto creates
+            = [this] { return harness->sent("POST", kContactCompany + u"/contacts"_qs); };
         auto answer = dialogs::start(CustomerContactFormDialog::open(
             harness->window.get(), harness->screens(), company, std::nullopt, activation));
         auto *form = dialogs::shownDialog<CustomerContactFormDialog>();
@@ -122,7 +124,8 @@ private Q_SLOTS:
 
     void anUpdateSendsTheEditedContact()
     {
-        const Customer company = await(harness->customers.getCustomer(kCompany, DemoTenant::tenant()));
+        const Customer company
+            = await(harness->customers.getCustomer(kContactCompany, DemoTenant::tenant()));
         QVERIFY(!company.contacts.isEmpty());
         const CustomerContact contact = company.contacts.first();
         auto answer = dialogs::start(CustomerContactFormDialog::open(
@@ -133,7 +136,7 @@ private Q_SLOTS:
         email->lineEdit()->selectAll();
         QTest::keyClicks(email->lineEdit(), u"innkjop@fjellsport.example.no"_qs);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        const QString path = kCompany + u"/contacts/"_qs + contact.customerContactUid;
+        const QString path = kContactCompany + u"/contacts/"_qs + contact.customerContactUid;
         QVERIFY(waitUntil([&] { return harness->sent("PUT", path).size() == 1; }));
         const QJsonObject sent = fields(CustomersHarness::bodyOf(harness->sent("PUT", path).first()));
         QCOMPARE(sent.value(u"firstname"_qs).toString(), contact.firstname);
@@ -141,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(sent.value(u"email"_qs).toString(), u"innkjop@fjellsport.example.no"_qs);
         QVERIFY(waitUntil([&] { return answer->done; }));
         QCOMPARE(answer->value->email, u"innkjop@fjellsport.example.no"_qs);
-        QVERIFY(harness->sent("POST", kCompany + u"/contacts"_qs).isEmpty());
+        QVERIFY(harness->sent("POST", kContactCompany + u"/contacts"_qs).isEmpty());
     }
 };
 

@@ -26,8 +26,8 @@ using namespace testing;
 
 namespace {
 
-const QString kPerson = QStringLiteral("demo-customer-10001");
-const QString kCompany = QStringLiteral("demo-customer-10011");
+const QString kGroupDialogPerson = QStringLiteral("demo-customer-10001");
+const QString kGroupDialogCompany = QStringLiteral("demo-customer-10011");
 
 QCoro::Task<> runGroupDialog(QWidget *context, CustomerScreens screens, QString uid, std::shared_ptr<bool> done)
 {
@@ -49,8 +49,9 @@ private Q_SLOTS:
                 vip = g;
         }
         await(harness->groups.updateCustomerGroupCustomers(
-            { .addCustomerUids = { kPerson, kCompany }, .removeCustomerUids = {} }, vip.customerGroupUid,
-            DemoTenant::tenant()));
+            { .addCustomerUids = { kGroupDialogPerson, kGroupDialogCompany },
+                .removeCustomerUids = {} },
+            vip.customerGroupUid, DemoTenant::tenant()));
         harness->backend().clearRequests();
     }
     void cleanup() { harness.reset(); }
@@ -61,7 +62,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return cubit.state().data.isComplete(); }));
         QCOMPARE(cubit.state().loaded()->allCustomerGroups.size(), 2);
         QCOMPARE(cubit.state().allCustomerUidsInGroup().size(), 2);
-        QVERIFY(cubit.state().isCustomerAdded(kCompany));
+        QVERIFY(cubit.state().isCustomerAdded(kGroupDialogCompany));
         QVERIFY(!cubit.state().isCustomerAdded(u"demo-customer-10002"_qs));
         const auto members = harness->sent("GET", vip.customerGroupUid + u"/customers"_qs);
         QCOMPARE(members.size(), 1);

@@ -33,8 +33,8 @@ using namespace testing;
 
 namespace {
 
-const QString kPerson = QStringLiteral("demo-customer-10001");
-const QString kCompany = QStringLiteral("demo-customer-10011");
+const QString kGroupsPerson = QStringLiteral("demo-customer-10001");
+const QString kGroupsCompany = QStringLiteral("demo-customer-10011");
 
 } // namespace
 
@@ -122,10 +122,12 @@ private Q_SLOTS:
         const CustomerGroup regulars = named(u"Stamkunder"_qs);
         const CustomerGroup vip = named(u"VIP"_qs);
         await(harness->groups.updateCustomerGroupCustomers(
-            { .addCustomerUids = { kPerson }, .removeCustomerUids = {} }, regulars.customerGroupUid, DemoTenant::tenant()));
+            { .addCustomerUids = { kGroupsPerson }, .removeCustomerUids = {} },
+            regulars.customerGroupUid, DemoTenant::tenant()));
         GlobalBanner::init(harness->window.get());
         CustomerCardTask task;
-        CustomerInfoDialog *card = openCustomerCard(*harness, harness->screens(), kPerson, task);
+        CustomerInfoDialog *card
+            = openCustomerCard(*harness, harness->screens(), kGroupsPerson, task);
         QVERIFY(card);
         card->tabView()->changeTab(int(card->tabs().indexOf(CustomerInfoTabENUM::customerGroups)));
         QVERIFY(waitUntil([&] { return card->cubit()->state().customerGroups.size() == 1; }));
@@ -237,7 +239,8 @@ private Q_SLOTS:
 
     void theCardAddsAndRemovesTheCustomerAndItsListFollows()
     {
-        CustomerInfoCubit cubit({ harness->accounting, harness->groups, harness->customers }, kPerson);
+        CustomerInfoCubit cubit(
+            { harness->accounting, harness->groups, harness->customers }, kGroupsPerson);
         QVERIFY(waitUntil([&] { return cubit.state().customer.isComplete(); }));
         const auto all = await(harness->groups.listCustomerGroups(DemoTenant::tenant()));
         const CustomerGroup vip = all.items.last().name == u"VIP"_qs ? all.items.last() : all.items.first();
@@ -257,19 +260,20 @@ private Q_SLOTS:
     {
         const auto all = await(harness->groups.listCustomerGroups(DemoTenant::tenant()));
         await(harness->groups.updateCustomerGroupCustomers(
-            { .addCustomerUids = { kPerson }, .removeCustomerUids = {} },
+            { .addCustomerUids = { kGroupsPerson }, .removeCustomerUids = {} },
             all.items.first().customerGroupUid, DemoTenant::tenant()));
         standin::Override o;
         o.status = 500;
         harness->backend().setOverride(
             "GET", harness->demo.path(u"/tenants/{tenant}/customer-groups/{group}"_qs), o);
-        CustomerInfoCubit cubit({ harness->accounting, harness->groups, harness->customers }, kPerson);
+        CustomerInfoCubit cubit(
+            { harness->accounting, harness->groups, harness->customers }, kGroupsPerson);
         QVERIFY(waitUntil([&] { return cubit.state().customer.isError(); }));
     }
 
     void thePickerClosesOnlyByItsButtons()
     {
-        auto company = await(harness->customers.getCustomer(kCompany, DemoTenant::tenant()));
+        auto company = await(harness->customers.getCustomer(kGroupsCompany, DemoTenant::tenant()));
         auto task = SelectCustomerContactDialog::open(
             harness->window.get(), harness->screens(), t().skip(), company);
         SelectCustomerContactDialog *picker = nullptr;
@@ -292,7 +296,7 @@ private Q_SLOTS:
 
     void aCreatedContactIsSelectedEvenWhenTheReloadFails()
     {
-        auto company = await(harness->customers.getCustomer(kCompany, DemoTenant::tenant()));
+        auto company = await(harness->customers.getCustomer(kGroupsCompany, DemoTenant::tenant()));
         SelectCustomerContactCubit cubit(harness->customers, company);
         QCOMPARE(cubit.state().customerContacts.data->size(), company.contacts.size());
         standin::Override o;

@@ -26,8 +26,8 @@ using namespace testing;
 
 namespace {
 
-const QString kPerson = QStringLiteral("demo-customer-10001");
-const QString kCompany = QStringLiteral("demo-customer-10011");
+const QString kInfoPerson = QStringLiteral("demo-customer-10001");
+const QString kInfoCompany = QStringLiteral("demo-customer-10011");
 
 } // namespace
 
@@ -39,12 +39,12 @@ private Q_SLOTS:
 
     void theCardReadsTheFullCustomerThenItsGroupsOneAtATime()
     {
-        auto cubit = make(kCompany);
+        auto cubit = make(kInfoCompany);
         QVERIFY(waitLoaded(*cubit));
         const auto &s = cubit->state();
-        QCOMPARE(s.loaded()->customerUid, kCompany);
+        QCOMPARE(s.loaded()->customerUid, kInfoCompany);
         QVERIFY(s.accountingConfig.isComplete());
-        QCOMPARE(harness->sent("GET", kCompany + u"/full"_qs).size(), 1);
+        QCOMPARE(harness->sent("GET", kInfoCompany + u"/full"_qs).size(), 1);
         // No groups: no group requests, and no parent: the name stays idle.
         QCOMPARE(harness->sent("GET", u"/customer-groups"_qs).size(), 0);
         QVERIFY(s.parentCustomerName.isIdle());
@@ -57,7 +57,7 @@ private Q_SLOTS:
         o.status = 500;
         harness->backend().setOverride("GET",
             harness->demo.path(u"/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}/full"_qs), o);
-        auto cubit = make(kPerson);
+        auto cubit = make(kInfoPerson);
         QVERIFY(waitUntil([&] { return cubit->state().customer.isError(); }));
         QVERIFY(cubit->state().accountingConfig.isError());
         QVERIFY(!cubit->state().customer.error->isEmpty());
@@ -69,9 +69,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("loyalty");
         QTest::addColumn<bool>("departments");
         QTest::addColumn<bool>("loyaltyTab");
-        QTest::newRow("person") << kPerson << false << false << false;
-        QTest::newRow("person with loyalty") << kPerson << true << false << true;
-        QTest::newRow("company") << kCompany << false << true << false;
+        QTest::newRow("person") << kInfoPerson << false << false << false;
+        QTest::newRow("person with loyalty") << kInfoPerson << true << false << true;
+        QTest::newRow("company") << kInfoCompany << false << true << false;
     }
     void theTabsFollowTheCustomerType()
     {
@@ -90,7 +90,7 @@ private Q_SLOTS:
 
     void aDeletedContactStaysReportedAfterAReloadThatFindsNothingNew()
     {
-        auto cubit = make(kCompany);
+        auto cubit = make(kInfoCompany);
         QVERIFY(waitLoaded(*cubit));
         const CustomerContact first = cubit->state().contacts().first();
         await(cubit->onDeleteContact(first));
@@ -106,7 +106,7 @@ private Q_SLOTS:
 
     void aSupersededReloadsAnswerIsDropped()
     {
-        auto cubit = make(kPerson);
+        auto cubit = make(kInfoPerson);
         QVERIFY(waitLoaded(*cubit));
         const QString before = cubit->state().loaded()->displayName;
         standin::Override held;
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QTest::qWait(100);
         // Meanwhile the customer changes and a second reload reads it.
         Customer changed = await(harness->customers.updateCustomer(
-            { .customerType = CustomerTypeENUM::person, .firstname = u"Annen"_qs }, kPerson,
+            { .customerType = CustomerTypeENUM::person, .firstname = u"Annen"_qs }, kInfoPerson,
             DemoTenant::tenant()));
         QVERIFY(changed.displayName != before);
         await(cubit->onRefresh());
@@ -132,10 +132,10 @@ private Q_SLOTS:
 
     void contactsAreOldestFirst()
     {
-        auto cubit = make(kCompany);
+        auto cubit = make(kInfoCompany);
         QVERIFY(waitLoaded(*cubit));
         const auto created = await(harness->customers.createCustomerContact(
-            { u"Ny"_qs, u"Kontakt"_qs, QString(), QString() }, kCompany, DemoTenant::tenant()));
+            { u"Ny"_qs, u"Kontakt"_qs, QString(), QString() }, kInfoCompany, DemoTenant::tenant()));
         await(cubit->onRefresh());
         const auto contacts = cubit->state().contacts();
         QCOMPARE(contacts.size(), 3);
@@ -146,12 +146,12 @@ private Q_SLOTS:
     void theStandInRefusesACustomerDeleteFromASeller()
     {
         harness->signInSeller();
-        auto cubit = make(kPerson);
+        auto cubit = make(kInfoPerson);
         QVERIFY(waitLoaded(*cubit));
         await(cubit->onDeleteCustomer());
         QVERIFY(cubit->state().customerDeleteState.isError());
-        QVERIFY(harness->backend().requests().last().path.endsWith(kPerson));
-        QCOMPARE(harness->sent("DELETE", kPerson).size(), 1);
+        QVERIFY(harness->backend().requests().last().path.endsWith(kInfoPerson));
+        QCOMPARE(harness->sent("DELETE", kInfoPerson).size(), 1);
         // Still there.
         await(cubit->onRefresh());
         QVERIFY(cubit->state().customer.isComplete());
@@ -159,7 +159,7 @@ private Q_SLOTS:
 
     void anAdminDeletesAndTheNameIsKept()
     {
-        auto cubit = make(kPerson);
+        auto cubit = make(kInfoPerson);
         QVERIFY(waitLoaded(*cubit));
         const QString name = cubit->state().loaded()->displayName;
         await(cubit->onDeleteCustomer());
@@ -169,7 +169,8 @@ private Q_SLOTS:
 
     void theCardOpensOnItsTabsAndClosesWithItsResult()
     {
-        auto task = CustomerInfoDialog::open(harness->window.get(), harness->screens(), kCompany);
+        auto task
+            = CustomerInfoDialog::open(harness->window.get(), harness->screens(), kInfoCompany);
         CustomerInfoDialog *card = nullptr;
         QVERIFY(waitUntil([&] {
             card = harness->window->findChild<CustomerInfoDialog *>();
@@ -189,13 +190,14 @@ private Q_SLOTS:
         const auto result = await(std::move(task));
         QVERIFY(result.has_value());
         QVERIFY(!result->refreshList);
-        QCOMPARE(result->customer->customerUid, kCompany);
+        QCOMPARE(result->customer->customerUid, kInfoCompany);
     }
 
     // The activation wait, with short pauses in place of 3 s.
     void theActivationReadsOneAtATimeAPauseAfterEachAnswer()
     {
-        const auto company = await(harness->customers.getCustomer(kCompany, DemoTenant::tenant()));
+        const auto company
+            = await(harness->customers.getCustomer(kInfoCompany, DemoTenant::tenant()));
         const CustomerContact contact = company.contacts.first();
         harness->backend().setProperty("contactActivationReads", 3);
         standin::Override held;
@@ -204,8 +206,8 @@ private Q_SLOTS:
         const QString contactPath
             = harness->demo.path(u"/tenants/{tenant}/customers/{customer}/contacts/{contact}"_qs);
         harness->backend().setOverride("GET", contactPath, held);
-        TwoInvoiceExtensionActivationCubit cubit(harness->customers, kCompany, contact,
-            { .pauseMs = 20, .boundMs = 60000 });
+        TwoInvoiceExtensionActivationCubit cubit(
+            harness->customers, kInfoCompany, contact, { .pauseMs = 20, .boundMs = 60000 });
         QVERIFY(waitUntil([&] { return reads(contact).size() == 1; }));
         // A slow answer: no second read meanwhile.
         QTest::qWait(200);
@@ -224,11 +226,12 @@ private Q_SLOTS:
 
     void theActivationWaitEndsAtItsBoundAndCanCheckAgain()
     {
-        const auto company = await(harness->customers.getCustomer(kCompany, DemoTenant::tenant()));
+        const auto company
+            = await(harness->customers.getCustomer(kInfoCompany, DemoTenant::tenant()));
         const CustomerContact contact = company.contacts.first();
         harness->backend().setProperty("contactActivationReads", 1000);
-        TwoInvoiceExtensionActivationCubit cubit(harness->customers, kCompany, contact,
-            { .pauseMs = 20, .boundMs = 150 });
+        TwoInvoiceExtensionActivationCubit cubit(
+            harness->customers, kInfoCompany, contact, { .pauseMs = 20, .boundMs = 150 });
         QVERIFY(waitUntil([&] { return cubit.state().timedOut; }));
         const auto seen = reads(contact).size();
         QTest::qWait(150);
@@ -240,14 +243,15 @@ private Q_SLOTS:
 
     void aFailedActivationReadEndsTheWaitWithoutAContact()
     {
-        const auto company = await(harness->customers.getCustomer(kCompany, DemoTenant::tenant()));
+        const auto company
+            = await(harness->customers.getCustomer(kInfoCompany, DemoTenant::tenant()));
         const CustomerContact contact = company.contacts.first();
         standin::Override o;
         o.status = 500;
         harness->backend().setOverride("GET",
             harness->demo.path(u"/tenants/{tenant}/customers/{customer}/contacts/{contact}"_qs), o);
-        auto task = TwoInvoiceExtensionActivationDialog::open(harness->window.get(), harness->screens(),
-            contact, kCompany, { .pauseMs = 20, .boundMs = 60000 });
+        auto task = TwoInvoiceExtensionActivationDialog::open(harness->window.get(),
+            harness->screens(), contact, kInfoCompany, { .pauseMs = 20, .boundMs = 60000 });
         const auto result = await(std::move(task));
         QVERIFY(!result.has_value());
         QCOMPARE(reads(contact).size(), 1);
@@ -255,28 +259,30 @@ private Q_SLOTS:
 
     void detachingADepartmentSendsItsOwnValuesWithAnEmptyParent()
     {
-        auto person = await(harness->customers.getCustomer(kPerson, DemoTenant::tenant()));
+        auto person = await(harness->customers.getCustomer(kInfoPerson, DemoTenant::tenant()));
         CustomerUpdate attach = CustomerUpdate::fromCustomer(person);
-        attach.customerParentUid = kCompany;
-        const Customer child = await(harness->customers.updateCustomer(attach, kPerson, DemoTenant::tenant()));
-        QCOMPARE(child.customerParentUid, kCompany);
-        auto cubit = make(kCompany);
+        attach.customerParentUid = kInfoCompany;
+        const Customer child
+            = await(harness->customers.updateCustomer(attach, kInfoPerson, DemoTenant::tenant()));
+        QCOMPARE(child.customerParentUid, kInfoCompany);
+        auto cubit = make(kInfoCompany);
         QVERIFY(waitLoaded(*cubit));
         const auto before = cubit->state().customer;
         harness->backend().clearRequests();
         await(cubit->onRemoveChildCustomer(child));
         QVERIFY(cubit->state().childCustomerRemoveState.isComplete());
         QCOMPARE(*cubit->state().childCustomerRemoveState.data, child.displayName);
-        const auto puts = harness->sent("PUT", u"/customers/"_qs + kPerson);
+        const auto puts = harness->sent("PUT", u"/customers/"_qs + kInfoPerson);
         QCOMPARE(puts.size(), 1);
         const QJsonObject body = CustomersHarness::bodyOf(puts.first());
         QCOMPARE(body.value(u"customerParentUid"_qs).toString(u"absent"_qs), QString());
         QCOMPARE(body.value(u"firstname"_qs).toString(), person.firstname);
         QVERIFY(!body.contains(u"loyaltyId"_qs));
         // The parent card is not read again.
-        QCOMPARE(harness->sent("GET", kCompany + u"/full"_qs).size(), 0);
+        QCOMPARE(harness->sent("GET", kInfoCompany + u"/full"_qs).size(), 0);
         QCOMPARE(cubit->state().customer, before);
-        QVERIFY(await(harness->customers.getCustomer(kPerson, DemoTenant::tenant())).customerParentUid.isEmpty());
+        QVERIFY(await(harness->customers.getCustomer(kInfoPerson, DemoTenant::tenant()))
+                    .customerParentUid.isEmpty());
     }
 
     void theLoyaltyBalanceIsReadOnlyWithALoyaltyId_data()
@@ -293,16 +299,16 @@ private Q_SLOTS:
         QFETCH(bool, withId);
         QFETCH(qint64, balance);
         QFETCH(QString, shown);
-        harness->extras->loyaltyBalances.insert(kPerson, balance);
-        Customer person = await(harness->customers.getCustomer(kPerson, DemoTenant::tenant()));
+        harness->extras->loyaltyBalances.insert(kInfoPerson, balance);
+        Customer person = await(harness->customers.getCustomer(kInfoPerson, DemoTenant::tenant()));
         if (!withId)
             person.loyaltyId = QString();
         // The card over this customer as loaded; the points are its own read.
         CustomerInfoState loaded;
         loaded.customer = AsyncData<Customer>::complete(person);
         auto cubit = std::make_unique<CustomerInfoCubit>(
-            CustomerInfoRepositories { harness->accounting, harness->groups, harness->customers }, kPerson,
-            CustomerInfoOptions { .initialState = loaded });
+            CustomerInfoRepositories { harness->accounting, harness->groups, harness->customers },
+            kInfoPerson, CustomerInfoOptions { .initialState = loaded });
         QCOMPARE(cubit->state().loaded()->loyaltyId.isEmpty(), !withId);
         await(cubit->onRefreshCustomerLoyaltyPoints());
         QCOMPARE(harness->sent("GET", u"/loyalty/points"_qs).size(), withId ? 1 : 0);

@@ -12,7 +12,7 @@ using namespace testing;
 
 namespace {
 
-OrderItem line(const QString &uid, qint64 ordered, qint64 delivered, qint64 credited = 0)
+OrderItem pickupLine(const QString &uid, qint64 ordered, qint64 delivered, qint64 credited = 0)
 {
     OrderItem item;
     item.orderItemUid = uid;
@@ -47,9 +47,10 @@ private Q_SLOTS:
         // An order of another store: the labels print where the device is.
         order = await(h->orders.getOrder(QStringLiteral("search-other-store-1"),
             QStringLiteral("demo-store-bergen"), DemoTenant::tenant()));
-        order.items = { line(QStringLiteral("waiting"), 200, 0),
-            line(QStringLiteral("half"), 200, 100), line(QStringLiteral("handed out"), 100, 100),
-            line(QStringLiteral("rest credited"), 300, 200, 100) };
+        order.items = { pickupLine(QStringLiteral("waiting"), 200, 0),
+            pickupLine(QStringLiteral("half"), 200, 100),
+            pickupLine(QStringLiteral("handed out"), 100, 100),
+            pickupLine(QStringLiteral("rest credited"), 300, 200, 100) };
     }
     void cleanup()
     {

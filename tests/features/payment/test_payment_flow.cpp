@@ -13,7 +13,7 @@ using namespace testing;
 
 namespace {
 
-const QString kCash = QStringLiteral("demo-payment-cash");
+const QString kFlowCash = QStringLiteral("demo-payment-cash");
 const QString kCard = QStringLiteral("demo-payment-card");
 
 // The kinds of the stack's steps, bottom first, for readable comparisons.
@@ -45,7 +45,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("no method chosen: the list") << QString() << QStringList { "select" };
         QTest::newRow("a featured card starts at once") << kCard << QStringList { "process" };
-        QTest::newRow("featured cash asks for the amount") << kCash << QStringList { "input" };
+        QTest::newRow("featured cash asks for the amount") << kFlowCash << QStringList { "input" };
     }
     void firstStep()
     {
@@ -73,7 +73,7 @@ private Q_SLOTS:
         card.storePaymentMethodUid = kCard;
         const Settlement running
             = await(h.orders.createOrderSettlement(card, order.orderUid, store(), tenant()));
-        auto &session = h.open(order, { .paymentMethod = h.method(order, kCash) });
+        auto &session = h.open(order, { .paymentMethod = h.method(order, kFlowCash) });
         await(session.loadData());
         PaymentFlowCubit flow(session);
         QCOMPARE(kinds(flow.state()), QStringList { "process" });
@@ -92,14 +92,14 @@ private Q_SLOTS:
         PaymentFlowCubit flow(session);
         // A featured method without parameters goes straight to processing
         // with the amount of its tile; a cancel there returns to the list.
-        flow.onValidPaymentMethodSelected(h.method(order, kCash), 10000);
+        flow.onValidPaymentMethodSelected(h.method(order, kFlowCash), 10000);
         QCOMPARE(kinds(flow.state()), (QStringList { "select", "process" }));
         QCOMPARE(flow.state().topAs<PaymentFlowProcessPaymentState>()->inputArgs->amount, 10000);
         await(flow.onSettlementCanceled());
         QCOMPARE(kinds(flow.state()), QStringList { "select" });
         // A listed method asks for input; leaving it without a preselected
         // method goes back.
-        OrderPaymentMethod listed = h.method(order, kCash);
+        OrderPaymentMethod listed = h.method(order, kFlowCash);
         listed.visibility = PaymentMethodVisibilityENUM::listed;
         flow.onValidPaymentMethodSelected(listed);
         QCOMPARE(kinds(flow.state()), (QStringList { "select", "input" }));
@@ -113,7 +113,7 @@ private Q_SLOTS:
     {
         PaymentHarness h;
         const Order order = h.openOrder({ 200 });
-        auto &session = h.open(order, { .paymentMethod = h.method(order, kCash) });
+        auto &session = h.open(order, { .paymentMethod = h.method(order, kFlowCash) });
         await(session.loadData());
         PaymentFlowCubit flow(session);
         flow.onCancelPaymentMethodInput();
@@ -148,7 +148,7 @@ private Q_SLOTS:
         auto &session = h.open(order);
         await(session.loadData());
         PaymentFlowCubit flow(session);
-        flow.onValidPaymentMethodSelected(h.method(order, kCash), 10000);
+        flow.onValidPaymentMethodSelected(h.method(order, kFlowCash), 10000);
         const Settlement part = h.payCash(order, 10000);
         await(session.getOrder());
         await(flow.onSettlementCompleted(part));

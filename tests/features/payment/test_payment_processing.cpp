@@ -18,8 +18,8 @@ using namespace testing;
 
 namespace {
 
-const QString kCash = QStringLiteral("demo-payment-cash");
-const QString kCard = QStringLiteral("demo-payment-card");
+const QString kProcessingCash = QStringLiteral("demo-payment-cash");
+const QString kProcessingCard = QStringLiteral("demo-payment-card");
 
 struct Processing {
     PaymentHarness h;
@@ -37,7 +37,7 @@ struct Processing {
     // no card terminal of this machine (a mobile payment).
     OrderPaymentMethod mobile()
     {
-        OrderPaymentMethod method = h.method(order, kCard);
+        OrderPaymentMethod method = h.method(order, kProcessingCard);
         method.paymentCode = PaymentMethodCodeENUM::vipps;
         return method;
     }
@@ -87,7 +87,7 @@ private Q_SLOTS:
     void cashIsSettledWithOneRequestAndNoTimer()
     {
         Processing p;
-        p.start(p.h.method(p.order, kCash));
+        p.start(p.h.method(p.order, kProcessingCash));
         QTRY_VERIFY(p.state().settlement.isComplete() && p.state().order.isComplete());
         QCOMPARE(p.state().settlement.data->state, SettlementStateENUM::complete);
         const auto creates = p.h.demo.d.backend.requests("POST", p.h.demo.path(p.settlementsPath()));
@@ -169,7 +169,7 @@ private Q_SLOTS:
         p.h.backend().setOverride("POST",
             p.h.demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/settlements")),
             standin::Override { .dropConnection = true, .times = 1 });
-        p.start(p.h.method(p.order, kCash));
+        p.start(p.h.method(p.order, kProcessingCash));
         QTRY_VERIFY(p.state().settlement.isComplete() && p.state().order.isComplete());
         // The transport itself may send the request once more on the dropped
         // connection; the backend refuses that one, as the order is paid.
@@ -186,7 +186,7 @@ private Q_SLOTS:
         p.h.backend().setOverride("POST",
             p.h.demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/settlements")),
             standin::Override { .status = 502, .times = 1 });
-        p.start(p.h.method(p.order, kCash));
+        p.start(p.h.method(p.order, kProcessingCash));
         QTRY_VERIFY(p.state().settlement.isError());
         QVERIFY(!p.h.session->paymentData().isSettlementInProgress());
         await(p.cubit->onRetryInit());

@@ -26,8 +26,8 @@ using namespace testing;
 
 namespace {
 
-const QString kHelmet = QStringLiteral("demo-product-hjelm");
-const QString kGps = QStringLiteral("demo-product-gps");
+const QString kAdjustHelmet = QStringLiteral("demo-product-hjelm");
+const QString kAdjustGps = QStringLiteral("demo-product-gps");
 
 WarehouseAccess access(const QString &uid, const QString &name)
 {
@@ -53,8 +53,8 @@ Product product(const QString &uid, SerialNoRequiredENUM serial = SerialNoRequir
 {
     Product p;
     p.productUid = uid;
-    p.name
-        = uid == kGps ? QStringLiteral("Sykkelcomputer GPS") : QStringLiteral("Sykkelhjelm Aero");
+    p.name = uid == kAdjustGps ? QStringLiteral("Sykkelcomputer GPS")
+                               : QStringLiteral("Sykkelhjelm Aero");
     p.serialNoRequired = serial;
     p.purchasePrice = 50000;
     return p;
@@ -140,19 +140,19 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         using T = StockAdjustmentType;
         QTest::newRow("withdrawal of 3")
-            << kHelmet << int(T::adjustQuantity) << 3 << -1
+            << kAdjustHelmet << int(T::adjustQuantity) << 3 << -1
             << QStringLiteral("/stock/demo-product-hjelm")
             << QByteArray(R"({"changeQuantity":-300,"reason":"Why","serialnumbers":[]})");
         QTest::newRow("new level 0 with a cost")
-            << kHelmet << int(T::setNewQuantity) << 0 << 1250
+            << kAdjustHelmet << int(T::setNewQuantity) << 0 << 1250
             << QStringLiteral("/stock/demo-product-hjelm")
             << QByteArray(R"({"averageCost":1250,"quantity":0,"reason":"Why","serialnumbers":[]})");
         QTest::newRow("cost only")
-            << kHelmet << int(T::setCostPrice) << -1 << 4990
+            << kAdjustHelmet << int(T::setCostPrice) << -1 << 4990
             << QStringLiteral("/stock/demo-product-hjelm")
             << QByteArray(R"({"averageCost":4990,"reason":"Why","serialnumbers":[]})");
         QTest::newRow("move of 2 serial-numbered")
-            << kGps << int(T::moveBetweenWarehouses) << 2 << -1
+            << kAdjustGps << int(T::moveBetweenWarehouses) << 2 << -1
             << QStringLiteral("/stock/demo-product-gps/move")
             << QByteArray(
                    R"({"quantity":200,"serialnumbers":["GPS-1001","GPS-1002"],"warehouseUid":"demo-warehouse-backroom"})");
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QFETCH(int, cost);
         QFETCH(QString, tail);
         QFETCH(QByteArray, body);
-        const bool serial = productUid == kGps;
+        const bool serial = productUid == kAdjustGps;
         SerialnumberAnswerer answerer({ QStringLiteral("GPS-1001"), QStringLiteral("GPS-1002") });
         auto c = cubit(product(
             productUid, serial ? SerialNoRequiredENUM::onReceive : SerialNoRequiredENUM::no));
@@ -197,7 +197,7 @@ private Q_SLOTS:
 
     void theDefaultsFollowTheLoadedStock()
     {
-        auto c = cubit(product(kHelmet));
+        auto c = cubit(product(kAdjustHelmet));
         // Before any warehouse: one piece to withdraw, nothing to preset for a new level.
         c->onAdjustmentTypeChanged(StockAdjustmentType::adjustQuantity);
         QCOMPARE(c->state().quantity, std::optional<qint64>(1));
@@ -232,7 +232,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, withWarehouse);
         QFETCH(int, type);
-        auto c = cubit(product(kHelmet));
+        auto c = cubit(product(kAdjustHelmet));
         if (withWarehouse) {
             await(c->onWarehouseChanged(mainWarehouse()));
             waitForStock(*c);
@@ -248,7 +248,7 @@ private Q_SLOTS:
 
     void aSecondConfirmWhileTheFirstRunsSendsNothingAndAFailureIsNotResent()
     {
-        auto c = cubit(product(kHelmet));
+        auto c = cubit(product(kAdjustHelmet));
         await(c->onWarehouseChanged(mainWarehouse()));
         waitForStock(*c);
         c->onAdjustmentTypeChanged(StockAdjustmentType::adjustQuantity);
@@ -275,7 +275,7 @@ private Q_SLOTS:
         QVERIFY(mayChangeCostPrice(demoUser(QStringLiteral("1001")), DemoTenant::store()));
         QVERIFY(!mayChangeCostPrice(demoUser(QStringLiteral("1002")), DemoTenant::store()));
 
-        auto c = cubit(product(kHelmet), false);
+        auto c = cubit(product(kAdjustHelmet), false);
         await(c->onWarehouseChanged(mainWarehouse()));
         waitForStock(*c);
         c->onAdjustmentTypeChanged(StockAdjustmentType::setCostPrice);
@@ -300,8 +300,9 @@ private Q_SLOTS:
         AdjustStockRequest withCost;
         withCost.averageCost = 100;
         withCost.reason = QStringLiteral("Why");
-        const auto refused = failureOf(h->stock.setStockForProductOnWarehouse(withCost, kHelmet,
-            DemoTenant::store(), DemoTenant::tenant(), QStringLiteral("demo-warehouse")));
+        const auto refused
+            = failureOf(h->stock.setStockForProductOnWarehouse(withCost, kAdjustHelmet,
+                DemoTenant::store(), DemoTenant::tenant(), QStringLiteral("demo-warehouse")));
         QVERIFY(refused);
         const auto *error = thrownAs<VadiVoruDovAviviruvi>(refused);
         QVERIFY(error);
@@ -310,7 +311,7 @@ private Q_SLOTS:
         AdjustStockRequest withdrawal;
         withdrawal.changeQuantity = -100;
         withdrawal.reason = QStringLiteral("Why");
-        QVERIFY(!failureOf(h->stock.setStockForProductOnWarehouse(withdrawal, kHelmet,
+        QVERIFY(!failureOf(h->stock.setStockForProductOnWarehouse(withdrawal, kAdjustHelmet,
             DemoTenant::store(), DemoTenant::tenant(), QStringLiteral("demo-warehouse"))));
     }
 
@@ -318,7 +319,7 @@ private Q_SLOTS:
     {
         h->demo.refuse("GET", QStringLiteral("/tenants/{t}/stores/{s}/warehouses/{w}/stock/{p}"),
             404, QStringLiteral("ErrWarehouseProductNotFound"), QStringLiteral("Not found"));
-        auto *d = dialog(product(kHelmet), QStringLiteral("1001"));
+        auto *d = dialog(product(kAdjustHelmet), QStringLiteral("1001"));
         await(d->cubit()->onWarehouseChanged(mainWarehouse()));
         QTRY_VERIFY(d->cubit()->state().productStock.isError());
         auto *text = d->findChild<QLabel *>(QStringLiteral("stockAdjustmentStockError"));
@@ -370,11 +371,11 @@ private Q_SLOTS:
         AdjustStockRequest cost;
         cost.averageCost = 1250;
         cost.reason = QStringLiteral("setup");
-        await(h->stock.setStockForProductOnWarehouse(cost, kHelmet, DemoTenant::store(),
+        await(h->stock.setStockForProductOnWarehouse(cost, kAdjustHelmet, DemoTenant::store(),
             DemoTenant::tenant(), QStringLiteral("demo-warehouse")));
         h->backend().clearRequests();
 
-        auto *d = dialog(product(kHelmet), QStringLiteral("1001"));
+        auto *d = dialog(product(kAdjustHelmet), QStringLiteral("1001"));
         await(d->cubit()->onWarehouseChanged(mainWarehouse()));
         QTRY_VERIFY(d->cubit()->state().productStock.isComplete());
         d->cubit()->onAdjustmentTypeChanged(StockAdjustmentType::setCostPrice);
@@ -407,7 +408,7 @@ private Q_SLOTS:
 
     void withoutTheRightTheCostIsShownReadOnly()
     {
-        auto *d = dialog(product(kHelmet), QStringLiteral("1002"));
+        auto *d = dialog(product(kAdjustHelmet), QStringLiteral("1002"));
         QVERIFY(!d->cubit()->canSetCostPrice());
         await(d->cubit()->onWarehouseChanged(mainWarehouse()));
         QTRY_VERIFY(d->cubit()->state().productStock.isComplete());
@@ -440,8 +441,8 @@ private Q_SLOTS:
 
     void escapeAsksBeforeClosing()
     {
-        auto answer
-            = dialogs::start(ProductStockAdjustmentlDialog::open(h->window.get(), product(kHelmet),
+        auto answer = dialogs::start(
+            ProductStockAdjustmentlDialog::open(h->window.get(), product(kAdjustHelmet),
                 { h->stock, h->warehouses, *stores }, demoUser(QStringLiteral("1001"))));
         auto *d = dialogs::shownDialog<ProductStockAdjustmentlDialog>();
         QVERIFY(d);

@@ -9,6 +9,10 @@
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_items_table.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_open_cubit.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_quantity.h"
+// The statuses' debug output, declared before their metatype is made here:
+// a unity build compiles this file with the cubit's filter, which prints a
+// list of statuses with it.
+#include "features/purchasing/internal_purchase_orders/internal_purchase_orders_cubit.h"
 #include "internal_purchase_orders_test_support.h"
 #include "test_registry.h"
 #include "ui/tables/global_editable_table_cell.h"

@@ -13,9 +13,7 @@
 
 using namespace testing;
 
-Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(std::optional<QStringList>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

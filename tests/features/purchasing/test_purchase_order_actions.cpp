@@ -27,7 +27,7 @@ using namespace testing;
 
 namespace {
 
-using A = PurchaseOrderActiveActionENUM;
+using Action = PurchaseOrderActiveActionENUM;
 using P = PurchaseOrderPrimaryActionENUM;
 
 std::optional<TenantUser> userWithRole(TenantRoleENUM role)
@@ -159,13 +159,14 @@ private Q_SLOTS:
         QTest::addColumn<PurchaseOrderPrimaryActionENUM>("primary");
         QTest::addColumn<QList<PurchaseOrderActiveActionENUM>>("continueActions");
         QTest::newRow("new with a line") << "demo-po-1" << P::continue_
-                                         << QList { A::sendToSupplier, A::directReceive };
-        QTest::newRow("sent") << "demo-po-sent" << P::receive << QList<A> {};
-        QTest::newRow("in transit") << "demo-po-transit" << P::receive << QList<A> {};
+                                         << QList { Action::sendToSupplier, Action::directReceive };
+        QTest::newRow("sent") << "demo-po-sent" << P::receive << QList<Action> {};
+        QTest::newRow("in transit") << "demo-po-transit" << P::receive << QList<Action> {};
         QTest::newRow("partly received with goods in")
-            << "demo-po-partial" << P::continue_ << QList { A::receive, A::setAsReceived };
-        QTest::newRow("received") << "demo-po-received" << P::none << QList<A> {};
-        QTest::newRow("closed") << "demo-po-closed" << P::none << QList<A> {};
+            << "demo-po-partial" << P::continue_
+            << QList { Action::receive, Action::setAsReceived };
+        QTest::newRow("received") << "demo-po-received" << P::none << QList<Action> {};
+        QTest::newRow("closed") << "demo-po-closed" << P::none << QList<Action> {};
     }
     void thePrimaryActionFollowsStatusAndReceipts()
     {
@@ -195,7 +196,7 @@ private Q_SLOTS:
         order.items << line;
         s.purchaseOrder = AsyncData<PurchaseOrder>::complete(order);
         QCOMPARE(s.primaryAction(), P::receive);
-        QCOMPARE(s.continueActions(), QList { A::receive });
+        QCOMPARE(s.continueActions(), QList { Action::receive });
     }
 
     void sendingToTheSupplierSendsTheStatusThenOnlyTheAddress_data()

@@ -38,7 +38,7 @@ QStringList uidsOf(const QList<PurchaseOrderItem> &items)
     return out;
 }
 
-using S = PurchaseOrderItemSortingSetting;
+using Sorting = PurchaseOrderItemSortingSetting;
 
 } // namespace
 
@@ -89,25 +89,26 @@ private Q_SLOTS:
             line("c300", "zeta", 100, 300, QStringLiteral("pkg")), line("x", "apple", 500, 150),
             line("c200", "alpha", 100, 200, QStringLiteral("pkg")) };
         QTest::newRow("package children by sort order, manual")
-            << package << S::manual << QStringList { "pkg", "c200", "c300", "x" };
+            << package << Sorting::manual << QStringList { "pkg", "c200", "c300", "x" };
         QTest::newRow("package children by sort order, by name")
-            << package << S::productName << QStringList { "x", "pkg", "c200", "c300" };
+            << package << Sorting::productName << QStringList { "x", "pkg", "c200", "c300" };
         QTest::newRow("package children by sort order, by quantity")
-            << package << S::quantityOrdered << QStringList { "x", "pkg", "c200", "c300" };
+            << package << Sorting::quantityOrdered << QStringList { "x", "pkg", "c200", "c300" };
         QTest::newRow("a child whose package was deleted") << QList {
             line("a", "a", 100, 100), line("orphan", "o", 100, 200, QStringLiteral("gone"))
-        } << S::manual << QStringList { "a", "orphan" };
+        } << Sorting::manual << QStringList { "a", "orphan" };
         QTest::newRow("names lower-cased, ties kept")
             << QList { line("b", "Banana", 100, 100), line("a1", "apple", 100, 200),
                    line("a2", "Apple", 100, 300) }
-            << S::productName << QStringList { "a1", "a2", "b" };
+            << Sorting::productName << QStringList { "a1", "a2", "b" };
         QTest::newRow("largest quantity first, ties kept") << QList {
             line("q1", "a", 200, 100), line("q2", "b", 500, 200), line("q3", "c", 200, 300)
-        } << S::quantityOrdered << QStringList { "q2", "q1", "q3" };
+        } << Sorting::quantityOrdered << QStringList { "q2", "q1", "q3" };
         QTest::newRow("oldest first") << QList { line("new", "a", 100, 100, std::nullopt, 9),
             line("old", "b", 100, 200, std::nullopt, 2) }
-                                      << S::dateAdded << QStringList { "old", "new" };
-        QTest::newRow("no lines") << QList<PurchaseOrderItem> {} << S::manual << QStringList {};
+                                      << Sorting::dateAdded << QStringList { "old", "new" };
+        QTest::newRow("no lines") << QList<PurchaseOrderItem> {} << Sorting::manual
+                                  << QStringList {};
     }
     void theLinesShowInDisplayOrder()
     {

@@ -28,7 +28,7 @@ using namespace testing;
 
 namespace {
 
-Product productOf(const QString &uid)
+Product searchProduct(const QString &uid)
 {
     Product p;
     p.productUid = uid;
@@ -43,7 +43,7 @@ PurchaseOrderSearchFilter presetNamed(const QString &name)
         return PurchaseOrderSearchFilter::receivement();
     if (name == u"product")
         return PurchaseOrderSearchFilter::forProduct(
-            productOf(QStringLiteral("demo-product-lamp")));
+            searchProduct(QStringLiteral("demo-product-lamp")));
     if (name == u"rma")
         return PurchaseOrderSearchFilter::rma();
     Supplier nordic;
@@ -53,7 +53,7 @@ PurchaseOrderSearchFilter presetNamed(const QString &name)
             .hasConfirmedReceivements = Wrapped<bool> { true } });
 }
 
-QJsonArray texts(const QStringList &list)
+QJsonArray jsonTexts(const QStringList &list)
 {
     return QJsonArray::fromStringList(list);
 }
@@ -91,7 +91,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<QStringList>("numbers");
-        const QJsonObject organisation { { "organizationUids", texts({ "demo-organization" }) } };
+        const QJsonObject organisation { { "organizationUids",
+            jsonTexts({ "demo-organization" }) } };
         auto body = [&organisation](QJsonObject fields) {
             for (auto it = organisation.begin(); it != organisation.end(); ++it)
                 fields.insert(it.key(), it.value());
@@ -100,25 +101,26 @@ private Q_SLOTS:
                 fields.insert("productUids", QJsonArray());
             return fields;
         };
-        QTest::newRow("purchase") << body(
-            { { "storeUids", texts({ "demo-store" }) }, { "orderStatuses", texts({ "NEW" }) } })
+        QTest::newRow("purchase") << body({ { "storeUids", jsonTexts({ "demo-store" }) },
+            { "orderStatuses", jsonTexts({ "NEW" }) } })
                                   << QStringList { "7001", "6101", "6105" };
         // 6110 and 6111 hold the demo's customer reservations, 6120 is the
         // goods receipt demo's order.
-        QTest::newRow("receivement") << body({ { "storeUids", texts({ "demo-store" }) },
-            { "orderStatuses", texts({ "SENT_TO_SUPPLIER", "PARTIALLY_RECEIVED" }) } })
+        QTest::newRow("receivement") << body({ { "storeUids", jsonTexts({ "demo-store" }) },
+            { "orderStatuses", jsonTexts({ "SENT_TO_SUPPLIER", "PARTIALLY_RECEIVED" }) } })
                                      << QStringList { "6120", "6110", "6111", "6102", "6103" };
-        QTest::newRow("product") << body({ { "storeUids", texts({ "demo-store" }) },
+        QTest::newRow("product") << body({ { "storeUids", jsonTexts({ "demo-store" }) },
             { "orderStatuses",
-                texts({ "IN_TRANSIT", "PARTIALLY_RECEIVED", "NEW", "SENT_TO_SUPPLIER" }) },
-            { "productUids", texts({ "demo-product-lamp" }) } })
+                jsonTexts({ "IN_TRANSIT", "PARTIALLY_RECEIVED", "NEW", "SENT_TO_SUPPLIER" }) },
+            { "productUids", jsonTexts({ "demo-product-lamp" }) } })
                                  << QStringList { "6120", "6101", "6110", "6111", "6102", "6103" };
         QTest::newRow("rma") << body({ { "storeUids", QJsonArray() },
-            { "orderStatuses", texts({ "PARTIALLY_RECEIVED", "RECEIVED", "CLOSED" }) } })
+            { "orderStatuses", jsonTexts({ "PARTIALLY_RECEIVED", "RECEIVED", "CLOSED" }) } })
                              << QStringList { "6110", "6103", "6104", "6107" };
-        QTest::newRow("supplier and confirmed") << body({ { "storeUids", texts({ "demo-store" }) },
-            { "orderStatuses", texts({ "SENT_TO_SUPPLIER", "PARTIALLY_RECEIVED" }) },
-            { "supplierUid", "demo-supplier-nordic" }, { "hasConfirmedReceivements", true } })
+        QTest::newRow("supplier and confirmed") << body(
+            { { "storeUids", jsonTexts({ "demo-store" }) },
+                { "orderStatuses", jsonTexts({ "SENT_TO_SUPPLIER", "PARTIALLY_RECEIVED" }) },
+                { "supplierUid", "demo-supplier-nordic" }, { "hasConfirmedReceivements", true } })
                                                 << QStringList { "6120", "6103" };
     }
     void eachPresetSendsItsRequest()
@@ -147,7 +149,7 @@ private Q_SLOTS:
         Supplier nordic;
         nordic.supplierUid = QStringLiteral("demo-supplier-nordic");
         cubit.onSupplierChanged(nordic);
-        cubit.onProductChanged(productOf(QStringLiteral("demo-product-lamp")));
+        cubit.onProductChanged(searchProduct(QStringLiteral("demo-product-lamp")));
         cubit.onCreatedAtChanged(DateRange::today());
         cubit.onHasConfirmedReceivementsChanged(false);
         cubit.onStatusFilterToggled(PurchaseOrderStatusENUM::sentToSupplier);

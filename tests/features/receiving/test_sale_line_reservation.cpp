@@ -27,14 +27,6 @@ using namespace testing;
 
 namespace {
 
-void activate(QWidget *widget)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(widget->window());
-    QT_WARNING_POP
-}
-
 QCoro::Task<std::optional<PurchaseOrderSelectionResult>> chooseOnPurchaseOrder(
     QWidget *context, OrderItem item, QString storeUid, PurchaseRepository *purchases)
 {

@@ -22,7 +22,7 @@ namespace {
 
 const QString kTurnover = QStringLiteral("/tenants/demo-tenant/reports/turnover");
 
-struct Harness {
+struct DrilldownHarness {
     DemoTenant demo;
     ScopedFixedClock clock { QDateTime(QDate(2026, 3, 10), QTime(14, 30)) };
     OrderRepository orders { demo.api() };
@@ -97,7 +97,7 @@ private Q_SLOTS:
 
     void eachTapLoadsTheNextLevelWithItsRequest()
     {
-        Harness h;
+        DrilldownHarness h;
         QuickTotalsCubit cubit(h.orders, h.reports, DemoTenant::tenant());
         waitUntilLoaded(cubit);
         QCOMPARE(h.sent(), QStringList { "POST " + kTurnover + "/stores" });
@@ -205,7 +205,7 @@ private Q_SLOTS:
             backend.clearRequests();
         };
         {
-            Harness h;
+            DrilldownHarness h;
             QuickTotalsCubit cubit(h.orders, h.reports, DemoTenant::tenant());
             waitUntilLoaded(cubit);
             h.demo.backend().clearRequests();
@@ -217,7 +217,7 @@ private Q_SLOTS:
             checkBodies(h.demo.backend(), false);
         }
         {
-            Harness h;
+            DrilldownHarness h;
             SellerReportCubit cubit(
                 h.orders, h.reports, DemoTenant::store(), DemoTenant::tenant());
             waitUntilLoaded(cubit);
@@ -233,7 +233,7 @@ private Q_SLOTS:
 
     void theSortStaysAcrossLevelsAndPeriods()
     {
-        Harness h;
+        DrilldownHarness h;
         QuickTotalsCubit cubit(h.orders, h.reports, DemoTenant::tenant());
         waitUntilLoaded(cubit);
         cubit.onSortChanged(TurnoverReportSortField::turnover);
@@ -259,7 +259,7 @@ private Q_SLOTS:
 
     void aFailedLoadKeepsTheLevelShown()
     {
-        Harness h;
+        DrilldownHarness h;
         QuickTotalsCubit cubit(h.orders, h.reports, DemoTenant::tenant());
         waitUntilLoaded(cubit);
         await(cubit.onReportItemTapped(rowNamed(cubit, u"Demo Store Oslo"_qs)));
@@ -286,7 +286,7 @@ private Q_SLOTS:
     void onlyTheLatestLoadIsApplied()
     {
         QFETCH(bool, newestFirst);
-        Harness h;
+        DrilldownHarness h;
         QuickTotalsCubit cubit(h.orders, h.reports, DemoTenant::tenant());
         waitUntilLoaded(cubit);
         await(cubit.onReportItemTapped(rowNamed(cubit, u"Demo Store Oslo"_qs)));
@@ -331,7 +331,7 @@ private Q_SLOTS:
 
     void aStoreOutsideTheUsersRolesIsRefused()
     {
-        Harness h;
+        DrilldownHarness h;
         await(DeviceManager::instance().saveAccessToken(
             h.demo.backend().mintAccessToken(QStringLiteral("1002"), 3600)));
         QuickTotalsCubit cubit(h.orders, h.reports, DemoTenant::tenant());
@@ -351,7 +351,7 @@ private Q_SLOTS:
 
     void theSellerLevelSearchesAndSumsWhatItShows()
     {
-        Harness h;
+        DrilldownHarness h;
         SellerReportCubit cubit(h.orders, h.reports, DemoTenant::store(), DemoTenant::tenant());
         waitUntilLoaded(cubit);
         QCOMPARE(h.sent(), QStringList { "POST " + kTurnover + "/stores/demo-store/users" });

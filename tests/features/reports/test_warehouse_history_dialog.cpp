@@ -50,7 +50,7 @@ struct Opened {
     QString storeUid = {};
 };
 
-struct Harness {
+struct HistoryDialogHarness {
     DemoTenant demo;
     ScopedFixedClock clock { QDateTime(QDate(2026, 3, 10), QTime(18, 30)) };
     StoreRepository stores { demo.api() };
@@ -63,7 +63,7 @@ struct Harness {
     QList<Opened> opened;
     WarehouseHistoryDocumentOpeners saved = warehouseHistoryDocumentOpeners();
 
-    Harness()
+    HistoryDialogHarness()
     {
         UserManager::instance().setUser({ .tenantUid = DemoTenant::tenant() });
         window.resize(1400, 1000);
@@ -90,7 +90,7 @@ struct Harness {
                       order.internalPurchaseOrderNumber + u' ' + from.name + u'>' + to.name };
               };
     }
-    ~Harness()
+    ~HistoryDialogHarness()
     {
         warehouseHistoryDocumentOpeners() = saved;
         GlobalBanner::clearBanner();
@@ -197,9 +197,9 @@ private Q_SLOTS:
 
     void enterWalksInAndEscWalksOut()
     {
-        Harness h;
+        HistoryDialogHarness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
-        QVERIFY(Harness::onStockLog(dialog));
+        QVERIFY(HistoryDialogHarness::onStockLog(dialog));
         QCOMPARE(dialog->page(), WarehouseHistoryDialog::Page::stockLog);
         // Today in the demo shop's first warehouse, every type.
         const QJsonObject body = h.searches().last().json().toObject();
@@ -211,28 +211,28 @@ private Q_SLOTS:
         // The type filter has the focus when the page opens.
         QTRY_VERIFY(inside(dialog->stockLog()->transactionTypeField()));
 
-        Harness::press(dialog, Qt::Key_Escape);
+        HistoryDialogHarness::press(dialog, Qt::Key_Escape);
         QTRY_COMPARE(dialog->page(), WarehouseHistoryDialog::Page::warehouses);
         QVERIFY(!dialog->historyCubit());
-        QTRY_VERIFY(Harness::focusedRow(dialog->warehouseList()->list()) >= 0);
-        Harness::press(dialog, Qt::Key_Backspace);
+        QTRY_VERIFY(HistoryDialogHarness::focusedRow(dialog->warehouseList()->list()) >= 0);
+        HistoryDialogHarness::press(dialog, Qt::Key_Backspace);
         QTRY_COMPARE(dialog->page(), WarehouseHistoryDialog::Page::stores);
-        Harness::press(dialog, Qt::Key_Escape);
+        HistoryDialogHarness::press(dialog, Qt::Key_Escape);
         QTRY_VERIFY(!dialog || !dialog->isVisible());
     }
 
     void theStoresBreadcrumbReturnsToTheWarehouseList()
     {
-        Harness h;
+        HistoryDialogHarness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
-        QVERIFY(Harness::onStockLog(dialog));
+        QVERIFY(HistoryDialogHarness::onStockLog(dialog));
         QWidget *store = crumb(dialog->breadcrumbs(), QStringLiteral("Demo Store Oslo"));
         QVERIFY(store);
         QTest::mouseClick(store, Qt::LeftButton);
         QTRY_COMPARE(dialog->page(), WarehouseHistoryDialog::Page::warehouses);
         // Choosing the warehouse again starts over with today and all types.
-        QTRY_VERIFY(Harness::focusedRow(dialog->warehouseList()->list()) == 0);
-        Harness::press(dialog, Qt::Key_Return);
+        QTRY_VERIFY(HistoryDialogHarness::focusedRow(dialog->warehouseList()->list()) == 0);
+        HistoryDialogHarness::press(dialog, Qt::Key_Return);
         QTRY_VERIFY(dialog->historyCubit());
         QCOMPARE(
             dialog->historyCubit()->filter(), WarehouseHistoryFilter::initial("demo-warehouse"));
@@ -241,9 +241,9 @@ private Q_SLOTS:
 
     void arrowsMoveBetweenTheFiltersAndTheTable()
     {
-        Harness h;
+        HistoryDialogHarness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
-        QVERIFY(Harness::onStockLog(dialog));
+        QVERIFY(HistoryDialogHarness::onStockLog(dialog));
         // The day box selects its text on the focus event, which only an
         // active window gets.
         QApplication::setActiveWindow(dialog);
@@ -251,36 +251,36 @@ private Q_SLOTS:
         WarehouseStockLogListWidget *log = dialog->stockLog();
         log->focusPeriod();
         QTRY_VERIFY(inside(log->periodForm()->fromDateField()));
-        Harness::press(dialog, Qt::Key_Down);
-        QTRY_COMPARE(Harness::focusedRow(log->table()), 0);
-        Harness::press(dialog, Qt::Key_Down);
-        QTRY_COMPARE(Harness::focusedRow(log->table()), 1);
-        Harness::press(dialog, Qt::Key_Up);
-        QTRY_COMPARE(Harness::focusedRow(log->table()), 0);
-        Harness::press(dialog, Qt::Key_Up);
+        HistoryDialogHarness::press(dialog, Qt::Key_Down);
+        QTRY_COMPARE(HistoryDialogHarness::focusedRow(log->table()), 0);
+        HistoryDialogHarness::press(dialog, Qt::Key_Down);
+        QTRY_COMPARE(HistoryDialogHarness::focusedRow(log->table()), 1);
+        HistoryDialogHarness::press(dialog, Qt::Key_Up);
+        QTRY_COMPARE(HistoryDialogHarness::focusedRow(log->table()), 0);
+        HistoryDialogHarness::press(dialog, Qt::Key_Up);
         QTRY_VERIFY(inside(log->periodForm()->fromDateField()));
         // The day box ("10") selects its text as it takes the focus: Left
         // ends the selection with the caret one back from its end, as a line
         // edit does, and walks to the box's start; only the next one leaves
         // for the product.
         for (int i = 0; i < 2; ++i) {
-            Harness::press(dialog, Qt::Key_Left);
+            HistoryDialogHarness::press(dialog, Qt::Key_Left);
             QTest::qWait(20);
             QVERIFY(inside(log->periodForm()->fromDateField()));
         }
-        Harness::press(dialog, Qt::Key_Left);
+        HistoryDialogHarness::press(dialog, Qt::Key_Left);
         QTRY_VERIFY(inside(log->productField()));
 
         // Page moves with the arrows in the table.
         log->focusTable();
-        QTRY_COMPARE(Harness::focusedRow(log->table()), 0);
-        Harness::press(dialog, Qt::Key_Right);
+        QTRY_COMPARE(HistoryDialogHarness::focusedRow(log->table()), 0);
+        HistoryDialogHarness::press(dialog, Qt::Key_Right);
         QTRY_COMPARE(dialog->historyCubit()->state().currentPage(), 2);
-        QTRY_VERIFY(Harness::focusedRow(log->table()) == 0);
-        Harness::press(dialog, Qt::Key_Left);
+        QTRY_VERIFY(HistoryDialogHarness::focusedRow(log->table()) == 0);
+        HistoryDialogHarness::press(dialog, Qt::Key_Left);
         QTRY_COMPARE(dialog->historyCubit()->state().currentPage(), 1);
-        QTRY_VERIFY(Harness::focusedRow(log->table()) == 0);
-        Harness::press(dialog, Qt::Key_Backspace);
+        QTRY_VERIFY(HistoryDialogHarness::focusedRow(log->table()) == 0);
+        HistoryDialogHarness::press(dialog, Qt::Key_Backspace);
         QTRY_COMPARE(dialog->page(), WarehouseHistoryDialog::Page::warehouses);
         dialog->closeWithoutResult();
     }
@@ -289,9 +289,9 @@ private Q_SLOTS:
     // starts does not take it to the table; a page move in the table does.
     void aTypeChoiceLoadsAndLeavesTheFocusOnTheProductField()
     {
-        Harness h;
+        HistoryDialogHarness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
-        QVERIFY(Harness::onStockLog(dialog));
+        QVERIFY(HistoryDialogHarness::onStockLog(dialog));
         const qsizetype before = h.searches().size();
         DropdownButtonCore *type = dialog->stockLog()->transactionTypeField();
         QVERIFY(type);
@@ -307,15 +307,15 @@ private Q_SLOTS:
             QJsonArray { "DELIVERY" });
         QTest::qWait(50);
         QVERIFY(inside(dialog->stockLog()->productField()));
-        QCOMPARE(Harness::focusedRow(dialog->stockLog()->table()), -1);
+        QCOMPARE(HistoryDialogHarness::focusedRow(dialog->stockLog()->table()), -1);
         dialog->closeWithoutResult();
     }
 
     void newDatesWaitForUpdate()
     {
-        Harness h;
+        HistoryDialogHarness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
-        QVERIFY(Harness::onStockLog(dialog));
+        QVERIFY(HistoryDialogHarness::onStockLog(dialog));
         const qsizetype before = h.searches().size();
         WarehouseStockLogListWidget *log = dialog->stockLog();
         dialog->historyCubit()->onFromDateChanged(QDate(2026, 3, 8));
@@ -330,9 +330,9 @@ private Q_SLOTS:
 
     void aProductHidesTheTypeFilterUntilCleared()
     {
-        Harness h;
+        HistoryDialogHarness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
-        QVERIFY(Harness::onStockLog(dialog));
+        QVERIFY(HistoryDialogHarness::onStockLog(dialog));
         WarehouseHistoryCubit *cubit = dialog->historyCubit();
         startFlow(cubit, cubit->onTransactionTypeChanged(TransactionTypeENUM::delivery));
         QTRY_VERIFY(cubit->state().itemList.isComplete());
@@ -391,14 +391,14 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(QString, uid);
         QFETCH(QString, store);
-        Harness h;
+        HistoryDialogHarness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
-        QVERIFY(Harness::onStockLog(dialog));
+        QVERIFY(HistoryDialogHarness::onStockLog(dialog));
         WarehouseStockLogListWidget *log = dialog->stockLog();
         QVERIFY(log->table()->rows().size() > row);
         log->table()->rows().at(row)->setFocus();
-        QTRY_COMPARE(Harness::focusedRow(log->table()), row);
-        Harness::press(dialog, Qt::Key_Return);
+        QTRY_COMPARE(HistoryDialogHarness::focusedRow(log->table()), row);
+        HistoryDialogHarness::press(dialog, Qt::Key_Return);
         if (kind.isEmpty()) {
             QTest::qWait(100);
             QVERIFY(h.opened.isEmpty());
@@ -411,7 +411,7 @@ private Q_SLOTS:
             // Reset once opened: the same row can be opened again.
             QTRY_VERIFY(dialog->referenceCubit()->state().fetchReferenceState.isIdle());
             QVERIFY(!GlobalLoadingOverlayWidget::of(log).isShowing());
-            Harness::press(dialog, Qt::Key_Return);
+            HistoryDialogHarness::press(dialog, Qt::Key_Return);
             QTRY_COMPARE(h.opened.size(), 2);
         }
         dialog->closeWithoutResult();
@@ -419,15 +419,15 @@ private Q_SLOTS:
 
     void aFailedLookupShowsTheBannerAndOpensNothing()
     {
-        Harness h;
+        HistoryDialogHarness h;
         QPointer<WarehouseHistoryDialog> dialog = h.openStockLog();
-        QVERIFY(Harness::onStockLog(dialog));
+        QVERIFY(HistoryDialogHarness::onStockLog(dialog));
         h.demo.refuse("GET", QStringLiteral("/tenants/{t}/stores/{s}/orders/demo-order-1"), 404,
             QStringLiteral("ErrOrderNotFound"), QStringLiteral("Order not found"));
         WarehouseStockLogListWidget *log = dialog->stockLog();
         log->table()->rows().at(0)->setFocus();
-        QTRY_COMPARE(Harness::focusedRow(log->table()), 0);
-        Harness::press(dialog, Qt::Key_Return);
+        QTRY_COMPARE(HistoryDialogHarness::focusedRow(log->table()), 0);
+        HistoryDialogHarness::press(dialog, Qt::Key_Return);
         QTRY_VERIFY(dialog->referenceCubit()->state().fetchReferenceState.isError());
         QTRY_VERIFY(GlobalBanner::current());
         QCOMPARE(GlobalBanner::current()->type(), BannerType::error);

@@ -21,14 +21,6 @@
 
 namespace testing {
 
-inline void activate(QWidget *widget)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(widget->window());
-    QT_WARNING_POP
-}
-
 inline QCoro::Task<std::optional<ChosenStoreProduct>> chooseProduct(
     std::shared_ptr<std::optional<StoreProduct>> choice)
 {

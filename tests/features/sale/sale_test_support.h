@@ -15,9 +15,11 @@
 #include "fake_order_pdf_printer.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QTest>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -186,5 +188,14 @@ inline StoreProduct productNamed(const QString &uid)
 
 inline const QString kKaffe = QStringLiteral("demo-order-product-kaffe");
 inline const QString kKopp = QStringLiteral("demo-order-product-kopp");
+
+// Makes the widget's window the active one, as a click on it would.
+inline void activate(QWidget *widget)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(widget->window());
+    QT_WARNING_POP
+}
 
 } // namespace testing

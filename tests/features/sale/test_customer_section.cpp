@@ -37,15 +37,7 @@ using namespace testing;
 
 namespace {
 
-void activate(QWidget *widget)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(widget->window());
-    QT_WARNING_POP
-}
-
-const QString kKari = QStringLiteral("demo-customer-10001");
+const QString kSectionKari = QStringLiteral("demo-customer-10001");
 const QString kOla = QStringLiteral("demo-customer-10002");
 
 QCoro::Task<bool> recordOrderCustomer(QList<QString> *log)
@@ -158,7 +150,7 @@ private Q_SLOTS:
         QTest::keyClicks(h.customerEditor(), QStringLiteral("kari.nordmann@example.no"));
         dialogs::press(Qt::Key_Return);
         QTRY_VERIFY(h.sale.state().selectedCustomer);
-        QCOMPARE(h.sale.state().selectedCustomer->customerUid, kKari);
+        QCOMPARE(h.sale.state().selectedCustomer->customerUid, kSectionKari);
         QTRY_COMPARE(QApplication::focusWidget(), h.productEditor());
         QTRY_VERIFY(h.section()->activeView());
         QVERIFY(h.section()->header()->isTappable());
@@ -300,8 +292,9 @@ private Q_SLOTS:
     void loyaltyWhileLoading()
     {
         SectionHarness h;
-        const Customer kari = h.customer(kKari);
-        h.sale.hold("GET", QStringLiteral("/customers/") + kKari + QStringLiteral("/loyalty/points"));
+        const Customer kari = h.customer(kSectionKari);
+        h.sale.hold("GET",
+            QStringLiteral("/customers/") + kSectionKari + QStringLiteral("/loyalty/points"));
         auto adding = h.sale.cubit->onCustomerAdded(kari);
         Q_UNUSED(adding);
         QTRY_VERIFY(h.sale.state().customerLoyaltyPoints.isInProgress());
@@ -321,9 +314,9 @@ private Q_SLOTS:
     {
         SectionHarness h;
         const QString points
-            = QStringLiteral("/customers/") + kKari + QStringLiteral("/loyalty/points");
+            = QStringLiteral("/customers/") + kSectionKari + QStringLiteral("/loyalty/points");
         h.sale.refuse("GET", points);
-        h.withCustomer(kKari);
+        h.withCustomer(kSectionKari);
         QTRY_COMPARE(h.view->loyaltyPoints()->shownText(),
             t().loyaltyPointsBalance() + QStringLiteral(": ") + t().retry());
         QCOMPARE(h.sale.count("GET", points), 1);

@@ -64,14 +64,6 @@ QWidget *tab(const SaleAppNavBarWidget *bar, SaleNavBarTabENUM which)
     return bar->tab(which);
 }
 
-void activate(QWidget *widget)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(widget->window());
-    QT_WARNING_POP
-}
-
 } // namespace
 
 class TestKeyboardSale : public QObject {

@@ -25,7 +25,7 @@ using namespace testing;
 
 namespace {
 
-const QString kKari = QStringLiteral("demo-customer-10001");
+const QString kDialogKari = QStringLiteral("demo-customer-10001");
 const QString kFjellsport = QStringLiteral("demo-customer-10011"); // a company, two contacts
 const QString kNordfjord = QStringLiteral("demo-customer-10014"); // a business customer
 
@@ -100,7 +100,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("customerUid");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<bool>("contacts");
-        QTest::newRow("person") << kKari << QStringList { "Name", "E-mail", "Telephone" } << false;
+        QTest::newRow("person") << kDialogKari << QStringList { "Name", "E-mail", "Telephone" }
+                                << false;
         QTest::newRow("company") << kFjellsport
                                  << QStringList { "Company name", "Organization Number", "E-mail",
                                         "Telephone" }
@@ -227,7 +228,7 @@ private Q_SLOTS:
     // customer, the address goes to the order and the dialog closes.
     void theCustomersOwnAddressAsksNothing()
     {
-        CustomerRun run(kKari);
+        CustomerRun run(kDialogKari);
         const Customer kari = *run.sale.state().selectedCustomer;
         AddressFormData own = AddressFormData::fromCustomer(kari);
         own.type = AddressType::order;

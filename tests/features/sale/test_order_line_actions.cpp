@@ -23,14 +23,6 @@ using namespace testing;
 
 namespace {
 
-void activate(QWidget *widget)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(widget->window());
-    QT_WARNING_POP
-}
-
 GlobalListTileWidget *tileNamed(QWidget *dialog, const QString &name)
 {
     for (auto *tile : dialog->findChildren<GlobalListTileWidget *>()) {

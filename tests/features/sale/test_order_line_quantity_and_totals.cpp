@@ -38,14 +38,6 @@ Q_DECLARE_METATYPE(ProductMediaGalleryWidget::Move)
 
 namespace {
 
-void activate(QWidget *widget)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(widget->window());
-    QT_WARNING_POP
-}
-
 OrderItem lineOf(qint64 quantity)
 {
     OrderItem item;

@@ -33,14 +33,6 @@ namespace {
 
 const QString kMontering = QStringLiteral("demo-order-product-montering");
 
-void activate(QWidget *widget)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(widget->window());
-    QT_WARNING_POP
-}
-
 QStringList itemUidsByKey(QList<OrderItem> items)
 {
     std::stable_sort(items.begin(), items.end(),
@@ -129,8 +121,6 @@ int countWith(const SaleHarness &sale, const QByteArray &method, const QString &
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 class TestOrderTable : public QObject {
     Q_OBJECT

@@ -16,9 +16,9 @@ using namespace testing;
 
 namespace {
 
-const QString kKari = QStringLiteral("demo-customer-10001");
-const QString kOla = QStringLiteral("demo-customer-10002");
-const QString kFjellsport = QStringLiteral("demo-customer-10011"); // a company with contacts
+const QString kSaleKari = QStringLiteral("demo-customer-10001");
+const QString kSaleOla = QStringLiteral("demo-customer-10002");
+const QString kSaleFjellsport = QStringLiteral("demo-customer-10011"); // a company with contacts
 
 const QString kOrderPattern = QStringLiteral("/stores/demo-store/orders/{orderUid}");
 
@@ -64,7 +64,7 @@ private Q_SLOTS:
     void addingACustomerWithoutAnOrderCreatesIt()
     {
         SaleHarness sale;
-        const Customer kari = customer(sale, kKari);
+        const Customer kari = customer(sale, kSaleKari);
         sale.backend().clearRequests();
         sale.record();
         await(sale.cubit->onCustomerAdded(kari));
@@ -72,15 +72,15 @@ private Q_SLOTS:
         const Order order = *sale.state().openOrder();
         const auto updates = orderUpdates(sale, order.orderUid);
         QCOMPARE(updates.size(), 1);
-        QCOMPARE(updates[0].value(u"customerUid"_qs).toString(), kKari);
+        QCOMPARE(updates[0].value(u"customerUid"_qs).toString(), kSaleKari);
         QCOMPARE(updates[0].value(u"customerContactUid"_qs).toString(), QString());
         QCOMPARE(updates[0].value(u"customerAddress"_qs).toObject().value(u"firstname"_qs),
             QJsonValue(kari.firstname));
         QCOMPARE(updates[0].keys(),
             (QStringList { "customerAddress", "customerContactUid", "customerUid" }));
         QVERIFY(sale.outcome(&SaleState::customerAddState).isComplete());
-        QCOMPARE(order.customerUid, kKari);
-        QCOMPARE(sale.state().selectedCustomer->customerUid, kKari);
+        QCOMPARE(order.customerUid, kSaleKari);
+        QCOMPARE(sale.state().selectedCustomer->customerUid, kSaleKari);
         QVERIFY(!sale.state().selectedCustomerContact);
     }
 
@@ -90,18 +90,18 @@ private Q_SLOTS:
     {
         SaleHarness sale;
         sale.openOrderWith({ kKaffe });
-        await(sale.cubit->onCustomerAdded(customer(sale, kFjellsport)));
-        await(sale.cubit->onCustomerContactAdded(firstContact(sale, kFjellsport)));
+        await(sale.cubit->onCustomerAdded(customer(sale, kSaleFjellsport)));
+        await(sale.cubit->onCustomerContactAdded(firstContact(sale, kSaleFjellsport)));
         QVERIFY(sale.state().selectedCustomerContact);
         QVERIFY(!sale.state().openOrder()->customerContact.customerContactUid.isEmpty());
 
-        await(sale.cubit->onCustomerAdded(customer(sale, kKari)));
+        await(sale.cubit->onCustomerAdded(customer(sale, kSaleKari)));
         QVERIFY(!sale.state().selectedCustomerContact);
-        QCOMPARE(sale.state().selectedCustomer->customerUid, kKari);
+        QCOMPARE(sale.state().selectedCustomer->customerUid, kSaleKari);
         const Order onBackend = await(sale.orders().getOrder(
             sale.state().openOrder()->orderUid, sale.state().openOrder()->storeUid, tenant()));
         QVERIFY(onBackend.customerContact.customerContactUid.isEmpty());
-        QCOMPARE(onBackend.customerUid, kKari);
+        QCOMPARE(onBackend.customerUid, kSaleKari);
     }
 
     void loyaltyPointsFollowTheCustomer_data()
@@ -115,13 +115,13 @@ private Q_SLOTS:
         QFETCH(bool, withLoyaltyId);
         SaleHarness sale;
         sale.openOrderWith({ kKaffe });
-        Customer kari = customer(sale, kKari);
+        Customer kari = customer(sale, kSaleKari);
         if (!withLoyaltyId)
             kari.loyaltyId.clear();
         sale.backend().clearRequests();
         await(sale.cubit->onCustomerAdded(kari));
         const int reads
-            = sale.count("GET", QStringLiteral("/customers/") + kKari + u"/loyalty/points"_qs);
+            = sale.count("GET", QStringLiteral("/customers/") + kSaleKari + u"/loyalty/points"_qs);
         QCOMPARE(reads, withLoyaltyId ? 1 : 0);
         QCOMPARE(sale.state().customerLoyaltyPoints.isComplete(), withLoyaltyId);
         QCOMPARE(sale.state().customerLoyaltyPoints.isIdle(), !withLoyaltyId);
@@ -134,7 +134,7 @@ private Q_SLOTS:
     {
         SaleHarness sale;
         sale.openOrderWith({ kKaffe });
-        await(sale.cubit->onCustomerAdded(customer(sale, kKari)));
+        await(sale.cubit->onCustomerAdded(customer(sale, kSaleKari)));
         QVERIFY(sale.state().customerLoyaltyPoints.isComplete());
         const QString orderUid = sale.state().openOrder()->orderUid;
         sale.backend().clearRequests();
@@ -164,8 +164,8 @@ private Q_SLOTS:
         QFETCH(bool, remove);
         SaleHarness sale;
         sale.openOrderWith({ kKaffe });
-        await(sale.cubit->onCustomerAdded(customer(sale, kFjellsport)));
-        const CustomerContact contact = firstContact(sale, kFjellsport);
+        await(sale.cubit->onCustomerAdded(customer(sale, kSaleFjellsport)));
+        const CustomerContact contact = firstContact(sale, kSaleFjellsport);
         const QString orderUid = sale.state().openOrder()->orderUid;
         if (remove)
             await(sale.cubit->onCustomerContactAdded(contact));
@@ -178,12 +178,13 @@ private Q_SLOTS:
         const QString sentUid = remove ? QString() : contact.customerContactUid;
         QCOMPARE(orderUpdates(sale, orderUid),
             (QList<QJsonObject> { QJsonObject { { u"customerContactUid"_qs, sentUid } } }));
-        QCOMPARE(sale.count("GET", QStringLiteral("/customers/") + kFjellsport), remove ? 0 : 1);
+        QCOMPARE(
+            sale.count("GET", QStringLiteral("/customers/") + kSaleFjellsport), remove ? 0 : 1);
         QCOMPARE(sale.state().openOrder()->customerContact.customerContactUid, sentUid);
         QCOMPARE(sale.state().selectedCustomerContact.has_value(), !remove);
         if (!remove) {
             QVERIFY(sale.outcome(&SaleState::customerContactAddState).isComplete());
-            QCOMPARE(sale.state().selectedCustomer->customerUid, kFjellsport);
+            QCOMPARE(sale.state().selectedCustomer->customerUid, kSaleFjellsport);
         } else {
             QVERIFY(sale.outcome(&SaleState::customerContactRemoveState).isComplete());
         }
@@ -206,8 +207,8 @@ private Q_SLOTS:
         QFETCH(QString, operation);
         SaleHarness sale;
         sale.openOrderWith({ kKaffe });
-        await(sale.cubit->onCustomerAdded(customer(sale, kFjellsport)));
-        const CustomerContact contact = firstContact(sale, kFjellsport);
+        await(sale.cubit->onCustomerAdded(customer(sale, kSaleFjellsport)));
+        const CustomerContact contact = firstContact(sale, kSaleFjellsport);
         await(sale.cubit->onCustomerContactAdded(contact));
         const SaleState before = sale.state();
         sale.refuse("PUT", kOrderPattern, QStringLiteral("Ordren er låst"));
@@ -216,7 +217,7 @@ private Q_SLOTS:
         sale.record();
         AsyncState<> SaleState::*status = nullptr;
         if (operation == u"add") {
-            await(sale.cubit->onCustomerAdded(customer(sale, kOla)));
+            await(sale.cubit->onCustomerAdded(customer(sale, kSaleOla)));
             status = &SaleState::customerAddState;
         } else if (operation == u"remove") {
             await(sale.cubit->onCustomerRemoved());
@@ -242,7 +243,7 @@ private Q_SLOTS:
         // Putting a customer on reads the points whatever the outcome; the
         // others skip them after a failure.
         const int pointReads = sale.count(
-            "GET", QStringLiteral("/customers/") + kFjellsport + u"/loyalty/points"_qs);
+            "GET", QStringLiteral("/customers/") + kSaleFjellsport + u"/loyalty/points"_qs);
         QCOMPARE(pointReads, operation == u"add" ? 1 : 0);
     }
 
@@ -250,7 +251,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("found"); // empty for none
-        QTest::newRow("a loyalty card") << "CUST#10002" << kOla;
+        QTest::newRow("a loyalty card") << "CUST#10002" << kSaleOla;
         QTest::newRow("nobody") << "CUST#99999" << QString();
     }
     // One search, exact, page 1 of size 1; the state does not change.
@@ -289,7 +290,7 @@ private Q_SLOTS:
         QFETCH(int, updates);
         SaleHarness sale;
         sale.openOrderWith({ kKaffe });
-        await(sale.cubit->onCustomerAdded(customer(sale, kKari)));
+        await(sale.cubit->onCustomerAdded(customer(sale, kSaleKari)));
         const Order order = *sale.state().openOrder();
         AddressFormData address = AddressFormData::fromOrderAddress(order.customerAddress);
         if (changeCustomerAddress)
@@ -325,7 +326,7 @@ private Q_SLOTS:
     {
         SaleHarness sale;
         sale.openOrderWith({ kKaffe });
-        await(sale.cubit->onCustomerAdded(customer(sale, kKari)));
+        await(sale.cubit->onCustomerAdded(customer(sale, kSaleKari)));
         const Order order = *sale.state().openOrder();
         QStringList deliveryUids;
         for (int i = 0; i < 3; ++i)

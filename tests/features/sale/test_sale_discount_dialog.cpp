@@ -26,14 +26,6 @@ namespace {
 
 const QString kKanne = QStringLiteral("demo-order-product-kanne");
 
-void activate(QWidget *widget)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(widget->window());
-    QT_WARNING_POP
-}
-
 // Keys go to the dialog's own focus widget: offscreen its window need not
 // be the active one.
 void key(QWidget *dialog, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

@@ -17,7 +17,7 @@ namespace {
 
 const QString kPickup = QStringLiteral("demo-handling-pickup");
 const QString kMount = QStringLiteral("demo-handling-mount");
-const QString kKanne = QStringLiteral("demo-order-product-kanne");
+const QString kHandlingsKanne = QStringLiteral("demo-order-product-kanne");
 
 Handling handlingNamed(const QString &uid)
 {
@@ -190,7 +190,7 @@ private Q_SLOTS:
     void batchToOrderLaterWithOneLineRefused()
     {
         SaleHarness sale;
-        const Order order = reservedFromStock(sale, { kKaffe, kKopp, kKanne });
+        const Order order = reservedFromStock(sale, { kKaffe, kKopp, kHandlingsKanne });
         const QString refused = order.items[1].orderItemUid;
         sale.refuse("PUT", QStringLiteral("/stores/demo-store/orders/{orderUid}/items/") + refused);
         sale.backend().clearRequests();
@@ -242,7 +242,7 @@ private Q_SLOTS:
     void threeMarkedLinesOneRefused()
     {
         SaleHarness sale;
-        const Order order = sale.openOrderWith({ kKaffe, kKopp, kKanne });
+        const Order order = sale.openOrderWith({ kKaffe, kKopp, kHandlingsKanne });
         for (const auto &line : sale.state().getOrderLines())
             sale.cubit->onOrderItemSelected(line);
         QCOMPARE(sale.state().selectedOrderItemUids.size(), 3);
@@ -251,7 +251,7 @@ private Q_SLOTS:
         sale.backend().clearRequests();
         // A line without a quantity is refused by the purchase order.
         await(sale.cubit->onAddSelectedOrderItemsToExistingPurchaseOrder(order.items, purchaseOrder,
-            { purchaseLine(kKaffe), purchaseLine(kKopp, 0), purchaseLine(kKanne) }));
+            { purchaseLine(kKaffe), purchaseLine(kKopp, 0), purchaseLine(kHandlingsKanne) }));
         const auto &status = sale.state().purchaseOrderFromSelectedItemsState;
         QVERIFY2(status.isComplete(), qPrintable(status.error.value_or(QString())));
         QCOMPARE(sale.state().purchaseOrderFromSelectedItemsFailedItemCount, 1);

@@ -15,7 +15,7 @@ using namespace testing;
 
 namespace {
 
-const QString kKanne = QStringLiteral("demo-order-product-kanne");
+const QString kLineChangesKanne = QStringLiteral("demo-order-product-kanne");
 const QString kMontering = QStringLiteral("demo-order-product-montering");
 const QString kDamaged = QStringLiteral("DAMAGED");
 constexpr qint64 kKaffePrice = 6990;
@@ -279,7 +279,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, refused);
         SaleHarness sale;
-        const Order order = sale.openOrderWith({ kKanne });
+        const Order order = sale.openOrderWith({ kLineChangesKanne });
         const QString insured = order.items.first().orderItemUid;
         if (refused)
             sale.refuse("POST", QStringLiteral("/stores/demo-store/orders/{orderUid}/items"));
@@ -328,7 +328,7 @@ private Q_SLOTS:
         QFETCH(bool, reserveStock);
         QFETCH(QString, reservation);
         SaleHarness sale;
-        const QString main = sale.openOrderWith({ kKanne }).items.first().orderItemUid;
+        const QString main = sale.openOrderWith({ kLineChangesKanne }).items.first().orderItemUid;
         if (link)
             link->orderItemUid = main;
         sale.backend().clearRequests();
@@ -373,7 +373,7 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, warehouse);
         QFETCH(QStringList, keys);
         SaleHarness sale;
-        sale.openOrderWith({ kKanne });
+        sale.openOrderWith({ kLineChangesKanne });
         await(sale.cubit->onOrderItemQuantityChanged(sale.state().openOrder()->items.first(), 300));
         const OrderItem item = sale.state().openOrder()->items.first();
         sale.backend().clearRequests();
@@ -410,8 +410,8 @@ private Q_SLOTS:
         SaleHarness sale;
         sale.openOrderWith({});
         sale.backend().clearRequests();
-        await(sale.cubit->onProductAdded(
-            productNamed(kKanne), {}, 1, std::nullopt, requestPurchaseOrder, reserveStock));
+        await(sale.cubit->onProductAdded(productNamed(kLineChangesKanne), {}, 1, std::nullopt,
+            requestPurchaseOrder, reserveStock));
         const QJsonObject body
             = sale.sent("POST", QStringLiteral("/items")).first().json().toObject();
         QCOMPARE(body.value(u"reservationType"_qs).toString(), sent);

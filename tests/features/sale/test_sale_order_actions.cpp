@@ -26,14 +26,6 @@ using namespace testing;
 
 namespace {
 
-void activate(QWidget *widget)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(widget->window());
-    QT_WARNING_POP
-}
-
 // An order parked at the demo store, for opening again.
 Order parkedOrder(SaleHarness &sale, const QStringList &products)
 {

@@ -23,10 +23,10 @@ using namespace testing;
 
 namespace {
 
-const QString kPickup = QStringLiteral("demo-handling-pickup");
-const QString kMount = QStringLiteral("demo-handling-mount");
+const QString kFollowupPickup = QStringLiteral("demo-handling-pickup");
+const QString kFollowupMount = QStringLiteral("demo-handling-mount");
 
-QStringList handlingsOf(const Order &order)
+QStringList followupHandlingsOf(const Order &order)
 {
     QStringList out;
     for (const auto &each : order.orderhandlings)
@@ -34,7 +34,7 @@ QStringList handlingsOf(const Order &order)
     return out;
 }
 
-Handling handlingNamed(const QString &uid)
+Handling followupHandlingNamed(const QString &uid)
 {
     Handling handling;
     handling.handlingUid = uid;
@@ -78,7 +78,7 @@ private Q_SLOTS:
         sale.openOrderWith({ kKaffe });
         const Order order = *sale.state().openOrder();
         OrderHandlingCreate create;
-        create.handlingUid = kPickup;
+        create.handlingUid = kFollowupPickup;
         await(sale.repos.orderHandlings.createOrderHandling(
             create, order.orderUid, order.storeUid, QString::fromLatin1(standin::kDemoTenant)));
         await(sale.cubit->onRefreshOrder());
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(screen.dialog && screen.dialog->isVisible());
         QCOMPARE(sale.count("DELETE", u""_qs), 0);
-        QCOMPARE(handlingsOf(*sale.state().openOrder()), QStringList { kPickup });
+        QCOMPARE(followupHandlingsOf(*sale.state().openOrder()), QStringList { kFollowupPickup });
     }
 
     void theChoiceStartsOnTheOrdersHandling_data()
@@ -114,7 +114,7 @@ private Q_SLOTS:
         SaleHarness sale;
         sale.openOrderWith({ kKaffe });
         OrderHandlingCreate create;
-        create.handlingUid = kMount;
+        create.handlingUid = kFollowupMount;
         const Order order = *sale.state().openOrder();
         await(sale.repos.orderHandlings.createOrderHandling(
             create, order.orderUid, order.storeUid, QString::fromLatin1(standin::kDemoTenant)));
@@ -128,7 +128,7 @@ private Q_SLOTS:
             await(sale.cubit->onFetchHandlings());
         QTRY_VERIFY(dialog->saveButton()->isEnabled());
         QVERIFY(dialog->choice());
-        QCOMPARE(dialog->choice()->handlingUid, kMount);
+        QCOMPARE(dialog->choice()->handlingUid, kFollowupMount);
         QVERIFY(dialog->dropdown());
         QCOMPARE(dialog->dropdown()->currentIndex(), std::optional<int>(1));
     }
@@ -139,8 +139,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<int>("deletes");
         QTest::addColumn<int>("creates");
-        QTest::newRow("another handling") << 1 << QStringList { kMount } << 1 << 1;
-        QTest::newRow("the same handling") << 0 << QStringList { kPickup } << 0 << 0;
+        QTest::newRow("another handling") << 1 << QStringList { kFollowupMount } << 1 << 1;
+        QTest::newRow("the same handling") << 0 << QStringList { kFollowupPickup } << 0 << 0;
     }
     // Switching from pickup to mounting deletes one and creates one; the
     // same handling again changes nothing. Saved with activator+Enter.
@@ -153,7 +153,7 @@ private Q_SLOTS:
         SaleHarness sale;
         sale.openOrderWith({ kKaffe });
         await(sale.cubit->onFetchHandlings());
-        await(sale.cubit->onUpdateHandlingOnOrder(handlingNamed(kPickup)));
+        await(sale.cubit->onUpdateHandlingOnOrder(followupHandlingNamed(kFollowupPickup)));
         sale.backend().clearRequests();
         Shown<AddOrderHandlingDialog> screen(*sale.cubit);
         auto *dropdown
@@ -174,12 +174,13 @@ private Q_SLOTS:
             QTRY_VERIFY(!dropdown->isMenuOpen());
         }
         QVERIFY(screen.dialog->choice());
-        QCOMPARE(screen.dialog->choice()->handlingUid, choose == 0 ? kPickup : kMount);
+        QCOMPARE(
+            screen.dialog->choice()->handlingUid, choose == 0 ? kFollowupPickup : kFollowupMount);
         QWidget *target = screen.dialog->focusWidget() ? screen.dialog->focusWidget()
                                                        : static_cast<QWidget *>(screen.dialog);
         QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(!screen.dialog || !screen.dialog->isVisible());
-        QCOMPARE(handlingsOf(*sale.state().openOrder()), after);
+        QCOMPARE(followupHandlingsOf(*sale.state().openOrder()), after);
         int deleted = 0;
         int created = 0;
         for (const auto &r : sale.backend().requests()) {

@@ -23,19 +23,11 @@ using namespace testing;
 
 namespace {
 
-const QString kKanne = QStringLiteral("demo-order-product-kanne");
+const QString kSelectedKanne = QStringLiteral("demo-order-product-kanne");
 
 QCoro::Task<std::optional<PurchaseOrder>> answer(std::optional<PurchaseOrder> order)
 {
     co_return order;
-}
-
-void activate(QWidget *widget)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(widget->window());
-    QT_WARNING_POP
 }
 
 // Marks the order's product lines in the order of `indexes`; a line's note
@@ -74,7 +66,7 @@ private Q_SLOTS:
         QFETCH(bool, existing);
         QFETCH(bool, includeNotes);
         SaleHarness sale;
-        sale.openOrderWith({ kKaffe, kKopp, kKanne });
+        sale.openOrderWith({ kKaffe, kKopp, kSelectedKanne });
         const auto items = sale.state().openOrder()->items;
         await(sale.cubit->onOrderItemNoteUpdated(QStringLiteral("Gaveinnpakning"), items[0]));
         await(sale.cubit->onOrderItemNoteUpdated(QStringLiteral("Hentes fredag"), items[2]));
@@ -128,7 +120,7 @@ private Q_SLOTS:
             products << body.value(u"productUid").toString();
             notesSent << body.value(u"note").toString(QStringLiteral("<none>"));
         }
-        QCOMPARE(products, (QStringList { kKaffe, kKopp, kKanne }));
+        QCOMPARE(products, (QStringList { kKaffe, kKopp, kSelectedKanne }));
         const QStringList wanted = includeNotes
             ? QStringList { QStringLiteral("Gaveinnpakning"), QStringLiteral("<none>"),
                   QStringLiteral("Hentes fredag") }

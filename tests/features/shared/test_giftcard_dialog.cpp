@@ -27,7 +27,6 @@
 
 using namespace testing;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(GiftcardStatusENUM)
 Q_DECLARE_METATYPE(std::optional<QDateTime>)
 

@@ -23,8 +23,6 @@ using namespace testing;
 
 Q_DECLARE_METATYPE(ValidationENUM)
 Q_DECLARE_METATYPE(AvailabilityTypeENUM)
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 

@@ -17,8 +17,6 @@
 
 using namespace testing;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 namespace {
 
 const QString kJacket = QStringLiteral("demo-product-bergans-letto-jakke");

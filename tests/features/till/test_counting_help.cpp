@@ -15,7 +15,6 @@
 
 using namespace testing;
 
-Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(QList<CurrencyDenomination>)
 Q_DECLARE_METATYPE(QList<CashDetail>)
 

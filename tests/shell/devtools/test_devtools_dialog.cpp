@@ -22,8 +22,8 @@
 
 namespace {
 
-const QString kBase = u"https://api.example.net/v2"_qs;
-const QDateTime kTen(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
+const QString kDialogBase = u"https://api.example.net/v2"_qs;
+const QDateTime kDialogTen(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
 
 template <class T> QList<T *> visibleTopLevels()
 {
@@ -47,14 +47,14 @@ QWidget *byName(QWidget *root, const QString &name)
 HTTPResponseLogEntry entry(int status, const QString &path, bool withRequest)
 {
     HTTPResponseLogEntry out;
-    out.url = kBase + path;
+    out.url = kDialogBase + path;
     out.statusCode = status;
     out.method = Method::GET;
     out.bodyText = R"({"ok":true})";
-    out.timestamp = kTen;
+    out.timestamp = kDialogTen;
     if (withRequest)
-        out.request
-            = HTTPRequestLogEntry { Method::GET, QUrl(out.url), {}, "{}", kTen.addMSecs(-40) };
+        out.request = HTTPRequestLogEntry { Method::GET, QUrl(out.url), {}, "{}",
+            kDialogTen.addMSecs(-40) };
     return out;
 }
 
@@ -123,7 +123,7 @@ private Q_SLOTS:
                  std::tuple { Method::GET, u"/customers"_qs, 404 } }) {
             ResponseData data;
             data.method = method;
-            data.url = kBase + path;
+            data.url = kDialogBase + path;
             data.statusCode = status;
             store.addResponse(data);
         }
@@ -183,9 +183,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("shown");
         QTest::newRow("segments only")
-            << kBase + u"/tenants/t%201/orders"_qs << u"/v2/tenants/t 1/orders"_qs;
+            << kDialogBase + u"/tenants/t%201/orders"_qs << u"/v2/tenants/t 1/orders"_qs;
         QTest::newRow("query, each name once")
-            << kBase + u"/x?a=1&b=******&a=2"_qs << u"/v2/x?a=1&b=******"_qs;
+            << kDialogBase + u"/x?a=1&b=******&a=2"_qs << u"/v2/x?a=1&b=******"_qs;
         QTest::newRow("empty path") << u"https://h?q=1"_qs << u"?q=1"_qs;
     }
     void urlText()
@@ -198,7 +198,7 @@ private Q_SLOTS:
     // A group of one shows its time block; a group of more its count.
     void groupOfOneShowsTheTimeBlock()
     {
-        ScopedFixedClock clock(kTen.addSecs(120));
+        ScopedFixedClock clock(kDialogTen.addSecs(120));
         HTTPLogItemDetailsWidget one(
             HTTPResponseLogItem::makeGrouped(1, entry(200, u"/a"_qs, true)));
         one.resize(1200, 80);

@@ -47,7 +47,7 @@ QByteArray touchModeDeviceInfo()
     return QJsonDocument(info).toJson(QJsonDocument::Compact);
 }
 
-QString bannerText()
+QString signInBannerText()
 {
     return GlobalBanner::current() ? GlobalBanner::current()->message() : QString();
 }
@@ -270,7 +270,7 @@ private Q_SLOTS:
         typeInto(form->pinField()->editor(), QStringLiteral("9999"));
         LogLines log;
         QTest::keyClick(form->pinField()->editor(), Qt::Key_Return);
-        QTRY_COMPARE(bannerText(), QStringLiteral("Wrong user code or password"));
+        QTRY_COMPARE(signInBannerText(), QStringLiteral("Wrong user code or password"));
         // One line on standard error, no stack trace.
         QVERIFY2(log.lines.size() == 1, qPrintable(log.lines.join(QStringLiteral("\n| "))));
         QVERIFY2(!log.lines.constFirst().contains(u'\n'), qPrintable(log.lines.constFirst()));

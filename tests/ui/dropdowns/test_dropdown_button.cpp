@@ -38,8 +38,6 @@ GlobalDropDownButtonWidget<City> *cities(Recorded *recorded, DropdownOptions opt
 }
 } // namespace
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 class TestDropdownButton : public QObject {
     Q_OBJECT
 private Q_SLOTS:

@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(KeyResult)
 
 namespace {
 
-QLineEdit *field(const QString &name, QWidget *parent = nullptr)
+QLineEdit *routedField(const QString &name, QWidget *parent = nullptr)
 {
     auto *edit = new QLineEdit(parent);
     edit->setAccessibleName(name);
@@ -30,7 +30,7 @@ struct Nest {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QWidget *outer = new QWidget(window.get());
     QWidget *inner = new QWidget(outer);
-    QLineEdit *name = field(QStringLiteral("Name"), inner);
+    QLineEdit *name = routedField(QStringLiteral("Name"), inner);
     QStringList log;
     KeyResult innerResult = KeyResult::ignored;
     KeyResult outerResult = KeyResult::ignored;
@@ -117,7 +117,7 @@ private Q_SLOTS:
         Nest nest;
         QVERIFY(nest.show());
         QDialog dialog(nest.window.get());
-        QLineEdit *code = field(QStringLiteral("Code"), &dialog);
+        QLineEdit *code = routedField(QStringLiteral("Code"), &dialog);
         (new QVBoxLayout(&dialog))->addWidget(code);
         QVERIFY(keys::showActive(dialog));
         code->setFocus();
@@ -327,10 +327,10 @@ private Q_SLOTS:
     {
         QWidget window;
         auto *layout = new QVBoxLayout(&window);
-        QLineEdit *before = field(QStringLiteral("Before"));
+        QLineEdit *before = routedField(QStringLiteral("Before"));
         layout->addWidget(before);
         QList<bool> changes;
-        auto *handler = new GlobalKeyboardHandlerWidget(field(QStringLiteral("Inside")), {},
+        auto *handler = new GlobalKeyboardHandlerWidget(routedField(QStringLiteral("Inside")), {},
             { .autofocus = true, .onFocusChange = [&](bool focused) { changes << focused; } });
         layout->addWidget(handler);
         QVERIFY(keys::showActive(window));

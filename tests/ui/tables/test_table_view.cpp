@@ -60,12 +60,12 @@ protected:
     }
 };
 
-struct Fixture {
+struct TableViewFixture {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     ProductsModel model;
     GlobalTableView *table = new GlobalTableView(QStringLiteral("Products"));
 
-    Fixture()
+    TableViewFixture()
     {
         (new QVBoxLayout(window.get()))->addWidget(table);
         table->setSourceModel(&model);
@@ -91,7 +91,7 @@ private Q_SLOTS:
 
     void arrowsMoveTheRowFocusAndSpaceMarksIt()
     {
-        Fixture f;
+        TableViewFixture f;
         QVERIFY(f.show());
         QCOMPARE(f.table->currentSourceRow(), 0);
         keys::click(Qt::Key_Down);
@@ -110,7 +110,7 @@ private Q_SLOTS:
 
     void markAllMarksEveryMarkableRowThenClears()
     {
-        Fixture f;
+        TableViewFixture f;
         QVERIFY(f.show());
         keys::click(Qt::Key_Space);
         keys::click(Qt::Key_A, Qt::ControlModifier);
@@ -121,7 +121,7 @@ private Q_SLOTS:
 
     void markAllIsSilentUnderTheLoadingOverlay()
     {
-        Fixture f;
+        TableViewFixture f;
         QVERIFY(f.show());
         LoadingOverlayNotifier::instance().setLoading(true);
         keys::click(Qt::Key_A, Qt::ControlModifier);
@@ -131,7 +131,7 @@ private Q_SLOTS:
 
     void enterActivatesTheSourceRowAfterSorting()
     {
-        Fixture f;
+        TableViewFixture f;
         QVERIFY(f.show());
         QSignalSpy activated(f.table, &GlobalTableView::rowActivated);
         // Sorted by price (the model's number, not the text): Bell, Pump, Tyre, Saddle.
@@ -147,7 +147,7 @@ private Q_SLOTS:
 
     void marksFollowTheirRowsThroughARemoval()
     {
-        Fixture f;
+        TableViewFixture f;
         f.model.setMarked(3, true);
         f.model.removeFirst();
         QCOMPARE(f.model.markedRows(), QList<int>({ 2 }));
@@ -156,7 +156,7 @@ private Q_SLOTS:
 
     void rowHeightFollowsTouchMode()
     {
-        Fixture f;
+        TableViewFixture f;
         QVERIFY(f.show());
         QCOMPARE(f.table->rowHeight(0), 48);
         AppSizesScaler::instance().setFactor(AppSizesScaler::kTouchFactor);

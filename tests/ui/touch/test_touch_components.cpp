@@ -27,7 +27,6 @@
 using OptionalUser = std::optional<DeviceUser>;
 using OptionalName = std::optional<QString>;
 Q_DECLARE_METATYPE(OptionalUser)
-Q_DECLARE_METATYPE(OptionalName)
 Q_DECLARE_METATYPE(StateChipLook)
 
 namespace {

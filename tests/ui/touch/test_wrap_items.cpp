@@ -17,11 +17,11 @@
 #include <memory>
 
 namespace {
-struct Window {
+struct WrapWindow {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     int outerSpaces = 0;
 
-    explicit Window(QWidget *tile)
+    explicit WrapWindow(QWidget *tile)
     {
         auto *column = new QVBoxLayout(window.get());
         column->addWidget(tile);
@@ -80,7 +80,7 @@ private Q_SLOTS:
             .body = new QLabel(QStringLiteral("Insurance")),
             .onPressed = [&pressed] { ++pressed; },
             .selected = selected });
-        Window window(tile);
+        WrapWindow window(tile);
         tile->setFocus();
         QTest::keyClick(tile, Qt::Key_Space);
         QCOMPARE(pressed, presses);
@@ -96,7 +96,7 @@ private Q_SLOTS:
         auto *tile = new GlobalWrapItem({ .type = WrapItemTypeENUM::quickSale,
             .onPressed = [&presses] { ++presses; },
             .onInfo = [&infos] { ++infos; } });
-        Window window(tile);
+        WrapWindow window(tile);
         QVERIFY(tile->infoButton());
         QCOMPARE(tile->infoButton()->focusPolicy(), Qt::NoFocus);
         tile->setFocus();
@@ -107,7 +107,7 @@ private Q_SLOTS:
 
         auto *plain = new GlobalWrapItem(
             { .type = WrapItemTypeENUM::quickSale, .onPressed = [&presses] { ++presses; } });
-        Window other(plain);
+        WrapWindow other(plain);
         QVERIFY(!plain->infoButton());
         plain->setFocus();
         QTest::keyClick(plain, Qt::Key_I, Qt::ControlModifier);
@@ -122,7 +122,7 @@ private Q_SLOTS:
         auto *tile = new GlobalWrapItem({ .type = WrapItemTypeENUM::feature, .onPressed = [] {} });
         column->addWidget(search);
         column->addWidget(tile);
-        Window window(holder);
+        WrapWindow window(holder);
         search->setFocus();
         QVERIFY(!tile->showsFocusRing());
         tile->setFocus();

@@ -32,10 +32,10 @@ using testing::store;
 using testing::tenant;
 
 namespace {
-struct Window {
+struct TypeaheadWindow {
     QWidget root;
     QVBoxLayout *column = new QVBoxLayout(&root);
-    Window() { root.resize(640, 360); }
+    TypeaheadWindow() { root.resize(640, 360); }
     template <class W> W *add(W *widget)
     {
         column->addWidget(widget);
@@ -91,7 +91,7 @@ private Q_SLOTS:
 
     void theKeysOfTheQuantityShortcutTheSearchAndEnter()
     {
-        Window window;
+        TypeaheadWindow window;
         QStringList searched;
         QStringList submitted;
         QList<int> quantities;
@@ -173,7 +173,7 @@ private Q_SLOTS:
         product.name = QStringLiteral("Ullsokker");
         answerPosts(path, listReply<wire::StoreProductSearchListResponse>({ product }));
         ProductRepository repository(m_demo->api());
-        Window window;
+        TypeaheadWindow window;
         QStringList selected;
         int filters = 0;
         auto *field = window.add(new GlobalTypeAheadSearchFieldStoreProductWidget(repository,
@@ -208,7 +208,7 @@ private Q_SLOTS:
         answerPosts(QStringLiteral("/tenants/{t}/stores/{s}/products/search"),
             listReply<wire::StoreProductSearchListResponse>({}));
         ProductRepository repository(m_demo->api());
-        Window window;
+        TypeaheadWindow window;
         int selected = 0;
         auto *field = window.add(new GlobalTypeAheadSearchFieldStoreProductWidget(repository,
             { .onProductSelected = [&](const StoreProduct &, const auto &) { ++selected; } }));
@@ -229,7 +229,7 @@ private Q_SLOTS:
         filter.query = QStringLiteral("vot");
         filter.onlyInStock = true;
         (*m_dialogs)->productAnswer = ChosenStoreProduct { chosen, filter };
-        Window window;
+        TypeaheadWindow window;
         std::optional<StoreProductSearch> got;
         QString name;
         auto *field = window.add(new GlobalTypeAheadSearchFieldStoreProductWidget(repository,
@@ -257,7 +257,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, byEnter);
         ProductRepository repository(m_demo->api());
-        Window window;
+        TypeaheadWindow window;
         auto *field = window.add(new GlobalTypeAheadSearchFieldStoreProductWidget(repository, {}));
         QVERIFY(window.show());
         m_demo->backend().clearRequests();
@@ -281,7 +281,7 @@ private Q_SLOTS:
         probe.query = QStringLiteral("x");
         const std::exception_ptr expected
             = testing::failureOf(repository.searchProductsForStore(probe, 1, 1, store(), tenant()));
-        Window window;
+        TypeaheadWindow window;
         GlobalBanner::init(&window.root);
         int selected = 0;
         auto *field = window.add(new GlobalTypeAheadSearchFieldStoreProductWidget(repository,
@@ -299,7 +299,7 @@ private Q_SLOTS:
     void theProductFieldPassesTheQuantityOn()
     {
         ProductRepository repository(m_demo->api());
-        Window window;
+        TypeaheadWindow window;
         QList<int> quantities;
         auto *field = window.add(new GlobalTypeAheadSearchFieldStoreProductWidget(
             repository, { .onQuantityChanged = [&](int q) { quantities << q; } }));
@@ -317,7 +317,7 @@ private Q_SLOTS:
         answerPosts(QStringLiteral("/tenants/{t}/customers/search"),
             listReply<wire::CustomerListResponse>({ customer }));
         CustomerRepository repository(m_demo->api());
-        Window window;
+        TypeaheadWindow window;
         QStringList chosen;
         auto *field = window.add(new GlobalTypeaheadSearchFieldCustomerWidget(repository,
             { .onCustomerSelected = [&](const Customer &c) { chosen << c.customerUid; } }));

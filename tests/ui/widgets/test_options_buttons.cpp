@@ -18,10 +18,10 @@
 #include <memory>
 
 namespace {
-struct Window {
+struct OptionsWindow {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
 
-    explicit Window(QWidget *content)
+    explicit OptionsWindow(QWidget *content)
     {
         auto *column = new QVBoxLayout(window.get());
         column->addStretch();
@@ -65,7 +65,7 @@ private Q_SLOTS:
     {
         QStringList ran;
         bool popoverOpenWhenDeleting = true;
-        Window *at = nullptr;
+        OptionsWindow *at = nullptr;
         auto scanItem = GlobalButtonOptionsItem::scan([&] { ran << "scan"; });
         scanItem.disabled = true;
         auto *options = new GlobalButtonOptions({ .items
@@ -78,7 +78,7 @@ private Q_SLOTS:
                     ran << "delete";
                 }),
             } });
-        Window w(options);
+        OptionsWindow w(options);
         at = &w;
 
         auto *button = findByAccessibleName<GlobalButtonOptions>(w.window.get(), "More");
@@ -121,7 +121,7 @@ private Q_SLOTS:
         auto *options = new GlobalButtonOptions(
             { .items = { GlobalButtonOptionsItem::search([&runs] { ++runs; }) },
                 .label = QStringLiteral("Actions") });
-        Window w(options);
+        OptionsWindow w(options);
         QTest::mouseClick(options, Qt::LeftButton);
         QVERIFY(w.popover());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -134,7 +134,7 @@ private Q_SLOTS:
     {
         auto *options
             = new GlobalButtonOptions({ .items = { GlobalButtonOptionsItem::search([] {}) } });
-        Window w(options);
+        OptionsWindow w(options);
         QTest::mouseClick(options, Qt::LeftButton);
         QVERIFY(w.popover());
         QTest::mouseClick(w.window.get(), Qt::LeftButton, {}, QPoint(650, 20));
@@ -146,7 +146,7 @@ private Q_SLOTS:
         auto *options
             = new GlobalButtonOptions({ .items = { GlobalButtonOptionsItem::search([] {}) },
                 .direction = PopoverDirection::top });
-        Window w(options);
+        OptionsWindow w(options);
         QTest::mouseClick(options, Qt::LeftButton);
         GlobalPopover *popover = w.popover();
         QVERIFY(popover);
@@ -166,7 +166,7 @@ private Q_SLOTS:
                                       [&ran] { ran << "change"; }),
                     GlobalButtonOptionsItem::delete_([&ran] { ran << "remove"; }) } } },
             [&ran] { ran << "body"; });
-        Window w(button);
+        OptionsWindow w(button);
         button->setFixedWidth(300);
         auto *corner = findByAccessibleName<KitIconButton>(button, "More");
         QVERIFY(corner);

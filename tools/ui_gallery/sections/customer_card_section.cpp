@@ -91,7 +91,7 @@ struct GalleryCard {
     }
 };
 
-GalleryCard &gallery()
+GalleryCard &cardGallery()
 {
     static GalleryCard *made = new GalleryCard;
     return *made;
@@ -202,7 +202,7 @@ QWidget *card(Customer customer, CustomerInfoTabENUM tab, bool parentLoaded = fa
             : AsyncData<QString>::failed(QString());
     const QString uid = customer.customerUid;
     state.customer = AsyncData<Customer>::complete(std::move(customer));
-    auto &g = gallery();
+    auto &g = cardGallery();
     if (tab == CustomerInfoTabENUM::customerGroups && state.customer.data
         && !state.customer.data->customerGroupUids.isEmpty())
         state.customerGroups = { CustomerGroup { .customerGroupUid = QStringLiteral("demo-group-1"),
@@ -247,13 +247,14 @@ CustomerGroupOpenState openGroup(int members)
 
 QWidget *groupDialog(int members)
 {
-    return new CustomerGroupOpenDialog(gallery().screens(), QStringLiteral("demo-group-1"), openGroup(members));
+    return new CustomerGroupOpenDialog(
+        cardGallery().screens(), QStringLiteral("demo-group-1"), openGroup(members));
 }
 
 QWidget *renameDialog()
 {
-    auto *cubit = new CustomerGroupOpenCubit(*gallery().screens().customerGroups,
-        QStringLiteral("demo-group-1"), openGroup(0));
+    auto *cubit = new CustomerGroupOpenCubit(
+        *cardGallery().screens().customerGroups, QStringLiteral("demo-group-1"), openGroup(0));
     auto *dialog = new CustomerGroupOpenEditNameDialog(cubit);
     cubit->setParent(dialog);
     return dialog;
@@ -288,7 +289,7 @@ QString demoGroups()
 {
     static QString regulars;
     if (regulars.isEmpty())
-        gallery_backend::run(seedGroups(gallery().groups, &regulars));
+        gallery_backend::run(seedGroups(cardGallery().groups, &regulars));
     return regulars;
 }
 
@@ -320,7 +321,7 @@ QWidget *departmentsFound()
         static bool seeded = false;
         if (!seeded) {
             seeded = true;
-            gallery_backend::run(seedDepartment(gallery().customers));
+            gallery_backend::run(seedDepartment(cardGallery().customers));
         }
         return card(company(true), CustomerInfoTabENUM::departments, true);
     });
@@ -330,7 +331,7 @@ QWidget *groupsPageWithGroups()
 {
     return gallery_backend::linked([] {
         demoGroups();
-        auto *page = new CustomerGroupsPage(gallery().screens());
+        auto *page = new CustomerGroupsPage(cardGallery().screens());
         page->resize(1200, 700);
         return page;
     });
@@ -341,7 +342,8 @@ QWidget *groupsPageWithGroups()
 QWidget *groupWithMarkedMembers()
 {
     return gallery_backend::linked([] {
-        auto *dialog = new CustomerGroupOpenDialog(gallery().screens(), demoGroups(), std::nullopt);
+        auto *dialog
+            = new CustomerGroupOpenDialog(cardGallery().screens(), demoGroups(), std::nullopt);
         QPointer<CustomerGroupOpenDialog> at(dialog);
         gallery_backend::whenReady(dialog, [at] {
             if (!at)
@@ -432,7 +434,8 @@ QList<GallerySection> customerCardGallerySections()
             [] { return linkedCard(T::messages); } },
         { QStringLiteral("customer-card-orders-none"), QStringLiteral("Customer card, no orders"),
             [] { return linkedCard(T::orders, false); } },
-        { QStringLiteral("customer-card-messages-none"), QStringLiteral("Customer card, no messages"),
+        { QStringLiteral("customer-card-messages-none"),
+            QStringLiteral("Customer card, no messages"),
             [] { return linkedCard(T::messages, false); } },
         { QStringLiteral("customer-card-departments"), QStringLiteral("Customer card, departments"),
             [] { return card(company(true), T::departments, true); } },
@@ -443,30 +446,32 @@ QList<GallerySection> customerCardGallerySections()
         { QStringLiteral("customer-group-rename"), QStringLiteral("Rename customer group"),
             [] { return renameDialog(); } },
         { QStringLiteral("customer-groups-page"), QStringLiteral("Customer groups page, empty"),
-            [] { return new CustomerGroupsPage(gallery().screens()); } },
+            [] { return new CustomerGroupsPage(cardGallery().screens()); } },
         { QStringLiteral("customer-groups-page-found"), QStringLiteral("Customer groups page"),
             groupsPageWithGroups },
         { QStringLiteral("customer-group-members-marked"),
             QStringLiteral("Customer group, two members marked"), groupWithMarkedMembers },
         { QStringLiteral("customer-group-create"), QStringLiteral("Create customer group"),
-            [] { return new CustomerGroupCreateDialog(gallery().screens()); } },
+            [] { return new CustomerGroupCreateDialog(cardGallery().screens()); } },
         { QStringLiteral("customer-address-type"), QStringLiteral("Address type choice"),
             [] { return new SelectAddressTypeDialog; } },
         { QStringLiteral("customer-address-form"), QStringLiteral("Customer address form"),
             [] {
-                return new CustomerAddressFormDialog(gallery().screens(), QStringLiteral("demo-customer-10011"),
-                    true, AddressFormData { .type = AddressType::customerAddress, .countryCode = QStringLiteral("NO") },
+                return new CustomerAddressFormDialog(cardGallery().screens(),
+                    QStringLiteral("demo-customer-10011"), true,
+                    AddressFormData {
+                        .type = AddressType::customerAddress, .countryCode = QStringLiteral("NO") },
                     true, CustomerAddressTypeENUM::invoiceAddress, std::nullopt);
             } },
         { QStringLiteral("customer-contact-form"), QStringLiteral("Customer contact form"),
             [] {
-                return new CustomerContactFormDialog(gallery().screens(), company(true),
+                return new CustomerContactFormDialog(cardGallery().screens(), company(true),
                     contact(1, QStringLiteral("Per"), QStringLiteral("Haugen")), false);
             } },
         { QStringLiteral("customer-contact-activation"),
             QStringLiteral("Waiting on the Two invoice activation"),
             [] {
-                return new TwoInvoiceExtensionActivationDialog(gallery().screens(),
+                return new TwoInvoiceExtensionActivationDialog(cardGallery().screens(),
                     contact(1, QStringLiteral("Per"), QStringLiteral("Haugen")),
                     QStringLiteral("demo-customer-10011"));
             } },
@@ -475,14 +480,16 @@ QList<GallerySection> customerCardGallerySections()
             [] {
                 Customer c = company(false);
                 c.contacts = contacts(2);
-                return new SelectCustomerContactDialog(gallery().screens(), t().skip(), c, false);
+                return new SelectCustomerContactDialog(
+                    cardGallery().screens(), t().skip(), c, false);
             } },
         { QStringLiteral("customer-contact-picker-many"),
             QStringLiteral("Contact picker, many contacts"),
             [] {
                 Customer c = company(false);
                 c.contacts = contacts(6);
-                return new SelectCustomerContactDialog(gallery().screens(), t().skip(), c, false);
+                return new SelectCustomerContactDialog(
+                    cardGallery().screens(), t().skip(), c, false);
             } },
     };
 }

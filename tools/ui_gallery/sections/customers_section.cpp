@@ -86,7 +86,7 @@ struct GalleryCustomers {
     }
 };
 
-GalleryCustomers &gallery()
+GalleryCustomers &customersGallery()
 {
     static GalleryCustomers *made = new GalleryCustomers;
     return *made;
@@ -118,9 +118,9 @@ Customer customer(CustomerTypeENUM type, const QString &uid)
     return c;
 }
 
-QWidget *page()
+QWidget *customersPage()
 {
-    auto *p = new CustomersPage(gallery().screens());
+    auto *p = new CustomersPage(customersGallery().screens());
     p->resize(1200, 700);
     return p;
 }
@@ -153,7 +153,7 @@ void markOnceLoaded(CustomerSearchView *view, QList<int> rows)
 QWidget *pageWithResults(bool external)
 {
     return gallery_backend::linked([external] {
-        auto *p = new CustomersPage(gallery().screens());
+        auto *p = new CustomersPage(customersGallery().screens());
         p->resize(1200, 700);
         typeSearch(p->view(), QStringLiteral("Berg"));
         if (external)
@@ -167,8 +167,9 @@ QWidget *pageWithResults(bool external)
 QWidget *selectToAddWithMarks()
 {
     return gallery_backend::linked([] {
-        GlobalDialog *dialog = buildCustomerSearchSelectToAddDialog(nullptr, gallery().screens(), {},
-            {}, t().addCustomers(), { QStringLiteral("demo-customer-10002") });
+        GlobalDialog *dialog
+            = buildCustomerSearchSelectToAddDialog(nullptr, customersGallery().screens(), {}, {},
+                t().addCustomers(), { QStringLiteral("demo-customer-10002") });
         auto *view = dialog->findChild<CustomerSearchView *>();
         typeSearch(view, QStringLiteral("sen"));
         markOnceLoaded(view, { 0, 2 });
@@ -181,7 +182,7 @@ QWidget *selectToAddWithMarks()
 QWidget *newCompany(bool lookedUp)
 {
     return gallery_backend::linked([lookedUp] {
-        auto *dialog = new CustomerEditDialog(gallery().screens(), {});
+        auto *dialog = new CustomerEditDialog(customersGallery().screens(), {});
         CustomerEditCubit *cubit = dialog->cubit();
         cubit->onCustomerTypeChanged(CustomerTypeENUM::company);
         if (lookedUp) {
@@ -210,7 +211,8 @@ QWidget *updateDialog(bool refused)
         standin::Backend &backend = gallery_backend::backend();
         backend.setOverride("PUT",
             backend.baseUrl().path() + QStringLiteral("/tenants/{tenant}/customers/{customer}"), answer);
-        return new CustomerUpdateDialog(gallery().screens(), AddressFormData::fromCustomer(kari), kari);
+        return new CustomerUpdateDialog(
+            customersGallery().screens(), AddressFormData::fromCustomer(kari), kari);
     });
 }
 
@@ -224,13 +226,13 @@ QWidget *searchDialog(bool selectToAdd)
     } else {
         args.onAddActionPressed = [](const Customer &) {};
     }
-    return buildCustomerSearchDialog(nullptr, gallery().screens(),
+    return buildCustomerSearchDialog(nullptr, customersGallery().screens(),
         selectToAdd ? QStringLiteral("Add customers") : QStringLiteral("Customers"), args);
 }
 
 QWidget *editDialog(CustomerEditDialogArgs args)
 {
-    return new CustomerEditDialog(gallery().screens(), std::move(args));
+    return new CustomerEditDialog(customersGallery().screens(), std::move(args));
 }
 
 QWidget *existing(bool forbidden, CustomerTypeENUM type)
@@ -252,11 +254,13 @@ QList<GallerySection> customersGallerySections()
 {
     using T = CustomerTypeENUM;
     return {
-        { QStringLiteral("customers-page"), QStringLiteral("Customers page, empty"), page },
+        { QStringLiteral("customers-page"), QStringLiteral("Customers page, empty"),
+            customersPage },
         { QStringLiteral("customers-page-results"), QStringLiteral("Customers page, results"),
             [] { return pageWithResults(false); } },
         { QStringLiteral("customers-page-external"),
-            QStringLiteral("Customers page, external registry"), [] { return pageWithResults(true); } },
+            QStringLiteral("Customers page, external registry"),
+            [] { return pageWithResults(true); } },
         { QStringLiteral("customer-search-dialog"), QStringLiteral("Customer search dialog"),
             [] { return searchDialog(false); } },
         { QStringLiteral("customer-select-to-add"), QStringLiteral("Customers to add, marking"),
@@ -269,7 +273,8 @@ QList<GallerySection> customersGallerySections()
             QStringLiteral("New company, registry lookup"), [] { return newCompany(false); } },
         { QStringLiteral("customer-edit-company-found"),
             QStringLiteral("New company, found in the registry"), [] { return newCompany(true); } },
-        { QStringLiteral("customer-edit-company"), QStringLiteral("Company with its primary customer"),
+        { QStringLiteral("customer-edit-company"),
+            QStringLiteral("Company with its primary customer"),
             [] {
                 Customer c = customer(T::company, QStringLiteral("demo-customer-10011"));
                 c.customerParentUid = QStringLiteral("demo-customer-10012");
@@ -277,15 +282,20 @@ QList<GallerySection> customersGallerySections()
                     { .customer = c, .parentCustomerName = QStringLiteral("Bergen Kjøkkenutstyr AS") });
             } },
         { QStringLiteral("customer-edit-contract"), QStringLiteral("Contract customer"),
-            [] { return editDialog({ .customer = customer(T::b2b, QStringLiteral("demo-customer-10013")) }); } },
-        { QStringLiteral("customer-existing-person"), QStringLiteral("Existing customers, may save anyway"),
+            [] {
+                return editDialog(
+                    { .customer = customer(T::b2b, QStringLiteral("demo-customer-10013")) });
+            } },
+        { QStringLiteral("customer-existing-person"),
+            QStringLiteral("Existing customers, may save anyway"),
             [] { return existing(false, T::person); } },
         { QStringLiteral("customer-existing-company-blocked"),
-            QStringLiteral("Existing customers, duplicate check on"), [] { return existing(true, T::company); } },
+            QStringLiteral("Existing customers, duplicate check on"),
+            [] { return existing(true, T::company); } },
         { QStringLiteral("customer-order-address"), QStringLiteral("Order address question"),
             [] {
-                return new UpdateOrderAddressOnOpenOrderDialog(
-                    gallery().sale, customer(T::person, QStringLiteral("demo-customer-10001")));
+                return new UpdateOrderAddressOnOpenOrderDialog(customersGallery().sale,
+                    customer(T::person, QStringLiteral("demo-customer-10001")));
             } },
         { QStringLiteral("customer-update-working"), QStringLiteral("Customer update, saving"),
             [] { return updateDialog(false); } },

@@ -32,7 +32,7 @@
 
 namespace {
 
-struct Repositories {
+struct DeliveriesRepositories {
     std::unique_ptr<ApiClients> clients = ApiClients::build();
     DeliveryRepository deliveries { *clients->coreApi };
     OrderRepository orders { *clients->coreApi };
@@ -48,9 +48,9 @@ struct Repositories {
     }
 };
 
-Repositories &repositories()
+DeliveriesRepositories &repositories()
 {
-    static auto *all = new Repositories;
+    static auto *all = new DeliveriesRepositories;
     return *all;
 }
 

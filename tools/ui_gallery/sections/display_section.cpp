@@ -26,7 +26,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QWidget *row(const QList<QWidget *> &widgets, int spacing = 8)
+QWidget *spacedRow(const QList<QWidget *> &widgets, int spacing = 8)
 {
     auto *holder = new QWidget;
     auto *layout = new QHBoxLayout(holder);
@@ -89,9 +89,9 @@ QWidget *textsAndChips()
         { QStringLiteral("Neutral"), StatePair::neutral } };
     for (const auto &[name, pair] : names)
         pairs << GlobalChipWidget::text(name, pair);
-    page.add(QStringLiteral("the six state pairs"), row(pairs));
+    page.add(QStringLiteral("the six state pairs"), spacedRow(pairs));
     page.add(QStringLiteral("dense, by name, disabled"),
-        row({ GlobalChipWidget::text(QStringLiteral("Dense"), StatePair::information, true),
+        spacedRow({ GlobalChipWidget::text(QStringLiteral("Dense"), StatePair::information, true),
             GlobalChipWidget::colorByNameHash(
                 kitText(QStringLiteral("Kari Nordmann")), QStringLiteral("KN")),
             new GlobalChipWidget(kitText(QStringLiteral("Disabled")),
@@ -101,11 +101,12 @@ QWidget *textsAndChips()
              NotificationStateENUM::complete, NotificationStateENUM::failed,
              NotificationStateENUM::unknown })
         notifications << globalNotificationStateChip(state);
-    page.add(QStringLiteral("notification states"), row(notifications));
+    page.add(QStringLiteral("notification states"), spacedRow(notifications));
     page.add(QStringLiteral("VAT free, removable"),
-        row({ new GlobalVatFreeChipWidget(false), new GlobalVatFreeChipWidget(true, [] {}) }));
+        spacedRow(
+            { new GlobalVatFreeChipWidget(false), new GlobalVatFreeChipWidget(true, [] {}) }));
     page.add(QStringLiteral("count bubbles: 7, 99, 100, -100, 1000"),
-        row({ new GlobalCountBubbleWidget(7), new GlobalCountBubbleWidget(99),
+        spacedRow({ new GlobalCountBubbleWidget(7), new GlobalCountBubbleWidget(99),
             new GlobalCountBubbleWidget(100), new GlobalCountBubbleWidget(-100),
             new GlobalCountBubbleWidget(1000) }));
     return page.take();
@@ -146,7 +147,7 @@ QWidget *keyValuesAndDividers()
     page.add(QStringLiteral("dashed separator"),
         fixedWidth(new GlobalDashedSeparatorWidget(1, QColor(0, 0, 0, 138)), 360));
     page.add(QStringLiteral("content box, flat bottom, dense"),
-        row({ new GlobalContentBoxWidget(kitText(QStringLiteral("Grouped content")), {}),
+        spacedRow({ new GlobalContentBoxWidget(kitText(QStringLiteral("Grouped content")), {}),
             new GlobalContentBoxWidget(
                 kitText(QStringLiteral("Flat bottom")), { .flatBottom = true }),
             new GlobalContentBoxWidget(kitText(QStringLiteral("Dense")), { .dense = true }) }));
@@ -177,15 +178,15 @@ QWidget *tilesAndSmallDisplays()
                        kitText(QStringLiteral("Home delivery, 12.01.2027")), {}),
             420));
     page.add(QStringLiteral("amounts: 1 234,56, -0,01, coloured"),
-        row({ new GlobalAmountTextWidget(123456), new GlobalAmountTextWidget(-1),
+        spacedRow({ new GlobalAmountTextWidget(123456), new GlobalAmountTextWidget(-1),
             new GlobalAmountTextWidget(500, StateColors::gainGreen()) }));
     page.add(QStringLiteral("letter badges"),
-        row({ new GlobalTextIconWidget(QStringLiteral("sn"), 16),
+        spacedRow({ new GlobalTextIconWidget(QStringLiteral("sn"), 16),
             new GlobalTextIconWidget(QStringLiteral("ref"), 16),
             new GlobalTextIconWidget(QStringLiteral("sn"), 32) }));
     page.add(QStringLiteral("denominations: coin and note, 40 and 60"),
-        row({ new GlobalDenominationWidget(
-                  CurrencyDenominationMaterialENUM::coin, QStringLiteral("5"), 40, {}),
+        spacedRow({ new GlobalDenominationWidget(
+                        CurrencyDenominationMaterialENUM::coin, QStringLiteral("5"), 40, {}),
             new GlobalDenominationWidget(
                 CurrencyDenominationMaterialENUM::coin, QStringLiteral("20"), 60, {}),
             new GlobalDenominationWidget(
@@ -209,7 +210,7 @@ QWidget *imagesAndLogos()
 {
     GalleryPage page(QStringLiteral("Images and logos"));
     page.add(QStringLiteral("image without address, failed image"),
-        row({ new GlobalImageWidget(QString(), 64),
+        spacedRow({ new GlobalImageWidget(QString(), 64),
             new GlobalImagePlaceholderWidget(64, 64, QColor::fromRgba(0xFFF78707), true) }));
     page.add(QStringLiteral("logo mark, 96"), new GlobalZaduLogoMarkWidget(96));
     page.add(
@@ -219,9 +220,9 @@ QWidget *imagesAndLogos()
     for (M method : { M::cash, M::invoice, M::vipps, M::vexagiftcard, M::foreignCash, M::adyenCard,
              M::dinteroPaymentLink })
         methods << new GlobalPaymentMethodLogoWidget(method);
-    page.add(QStringLiteral("payment methods"), row(methods));
+    page.add(QStringLiteral("payment methods"), spacedRow(methods));
     page.add(QStringLiteral("device link: one link, two links"),
-        row({ new GlobalSelectOrResetOnboardingWidget({ .linkCount = [] { return 1; } }),
+        spacedRow({ new GlobalSelectOrResetOnboardingWidget({ .linkCount = [] { return 1; } }),
             new GlobalSelectOrResetOnboardingWidget({ .linkCount = [] { return 2; } }) }));
     return page.take();
 }

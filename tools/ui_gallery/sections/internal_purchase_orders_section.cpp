@@ -41,7 +41,7 @@ struct Repositories {
     ProductRepository products { *clients->coreApi };
 };
 
-InternalPurchaseOrderRepositories repositories()
+InternalPurchaseOrderRepositories internalOrderRepositories()
 {
     static auto *all = new Repositories;
     return { all->internalPurchases, all->stores, all->warehouses, all->stock, all->products };
@@ -84,7 +84,7 @@ InternalPurchaseOrderOpenDialog *orderDialog(int number)
     const Store from = sentFromBergen(number) ? bergen() : trondheim();
     const Store to = sentFromBergen(number) ? trondheim() : bergen();
     auto *dialog = InternalPurchaseOrderOpenDialog::build(
-        nullptr, repositories(), from, QStringLiteral("demo-ipo-%1").arg(number), to);
+        nullptr, internalOrderRepositories(), from, QStringLiteral("demo-ipo-%1").arg(number), to);
     dialog->resize(1500, 820);
     return dialog;
 }
@@ -146,8 +146,8 @@ QWidget *preparingAboveStock()
 QWidget *loadFailed()
 {
     return gallery_backend::linked([] {
-        auto *dialog = InternalPurchaseOrderOpenDialog::build(
-            nullptr, repositories(), trondheim(), QStringLiteral("demo-ipo-missing"), bergen());
+        auto *dialog = InternalPurchaseOrderOpenDialog::build(nullptr, internalOrderRepositories(),
+            trondheim(), QStringLiteral("demo-ipo-missing"), bergen());
         dialog->resize(1200, 600);
         return dialog;
     });
@@ -209,7 +209,7 @@ QWidget *inTransitDialog()
 QWidget *pageWithFilter()
 {
     return gallery_backend::linked([] {
-        auto *page = new InternalPurchaseOrdersPage(repositories());
+        auto *page = new InternalPurchaseOrdersPage(internalOrderRepositories());
         page->resize(1300, 760);
         return page;
     });
@@ -219,9 +219,9 @@ QWidget *filterDialog()
 {
     return gallery_backend::linked([] {
         auto *cubit = new InternalPurchaseOrdersCubit(
-            repositories().internalPurchases, QStringLiteral("demo-organization"));
-        auto *dialog
-            = InternalPurchaseOrdersFilterDialog::build(nullptr, cubit, repositories().stores);
+            internalOrderRepositories().internalPurchases, QStringLiteral("demo-organization"));
+        auto *dialog = InternalPurchaseOrdersFilterDialog::build(
+            nullptr, cubit, internalOrderRepositories().stores);
         cubit->setParent(dialog);
         return dialog;
     });
@@ -237,7 +237,8 @@ QList<GallerySection> internalPurchaseOrdersGallerySections()
         { QStringLiteral("ipo-create"), QStringLiteral("Create internal order"),
             [] {
                 return gallery_backend::linked([] {
-                    auto *dialog = new CreateInternalPurchaseOrderDialog(repositories());
+                    auto *dialog
+                        = new CreateInternalPurchaseOrderDialog(internalOrderRepositories());
                     gallery_backend::run(dialog->cubit()->onInit());
                     return dialog;
                 });
@@ -277,8 +278,9 @@ QList<GallerySection> internalPurchaseOrdersGallerySections()
         { QStringLiteral("ipo-receive-warehouse"), QStringLiteral("Receive to warehouse dialog"),
             [] {
                 return gallery_backend::linked([] {
-                    return InternalPurchaseOrderDialogs::buildSelectReceiveWarehouse(
-                        nullptr, repositories().warehouses, repositories().stock, bergen());
+                    return InternalPurchaseOrderDialogs::buildSelectReceiveWarehouse(nullptr,
+                        internalOrderRepositories().warehouses, internalOrderRepositories().stock,
+                        bergen());
                 });
             } },
         { QStringLiteral("ipo-actions-no-label-printer"),

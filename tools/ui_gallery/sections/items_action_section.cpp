@@ -94,7 +94,7 @@ struct GalleryRepositories {
     StockRepository stock { *clients->coreApi };
 };
 
-WarehouseRepositories repositories()
+WarehouseRepositories itemsActionRepositories()
 {
     static GalleryRepositories *all = new GalleryRepositories;
     return { all->warehouses, all->stock };
@@ -173,7 +173,7 @@ QWidget *shown(DemoCubit *cubit, Dialog::Args args)
         w->resize(1328, 840);
         return w;
     }();
-    auto *dialog = new Dialog(cubit, repositories(), std::move(args), window);
+    auto *dialog = new Dialog(cubit, itemsActionRepositories(), std::move(args), window);
     startFlow(cubit, cubit->onInit());
     return dialog;
 }

@@ -28,22 +28,22 @@
 
 namespace {
 
-struct GalleryRepositories {
+struct NotificationRepositories {
     std::unique_ptr<ApiClients> clients = ApiClients::build();
     NotificationRepository notifications { *clients->coreApi };
     GiftcardRepository giftcards { *clients->coreApi };
     StoreRepository stores { *clients->coreApi };
 };
 
-GalleryRepositories &repositories()
+NotificationRepositories &notificationRepositories()
 {
-    static GalleryRepositories *all = new GalleryRepositories;
+    static NotificationRepositories *all = new NotificationRepositories;
     return *all;
 }
 
 QWidget *smsToCustomer()
 {
-    return new CreateSmsNotificationDialog(repositories().notifications,
+    return new CreateSmsNotificationDialog(notificationRepositories().notifications,
         { .customerUid = QStringLiteral("c-1"),
             .recipientMobileNumber = QStringLiteral("+4791234567"),
             .recipientName = QStringLiteral("Kari Nordmann"),
@@ -55,7 +55,7 @@ QWidget *smsToCustomer()
 QWidget *smsToSeveral()
 {
     auto *dialog = new CreateSmsNotificationDialog(
-        repositories().notifications, { .allowMultipleRecipients = true });
+        notificationRepositories().notifications, { .allowMultipleRecipients = true });
     dialog->recipientFields()->onAddRecipient();
     dialog->recipientFields()->onAddRecipient();
     dialog->onConfirm(); // every field is empty: each shows its error
@@ -79,7 +79,7 @@ QWidget *emailForm()
 QWidget *giftcardLookup()
 {
     // As it opens: nothing typed, so nothing refused yet.
-    return new GiftcardDialog(repositories().giftcards, GiftcardDialogMode::unknown);
+    return new GiftcardDialog(notificationRepositories().giftcards, GiftcardDialogMode::unknown);
 }
 
 GiftcardDetails card(const char *number, qint64 balance, GiftcardStatusENUM status,
@@ -192,7 +192,8 @@ QWidget *notificationRows()
 QWidget *notificationLog()
 {
     // No backend here: the list shows its failure panel under the search bar.
-    auto *view = new NotificationSearchView({ repositories().notifications, repositories().stores },
+    auto *view = new NotificationSearchView(
+        { notificationRepositories().notifications, notificationRepositories().stores },
         { .filter = NotificationSearchFilter::general(),
             .onFilterPressed = [](NotificationSearchView *) {} });
     view->setMinimumSize(1100, 420);
@@ -201,7 +202,8 @@ QWidget *notificationLog()
 
 QWidget *notificationLogFilter()
 {
-    auto *view = new NotificationSearchView({ repositories().notifications, repositories().stores },
+    auto *view = new NotificationSearchView(
+        { notificationRepositories().notifications, notificationRepositories().stores },
         { .filter = NotificationSearchFilter::general() });
     GlobalFilterDialog *dialog = NotificationSearchFilterDialog::build(view);
     // Shown on its own here; the search it changes rides along, hidden.

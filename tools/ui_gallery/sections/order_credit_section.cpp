@@ -27,7 +27,7 @@ struct CreditGalleryRepositories {
     OrderCreditRepositories all() { return { orders, warehouses, stock, reasons, auth }; }
 };
 
-CreditGalleryRepositories &repositories()
+CreditGalleryRepositories &creditRepositories()
 {
     static auto *all = new CreditGalleryRepositories;
     return *all;
@@ -107,7 +107,7 @@ QWidget *creditDialog()
         { { QStringLiteral("R1"), QStringLiteral("Angrerett") },
             { QStringLiteral("R2"), QStringLiteral("Feil vare") } });
     state.alreadyCreditedOrderItemsOrders = AsyncData<QList<Order>>::complete({ earlier });
-    auto &r = repositories();
+    auto &r = creditRepositories();
     auto *cubit = new OrderCreditCubit(state, r.orders, r.warehouses, r.reasons);
     auto *dialog = new OrderCreditDialog(cubit, r.all(), nullptr);
     dialog->resize(1280, 760);
@@ -161,7 +161,7 @@ QWidget *deliverDialog()
     }
     state.allItems[0].inputDetails.quantity = 200;
     state.allItems[1].inputDetails.warehouseInfo = { back.warehouseName, back.warehouseUid };
-    auto &r = repositories();
+    auto &r = creditRepositories();
     auto *cubit = new OrderDeliverCubit(state, r.orders, r.stock);
     auto *dialog = new OrderDeliverDialog(cubit, { r.orders, r.warehouses, r.stock }, nullptr);
     dialog->resize(1280, 760);

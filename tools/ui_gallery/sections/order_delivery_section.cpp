@@ -44,7 +44,7 @@ struct DeliveryGalleryRepositories {
     }
 };
 
-DeliveryGalleryRepositories &repositories()
+DeliveryGalleryRepositories &deliveryRepositories()
 {
     static auto *all = new DeliveryGalleryRepositories;
     return *all;
@@ -223,7 +223,7 @@ QWidget *deliveryDialog(Kind kind)
         extension.tenantParameters << parameter;
     }
     DeviceManager::instance().setCentralWarehouse(extension);
-    auto &r = repositories();
+    auto &r = deliveryRepositories();
     auto *cubit = new OrderDeliveryCubit(order, r.all().holder(), state);
     auto *dialog = new OrderDeliveryDialog(cubit, r.all(), nullptr);
     dialog->resize(1280, 760);
@@ -277,7 +277,7 @@ QWidget *lookupDialog(bool withErrors)
     state.deliveryOptions = AsyncData<OrderDeliveryOptions>::complete(options);
     state.selectedDeliveryOption = home;
     state.selectedDeliveryOptionAddress = home.addressDelivery.first();
-    auto *dialog = new OrderDeliveryOptionsLookupDialog(repositories().orders, state,
+    auto *dialog = new OrderDeliveryOptionsLookupDialog(deliveryRepositories().orders, state,
         { .orderItems = { cups },
             .postalCode = QStringLiteral("0150"),
             .warehouseName = QStringLiteral("Hovedlager") },
@@ -300,7 +300,7 @@ QWidget *weekView(bool later)
     std::optional<SelectedTimeslot> selected;
     if (later)
         selected = SelectedTimeslot { shown.addDays(2), slots().at(2) };
-    auto *cubit = new ListTimeslotsCubit(repositories().timeslots, state);
+    auto *cubit = new ListTimeslotsCubit(deliveryRepositories().timeslots, state);
     auto *dialog = new TimeslotListDialog(cubit, selected, nullptr);
     dialog->resize(700, 700);
     return dialog;

@@ -38,13 +38,13 @@ struct FollowUpGalleryRepositories {
     StockRepository stock { *clients->coreApi };
 };
 
-FollowUpGalleryRepositories &repositories()
+FollowUpGalleryRepositories &followUpRepositories()
 {
     static auto *all = new FollowUpGalleryRepositories;
     return *all;
 }
 
-OrderItem line(const QString &uid, const QString &name, qint64 ordered, qint64 delivered,
+OrderItem followUpLine(const QString &uid, const QString &name, qint64 ordered, qint64 delivered,
     const QString &receipt = QStringLiteral("r-1"))
 {
     OrderItem item;
@@ -71,9 +71,9 @@ Order galleryOrder(bool settled)
     o.deliveryState = OrderDeliveryStateENUM::notStarted;
     o.customerUid = QStringLiteral("c-1");
     o.customerAddress.displayName = QStringLiteral("Kari Nordmann");
-    o.items = { line(QStringLiteral("l-1"), QStringLiteral("Kaffekopp hvit"), 200, 0),
-        line(QStringLiteral("l-2"), QStringLiteral("Termokanne 1 l"), 100, 0),
-        line(QStringLiteral("l-3"), QStringLiteral("Kaffe Friele 250 g"), 100, 100) };
+    o.items = { followUpLine(QStringLiteral("l-1"), QStringLiteral("Kaffekopp hvit"), 200, 0),
+        followUpLine(QStringLiteral("l-2"), QStringLiteral("Termokanne 1 l"), 100, 0),
+        followUpLine(QStringLiteral("l-3"), QStringLiteral("Kaffe Friele 250 g"), 100, 100) };
     if (settled) {
         Settlement invoice;
         invoice.settlementUid = QStringLiteral("s-1");
@@ -155,7 +155,7 @@ QWidget *paymentsList()
     second.paidAt = QDateTime(QDate(2026, 11, 24), QTime(12, 0));
     second.externalReference.clear();
     auto *cubit = new PaymentsListCubit(
-        order, repositories().orders, order.settlements.first(), { first, second });
+        order, followUpRepositories().orders, order.settlements.first(), { first, second });
     auto *dialog = new PaymentsListDialog(cubit);
     dialog->resize(1100, 560);
     return dialog;
@@ -187,7 +187,7 @@ QWidget *receiptsList()
     card.amount = 50000;
     card.settlementName = QStringLiteral("Kontant");
     second.settlements = { card };
-    auto *cubit = new OrderReceiptsCubit(order, repositories().receipts, { first, second });
+    auto *cubit = new OrderReceiptsCubit(order, followUpRepositories().receipts, { first, second });
     auto *dialog = new OrderReceiptsDialog(cubit);
     dialog->resize(1100, 640);
     return dialog;
@@ -199,7 +199,8 @@ class FixedCopyCubit final : public OrderReceiptCopyCubit {
 public:
     FixedCopyCubit(const Order &order, OrderReceiptCopyState::Changes changes)
         : OrderReceiptCopyCubit(order,
-            { repositories().orders, repositories().receipts, repositories().customers },
+            { followUpRepositories().orders, followUpRepositories().receipts,
+                followUpRepositories().customers },
             QStringLiteral("kari.nordmann@example.no"))
     {
         emitState(state().copyWith(std::move(changes)));
@@ -231,8 +232,8 @@ QWidget *copyView(CopyView which, OrderReceiptCopyState::Changes changes)
 QWidget *registerPayment()
 {
     const Order order = galleryOrder(true);
-    auto *dialog
-        = new RegisterPaymentDialog(order, order.settlements.first(), repositories().orders);
+    auto *dialog = new RegisterPaymentDialog(
+        order, order.settlements.first(), followUpRepositories().orders);
     if (auto *amount = dialog->findChild<GlobalAmountTextFieldWidget *>()) {
         amount->setText(QStringLiteral("0"));
         amount->validate();
@@ -243,7 +244,7 @@ QWidget *registerPayment()
 
 QWidget *copyMenu()
 {
-    auto &r = repositories();
+    auto &r = followUpRepositories();
     auto *dialog = new OrderReceiptCopyDialog({ r.orders, r.receipts, r.customers }, std::nullopt,
         galleryOrder(true), OrderEmailTypeENUM::receipt);
     dialog->resize(560, 420);
@@ -252,7 +253,7 @@ QWidget *copyMenu()
 
 QWidget *pickup(int chosen)
 {
-    auto &r = repositories();
+    auto &r = followUpRepositories();
     auto *cubit = new OrderPickupLabelCubit(galleryOrder(true), r.orders);
     const QStringList uids { QStringLiteral("l-1"), QStringLiteral("l-2") };
     for (int i = 0; i < chosen; ++i)

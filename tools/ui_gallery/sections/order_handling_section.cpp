@@ -33,7 +33,7 @@ struct HandlingGalleryRepositories {
     }
 };
 
-HandlingGalleryRepositories &repositories()
+HandlingGalleryRepositories &handlingRepositories()
 {
     static HandlingGalleryRepositories all;
     return all;
@@ -162,7 +162,7 @@ OrderHandlingOpenState handlingState(Picking picking)
 
 QWidget *handlingDialog(Picking picking)
 {
-    auto &r = repositories();
+    auto &r = handlingRepositories();
     auto *cubit = new OrderHandlingOpenCubit(r.cubit(), handlingState(picking));
     auto *dialog = new OrderHandlingOpenDialog(cubit, r.handling(), nullptr);
     dialog->resize(1280, 800);
@@ -171,7 +171,7 @@ QWidget *handlingDialog(Picking picking)
 
 QWidget *shippingLabels()
 {
-    auto &r = repositories();
+    auto &r = handlingRepositories();
     const OrderHandlingOpenState state = handlingState(Picking::completed);
     auto *cubit = new OrderHandlingOpenCubit(r.cubit(), state);
     auto *dialog = PrintProfraktShippingLabelsDialog::create(nullptr, cubit, state.allProfraktDeliveries());
@@ -251,7 +251,8 @@ QList<GallerySection> orderHandlingGallerySections()
         { QStringLiteral("orders-handling-partly-marked"),
             QStringLiteral("Order handling, partly marked"),
             [] { return handlingDialog(Picking::partly); } },
-        { QStringLiteral("orders-handling-all-marked"), QStringLiteral("Order handling, all marked"),
+        { QStringLiteral("orders-handling-all-marked"),
+            QStringLiteral("Order handling, all marked"),
             [] { return handlingDialog(Picking::all); } },
         { QStringLiteral("orders-handling-completed"), QStringLiteral("Order handling, completed"),
             [] { return handlingDialog(Picking::completed); } },
@@ -259,7 +260,7 @@ QList<GallerySection> orderHandlingGallerySections()
             shippingLabels },
         { QStringLiteral("orders-customer-orders"), QStringLiteral("Customer orders"),
             [] {
-                auto &r = repositories();
+                auto &r = handlingRepositories();
                 return buildCustomerOrderSearchDialog(nullptr, r.orderRepositories(), r.notifications);
             } },
         { QStringLiteral("orders-customer-order-rows"), QStringLiteral("Customer orders, rows"),

@@ -17,22 +17,22 @@
 
 namespace {
 
-OrderRepositories repositories()
+OrderRepositories orderRepositories()
 {
     return OrderGalleryRepositories::instance().all();
 }
 
 QWidget *tillSearch(TillOrderSearch which)
 {
-    return buildTillOrderSearchDialog(nullptr, repositories(), which, nullptr);
+    return buildTillOrderSearchDialog(nullptr, orderRepositories(), which, nullptr);
 }
 
 QWidget *filterDialog(OrderSearchFilter filter, std::optional<QList<OrderOrderStateENUM>> states)
 {
-    auto *cubit = new OrderInfinitePaginationSearchCubit(std::move(filter), repositories().orders,
-        std::nullopt, repositories().stock);
+    auto *cubit = new OrderInfinitePaginationSearchCubit(
+        std::move(filter), orderRepositories().orders, std::nullopt, orderRepositories().stock);
     GlobalFilterDialog *dialog
-        = OrderSearchFilterDialog::build(nullptr, cubit, repositories(), std::move(states));
+        = OrderSearchFilterDialog::build(nullptr, cubit, orderRepositories(), std::move(states));
     cubit->setParent(dialog);
     return dialog;
 }
@@ -41,7 +41,7 @@ QWidget *alreadyOpen()
 {
     Order order;
     order.orderState = OrderOrderStateENUM::open;
-    return OrderOpenAlreadyOpenDialog::build(nullptr, order, repositories().tills);
+    return OrderOpenAlreadyOpenDialog::build(nullptr, order, orderRepositories().tills);
 }
 
 // A ticket with a line of each kind and a payment of each kind.
@@ -136,7 +136,7 @@ QWidget *details()
     Order order;
     order.orderUid = QStringLiteral("gallery-order");
     order.orderNumber = QStringLiteral("300002");
-    return new OrderDetailsOpenDialog(nullptr, order, repositories(), {});
+    return new OrderDetailsOpenDialog(nullptr, order, orderRepositories(), {});
 }
 
 } // namespace
@@ -156,21 +156,24 @@ QList<GallerySection> ordersGallerySections()
                 Handling handling;
                 handling.handlingUid = QStringLiteral("h-1");
                 handling.name = QStringLiteral("Picking");
-                return buildOrderSearchWithHandlingDialog(nullptr, repositories(), handling);
+                return buildOrderSearchWithHandlingDialog(nullptr, orderRepositories(), handling);
             } },
         { QStringLiteral("orders-filter-settled"), QStringLiteral("Order filter, settled"),
-            [store] { return filterDialog(OrderSearchFilter::settledOrders(store), std::nullopt); } },
+            [store] {
+                return filterDialog(OrderSearchFilter::settledOrders(store), std::nullopt);
+            } },
         { QStringLiteral("orders-filter-handling"), QStringLiteral("Order filter, handling"),
             [store] {
                 return filterDialog(OrderSearchFilter::orderHandlings(store, {}), std::nullopt);
             } },
         { QStringLiteral("orders-already-open"), QStringLiteral("Order already open"),
             alreadyOpen },
-        { QStringLiteral("orders-ticket"), QStringLiteral("Order ticket"), [] { return ticket(false); } },
+        { QStringLiteral("orders-ticket"), QStringLiteral("Order ticket"),
+            [] { return ticket(false); } },
         { QStringLiteral("orders-ticket-revealed"), QStringLiteral("Order ticket, revealed"),
             [] { return ticket(true); } },
         { QStringLiteral("orders-sold-not-delivered"), QStringLiteral("Sold, not delivered"),
-            [] { return new OrderHandlingSoldNotDeliveredPage(repositories()); } },
+            [] { return new OrderHandlingSoldNotDeliveredPage(orderRepositories()); } },
         { QStringLiteral("orders-details-loading"), QStringLiteral("Order details, loading"),
             details },
     };

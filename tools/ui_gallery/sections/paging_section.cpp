@@ -138,7 +138,7 @@ QWidget *rows()
     return page;
 }
 
-QWidget *filterDialog()
+QWidget *pagingFilterDialog()
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -298,7 +298,7 @@ QList<GallerySection> pagingGallerySections()
     return {
         { QStringLiteral("paged-list"), QStringLiteral("Paged search list"), pagedList },
         { QStringLiteral("list-rows"), QStringLiteral("List rows and header"), rows },
-        { QStringLiteral("filter-dialog"), QStringLiteral("Filter dialog"), filterDialog },
+        { QStringLiteral("filter-dialog"), QStringLiteral("Filter dialog"), pagingFilterDialog },
         { QStringLiteral("filter-sections"), QStringLiteral("Filter choice sections"),
             choiceSections },
         { QStringLiteral("filter-period-and-picks"),

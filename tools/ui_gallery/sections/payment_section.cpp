@@ -46,7 +46,7 @@ private:
     bool m_active = false;
 };
 
-PaymentDialogRepositories repositories()
+PaymentDialogRepositories paymentRepositories()
 {
     static GalleryPaymentRepositories *made = new GalleryPaymentRepositories;
     return { .orders = &made->orders,
@@ -154,7 +154,7 @@ PaymentData data(const Sample &sample)
 
 PaymentDialog *dialog(const Sample &sample, std::optional<PaymentFlowState> step = std::nullopt)
 {
-    auto *made = new PaymentDialog(repositories(), data(sample));
+    auto *made = new PaymentDialog(paymentRepositories(), data(sample));
     if (step && made->flow())
         made->flow()->pushState(*step);
     return made;
@@ -217,7 +217,7 @@ QWidget *loadingDialog(bool held)
                 standin::Override { .held = true, .times = 1 });
         }
         return new PaymentDialog(
-            repositories(), PaymentDialogOptions {}, uid, QStringLiteral("demo-store"));
+            paymentRepositories(), PaymentDialogOptions {}, uid, QStringLiteral("demo-store"));
     });
 }
 

@@ -47,7 +47,7 @@ struct GalleryRepositories {
     ProductRepositories all() { return { products, packages, stock, orders, purchases, warehouses }; }
 };
 
-GalleryRepositories &repositories()
+GalleryRepositories &productRepositories()
 {
     static GalleryRepositories *all = new GalleryRepositories;
     return *all;
@@ -65,7 +65,7 @@ ProductProperty property(const QString &name, const QString &option, std::option
     return p;
 }
 
-StoreProduct helmet()
+StoreProduct helmetProduct()
 {
     StoreProduct p;
     p.productUid = QStringLiteral("b4d0c1e2-7a31-4b8e-9a55-03c7e9f1a210");
@@ -122,7 +122,7 @@ Stock stockRow(const char *store, const char *storeName, const char *warehouse, 
 ProductInfoState loadedState()
 {
     ProductInfoState s;
-    const StoreProduct p = helmet();
+    const StoreProduct p = helmetProduct();
     s.product = AsyncData<StoreProduct>::complete(p);
     s.visibleTabs = ProductInfoCubit::visibleTabsFor(p);
     s.stockList = AsyncData<QList<StoreStock>>::complete(ProductInfoCubit::groupStock(
@@ -173,7 +173,7 @@ ProductInfoState loadedState()
 ProductInfoState packageState()
 {
     ProductInfoState s = loadedState();
-    StoreProduct p = helmet();
+    StoreProduct p = helmetProduct();
     p.productType = ProductTypeENUM::packageFixed;
     p.name = QStringLiteral("Sykkelpakke Trygg");
     s.product = AsyncData<StoreProduct>::complete(p);
@@ -204,10 +204,10 @@ ProductInfoState packageState()
 QWidget *cardOn(ProductInfoTabENUM tab, ProductInfoState state = loadedState(),
     ProductInfoDialogOptions options = {}, bool reveal = false)
 {
-    auto *cubit = new ProductInfoCubit(repositories().all(), QStringLiteral("p"),
+    auto *cubit = new ProductInfoCubit(productRepositories().all(), QStringLiteral("p"),
         { QStringLiteral("demo-tenant"), QStringLiteral("demo-store"), QStringLiteral("1001") },
         state);
-    auto *card = new ProductInfoDialog(cubit, repositories().all(), options);
+    auto *card = new ProductInfoDialog(cubit, productRepositories().all(), options);
     cubit->setParent(card);
     card->tabView()->changeTab(int(state.visibleTabs.indexOf(tab)));
     if (reveal) {
@@ -226,9 +226,11 @@ QWidget *cardOn(ProductInfoTabENUM tab, ProductInfoState state = loadedState(),
 
 QWidget *filterDialog(StoreProductSearchFilter (*preset)())
 {
-    auto *cubit = new StoreProductInfinitePaginationSearchCubit(preset(), repositories().products);
+    auto *cubit
+        = new StoreProductInfinitePaginationSearchCubit(preset(), productRepositories().products);
     GlobalFilterDialog *dialog = StoreProductSearchFilterDialog::build(nullptr, cubit,
-        { repositories().products, repositories().suppliers, repositories().warehouses });
+        { productRepositories().products, productRepositories().suppliers,
+            productRepositories().warehouses });
     cubit->setParent(dialog);
     return dialog;
 }
@@ -254,17 +256,17 @@ StoreProductSearchFilter servicePreset()
 // "Add product" of a service order: the service preset with its filter button.
 QWidget *servicePicker()
 {
-    auto *dialog = buildStoreProductSearchDialog(nullptr, repositories().products,
-        t().addProduct(),
-        { .filter = servicePreset(), .onFilterPressed = [](StoreProductSearchView *) {} }, {},
-        false);
+    auto *dialog
+        = buildStoreProductSearchDialog(nullptr, productRepositories().products, t().addProduct(),
+            { .filter = servicePreset(), .onFilterPressed = [](StoreProductSearchView *) {} }, {},
+            false);
     dialog->resize(1200, 640);
     return dialog;
 }
 
 QWidget *storePicker()
 {
-    auto *dialog = buildStoreProductSearchDialog(nullptr, repositories().products,
+    auto *dialog = buildStoreProductSearchDialog(nullptr, productRepositories().products,
         QStringLiteral("Velg produkter"),
         { .filter = StoreProductSearchFilter::productsPage(),
             .onFilterPressed = [](StoreProductSearchView *) {},
@@ -276,7 +278,8 @@ QWidget *storePicker()
 
 QWidget *tenantPicker()
 {
-    auto *dialog = buildProductSearchDialog(nullptr, repositories().products, QStringLiteral("Produkter"),
+    auto *dialog = buildProductSearchDialog(nullptr, productRepositories().products,
+        QStringLiteral("Produkter"),
         { .filter = ProductSearchFilter::orderSearchFilter(), .selectionMode = true }, {}, false);
     dialog->resize(1200, 640);
     return dialog;
@@ -285,8 +288,9 @@ QWidget *tenantPicker()
 QWidget *packageLoaded()
 {
     const auto state = packageState();
-    auto *frame = new GlobalDialog({ .title = QStringLiteral("Sykkelpakke Trygg"), .width = 600,
-        .content = new ProductPackageSlotsView(repositories().all(),
+    auto *frame = new GlobalDialog({ .title = QStringLiteral("Sykkelpakke Trygg"),
+        .width = 600,
+        .content = new ProductPackageSlotsView(productRepositories().all(),
             { .slots = state.packageSlots.data->items, .onSubmit = [] {} }) });
     frame->resize(600, 520);
     return frame;
@@ -294,7 +298,7 @@ QWidget *packageLoaded()
 
 QWidget *packageFailed()
 {
-    auto *dialog = new ProductPackageSlotsDialog(helmet(), repositories().all());
+    auto *dialog = new ProductPackageSlotsDialog(helmetProduct(), productRepositories().all());
     dialog->cubit()->onInit(); // no backend: it fails
     return dialog;
 }
@@ -302,7 +306,7 @@ QWidget *packageFailed()
 QWidget *displayComponents()
 {
     GalleryPage page(QStringLiteral("Product display components"));
-    const StoreProduct p = helmet();
+    const StoreProduct p = helmetProduct();
     page.add(QStringLiteral("Campaign price tag"), new StoreProductCampaignInfoChip(p));
     StoreProduct plain = p;
     plain.storeProductDetails.campaignPrice = 0;

@@ -56,7 +56,7 @@ LinesGalleryRepositories &all()
     return *repositories;
 }
 
-PurchasingRepositories repositories()
+PurchasingRepositories linesRepositories()
 {
     auto &a = all();
     return { a.purchases, a.suppliers, a.stores, a.receivements, a.products, a.currencies,
@@ -121,7 +121,7 @@ Supplier supplier()
 // A state holder with the order in, owned by the widget it serves.
 PurchaseOrderOpenCubit *cubitFor(QObject *owner, PurchaseOrder shown)
 {
-    auto *cubit = new PurchaseOrderOpenCubit(repositories(), owner);
+    auto *cubit = new PurchaseOrderOpenCubit(linesRepositories(), owner);
     auto refresh = cubit->onRefreshPurchaseOrder(std::move(shown));
     Q_UNUSED(refresh)
     return cubit;
@@ -129,7 +129,7 @@ PurchaseOrderOpenCubit *cubitFor(QObject *owner, PurchaseOrder shown)
 
 QWidget *orderDialog(PurchaseOrderStatusENUM status, bool withMenu)
 {
-    auto *dialog = new PurchaseOrderDialog(repositories());
+    auto *dialog = new PurchaseOrderDialog(linesRepositories());
     auto refresh = dialog->cubit()->onRefreshPurchaseOrder(order(status));
     Q_UNUSED(refresh)
     dialog->resize(1500, 760);

@@ -57,7 +57,7 @@ struct PurchasingGalleryRepositories {
     CountryRepository countries { *clients->coreApi };
 };
 
-PurchasingGalleryRepositories &all()
+PurchasingGalleryRepositories &purchasingGallery()
 {
     static auto *repositories = new PurchasingGalleryRepositories;
     return *repositories;
@@ -65,12 +65,13 @@ PurchasingGalleryRepositories &all()
 
 SupplierPanelRepositories panelRepositories()
 {
-    return { all().suppliers, all().countries, all().currencies };
+    return { purchasingGallery().suppliers, purchasingGallery().countries,
+        purchasingGallery().currencies };
 }
 
-PurchasingRepositories repositories()
+PurchasingRepositories purchasingRepositories()
 {
-    auto &a = all();
+    auto &a = purchasingGallery();
     return { a.purchases, a.suppliers, a.stores, a.receivements, a.products, a.currencies,
         a.warehouses, a.orders };
 }
@@ -94,7 +95,7 @@ PurchaseOrderItem line(const QString &uid, const QString &name, const QString &s
     return item;
 }
 
-PurchaseOrder order(PurchaseOrderStatusENUM status, const QString &currency = {})
+PurchaseOrder purchaseOrder(PurchaseOrderStatusENUM status, const QString &currency = {})
 {
     PurchaseOrder o;
     o.purchaseOrderUid = QStringLiteral("gallery-po");
@@ -130,7 +131,7 @@ PurchaseOrder order(PurchaseOrderStatusENUM status, const QString &currency = {}
 
 PurchaseOrder packageOrder()
 {
-    PurchaseOrder o = order(PurchaseOrderStatusENUM::new_);
+    PurchaseOrder o = purchaseOrder(PurchaseOrderStatusENUM::new_);
     auto package = line(
         QStringLiteral("10"), QStringLiteral("Desk bundle"), QStringLiteral("BND-1"), 200, 0, 400);
     auto lamp = line(QStringLiteral("11"), QStringLiteral("Desk lamp"), QStringLiteral("LMP-1"),
@@ -149,7 +150,7 @@ PurchaseOrder packageOrder()
 
 PurchaseOrderDialog *dialogOf(PurchaseOrder shown, bool details = false)
 {
-    auto *dialog = new PurchaseOrderDialog(repositories());
+    auto *dialog = new PurchaseOrderDialog(purchasingRepositories());
     auto refresh = dialog->cubit()->onRefreshPurchaseOrder(std::move(shown));
     Q_UNUSED(refresh)
     if (details)
@@ -161,7 +162,8 @@ PurchaseOrderDialog *dialogOf(PurchaseOrder shown, bool details = false)
 // A keyboard move two places down, with its marker and hints.
 QWidget *moving(bool ontoComponent)
 {
-    auto *dialog = dialogOf(ontoComponent ? packageOrder() : order(PurchaseOrderStatusENUM::new_));
+    auto *dialog
+        = dialogOf(ontoComponent ? packageOrder() : purchaseOrder(PurchaseOrderStatusENUM::new_));
     auto *table = dialog->table();
     const auto items = dialog->cubit()->state().items();
     if (auto *row = table->rowOf(items.first().purchaseOrderItemUid)) {
@@ -180,7 +182,7 @@ QWidget *moving(bool ontoComponent)
 
 QWidget *purchasesFilter(PurchaseOrdersPage::Kind kind)
 {
-    auto *page = new PurchaseOrdersPage(repositories(), kind);
+    auto *page = new PurchaseOrdersPage(purchasingRepositories(), kind);
     auto *dialog = PurchaseOrderSearchFilterDialog::build(
         page->view(), PurchaseOrdersPage::statusesOf(kind));
     dialog->setParent(nullptr, dialog->windowFlags());
@@ -194,7 +196,7 @@ QWidget *purchasesFilter(PurchaseOrdersPage::Kind kind)
 QWidget *searchWithRefusedRows()
 {
     return gallery_backend::linked([]() -> QWidget * {
-        auto *dialog = buildPurchaseOrderSearchDialog(nullptr, repositories(),
+        auto *dialog = buildPurchaseOrderSearchDialog(nullptr, purchasingRepositories(),
             t().customerReservationsAddToExistingPurchaseOrderButtonLabel(),
             PurchaseOrderSearchFilter::purchase(), {},
             [](const PurchaseOrder &order) -> std::optional<bool> {
@@ -208,7 +210,7 @@ QWidget *searchWithRefusedRows()
 // The sorting popover opened from the lines' header.
 QWidget *sortingPopover()
 {
-    auto *dialog = dialogOf(order(PurchaseOrderStatusENUM::new_));
+    auto *dialog = dialogOf(purchaseOrder(PurchaseOrderStatusENUM::new_));
     QPointer<PurchaseOrderDialog> shown(dialog);
     QTimer::singleShot(0, dialog, [shown] {
         if (!shown)
@@ -226,7 +228,7 @@ enum class CreateLook { manualAddress, foreignCurrency, proposal };
 QWidget *createDialog(CreateLook look)
 {
     return gallery_backend::linked([look]() -> QWidget * {
-        auto *dialog = CreatePurchaseOrderDialog::build(nullptr, repositories());
+        auto *dialog = CreatePurchaseOrderDialog::build(nullptr, purchasingRepositories());
         QPointer<CreatePurchaseOrderCubit> cubit(dialog->cubit());
         gallery_backend::whenReady(dialog, [cubit, look] {
             if (!cubit)
@@ -279,8 +281,8 @@ QWidget *supplierPanel(bool existing)
             s.currency = QStringLiteral("NOK");
             form = SupplierFormData::fromSupplier(s);
         }
-        auto *cubit = new SupplierFormCubit(
-            std::move(form), all().suppliers, UserManager::instance().user().tenantUid);
+        auto *cubit = new SupplierFormCubit(std::move(form), purchasingGallery().suppliers,
+            UserManager::instance().user().tenantUid);
         auto *dialog = new CreateOrUpdateSupplierModal(cubit, panelRepositories());
         dialog->resize(1400, 820);
         return dialog;
@@ -294,26 +296,26 @@ QList<GallerySection> purchasingGallerySections()
     using S = PurchaseOrderStatusENUM;
     return {
         { QStringLiteral("purchasing-purchases-page"), QStringLiteral("Purchases page"),
-            [] { return new PurchaseReceivementPurchasesPage(repositories()); } },
+            [] { return new PurchaseReceivementPurchasesPage(purchasingRepositories()); } },
         { QStringLiteral("purchasing-receivement-page"), QStringLiteral("Receivement page"),
-            [] { return new PurchaseReceivementReceivementPage(repositories()); } },
+            [] { return new PurchaseReceivementReceivementPage(purchasingRepositories()); } },
         { QStringLiteral("purchasing-purchases-filter"), QStringLiteral("Purchases filter dialog"),
             [] { return purchasesFilter(PurchaseOrdersPage::Kind::purchases); } },
         { QStringLiteral("purchasing-receivement-filter"),
             QStringLiteral("Receivement filter dialog"),
             [] { return purchasesFilter(PurchaseOrdersPage::Kind::receivement); } },
         { QStringLiteral("purchasing-order-new"), QStringLiteral("Purchase order, new"),
-            [] { return dialogOf(order(S::new_)); } },
+            [] { return dialogOf(purchaseOrder(S::new_)); } },
         { QStringLiteral("purchasing-order-sent"), QStringLiteral("Purchase order, sent"),
-            [] { return dialogOf(order(S::sentToSupplier)); } },
+            [] { return dialogOf(purchaseOrder(S::sentToSupplier)); } },
         { QStringLiteral("purchasing-order-partial"),
             QStringLiteral("Purchase order, partly received"),
-            [] { return dialogOf(order(S::partiallyReceived)); } },
+            [] { return dialogOf(purchaseOrder(S::partiallyReceived)); } },
         { QStringLiteral("purchasing-order-received"), QStringLiteral("Purchase order, received"),
-            [] { return dialogOf(order(S::received)); } },
+            [] { return dialogOf(purchaseOrder(S::received)); } },
         { QStringLiteral("purchasing-order-eur"),
             QStringLiteral("Purchase order in EUR, detailed amounts"),
-            [] { return dialogOf(order(S::new_, QStringLiteral("EUR")), true); } },
+            [] { return dialogOf(purchaseOrder(S::new_, QStringLiteral("EUR")), true); } },
         { QStringLiteral("purchasing-order-package"),
             QStringLiteral("Purchase order with a package"),
             [] { return dialogOf(packageOrder()); } },
@@ -322,7 +324,7 @@ QList<GallerySection> purchasingGallerySections()
         { QStringLiteral("purchasing-order-moving-refused"),
             QStringLiteral("Purchase order, move onto a component"), [] { return moving(true); } },
         { QStringLiteral("purchasing-create"), QStringLiteral("Create purchase order"),
-            [] { return CreatePurchaseOrderDialog::build(nullptr, repositories()); } },
+            [] { return CreatePurchaseOrderDialog::build(nullptr, purchasingRepositories()); } },
         { QStringLiteral("purchasing-create-manual-address"),
             QStringLiteral("Create purchase order, manual address"),
             [] { return createDialog(CreateLook::manualAddress); } },
@@ -338,8 +340,7 @@ QList<GallerySection> purchasingGallerySections()
         { QStringLiteral("purchasing-delivery-date"),
             QStringLiteral("Expected delivery date of a line"),
             [] { return ChangeExpectedDeliveryDateDialog::build(nullptr, QDate(2026, 12, 20)); } },
-        { QStringLiteral("purchasing-reserve-after"),
-            QStringLiteral("Reservations allowed after"),
+        { QStringLiteral("purchasing-reserve-after"), QStringLiteral("Reservations allowed after"),
             [] { return ChangeReserveAfterDateDialog::build(nullptr, QDate(2026, 12, 1)); } },
         { QStringLiteral("purchasing-sorting-popover"), QStringLiteral("Sorting of the lines"),
             [] { return sortingPopover(); } },
@@ -348,6 +349,7 @@ QList<GallerySection> purchasingGallerySections()
         { QStringLiteral("purchasing-supplier-new"), QStringLiteral("Supplier panel, new supplier"),
             [] { return supplierPanel(false); } },
         { QStringLiteral("purchasing-supplier-edit"),
-            QStringLiteral("Supplier panel, existing supplier"), [] { return supplierPanel(true); } },
+            QStringLiteral("Supplier panel, existing supplier"),
+            [] { return supplierPanel(true); } },
     };
 }

@@ -32,7 +32,7 @@ struct GalleryReports {
     TillRepository tills { *clients->coreApi };
 };
 
-GalleryReports &repositories()
+GalleryReports &reportRepositories()
 {
     static GalleryReports *made = new GalleryReports;
     return *made;
@@ -47,13 +47,13 @@ TenantUser administrator()
 
 ReportDialogContext context()
 {
-    auto &r = repositories();
+    auto &r = reportRepositories();
     return { r.orders, r.reports, r.stores, QStringLiteral("demo-tenant"), administrator() };
 }
 
 PdfReportDialogContext documentContext()
 {
-    auto &r = repositories();
+    auto &r = reportRepositories();
     PdfReportDialogContext c { r.reports, r.stores, r.tills, QStringLiteral("demo-tenant"),
         QStringLiteral("demo-store") };
     c.tenantUser = administrator();

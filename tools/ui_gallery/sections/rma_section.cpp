@@ -59,7 +59,7 @@ struct RmaGalleryRepositories {
     }
 };
 
-RmaGalleryRepositories &repositories()
+RmaGalleryRepositories &rmaRepositories()
 {
     static auto *all = new RmaGalleryRepositories;
     return *all;
@@ -82,7 +82,7 @@ RMAOrderItem line(const char *uid, const char *name, qint64 quantity, qint64 pri
 // A holder showing an order in the given status, reading nothing.
 RMAOrderOpenCubit *presented(RMAOrderStatusResponseENUM status, bool withItems = true)
 {
-    auto *cubit = new RMAOrderOpenCubit(QStringLiteral("gallery-rma"), repositories().screens());
+    auto *cubit = new RMAOrderOpenCubit(QStringLiteral("gallery-rma"), rmaRepositories().screens());
     RMAOrderOpenData data;
     data.rmaOrder.rmaOrderUid = QStringLiteral("gallery-rma");
     data.rmaOrder.rmaNumber = QStringLiteral("RMA-1001");
@@ -113,7 +113,8 @@ template <class D> QWidget *over(RMAOrderOpenCubit *cubit, QSize size)
 QWidget *orderDialog(const char *uid)
 {
     return gallery_backend::linked([uid] {
-        auto *dialog = new RmaOrderOpenDialog(repositories().screens(), QString::fromLatin1(uid));
+        auto *dialog
+            = new RmaOrderOpenDialog(rmaRepositories().screens(), QString::fromLatin1(uid));
         dialog->resize(1400, 900);
         return dialog;
     });
@@ -142,7 +143,7 @@ QWidget *createDialog(int situation)
                 QStringLiteral("demo-product-lamp"), QStringLiteral("Skrivebordslampe"), QStringLiteral("LMP-1")) };
             args.isFromServiceOrder = true;
         }
-        auto *dialog = new CreateRMAOrderDialog(repositories().screens(), args, nullptr);
+        auto *dialog = new CreateRMAOrderDialog(rmaRepositories().screens(), args, nullptr);
         dialog->resize(600, 760);
         return dialog;
     });
@@ -158,7 +159,7 @@ QWidget *emailDialog(bool supplierHasEmail)
     order.reason = QStringLiteral("Defekt vare");
     auto *dialog = new SendRMAToEmailDialog(order,
         supplierHasEmail ? QStringLiteral("retur@nordic.example") : QString(),
-        repositories().rmaOrders, nullptr);
+        rmaRepositories().rmaOrders, nullptr);
     dialog->resize(640, 820);
     return dialog;
 }
@@ -190,7 +191,7 @@ QList<GallerySection> rmaGallerySections()
         { QStringLiteral("rma-orders-page"), QStringLiteral("RMA orders page"),
             [] {
                 return gallery_backend::linked([] {
-                    auto *page = new RMAOrdersPage(repositories().screens());
+                    auto *page = new RMAOrdersPage(rmaRepositories().screens());
                     page->resize(1400, 800);
                     return page;
                 });
@@ -202,11 +203,12 @@ QList<GallerySection> rmaGallerySections()
                 dialog->resize(900, 520);
                 return static_cast<QWidget *>(dialog);
             } },
-        { QStringLiteral("rma-create-empty"), QStringLiteral("Create RMA"), [] { return createDialog(0); } },
-        { QStringLiteral("rma-create-from-purchase-order"), QStringLiteral("Create RMA from purchase order"),
-            [] { return createDialog(1); } },
-        { QStringLiteral("rma-create-from-service-order"), QStringLiteral("Create RMA from service order"),
-            [] { return createDialog(2); } },
+        { QStringLiteral("rma-create-empty"), QStringLiteral("Create RMA"),
+            [] { return createDialog(0); } },
+        { QStringLiteral("rma-create-from-purchase-order"),
+            QStringLiteral("Create RMA from purchase order"), [] { return createDialog(1); } },
+        { QStringLiteral("rma-create-from-service-order"),
+            QStringLiteral("Create RMA from service order"), [] { return createDialog(2); } },
         { QStringLiteral("rma-order-new-empty"), QStringLiteral("RMA order: new, no lines"),
             [] { return orderDialog("demo-rma-1002"); } },
         { QStringLiteral("rma-order-new"), QStringLiteral("RMA order: new with lines"),
@@ -220,9 +222,15 @@ QList<GallerySection> rmaGallerySections()
         { QStringLiteral("rma-order-complete"), QStringLiteral("RMA order: complete"),
             [] { return orderDialog("demo-rma-1006"); } },
         { QStringLiteral("rma-status-waiting-dialog"), QStringLiteral("RMA: waiting for approval"),
-            [] { return over<RMAStatusUpdatedToWaitingForApprovalDialog>(presented(S::waitingForApproval), { 500, 460 }); } },
+            [] {
+                return over<RMAStatusUpdatedToWaitingForApprovalDialog>(
+                    presented(S::waitingForApproval), { 500, 460 });
+            } },
         { QStringLiteral("rma-status-sent-dialog"), QStringLiteral("RMA: sent to supplier"),
-            [] { return over<RMAStatusUpdatedToSentToSupplierDialog>(presented(S::sentToSupplier), { 500, 340 }); } },
+            [] {
+                return over<RMAStatusUpdatedToSentToSupplierDialog>(
+                    presented(S::sentToSupplier), { 500, 340 });
+            } },
         { QStringLiteral("rma-change-reason"), QStringLiteral("RMA: change reason"),
             [] {
                 return gallery_backend::linked([] {

@@ -54,7 +54,7 @@
 
 namespace {
 
-class NoPrinter final : public OrderPdfPrinter {
+class NoSalePrinter final : public OrderPdfPrinter {
 public:
     QCoro::Task<bool> printPdf(QByteArray, QString) override { co_return false; }
 };
@@ -74,7 +74,7 @@ struct GallerySale {
     WarehouseRepository warehouses { *clients->coreApi };
     CountryRepository countries { *clients->coreApi };
     GiftcardRepository giftcards { *clients->coreApi };
-    NoPrinter printer;
+    NoSalePrinter printer;
     SaleCubit cubit { products, orders, purchases, receipts, customers, deliveries, handlings,
         orderHandlings, printer };
 };
@@ -91,7 +91,7 @@ GallerySale &sale()
     return *made;
 }
 
-OrderItem line(const QString &uid, const QString &sku, const QString &name, qint64 quantity,
+OrderItem saleLine(const QString &uid, const QString &sku, const QString &name, qint64 quantity,
     qint64 price, qint64 sortOrder)
 {
     OrderItem item;
@@ -113,12 +113,12 @@ SaleState saleWithOrder()
     order.orderNumber = QStringLiteral("100482");
     order.type = OrderTypeENUM::order;
     order.orderState = OrderOrderStateENUM::open;
-    order.items = { line(QStringLiteral("l1"), QStringLiteral("7041"),
+    order.items = { saleLine(QStringLiteral("l1"), QStringLiteral("7041"),
                         QStringLiteral("Kaffe Friele 250 g"), 200, 6990, 1),
-        line(QStringLiteral("l2"), QStringLiteral("2210"), QStringLiteral("Kaffekopp hvit"), 100,
-            14900, 2),
-        line(QStringLiteral("l3"), QStringLiteral("3305"), QStringLiteral("Termokanne 1 l"), -100,
-            49900, 3) };
+        saleLine(QStringLiteral("l2"), QStringLiteral("2210"), QStringLiteral("Kaffekopp hvit"),
+            100, 14900, 2),
+        saleLine(QStringLiteral("l3"), QStringLiteral("3305"), QStringLiteral("Termokanne 1 l"),
+            -100, 49900, 3) };
     order.items[2].serialnumber = QStringLiteral("TK-2291");
     for (auto &item : order.items) {
         item.productType = ProductTypeENUM::stock;
@@ -134,7 +134,7 @@ SaleState saleWithOrder()
     order.items[0].quantityDelivered = 200;
     order.items[0].orderReceiptUid = QStringLiteral("gallery-receipt");
     // An insurance of the coffee pot, drawn under it.
-    OrderItem insurance = line(QStringLiteral("l4"), QStringLiteral("FORS-1"),
+    OrderItem insurance = saleLine(QStringLiteral("l4"), QStringLiteral("FORS-1"),
         QStringLiteral("Produktforsikring 2 år"), 100, 9900, 4);
     insurance.orderLinks = { OrderLinkType {
         .orderItemUid = QStringLiteral("l3"), .type = OrderLinkTypeResponseENUM::insurance } };
@@ -238,14 +238,14 @@ QWidget *saleWithKeyboardMove()
 
 QWidget *priceReduction()
 {
-    OrderItem item = line(QStringLiteral("l1"), QStringLiteral("7041"),
+    OrderItem item = saleLine(QStringLiteral("l1"), QStringLiteral("7041"),
         QStringLiteral("Kaffe Friele 250 g"), 100, 6990, 1);
     return new PriceReductionDialog(sale().cubit, 5000, item);
 }
 
 QWidget *changePrice()
 {
-    OrderItem item = line(QStringLiteral("l1"), QStringLiteral("7041"),
+    OrderItem item = saleLine(QStringLiteral("l1"), QStringLiteral("7041"),
         QStringLiteral("Kaffe Friele 250 g"), 100, 6990, 1);
     item.itemCost = 4200;
     item.allowedActions = { AllowedActionENUM::priceSale, AllowedActionENUM::costPrice,
@@ -255,7 +255,7 @@ QWidget *changePrice()
 
 QWidget *changeQuantity()
 {
-    OrderItem item = line(QStringLiteral("l1"), QStringLiteral("7041"),
+    OrderItem item = saleLine(QStringLiteral("l1"), QStringLiteral("7041"),
         QStringLiteral("Kaffe Friele 250 g"), 150, 6990, 1);
     return new OrderItemChangeQuantityDialog(item, { .minimum = -1, .maximum = 1 });
 }

@@ -71,7 +71,7 @@ struct ServiceGalleryRepositories {
     }
 };
 
-ServiceGalleryRepositories &repositories()
+ServiceGalleryRepositories &serviceRepositories()
 {
     static auto *all = new ServiceGalleryRepositories;
     return *all;
@@ -113,7 +113,7 @@ QWidget *customerOptions()
 
 QWidget *editDetails()
 {
-    auto &r = repositories();
+    auto &r = serviceRepositories();
     auto *cubit = new ServiceOrderOpenCubit(QStringLiteral("gallery-service-order"),
         QStringLiteral("demo-store"), UserManager::instance().user(), false,
         { &r.service, &r.customers, &r.orders, &r.stores, &r.purchases, &r.rmaOrders }, {});
@@ -129,7 +129,7 @@ QWidget *editDetails()
 // and the create-event dialog.
 ServiceOrderOpenCubit *loadedCubit(QObject *owner, bool customerReachable)
 {
-    auto &r = repositories();
+    auto &r = serviceRepositories();
     auto *cubit = new ServiceOrderOpenCubit(QStringLiteral("gallery-service-order"),
         QStringLiteral("demo-store"), UserManager::instance().user(), false,
         { &r.service, &r.customers, &r.orders, &r.stores, &r.purchases, &r.rmaOrders }, {}, owner);
@@ -207,7 +207,7 @@ QWidget *createEvent(bool customerReachable)
 
 QWidget *createFirstStep()
 {
-    auto *dialog = new CreateServiceOrderDialog(repositories().screens(), nullptr);
+    auto *dialog = new CreateServiceOrderDialog(serviceRepositories().screens(), nullptr);
     dialog->resize(600, 800);
     return dialog;
 }
@@ -403,7 +403,7 @@ ServiceOrder orderWithImages(int count)
 ServiceOrderImagesDialog *imagesDialogOver(
     int count, AsyncData<QList<ServiceOrderImageModel>> images)
 {
-    auto &r = repositories();
+    auto &r = serviceRepositories();
     auto *dialog = new ServiceOrderImagesDialog(
         orderWithImages(count), { &r.assets, &r.service }, {}, nullptr);
     dialog->cubit()->presentState({ .serviceOrder = orderWithImages(count), .images = images });
@@ -426,7 +426,7 @@ QWidget *imagesFailed()
 
 QWidget *uploadDialog()
 {
-    auto &r = repositories();
+    auto &r = serviceRepositories();
     auto *cubit = new ServiceOrderImagesCubit(orderWithImages(0), r.assets, r.service);
     cubit->presentState({ .serviceOrder = orderWithImages(0),
         .images = AsyncData<QList<ServiceOrderImageModel>>::complete({}) });
@@ -453,7 +453,7 @@ QWidget *imagesButtons()
     section->resize(420, 160);
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(20, 20, 20, 20);
-    auto &r = repositories();
+    auto &r = serviceRepositories();
     for (bool loaded : { false, true }) {
         auto *cubit = loadedCubit(section, true);
         ServiceOrderOpenState state = cubit->state();

@@ -26,7 +26,7 @@
 
 namespace {
 
-struct GalleryRepositories {
+struct SharedDialogRepositories {
     std::unique_ptr<ApiClients> clients = ApiClients::build();
     WarehouseRepository warehouses { *clients->coreApi };
     StockRepository stock { *clients->coreApi };
@@ -36,15 +36,15 @@ struct GalleryRepositories {
     WarehouseRepositories forWarehouses() { return { warehouses, stock }; }
 };
 
-GalleryRepositories &repositories()
+SharedDialogRepositories &sharedDialogRepositories()
 {
-    static GalleryRepositories *all = new GalleryRepositories;
+    static SharedDialogRepositories *all = new SharedDialogRepositories;
     return *all;
 }
 
 QWidget *singleSerialnumber()
 {
-    return new SerialnumberInputDialog(repositories().forWarehouses(),
+    return new SerialnumberInputDialog(sharedDialogRepositories().forWarehouses(),
         { .availabilityType = AvailabilityTypeENUM::receive,
             .productName = QStringLiteral("Sykkel Terreng 29\""),
             .productUid = QStringLiteral("p-1"),
@@ -54,7 +54,7 @@ QWidget *singleSerialnumber()
 
 QWidget *singleSerialnumberWithChoices()
 {
-    auto *dialog = new SerialnumberInputDialog(repositories().forWarehouses(),
+    auto *dialog = new SerialnumberInputDialog(sharedDialogRepositories().forWarehouses(),
         { .productName = QStringLiteral("Mobiltelefon X200"),
             .productUid = QStringLiteral("p-2"),
             .warehouseUid = QStringLiteral("w-1"),
@@ -76,7 +76,7 @@ QWidget *multiSerialnumber()
     item.expectedQuantity = 300;
     item.serialnumbers = { QStringLiteral("SK-0001"), QStringLiteral("SK-0002") };
     item.skipAvailabilityCheck = true;
-    auto *dialog = new MultiSerialnumberInputDialog(repositories().warehouses, item);
+    auto *dialog = new MultiSerialnumberInputDialog(sharedDialogRepositories().warehouses, item);
     dialog->newNumberField()->setText(QStringLiteral("sk-0002"));
     dialog->add(); // listed already, in other letter case
     return dialog;
@@ -84,7 +84,7 @@ QWidget *multiSerialnumber()
 
 QWidget *warehouseSelection()
 {
-    return new SelectWarehouseWithAccessDialog(repositories().forWarehouses(),
+    return new SelectWarehouseWithAccessDialog(sharedDialogRepositories().forWarehouses(),
         { .accessRole = WarehouseAccessRoleENUM::deliver,
             .isNow = true,
             .productType = ProductTypeENUM::stock,
@@ -95,7 +95,7 @@ QWidget *warehouseSelection()
 
 QWidget *warehouseSelectionNoStock()
 {
-    return new SelectWarehouseWithAccessDialog(repositories().forWarehouses(),
+    return new SelectWarehouseWithAccessDialog(sharedDialogRepositories().forWarehouses(),
         { .accessRole = WarehouseAccessRoleENUM::return_,
             .isNow = true,
             .isReturn = true,
@@ -118,7 +118,8 @@ AddressFormData deliveryAddress()
 
 QWidget *addressForm()
 {
-    auto *dialog = new AddressFormDialog(repositories().countries, deliveryAddress(), false, {});
+    auto *dialog
+        = new AddressFormDialog(sharedDialogRepositories().countries, deliveryAddress(), false, {});
     dialog->form()->submit(); // postal code and town are required for a delivery
     return dialog;
 }
@@ -130,12 +131,12 @@ QWidget *addressFormCompany()
     data.companyName = QStringLiteral("Fjellsport AS");
     data.vatNumber = QStringLiteral("987654321");
     data.city = QStringLiteral("Tromsø");
-    return new AddressFormDialog(repositories().countries, data, false, t().customer());
+    return new AddressFormDialog(sharedDialogRepositories().countries, data, false, t().customer());
 }
 
 QWidget *addressFormReadOnly()
 {
-    return new AddressFormDialog(repositories().countries, deliveryAddress(), true, {});
+    return new AddressFormDialog(sharedDialogRepositories().countries, deliveryAddress(), true, {});
 }
 
 Store store(const char *uid, const QString &name, const char *organization)
@@ -155,7 +156,7 @@ QWidget *storeSelection()
         store("s-4", QStringLiteral("Kiosk Sandvika"), "o-2"),
         store("s-5", QStringLiteral("butikk Lillestrøm"), "o-2"),
         store("s-6", QStringLiteral("Demo Store Stavanger"), "o-1") };
-    return new StoreSelectionDialog(repositories().stores, t().stores(),
+    return new StoreSelectionDialog(sharedDialogRepositories().stores, t().stores(),
         { .stores = stores,
             .selectedStoreUids = { QStringLiteral("s-4"), QStringLiteral("s-2") },
             .showCampaignStoreWarning = true });

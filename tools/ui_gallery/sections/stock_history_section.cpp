@@ -31,7 +31,7 @@ struct GalleryStock {
     InternalPurchaseRepository internal { *clients->coreApi };
 };
 
-GalleryStock &repositories()
+GalleryStock &stockRepositories()
 {
     static GalleryStock *made = new GalleryStock;
     return *made;
@@ -40,7 +40,7 @@ GalleryStock &repositories()
 class GalleryWarehouseList final : public WarehousePaginationCubit {
 public:
     GalleryWarehouseList()
-        : WarehousePaginationCubit(repositories().warehouses, QStringLiteral("demo-store"))
+        : WarehousePaginationCubit(stockRepositories().warehouses, QStringLiteral("demo-store"))
     {
     }
 
@@ -97,7 +97,7 @@ StockLogReference reference(StockLogReferenceResponseTypeENUM kind)
 class GalleryHistory final : public WarehouseHistoryCubit {
 public:
     explicit GalleryHistory(QObject *parent)
-        : WarehouseHistoryCubit(repositories().stock, QStringLiteral("demo-store"),
+        : WarehouseHistoryCubit(stockRepositories().stock, QStringLiteral("demo-store"),
             QStringLiteral("demo-tenant"), QStringLiteral("hovedlager"), parent)
     {
     }
@@ -153,9 +153,9 @@ protected:
     }
 };
 
-WarehouseHistoryDialogContext context()
+WarehouseHistoryDialogContext historyContext()
 {
-    auto &r = repositories();
+    auto &r = stockRepositories();
     WarehouseHistoryDialogContext c { r.stores, r.warehouses, r.stock, r.products, r.orders,
         r.internal, QStringLiteral("demo-tenant") };
     // The demo administrator, who may read every store's history.
@@ -187,7 +187,7 @@ Warehouse mainWarehouse()
 
 QWidget *stockLog(bool withProduct)
 {
-    auto *dialog = new WarehouseHistoryDialog(context());
+    auto *dialog = new WarehouseHistoryDialog(historyContext());
     dialog->navigateToSelectWarehouse(oslo());
     dialog->navigateToStockLog(mainWarehouse());
     if (withProduct) {
@@ -208,12 +208,12 @@ QList<GallerySection> stockHistoryGallerySections()
         { QStringLiteral("stock-history-stores"), QStringLiteral("Stock history, the store list"),
             [] {
                 return gallery_backend::linked(
-                    [] { return new WarehouseHistoryDialog(context()); });
+                    [] { return new WarehouseHistoryDialog(historyContext()); });
             } },
         { QStringLiteral("stock-history-warehouses"),
             QStringLiteral("Stock history, a store's warehouses"),
             [] {
-                auto *dialog = new WarehouseHistoryDialog(context());
+                auto *dialog = new WarehouseHistoryDialog(historyContext());
                 dialog->navigateToSelectWarehouse(oslo());
                 return dialog;
             } },

@@ -19,7 +19,7 @@ ZADU_TEST_FIXTURE(rabbitmq)
 
 namespace {
 
-QByteArray command(const QByteArray &type)
+QByteArray tlsCommand(const QByteArray &type)
 {
     return R"({"message_type":")" + type
         + R"(","version":1,"data":null,"receipt":null,"receipt_strings":null})";
@@ -79,13 +79,14 @@ private Q_SLOTS:
             *b.clients->coreApi, [&errors](const PayExError &e) { errors << e; }, {}, config);
         testing::await(payEx.connect());
         QVERIFY(payEx.messageQueue().isConnected());
-        b.broker.publish(command("transaction_request"), b.replies, "corr-tls", "msg-tls");
+        b.broker.publish(tlsCommand("transaction_request"), b.replies, "corr-tls", "msg-tls");
         QList<TestBroker::Answer> answers;
         QTRY_VERIFY((answers += b.broker.takeAll(b.replies), !answers.isEmpty()));
         QCOMPARE(answers.size(), 1);
         QCOMPARE(answers[0].body, QByteArray("ok"));
         QCOMPARE(answers[0].correlationId, QByteArray("corr-tls"));
-        QTRY_COMPARE(b.terminal.received(), QList<QByteArray> { command("transaction_request") });
+        QTRY_COMPARE(
+            b.terminal.received(), QList<QByteArray> { tlsCommand("transaction_request") });
         QVERIFY(errors.isEmpty());
         testing::await(payEx.disconnect());
     }

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QByteArray kPong
+const QByteArray kFramePong
     = R"({"message_type":"pong","version":1,"data":null,"receipt":null,"receipt_strings":null})";
 
 QByteArray terminalFrame(const QByteArray &json)
@@ -59,8 +59,8 @@ class TestTerminalFrames : public QObject {
 private Q_SLOTS:
     void thePongFrameIsItsLengthALineFeedAndTheText()
     {
-        QCOMPARE(kPong.size(), 85);
-        QCOMPARE(PayexMessage::pong().toTerminalPayload(), "85\n" + kPong);
+        QCOMPARE(kFramePong.size(), 85);
+        QCOMPARE(PayexMessage::pong().toTerminalPayload(), "85\n" + kFramePong);
     }
 
     // The length counts characters, which Latin-1 makes bytes; non-ASCII
