@@ -17,6 +17,8 @@ namespace {
 
 // The command that compiles one of the wire library's own files, from the
 // build folder's compile_commands.json (the folder above the test runner).
+// In a unity build the library's files are compiled in batches, so the
+// command of one of its batch sources (same flags) serves as well.
 QStringList wireCompileCommand(QString *directory)
 {
     QDir dir(QCoreApplication::applicationDirPath());
@@ -27,7 +29,9 @@ QStringList wireCompileCommand(QString *directory)
     const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).array();
     for (const QJsonValue &entry : entries) {
         const QJsonObject object = entry.toObject();
-        if (!object.value(u"file").toString().endsWith(u"/src/wire/core/paging.cpp"))
+        const QString source = object.value(u"file").toString();
+        if (!source.endsWith(u"/src/wire/core/paging.cpp")
+            && !source.contains(u"/CMakeFiles/wire.dir/Unity/unity_"))
             continue;
         *directory = object.value(u"directory").toString();
         return QProcess::splitCommand(object.value(u"command").toString());
