@@ -13,7 +13,7 @@ namespace {
 constexpr double kKeycapRadius = 4;
 constexpr double kKeycapPadding = 2;
 
-QFont hintFont()
+QFont shortcutHintFont()
 {
     return themeText().bodyMedium.font();
 }
@@ -114,7 +114,7 @@ QColor GlobalShortcutHintTextWidget::keycapColor() const
 
 QRectF GlobalShortcutHintTextWidget::keycapRect() const
 {
-    const QFontMetricsF metrics(hintFont());
+    const QFontMetricsF metrics(shortcutHintFont());
     const double x = std::ceil(metrics.horizontalAdvance(prefix(m_description)));
     const double width = std::ceil(metrics.horizontalAdvance(m_label)) + 2 * kKeycapPadding;
     return { x, 0, width, double(height()) };
@@ -122,7 +122,7 @@ QRectF GlobalShortcutHintTextWidget::keycapRect() const
 
 QSize GlobalShortcutHintTextWidget::sizeHint() const
 {
-    const QFontMetricsF metrics(hintFont());
+    const QFontMetricsF metrics(shortcutHintFont());
     const double width = std::ceil(metrics.horizontalAdvance(prefix(m_description)))
         + std::ceil(metrics.horizontalAdvance(m_label)) + 2 * kKeycapPadding;
     return { int(std::ceil(width)) + 1, int(std::ceil(metrics.height())) };
@@ -132,7 +132,7 @@ void GlobalShortcutHintTextWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(hintFont());
+    painter.setFont(shortcutHintFont());
     const QRectF keycap = keycapRect();
     painter.setPen(Qt::NoPen);
     painter.setBrush(keycapColor());

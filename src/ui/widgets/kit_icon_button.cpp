@@ -9,9 +9,9 @@
 namespace {
 // A regular icon button leaves 8 around its symbol; the focus ring is 2 wide.
 constexpr int kIconButtonPadding = 8;
-constexpr int kRing = 2;
+constexpr int kIconButtonRing = 2;
 
-QColor withOpacity(QColor color, double opacity)
+QColor iconButtonWithOpacity(QColor color, double opacity)
 {
     color.setAlphaF(color.alphaF() * opacity);
     return color;
@@ -65,7 +65,7 @@ QSize KitIconButton::sizeHint() const
 {
     if (m_fixedSide > 0)
         return { m_fixedSide, m_fixedSide };
-    const int side = m_iconSize + 2 * (m_compact ? kRing : kIconButtonPadding);
+    const int side = m_iconSize + 2 * (m_compact ? kIconButtonRing : kIconButtonPadding);
     return { side, side };
 }
 
@@ -74,7 +74,7 @@ void KitIconButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area
-        = QRectF(rect()).adjusted(kRing / 2.0, kRing / 2.0, -kRing / 2.0, -kRing / 2.0);
+        = QRectF(rect()).adjusted(kIconButtonRing / 2.0, kIconButtonRing / 2.0, -kIconButtonRing / 2.0, -kIconButtonRing / 2.0);
     const double radius = m_compact ? 4 : std::min(area.width(), area.height()) / 2;
     const QColor foreground = isEnabled() ? m_color() : themeColors().hint;
     painter.setPen(Qt::NoPen);
@@ -83,15 +83,15 @@ void KitIconButton::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(area, radius, radius);
     }
     if (isDown())
-        painter.setBrush(withOpacity(foreground, 0.24));
+        painter.setBrush(iconButtonWithOpacity(foreground, 0.24));
     else if (underMouse() && isEnabled())
-        painter.setBrush(withOpacity(foreground, 0.08));
+        painter.setBrush(iconButtonWithOpacity(foreground, 0.08));
     else
         painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(area, radius, radius);
     if (hasFocus()) {
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(themeColors().focusedBorder(), kRing));
+        painter.setPen(QPen(themeColors().focusedBorder(), kIconButtonRing));
         painter.drawRoundedRect(area, radius, radius);
     }
     const double side = m_iconSize * m_scale;
