@@ -358,6 +358,11 @@ private Q_SLOTS:
         QLabel *message = nullptr;
         QTRY_VERIFY((message = dialog->findChild<QLabel *>(QStringLiteral("notifyCustomersMessage"))));
         QCOMPARE(message->text(), t().noMobileNumbersFoundForConnectedReservations());
+        // The close button takes the focus once it is shown; Return before
+        // that reaches nothing.
+        auto *close = dialog->findChild<QWidget *>(QStringLiteral("notifyCustomersClose"));
+        QVERIFY(close);
+        QTRY_VERIFY(close->hasFocus());
         dialogs::press(Qt::Key_Return);
         QTRY_VERIFY(answer->done);
     }
