@@ -4,7 +4,8 @@
 // keeps per-row widgets or copies the loaded pages per page shows up. Then
 // the paint of a screen of 20 rows never drawn before, at places spread
 // over the list, in CPU time, beside a bare list view of plain texts of the
-// same length in the same window size (goal: under 16 ms a screen).
+// same length in the same window size (goal: under 16 ms a screen); and the
+// paint of the screen below one the user stood on.
 //
 //   bench_paged_list [rows]     default 100000; run inside a D-Bus session
 //                               with an unlocked keychain (as the tests do);
@@ -54,6 +55,30 @@ double medianScreenMs(QListView *list)
         const int top = int(qint64(count - kScreenRows) * (place + 1) / (kPlaces + 1));
         const double start = threadCpuMs();
         list->scrollTo(model->index(top, 0), QAbstractItemView::PositionAtTop);
+        list->viewport()->repaint();
+        ms << threadCpuMs() - start;
+        QCoreApplication::processEvents();
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms.isEmpty() ? 0.0 : ms[ms.size() / 2];
+}
+
+// The median CPU time to draw the screen below the one shown, once the list
+// has stood still long enough to make the rows beside the screen ahead (as
+// when the user reads a screen, then pages on).
+double medianNextScreenMs(QListView *list)
+{
+    QAbstractItemModel *model = list->model();
+    const int count = model->rowCount();
+    constexpr int places = 12;
+    QList<double> ms;
+    for (int place = 0; place < places; ++place) {
+        const int top = int(qint64(count - 2 * kScreenRows) * (place + 1) / (places + 1));
+        list->scrollTo(model->index(top, 0), QAbstractItemView::PositionAtTop);
+        list->viewport()->repaint();
+        QTest::qWait(400);
+        const double start = threadCpuMs();
+        list->scrollTo(model->index(top + kScreenRows, 0), QAbstractItemView::PositionAtTop);
         list->viewport()->repaint();
         ms << threadCpuMs() - start;
         QCoreApplication::processEvents();
@@ -125,6 +150,7 @@ int main(int argc, char **argv)
     focusList();
     const int shown = list->viewport()->height() / std::max(1, list->sizeHintForRow(0));
     const double listMs = medianScreenMs(list);
+    const double nextMs = medianNextScreenMs(list);
     QStringList texts;
     texts.reserve(model->rowCount());
     for (int i = 0; i < model->rowCount(); ++i)
@@ -150,6 +176,9 @@ int main(int argc, char **argv)
     std::printf("screen of %d rows:  median %.2f ms of CPU (%d rows in view), bare list %.2f ms, "
                 "ratio %.1f\n",
         kScreenRows, listMs, shown, bareMs, bareMs > 0 ? listMs / bareMs : 0.0);
+    std::printf("next screen:        median %.2f ms of CPU, once the list stood still, "
+                "ratio %.1f to the bare list\n",
+        nextMs, bareMs > 0 ? nextMs / bareMs : 0.0);
     std::printf("peak memory:        %ld KiB before, %ld KiB after (+%ld KiB)\n", before, after,
         after - before);
     std::printf("memory per row:     %.2f KiB (peak growth over the rows loaded)\n",

@@ -54,10 +54,12 @@ struct DemoOrderRows {
     QStringList opened;
     QStringList printed;
     std::function<void(const Order &)> onMark = {};
+    int built = 0; // rows made, drawn or live
 
     std::function<GlobalListItem *(const InfinitePaginationItemBuilderData<Order> &)> builder()
     {
         return [this](const InfinitePaginationItemBuilderData<Order> &row) {
+            ++built;
             const Order order = row.item;
             OrderBodyFlags flags;
             flags.showCustomer = true;

@@ -14,6 +14,7 @@
 #include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,6 +30,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // The row widgets in memory at once: the current row and the few that were
 // last asked for by a key, a press or a caller.
@@ -36,6 +39,11 @@ constexpr int kKeptRows = 8;
 // Rows from the end at which the next page is asked for.
 constexpr int kNearEnd = 5;
 constexpr int kRowGap = 6;
+// The pictures of the rows near the screen are made once the list has been
+// still this long (not between the frames of a scroll), in slices of at most
+// about this much time, so that a key or a frame waits no longer.
+constexpr int kPrepareAfterMs = 60;
+constexpr int kPrepareSliceMs = 8;
 
 // A row widget's children keep their own focus policy here while the row
 // is out of the focus chain.
@@ -176,6 +184,9 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
             this, [this] { checkNearEnd(); }, Qt::QueuedConnection);
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { checkNearEnd(); });
+    m_prepare = new QTimer(this);
+    m_prepare->setSingleShot(true);
+    connect(m_prepare, &QTimer::timeout, this, [this] { prepareNearRows(); });
     m_hold = new QTimer(this);
     m_hold->setSingleShot(true);
     connect(m_hold, &QTimer::timeout, this, [this] {
@@ -423,7 +434,48 @@ bool PagedRowsView::viewportEvent(QEvent *event)
             QToolTip::hideText();
         return true;
     }
+    if (event->type() == QEvent::Paint)
+        m_prepare->start(kPrepareAfterMs);
     return QListView::viewportEvent(event);
+}
+
+void PagedRowsView::prepareNearRows()
+{
+    QAbstractItemModel *rows = model();
+    if (!rows || !isVisible() || rows->rowCount() == 0)
+        return;
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    if (!top.isValid())
+        return;
+    const int count = rows->rowCount();
+    const QModelIndex bottom = indexAt(QPoint(1, viewport()->height() - 2));
+    const int first = top.row();
+    const int last = bottom.isValid() ? bottom.row() : count - 1;
+    const int shown = last - first + 1;
+    PaintedListRows &painted = static_cast<Delegate *>(itemDelegate())->painted();
+    // The pictures kept hold the screen shown and those made beside it, or
+    // the ones made would push out the ones in view.
+    const int reach = std::min(shown, (painted.picturesKept() - shown) / 2);
+    const qreal ratio = viewport()->devicePixelRatioF();
+    QElapsedTimer spent;
+    spent.start();
+    // Nearest first, and below before above: lists are read downwards.
+    for (int step = 1; step <= reach; ++step) {
+        for (const int row : { last + step, first - step }) {
+            if (row < 0 || row >= count)
+                continue;
+            const QModelIndex index = rows->index(row, 0);
+            const QSize size = visualRect(index).adjusted(0, 0, 0, -kRowGap).size();
+            const bool focused = hasFocus() && currentIndex() == index;
+            if (size.isEmpty() || painted.holds(row, size, focused, ratio))
+                continue;
+            painted.picture(row, size, focused, ratio);
+            if (spent.elapsed() >= kPrepareSliceMs) {
+                m_prepare->start(0);
+                return;
+            }
+        }
+    }
 }
 
 void PagedRowsView::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -96,6 +96,10 @@ private:
     // Puts the current row's widget in place (and the former one back among
     // the stand-ins), moving a focus held in the former to the same field.
     void placeLiveRow(std::optional<QList<int>> focusPath = std::nullopt);
+    // Draws, a slice at a time while nothing else happens, the pictures of
+    // the screens above and below the one shown, so that paging or
+    // scrolling to them draws in a frame.
+    void prepareNearRows();
     void fitLiveRow();
     std::optional<QList<int>> focusPathInLiveRow() const;
     class Delegate;
@@ -114,6 +118,7 @@ private:
     QPointer<GlobalListItem> m_live;
     int m_liveRow = -1;
     // A press held on a row copies its copy text instead of tapping it.
+    QTimer *m_prepare;
     QTimer *m_hold;
     int m_holdRow = -1;
     bool m_heldLong = false;

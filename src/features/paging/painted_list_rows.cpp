@@ -162,12 +162,18 @@ PaintedListRows::Waiting::~Waiting()
     delete body.data();
 }
 
+bool PaintedListRows::holds(int row, QSize size, bool focused, qreal ratio) const
+{
+    const auto found = m_pictures.constFind(row);
+    return found != m_pictures.cend() && found->focused == focused
+        && found->image.devicePixelRatio() == ratio
+        && found->image.deviceIndependentSize().toSize() == size;
+}
+
 QPixmap PaintedListRows::picture(int row, QSize size, bool focused, qreal ratio)
 {
-    if (auto found = m_pictures.constFind(row); found != m_pictures.cend()
-        && found->focused == focused && found->image.devicePixelRatio() == ratio
-        && found->image.deviceIndependentSize().toSize() == size)
-        return found->image;
+    if (holds(row, size, focused, ratio))
+        return m_pictures.value(row).image;
     Waiting made;
     if (auto waiting = m_waiting.find(row); waiting != m_waiting.end()) {
         // A body whose picture still loads is drawn again, not made again

@@ -288,6 +288,50 @@ private Q_SLOTS:
         QVERIFY(f.list()->findChildren<GlobalListItem *>().size() <= 2);
     }
 
+    void theNextScreenIsDrawnBeforeItIsReached()
+    {
+        const LookInstalled installed { DizevaThemeSetting::zaduDefault };
+        ListFixture f(100);
+        f.waitForRows(20);
+        f.focusList();
+        PagedRowsView *list = f.list();
+        const int shown = list->indexAt(QPoint(1, list->viewport()->height() - 2)).row() + 1;
+        QVERIFY(shown >= 4);
+        // Once the list is still, the rows of the screen below are made
+        // ahead, and then nothing more is made while it stays still.
+        QTRY_VERIFY(f.rows.built >= 2 * shown);
+        int settled = f.rows.built;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const bool still = f.rows.built == settled;
+                settled = f.rows.built;
+                return still;
+            }(),
+            2000);
+        QTest::qWait(300);
+        QCOMPARE(f.rows.built, settled);
+
+        // Scrolled a screen down, the list draws the rows from what was
+        // made: no row is made for the rows shown.
+        list->scrollTo(f.model()->index(shown, 0), QAbstractItemView::PositionAtTop);
+        list->viewport()->repaint();
+        const int newFirst = list->indexAt(QPoint(1, 1)).row();
+        QCOMPARE(newFirst, shown);
+        QCOMPARE(f.rows.built, settled);
+
+        // And a row made ahead looks as its row widget does.
+        const QImage screen = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int row = newFirst + 1;
+        if (row == list->currentIndex().row())
+            ++row;
+        const QRect rect = list->visualRect(f.model()->index(row, 0)).adjusted(0, 0, 0, -6);
+        QVERIFY(list->viewport()->rect().contains(rect));
+        const Order order = f.cubit->state().result.items.at(row);
+        auto *widget = f.rows.builder()(InfinitePaginationItemBuilderData<Order> {
+            order, row, f.cubit->state().isItemSelected(order), {} });
+        QCOMPARE(screen.copy(rect), rowWidgetPicture(widget, rect.size(), false, screen.pixel(rect.topLeft())));
+    }
+
     void aSearchWithoutResultsSaysSo()
     {
         ListFixture f(0);
