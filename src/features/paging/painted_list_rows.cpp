@@ -12,6 +12,9 @@
 namespace {
 int g_deferrals = 0;
 constexpr qsizetype kMostFrames = 32;
+// Pictures pushed out whose memory is kept for the next ones: a fresh
+// buffer of a row's size costs more to touch than to fill.
+constexpr qsizetype kMostSpares = 4;
 
 // Everything of a row's data that changes how its frame looks; rows with
 // the same key share one frame picture.
@@ -189,7 +192,7 @@ QPixmap PaintedListRows::picture(int row, QSize size, bool focused, qreal ratio)
     if (!made.row)
         return {};
     const Frame &frame = frameFor(*made.row, size, focused, ratio);
-    QPixmap image = frame.image;
+    QPixmap image = spareFor(frame.image);
     bool loading = false;
     if (QWidget *body = made.body) {
         if (QWidget *host = bodyHost(made.row->args().greyed); host && body->parentWidget() != host)
@@ -221,10 +224,31 @@ QPixmap PaintedListRows::picture(int row, QSize size, bool focused, qreal ratio)
     m_order << row;
     while (m_order.size() > m_kept) {
         const int oldest = m_order.takeFirst();
-        m_pictures.remove(oldest);
+        QPixmap dropped = m_pictures.take(oldest).image;
         m_waiting.erase(oldest);
+        // Held by nobody else, its memory takes the next picture.
+        if (dropped.isDetached() && m_spares.size() < kMostSpares)
+            m_spares << std::move(dropped);
     }
     return image;
+}
+
+QPixmap PaintedListRows::spareFor(const QPixmap &frame)
+{
+    for (qsizetype i = 0; i < m_spares.size(); ++i) {
+        QPixmap &spare = m_spares[i];
+        if (spare.size() != frame.size() || spare.devicePixelRatio() != frame.devicePixelRatio()
+            || !spare.isDetached())
+            continue;
+        QPixmap image = std::move(spare);
+        m_spares.removeAt(i);
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawPixmap(0, 0, frame);
+        return image;
+    }
+    // A copy of the frame's memory, written to first by the body's paint.
+    return frame;
 }
 
 void PaintedListRows::forget(int row)
@@ -235,6 +259,7 @@ void PaintedListRows::forget(int row)
 
 void PaintedListRows::forgetAll()
 {
+    m_spares.clear();
     m_pictures.clear();
     m_order.clear();
     m_waiting.clear();

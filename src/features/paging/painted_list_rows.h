@@ -100,6 +100,8 @@ private:
     };
     const Frame &frameFor(const GlobalListItem &row, QSize size, bool focused, qreal ratio);
     QWidget *bodyHost(bool greyed);
+    // The frame in a picture's memory kept from one pushed out, or a copy.
+    QPixmap spareFor(const QPixmap &frame);
 
     RowBuilder m_build;
     int m_kept;
@@ -110,4 +112,5 @@ private:
     QHash<QString, Frame> m_frames;
     QHash<int, Picture> m_pictures;
     QList<int> m_order = {}; // oldest picture first
+    QList<QPixmap> m_spares = {};
 };

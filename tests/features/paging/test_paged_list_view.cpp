@@ -332,6 +332,38 @@ private Q_SLOTS:
         QCOMPARE(screen.copy(rect), rowWidgetPicture(widget, rect.size(), false, screen.pixel(rect.topLeft())));
     }
 
+    void aRowDrawnAgainInTheMemoryOfAnotherLooksAsItsWidget()
+    {
+        const LookInstalled installed { DizevaThemeSetting::zaduDefault };
+        ListFixture f(100);
+        f.waitForRows(20);
+        f.focusList();
+        PagedRowsView *list = f.list();
+        for (int turn = 0; turn < 10 && f.model()->rowCount() < 100; ++turn) {
+            QTest::keyClick(list, Qt::Key_End);
+            QTRY_VERIFY(f.model()->rowCount() >= qMin(100, 20 * (turn + 2)));
+        }
+        QCOMPARE(f.model()->rowCount(), 100);
+        // Down the whole list a row at a time: more rows are drawn than
+        // pictures are kept, and the memory of those pushed out is used again.
+        for (int row = 0; row < 100; ++row) {
+            list->scrollTo(f.model()->index(row, 0), QAbstractItemView::PositionAtTop);
+            list->viewport()->repaint();
+        }
+        list->setCurrentIndex(f.model()->index(99, 0));
+        list->scrollTo(f.model()->index(3, 0), QAbstractItemView::PositionAtTop);
+        list->viewport()->repaint();
+        const QImage screen = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int row = 3; row < 6; ++row) {
+            const QRect rect = list->visualRect(f.model()->index(row, 0)).adjusted(0, 0, 0, -6);
+            const Order order = f.cubit->state().result.items.at(row);
+            auto *widget = f.rows.builder()(InfinitePaginationItemBuilderData<Order> {
+                order, row, f.cubit->state().isItemSelected(order), {} });
+            QCOMPARE(screen.copy(rect),
+                rowWidgetPicture(widget, rect.size(), false, screen.pixel(rect.topLeft())));
+        }
+    }
+
     void aSearchWithoutResultsSaysSo()
     {
         ListFixture f(0);
