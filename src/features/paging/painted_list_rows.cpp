@@ -5,6 +5,7 @@
 #include "ui/display/images_and_logos.h"
 #include "ui/theme/app_theme.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QTextStream>
 #include <QWidget>
@@ -39,6 +40,47 @@ QString frameKey(const GlobalListItem &row, QSize size, bool focused, qreal rati
     }
     s.flush();
     return key;
+}
+
+// The text colour a row's style sheet gives the labels of its body. A
+// greyed row is light in both looks, so its text is the ink.
+QColor rowTextColour(bool greyed)
+{
+    return greyed ? themeColors().ink : themeColors().onSurface;
+}
+
+// Gives each label of the body the colour the row's "QLabel { color }"
+// rule gives it, in its own palette: a style sheet over the bodies made
+// every widget of every row match its rules anew, about a fifth of the time
+// a row took. A label with a colour of its own keeps it, as under the rule.
+// False, and nothing changed, when a widget of the body sets a style sheet
+// or palette of its own that such a rule would meet otherwise: that body
+// takes the rule itself.
+bool colourLabels(QWidget *body, const QColor &text)
+{
+    QList<QWidget *> widgets = body->findChildren<QWidget *>();
+    widgets << body;
+    QList<QLabel *> labels;
+    for (QWidget *widget : widgets) {
+        auto *label = qobject_cast<QLabel *>(widget);
+        const bool ownPalette = widget->testAttribute(Qt::WA_SetPalette);
+        const QString sheet = widget->styleSheet();
+        if (label && !ownPalette && sheet.contains(u"color"))
+            continue;
+        if (ownPalette || !sheet.isEmpty())
+            return false;
+        if (label)
+            labels << label;
+    }
+    for (QLabel *label : labels) {
+        QPalette palette = label->palette();
+        for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+            for (const auto role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+                palette.setColor(group, role, text);
+        }
+        label->setPalette(palette);
+    }
+    return true;
 }
 
 // Where the row's layout puts a body in the room the frame leaves for it:
@@ -107,16 +149,17 @@ PaintedListRows::~PaintedListRows()
     forgetAll();
 }
 
-QWidget *PaintedListRows::bodyHost(bool greyed)
+QWidget *PaintedListRows::bodyHost(bool greyed, bool sheeted)
 {
-    QPointer<QWidget> &host = m_hosts[greyed ? 1 : 0];
+    QPointer<QWidget> &host = m_hosts[(greyed ? 1 : 0) + (sheeted ? 2 : 0)];
     if (!host && m_offstage) {
-        // The text colour a row sets on its labels, set once per list and
-        // not once per row (a style sheet of its own costs each row dearly).
-        // A greyed row is light in both looks, so its text is the ink.
         host = new QWidget(m_offstage);
-        const QColor text = greyed ? themeColors().ink : themeColors().onSurface;
-        host->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(text.name()));
+        // For a body whose own widgets set style sheets or palettes, the
+        // row's rule itself, on the host: once per list, not once per row.
+        if (sheeted) {
+            host->setStyleSheet(
+                QStringLiteral("QLabel { color: %1; }").arg(rowTextColour(greyed).name()));
+        }
         host->setGeometry(0, 0, 4000, 400);
         host->show();
     }
@@ -195,7 +238,9 @@ QPixmap PaintedListRows::picture(int row, QSize size, bool focused, qreal ratio)
     QPixmap image = spareFor(frame.image);
     bool loading = false;
     if (QWidget *body = made.body) {
-        if (QWidget *host = bodyHost(made.row->args().greyed); host && body->parentWidget() != host)
+        const bool greyed = made.row->args().greyed;
+        const bool sheeted = !colourLabels(body, rowTextColour(greyed));
+        if (QWidget *host = bodyHost(greyed, sheeted); host && body->parentWidget() != host)
             body->setParent(host);
         const QRect place = bodyPlace(body, frame.body);
         body->setGeometry(QRect(QPoint(), place.size()));

@@ -99,14 +99,15 @@ private:
         ~Waiting();
     };
     const Frame &frameFor(const GlobalListItem &row, QSize size, bool focused, qreal ratio);
-    QWidget *bodyHost(bool greyed);
+    QWidget *bodyHost(bool greyed, bool sheeted);
     // The frame in a picture's memory kept from one pushed out, or a copy.
     QPixmap spareFor(const QPixmap &frame);
 
     RowBuilder m_build;
     int m_kept;
     QPointer<QWidget> m_offstage; // the out-of-sight parent of what is laid out
-    QPointer<QWidget> m_hosts[2] = {}; // body parents: plain and greyed text
+    // Body parents: plain and greyed text, without and with the row's rule.
+    QPointer<QWidget> m_hosts[4] = {};
     std::function<void()> m_onChanged = {};
     std::map<int, Waiting> m_waiting = {};
     QHash<QString, Frame> m_frames;
