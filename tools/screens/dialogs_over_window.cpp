@@ -98,6 +98,7 @@ DialogRenders renderDialogsOverWindow(
         dialog->setAttribute(Qt::WA_DontShowOnScreen);
         dialog->open();
         settle();
+        waitForLateContent(dialog);
         const QImage own = dialog->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         QImage veiled = under;
         {

@@ -27,12 +27,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QPdfView>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
-#include <QThread>
 #include <QWidget>
 
 #include <memory>
@@ -52,36 +50,6 @@ bool hasContent(const QImage &image)
     }
     return false;
 }
-// Whether every PDF view inside shows its pages: a page still being
-// rendered is blank paper, a drawn one has dark print on it.
-bool pdfPagesDrawn(QWidget *widget)
-{
-    for (QPdfView *view : widget->findChildren<QPdfView *>()) {
-        QWidget *viewport = view->viewport();
-        const QImage image = viewport->grab().toImage();
-        bool printed = false;
-        for (int y = 0; y < image.height() && !printed; y += 2)
-            for (int x = 0; x < image.width() && !printed; x += 2)
-                printed = qGray(image.pixel(x, y)) < 96;
-        if (!printed)
-            return false;
-    }
-    return true;
-}
-
-// Some content draws a moment later (the PDF viewer renders its pages on a
-// worker thread): turn the loop until it is there, for at most two seconds.
-void waitForLateContent(QWidget *widget)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!pdfPagesDrawn(widget) && waited.elapsed() < 2000) {
-        QThread::msleep(2);
-        QApplication::processEvents();
-    }
-    QApplication::processEvents();
-}
-
 struct Shard {
     int index = 0; // from 0
     int count = 1;
