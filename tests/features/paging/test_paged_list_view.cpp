@@ -126,6 +126,23 @@ QImage rowWidgetPicture(GlobalListItem *row, QSize size, bool focused, QRgb back
     return picture;
 }
 
+// Where a row is drawn in the list, without the gap below it.
+QRect rowRect(const ListFixture &f, int row)
+{
+    return f.list()->visualRect(f.model()->index(row, 0)).adjusted(0, 0, 0, -6);
+}
+
+// A row as its own widget draws it at its size in the list, over the
+// background of the screen grabbed.
+QImage rowWidgetAt(ListFixture &f, const QImage &screen, int row, bool focused)
+{
+    const QRect rect = rowRect(f, row);
+    const Order order = f.cubit->state().result.items.at(row);
+    auto *widget = f.rows.builder()(InfinitePaginationItemBuilderData<Order> {
+        order, row, f.cubit->state().isItemSelected(order), {} });
+    return rowWidgetPicture(widget, rect.size(), focused, screen.pixel(rect.topLeft()));
+}
+
 void wheelDown(QWidget *viewport)
 {
     const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
@@ -273,16 +290,8 @@ private Q_SLOTS:
         const QImage shown = f.list()->viewport()->grab().toImage().convertToFormat(
             QImage::Format_RGB32);
 
-        for (int row = 0; row < 4; ++row) {
-            const QRect rect
-                = f.list()->visualRect(f.model()->index(row, 0)).adjusted(0, 0, 0, -6);
-            const Order order = f.cubit->state().result.items.at(row);
-            auto *widget = f.rows.builder()(InfinitePaginationItemBuilderData<Order> {
-                order, row, f.cubit->state().isItemSelected(order), {} });
-            const QImage expected
-                = rowWidgetPicture(widget, rect.size(), row == 0, shown.pixel(rect.topLeft()));
-            QCOMPARE(shown.copy(rect), expected);
-        }
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(shown.copy(rowRect(f, row)), rowWidgetAt(f, shown, row, row == 0));
         // Drawn without a widget per row: at most the one that measured the
         // rows' height and the current one are there.
         QVERIFY(f.list()->findChildren<GlobalListItem *>().size() <= 2);
@@ -324,12 +333,8 @@ private Q_SLOTS:
         int row = newFirst + 1;
         if (row == list->currentIndex().row())
             ++row;
-        const QRect rect = list->visualRect(f.model()->index(row, 0)).adjusted(0, 0, 0, -6);
-        QVERIFY(list->viewport()->rect().contains(rect));
-        const Order order = f.cubit->state().result.items.at(row);
-        auto *widget = f.rows.builder()(InfinitePaginationItemBuilderData<Order> {
-            order, row, f.cubit->state().isItemSelected(order), {} });
-        QCOMPARE(screen.copy(rect), rowWidgetPicture(widget, rect.size(), false, screen.pixel(rect.topLeft())));
+        QVERIFY(list->viewport()->rect().contains(rowRect(f, row)));
+        QCOMPARE(screen.copy(rowRect(f, row)), rowWidgetAt(f, screen, row, false));
     }
 
     void aRowDrawnAgainInTheMemoryOfAnotherLooksAsItsWidget()
@@ -354,14 +359,8 @@ private Q_SLOTS:
         list->scrollTo(f.model()->index(3, 0), QAbstractItemView::PositionAtTop);
         list->viewport()->repaint();
         const QImage screen = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        for (int row = 3; row < 6; ++row) {
-            const QRect rect = list->visualRect(f.model()->index(row, 0)).adjusted(0, 0, 0, -6);
-            const Order order = f.cubit->state().result.items.at(row);
-            auto *widget = f.rows.builder()(InfinitePaginationItemBuilderData<Order> {
-                order, row, f.cubit->state().isItemSelected(order), {} });
-            QCOMPARE(screen.copy(rect),
-                rowWidgetPicture(widget, rect.size(), false, screen.pixel(rect.topLeft())));
-        }
+        for (int row = 3; row < 6; ++row)
+            QCOMPARE(screen.copy(rowRect(f, row)), rowWidgetAt(f, screen, row, false));
     }
 
     void aSearchWithoutResultsSaysSo()
