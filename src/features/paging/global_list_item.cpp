@@ -169,6 +169,16 @@ QColor listItemSelectedColor()
     return themeColors().themeColor(FixedColors::successGreen, QColor::fromRgba(0xFFDAF1E2));
 }
 
+QColor listItemBodyTextColor(bool greyed)
+{
+    return greyed ? themeColors().ink : themeColors().onSurface;
+}
+
+QString listItemBodyLabelSheet(bool greyed)
+{
+    return QStringLiteral("QLabel { color: %1; }").arg(listItemBodyTextColor(greyed).name());
+}
+
 GlobalListItem::GlobalListItem(Args args, QWidget *parent)
     : KitPressable(args.onTap, parent)
     , m_args(std::move(args))
@@ -216,10 +226,7 @@ GlobalListItem::GlobalListItem(Args args, QWidget *parent)
         row->addSpacing(m_args.checkboxGap);
     }
     if (m_args.body) {
-        // The body's text is the theme's text, not the button's caption colour.
-        // A greyed row is light in both looks, so its text is the ink.
-        const QColor text = m_args.greyed ? themeColors().ink : themeColors().onSurface;
-        rowWidget->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(text.name()));
+        rowWidget->setStyleSheet(listItemBodyLabelSheet(m_args.greyed));
         m_args.body->setParent(rowWidget);
         row->addWidget(m_args.body, 1);
     } else {

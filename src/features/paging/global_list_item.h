@@ -64,6 +64,13 @@ ShortcutBindings toShortcutBindings(const QList<GlobalListItemAction> &actions);
 // The background of a marked row.
 QColor listItemSelectedColor();
 
+// The colour of the texts of a row's body: the theme's text, not the
+// button's caption colour. A greyed row is light in both looks, so its text
+// is the ink.
+QColor listItemBodyTextColor(bool greyed);
+// The row's rule that gives its body's labels that colour.
+QString listItemBodyLabelSheet(bool greyed);
+
 class GlobalListItem : public KitPressable {
     Q_OBJECT
 public:

@@ -42,13 +42,6 @@ QString frameKey(const GlobalListItem &row, QSize size, bool focused, qreal rati
     return key;
 }
 
-// The text colour a row's style sheet gives the labels of its body. A
-// greyed row is light in both looks, so its text is the ink.
-QColor rowTextColour(bool greyed)
-{
-    return greyed ? themeColors().ink : themeColors().onSurface;
-}
-
 // Gives each label of the body the colour the row's "QLabel { color }"
 // rule gives it, in its own palette: a style sheet over the bodies made
 // every widget of every row match its rules anew, about a fifth of the time
@@ -156,10 +149,8 @@ QWidget *PaintedListRows::bodyHost(bool greyed, bool sheeted)
         host = new QWidget(m_offstage);
         // For a body whose own widgets set style sheets or palettes, the
         // row's rule itself, on the host: once per list, not once per row.
-        if (sheeted) {
-            host->setStyleSheet(
-                QStringLiteral("QLabel { color: %1; }").arg(rowTextColour(greyed).name()));
-        }
+        if (sheeted)
+            host->setStyleSheet(listItemBodyLabelSheet(greyed));
         host->setGeometry(0, 0, 4000, 400);
         host->show();
     }
@@ -239,7 +230,7 @@ QPixmap PaintedListRows::picture(int row, QSize size, bool focused, qreal ratio)
     bool loading = false;
     if (QWidget *body = made.body) {
         const bool greyed = made.row->args().greyed;
-        const bool sheeted = !colourLabels(body, rowTextColour(greyed));
+        const bool sheeted = !colourLabels(body, listItemBodyTextColor(greyed));
         if (QWidget *host = bodyHost(greyed, sheeted); host && body->parentWidget() != host)
             body->setParent(host);
         const QRect place = bodyPlace(body, frame.body);
@@ -282,8 +273,7 @@ QPixmap PaintedListRows::spareFor(const QPixmap &frame)
 {
     for (qsizetype i = 0; i < m_spares.size(); ++i) {
         QPixmap &spare = m_spares[i];
-        if (spare.size() != frame.size() || spare.devicePixelRatio() != frame.devicePixelRatio()
-            || !spare.isDetached())
+        if (spare.size() != frame.size() || spare.devicePixelRatio() != frame.devicePixelRatio())
             continue;
         QPixmap image = std::move(spare);
         m_spares.removeAt(i);
