@@ -44,6 +44,12 @@ QColor ColorUtils::withEmphasis(QColor color, Emphasis emphasis)
     return opacity(color, emphasisOpacity(emphasis));
 }
 
+QColor ColorUtils::withOpacity(QColor color, double opacity)
+{
+    color.setAlphaF(float(color.alphaF() * opacity));
+    return color;
+}
+
 QColor ColorUtils::applyOverlayColor(QColor from, QColor overlay)
 {
     if (from.alpha() != 255)

@@ -23,6 +23,9 @@ public:
 
 namespace ColorUtils {
 QColor withEmphasis(QColor color, Emphasis emphasis);
+// The colour with its alpha multiplied by opacity (an overlay of it, or
+// a fainter one).
+QColor withOpacity(QColor color, double opacity);
 // Blends an overlay onto an opaque colour, channel by channel, rounded to
 // whole steps. Throws ColorOpacityException when `from` is not opaque.
 QColor applyOverlayColor(QColor from, QColor overlay);

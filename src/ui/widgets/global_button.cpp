@@ -45,11 +45,6 @@ QFont hintFont()
 {
     return themeText().labelSmall.font();
 }
-QColor withOpacity(QColor color, double opacity)
-{
-    color.setAlphaF(color.alphaF() * opacity);
-    return color;
-}
 
 // The widths and heights of the parts, before they are placed.
 struct Parts {
@@ -325,21 +320,21 @@ void GlobalButtonBody::paintEvent(QPaintEvent *)
     if (!text && enabled && c.background.isValid()) {
         // Elevation 1: a faint edge under the body.
         painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(theme.colorScheme().shadow, 0.35));
+        painter.setBrush(ColorUtils::withOpacity(theme.colorScheme().shadow, 0.35));
         painter.drawRoundedRect(g.body.translated(0, 1), radius, radius);
     }
     if (c.background.isValid()) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(enabled ? c.background : withOpacity(theme.onSurface, 0.12));
+        painter.setBrush(enabled ? c.background : ColorUtils::withOpacity(theme.onSurface, 0.12));
         painter.drawRoundedRect(g.body, radius, radius);
     }
     QColor overlay;
     if (isDown())
-        overlay = withOpacity(c.foreground, 0.24);
+        overlay = ColorUtils::withOpacity(c.foreground, 0.24);
     else if (enabled && underMouse())
-        overlay = withOpacity(c.foreground, 0.08);
+        overlay = ColorUtils::withOpacity(c.foreground, 0.08);
     else if (text && hasFocus())
-        overlay = withOpacity(c.foreground, 0.12);
+        overlay = ColorUtils::withOpacity(c.foreground, 0.12);
     if (overlay.isValid()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(overlay);
@@ -352,7 +347,7 @@ void GlobalButtonBody::paintEvent(QPaintEvent *)
             painter.drawRoundedRect(g.body.adjusted(-kRing / 2, -kRing / 2, kRing / 2, kRing / 2),
                 radius + kRing / 2, radius + kRing / 2);
         } else if (c.outline.isValid()) {
-            painter.setPen(QPen(withOpacity(c.outline, 0.5), 0.5));
+            painter.setPen(QPen(ColorUtils::withOpacity(c.outline, 0.5), 0.5));
             painter.drawRoundedRect(g.body.adjusted(-0.25, -0.25, 0.25, 0.25), radius, radius);
         }
     }
@@ -376,7 +371,7 @@ void GlobalButtonBody::paintEvent(QPaintEvent *)
     }
     if (!g.hint.isEmpty()) {
         painter.setFont(hintFont());
-        painter.setPen(withOpacity(foreground, 0.5));
+        painter.setPen(ColorUtils::withOpacity(foreground, 0.5));
         painter.drawText(g.hint.adjusted(0, 0, 1, 0), Qt::AlignCenter, m_args.shortcutLabel);
     }
 }

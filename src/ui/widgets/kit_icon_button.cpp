@@ -10,12 +10,6 @@ namespace {
 // A regular icon button leaves 8 around its symbol; the focus ring is 2 wide.
 constexpr int kIconButtonPadding = 8;
 constexpr int kIconButtonRing = 2;
-
-QColor iconButtonWithOpacity(QColor color, double opacity)
-{
-    color.setAlphaF(color.alphaF() * opacity);
-    return color;
-}
 } // namespace
 
 KitIconButton::KitIconButton(
@@ -83,9 +77,9 @@ void KitIconButton::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(area, radius, radius);
     }
     if (isDown())
-        painter.setBrush(iconButtonWithOpacity(foreground, 0.24));
+        painter.setBrush(ColorUtils::withOpacity(foreground, 0.24));
     else if (underMouse() && isEnabled())
-        painter.setBrush(iconButtonWithOpacity(foreground, 0.08));
+        painter.setBrush(ColorUtils::withOpacity(foreground, 0.08));
     else
         painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(area, radius, radius);
