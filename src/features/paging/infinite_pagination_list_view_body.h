@@ -19,7 +19,6 @@
 
 #include <QHash>
 #include <QListView>
-#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -103,22 +102,17 @@ private:
     void fitLiveRow();
     std::optional<QList<int>> focusPathInLiveRow() const;
     class Delegate;
-    struct Picture {
-        QPixmap image;
-        bool focused = false;
-    };
     PagedListBodySource m_source;
     QWidget *m_standIns; // the out-of-sight parent of the row widgets
     QHash<int, GlobalListItem *> m_rows;
     QList<int> m_rowOrder = {}; // oldest first, for dropping
-    QHash<int, Picture> m_pictures; // the drawn rows, by row
     int rowKind(int row) const { return m_source.rowKind ? m_source.rowKind(row) : 0; }
     QHash<int, int> m_rowHeights; // by row kind, as measured
     std::function<void()> m_onArrowUpFromFirstRow = {};
     QPointer<GlobalListItem> m_live;
     int m_liveRow = -1;
+    QTimer *m_prepare; // the pictures near the screen, made while still
     // A press held on a row copies its copy text instead of tapping it.
-    QTimer *m_prepare;
     QTimer *m_hold;
     int m_holdRow = -1;
     bool m_heldLong = false;
