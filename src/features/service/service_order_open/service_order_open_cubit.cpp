@@ -340,10 +340,11 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesOrderItemChanged(OrderItem orderItem
         Order order;
         bool operator==(const Changed &) const = default;
     };
-    auto change = [this, update]() -> QCoro::Task<Changed> {
-        ServiceOrder changed = co_await sendUpdate(update);
-        Order order
-            = co_await m_repositories.orders->getOrder(changed.orderUid, m_storeUid, tenantUid());
+    auto change = [service = m_repositories.service, orders = m_repositories.orders,
+                      uid = m_serviceOrderUid, store = m_storeUid, tenant = tenantUid(),
+                      update]() -> QCoro::Task<Changed> {
+        ServiceOrder changed = co_await service->updateServiceOrder(uid, update, store, tenant);
+        Order order = co_await orders->getOrder(changed.orderUid, store, tenant);
         co_return Changed { std::move(changed), std::move(order) };
     };
     auto result = co_await AsyncData<Changed>::guard(std::move(change));
@@ -437,12 +438,14 @@ QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid
         ServiceOrder serviceOrder;
         bool operator==(const Linked &) const = default;
     };
-    auto link = [this, rmaOrderUid, update = *update]() mutable -> QCoro::Task<Linked> {
-        RMAOrder rma = co_await m_repositories.rmaOrders->getRMAOrder(rmaOrderUid, tenantUid());
+    auto link = [service = m_repositories.service, rmaOrders = m_repositories.rmaOrders,
+                    uid = m_serviceOrderUid, store = m_storeUid, tenant = tenantUid(), rmaOrderUid,
+                    update = *update]() mutable -> QCoro::Task<Linked> {
+        RMAOrder rma = co_await rmaOrders->getRMAOrder(rmaOrderUid, tenant);
         if (rma.items.isEmpty())
             throw AppException(unexpectedFailure());
         update.rmaOrderItemUid = rma.items.constFirst().rmaOrderItemUid;
-        ServiceOrder linked = co_await sendUpdate(update);
+        ServiceOrder linked = co_await service->updateServiceOrder(uid, update, store, tenant);
         co_return Linked { std::move(rma), std::move(linked) };
     };
     auto result = co_await AsyncData<Linked>::guard(std::move(link));
