@@ -598,18 +598,23 @@ QCoro::Task<> ServiceOrderOpenCubit::fetchServiceEvents(bool emitInProgress)
 {
     // Paired with what is loaded when the events arrive; a missing part
     // makes the history an error, as a failed read does.
+    // The pairing reads the holder as it is when the events arrive: a plain
+    // function with a guard of its own, called only while the holder is there.
+    std::function<QList<ServiceOrderEventModel>(const QList<ServiceEvent> &)> pairNow
+        = [this, alive = lifeGuard()](const QList<ServiceEvent> &items) {
+              if (!alive)
+                  return QList<ServiceOrderEventModel> {};
+              const ServiceOrderOpenState &now = state();
+              if (!now.heldServiceOrder() || !now.store.data || !now.serviceStatuses.data)
+                  throw AppException(unexpectedFailure());
+              return mapEventsWithPrevious(
+                  items, *now.serviceStatuses.data, *now.heldServiceOrder(), *now.store.data);
+          };
     co_await load(&ServiceOrderOpenState::events, emitInProgress,
-        [this, repository = m_repositories.service, uid = m_serviceOrderUid, store = m_storeUid,
-            tenant = tenantUid()]() -> QCoro::Task<QList<ServiceOrderEventModel>> {
-            const auto alive = lifeGuard();
+        [repository = m_repositories.service, uid = m_serviceOrderUid, store = m_storeUid,
+            tenant = tenantUid(), pairNow]() -> QCoro::Task<QList<ServiceOrderEventModel>> {
             const auto list = co_await repository->listServiceOrderEvents(uid, store, tenant);
-            if (!alive)
-                co_return {};
-            const ServiceOrderOpenState &now = state();
-            if (!now.heldServiceOrder() || !now.store.data || !now.serviceStatuses.data)
-                throw AppException(unexpectedFailure());
-            co_return mapEventsWithPrevious(
-                list.items, *now.serviceStatuses.data, *now.heldServiceOrder(), *now.store.data);
+            co_return pairNow(list.items);
         });
 }
 
