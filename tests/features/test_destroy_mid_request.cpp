@@ -35,7 +35,7 @@ namespace {
 struct MidRequestHarness : DeliveriesHarness {
     WarehouseRepository returnWarehouses { demo.api() };
     ReasonsRepository reasons { demo.api() };
-    AuthRepository auth { demo.api() };
+    AuthRepository auth { *demo.clients->deviceApi };
     InternalPurchaseRepository internalPurchases { demo.api() };
     standin::CreditDemoOrders credit = standin::seedCreditDemoOrders(backend());
     // Read before any answer is held.
@@ -46,7 +46,7 @@ struct MidRequestHarness : DeliveriesHarness {
     qsizetype seen(const QByteArray &method, const QString &pattern) const
     {
         QString expression = QRegularExpression::escape(demo.path(pattern));
-        expression.replace(QRegularExpression(QStringLiteral("\\\{[^}]*\\\}")),
+        expression.replace(QRegularExpression(QStringLiteral("\\\\\\{[^}]*\\\\\\}")),
             QStringLiteral("[^/]+"));
         const QRegularExpression route(QRegularExpression::anchoredPattern(expression));
         qsizetype count = 0;
