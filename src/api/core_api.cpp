@@ -249,11 +249,15 @@ QCoro::Task<QByteArray> CoreApiBase::finalizeRMAOrder(QString tenantUid, QString
 QCoro::Task<QList<wire::ProductGroupResponseSchema>> CoreApiBase::listAllProductGroups(
     QString tenantUid)
 {
-    auto fetch = [this, &tenantUid](int page) -> QCoro::Task<wire::ProductGroupListResponse> {
-        QList<std::optional<QString>> query { coreapi::queryText(page) };
-        co_return coreapi::decode<wire::ProductGroupListResponse>(
-            co_await execute(Op::listProductGroups, idList(tenantUid), std::move(query)));
-    };
+    auto fetch = [api = this, tenantUid](int page) { return api->productGroupsPage(tenantUid, page); };
     auto all = co_await coreapi::readAllPages<wire::ProductGroupListResponse>(std::move(fetch));
     co_return std::move(all.items);
+}
+
+QCoro::Task<wire::ProductGroupListResponse> CoreApiBase::productGroupsPage(
+    QString tenantUid, int page)
+{
+    QList<std::optional<QString>> query { coreapi::queryText(page) };
+    co_return coreapi::decode<wire::ProductGroupListResponse>(
+        co_await execute(Op::listProductGroups, idList(tenantUid), std::move(query)));
 }

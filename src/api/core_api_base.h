@@ -29,6 +29,7 @@ struct AssetResponseSchema;
 struct Base64EncodedFileContentSchema;
 struct PayexCallbackResponse;
 struct PayexCallbackSchema;
+struct ProductGroupListResponse;
 struct ProductGroupResponseSchema;
 struct StoreTurnoverResponse;
 struct TenantUserReportTurnoverResponse;
@@ -90,6 +91,8 @@ public:
     HttpClientWithMiddleware &client() const { return *m_client; }
 
 private:
+    QCoro::Task<wire::ProductGroupListResponse> productGroupsPage(QString tenantUid, int page);
+
     ApiConfig &m_config;
     std::shared_ptr<HttpClientWithMiddleware> m_client;
 };

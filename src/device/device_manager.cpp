@@ -179,11 +179,6 @@ QString DeviceManager::getDeviceToken() const
     return currentOnboardingData().deviceToken;
 }
 
-QString DeviceManager::getDeviceRefreshToken() const
-{
-    return currentOnboardingData().deviceRefreshToken;
-}
-
 bool DeviceManager::isDeviceTokenValid() const
 {
     return isValidToken(getDeviceToken());

@@ -75,7 +75,6 @@ public:
     const QString &userAgent() const { return m_userAgent; }
 
     QString getDeviceToken() const;
-    QString getDeviceRefreshToken() const;
     // False for an empty token; otherwise whether it has not expired.
     bool isDeviceTokenValid() const;
     QString accessToken() const;

@@ -82,6 +82,8 @@ private Q_SLOTS:
         QVERIFY(purchaseOrderOpener());
         QVERIFY(hasOrderHandlingOpener());
         QVERIFY(salePaymentDialogs().featured && salePaymentDialogs().pay);
+        // The product card's reservations tab embeds the order search.
+        QVERIFY(ProductCardOpeners::reservationSearch());
     }
 
 

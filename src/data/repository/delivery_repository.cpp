@@ -3,6 +3,8 @@
 #include "data/models/deliveries/delivery_service_model.h"
 #include "data/repository/handle_exception.h"
 
+#include <stdexcept>
+
 QCoro::Task<OrderDeliverySearchListResponse> DeliveryRepository::search(
     OrderDeliverySearchRequest request, int pageNumber, std::optional<QString> sortBy,
     QString tenantUid)
@@ -33,9 +35,12 @@ QCoro::Task<DeliveryProviderWithMethodListResponse>
 DeliveryRepository::listDeliveryMethodsWithProvider(QString tenantUid)
 {
     // Each step already maps its own failure, so the error travels as it is.
+    const std::shared_ptr<bool> alive = m_alive;
     const DeliveryProviderListResponse providers = co_await listDeliveryProviders(tenantUid);
     DeliveryProviderWithMethodListResponse pairs;
     for (const DeliveryProvider &provider : providers.items) {
+        if (!*alive)
+            throw std::runtime_error("the delivery repository was closed during a read");
         const DeliveryProviderMethodListResponse methods
             = co_await listDeliveryProviderMethods(provider.deliveryProviderUid, tenantUid);
         for (const DeliveryProviderMethod &method : methods.items)

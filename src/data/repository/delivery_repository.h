@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class DeliveryRepository {
@@ -20,6 +21,9 @@ public:
         : m_api(api)
     {
     }
+    ~DeliveryRepository() { *m_alive = false; }
+    DeliveryRepository(const DeliveryRepository &) = delete;
+    DeliveryRepository &operator=(const DeliveryRepository &) = delete;
 
     // 20 per page, always in ascending order.
     QCoro::Task<OrderDeliverySearchListResponse> search(OrderDeliverySearchRequest request,
@@ -41,4 +45,8 @@ public:
 
 private:
     CoreApi &m_api;
+    // False once the repository is gone (it goes with the application's
+    // start-up, possibly while a list read in steps waits for an answer):
+    // the read then stops between its steps instead of using a freed API.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -162,7 +162,7 @@ InfinitePaginationListView::InfinitePaginationListView(CubitBase *stateHolder,
     if (hints.isEmpty())
         m_hints->setProperty("empty", true);
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    m_followsFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         const bool inRows = now && m_body->rows()->isAncestorOf(now);
         const bool rowFocused = inRows || now == m_body->rows();
         m_hints->setVisible(rowFocused && !m_hints->property("empty").toBool());
@@ -188,6 +188,11 @@ InfinitePaginationListView::InfinitePaginationListView(CubitBase *stateHolder,
             shown = error;
         });
     render();
+}
+
+InfinitePaginationListView::~InfinitePaginationListView()
+{
+    disconnect(m_followsFocus);
 }
 
 InfinitePaginationListView *InfinitePaginationListView::of(QWidget *widget)

@@ -96,6 +96,9 @@ class InfinitePaginationListView final : public QWidget {
 public:
     InfinitePaginationListView(CubitBase *stateHolder, InfinitePaginationListViewHooks hooks,
         InfinitePaginationListViewArgs args, QWidget *parent = nullptr);
+    // Stops following the focus before the rows go: deleting a focused row
+    // moves the focus, and the hints row would be read half destroyed.
+    ~InfinitePaginationListView() override;
 
     // The nearest view around the widget; none outside one.
     static InfinitePaginationListView *of(QWidget *widget);
@@ -128,6 +131,7 @@ private:
     QLabel *m_found;
     InfinitePaginationListViewBody *m_body;
     QWidget *m_hints;
+    QMetaObject::Connection m_followsFocus;
 };
 
 // Builds the view over a search state holder it takes over.

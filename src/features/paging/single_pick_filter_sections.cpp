@@ -67,10 +67,11 @@ private:
     QString m_full;
 };
 
-// Tells the section when the clear button gains or loses the focus.
-class FocusWatch final : public QObject {
+// Tells the section when the clear button gains or loses the focus (its
+// own focus events; the kit's FocusWatch follows the application's focus).
+class ClearButtonFocusFilter final : public QObject {
 public:
-    FocusWatch(QObject *parent, std::function<void(bool)> onChange)
+    ClearButtonFocusFilter(QObject *parent, std::function<void(bool)> onChange)
         : QObject(parent)
         , m_onChange(std::move(onChange))
     {
@@ -155,7 +156,7 @@ void SinglePickFilterListItem::rebuild()
             = new GlobalButtonIcon({ .label = t().textAreaClearButton(), .icon = KitIcon::clear },
                 [this] { clearSelection(); });
         m_clear->installEventFilter(
-            new FocusWatch(m_clear, [this](bool focused) { m_clearFocused = focused; }));
+            new ClearButtonFocusFilter(m_clear, [this](bool focused) { m_clearFocused = focused; }));
         bodyRow->addWidget(m_clear);
     }
 

@@ -23,12 +23,15 @@ QCoro::Task<> QuickTotalsCubit::onGetStoresTurnover()
         const auto [from, to] = period();
         auto request = m_reports.getTurnoverReportForStores(from, m_tenantUid, to);
         const StoreTurnoverResponse answer = co_await std::move(request);
+        if (!load.alive)
+            co_return;
         finishLevel(load,
             { reportsFromTurnoverResponseStores(answer), answer.total, false,
                 Trail::replaceWithRoot, { TurnoverBreadcrumbKind::root, t().stores(), {}, {} },
                 t().store() });
     } catch (...) {
-        failLoad(load, std::current_exception());
+        if (load.alive) // no member is called on a holder that is gone
+            failLoad(load, std::current_exception());
     }
 }
 
@@ -41,12 +44,15 @@ QCoro::Task<> QuickTotalsCubit::getReportForRootProductGroups(
         auto request
             = m_reports.getTurnoverReportForRootProductGroups(from, storeUid, m_tenantUid, to);
         const ProductGroupTurnoverResponse answer = co_await std::move(request);
+        if (!load.alive)
+            co_return;
         finishLevel(load,
             { reportFromTurnoverResponseProductGroups(answer), answer.total, false,
                 addBreadcrumb ? Trail::append : Trail::keep,
                 { TurnoverBreadcrumbKind::store, storeName, storeUid, {} }, t().productGroup() });
     } catch (...) {
-        failLoad(load, std::current_exception());
+        if (load.alive) // no member is called on a holder that is gone
+            failLoad(load, std::current_exception());
     }
 }
 
@@ -129,7 +135,7 @@ QCoro::Task<> SellerReportCubit::onGetSellersTurnover()
         const auto [from, to] = period();
         auto request = m_reports.getTurnoverReportForUsers(from, m_storeUid, m_tenantUid, to);
         const TenantUserReportTurnoverResponse answer = co_await std::move(request);
-        if (!isCurrent(load))
+        if (!load.alive || !isCurrent(load))
             co_return;
         m_allSellers = reportsFromTurnoverResponseUsers(answer);
         SellerReportState next = state();
@@ -143,7 +149,8 @@ QCoro::Task<> SellerReportCubit::onGetSellersTurnover()
         next.errorMessage.clear();
         emitState(std::move(next));
     } catch (...) {
-        failLoad(load, std::current_exception());
+        if (load.alive) // no member is called on a holder that is gone
+            failLoad(load, std::current_exception());
     }
 }
 
@@ -188,12 +195,15 @@ QCoro::Task<> SellerReportCubit::getReportForRootProductGroups(
         auto request = m_reports.getTurnoverReportForRootProductGroups(
             from, m_storeUid, m_tenantUid, to, seller);
         const ProductGroupTurnoverResponse answer = co_await std::move(request);
+        if (!load.alive)
+            co_return;
         finishLevel(load,
             { reportFromTurnoverResponseProductGroups(answer), answer.total, false,
                 addBreadcrumb ? Trail::append : Trail::keep,
                 { TurnoverBreadcrumbKind::seller, sellerName, seller, {} }, t().productGroup() });
     } catch (...) {
-        failLoad(load, std::current_exception());
+        if (load.alive) // no member is called on a holder that is gone
+            failLoad(load, std::current_exception());
     }
 }
 

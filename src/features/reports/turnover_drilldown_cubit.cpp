@@ -120,12 +120,15 @@ QCoro::Task<> TurnoverDrilldownCubit<State>::getReportForProductGroups(
         auto request = m_reports.getTurnoverReportForProductGroups(
             from, productGroupUid, storeOrThrow(), m_tenantUid, sellerFilter(), to);
         const ProductGroupTurnoverResponse answer = co_await std::move(request);
+        if (!load.alive)
+            co_return;
         finishLevel(load,
             { reportFromTurnoverResponseProductGroups(answer), answer.total, false,
                 addBreadcrumb ? Trail::append : Trail::keep,
                 { TurnoverBreadcrumbKind::productGroup, name, {}, {} }, t().productGroup() });
     } catch (...) {
-        failLoad(load, std::current_exception());
+        if (load.alive) // no member is called on a holder that is gone
+            failLoad(load, std::current_exception());
     }
 }
 
@@ -139,12 +142,15 @@ QCoro::Task<> TurnoverDrilldownCubit<State>::getReportForProducts(
         auto request = m_reports.getTurnoverReportForProducts(
             from, productGroupUid, storeOrThrow(), m_tenantUid, sellerFilter(), to);
         const TurnoverResponse answer = co_await std::move(request);
+        if (!load.alive)
+            co_return;
         finishLevel(load,
             { reportFromTurnoverResponse(answer), answer.total, false,
                 addBreadcrumb ? Trail::append : Trail::keep,
                 { TurnoverBreadcrumbKind::productGroup, name, {}, {} }, t().product() });
     } catch (...) {
-        failLoad(load, std::current_exception());
+        if (load.alive) // no member is called on a holder that is gone
+            failLoad(load, std::current_exception());
     }
 }
 
@@ -158,12 +164,15 @@ QCoro::Task<> TurnoverDrilldownCubit<State>::getReportForOrders(
         auto request = m_reports.getTurnoverReportForOrders(
             from, productGroupUid, productUid, storeOrThrow(), m_tenantUid, sellerFilter(), to);
         const TurnoverResponse answer = co_await std::move(request);
+        if (!load.alive)
+            co_return;
         finishLevel(load,
             { reportFromTurnoverResponse(answer), answer.total, false,
                 addBreadcrumb ? Trail::append : Trail::keep,
                 { TurnoverBreadcrumbKind::product, productName, {}, {} }, t().order() });
     } catch (...) {
-        failLoad(load, std::current_exception());
+        if (load.alive) // no member is called on a holder that is gone
+            failLoad(load, std::current_exception());
     }
 }
 
@@ -174,7 +183,7 @@ QCoro::Task<> TurnoverDrilldownCubit<State>::getOrder(QString label, QString ord
     try {
         auto request = m_orders.getOrder(orderUid, storeOrThrow(), m_tenantUid);
         Order order = co_await std::move(request);
-        if (!isCurrent(load))
+        if (!load.alive || !isCurrent(load))
             co_return;
         TurnoverReportBaseState next = base();
         next.status = AsyncStatus::complete;
@@ -184,7 +193,8 @@ QCoro::Task<> TurnoverDrilldownCubit<State>::getOrder(QString label, QString ord
         next.reportNameColumnLabel = t().product();
         emitBase(std::move(next), true);
     } catch (...) {
-        failLoad(load, std::current_exception());
+        if (load.alive) // no member is called on a holder that is gone
+            failLoad(load, std::current_exception());
     }
 }
 

@@ -179,37 +179,30 @@ WarehouseHistoryReferenceCubit::WarehouseHistoryReferenceCubit(
 QCoro::Task<> WarehouseHistoryReferenceCubit::onFetchOrderReference(
     StockLogSalesOrderReference reference)
 {
-    const auto alive = lifeGuard();
-    emitState({ AsyncData<FetchedReferenceData>::inProgress() });
-    auto fetch = [this, reference]() -> QCoro::Task<FetchedReferenceData> {
-        Order order = co_await m_repositories.orders.getOrder(
-            reference.orderUid, reference.storeUid, m_tenantUid);
+    auto fetch = [repositories = m_repositories, tenantUid = m_tenantUid,
+                     reference]() -> QCoro::Task<FetchedReferenceData> {
+        Order order
+            = co_await repositories.orders.getOrder(reference.orderUid, reference.storeUid, tenantUid);
         co_return FetchedOrderReference { std::move(order) };
     };
-    auto result = co_await AsyncData<FetchedReferenceData>::guard(std::move(fetch));
-    if (alive)
-        emitState({ std::move(result) });
+    co_await run(&WarehouseHistoryReferenceState::fetchReferenceState, std::move(fetch));
 }
 
 QCoro::Task<> WarehouseHistoryReferenceCubit::onFetchInternalPurchaseOrderReference(
     StockLogInternalPurchaseOrderReference reference)
 {
-    const auto alive = lifeGuard();
-    emitState({ AsyncData<FetchedReferenceData>::inProgress() });
-    auto fetch = [this, reference]() -> QCoro::Task<FetchedReferenceData> {
+    auto fetch = [repositories = m_repositories, tenantUid = m_tenantUid,
+                     organizationUid = m_organizationUid,
+                     reference]() -> QCoro::Task<FetchedReferenceData> {
         InternalPurchaseOrder order
-            = co_await m_repositories.internalPurchases.getInternalPurchaseOrderDetails(
-                reference.internalPurchaseOrderUid, m_organizationUid, m_tenantUid);
-        Store from
-            = co_await m_repositories.stores.getStoreDetails(order.sendingStoreUid, m_tenantUid);
-        Store to
-            = co_await m_repositories.stores.getStoreDetails(order.receivingStoreUid, m_tenantUid);
+            = co_await repositories.internalPurchases.getInternalPurchaseOrderDetails(
+                reference.internalPurchaseOrderUid, organizationUid, tenantUid);
+        Store from = co_await repositories.stores.getStoreDetails(order.sendingStoreUid, tenantUid);
+        Store to = co_await repositories.stores.getStoreDetails(order.receivingStoreUid, tenantUid);
         co_return FetchedInternalPurchaseOrderReference { std::move(order), std::move(from),
             std::move(to) };
     };
-    auto result = co_await AsyncData<FetchedReferenceData>::guard(std::move(fetch));
-    if (alive)
-        emitState({ std::move(result) });
+    co_await run(&WarehouseHistoryReferenceState::fetchReferenceState, std::move(fetch));
 }
 
 void WarehouseHistoryReferenceCubit::onResetFetchReferenceState()

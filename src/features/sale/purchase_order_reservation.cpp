@@ -21,11 +21,6 @@ void setSalePurchaseOrderReservationOpener(SalePurchaseOrderReservationOpener op
     installed() = std::move(opener);
 }
 
-bool hasSalePurchaseOrderReservationOpener()
-{
-    return bool(installed());
-}
-
 QCoro::Task<> onReserveOrderItemFromPurchaseOrder(
     QPointer<QWidget> context, QPointer<SaleCubit> sale, OrderItem item)
 {

@@ -31,7 +31,6 @@ using SalePurchaseOrderReservationOpener
     = std::function<QCoro::Task<std::optional<PurchaseOrderSelectionResult>>(
         QWidget *context, OrderItem item, QString storeUid)>;
 void setSalePurchaseOrderReservationOpener(SalePurchaseOrderReservationOpener opener);
-bool hasSalePurchaseOrderReservationOpener();
 
 // Offers (which cannot reserve) only tell so; an order without a customer
 // is first offered one. Then the type dialog; its answer becomes the

@@ -36,11 +36,6 @@ void setTillOpeners(TillOpeners next)
     openers() = std::move(next);
 }
 
-bool hasTillOpeners()
-{
-    return openers().linkDevice && openers().parkOrConfirmOpenOrder;
-}
-
 QCoro::Task<> openDeviceLinking(QWidget *context)
 {
     const auto open = openers().linkDevice;

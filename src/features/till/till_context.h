@@ -26,7 +26,6 @@ struct TillOpeners {
 };
 
 void setTillOpeners(TillOpeners openers);
-bool hasTillOpeners();
 // Each completes at once when its opener is not installed.
 QCoro::Task<> openDeviceLinking(QWidget *context);
 QCoro::Task<> parkOrConfirmOpenOrder(QWidget *context);

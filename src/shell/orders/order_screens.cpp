@@ -12,11 +12,22 @@
 #include "features/orders/customer_orders/customer_orders_dialog.h"
 #include "features/orders/order_details_open/order_details_actions.h"
 #include "features/orders/order_handling_open/order_handling_open_dialog.h"
+#include "features/orders/order_receipt_copy/order_receipt_copy_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipts/order_receipts_dialog.h"
 #include "features/orders/pages/order_handling_sold_not_delivered_page.h"
 #include "features/orders/search/order_search_filter_dialog.h"
+#include "features/orders/search/order_search_cubit.h"
+#include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/orders/search/order_search_view.h"
+#include "features/paging/infinite_pagination_list_view.h"
+#include "features/products/product_info_dialog/product_info_dialog.h"
+#include "features/shared/device_context.h"
+#include "ui/fields/global_text_field_search_widget.h"
+#include "ui/keys/key_router.h"
 #include "features/orders/ui_functions/order_search_entries.h"
 #include "features/payment/bridge/payex_repository.h"
+#include "features/payment/dialog/payment_dialog.h"
+#include "features/payment/dialog/payment_pages.h"
 #include "features/payment/entry/payment_entry.h"
 #include "features/sale/order_line_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
@@ -32,6 +43,9 @@
 #include "shell/menu/page_not_available_dialog.h"
 #include "shell/purchasing/purchasing_screens.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 
 OrderRepositories orderRepositories(AppRepositories &r)
@@ -164,10 +178,100 @@ QCoro::Task<> openCustomerOrderList(QPointer<QWidget> context)
     co_await onOpenCustomerOrderSearchDialog(context, orderRepositories(r), r.notificationRepository());
 }
 
+// An order that reserves the product, opened from the product card: a
+// change refreshes the list and the tab's count.
+QCoro::Task<> openReservingOrder(
+    QPointer<OrderSearchView> view, Order order, std::function<void()> onChanged)
+{
+    if (!view)
+        co_return;
+    auto open = onOpenOrderDetailsDialog(view, std::move(order), view->repositories());
+    const std::optional<bool> changed = co_await std::move(open);
+    if (changed != true || !view)
+        co_return;
+    view->cubit()->onRefreshResults();
+    if (onChanged)
+        onChanged();
+}
+
+// The product card's reservations tab: the orders of the device's store
+// that reserve the product, newest change first, each row its state and
+// customer. Left goes back to the card's tabs, from the search text only at
+// its very start.
+QWidget *productReservations(const StoreProduct &product, std::function<void()> onRefocusTabBar,
+    std::function<void()> onChanged)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!session || !session->repositories)
+        return nullptr;
+    OrderSearchView::Args args;
+    args.filter = OrderSearchFilter::productReservations(
+        { shared_device::store().storeUid }, { Product::fromStoreProduct(product) });
+    args.sortBy = QStringLiteral("lastModifiedAt");
+    args.itemBodyBuilder = [](OrderSearchView *, const Order &order) -> QWidget * {
+        OrderBodyFlags flags;
+        flags.showOrderState = true;
+        flags.showCustomer = true;
+        return new GlobalListItemBodyOrderWidget(order, flags);
+    };
+    args.onItemPressed = [onChanged](OrderSearchView *view, const Order &order) {
+        startFlow(view, openReservingOrder(view, order, onChanged));
+    };
+    auto *view = new OrderSearchView(orderRepositories(*session->repositories), std::move(args));
+    const QPointer<QWidget> field(view->listView()->searchField());
+    addKeyHandler(view, [field, onRefocusTabBar](const QKeyEvent &event) {
+        if (event.key() != Qt::Key_Left || event.modifiers() != Qt::NoModifier || !onRefocusTabBar)
+            return KeyResult::ignored;
+        QWidget *focus = QApplication::focusWidget();
+        if (field && focus && (focus == field || field->isAncestorOf(focus))) {
+            const auto *line = qobject_cast<QLineEdit *>(focus);
+            if (line && line->cursorPosition() > 0)
+                return KeyResult::ignored;
+        }
+        onRefocusTabBar();
+        return KeyResult::handled;
+    });
+    return view;
+}
+
+// The payment dialog's repositories as the receipt copy views take them.
+OrderReceiptCopyRepositories receiptCopyRepositories(const PaymentDialogRepositories &r)
+{
+    return { *r.orders, *r.receipts, *r.customers, r.pdfPrinter };
+}
+
+// The payment's completed views copy the order's documents through the
+// order follow-up's own print and e-mail views; the A4 copy keeps the
+// payment dialog's printer.
+PaymentReceiptCopies followUpReceiptCopies()
+{
+    PaymentReceiptCopies copies;
+    copies.printReceipt = [](QWidget *context, PaymentDialogRepositories r, Order order,
+                              std::optional<QString> receiptUid) {
+        return OrderReceiptPrintOrderView::openAsDialog(context, receiptCopyRepositories(r),
+            std::move(order), OrderPrintTypeENUM::receipt, std::move(receiptUid));
+    };
+    copies.sendReceipt = [](QWidget *context, PaymentDialogRepositories r, Order order) {
+        return OrderReceiptSendReceiptToEmailView::openAsDialog(
+            context, receiptCopyRepositories(r), std::move(order), OrderEmailTypeENUM::receipt);
+    };
+    copies.printGiftcards = [](QWidget *context, PaymentDialogRepositories r, Order order) {
+        return OrderReceiptPrintOrderView::openAsDialog(
+            context, receiptCopyRepositories(r), std::move(order), OrderPrintTypeENUM::giftcard);
+    };
+    copies.sendGiftcards = [](QWidget *context, PaymentDialogRepositories r, Order order) {
+        return OrderReceiptSendReceiptToEmailView::openAsDialog(
+            context, receiptCopyRepositories(r), std::move(order), OrderEmailTypeENUM::giftcard);
+    };
+    return copies;
+}
+
 } // namespace
 
 void installOrderSaleNeighbours()
 {
+    setPaymentReceiptCopies(followUpReceiptCopies());
+    ProductCardOpeners::setReservationSearch(productReservations);
     setOrderHandlingOpener([](QWidget *context, Handling handling, Order order) {
         return openHandling(QPointer<QWidget>(context), std::move(handling), std::move(order));
     });

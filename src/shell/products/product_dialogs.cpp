@@ -195,7 +195,7 @@ void installProductDialogs(AppRepositories &repositories)
         .productFilter = [r](QWidget *context, StoreProductInfinitePaginationSearchCubit *search) {
             return openSaleFilter(r, context, search); },
     });
-    // The purchase-order and reservation tabs keep their notice until the
-    // purchase-order and order searches exist.
+    // The purchase-order and reservation tabs are installed with the
+    // purchasing and order screens.
     ProductCardOpeners::setAddonAdder(addFromCard);
 }

@@ -88,13 +88,6 @@ void removeCustomerReservationsScreens()
     setSalePurchaseOrderReservationOpener({});
 }
 
-bool customerReservationsScreensInstalled()
-{
-    return bool(purchasingOpeners().openReservations)
-        && bool(purchaseOrderReservationsOpeners().openOrderDetails)
-        && hasSalePurchaseOrderReservationOpener();
-}
-
 namespace MenuEntryActions {
 
 AppPageBuilder customerReservationsPage()

@@ -9,8 +9,6 @@
 void installCustomerReservationsScreens();
 // Empties every slot installCustomerReservationsScreens fills.
 void removeCustomerReservationsScreens();
-// True when every slot is filled (the start-up check).
-bool customerReservationsScreensInstalled();
 
 namespace MenuEntryActions {
 AppPageBuilder customerReservationsPage();

@@ -51,9 +51,3 @@ void installTillScreens()
     setSaleNeighbour(SaleNeighbour::till,
         [](QWidget *context) { return showTillStatus(QPointer<QWidget>(context)); });
 }
-
-void removeTillScreens()
-{
-    setTillOpeners({});
-    setSaleNeighbour(SaleNeighbour::till, {});
-}

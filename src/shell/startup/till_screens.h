@@ -6,4 +6,3 @@
 // the not-in-this-version notice.
 
 void installTillScreens();
-void removeTillScreens();

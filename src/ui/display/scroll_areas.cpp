@@ -16,6 +16,7 @@ GlobalScrollShadowWidget::GlobalScrollShadowWidget(
     QAbstractScrollArea *area, Qt::Orientation axis, QWidget *parent)
     : QWidget(parent ? parent : area->viewport())
     , m_area(area)
+    , m_viewport(area->viewport())
     , m_axis(axis)
     , m_startFade(new QVariantAnimation(this))
     , m_endFade(new QVariantAnimation(this))
@@ -44,9 +45,9 @@ GlobalScrollShadowWidget::GlobalScrollShadowWidget(
 
 bool GlobalScrollShadowWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_area->viewport()) {
+    if (watched == m_viewport && m_area) {
         if (event->type() == QEvent::Resize) {
-            setGeometry(m_area->viewport()->rect());
+            setGeometry(static_cast<const QWidget *>(m_viewport)->rect());
             raise();
             readMetrics();
         } else if (event->type() == QEvent::ChildAdded) {
@@ -72,6 +73,8 @@ void GlobalScrollShadowWidget::fade(QVariantAnimation *animation, double &curren
 
 void GlobalScrollShadowWidget::readMetrics()
 {
+    if (!m_area)
+        return;
     const QScrollBar *bar
         = m_axis == Qt::Vertical ? m_area->verticalScrollBar() : m_area->horizontalScrollBar();
     m_reachedStart = bar->value() <= bar->minimum();

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVariantAnimation>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -44,7 +45,11 @@ private:
     void readMetrics();
     void fade(QVariantAnimation *animation, double &current, bool visible);
 
-    QAbstractScrollArea *m_area;
+    QPointer<QAbstractScrollArea> m_area;
+    // The watched viewport, compared by address only: while the area is
+    // destroyed, its viewport still sends events (children removed) after
+    // the area's own part is gone, so the filter never asks the area.
+    const QObject *m_viewport;
     Qt::Orientation m_axis;
     bool m_reachedStart = true;
     bool m_reachedEnd = true;

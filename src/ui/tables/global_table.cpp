@@ -381,14 +381,17 @@ GlobalTableRowWidget::GlobalTableRowWidget(Args args, QWidget *parent)
     applyHeight();
     m_shown = background();
 
-    m_watch = new FocusWatch(this, FocusWatch::Reach::within, [this](bool focused) {
-        if (focused == m_hasFocus)
-            return;
-        m_hasFocus = focused;
-        restyle();
-        if (m_args.onFocusChange)
-            m_args.onFocusChange(focused);
-    });
+    m_watch = new FocusWatch(
+        this, FocusWatch::Reach::within,
+        [this](bool focused) {
+            if (focused == m_hasFocus)
+                return;
+            m_hasFocus = focused;
+            restyle();
+            if (m_args.onFocusChange)
+                m_args.onFocusChange(focused);
+        },
+        this);
     if (m_args.keypressArgs) {
         addKeyHandler(this,
             [args = *m_args.keypressArgs](const QKeyEvent &event) { return args.onKey(event); });
@@ -413,6 +416,11 @@ GlobalTableRowWidget::GlobalTableRowWidget(Args args, QWidget *parent)
             &GlobalTableRowWidget::applyHeight);
     }
     restyle();
+}
+
+GlobalTableRowWidget::~GlobalTableRowWidget()
+{
+    m_watch->stop();
 }
 
 bool GlobalTableRowWidget::hasFocusWithin() const

@@ -201,6 +201,9 @@ public:
         std::optional<TextStyle> textStyle = std::nullopt;
     };
     explicit GlobalTableRowWidget(Args args, QWidget *parent = nullptr);
+    // Stops the focus watch before the cells go: deleting a focused cell
+    // moves the focus, and the report would restyle a row half destroyed.
+    ~GlobalTableRowWidget() override;
 
     bool hasFocusWithin() const;
     // The default text style in force: the given one, else the table cell

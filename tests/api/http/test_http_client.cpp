@@ -278,7 +278,9 @@ private Q_SLOTS:
     void bytesWithoutCharacterSetArriveUnchanged()
     {
         LinkedDevice d;
-        const QByteArray pdf("%PDF-1.7\x00\xff\x80 binary", 20);
+        // The literal's bytes without its terminating zero.
+        static const char bytes[] = "%PDF-1.7\x00\xff\x80 binary";
+        const QByteArray pdf(bytes, sizeof bytes - 1);
         d.backend.route("GET", QStringLiteral("/v2/file"),
             [pdf](const standin::Request &, const standin::PathParams &) {
                 standin::Reply r;

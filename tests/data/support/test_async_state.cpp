@@ -12,7 +12,10 @@
 #include "recording_error_reporter.h"
 #include "test_registry.h"
 
+#include <QAction>
+#include <QCoroSignal>
 #include <QCoroTimer>
+#include <QPointer>
 
 #include <chrono>
 
@@ -48,6 +51,22 @@ public:
         if (!alive)
             co_return;
         emitState({ .value = std::move(result) });
+    }
+
+    // The same through the base's one operation helper: the answer comes
+    // when the test triggers the gate, and the rest of the state follows
+    // from it.
+    QCoro::Task<bool> loadWithRun(QAction *gate, bool fail)
+    {
+        auto answer = [gate = QPointer<QAction>(gate), fail]() -> QCoro::Task<int> {
+            co_await qCoro(gate.data(), &QAction::triggered);
+            if (fail)
+                throw VadiVoruDovAviviruvi(
+                    ApiException(400, R"({"code":"ErrTillNotFound","message":"No till"})"));
+            co_return 42;
+        };
+        co_return co_await run(&LoadState::value, std::move(answer),
+            [](LoadState &next, int value) { next.note = QString::number(value); });
     }
 
     void set(LoadState s) { emitState(std::move(s)); }
@@ -250,6 +269,46 @@ private Q_SLOTS:
         cubit->load(30ms, false);
         delete cubit;
         QTest::qWait(100); // the resumption must not touch the deleted holder
+    }
+
+    void runShowsProgressThenTheOutcome_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("complete, with the rest of the state") << false << QStringLiteral("42");
+        QTest::newRow("failed, through the failure text") << true << QStringLiteral("kept");
+    }
+    void runShowsProgressThenTheOutcome()
+    {
+        QFETCH(bool, fail);
+        QFETCH(QString, note);
+        LoadCubit cubit;
+        cubit.set({ .note = QStringLiteral("kept") });
+        QAction gate;
+        QList<LoadState> shown;
+        cubit.listen(this, [&shown](const LoadState &, const LoadState &current) { shown << current; });
+        auto task = cubit.loadWithRun(&gate, fail);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first() == (LoadState { AsyncData<int>::inProgress(), QStringLiteral("kept") }));
+        gate.trigger();
+        QCOMPARE(wait(std::move(task)), !fail);
+        QCOMPARE(shown.size(), 2);
+        const AsyncData<int> value = fail ? AsyncData<int>::failed(QStringLiteral("No till"))
+                                          : AsyncData<int>::complete(42);
+        QVERIFY(shown.last().value == value);
+        QCOMPARE(shown.last().note, note);
+    }
+
+    // The helper's guard: an answer that comes after the holder was freed
+    // touches nothing of it (under the sanitizer a touch ends the test).
+    void runLeavesAHolderFreedMidOperationAlone()
+    {
+        auto *cubit = new LoadCubit;
+        QAction gate;
+        auto task = cubit->loadWithRun(&gate, false);
+        delete cubit;
+        gate.trigger();
+        QCOMPARE(wait(std::move(task)), false);
     }
 
     void completedOperationIsEmitted()

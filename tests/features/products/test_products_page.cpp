@@ -141,7 +141,7 @@ private Q_SLOTS:
         auto *dialog = dialogs::shownDialog<GlobalDialog>();
         QVERIFY(dialog);
         if (opens == u"stock") {
-            QVERIFY(qobject_cast<ProductStockAdjustmentlDialog *>(dialog));
+            QVERIFY(qobject_cast<ProductStockAdjustmentDialog *>(dialog));
         } else {
             QCOMPARE(dialog->args().title, std::optional(t().variants()));
             QTRY_VERIFY(!h->storeSearches().isEmpty());

@@ -101,12 +101,12 @@ private:
         }
         return out;
     }
-    ProductStockAdjustmentlDialog *dialog(Product p, const QString &userCode)
+    ProductStockAdjustmentDialog *dialog(Product p, const QString &userCode)
     {
         const auto tenantUser = demoUser(userCode);
         auto *c = new ProductStockAdjustmentCubit(std::move(p), h->stock, ProductsHarness::user(),
             { mayChangeCostPrice(tenantUser, DemoTenant::store()) });
-        auto *d = new ProductStockAdjustmentlDialog(
+        auto *d = new ProductStockAdjustmentDialog(
             c, { h->stock, h->warehouses, *stores }, tenantUser, h->window.get());
         d->QDialog::open();
         QT_WARNING_PUSH
@@ -351,7 +351,7 @@ private Q_SLOTS:
         QFETCH(qint64, hundredths);
         QFETCH(QString, text);
         Localization::instance().setLanguageCode(language);
-        QCOMPARE(ProductStockAdjustmentlDialog::costText(hundredths), text);
+        QCOMPARE(ProductStockAdjustmentDialog::costText(hundredths), text);
         Localization::instance().setLanguageCode(QStringLiteral("en"));
     }
 
@@ -442,9 +442,9 @@ private Q_SLOTS:
     void escapeAsksBeforeClosing()
     {
         auto answer = dialogs::start(
-            ProductStockAdjustmentlDialog::open(h->window.get(), product(kAdjustHelmet),
+            ProductStockAdjustmentDialog::open(h->window.get(), product(kAdjustHelmet),
                 { h->stock, h->warehouses, *stores }, demoUser(QStringLiteral("1001"))));
-        auto *d = dialogs::shownDialog<ProductStockAdjustmentlDialog>();
+        auto *d = dialogs::shownDialog<ProductStockAdjustmentDialog>();
         QVERIFY(d);
         keyToDialog(d, Qt::Key_Escape);
         GlobalConfirmDialog *confirm = nullptr;

@@ -93,7 +93,7 @@ private Q_SLOTS:
         Harness h;
         auto cubit = h.history();
         await(cubit->onSetPageSize(8));
-        const standin::Request &sent = h.searches().last();
+        const standin::Request sent = h.searches().last();
         QCOMPARE(sent.path,
             h.demo.path(
                 QStringLiteral("/tenants/demo-tenant/stores/demo-store/warehouses/logs/search")));
@@ -183,7 +183,7 @@ private Q_SLOTS:
         await(cubit->onTransactionTypeChanged(TransactionTypeENUM::move));
         await(cubit->onProductChanged(product(kJacket, QStringLiteral("Letto jakke herre"))));
         QVERIFY(!cubit->filter().selectedTransactionType()); // dropped with the product
-        const standin::Request &sent = h.searches().last();
+        const standin::Request sent = h.searches().last();
         QCOMPARE(sent.path,
             h.demo.path(
                 QStringLiteral(

@@ -25,6 +25,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 using namespace testing;
 
@@ -338,7 +339,8 @@ private Q_SLOTS:
 
         // Closed: the status dialog goes and the report follows.
         QTRY_VERIFY(status->done);
-        auto *report = dialogs::shownDialog<CloseTillReportDialog>();
+        // The report is deleted when it closes: watched, not held.
+        QPointer<CloseTillReportDialog> report = dialogs::shownDialog<CloseTillReportDialog>();
         QVERIFY(report);
         QCOMPARE(h->statusChanges().size(), 2); // the harness's opening, then this close
         QCOMPARE(
@@ -358,7 +360,7 @@ private Q_SLOTS:
         QVERIFY(report->commentField()->shownError());
         typeInto(report->commentField()->editor(), QStringLiteral("Counted twice  "));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTRY_VERIFY(!report->isVisible());
+        QTRY_VERIFY(!report || !report->isVisible());
         const auto puts = h->sent("PUT", QStringLiteral(""));
         QCOMPARE(puts.size(), 1);
         QCOMPARE(puts.first().json().toObject().value(u"comment").toString(),

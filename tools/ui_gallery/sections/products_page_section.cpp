@@ -75,7 +75,7 @@ QWidget *stockDialog(std::optional<StockAdjustmentType> type, bool costRight)
         { costRight });
     if (type)
         cubit->onAdjustmentTypeChanged(*type);
-    auto *dialog = new ProductStockAdjustmentlDialog(
+    auto *dialog = new ProductStockAdjustmentDialog(
         cubit, { r.stock, r.warehouses, r.stores }, std::nullopt);
     dialog->resize(600, 720);
     return dialog;

@@ -11,23 +11,46 @@
 //   };
 //   class CounterCubit : public Cubit<CounterState> { ... emitState(state().copyWith(...)); };
 //
-// A coroutine member checks that the holder is still there after each
-// co_await:
+// An operation of the holder goes through run(): it takes the life guard,
+// shows the field in progress, awaits the operation, turns a failure into
+// the field's error text (exceptionMessage, the one failure wrapper), and,
+// only while the holder is still there, shows the field failed or complete.
+// The operation captures values (the repository's address, the ids it
+// needs), never `this`: it may run on after the holder is gone, and then
+// nothing of the holder is touched. complete (optional) adds the rest of the
+// next state from the result; it runs on the live holder only.
 //
-//   QCoro::Task<> OrderCubit::load() {
-//       const auto alive = lifeGuard();
-//       emitState({.order = AsyncData<Order>::inProgress()});
-//       auto fetch = [repo = m_repo, uid] { return repo->getOrder(uid); };
-//       auto order = co_await AsyncData<Order>::guard(std::move(fetch));
-//       if (!alive)
+//   QCoro::Task<> OrderCubit::load()
+//   {
+//       auto fetch = [repo = &m_repo, uid = m_orderUid] { return repo->getOrder(uid); };
+//       const bool done = co_await run(&OrderState::order, std::move(fetch),
+//           [](OrderState &next, const Order &order) { next.total = order.total(); });
+//       if (!done) // failed, or the holder is gone: touch nothing of it
 //           co_return;
-//       emitState({.order = std::move(order)});
+//       startFlow(this, loadStock());
 //   }
+//
+// A coroutine member that awaits anything else reads what it needs from the
+// holder before the first co_await and checks its guard after each one:
+//
+//   const auto alive = lifeGuard();
+//   auto *repo = &m_repo;
+//   auto order = co_await repo->getOrder(uid);
+//   if (!alive)
+//       co_return;
+//   emitState(state().copyWith(...));
+
+#include "data/support/async/async_data.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include <QCoroTask>
+
+#include <optional>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 class CubitBase : public QObject {
     Q_OBJECT
@@ -64,6 +87,15 @@ private:
     bool m_closed = false;
 };
 
+namespace cubit_detail {
+
+// The complete step of run() that adds nothing to the next state.
+struct KeepState {
+    template <class... Args> void operator()(Args &&...) const { }
+};
+
+} // namespace cubit_detail
+
 template <class State> class Cubit : public CubitBase {
 public:
     const State &state() const { return m_state; }
@@ -93,6 +125,52 @@ protected:
             return;
         m_previous = std::exchange(m_state, std::move(next));
         Q_EMIT stateChanged();
+    }
+
+    // One operation, start to end (see the example above). Answers true when
+    // it completed and the holder is still there; after false the caller
+    // touches nothing of the holder (it may be gone). Field is an AsyncState
+    // or AsyncData member of State; it keeps the operation's result when it
+    // holds that type, and complete gets the result either way.
+    template <class Field, class Operation, class Complete = cubit_detail::KeepState>
+    QCoro::Task<bool> run(Field State::*field, Operation operation, Complete complete = {})
+    {
+        using Result = typename async_detail::TaskResult<std::invoke_result_t<Operation &>>::type;
+        using Value = std::conditional_t<std::is_void_v<Result>, std::monostate, Result>;
+        const auto alive = lifeGuard();
+        State loading = m_state;
+        loading.*field = Field::inProgress();
+        emitState(std::move(loading));
+        std::optional<Value> value;
+        std::optional<QString> failure;
+        try {
+            if constexpr (std::is_void_v<Result>) {
+                co_await operation();
+                value.emplace();
+            } else {
+                value.emplace(co_await operation());
+            }
+        } catch (...) {
+            failure = exceptionMessage(std::current_exception());
+        }
+        if (!alive)
+            co_return false;
+        State next = m_state;
+        if (failure) {
+            next.*field = Field::failed(std::move(*failure));
+        } else {
+            if constexpr (!std::is_void_v<Result> && requires(Value &held) { Field::complete(held); })
+                next.*field = Field::complete(*value);
+            else
+                next.*field = Field::complete();
+            if constexpr (std::is_invocable_v<Complete &, State &, Value &>)
+                complete(next, *value);
+            else
+                complete(next);
+        }
+        emitState(std::move(next));
+        // A listener of the emission may have closed or freed the holder.
+        co_return !failure && static_cast<bool>(alive);
     }
 
     // A one-time pulse: listeners see value, then the lasting state again.

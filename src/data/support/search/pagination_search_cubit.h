@@ -80,10 +80,9 @@ public:
             co_return;
         m_pageSizeSet = true;
         this->emitState(this->state().copyWith({ .pageSize = pageSize }));
-        co_await onFetchInitialPage();
+        co_await onQuerySubmitted(this->state().query, 1);
     }
 
-    QCoro::Task<> onFetchInitialPage() { return onQuerySubmitted(this->state().query, 1); }
     QCoro::Task<> onFetchFirstPage() { return onQuerySubmitted(QString(), 1); }
 
     QCoro::Task<> onQuerySubmitted(QString query, int pageNumber = 1)

@@ -13,6 +13,7 @@
 #include <QDebug>
 
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -352,6 +353,8 @@ QCoro::Task<Customer> CustomerEditCubit::updateCustomer()
 {
     const auto alive = lifeGuard();
     co_await applyPendingConsentChanges();
+    if (!alive) // the form closed meanwhile; its caller, gone too, drops this
+        throw std::runtime_error("the customer form was closed");
     CustomerUpdate request = state().formData.toCustomerUpdate();
     if (!m_mayEditCreditTerms) {
         request.creditLimit.reset();

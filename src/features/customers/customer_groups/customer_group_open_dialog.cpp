@@ -369,14 +369,16 @@ void CustomerGroupOpenDialog::render()
         m_title->setAccessibleName(title.plainText());
         m_title->layout()->addWidget(m_titleText);
     }
-    const int face = s.data.isComplete() ? 2 : (s.data.isError() ? 1 : 0);
+    const Face face = s.data.isComplete() ? Face::loaded
+        : s.data.isError()                 ? Face::failed
+                                           : Face::loading;
     if (face == m_face)
         return;
     m_face = face;
     QWidget *next = nullptr;
-    if (face == 0) {
+    if (face == Face::loading) {
         next = new GlobalWorkingIndicatorWidget(32);
-    } else if (face == 1) {
+    } else if (face == Face::failed) {
         auto *cubit = m_cubit;
         next = GlobalErrorWidget::retry([cubit] { startFlow(cubit, cubit->onInit()); },
             t().somethingWentWrong(), { .subtitle = s.data.error.value_or(QString()) });

@@ -156,7 +156,9 @@ private:
     QPointer<QWidget> m_titleText;
     QString m_shownName;
     QWidget *m_shown = nullptr;
-    int m_face = -1;
+    // What the body shows: nothing yet, the loading, the failure, the group.
+    enum class Face { none, loading, failed, loaded };
+    Face m_face = Face::none;
     QPointer<CustomerGroupCustomersListWidget> m_members;
 };
 

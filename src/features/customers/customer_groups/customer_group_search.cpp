@@ -263,8 +263,10 @@ CustomerGroupCreateDialog::~CustomerGroupCreateDialog()
 void CustomerGroupCreateDialog::render()
 {
     const auto &s = m_cubit->state();
-    const int face = s.initState.isComplete() ? 2 : (s.initState.isError() ? 1 : 0);
-    if (face == 2 && m_face == 2) {
+    const Face face = s.initState.isComplete() ? Face::loaded
+        : s.initState.isError()                 ? Face::failed
+                                                : Face::loading;
+    if (face == Face::loaded && m_face == Face::loaded) {
         m_name->setHelperText(s.hasExistingCustomerGroupWithSameName()
                 ? t().customerGroupNameFieldCustomerGroupWithSameNameAlreadyExistsHelperText()
                 : QString());
@@ -277,9 +279,9 @@ void CustomerGroupCreateDialog::render()
     QWidget *next = nullptr;
     m_name = nullptr;
     m_submit = nullptr;
-    if (face == 0) {
+    if (face == Face::loading) {
         next = new GlobalWorkingIndicatorWidget(32);
-    } else if (face == 1) {
+    } else if (face == Face::failed) {
         auto *cubit = m_cubit;
         next = GlobalErrorWidget::retry([cubit] { startFlow(cubit, cubit->onInit()); },
             t().somethingWentWrong(), { .subtitle = s.initState.error.value_or(QString()) });

@@ -127,7 +127,9 @@ private:
     void render();
     CustomerGroupCreateCubit *m_cubit;
     QWidget *m_shown = nullptr;
-    int m_face = -1;
+    // What the body shows: nothing yet, the loading, the failure, the form.
+    enum class Face { none, loading, failed, loaded };
+    Face m_face = Face::none;
     GlobalTextFieldWidget *m_name = nullptr;
     GlobalButtonBody *m_submit = nullptr;
 };

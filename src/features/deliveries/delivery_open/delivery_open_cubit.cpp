@@ -107,28 +107,18 @@ DeliveryOpenCubit::DeliveryOpenCubit(DeliveryRepository &deliveries, OrderReposi
 
 QCoro::Task<> DeliveryOpenCubit::onInit()
 {
-    const auto alive = lifeGuard();
-    using Data = AsyncData<DeliveryOpenData>;
-    emitState(state().copyWith({ .data = Data::inProgress() }));
-    const QString tenant = shared_device::tenantUid();
-    Data loaded;
-    try {
+    auto load = [deliveries = &m_deliveries, orders = &m_orders, stores = &m_stores,
+                    deliveryUid = m_deliveryUid, orderUid = m_orderUid, storeUid = m_storeUid,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<DeliveryOpenData> {
         DeliveryOpenData data;
-        auto delivery = m_deliveries.getDelivery(m_deliveryUid, m_orderUid, m_storeUid, tenant);
-        data.delivery = co_await std::move(delivery);
-        auto order = m_orders.getOrder(m_orderUid, m_storeUid, tenant);
-        data.order = co_await std::move(order);
-        auto store = m_stores.getStoreDetails(m_storeUid, tenant);
-        data.store = co_await std::move(store);
-        auto methods = m_deliveries.listDeliveryMethodsWithProvider(tenant);
-        data.deliveryProvidersWithMethod = (co_await std::move(methods)).items;
-        loaded = Data::complete(std::move(data));
-    } catch (...) {
-        loaded = Data::failed(exceptionMessage(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    emitState(state().copyWith({ .data = std::move(loaded) }));
+        data.delivery = co_await deliveries->getDelivery(deliveryUid, orderUid, storeUid, tenant);
+        data.order = co_await orders->getOrder(orderUid, storeUid, tenant);
+        data.store = co_await stores->getStoreDetails(storeUid, tenant);
+        data.deliveryProvidersWithMethod
+            = (co_await deliveries->listDeliveryMethodsWithProvider(tenant)).items;
+        co_return data;
+    };
+    co_await run(&DeliveryOpenState::data, std::move(load));
 }
 
 QCoro::Task<> DeliveryOpenCubit::updateDelivery(

@@ -90,13 +90,16 @@ QCoro::Task<> OrderCreditCubit::onInit()
     QList<Reason> reasons;
     QList<WarehouseAccess> warehouses;
     std::optional<QString> failure;
+    // Read before the first request: the holder may be gone after it.
+    ReasonsRepository &reasonRepository = m_reasons;
+    WarehouseRepository &warehouseRepository = m_warehouses;
     try {
         order = co_await m_orders.getOrder(m_orderUid, m_storeUid, tenant);
         const ReasonListResponse listed
-            = co_await m_reasons.listReasons(ReasonTypeENUM::return_, tenant);
+            = co_await reasonRepository.listReasons(ReasonTypeENUM::return_, tenant);
         reasons = listed.items;
         // Goods go back into the device's own store, whichever store sold them.
-        const WarehouseAccessListResponse accesses = co_await m_warehouses.listWarehouseAccess(
+        const WarehouseAccessListResponse accesses = co_await warehouseRepository.listWarehouseAccess(
             store.storeUid, tenant, WarehouseAccessRoleENUM::return_);
         warehouses = accesses.items;
     } catch (...) {
@@ -126,7 +129,6 @@ QCoro::Task<> OrderCreditCubit::onInit()
 
 QCoro::Task<> OrderCreditCubit::loadAlreadyCreditedOrders(Order order)
 {
-    const auto alive = lifeGuard();
     QList<OrderLinkType> links;
     for (const OrderItem &line : order.items) {
         for (const OrderLinkType &link : line.creditLinks()) {
@@ -134,25 +136,14 @@ QCoro::Task<> OrderCreditCubit::loadAlreadyCreditedOrders(Order order)
                 links << link;
         }
     }
-    OrderCreditState loading = state();
-    loading.alreadyCreditedOrderItemsOrders = AsyncData<QList<Order>>::inProgress();
-    emitState(std::move(loading));
-    const QString tenant = shared_device::tenantUid();
-    QList<Order> orders;
-    std::optional<QString> failure;
-    try {
+    auto read = [orders = &m_orders, links, storeUid = order.storeUid,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<Order>> {
+        QList<Order> found;
         for (const OrderLinkType &link : links)
-            orders << co_await m_orders.getOrder(link.orderUid, order.storeUid, tenant);
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    OrderCreditState next = state();
-    next.alreadyCreditedOrderItemsOrders = failure
-        ? AsyncData<QList<Order>>::failed(*failure)
-        : AsyncData<QList<Order>>::complete(std::move(orders));
-    emitState(std::move(next));
+            found << co_await orders->getOrder(link.orderUid, storeUid, tenant);
+        co_return found;
+    };
+    co_await run(&OrderCreditState::alreadyCreditedOrderItemsOrders, std::move(read));
 }
 
 void OrderCreditCubit::requestWarehouse()

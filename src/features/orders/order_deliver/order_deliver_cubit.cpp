@@ -62,6 +62,9 @@ QCoro::Task<> OrderDeliverCubit::onInit()
     QList<OrderDeliverActionItem> rows;
     QMap<QString, QList<WarehouseStockDetails>> stock;
     std::optional<QString> failure;
+    // Read before the first request: the holder may be gone after it.
+    StockRepository &stockRepository = m_stock;
+    const QString deviceStoreUid = shared_device::store().storeUid;
     try {
         order = co_await m_orders.getOrder(m_orderUid, m_storeUid, tenant);
         QList<QString> products;
@@ -71,9 +74,8 @@ QCoro::Task<> OrderDeliverCubit::onInit()
                 products << line.productUid;
         }
         if (!products.isEmpty())
-            stock = co_await m_stock.getWarehouseStockDetailsForProducts(
-                WarehouseAccessRoleENUM::deliver, products, shared_device::store().storeUid,
-                tenant);
+            stock = co_await stockRepository.getWarehouseStockDetailsForProducts(
+                WarehouseAccessRoleENUM::deliver, products, deviceStoreUid, tenant);
     } catch (...) {
         failure = exceptionMessage(std::current_exception());
     }

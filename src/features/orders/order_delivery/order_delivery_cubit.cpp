@@ -91,16 +91,26 @@ QCoro::Task<> OrderDeliveryCubit::onInit()
             throw std::runtime_error("no device information");
         const Order order
             = co_await m_repositories.orders.getOrder(m_order.orderUid, m_order.storeUid, tenant);
+        // Each answer may come after the dialog closed: nothing of the
+        // holder is read once it is gone.
+        if (!alive)
+            co_return;
         std::optional<OrderDelivery> delivery;
         if (editing)
             delivery = co_await m_repositories.deliveries.getDelivery(
                 *m_deliveryUid, order.orderUid, order.storeUid, tenant);
+        if (!alive)
+            co_return;
         const QList<WarehouseAccess> warehouses
             = (co_await m_repositories.warehouses.listWarehouseAccess(
                    order.storeUid, tenant, WarehouseAccessRoleENUM::reserve))
                   .items;
+        if (!alive)
+            co_return;
         const QList<DeliveryProviderWithMethod> pairs
             = (co_await m_repositories.deliveries.listDeliveryMethodsWithProvider(tenant)).items;
+        if (!alive)
+            co_return;
 
         // The common warehouse.
         bool sameWarehouse = false;

@@ -46,6 +46,19 @@ std::optional<SalesReservationTypeENUM> warehouseUnlessReserved(const OrderItem 
         : std::optional<SalesReservationTypeENUM>(SalesReservationTypeENUM::warehouse);
 }
 
+// Thrown between the steps of a save once the holder is gone: every later
+// step reads the holder, so the save stops there (its caller, gone too,
+// drops the failure).
+struct DeliveryHolderGone : std::exception {
+    const char *what() const noexcept override { return "the delivery dialog was closed"; }
+};
+
+void stopIfHolderGone(const CubitBase::LifeGuard &alive)
+{
+    if (!alive)
+        throw DeliveryHolderGone();
+}
+
 } // namespace
 
 QCoro::Task<> OrderDeliveryCubit::onSubmitted()
@@ -75,9 +88,12 @@ QCoro::Task<> OrderDeliveryCubit::onSubmitted()
         if (!alive)
             co_return;
         const QList<QString> deleted = co_await internalDeleteNoLongerSelectedServiceItems();
+        stopIfHolderGone(alive);
         co_await internalUpdateSelectedOrderItems(
             deleted, saved->deliveryUid, selected, unselected);
+        stopIfHolderGone(alive);
         co_await internalCreateMissingServiceItems(saved->deliveryUid);
+        stopIfHolderGone(alive);
         finished = co_await internalUpdateOrderWithCustomer();
     } catch (...) {
         failure = exceptionMessage(std::current_exception());
@@ -131,6 +147,7 @@ QCoro::Task<OrderDelivery> OrderDeliveryCubit::internalCreateOrUpdateDelivery()
 QCoro::Task<QList<QString>> OrderDeliveryCubit::internalDeleteNoLongerSelectedServiceItems()
 {
     QList<QString> deleted;
+    const auto alive = lifeGuard();
     const auto &kept = state().delivery.data;
     if (!kept)
         co_return deleted;
@@ -151,8 +168,10 @@ QCoro::Task<QList<QString>> OrderDeliveryCubit::internalDeleteNoLongerSelectedSe
                 });
             if (stillWanted)
                 continue;
-            m_workingOrder = co_await m_repositories.orders.deleteOrderItem(
+            Order changed = co_await m_repositories.orders.deleteOrderItem(
                 linked.orderItemUid, m_order.orderUid, m_order.storeUid, tenant);
+            stopIfHolderGone(alive);
+            m_workingOrder = std::move(changed);
             deleted << linked.orderItemUid;
         }
     }
@@ -163,17 +182,20 @@ QCoro::Task<> OrderDeliveryCubit::internalUpdateSelectedOrderItems(QList<QString
     QString deliveryUid, QList<OrderDeliveryActionItem> selected,
     QList<OrderDeliveryActionItem> unselected)
 {
+    const auto alive = lifeGuard();
     for (const OrderDeliveryActionItem &row : selected) {
         const auto &warehouse = row.inputDetails.warehouseInfo;
         co_await updateOrderItem(deletedUids, deliveryUid, row.item,
             warehouseUnlessReserved(row.item),
             warehouse ? std::optional<QString>(warehouse->warehouseUid) : std::nullopt);
+        stopIfHolderGone(alive);
     }
     const QString storeDefault = shared_device::store().defaultWarehouseUid;
     for (const OrderDeliveryActionItem &row : unselected) {
         if (!row.item.deliveryUid.isEmpty() && row.item.deliveryUid != deliveryUid)
             continue;
         co_await updateOrderItem(deletedUids, QString(), row.item, std::nullopt, storeDefault);
+        stopIfHolderGone(alive);
     }
 }
 
@@ -182,12 +204,15 @@ QCoro::Task<> OrderDeliveryCubit::updateOrderItem(QList<QString> deletedUids, QS
     std::optional<QString> warehouseUid)
 {
     const QString tenant = shared_device::tenantUid();
+    const auto alive = lifeGuard();
     OrderItemUpdate request;
     request.deliveryUid = deliveryUid;
     request.warehouseUid = warehouseUid;
     request.reservationType = reservationType;
-    m_workingOrder = co_await m_repositories.orders.updateOrderItem(
+    Order changed = co_await m_repositories.orders.updateOrderItem(
         request, line.orderItemUid, m_order.orderUid, m_order.storeUid, tenant);
+    stopIfHolderGone(alive);
+    m_workingOrder = std::move(changed);
     const QString orderUid = state().order.data ? state().order.data->orderUid : m_order.orderUid;
     for (const OrderLinkType &link : line.orderLinks) {
         if (link.orderUid != orderUid
@@ -201,14 +226,17 @@ QCoro::Task<> OrderDeliveryCubit::updateOrderItem(QList<QString> deletedUids, QS
         follow.deliveryUid = deliveryUid;
         follow.warehouseUid = warehouseUid;
         follow.reservationType = warehouseUnlessReserved(linked->item);
-        m_workingOrder = co_await m_repositories.orders.updateOrderItem(
+        Order followed = co_await m_repositories.orders.updateOrderItem(
             follow, link.orderItemUid, m_order.orderUid, m_order.storeUid, tenant);
+        stopIfHolderGone(alive);
+        m_workingOrder = std::move(followed);
     }
 }
 
 QCoro::Task<> OrderDeliveryCubit::internalCreateMissingServiceItems(QString deliveryUid)
 {
     const QString tenant = shared_device::tenantUid();
+    const auto alive = lifeGuard();
     const QList<ServiceProduct> wanted = state().formData.selectedServiceProducts;
     if (wanted.isEmpty())
         co_return;
@@ -216,6 +244,7 @@ QCoro::Task<> OrderDeliveryCubit::internalCreateMissingServiceItems(QString deli
     // lines a failed attempt already added are not added again.
     Order current
         = co_await m_repositories.orders.getOrder(m_order.orderUid, m_order.storeUid, tenant);
+    stopIfHolderGone(alive);
     m_workingOrder = current;
     for (const ServiceProduct &service : wanted) {
         const bool present = std::any_of(
@@ -241,6 +270,7 @@ QCoro::Task<> OrderDeliveryCubit::internalCreateMissingServiceItems(QString deli
         request.deliveryUid = deliveryUid;
         current = co_await m_repositories.orders.createOrderItem(
             request, m_order.orderUid, m_order.storeUid, tenant);
+        stopIfHolderGone(alive);
         m_workingOrder = current;
     }
 }

@@ -258,11 +258,13 @@ QCoro::Task<> OrderDetailsOpenCubit::loadDeliveries(Order order)
     }
     emitChanges({ .deliveries = Data::inProgress() });
     const QString tenant = shared_device::tenantUid();
+    // Read before the first request: the holder may be gone after it.
+    auto &deliveryRepository = m_repositories.deliveries;
     Data result;
     try {
         auto list = m_repositories.orders.listDeliveriesForAnOrder(m_orderUid, m_storeUid, tenant);
         const auto deliveries = co_await std::move(list);
-        auto methods = m_repositories.deliveries.listDeliveryMethodsWithProvider(tenant);
+        auto methods = deliveryRepository.listDeliveryMethodsWithProvider(tenant);
         const auto providers = co_await std::move(methods);
         QList<OrderDeliveryWithDetails> out;
         for (const OrderDelivery &d : deliveries.items)

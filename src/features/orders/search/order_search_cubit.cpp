@@ -67,7 +67,8 @@ QCoro::Task<OrderListResponse> OrderInfinitePaginationSearchCubit::fetchQuery(
         shared_device::tenantUid(), state().sortBy.value_or(kDefaultSortField),
         state().sortDirection.value_or(SortDirectionENUM::desc));
     OrderListResponse page = co_await std::move(read);
-    if (!m_withProductStockInfo || !alive)
+    // The guard first: the search may have been left before its first page.
+    if (!alive || !m_withProductStockInfo)
         co_return page;
     auto enrich
         = withStock(m_stock, page.items, shared_device::store().storeUid, shared_device::tenantUid());

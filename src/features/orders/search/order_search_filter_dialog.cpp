@@ -93,11 +93,6 @@ void setOrderFilterSignedInUserReader(std::function<std::optional<TenantUser>()>
     signedInUserReader() = std::move(reader);
 }
 
-bool orderFilterSignedInUserReaderInstalled()
-{
-    return bool(signedInUserReader());
-}
-
 GlobalFilterDialog *OrderSearchFilterDialog::build(QWidget *context, Cubit_ *cubit,
     OrderRepositories repositories, std::optional<QList<OrderOrderStateENUM>> visibleOrderStates)
 {

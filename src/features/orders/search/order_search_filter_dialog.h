@@ -28,7 +28,6 @@ class QWidget;
 // The signed-in seller for "Only show mine" and the seller section; the
 // shell installs the reader at start-up (the session knows the user).
 void setOrderFilterSignedInUserReader(std::function<std::optional<TenantUser>()> reader);
-bool orderFilterSignedInUserReaderInstalled();
 
 class OrderSearchFilterDialog final : public QObject {
     Q_OBJECT

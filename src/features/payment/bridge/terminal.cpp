@@ -11,9 +11,30 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <coroutine>
 #include <sys/socket.h>
 
 namespace {
+
+// Resumes the awaiting coroutine once the timer fires, from the event loop
+// rather than inside the timer's own emission. (QCoro's await of the timer's
+// signal is undefined behaviour to the sanitizer under Qt 6.4.)
+struct TerminalTimerFired {
+    QTimer &timer;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting)
+    {
+        QTimer *fired = &timer;
+        QObject::connect(
+            fired, &QTimer::timeout, fired,
+            [fired, waiting] {
+                QMetaObject::invokeMethod(
+                    fired, [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+            },
+            Qt::SingleShotConnection);
+    }
+    void await_resume() const noexcept { }
+};
 
 // Waits until the socket wrote some bytes, ended or failed, or the time ran
 // out (false).
@@ -31,7 +52,7 @@ QCoro::Task<bool> socketProgress(QTcpSocket *socket, int timeoutMs)
     QObject::connect(socket, &QTcpSocket::errorOccurred, &wake, onProgress);
     QObject::connect(socket, &QObject::destroyed, &wake, onProgress);
     wake.start(timeoutMs);
-    co_await qCoro(&wake, &QTimer::timeout);
+    co_await TerminalTimerFired { wake };
     co_return progressed;
 }
 
@@ -49,7 +70,7 @@ QCoro::Task<bool> socketConnected(QTcpSocket *socket, int timeoutMs)
     QObject::connect(socket, &QTcpSocket::errorOccurred, &wake, onEnd);
     QObject::connect(socket, &QObject::destroyed, &wake, onEnd);
     wake.start(timeoutMs);
-    co_await qCoro(&wake, &QTimer::timeout);
+    co_await TerminalTimerFired { wake };
     co_return guard && guard->state() == QAbstractSocket::ConnectedState;
 }
 

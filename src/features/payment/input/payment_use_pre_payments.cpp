@@ -21,6 +21,7 @@
 #include "ui/widgets/global_button.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -82,19 +83,29 @@ QCoro::Task<QList<Settlement>> PaymentUsePrePaymentsCubit::currentSettlements()
 
 QCoro::Task<Settlement> PaymentUsePrePaymentsCubit::settle()
 {
+    // The holder may be gone after any request: what it holds is read
+    // before the first, and its lost-answer memory is touched only while it
+    // is there (a holder that is gone ends the settlement with an empty one,
+    // which its caller drops).
+    const auto alive = lifeGuard();
+    const QPointer<PaymentSessionRepository> session(&m_session);
+    OrderRepository &orders = m_orders;
+    ReceiptRepository &receipts = m_receipts;
     const Order order = m_session.order();
     const QString tenant = shared_device::tenantUid();
     const QString store = shared_device::store().storeUid;
     const OrderPaymentMethodListResponse methods
-        = co_await m_orders.getAvailablePaymentMethodsForOrder(
+        = co_await orders.getAvailablePaymentMethodsForOrder(
             order.orderUid, order.storeUid, tenant);
+    if (!alive || !session)
+        co_return Settlement {};
     const auto method = std::find_if(
         methods.items.cbegin(), methods.items.cend(), [](const OrderPaymentMethod &each) {
             return each.paymentCode == PaymentMethodCodeENUM::prePayment;
         });
     if (method == methods.items.cend())
         throw NoPrePaymentMethod();
-    const auto &receipt = m_session.orderReceipt();
+    const auto receipt = session->orderReceipt();
     qint64 amount = order.settlementTotals.remainingPrePayment;
     if (receipt)
         amount = std::min(amount, receipt->settlementTotals.remaining);
@@ -102,6 +113,8 @@ QCoro::Task<Settlement> PaymentUsePrePaymentsCubit::settle()
     // Read first: a settlement made by a request whose answer was lost is
     // taken over instead of a second one.
     const QList<Settlement> current = co_await currentSettlements();
+    if (!alive || !session)
+        co_return Settlement {};
     if (m_unansweredBefore) {
         if (auto late = newPrePaymentSince(*m_unansweredBefore, current, amount)) {
             m_unansweredBefore.reset();
@@ -116,22 +129,26 @@ QCoro::Task<Settlement> PaymentUsePrePaymentsCubit::settle()
             SettlementCreate create;
             create.amount = amount;
             create.settlementCode = method->settlementCode;
-            made = co_await m_receipts.createSettlementOnReceipt(
+            made = co_await receipts.createSettlementOnReceipt(
                 create, receipt->orderReceiptUid, store, tenant);
         } else {
             OrderSettlementCreate create;
             create.amount = amount;
             create.storePaymentMethodUid = method->storePaymentMethodUid;
-            made = co_await m_orders.createOrderSettlement(create, order.orderUid, store, tenant);
+            made = co_await orders.createOrderSettlement(create, order.orderUid, store, tenant);
         }
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!alive || !session)
+        co_return Settlement {};
     if (failure) {
         if (isUnansweredFailure(failure) && !m_unansweredBefore)
             m_unansweredBefore = before;
         if (m_unansweredBefore) {
             const QList<Settlement> after = co_await currentSettlements();
+            if (!alive || !session)
+                co_return Settlement {};
             if (auto found = newPrePaymentSince(*m_unansweredBefore, after, amount)) {
                 m_unansweredBefore.reset();
                 co_return *found;
@@ -141,8 +158,9 @@ QCoro::Task<Settlement> PaymentUsePrePaymentsCubit::settle()
     }
     m_unansweredBefore.reset();
     if (receipt)
-        co_await m_session.getOrderReceipt();
-    co_await m_session.getOrder();
+        co_await session->getOrderReceipt();
+    if (session)
+        co_await session->getOrder();
     co_return made;
 }
 
@@ -151,6 +169,7 @@ QCoro::Task<> PaymentUsePrePaymentsCubit::onSubmitted()
     if (state().submitState.isInProgress())
         co_return;
     const auto alive = lifeGuard();
+    const QPointer<PaymentSessionRepository> session(&m_session);
     m_session.setSettlementInProgress(true);
     emitState({ .submitState = AsyncData<Settlement>::inProgress() });
     AsyncData<Settlement> result;
@@ -166,8 +185,8 @@ QCoro::Task<> PaymentUsePrePaymentsCubit::onSubmitted()
     } catch (...) {
         result = AsyncData<Settlement>::failed(exceptionMessage(std::current_exception()));
     }
-    if (!m_session.isDisposed())
-        m_session.setSettlementInProgress(false);
+    if (session && !session->isDisposed())
+        session->setSettlementInProgress(false);
     if (alive)
         emitState({ .submitState = std::move(result) });
 }

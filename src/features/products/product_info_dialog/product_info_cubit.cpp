@@ -252,10 +252,10 @@ QList<WarehouseAccess> ProductInfoCubit::sortWarehouseAccessByStorePreference(
 
 QCoro::Task<QList<StoreStock>> ProductInfoCubit::fetchStoreStockInfo()
 {
-    auto read = m_repositories.stock.listAvailableStockForStore(
-        m_productUid, m_user.storeUid, m_user.tenantUid);
+    const QString storeUid = m_user.storeUid; // the holder may be gone after the request
+    auto read = m_repositories.stock.listAvailableStockForStore(m_productUid, storeUid, m_user.tenantUid);
     const StockListResponse answer = co_await std::move(read);
-    co_return groupStock(answer.items, m_user.storeUid);
+    co_return groupStock(answer.items, storeUid);
 }
 
 QCoro::Task<OrderListResponse> ProductInfoCubit::fetchReservations()

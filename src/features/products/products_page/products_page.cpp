@@ -42,7 +42,7 @@ QCoro::Task<> showCard(QWidget *context, ProductRepositories repositories, QStri
 QCoro::Task<> adjustStock(QWidget *context, ProductsPageContext c, StoreProduct product)
 {
     QPointer<QWidget> guard(context);
-    co_await ProductStockAdjustmentlDialog::open(context, Product::fromStoreProduct(product),
+    co_await ProductStockAdjustmentDialog::open(context, Product::fromStoreProduct(product),
         { c.repositories.stock, c.repositories.warehouses, c.stores }, c.tenantUser);
     // Whatever the answer: the list shows the stock as it is now.
     if (auto *view = qobject_cast<StoreProductSearchView *>(guard.data()))

@@ -103,7 +103,7 @@ QWidget *stockBox(const QString &title, qint64 hundredths)
 
 } // namespace
 
-ProductStockAdjustmentlDialog::ProductStockAdjustmentlDialog(ProductStockAdjustmentCubit *cubit,
+ProductStockAdjustmentDialog::ProductStockAdjustmentDialog(ProductStockAdjustmentCubit *cubit,
     StockAdjustmentRepositories repositories, std::optional<TenantUser> tenantUser, QWidget *parent)
     : GlobalDialog({ .title = t().stockAdjustment(),
                        .subtitle = cubit->state().product.name,
@@ -159,14 +159,14 @@ ProductStockAdjustmentlDialog::ProductStockAdjustmentlDialog(ProductStockAdjustm
         });
 }
 
-ProductStockAdjustmentlDialog::~ProductStockAdjustmentlDialog()
+ProductStockAdjustmentDialog::~ProductStockAdjustmentDialog()
 {
     if (m_cubit->state().stockAdjustingState.isInProgress())
         GlobalLoadingOverlayWidget::of(this).hide();
     m_cubit->close();
 }
 
-QCoro::Task<std::optional<ListSearchPageLayoutModalResult>> ProductStockAdjustmentlDialog::open(
+QCoro::Task<std::optional<ListSearchPageLayoutModalResult>> ProductStockAdjustmentDialog::open(
     QWidget *context, Product product, StockAdjustmentRepositories repositories,
     std::optional<TenantUser> tenantUser)
 {
@@ -174,11 +174,11 @@ QCoro::Task<std::optional<ListSearchPageLayoutModalResult>> ProductStockAdjustme
     auto *cubit = new ProductStockAdjustmentCubit(std::move(product), repositories.stock, user,
         { .canSetCostPrice = mayChangeCostPrice(tenantUser, user.storeUid) });
     auto *dialog
-        = new ProductStockAdjustmentlDialog(cubit, repositories, std::move(tenantUser), context);
+        = new ProductStockAdjustmentDialog(cubit, repositories, std::move(tenantUser), context);
     co_return co_await GlobalDialog::awaitResult<ListSearchPageLayoutModalResult>(dialog);
 }
 
-QString ProductStockAdjustmentlDialog::costText(qint64 hundredths)
+QString ProductStockAdjustmentDialog::costText(qint64 hundredths)
 {
     const QChar mark = QLocale(Localization::instance().applicationLocale()).decimalPoint().at(0);
     const QString sign = hundredths < 0 ? QStringLiteral("-") : QString();
@@ -189,7 +189,7 @@ QString ProductStockAdjustmentlDialog::costText(qint64 hundredths)
     return sign + QString::number(magnitude / 100) + mark + fraction;
 }
 
-void ProductStockAdjustmentlDialog::rebuildWarehouse()
+void ProductStockAdjustmentDialog::rebuildWarehouse()
 {
     const auto &s = m_cubit->state();
     m_warehouse = nullptr;
@@ -225,7 +225,7 @@ void ProductStockAdjustmentlDialog::rebuildWarehouse()
 
 // The field shows the state's warehouse however it was chosen; a choice
 // made in the field itself is shown already and keeps the field as it is.
-void ProductStockAdjustmentlDialog::showWarehouse()
+void ProductStockAdjustmentDialog::showWarehouse()
 {
     if (!m_warehouse)
         return;
@@ -239,7 +239,7 @@ void ProductStockAdjustmentlDialog::showWarehouse()
     m_warehouse->setSelectedUid(uid);
 }
 
-void ProductStockAdjustmentlDialog::rebuildStockDetails()
+void ProductStockAdjustmentDialog::rebuildStockDetails()
 {
     const auto &stock = m_cubit->state().productStock;
     QWidget *content = nullptr;
@@ -266,7 +266,7 @@ void ProductStockAdjustmentlDialog::rebuildStockDetails()
     fillSlot(m_stockSlot, content);
 }
 
-void ProductStockAdjustmentlDialog::rebuildType()
+void ProductStockAdjustmentDialog::rebuildType()
 {
     const auto &s = m_cubit->state();
     const bool mayCost = m_cubit->canSetCostPrice();
@@ -307,7 +307,7 @@ void ProductStockAdjustmentlDialog::rebuildType()
     fillSlot(m_typeSlot, dropdown);
 }
 
-void ProductStockAdjustmentlDialog::rebuildInputs()
+void ProductStockAdjustmentDialog::rebuildInputs()
 {
     const auto &s = m_cubit->state();
     m_quantity = nullptr;
@@ -432,12 +432,12 @@ void ProductStockAdjustmentlDialog::rebuildInputs()
     fillSlot(m_inputsSlot, box);
 }
 
-QCoro::Task<> ProductStockAdjustmentlDialog::confirmClose()
+QCoro::Task<> ProductStockAdjustmentDialog::confirmClose()
 {
     if (m_closing)
         co_return;
     m_closing = true;
-    QPointer<ProductStockAdjustmentlDialog> self(this);
+    QPointer<ProductStockAdjustmentDialog> self(this);
     const std::optional<bool> answer
         = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::close,
             { .bodyText = t().dialogCloseConfirmationText(t().stockAdjustment().toLower()) });
@@ -448,12 +448,12 @@ QCoro::Task<> ProductStockAdjustmentlDialog::confirmClose()
         closeWithoutResult();
 }
 
-void ProductStockAdjustmentlDialog::render()
+void ProductStockAdjustmentDialog::render()
 {
     m_confirm->setEnabled(!m_cubit->state().productStock.isError());
 }
 
-void ProductStockAdjustmentlDialog::onStateChanged(
+void ProductStockAdjustmentDialog::onStateChanged(
     const ProductStockAdjustmentState &before, const ProductStockAdjustmentState &now)
 {
     if (before.storeUid != now.storeUid)
@@ -490,7 +490,7 @@ void ProductStockAdjustmentlDialog::onStateChanged(
         completed(now);
 }
 
-void ProductStockAdjustmentlDialog::completed(const ProductStockAdjustmentState &now)
+void ProductStockAdjustmentDialog::completed(const ProductStockAdjustmentState &now)
 {
     const QString name = now.product.name;
     const int quantity = int(now.quantity.value_or(0));
@@ -516,7 +516,7 @@ void ProductStockAdjustmentlDialog::completed(const ProductStockAdjustmentState 
     closeWith(ListSearchPageLayoutModalResult { true });
 }
 
-std::optional<QString> ProductStockAdjustmentlDialog::checkDropdown(
+std::optional<QString> ProductStockAdjustmentDialog::checkDropdown(
     FutureDropdownCore *dropdown, QLabel *error)
 {
     std::optional<QString> failure;
@@ -533,7 +533,7 @@ std::optional<QString> ProductStockAdjustmentlDialog::checkDropdown(
     return failure;
 }
 
-void ProductStockAdjustmentlDialog::submit()
+void ProductStockAdjustmentDialog::submit()
 {
     if (m_cubit->state().productStock.isError())
         return;

@@ -4,7 +4,7 @@
 // inputs. Completes with a refresh result after a completed change, with
 // nothing when the user closed it (after confirming the close).
 //
-//   const auto done = co_await ProductStockAdjustmentlDialog::open(this, product,
+//   const auto done = co_await ProductStockAdjustmentDialog::open(this, product,
 //       { stock, warehouses, stores }, tenantUser);
 
 #include "data/models/parties/tenant_user_model.h"
@@ -36,7 +36,7 @@ struct StockAdjustmentRepositories {
     StoreRepository &stores;
 };
 
-class ProductStockAdjustmentlDialog : public GlobalDialog {
+class ProductStockAdjustmentDialog : public GlobalDialog {
     Q_OBJECT
 public:
     static QCoro::Task<std::optional<ListSearchPageLayoutModalResult>> open(QWidget *context,
@@ -44,10 +44,10 @@ public:
         std::optional<TenantUser> tenantUser);
 
     // The dialog over a state holder it takes over (for tests and the screens step).
-    ProductStockAdjustmentlDialog(ProductStockAdjustmentCubit *cubit,
+    ProductStockAdjustmentDialog(ProductStockAdjustmentCubit *cubit,
         StockAdjustmentRepositories repositories, std::optional<TenantUser> tenantUser,
         QWidget *parent = nullptr);
-    ~ProductStockAdjustmentlDialog() override;
+    ~ProductStockAdjustmentDialog() override;
 
     ProductStockAdjustmentCubit *cubit() const { return m_cubit; }
     // The cost field's first text: hundredths with the locale's decimal mark

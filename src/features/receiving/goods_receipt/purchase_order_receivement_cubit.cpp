@@ -50,16 +50,20 @@ PurchaseOrderReceivementCubit::PurchaseOrderReceivementCubit(PurchaseOrderReceiv
 
 QCoro::Task<PurchaseOrderReceivementCubit::Loaded> PurchaseOrderReceivementCubit::load()
 {
+    // Read before the first request: the holder may be gone after it.
     const QString tenant = shared_device::tenantUid();
+    const PurchaseOrderReceivementRepositories repositories = m_repositories;
+    const QString storeUid = m_storeUid;
+    const std::optional<QString> receipt = m_existingReceivementUid;
+    const QString deviceStoreUid = shared_device::store().storeUid;
     Loaded loaded;
     loaded.order
-        = co_await m_repositories.purchases.getPurchaseOrder(m_purchaseOrderUid, m_storeUid, tenant);
-    if (m_existingReceivementUid)
-        loaded.receivement = co_await m_repositories.receivements.getReceivement(
-            *m_existingReceivementUid, m_storeUid, tenant);
-    const WarehouseAccessListResponse accesses
-        = co_await m_repositories.warehouses.listWarehouseAccess(
-            shared_device::store().storeUid, tenant, WarehouseAccessRoleENUM::return_);
+        = co_await repositories.purchases.getPurchaseOrder(m_purchaseOrderUid, storeUid, tenant);
+    if (receipt)
+        loaded.receivement
+            = co_await repositories.receivements.getReceivement(*receipt, storeUid, tenant);
+    const WarehouseAccessListResponse accesses = co_await repositories.warehouses.listWarehouseAccess(
+        deviceStoreUid, tenant, WarehouseAccessRoleENUM::return_);
     loaded.warehouses = accesses.items;
     co_return loaded;
 }

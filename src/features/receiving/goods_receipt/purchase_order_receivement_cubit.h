@@ -16,6 +16,7 @@
 #include <QCoroTask>
 #include <QMap>
 
+#include <functional>
 #include <optional>
 
 class OrderRepository;
@@ -81,13 +82,36 @@ private:
     QCoro::Task<> askMissingSerialnumbers();
     QCoro::Task<std::optional<QList<QString>>> serialnumbersFor(Row line, qint64 quantity);
 
-    QCoro::Task<Receivement> create();
-    QCoro::Task<Receivement> update(bool *saved);
-    QCoro::Task<> updateModifiedReceivementItems();
-    QCoro::Task<> updateNonSerialItems(const Row &line, QList<ReceivementItem> loaded);
-    QCoro::Task<> updateSerialnumberItems(const Row &line, QList<ReceivementItem> loaded);
-    QCoro::Task<> updateReservations(Receivement saved);
-    QCoro::Task<> revertReservationsOnDelete();
+    // Everything a save reads, taken from the holder before its first
+    // request: the save's steps may run on after the holder is gone, and
+    // reach it only through created, which checks the holder's guard.
+    struct SaveJob {
+        PurchaseOrderReceivementRepositories repositories;
+        ReceivementModeENUM mode;
+        QString purchaseOrderUid;
+        QString storeUid;
+        QString tenant;
+        PurchaseOrderReceivementState s;
+        std::optional<QString> receipt;
+        std::function<void(const QString &)> created;
+    };
+    struct SaveOutcome {
+        std::optional<Receivement> saved;
+        std::optional<PurchaseOrder> order;
+        std::optional<QString> failure;
+        bool written = false;
+    };
+    SaveJob saveJob() const;
+    static QCoro::Task<SaveOutcome> save(SaveJob job, bool creating);
+    static QCoro::Task<Receivement> create(const SaveJob &job);
+    static QCoro::Task<Receivement> update(const SaveJob &job, bool *saved);
+    static QCoro::Task<> updateModifiedReceivementItems(const SaveJob &job);
+    static QCoro::Task<> updateNonSerialItems(const SaveJob &job, Row line, QList<ReceivementItem> loaded);
+    static QCoro::Task<> updateSerialnumberItems(
+        const SaveJob &job, Row line, QList<ReceivementItem> loaded);
+    static QCoro::Task<> updateReservations(const SaveJob &job, Receivement saved);
+    static QCoro::Task<> revertReservationsOnDelete(
+        OrderRepository &orders, Receivement loaded, QString tenant);
     void finishSave(bool created, std::optional<Receivement> saved,
         std::optional<PurchaseOrder> order, std::optional<QString> failure);
 

@@ -38,10 +38,15 @@ bool holds(const QList<OrderItemReservation> &list, const OrderItemReservation &
 
 } // namespace
 
-QCoro::Task<Receivement> PurchaseOrderReceivementCubit::create()
+PurchaseOrderReceivementCubit::SaveJob PurchaseOrderReceivementCubit::saveJob() const
 {
-    const auto alive = lifeGuard();
-    const PurchaseOrderReceivementState &s = state();
+    return { m_repositories, m_mode, m_purchaseOrderUid, m_storeUid, shared_device::tenantUid(),
+        state(), m_existingReceivementUid, {} };
+}
+
+QCoro::Task<Receivement> PurchaseOrderReceivementCubit::create(const SaveJob &job)
+{
+    const PurchaseOrderReceivementState &s = job.s;
     ReceivementCreate request;
     for (const Row &row : s.selectedItems()) {
         if (row.isPackageParent())
@@ -56,52 +61,47 @@ QCoro::Task<Receivement> PurchaseOrderReceivementCubit::create()
                 { row.itemUid(), input.quantity, std::nullopt, std::nullopt, input.note });
         }
     }
-    request.packingList = s.packageSlip;
-    request.purchaseOrderUid = m_purchaseOrderUid;
-    request.status = receivementStatus(m_mode);
+    request.purchaseOrderUid = job.purchaseOrderUid;
+    request.status = receivementStatus(job.mode);
     request.warehouseUid = s.selectedWarehouse ? s.selectedWarehouse->warehouseUid : QString();
     request.expectedArrival = s.expectedArrival;
     request.expectedDispatch = s.expectedDispatch;
     request.supplierOrderReference = s.supplierOrderReference;
-    Receivement saved = co_await m_repositories.receivements.createReceivement(
-        request, m_storeUid, shared_device::tenantUid());
-    if (alive) {
-        // Kept at once: from here on a retry updates this receipt.
-        PurchaseOrderReceivementState next = state();
-        next.createdReceivementUid = saved.receivementUid;
-        emitState(std::move(next));
-    }
+    Receivement saved
+        = co_await job.repositories.receivements.createReceivement(request, job.storeUid, job.tenant);
+    if (job.created)
+        job.created(saved.receivementUid);
     co_return saved;
 }
 
 QCoro::Task<> PurchaseOrderReceivementCubit::updateNonSerialItems(
-    const Row &row, QList<ReceivementItem> loaded)
+    const SaveJob &job, Row row, QList<ReceivementItem> loaded)
 {
-    const QString tenant = shared_device::tenantUid();
-    const QString receipt = *m_existingReceivementUid;
+    const QString receipt = *job.receipt;
     const auto &input = row.inputDetails;
+    ReceivementRepository &receivements = job.repositories.receivements;
     if (loaded.isEmpty()) {
-        co_await m_repositories.receivements.createReceivementItem(
+        co_await receivements.createReceivementItem(
             { row.itemUid(), input.quantity, std::nullopt, std::nullopt, input.note }, receipt,
-            m_storeUid, tenant);
+            job.storeUid, job.tenant);
         co_return;
     }
     const ReceivementItem &first = loaded.first();
     if (first.quantity != input.quantity || first.note != input.note)
-        co_await m_repositories.receivements.updateReceivementItem(
+        co_await receivements.updateReceivementItem(
             { row.itemUid(), input.quantity, std::nullopt, row.item.unitCost, input.note },
-            first.receivementItemUid, receipt, m_storeUid, tenant);
+            first.receivementItemUid, receipt, job.storeUid, job.tenant);
     for (qsizetype i = 1; i < loaded.size(); ++i)
-        co_await m_repositories.receivements.deleteReceivementItem(
-            loaded[i].receivementItemUid, receipt, m_storeUid, tenant);
+        co_await receivements.deleteReceivementItem(
+            loaded[i].receivementItemUid, receipt, job.storeUid, job.tenant);
 }
 
 QCoro::Task<> PurchaseOrderReceivementCubit::updateSerialnumberItems(
-    const Row &row, QList<ReceivementItem> loaded)
+    const SaveJob &job, Row row, QList<ReceivementItem> loaded)
 {
-    const QString tenant = shared_device::tenantUid();
-    const QString receipt = *m_existingReceivementUid;
+    const QString receipt = *job.receipt;
     const auto &input = row.inputDetails;
+    ReceivementRepository &receivements = job.repositories.receivements;
     const qsizetype wanted = input.serialnumbers.isEmpty() ? qsizetype(input.quantity / 100)
                                                            : input.serialnumbers.size();
     const qsizetype staying = std::min(wanted, loaded.size());
@@ -110,29 +110,29 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateSerialnumberItems(
         const std::optional<QString> serial
             = i < input.serialnumbers.size() ? std::optional(input.serialnumbers[i]) : item.serialnumber;
         if (serial != item.serialnumber || item.note != input.note)
-            co_await m_repositories.receivements.updateReceivementItem(
+            co_await receivements.updateReceivementItem(
                 { row.itemUid(), 100, serial, row.item.unitCost, input.note },
-                item.receivementItemUid, receipt, m_storeUid, tenant);
+                item.receivementItemUid, receipt, job.storeUid, job.tenant);
     }
     for (qsizetype i = staying; i < loaded.size(); ++i)
-        co_await m_repositories.receivements.deleteReceivementItem(
-            loaded[i].receivementItemUid, receipt, m_storeUid, tenant);
+        co_await receivements.deleteReceivementItem(
+            loaded[i].receivementItemUid, receipt, job.storeUid, job.tenant);
     for (qsizetype n = loaded.size(); n < wanted; ++n) {
         const std::optional<QString> serial
             = n < input.serialnumbers.size() ? std::optional(input.serialnumbers[n]) : std::nullopt;
-        co_await m_repositories.receivements.createReceivementItem(
-            { row.itemUid(), 100, serial, std::nullopt, input.note }, receipt, m_storeUid, tenant);
+        co_await receivements.createReceivementItem(
+            { row.itemUid(), 100, serial, std::nullopt, input.note }, receipt, job.storeUid,
+            job.tenant);
     }
 }
 
-QCoro::Task<> PurchaseOrderReceivementCubit::updateModifiedReceivementItems()
+QCoro::Task<> PurchaseOrderReceivementCubit::updateModifiedReceivementItems(const SaveJob &job)
 {
     // Also for a receipt that holds no item yet: the chosen lines are then
     // all created.
-    if (!m_existingReceivementUid)
+    if (!job.receipt)
         co_return;
-    const PurchaseOrderReceivementState s = state();
-    const QString tenant = shared_device::tenantUid();
+    const PurchaseOrderReceivementState &s = job.s;
     QSet<QString> selected;
     for (const Row &row : s.selectedItems())
         selected.insert(row.itemUid());
@@ -143,24 +143,25 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateModifiedReceivementItems()
         if (row && row->isPackageParent())
             continue;
         for (const ReceivementItem &item : group.items)
-            co_await m_repositories.receivements.deleteReceivementItem(
-                item.receivementItemUid, *m_existingReceivementUid, m_storeUid, tenant);
+            co_await job.repositories.receivements.deleteReceivementItem(
+                item.receivementItemUid, *job.receipt, job.storeUid, job.tenant);
     }
     for (const Row &row : s.selectedItems()) {
         if (row.isPackageParent())
             continue;
         const QList<ReceivementItem> loaded = itemsOfLine(s.originalReceivementItems, row.itemUid());
         if (row.item.isSerialnumberRequiredOnReceive())
-            co_await updateSerialnumberItems(row, loaded);
+            co_await updateSerialnumberItems(job, row, loaded);
         else
-            co_await updateNonSerialItems(row, loaded);
+            co_await updateNonSerialItems(job, row, loaded);
     }
 }
 
-QCoro::Task<> PurchaseOrderReceivementCubit::updateReservations(Receivement saved)
+QCoro::Task<> PurchaseOrderReceivementCubit::updateReservations(const SaveJob &job, Receivement saved)
 {
-    const PurchaseOrderReceivementState s = state();
-    const QString tenant = shared_device::tenantUid();
+    const PurchaseOrderReceivementState &s = job.s;
+    OrderRepository &orders = job.repositories.orders;
+    const QString &tenant = job.tenant;
     const QList<ReceivementItemGroup> savedGroups = groupByPurchaseOrderItem(saved.items);
     QList<QString> uids;
     const auto visit = [&uids](const QString &uid) {
@@ -187,7 +188,7 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateReservations(Receivement save
                 released << r;
         }
         if (!released.isEmpty())
-            co_await m_repositories.orders.updateSalesOrderReservations(
+            co_await orders.updateSalesOrderReservations(
                 reservationMove(uid, ReservationType::purchaseorder, released), tenant);
         const QList<ReceivementItem> items = itemsOfLine(savedGroups, uid);
         if (chosen.isEmpty() || items.isEmpty())
@@ -199,7 +200,7 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateReservations(Receivement save
             for (qsizetype i = 0; i < pairs; ++i) {
                 if (holds(items[i].reservations, chosen[i]))
                     continue;
-                co_await m_repositories.orders.updateSalesOrderReservations(
+                co_await orders.updateSalesOrderReservations(
                     reservationMove(items[i].receivementItemUid,
                         ReservationType::purchaseOrderConfirmed, { chosen[i] }),
                     tenant);
@@ -211,7 +212,7 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateReservations(Receivement save
                     promised << r;
             }
             if (!promised.isEmpty())
-                co_await m_repositories.orders.updateSalesOrderReservations(
+                co_await orders.updateSalesOrderReservations(
                     reservationMove(items.first().receivementItemUid,
                         ReservationType::purchaseOrderConfirmed, promised),
                     tenant);
@@ -219,29 +220,56 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateReservations(Receivement save
     }
 }
 
-QCoro::Task<Receivement> PurchaseOrderReceivementCubit::update(bool *saved)
+QCoro::Task<Receivement> PurchaseOrderReceivementCubit::update(const SaveJob &job, bool *saved)
 {
-    const QString tenant = shared_device::tenantUid();
-    const QString receipt = *m_existingReceivementUid;
-    co_await updateModifiedReceivementItems();
-    if (m_mode == ReceivementModeENUM::receive) {
+    const QString receipt = *job.receipt;
+    co_await updateModifiedReceivementItems(job);
+    if (job.mode == ReceivementModeENUM::receive) {
         const Receivement current
-            = co_await m_repositories.receivements.getReceivement(receipt, m_storeUid, tenant);
-        co_await updateReservations(current);
+            = co_await job.repositories.receivements.getReceivement(receipt, job.storeUid, job.tenant);
+        co_await updateReservations(job, current);
     }
-    const PurchaseOrderReceivementState &s = state();
+    const PurchaseOrderReceivementState &s = job.s;
     ReceivementUpdate request;
     request.packingList = s.packageSlip;
-    request.status = receivementStatus(m_mode);
+    request.status = receivementStatus(job.mode);
     request.expectedArrival = s.expectedArrival;
     request.expectedDispatch = s.expectedDispatch;
     request.supplierOrderReference = s.supplierOrderReference;
-    Receivement result
-        = co_await m_repositories.receivements.updateReceivement(receipt, request, m_storeUid, tenant);
-    if (m_mode == ReceivementModeENUM::confirm)
-        co_await updateReservations(result);
+    Receivement result = co_await job.repositories.receivements.updateReceivement(
+        receipt, request, job.storeUid, job.tenant);
+    if (job.mode == ReceivementModeENUM::confirm)
+        co_await updateReservations(job, result);
     *saved = true;
     co_return result;
+}
+
+QCoro::Task<PurchaseOrderReceivementCubit::SaveOutcome> PurchaseOrderReceivementCubit::save(
+    SaveJob job, bool creating)
+{
+    SaveOutcome out;
+    ReceivementRepository &receivements = job.repositories.receivements;
+    try {
+        if (creating) {
+            out.saved = co_await create(job);
+            job.receipt = out.saved->receivementUid;
+            if (job.mode == ReceivementModeENUM::confirm)
+                co_await updateReservations(job, *out.saved);
+            out.written = true;
+            if (job.mode == ReceivementModeENUM::confirm)
+                out.saved = co_await receivements.getReceivement(
+                    out.saved->receivementUid, job.storeUid, job.tenant);
+        } else {
+            out.saved = co_await update(job, &out.written);
+            out.saved = co_await receivements.getReceivement(
+                out.saved->receivementUid, job.storeUid, job.tenant);
+        }
+        out.order = co_await job.repositories.purchases.getPurchaseOrder(
+            job.purchaseOrderUid, job.storeUid, job.tenant);
+    } catch (...) {
+        out.failure = exceptionMessage(std::current_exception());
+    }
+    co_return out;
 }
 
 QCoro::Task<> PurchaseOrderReceivementCubit::onSubmitted()
@@ -271,43 +299,30 @@ QCoro::Task<> PurchaseOrderReceivementCubit::onSubmitted()
             co_return;
         }
     }
-    const QString tenant = shared_device::tenantUid();
-    std::optional<Receivement> saved;
-    std::optional<PurchaseOrder> order;
-    std::optional<QString> failure;
-    bool written = false;
-    try {
-        if (creating) {
-            saved = co_await create();
-            m_existingReceivementUid = saved->receivementUid;
-            if (m_mode == ReceivementModeENUM::confirm)
-                co_await updateReservations(*saved);
-            written = true;
-            if (m_mode == ReceivementModeENUM::confirm)
-                saved = co_await m_repositories.receivements.getReceivement(
-                    saved->receivementUid, m_storeUid, tenant);
-        } else {
-            saved = co_await update(&written);
-            saved = co_await m_repositories.receivements.getReceivement(
-                saved->receivementUid, m_storeUid, tenant);
-        }
-        order = co_await m_repositories.purchases.getPurchaseOrder(
-            m_purchaseOrderUid, m_storeUid, tenant);
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
+    SaveJob job = saveJob();
+    // Kept at once: from here on a retry updates this receipt.
+    job.created = [this, alive](const QString &receivementUid) {
+        if (!alive)
+            return;
+        m_existingReceivementUid = receivementUid;
+        PurchaseOrderReceivementState next = state();
+        next.createdReceivementUid = receivementUid;
+        emitState(std::move(next));
+    };
+    auto saving = save(std::move(job), creating);
+    SaveOutcome out = co_await std::move(saving);
     if (!alive)
         co_return;
-    if (failure && written) {
+    if (out.failure && out.written) {
         // Saved: only reading it back failed. Never sent again; the opener
         // reads the purchase order itself.
-        failure.reset();
-    } else if (failure) {
+        out.failure.reset();
+    } else if (out.failure) {
         co_await reloadAfterFailure();
         if (!alive)
             co_return;
     }
-    finishSave(reportAsCreate, saved, order, failure);
+    finishSave(reportAsCreate, out.saved, out.order, out.failure);
 }
 
 void PurchaseOrderReceivementCubit::finishSave(bool created, std::optional<Receivement> saved,
@@ -329,16 +344,15 @@ void PurchaseOrderReceivementCubit::finishSave(bool created, std::optional<Recei
     emitState(std::move(next));
 }
 
-QCoro::Task<> PurchaseOrderReceivementCubit::revertReservationsOnDelete()
+QCoro::Task<> PurchaseOrderReceivementCubit::revertReservationsOnDelete(
+    OrderRepository &orders, Receivement loaded, QString tenant)
 {
-    const QString tenant = shared_device::tenantUid();
-    const Receivement loaded = *state().existingReceivement.data;
     for (const ReceivementItemGroup &group : groupByPurchaseOrderItem(loaded.items)) {
         QList<OrderItemReservation> held;
         for (const ReceivementItem &item : group.items)
             held << item.reservations;
         if (!held.isEmpty())
-            co_await m_repositories.orders.updateSalesOrderReservations(
+            co_await orders.updateSalesOrderReservations(
                 reservationMove(group.purchaseOrderItemUid, ReservationType::purchaseorder, held),
                 tenant);
     }
@@ -359,11 +373,15 @@ QCoro::Task<> PurchaseOrderReceivementCubit::onDeleteReceivement()
             co_return;
         failure = t().somethingWentWrong();
     } else {
+        // Read before the first request: the holder may be gone after it.
+        const Receivement loaded = *state().existingReceivement.data;
+        const QString tenant = shared_device::tenantUid();
+        const QString storeUid = m_storeUid;
+        OrderRepository &orders = m_repositories.orders;
+        ReceivementRepository &receivements = m_repositories.receivements;
         try {
-            co_await revertReservationsOnDelete();
-            co_await m_repositories.receivements.deleteReceivement(
-                state().existingReceivement.data->receivementUid, m_storeUid,
-                shared_device::tenantUid());
+            co_await revertReservationsOnDelete(orders, loaded, tenant);
+            co_await receivements.deleteReceivement(loaded.receivementUid, storeUid, tenant);
         } catch (...) {
             failure = exceptionMessage(std::current_exception());
         }

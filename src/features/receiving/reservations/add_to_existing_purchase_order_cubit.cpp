@@ -93,18 +93,23 @@ QCoro::Task<> AddToExistingPurchaseOrderCubit::onInit()
     m_failedCount = 0;
     emitState(AddToExistingPurchaseOrderState::inProgress());
     const QString tenant = shared_device::tenantUid();
+    // Read before the first request: the holder may be gone after it.
+    const bool addingLines = m_input.orderLinesToAdd.has_value();
+    PurchaseRepository &purchases = m_purchases;
     std::optional<QString> failure;
     PurchaseOrder result;
     try {
         // Chosen a while ago: someone may have closed it or moved its
         // reservation date since.
-        const PurchaseOrder current = co_await m_purchases.getPurchaseOrder(
+        const PurchaseOrder current = co_await purchases.getPurchaseOrder(
             m_purchaseOrder.purchaseOrderUid, m_purchaseOrder.storeUid, tenant);
         if (!current.isAvailableForReservation())
             throw NoLongerOpenForReservations { current.reserveAfter
                     ? current.reserveAfter->toLocalTime().date().toString(QStringLiteral("dd.MM.yyyy"))
                     : QString() };
-        if (m_input.orderLinesToAdd)
+        if (!alive)
+            co_return;
+        if (addingLines)
             result = co_await addLines(current, tenant);
         else
             result = co_await addProducts(current, tenant);
@@ -140,18 +145,22 @@ QCoro::Task<PurchaseOrder> AddToExistingPurchaseOrderCubit::addLines(
         entries << entry;
     }
     const auto alive = lifeGuard();
+    PurchaseRepository &purchases = m_purchases;
     const PurchaseOrderItemsAddResult added = co_await addPurchaseOrderItemsWithReservations(
         entries, m_orders, order, m_purchases, tenantUid, m_ledger);
     if (alive)
         m_failedCount = added.failedItemCount;
-    co_return co_await m_purchases.getPurchaseOrder(
+    co_return co_await purchases.getPurchaseOrder(
         order.purchaseOrderUid, order.storeUid, tenantUid);
 }
 
 QCoro::Task<PurchaseOrder> AddToExistingPurchaseOrderCubit::addProducts(
     PurchaseOrder order, QString tenantUid)
 {
+    // Read before the first request: the holder may be gone after it.
     const auto notedAdded = m_notedLinesAdded;
+    PurchaseRepository &purchases = m_purchases;
+    OrderRepository &orders = m_orders;
     PurchaseOrder working = order;
     const QList<PurchaseRequestProduct> products
         = m_input.productsToAdd.value_or(QList<PurchaseRequestProduct> {});
@@ -169,7 +178,7 @@ QCoro::Task<PurchaseOrder> AddToExistingPurchaseOrderCubit::addProducts(
             QSet<QString> before;
             for (const PurchaseOrderItem &item : working.items)
                 before.insert(item.purchaseOrderItemUid);
-            working = co_await m_purchases.addPurchaseOrderItem(
+            working = co_await purchases.addPurchaseOrderItem(
                 create, working.purchaseOrderUid, working.storeUid, tenantUid);
             for (const PurchaseOrderItem &item : working.items) {
                 if (!before.contains(item.purchaseOrderItemUid)) {
@@ -186,7 +195,7 @@ QCoro::Task<PurchaseOrder> AddToExistingPurchaseOrderCubit::addProducts(
             PurchaseOrderItemCreate create;
             create.productUid = product.productUid;
             create.quantityOrdered = remaining;
-            working = co_await m_purchases.addPurchaseOrderItem(
+            working = co_await purchases.addPurchaseOrderItem(
                 create, working.purchaseOrderUid, working.storeUid, tenantUid);
             continue;
         }
@@ -195,10 +204,10 @@ QCoro::Task<PurchaseOrder> AddToExistingPurchaseOrderCubit::addProducts(
             continue;
         PurchaseOrderItemUpdate update;
         update.quantityOrdered = reserved + remaining;
-        working = co_await m_purchases.updatePurchaseOrderItem(line->purchaseOrderItemUid, update,
+        working = co_await purchases.updatePurchaseOrderItem(line->purchaseOrderItemUid, update,
             working.purchaseOrderUid, working.storeUid, tenantUid);
     }
-    co_await m_orders.updateReservationsToPurchaseOrder(working, products, tenantUid);
-    co_return co_await m_purchases.getPurchaseOrder(
+    co_await orders.updateReservationsToPurchaseOrder(working, products, tenantUid);
+    co_return co_await purchases.getPurchaseOrder(
         working.purchaseOrderUid, working.storeUid, tenantUid);
 }

@@ -76,13 +76,14 @@ QCoro::Task<> PurchaseOrderItemsForProductCubit::load()
         PurchaseOrderStatusENUM::partiallyReceived, PurchaseOrderStatusENUM::sentToSupplier };
     QList<PurchaseOrderItemWithOrderInfo> lines;
     std::optional<QString> failure;
+    const QString productUid = m_productUid; // the holder may be gone after the request
     try {
         const PurchaseOrderListResponse answer = co_await m_purchases.searchForPurchaseOrders(
             search, shared_device::tenantUid(), std::nullopt, 1000, QStringLiteral("createdAt"),
             SortDirectionENUM::desc);
         for (const PurchaseOrder &order : answer.items) {
             for (const PurchaseOrderItem &line : order.items) {
-                if (line.productUid == m_productUid)
+                if (line.productUid == productUid)
                     lines << PurchaseOrderItemWithOrderInfo::fromPurchaseOrder(order, line);
             }
         }

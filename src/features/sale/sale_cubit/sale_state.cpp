@@ -263,18 +263,6 @@ std::optional<OrderItem> SaleState::getOrderItem(const QString &orderItemUid) co
     return std::nullopt;
 }
 
-QList<OrderItem> SaleState::getOrderItemsOnReceipt(const QString &orderReceiptUid) const
-{
-    QList<OrderItem> items;
-    if (!openOrder())
-        return items;
-    for (const auto &item : openOrder()->items) {
-        if (item.orderReceiptUid == orderReceiptUid)
-            items.append(item);
-    }
-    return items;
-}
-
 std::optional<OrderItem> SaleState::getInsuranceOrderItem(const OrderItem &item) const
 {
     const auto link = firstLink(item, OrderLinkTypeResponseENUM::insured);

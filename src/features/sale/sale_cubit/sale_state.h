@@ -105,7 +105,6 @@ struct SaleState {
     // Order lines and items.
     QList<OrderLine> getOrderLines(bool packComponentsInsideParent = false) const;
     std::optional<OrderItem> getOrderItem(const QString &orderItemUid) const;
-    QList<OrderItem> getOrderItemsOnReceipt(const QString &orderReceiptUid) const;
     std::optional<OrderItem> getInsuranceOrderItem(const OrderItem &item) const;
     std::optional<OrderItem> getInsuredOrderItem(const OrderItem &item) const;
     QList<QString> serialnumbersOnOrder() const;

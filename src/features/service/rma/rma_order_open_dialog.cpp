@@ -138,11 +138,6 @@ QCoro::Task<> RmaOrderOpenDialog::open(QWidget *context, RmaScreens screens, QSt
     co_await awaitResult<bool>(dialog);
 }
 
-QCoro::Task<> openRmaOrderDialog(QWidget *context, RmaScreens screens, QString rmaOrderUid)
-{
-    co_await RmaOrderOpenDialog::open(context, std::move(screens), std::move(rmaOrderUid));
-}
-
 void RmaOrderOpenDialog::fillHeader(const RMAOrder &order)
 {
     if (!m_header)

@@ -64,6 +64,3 @@ private:
     QPointer<QWidget> m_mainAction;
     bool m_leaving = false;
 };
-
-// The dialog of one order over the given screens' repositories.
-QCoro::Task<> openRmaOrderDialog(QWidget *context, RmaScreens screens, QString rmaOrderUid);

@@ -55,11 +55,11 @@ QCoro::Task<> ServiceOrderImagesCubit::onInit(ServiceOrder serviceOrder)
     emitState(
         state().copyWith({ .images = AsyncData<QList<ServiceOrderImageModel>>::inProgress() }));
     // One download at a time, and no partial gallery when one fails.
-    auto download = [this, assets]() -> QCoro::Task<QList<ServiceOrderImageModel>> {
+    auto download = [repository = &m_assets, assets,
+                        tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<ServiceOrderImageModel>> {
         QList<ServiceOrderImageModel> images;
-        const QString tenant = shared_device::tenantUid();
         for (const ServiceOrderAsset &asset : assets) {
-            QByteArray bytes = co_await m_assets.downloadAsset(asset.assetUid, tenant);
+            QByteArray bytes = co_await repository->downloadAsset(asset.assetUid, tenant);
             images << ServiceOrderImageModel { asset, std::move(bytes) };
         }
         co_return images;
@@ -95,16 +95,22 @@ QCoro::Task<> ServiceOrderImagesCubit::storeFile(FileReference file)
     QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         throw AppException(t().filePickerFileErrorBannerText({ name }));
+    // The remembered empty assets belong to the holder: touched only while
+    // it is there.
+    const auto alive = lifeGuard();
+    AssetRepository *assets = &m_assets;
     QString assetUid = m_emptyAssets.value(file.path);
     if (assetUid.isEmpty()) {
         const AssetCreateRequest request { .name = name,
             .serviceOrderUids = { state().serviceOrder.serviceOrderUid } };
-        const AssetResponse created = co_await m_assets.createAsset(request, tenant);
+        const AssetResponse created = co_await assets->createAsset(request, tenant);
         assetUid = created.assetUid;
-        m_emptyAssets.insert(file.path, assetUid);
+        if (alive)
+            m_emptyAssets.insert(file.path, assetUid);
     }
-    co_await m_assets.uploadAsset(assetUid, std::move(bytes), tenant);
-    m_emptyAssets.remove(file.path);
+    co_await assets->uploadAsset(assetUid, std::move(bytes), tenant);
+    if (alive)
+        m_emptyAssets.remove(file.path);
 }
 
 QCoro::Task<> ServiceOrderImagesCubit::onUploadImages(QList<FileReference> files)
@@ -159,9 +165,12 @@ QCoro::Task<> ServiceOrderImagesCubit::onImageDeleted(int index)
     const auto alive = lifeGuard();
     const QString assetUid = images.data->at(index).asset.assetUid;
     emitState(state().copyWith({ .deleteImageState = AsyncState<ServiceOrder>::inProgress() }));
-    auto remove = [this, assetUid]() -> QCoro::Task<ServiceOrder> {
-        co_await m_assets.deleteAsset(assetUid, shared_device::tenantUid());
-        co_return co_await readOrder();
+    const ServiceOrder &order = state().serviceOrder;
+    auto remove = [assets = &m_assets, service = &m_service, assetUid,
+                      uid = order.serviceOrderUid, store = order.storeUid,
+                      tenant = shared_device::tenantUid()]() -> QCoro::Task<ServiceOrder> {
+        co_await assets->deleteAsset(assetUid, tenant);
+        co_return co_await service->getServiceOrder(uid, store, tenant);
     };
     auto fresh = co_await AsyncData<ServiceOrder>::guard(std::move(remove));
     if (!alive)

@@ -340,10 +340,11 @@ QCoro::Task<> ServiceOrderOpenCubit::onSalesOrderItemChanged(OrderItem orderItem
         Order order;
         bool operator==(const Changed &) const = default;
     };
-    auto change = [this, update]() -> QCoro::Task<Changed> {
-        ServiceOrder changed = co_await sendUpdate(update);
-        Order order
-            = co_await m_repositories.orders->getOrder(changed.orderUid, m_storeUid, tenantUid());
+    auto change = [service = m_repositories.service, orders = m_repositories.orders,
+                      uid = m_serviceOrderUid, store = m_storeUid, tenant = tenantUid(),
+                      update]() -> QCoro::Task<Changed> {
+        ServiceOrder changed = co_await service->updateServiceOrder(uid, update, store, tenant);
+        Order order = co_await orders->getOrder(changed.orderUid, store, tenant);
         co_return Changed { std::move(changed), std::move(order) };
     };
     auto result = co_await AsyncData<Changed>::guard(std::move(change));
@@ -437,12 +438,14 @@ QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid
         ServiceOrder serviceOrder;
         bool operator==(const Linked &) const = default;
     };
-    auto link = [this, rmaOrderUid, update = *update]() mutable -> QCoro::Task<Linked> {
-        RMAOrder rma = co_await m_repositories.rmaOrders->getRMAOrder(rmaOrderUid, tenantUid());
+    auto link = [service = m_repositories.service, rmaOrders = m_repositories.rmaOrders,
+                    uid = m_serviceOrderUid, store = m_storeUid, tenant = tenantUid(), rmaOrderUid,
+                    update = *update]() mutable -> QCoro::Task<Linked> {
+        RMAOrder rma = co_await rmaOrders->getRMAOrder(rmaOrderUid, tenant);
         if (rma.items.isEmpty())
             throw AppException(unexpectedFailure());
         update.rmaOrderItemUid = rma.items.constFirst().rmaOrderItemUid;
-        ServiceOrder linked = co_await sendUpdate(update);
+        ServiceOrder linked = co_await service->updateServiceOrder(uid, update, store, tenant);
         co_return Linked { std::move(rma), std::move(linked) };
     };
     auto result = co_await AsyncData<Linked>::guard(std::move(link));
@@ -595,18 +598,23 @@ QCoro::Task<> ServiceOrderOpenCubit::fetchServiceEvents(bool emitInProgress)
 {
     // Paired with what is loaded when the events arrive; a missing part
     // makes the history an error, as a failed read does.
+    // The pairing reads the holder as it is when the events arrive: a plain
+    // function with a guard of its own, called only while the holder is there.
+    std::function<QList<ServiceOrderEventModel>(const QList<ServiceEvent> &)> pairNow
+        = [this, alive = lifeGuard()](const QList<ServiceEvent> &items) {
+              if (!alive)
+                  return QList<ServiceOrderEventModel> {};
+              const ServiceOrderOpenState &now = state();
+              if (!now.heldServiceOrder() || !now.store.data || !now.serviceStatuses.data)
+                  throw AppException(unexpectedFailure());
+              return mapEventsWithPrevious(
+                  items, *now.serviceStatuses.data, *now.heldServiceOrder(), *now.store.data);
+          };
     co_await load(&ServiceOrderOpenState::events, emitInProgress,
-        [this, repository = m_repositories.service, uid = m_serviceOrderUid, store = m_storeUid,
-            tenant = tenantUid()]() -> QCoro::Task<QList<ServiceOrderEventModel>> {
-            const auto alive = lifeGuard();
+        [repository = m_repositories.service, uid = m_serviceOrderUid, store = m_storeUid,
+            tenant = tenantUid(), pairNow]() -> QCoro::Task<QList<ServiceOrderEventModel>> {
             const auto list = co_await repository->listServiceOrderEvents(uid, store, tenant);
-            if (!alive)
-                co_return {};
-            const ServiceOrderOpenState &now = state();
-            if (!now.heldServiceOrder() || !now.store.data || !now.serviceStatuses.data)
-                throw AppException(unexpectedFailure());
-            co_return mapEventsWithPrevious(
-                list.items, *now.serviceStatuses.data, *now.heldServiceOrder(), *now.store.data);
+            co_return pairNow(list.items);
         });
 }
 

@@ -13,7 +13,6 @@
 //       .listBuilder = [](Dialog::Context &c) {
 //           return new GlobalItemsActionDialogRows<CreditCubit>(c, { .rowBuilder = creditRow }); },
 //   }, context);
-//   (void)cubit->onInit();
 //   co_return co_await GlobalDialog::awaitResult<CreditResult>(dialog);
 //
 // Keys: the first open row has the focus when the rows appear, up and down

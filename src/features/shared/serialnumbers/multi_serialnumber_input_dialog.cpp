@@ -81,11 +81,12 @@ QCoro::Task<std::optional<QString>> MultiSerialnumberInputCubit::check(QString t
     QString tenantUid = UserManager::instance().user().tenantUid;
     if (tenantUid.isEmpty())
         tenantUid = shared_device::tenantUid();
+    const auto availabilityType = m_item.availabilityType; // the holder may be gone after the check
     try {
-        co_await m_repository.checkAvailableSerialnumber(m_item.availabilityType, m_item.productUid,
+        co_await m_repository.checkAvailableSerialnumber(availabilityType, m_item.productUid,
             text, m_item.storeUid, tenantUid, m_item.warehouseUid.value_or(QString()));
     } catch (...) {
-        co_return serialnumberCheckFailureText(m_item.availabilityType, std::current_exception());
+        co_return serialnumberCheckFailureText(availabilityType, std::current_exception());
     }
     if (alive)
         emitState({ state().serialnumbers, CheckState::complete() });

@@ -102,12 +102,13 @@ QCoro::Task<> SerialnumberInputCubit::onValidateSerialnumber()
     }
 
     const QString warehouseUid = state().warehouseUid.value_or(m_args.warehouseUid);
+    const auto availabilityType = m_args.availabilityType; // the holder may be gone after the check
     std::optional<QString> failure;
     try {
-        co_await m_repository.checkAvailableSerialnumber(m_args.availabilityType, m_args.productUid,
+        co_await m_repository.checkAvailableSerialnumber(availabilityType, m_args.productUid,
             number, shared_device::store().storeUid, shared_device::tenantUid(), warehouseUid);
     } catch (...) {
-        failure = serialnumberCheckFailureText(m_args.availabilityType, std::current_exception());
+        failure = serialnumberCheckFailureText(availabilityType, std::current_exception());
     }
     if (!alive)
         co_return;

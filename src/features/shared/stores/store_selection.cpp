@@ -198,9 +198,9 @@ QCoro::Task<> StoreSelectionView::reloadAllStores()
     const QPointer<StoreSelectionView> self(this);
     m_stores = AsyncData<QList<Store>>::inProgress();
     rebuildList();
-    auto fetch = [this]() -> QCoro::Task<QList<Store>> {
-        const StoreListResponse answer
-            = co_await m_repository.listStores(shared_device::tenantUid());
+    auto fetch = [repository = &m_repository,
+                     tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<Store>> {
+        const StoreListResponse answer = co_await repository->listStores(tenant);
         co_return answer.items;
     };
     auto result = co_await AsyncData<QList<Store>>::guard(std::move(fetch));

@@ -114,7 +114,7 @@ DiscountState::Change DiscountCubit::withOperation(Field field, AsyncState<> val
     return change;
 }
 
-QCoro::Task<> DiscountCubit::run(Field field, std::function<QCoro::Task<>()> changes)
+QCoro::Task<> DiscountCubit::runAndReload(Field field, std::function<QCoro::Task<>()> changes)
 {
     const auto alive = lifeGuard();
     emitState(state().copyWith(withOperation(field, AsyncState<>::inProgress())));
@@ -128,7 +128,8 @@ QCoro::Task<> DiscountCubit::run(Field field, std::function<QCoro::Task<>()> cha
         co_return;
     std::optional<Order> reloaded;
     try {
-        reloaded = co_await m_orders.getOrder(m_orderUid, m_storeUid, m_tenantUid);
+        const OrderAddress where = address();
+        reloaded = co_await m_orders.getOrder(where.orderUid, where.storeUid, where.tenantUid);
     } catch (...) {
         if (!failure)
             failure = exceptionMessage(std::current_exception());
@@ -141,7 +142,7 @@ QCoro::Task<> DiscountCubit::run(Field field, std::function<QCoro::Task<>()> cha
         withOperation(field, failure ? AsyncState<>::failed(*failure) : AsyncState<>::complete())));
 }
 
-QCoro::Task<> DiscountCubit::setDiscount(const OrderItem &line)
+DiscountCubit::LineDiscountWrite DiscountCubit::lineDiscountWrite(const OrderItem &line) const
 {
     const DiscountState &now = state();
     const DiscountTypeENUM kind = now.type == DiscountType::percentage
@@ -150,6 +151,7 @@ QCoro::Task<> DiscountCubit::setDiscount(const OrderItem &line)
     const qint64 value = now.valueFor(line);
     const std::optional<OrderDiscount> existing
         = now.order ? now.order->getOrderItemDiscount(line.orderItemUid) : std::nullopt;
+    LineDiscountWrite write;
     if (existing
         && (existing->origin == DiscountOriginENUM::manual
             || existing->origin == DiscountOriginENUM::priceReduction)) {
@@ -161,9 +163,9 @@ QCoro::Task<> DiscountCubit::setDiscount(const OrderItem &line)
         update.discountReasonCode = now.reasonCode.value;
         update.discountReference
             = now.requireReasonReference() ? now.reasonReference.value : QString();
-        co_await m_orders.updateOrderDiscount(
-            std::move(update), existing->orderDiscountUid, m_orderUid, m_storeUid, m_tenantUid);
-        co_return;
+        write.existingDiscountUid = existing->orderDiscountUid;
+        write.update = std::move(update);
+        return write;
     }
     OrderDiscountCreate create;
     create.type = kind;
@@ -172,7 +174,22 @@ QCoro::Task<> DiscountCubit::setDiscount(const OrderItem &line)
     create.orderItemUid = line.orderItemUid;
     create.discountReasonCode = now.reasonCode.value;
     create.discountReference = now.reasonReference.value;
-    co_await m_orders.addDiscountToOrder(std::move(create), m_orderUid, m_storeUid, m_tenantUid);
+    write.create = std::move(create);
+    return write;
+}
+
+QCoro::Task<> DiscountCubit::writeLineDiscounts(
+    OrderRepository *orders, OrderAddress where, QList<LineDiscountWrite> writes)
+{
+    for (const LineDiscountWrite &write : writes) {
+        if (write.existingDiscountUid) {
+            co_await orders->updateOrderDiscount(write.update, *write.existingDiscountUid,
+                where.orderUid, where.storeUid, where.tenantUid);
+        } else {
+            co_await orders->addDiscountToOrder(
+                write.create, where.orderUid, where.storeUid, where.tenantUid);
+        }
+    }
 }
 
 QCoro::Task<> DiscountCubit::onSubmitted()
@@ -182,11 +199,13 @@ QCoro::Task<> DiscountCubit::onSubmitted()
     m_confirming = true;
     const auto alive = lifeGuard();
     // The lines and their values as shown when Confirm was pressed.
-    const QList<OrderItem> lines = state().selectedOrderItems();
-    co_await run(&DiscountState::orderDiscountUpdateState, [this, lines]() -> QCoro::Task<> {
-        for (const OrderItem &line : lines)
-            co_await setDiscount(line);
-    });
+    QList<LineDiscountWrite> writes;
+    for (const OrderItem &line : state().selectedOrderItems())
+        writes << lineDiscountWrite(line);
+    auto write = [orders = &m_orders, where = address(), writes] {
+        return writeLineDiscounts(orders, where, writes);
+    };
+    co_await runAndReload(&DiscountState::orderDiscountUpdateState, std::move(write));
     if (alive)
         m_confirming = false;
 }
@@ -206,10 +225,11 @@ QCoro::Task<> DiscountCubit::onDiscountDeleted()
                 discounts << discount->orderDiscountUid;
         }
     }
-    co_await run(&DiscountState::orderDiscountRemoveState, [this, discounts]() -> QCoro::Task<> {
+    auto remove = [orders = &m_orders, where = address(), discounts]() -> QCoro::Task<> {
         for (const QString &uid : discounts)
-            co_await m_orders.deleteOrderDiscount(uid, m_orderUid, m_storeUid, m_tenantUid);
-    });
+            co_await orders->deleteOrderDiscount(uid, where.orderUid, where.storeUid, where.tenantUid);
+    };
+    co_await runAndReload(&DiscountState::orderDiscountRemoveState, std::move(remove));
     if (alive)
         m_removing = false;
 }
@@ -219,17 +239,17 @@ QCoro::Task<> DiscountCubit::onCampaignCodeDiscountActivated(QString code)
     OrderDiscountCreate create;
     create.discountCode = code.trimmed();
     create.origin = DiscountOriginENUM::campaign;
-    co_await run(
-        &DiscountState::orderCampaignCodeActivationState, [this, create]() -> QCoro::Task<> {
-            co_await m_orders.addDiscountToOrder(create, m_orderUid, m_storeUid, m_tenantUid);
-        });
+    auto activate = [orders = &m_orders, where = address(), create]() -> QCoro::Task<> {
+        co_await orders->addDiscountToOrder(create, where.orderUid, where.storeUid, where.tenantUid);
+    };
+    co_await runAndReload(&DiscountState::orderCampaignCodeActivationState, std::move(activate));
 }
 
 QCoro::Task<> DiscountCubit::onCampaignCodeDiscountRemoved(QString orderDiscountUid)
 {
-    co_await run(
-        &DiscountState::orderCampaignCodeRemoveState, [this, orderDiscountUid]() -> QCoro::Task<> {
-            co_await m_orders.deleteOrderDiscount(
-                orderDiscountUid, m_orderUid, m_storeUid, m_tenantUid);
-        });
+    auto remove = [orders = &m_orders, where = address(), orderDiscountUid]() -> QCoro::Task<> {
+        co_await orders->deleteOrderDiscount(
+            orderDiscountUid, where.orderUid, where.storeUid, where.tenantUid);
+    };
+    co_await runAndReload(&DiscountState::orderCampaignCodeRemoveState, std::move(remove));
 }

@@ -9,6 +9,7 @@
 //   co_await cubit.onSubmitted();
 
 #include "data/support/cubit/cubit.h"
+#include "data/models/orders/order_request_model.h"
 #include "features/sale/dialogs/discount/discount_state.h"
 
 #include <QCoroTask>
@@ -43,10 +44,27 @@ public:
 
 private:
     using Field = AsyncState<> DiscountState::*;
+    // Where the order's changes are written: values, for the operations that
+    // may run on after the dialog closed.
+    struct OrderAddress {
+        QString orderUid;
+        QString storeUid;
+        QString tenantUid;
+    };
+    // One line's discount as it is written: an update of the line's manual
+    // discount when it has one, else a new discount.
+    struct LineDiscountWrite {
+        std::optional<QString> existingDiscountUid;
+        OrderDiscountUpdate update;
+        OrderDiscountCreate create;
+    };
     // Runs the changes, then reads the order back. After a failure the order
     // is read back too, since part of the changes may have been made.
-    QCoro::Task<> run(Field field, std::function<QCoro::Task<>()> changes);
-    QCoro::Task<> setDiscount(const OrderItem &line);
+    QCoro::Task<> runAndReload(Field field, std::function<QCoro::Task<>()> changes);
+    LineDiscountWrite lineDiscountWrite(const OrderItem &line) const;
+    static QCoro::Task<> writeLineDiscounts(
+        OrderRepository *orders, OrderAddress where, QList<LineDiscountWrite> writes);
+    OrderAddress address() const { return { m_orderUid, m_storeUid, m_tenantUid }; }
     QHash<QString, qint64> spreadFor(
         const QList<QString> &selection, std::optional<QString> packagePrice = std::nullopt) const;
     DiscountState::Change withOperation(Field field, AsyncState<> value) const;
