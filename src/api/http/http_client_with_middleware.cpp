@@ -349,11 +349,19 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
             if (!doc.isObject())
                 throw std::runtime_error(
                     "FormatException: the 401 answer's body is not a JSON object");
-            if (repeatsLeft > 0
-                && doc.object().value(QStringLiteral("code")).toString()
-                    == QLatin1StringView("RequestDeviceTokenRefresh")) {
+            const QString code = doc.object().value(QStringLiteral("code")).toString();
+            if (repeatsLeft > 0 && code == QLatin1StringView("RequestDeviceTokenRefresh")) {
                 for (const auto &middleware : m_middlewares) {
                     if (co_await middleware->interceptError(data)) {
+                        repeat = true;
+                        break;
+                    }
+                }
+            } else if (repeatsLeft > 0 && code == QLatin1StringView("ErrInvalidToken")) {
+                // A refused token is renewed once, as an expired one is; a
+                // refusal of the renewed one reaches the caller.
+                for (const auto &middleware : m_middlewares) {
+                    if (co_await middleware->interceptTokenRefused(data)) {
                         repeat = true;
                         break;
                     }
@@ -369,6 +377,10 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     } catch (const ClientException &) {
         // A middleware's own client error (a request whose device link is
         // gone) is already in the caller's terms.
+        throw;
+    } catch (const OnboardingRequiredException &) {
+        // A renewal the backend refused while the request was repaired: the
+        // caller must learn that the link is lost, not of a client error.
         throw;
     } catch (const std::exception &error) {
         if (isNetworkFailureError(error))
