@@ -1,6 +1,7 @@
 #include "api/http/http_client_with_middleware.h"
 
 #include "api/http/client_exception.h"
+#include "device/network_manager.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
@@ -306,6 +307,13 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     // are left to this client: the refused rewind then comes with the answer.
     const bool answeredRedirect
         = reply->error() == QNetworkReply::ContentReSendError && status.isValid();
+    {
+        // Every exchange tells the process whether the backend answers.
+        const bool noAnswer = (isTransportFailure(reply->error()) && !answeredRedirect)
+            || !status.isValid() || status.toInt() == 502 || status.toInt() == 503
+            || status.toInt() == 504;
+        NetworkManager::instance().notifyBackendAnswered(!noAnswer);
+    }
     if ((isTransportFailure(reply->error()) && !answeredRedirect) || !status.isValid()) {
         if (isTransportFailure(reply->error()))
             throw NoInternetConnectionException();
