@@ -4,8 +4,8 @@
 #include "l10n/localizations.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/status/global_status_widgets.h"
-#include "ui/widgets/forms/themed_text.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/forms/themed_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -81,12 +81,15 @@ private Q_SLOTS:
         LinkedDevice d;
         testing::await(d.setDeviceToken(d.backend.mintDeviceToken(3600)));
         d.backend.setOverride("GET", QStringLiteral("/v2/device"),
-            testing::answerWith(401, R"({"code":"ErrInvalidToken","message":"Invalid device token"})"));
+            testing::answerWith(
+                401, R"({"code":"ErrInvalidToken","message":"Invalid device token"})"));
         auto clients = ApiClients::build();
-        const auto response = testing::await(clients->deviceClient->get(d.url(QStringLiteral("/device"))));
+        const auto response
+            = testing::await(clients->deviceClient->get(d.url(QStringLiteral("/device"))));
         QCOMPARE(response.statusCode, 401);
         QCOMPARE(paths(d.backend.requests()),
-            (QStringList { u"GET /v2/device"_qs, u"POST /v2/device/token"_qs, u"GET /v2/device"_qs }));
+            (QStringList {
+                u"GET /v2/device"_qs, u"POST /v2/device/token"_qs, u"GET /v2/device"_qs }));
     }
 
     void bothTokensExpired_renewalThenSignInThenRequest()

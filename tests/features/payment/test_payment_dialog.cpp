@@ -4,11 +4,11 @@
 // a settled payment left through the header, a failed load retried, and a
 // payment under way that says when the backend does not answer.
 
+#include "demo_card_outcome.h"
+#include "device_test_support.h"
 #include "features/payment/dialog/payment_close_warning_dialog.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/flow/payment_flow_cubit.h"
-#include "demo_card_outcome.h"
-#include "device_test_support.h"
 #include "manual_payment_timer.h"
 #include "payment_test_support.h"
 #include "test_registry.h"

@@ -6,9 +6,9 @@
 // cancel sequence that deletes only what a fresh read shows still running.
 
 #include "demo_card_outcome.h"
-#include "features/payment/processing/payment_processing_cubit.h"
 #include "device/network_manager.h"
 #include "device_test_support.h"
+#include "features/payment/processing/payment_processing_cubit.h"
 #include "l10n/localizations.h"
 #include "manual_payment_timer.h"
 #include "payment_test_support.h"

@@ -46,8 +46,7 @@ private Q_SLOTS:
         // A scan in the fresh sale starts with the new order.
         const QString orders
             = sale.demo.path(QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders"));
-        sale.backend().setOverride("POST", orders,
-            dropped ? testing::dropped() : answerWith(503));
+        sale.backend().setOverride("POST", orders, dropped ? testing::dropped() : answerWith(503));
         await(sale.cubit->onCreateNewOrder(false, false));
         QVERIFY(!sale.state().hasOpenOrder());
         QVERIFY(banner->isVisible());
