@@ -2,8 +2,10 @@
 // hand: a cash payment made at once, a payment in progress polled with the
 // status check at the tenth tick, one check at a time, a settlement whose
 // answer was lost followed instead of made twice, a cancelled status that
-// ends the payment although its state still reads in progress, and the
-// cancel sequence that deletes only what a fresh read shows still running.
+// ends the payment although its state still reads in progress, the
+// cancel sequence that deletes only what a fresh read shows still running,
+// and, while the backend does not answer, slower polls and a cancel kept
+// until it answers.
 
 #include "demo_card_outcome.h"
 #include "device/network_manager.h"
