@@ -137,6 +137,19 @@ bool DeviceManager::hasOnboardingData() const
     return value;
 }
 
+QString DeviceManager::keptOpenOrderUid() const
+{
+    if (!storage().isInitialized())
+        return {};
+    return storage().keptOpenOrderUid(currentOnboardingUid());
+}
+
+void DeviceManager::keepOpenOrderUid(const QString &orderUid)
+{
+    if (storage().isInitialized())
+        storage().keepOpenOrderUid(currentOnboardingUid(), orderUid);
+}
+
 bool DeviceManager::isAutoUpdateDisabled() const
 {
     return storage().isAutoUpdateDisabled();

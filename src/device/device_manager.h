@@ -91,6 +91,10 @@ public:
     QCoro::Task<> deleteAccessToken();
     QCoro::Task<> clearStorage();
 
+    // The order kept open at the current link's till (DeviceStorage).
+    QString keptOpenOrderUid() const;
+    void keepOpenOrderUid(const QString &orderUid);
+
     QCoro::Task<> toggleTouchMode();
     QCoro::Task<> setTouchModeDefault();
 

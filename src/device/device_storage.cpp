@@ -23,6 +23,11 @@ namespace {
 const QString kDataKey = QStringLiteral("data");
 const QString kAccessTokenItem = QStringLiteral("accessToken");
 
+QString keptOpenOrderKey(const QString &onboardingUid)
+{
+    return QStringLiteral("openOrder/") + onboardingUid;
+}
+
 // The secrets of a linking, by the name of their credential item.
 struct SecretField {
     const char *item;
@@ -464,6 +469,7 @@ QCoro::Task<> DeviceStorage::removeOnboardingData(QString onboardingUid)
     DeviceData next = data();
     next.deviceOnboardingDataList.removeIf(
         [&](const DeviceOnboardingData &l) { return l.onboardingUid == onboardingUid; });
+    keepOpenOrderUid(onboardingUid, {});
     co_await change(std::move(next));
 }
 
@@ -481,6 +487,30 @@ QCoro::Task<> DeviceStorage::clear()
     preferences().clear();
     m_unreadableKey.reset();
     co_await change(DeviceData::empty(m_version.version));
+}
+
+QString DeviceStorage::keptOpenOrderUid(const QString &onboardingUid) const
+{
+    if (!m_preferences || onboardingUid.isEmpty())
+        return {};
+    return m_preferences->value(keptOpenOrderKey(onboardingUid)).toString();
+}
+
+void DeviceStorage::keepOpenOrderUid(const QString &onboardingUid, const QString &orderUid)
+{
+    if (!m_preferences || onboardingUid.isEmpty())
+        return;
+    const QString key = keptOpenOrderKey(onboardingUid);
+    if (m_preferences->value(key).toString() == orderUid)
+        return;
+    if (orderUid.isEmpty())
+        m_preferences->remove(key);
+    else
+        m_preferences->setValue(key, orderUid);
+    // On disk now, not at the next write of the record or at quitting.
+    m_preferences->sync();
+    if (m_preferences->status() != QSettings::NoError)
+        qCWarning(lcDeviceStorage) << "The open order of the till could not be kept";
 }
 
 bool DeviceStorage::isAutoUpdateDisabled() const

@@ -67,6 +67,14 @@ public:
 
     bool isAutoUpdateDisabled() const;
 
+    // The order open at the till of a link, kept the moment it becomes the
+    // open order and written through at once: a till that is killed or
+    // crashes with an order half paid finds it again at the next sign-in.
+    // Not part of the record, so keeping it costs no secret-store round.
+    QString keptOpenOrderUid(const QString &onboardingUid) const;
+    // An empty uid forgets it.
+    void keepOpenOrderUid(const QString &onboardingUid, const QString &orderUid);
+
     // Where an unreadable "data" entry found by init() was kept (a preference
     // key), so that its device links can still be recovered.
     const std::optional<QString> &unreadableRecordKey() const { return m_unreadableKey; }

@@ -140,6 +140,14 @@ void NetworkManager::notifyFailedHttpRequest()
     Q_EMIT failedHttpRequest();
 }
 
+void NetworkManager::notifyBackendAnswered(bool answered)
+{
+    if (m_backendAnswering == answered)
+        return;
+    m_backendAnswering = answered;
+    Q_EMIT backendAnsweringChanged(answered);
+}
+
 void NetworkManager::dispose()
 {
     if (m_checker)

@@ -82,11 +82,19 @@ public:
     void notifyFailedHttpRequest();
     void dispose();
 
+    // Whether the backend answers, as the last exchange of the API clients
+    // told: no answer (no connection, a broken one, a time-out, a gateway's
+    // 502 to 504) makes it false, any other answer true again. The host may
+    // well be online meanwhile; screens show it while it is false.
+    bool isBackendAnswering() const { return m_backendAnswering; }
+    void notifyBackendAnswered(bool answered);
+
     ReachabilityChecker *checker() const { return m_checker.get(); }
 
 Q_SIGNALS:
     void networkStateChanged(const NetworkState &state);
     void failedHttpRequest();
+    void backendAnsweringChanged(bool answering);
 
 private:
     NetworkManager() = default;
@@ -97,4 +105,5 @@ private:
     NetworkState m_state;
     bool m_paused = false;
     bool m_heldBack = false;
+    bool m_backendAnswering = true;
 };

@@ -147,6 +147,11 @@ QString Backend::tenantRoleOf(const Request &request) const
     return {};
 }
 
+void Backend::renewSigningKeys()
+{
+    m_tokenSecret = QUuid::createUuid().toRfc4122();
+}
+
 void Backend::registerDeviceRoutes()
 {
     m_tokenSecret = QUuid::createUuid().toRfc4122();

@@ -108,6 +108,10 @@ public:
     static constexpr const char *kDemoDeviceIdentifier = "demo-device-identifier-1";
     void setDeviceTokenLifetime(qint64 seconds) { m_deviceTokenLifetime = seconds; }
     void setAccessTokenLifetime(qint64 seconds) { m_accessTokenLifetime = seconds; }
+    // As after a restart with new signing keys: every token minted so far,
+    // device and user, is refused with 401 "ErrInvalidToken"; the refresh
+    // credential and the demo data stay.
+    void renewSigningKeys();
     // A negative lifetime gives a token that has already expired.
     QString mintDeviceToken(qint64 lifetimeSeconds) const;
     QString mintAccessToken(const QString &userCode, qint64 lifetimeSeconds) const;

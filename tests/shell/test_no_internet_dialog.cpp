@@ -3,7 +3,10 @@
 // or a request is refused offline, once however many reasons arrive, closes
 // by itself when the internet is back, and opens again on the next loss.
 
+#include "api/http/http_client_with_middleware.h"
+#include "api/http/middlewares.h"
 #include "device/network_manager.h"
+#include "device_test_support.h"
 #include "l10n/localizations.h"
 #include "manual_reachability_checker.h"
 #include "shell/connection/app_network_connection_cubit.h"
@@ -160,6 +163,35 @@ private Q_SLOTS:
         QVERIFY(w.show());
         QCoreApplication::processEvents();
         QVERIFY(openDialogs().isEmpty());
+    }
+
+    // A backend that does not answer is no connection either: the cloud
+    // shows it at the first exchange without an answer and comes back at the
+    // first answer, while the host's network never changed (and so no
+    // blocking dialog opens).
+    void theCloudFollowsTheBackendsAnswers()
+    {
+        standin::Backend backend;
+        QVERIFY(backend.start() != 0);
+        Window w;
+        QVERIFY(w.show());
+        QVERIFY(w.cloud->showsConnected());
+        auto client = HttpClientWithMiddleware::build(
+            { std::make_shared<EnsureInternetConnectionHTTPMiddleware>() });
+        const QUrl health(backend.baseUrl().toString() + QStringLiteral("/health"));
+
+        backend.setOverride("GET", QStringLiteral("/v2/health"), testing::dropped());
+        QVERIFY_THROWS_EXCEPTION(
+            NoInternetConnectionException, testing::await(client->get(health)));
+        QVERIFY(!w.cloud->showsConnected());
+        QVERIFY(!NetworkManager::instance().isBackendAnswering());
+        QVERIFY(openDialogs().isEmpty());
+
+        backend.clearOverrides();
+        testing::await(client->get(health));
+        QVERIFY(w.cloud->showsConnected());
+        QVERIFY(NetworkManager::instance().isBackendAnswering());
+        HttpClientWithMiddleware::resetNetwork();
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "api/http/http_client_with_middleware.h"
 
 #include "api/http/client_exception.h"
+#include "device/network_manager.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
@@ -306,6 +307,13 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     // are left to this client: the refused rewind then comes with the answer.
     const bool answeredRedirect
         = reply->error() == QNetworkReply::ContentReSendError && status.isValid();
+    {
+        // Every exchange tells the process whether the backend answers.
+        const bool noAnswer = (isTransportFailure(reply->error()) && !answeredRedirect)
+            || !status.isValid() || status.toInt() == 502 || status.toInt() == 503
+            || status.toInt() == 504;
+        NetworkManager::instance().notifyBackendAnswered(!noAnswer);
+    }
     if ((isTransportFailure(reply->error()) && !answeredRedirect) || !status.isValid()) {
         if (isTransportFailure(reply->error()))
             throw NoInternetConnectionException();
@@ -349,11 +357,19 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
             if (!doc.isObject())
                 throw std::runtime_error(
                     "FormatException: the 401 answer's body is not a JSON object");
-            if (repeatsLeft > 0
-                && doc.object().value(QStringLiteral("code")).toString()
-                    == QLatin1StringView("RequestDeviceTokenRefresh")) {
+            const QString code = doc.object().value(QStringLiteral("code")).toString();
+            if (repeatsLeft > 0 && code == QLatin1StringView("RequestDeviceTokenRefresh")) {
                 for (const auto &middleware : m_middlewares) {
                     if (co_await middleware->interceptError(data)) {
+                        repeat = true;
+                        break;
+                    }
+                }
+            } else if (repeatsLeft > 0 && code == QLatin1StringView("ErrInvalidToken")) {
+                // A refused token is renewed once, as an expired one is; a
+                // refusal of the renewed one reaches the caller.
+                for (const auto &middleware : m_middlewares) {
+                    if (co_await middleware->interceptTokenRefused(data)) {
                         repeat = true;
                         break;
                     }
@@ -369,6 +385,10 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     } catch (const ClientException &) {
         // A middleware's own client error (a request whose device link is
         // gone) is already in the caller's terms.
+        throw;
+    } catch (const OnboardingRequiredException &) {
+        // A renewal the backend refused while the request was repaired: the
+        // caller must learn that the link is lost, not of a client error.
         throw;
     } catch (const std::exception &error) {
         if (isNetworkFailureError(error))

@@ -19,4 +19,9 @@ public:
     // Only for a 401 whose body code is "RequestDeviceTokenRefresh": true
     // means the request was repaired and should be sent again.
     virtual QCoro::Task<bool> interceptError(RequestData &) { co_return false; }
+    // Only for a 401 whose body code is "ErrInvalidToken": the token the
+    // request carried is refused (the backend has new keys, say). True means
+    // the middleware obtained a fresh one and the request should be sent
+    // again; a middleware that cannot renew throws or answers false.
+    virtual QCoro::Task<bool> interceptTokenRefused(RequestData &) { co_return false; }
 };

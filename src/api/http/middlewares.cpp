@@ -214,6 +214,47 @@ QCoro::Task<QString> renewAccessToken(DeviceApi &api, QString onboardingUid, Use
     co_return QString();
 }
 
+// No answer, or a gateway's: the backend may be fine, the road to it is not.
+bool isWithoutAnswer(const std::exception &error)
+{
+    if (isNetworkFailureError(error))
+        return true;
+    if (const auto *api = dynamic_cast<const ApiException *>(&error)) {
+        const int status = api->statusCode();
+        return status == 502 || status == 503 || status == 504;
+    }
+    return false;
+}
+
+// The silent sign-in after the backend refused the access token. Unlike the
+// renewal of an expired token, only a refusal ends the session (the device
+// link refused on the way, or the user's credentials): a sign-in that got no
+// answer fails this request and leaves the user signed in.
+QCoro::Task<QString> signInAgainAfterRefusal(
+    DeviceApi &api, QString onboardingUid, UserCredentials user)
+{
+    qCDebug(lcVerifyAccessToken) << "The access token was refused; signing in again...";
+    bool changed = false;
+    try {
+        const auto answer = co_await api.accountLogin(user.password, user.userCode);
+        const bool stillCurrent = DeviceManager::instance().currentOnboardingUid() == onboardingUid
+            && TokenSession::instance().signedInUser().userCode == user.userCode;
+        if (stillCurrent) {
+            co_await DeviceManager::instance().saveAccessToken(answer.accessToken);
+            co_return answer.accessToken;
+        }
+        changed = true;
+    } catch (const std::exception &error) {
+        if (isWithoutAnswer(error))
+            throw;
+        TokenSession::instance().accessTokenRefreshFailed();
+        report(error, "_verifyAccessTokenValid");
+    }
+    if (changed)
+        throw SessionChanged();
+    co_return QString();
+}
+
 // The log's copies carry no secret: header values, query values and body
 // members are masked by the one rule of the text forms.
 HttpHeaders maskedLogHeaders(const HttpHeaders &headers)
@@ -305,6 +346,44 @@ QCoro::Task<bool> GlobalDeviceAuthHTTPMiddleware::interceptError(RequestData &da
     if (sentWithCurrentToken || deviceFlights().isInFlight(linking.onboardingUid))
         co_await tryRefreshDeviceToken(data, m_api);
     data.headers.set(QStringLiteral("Authorization"), bearer(requireBoundLink(data).deviceToken));
+    co_return true;
+}
+
+QCoro::Task<bool> GlobalDeviceAuthHTTPMiddleware::interceptTokenRefused(RequestData &data)
+{
+    co_return co_await interceptError(data);
+}
+
+QCoro::Task<bool> GlobalUserAuthHTTPMiddleware::interceptTokenRefused(RequestData &data)
+{
+    auto &manager = DeviceManager::instance();
+    const UserCredentials user = TokenSession::instance().signedInUser();
+    if (user.userCode.isEmpty())
+        co_return false;
+    const QString link = manager.currentOnboardingUid();
+    const QString key = sessionKey(link, user.userCode);
+    // A request sent with a token that has been renewed since only needs
+    // sending again; it joins a sign-in still under way.
+    const bool sentWithCurrentToken
+        = data.headers.value(QStringLiteral("Authorization")) == bearer(manager.accessToken());
+    if (sentWithCurrentToken || accessFlights().isInFlight(key)) {
+        DeviceApi &api = m_api;
+        const std::function<QCoro::Task<QString>()> renewal
+            = [&api, link, user] { return signInAgainAfterRefusal(api, link, user); };
+        bool changed = false;
+        QString token;
+        try {
+            token = co_await accessFlights().join(key, renewal);
+        } catch (const SessionChanged &) {
+            changed = true;
+        }
+        if (changed)
+            throw ClientException(
+                QStringLiteral("The session changed while its access token was renewed"), data.uri);
+        if (token.isEmpty())
+            co_return false;
+    }
+    data.headers.set(QStringLiteral("Authorization"), bearer(manager.accessToken()));
     co_return true;
 }
 

@@ -35,13 +35,18 @@ public:
     }
     QCoro::Task<> interceptRequest(RequestData &data) override;
     QCoro::Task<bool> interceptError(RequestData &data) override;
+    // A refused device token is renewed with the link's refresh credential,
+    // as one the backend asked to refresh.
+    QCoro::Task<bool> interceptTokenRefused(RequestData &data) override;
 
 private:
     CorePublicApi &m_api;
 };
 
 // Puts the signed-in user's access token on every request, signing the same
-// user in again silently when it has expired.
+// user in again silently when it has expired or the backend refuses it (the
+// sign-in renews a refused device token on its way). A refusal of that
+// sign-in ends the session; no answer to it only fails the request.
 class GlobalUserAuthHTTPMiddleware final : public MiddlewareContract {
 public:
     explicit GlobalUserAuthHTTPMiddleware(DeviceApi &api)
@@ -49,6 +54,7 @@ public:
     {
     }
     QCoro::Task<> interceptRequest(RequestData &data) override;
+    QCoro::Task<bool> interceptTokenRefused(RequestData &data) override;
 
 private:
     DeviceApi &m_api;

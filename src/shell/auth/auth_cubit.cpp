@@ -5,12 +5,14 @@
 
 #include "data/repository/device_repository.h"
 #include "data/repository/extension_repository.h"
+#include "data/repository/handle_exception.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/session/token_refresh_notifier.h"
 #include "data/support/session/user_manager.h"
 #include "device/device_manager.h"
 #include "features/payment/bridge/card_terminal_session.h"
 #include "features/payment/bridge/payex_config.h"
+#include "foundation/exceptions.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "shell/error_reporting/http_error_reporter.h"
@@ -47,6 +49,28 @@ void reportTenantUser(const std::optional<TenantUser> &user)
         ReportedTenantUser { user->tenantUserUid, user->displayName, user->email });
 }
 
+// The backend answered and said no (the device token or the link refused,
+// a 4xx): another link or a new linking helps, checking the network does not.
+bool isRefusalAnswer(const std::exception_ptr &failure)
+{
+    if (isUnansweredFailure(failure))
+        return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const InvalidDeviceTokenException &) {
+        return true;
+    } catch (const OnboardingRequiredException &) {
+        return true;
+    } catch (const VadiVoruDovAviviruvi &e) {
+        const int status = e.apiException().statusCode();
+        return status >= 400 && status < 500;
+    } catch (const ApiException &e) {
+        return e.statusCode() >= 400 && e.statusCode() < 500;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 QString authStatusText(AuthStatus status)
@@ -66,10 +90,10 @@ AuthCubit::AuthCubit(DeviceRepository &devices, ExtensionRepository &extensions,
     startFlow(this, onInit());
     auto &flags = TokenRefreshNotifier::instance();
     if (flags.isInitialized()) {
-        m_deviceFlag
-            = flags.addDeviceTokenRefreshFailedHandler(this, [this] { startFlow(this, signOutOnTokenFailure()); });
-        m_accessFlag
-            = flags.addAccessTokenRefreshFailedHandler(this, [this] { startFlow(this, signOutOnTokenFailure()); });
+        m_deviceFlag = flags.addDeviceTokenRefreshFailedHandler(
+            this, [this] { startFlow(this, signOutOnTokenFailure(true)); });
+        m_accessFlag = flags.addAccessTokenRefreshFailedHandler(
+            this, [this] { startFlow(this, signOutOnTokenFailure(false)); });
     }
 }
 
@@ -89,14 +113,30 @@ void AuthCubit::onClose()
     m_accessFlag = {};
 }
 
-QCoro::Task<> AuthCubit::signOutOnTokenFailure()
+QCoro::Task<> AuthCubit::signOutOnTokenFailure(bool linkRefused)
 {
+    const auto alive = lifeGuard();
+    // A refused device token also fails the silent sign-in that renewed it:
+    // one sign-out, and it says the link was refused.
+    if (linkRefused)
+        m_signOutNotice = t().deviceLinkRefused();
+    if (m_tokenSignOutUnderWay)
+        co_return;
+    if (state().status != AuthStatus::authenticated) {
+        m_signOutNotice.reset();
+        co_return;
+    }
+    m_tokenSignOutUnderWay = true;
     try {
         co_await onAuthenticationSignOutRequested();
     } catch (const std::exception &error) {
         qCWarning(lcAuthCubit).noquote()
             << "The sign-out after a failed renewal failed:" << error.what();
     }
+    if (!alive)
+        co_return;
+    m_tokenSignOutUnderWay = false;
+    m_signOutNotice.reset();
 }
 
 QCoro::Task<> AuthCubit::onInit()
@@ -126,10 +166,12 @@ QCoro::Task<> AuthCubit::onInit()
             co_return;
         emitState(AuthState::unauthenticated());
     } catch (...) {
+        const bool refused = isRefusalAnswer(std::current_exception());
         if (!alive)
             co_return;
         AuthState failed = AuthState::initiating();
-        failed.errorText = t().authenticationInitializationError();
+        failed.errorText = refused ? t().authenticationInitializationRefused()
+                                   : t().authenticationInitializationError();
         emitState(failed);
     }
 }
@@ -235,7 +277,11 @@ QCoro::Task<> AuthCubit::onAuthenticationSignOutRequested(
         co_await device.setTouchModeDefault();
     if (!alive)
         co_return;
-    emitState(AuthState::unauthenticated());
+    // The open order stays at the till as it is: it is kept in the device
+    // settings and reopened at the next sign-in.
+    AuthState signedOut = AuthState::unauthenticated();
+    signedOut.errorText = std::exchange(m_signOutNotice, std::nullopt);
+    emitState(std::move(signedOut));
     UserManager::instance().clearUser();
     HTTPLogRepository::instance().clear();
     reportTenantUser(std::nullopt);

@@ -62,7 +62,9 @@ Q_SIGNALS:
 private:
     void onClose() override;
     // A top-level sign-out started by a token flag.
-    QCoro::Task<> signOutOnTokenFailure();
+    // linkRefused: the backend refused the device link's renewal, which the
+    // sign-in page then says.
+    QCoro::Task<> signOutOnTokenFailure(bool linkRefused);
     // Everything held for the link that stops being current.
     QCoro::Task<> endLinkSession();
 
@@ -73,4 +75,8 @@ private:
     bool m_terminalPrepared = false;
     QMetaObject::Connection m_deviceFlag;
     QMetaObject::Connection m_accessFlag;
+    // What the sign-in page says after the next sign-out (the state of
+    // that sign-out carries it); none for an ordinary one.
+    std::optional<QString> m_signOutNotice;
+    bool m_tokenSignOutUnderWay = false;
 };

@@ -182,6 +182,10 @@ NetworkConnectionBuilder::NetworkConnectionBuilder(
 {
     m_stack->addWidget(connected);
     m_stack->addWidget(disconnected);
+    // A backend that does not answer is no connection either, whatever the
+    // host's network says.
+    connect(&NetworkManager::instance(), &NetworkManager::backendAnsweringChanged, this,
+        [this](bool) { render(); });
     if (cubit)
         attach(cubit);
     render();
@@ -210,6 +214,7 @@ void NetworkConnectionBuilder::attach(AppNetworkConnectionCubit *cubit)
 
 void NetworkConnectionBuilder::render()
 {
-    const bool online = m_cubit && m_cubit->state().networkState.hasInternetConnection;
+    const bool online = m_cubit && m_cubit->state().networkState.hasInternetConnection
+        && NetworkManager::instance().isBackendAnswering();
     m_stack->setCurrentWidget(online ? m_connected : m_disconnected);
 }

@@ -20,6 +20,8 @@ QCoro::Task<> LogOutCubit::onParkOrConfirmOrder(
         co_await m_orders.changeOrderStatus(orderUid,
             confirm ? OrderChangeStatusENUM::confirmed : OrderChangeStatusENUM::parked,
             device.storeUid(), device.tenantUid());
+        // Parked or confirmed, it is no longer the order open at the till.
+        device.keepOpenOrderUid({});
         if (alive)
             emitState(LogOutState::complete(loginToOnboardingUid));
     } catch (...) {
@@ -36,6 +38,7 @@ QCoro::Task<> LogOutCubit::onDeleteOrder(
     try {
         auto &device = DeviceManager::instance();
         co_await m_orders.deleteOrder(orderUid, device.storeUid(), device.tenantUid());
+        device.keepOpenOrderUid({});
         if (alive)
             emitState(LogOutState::complete(loginToOnboardingUid));
     } catch (...) {

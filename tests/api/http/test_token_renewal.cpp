@@ -50,6 +50,48 @@ void addRenewalUserRoute(standin::Backend &backend)
 class TestTokenRenewal : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // New signing keys on the backend: both tokens refused while unexpired.
+    void bothTokensRefused_requestThenSignInThenRenewalThenSignInThenRequest()
+    {
+        LinkedDevice d;
+        addRenewalUserRoute(d.backend);
+        testing::await(DeviceManager::instance().saveAccessToken(
+            d.backend.mintAccessToken(QStringLiteral("1001"), 3600)));
+        d.backend.renewSigningKeys();
+        auto clients = ApiClients::build();
+
+        const auto response = testing::await(
+            clients->userClient->get(d.url(QStringLiteral("/tenants/demo-tenant/ping"))));
+        QCOMPARE(response.statusCode, 200);
+        const auto seen = d.backend.requests();
+        QCOMPARE(paths(seen),
+            (QStringList { u"GET /v2/tenants/demo-tenant/ping"_qs, u"POST /v2/account"_qs,
+                u"POST /v2/device/token"_qs, u"POST /v2/account"_qs,
+                u"GET /v2/tenants/demo-tenant/ping"_qs }));
+        QCOMPARE(seen[3].header("Authorization"),
+            renewalBearer(DeviceManager::instance().getDeviceToken()));
+        QCOMPARE(seen[4].header("Authorization"),
+            renewalBearer(DeviceManager::instance().accessToken()));
+        QCOMPARE(d.session->deviceTokenFailures, 0);
+    }
+
+    // A renewed token refused once more is the caller's answer: no loop.
+    void aRenewedTokenRefusedAgainReachesTheCaller()
+    {
+        LinkedDevice d;
+        testing::await(d.setDeviceToken(d.backend.mintDeviceToken(3600)));
+        d.backend.setOverride("GET", QStringLiteral("/v2/device"),
+            testing::answerWith(
+                401, R"({"code":"ErrInvalidToken","message":"Invalid device token"})"));
+        auto clients = ApiClients::build();
+        const auto response
+            = testing::await(clients->deviceClient->get(d.url(QStringLiteral("/device"))));
+        QCOMPARE(response.statusCode, 401);
+        QCOMPARE(paths(d.backend.requests()),
+            (QStringList {
+                u"GET /v2/device"_qs, u"POST /v2/device/token"_qs, u"GET /v2/device"_qs }));
+    }
+
     void bothTokensExpired_renewalThenSignInThenRequest()
     {
         LinkedDevice d;

@@ -1,8 +1,11 @@
 // The payment dialog against the demo store, worked with real keys: cash
 // paid on the featured tile, the completed view and its keys, a partial
 // payment going back for the rest, the close warning of a part-paid order,
-// a settled payment left through the header, and a failed load retried.
+// a settled payment left through the header, a failed load retried, and a
+// payment under way that says when the backend does not answer.
 
+#include "demo_card_outcome.h"
+#include "device_test_support.h"
 #include "features/payment/dialog/payment_close_warning_dialog.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/flow/payment_flow_cubit.h"
@@ -11,6 +14,7 @@
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/fields/global_amount_text_field_widget.h"
+#include "ui/status/backend_contact_banner.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -128,6 +132,42 @@ private Q_SLOTS:
         QTRY_VERIFY(run.answer->done);
         QVERIFY(run.answer->value.has_value());
         QVERIFY(run.answer->value->isOrderSettleStateComplete);
+        QCOMPARE(run.settlementsCreated(), 1);
+    }
+
+    // While the backend does not answer, a payment under way says so above
+    // its panel and stays shown as it was; the first answer takes the notice
+    // away. (The cancel kept for lack of contact is proven on the state
+    // holder, with the same stand-in answers.)
+    void aPaymentUnderWayShowsNoContactWhileTheBackendIsAway()
+    {
+        DialogRun run;
+        standin::setDemoCardOutcome(run.h.backend(), { .readsInProgress = 100 });
+        PaymentDialogOptions options;
+        OrderPaymentMethod card = run.h.method(run.order, QStringLiteral("demo-payment-card"));
+        // A card terminal that is not this machine's bridge.
+        card.paymentCode = PaymentMethodCodeENUM::netsCard;
+        options.paymentMethod = card;
+        QVERIFY(run.open(std::move(options)));
+        QTRY_VERIFY(run.shows("paymentInProgress"));
+        auto *notice = run.dialog->findChild<BackendContactBanner *>();
+        QVERIFY(notice);
+        QVERIFY(!notice->isVisible());
+
+        run.h.backend().setOverride("GET",
+            run.h.demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/settlements/{u}")),
+            answerWith(503));
+        run.timers.polling().fire();
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(notice->accessibleName(), t().backendNoContactBanner());
+        QVERIFY(run.shows("paymentInProgress"));
+        QCOMPARE(run.timers.polling().interval(), 6000);
+
+        run.h.backend().clearOverrides();
+        run.timers.polling().fire();
+        QTRY_VERIFY(!notice->isVisible());
+        QVERIFY(run.shows("paymentInProgress"));
+        QCOMPARE(run.timers.polling().interval(), 3000);
         QCOMPARE(run.settlementsCreated(), 1);
     }
 

@@ -2,11 +2,16 @@
 // hand: a cash payment made at once, a payment in progress polled with the
 // status check at the tenth tick, one check at a time, a settlement whose
 // answer was lost followed instead of made twice, a cancelled status that
-// ends the payment although its state still reads in progress, and the
-// cancel sequence that deletes only what a fresh read shows still running.
+// ends the payment although its state still reads in progress, the
+// cancel sequence that deletes only what a fresh read shows still running,
+// and, while the backend does not answer, slower polls and a cancel kept
+// until it answers.
 
 #include "demo_card_outcome.h"
+#include "device/network_manager.h"
+#include "device_test_support.h"
 #include "features/payment/processing/payment_processing_cubit.h"
+#include "l10n/localizations.h"
 #include "manual_payment_timer.h"
 #include "payment_test_support.h"
 #include "test_registry.h"
@@ -253,6 +258,91 @@ private Q_SLOTS:
         QCOMPARE(p.state().settlement.data->state, SettlementStateENUM::complete);
         const Order now = await(p.h.orders.getOrder(p.order.orderUid, store(), tenant()));
         QCOMPARE(now.settleState, OrderSettleStateENUM::complete);
+    }
+
+    // While the backend does not answer, the polls come slower (never
+    // stopping), the process knows the backend is away, and the first answer
+    // brings back the pace and the contact.
+    void pollingBacksOffWhileUnansweredAndResumes()
+    {
+        Processing p;
+        standin::setDemoCardOutcome(p.h.backend(), { .readsInProgress = 100 });
+        p.start(p.mobile());
+        QTRY_VERIFY(p.state().order.isComplete());
+        QCOMPARE(p.timers.polling().interval(), 3000);
+        QVERIFY(NetworkManager::instance().isBackendAnswering());
+        p.h.backend().setOverride("GET",
+            p.h.demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/settlements/{u}")),
+            answerWith(503));
+        for (const int slower : { 6000, 12000, 24000, 30000, 30000 }) {
+            p.tick();
+            QVERIFY(p.state().pollingState.isError());
+            QCOMPARE(p.timers.polling().interval(), slower);
+            QVERIFY(p.timers.polling().isActive());
+            QVERIFY(!NetworkManager::instance().isBackendAnswering());
+        }
+        QVERIFY(p.state().isSettlementInProgress());
+        p.h.backend().clearOverrides();
+        p.tick();
+        QVERIFY(p.state().pollingState.isComplete());
+        QCOMPARE(p.timers.polling().interval(), 3000);
+        QVERIFY(p.timers.polling().isActive());
+        QVERIFY(NetworkManager::instance().isBackendAnswering());
+    }
+
+    void aCancelWithoutAnswerKeepsTheSettlement_data()
+    {
+        QTest::addColumn<int>("readsInProgress");
+        QTest::addColumn<bool>("completedMeanwhile");
+        QTest::newRow("still running when the backend answers: cancelled then") << 100 << false;
+        QTest::newRow("paid meanwhile: completed, nothing deleted") << 0 << true;
+    }
+    // Cancel while the backend is away says so and concludes nothing: the
+    // settlement stays shown and followed, and once the backend answers it
+    // is cancelled, or shown completed. Never a second settlement.
+    void aCancelWithoutAnswerKeepsTheSettlement()
+    {
+        QFETCH(int, readsInProgress);
+        QFETCH(bool, completedMeanwhile);
+        Processing p;
+        standin::setDemoCardOutcome(p.h.backend(), { .readsInProgress = readsInProgress });
+        p.start(p.mobile());
+        QTRY_VERIFY(p.state().order.isComplete());
+        const QString uid = p.state().settlement.data->settlementUid;
+        const QString one
+            = p.h.demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/settlements/{u}"));
+        p.h.backend().setOverride("GET", one, answerWith(503));
+        p.h.backend().setOverride("DELETE", one, answerWith(503));
+
+        for (int press = 0; press < 2; ++press) {
+            await(p.cubit->onUserCanceledPayment());
+            QVERIFY(p.state().cancelSettlementState.isError());
+            QCOMPARE(*p.state().cancelSettlementState.error, t().paymentCancelNoContact());
+            QCOMPARE(p.state().settlementCancelAttempts, 0);
+            QCOMPARE(p.state().settlement.data->settlementUid, uid);
+            QVERIFY(p.state().isSettlementInProgress());
+            QVERIFY(p.timers.polling().isActive());
+            QVERIFY(!p.timers.forceDelete().isActive());
+        }
+        QCOMPARE(p.deletesSeen(), QStringList {});
+
+        p.h.backend().clearOverrides();
+        p.timers.polling().fire();
+        if (completedMeanwhile) {
+            QTRY_VERIFY(p.state().settlementCompleteOrCancelledRefreshOrderState.isComplete());
+            QCOMPARE(p.state().settlement.data->state, SettlementStateENUM::complete);
+            QCOMPARE(p.deletesSeen(), QStringList {});
+        } else {
+            // The kept cancel is made at the answer, as the plain one it was.
+            QTRY_VERIFY(p.timers.forceDelete().isActive());
+            QCOMPARE(p.deletesSeen(), QStringList { QStringLiteral("false") });
+            p.timers.polling().fire();
+            QTRY_VERIFY(p.state().isSettlementFinished());
+            QCOMPARE(p.state().settlement.data->status, SettlementStatusENUM::cancelledByMerchant);
+        }
+        const Order now = await(p.h.orders.getOrder(p.order.orderUid, store(), tenant()));
+        QCOMPARE(now.settlements.size(), 1);
+        QCOMPARE(now.settlements.first().settlementUid, uid);
     }
 };
 

@@ -99,10 +99,15 @@ private Q_SLOTS:
         startRoot();
         auto *form = userForm();
         QVERIFY(form);
-        // The backend no longer knows this device on the current link.
+        // The backend no longer knows this device on the current link: it
+        // refuses its token and the renewal with its refresh credential.
         backend->setOverride("POST", QStringLiteral("/v2/account"),
             { .status = 401,
                 .body = R"({"code":"ErrInvalidToken","message":"Invalid device token"})",
+                .times = 1 });
+        backend->setOverride("POST", QStringLiteral("/v2/device/token"),
+            { .status = 401,
+                .body = R"({"code":"ErrInvalidRefreshToken","message":"Unknown device"})",
                 .times = 1 });
         typeInto(form->userCodeField()->editor(), QStringLiteral("1001"));
         typeInto(form->pinField()->editor(), QStringLiteral("1234"));

@@ -6,6 +6,7 @@
 
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/status/backend_contact_banner.h"
 
 #include <QWidget>
 
@@ -32,6 +33,12 @@ QWidget *banners()
             lookupAppLocalizations(QStringLiteral("fi"))->printingReceiptText() + u' '
                 + lookupAppLocalizations(QStringLiteral("fi"))->serialnumberControlledProduct()));
     page.add(QStringLiteral("info"), bannerOver(BannerType::info, t().search()));
+    // The strip the sale and a payment under way show while the backend
+    // does not answer (shown here whatever the backend does).
+    auto *noContact = new BackendContactBanner;
+    noContact->setFixedWidth(600);
+    noContact->setVisible(true);
+    page.add(QStringLiteral("no contact with the backend"), noContact);
     return page.take();
 }
 } // namespace

@@ -11,6 +11,7 @@
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/dividers.h"
 #include "ui/keys/callback_shortcuts.h"
+#include "ui/status/backend_contact_banner.h"
 #include "ui/status/global_status_widgets.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/color_theme.h"
@@ -135,6 +136,8 @@ PaymentProcessingView::PaymentProcessingView(
     setObjectName(QStringLiteral("paymentProcessingView"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
+    // Above the panels, which come and go below it.
+    column->addWidget(new BackendContactBanner(this));
     const PaymentDialogRepositories &r = dialog.repositories();
     m_cubit = std::make_unique<PaymentProcessingCubit>(dialog.session(), *r.orders, *r.receipts,
         r.payex,

@@ -17,9 +17,12 @@
 #include <QPointer>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPollingIntervalMs = 3000;
+constexpr int kSlowestPollingIntervalMs = 30000;
 constexpr int kStatusCheckTick = 10;
 constexpr int kForceDeleteDelayMs = 4000;
 
@@ -492,11 +495,32 @@ void PaymentProcessingCubit::startStatusPolling()
 {
     m_pollingTimer->stop();
     m_ticks = 0;
+    schedulePolling();
+}
+
+void PaymentProcessingCubit::schedulePolling()
+{
     const QPointer<PaymentProcessingCubit> self(this);
-    m_pollingTimer->start(kPollingIntervalMs, false, [self] {
+    m_pollingTimer->start(m_pollingIntervalMs, false, [self] {
         if (self)
             self->onPollingTick();
     });
+}
+
+void PaymentProcessingCubit::slowDownPolling()
+{
+    m_pollingIntervalMs = std::min(m_pollingIntervalMs * 2, kSlowestPollingIntervalMs);
+    if (m_pollingTimer->isActive())
+        schedulePolling();
+}
+
+void PaymentProcessingCubit::resumePollingPace()
+{
+    if (m_pollingIntervalMs == kPollingIntervalMs)
+        return;
+    m_pollingIntervalMs = kPollingIntervalMs;
+    if (m_pollingTimer->isActive())
+        schedulePolling();
 }
 
 void PaymentProcessingCubit::cancelStatusPolling(bool cancelForceDeleteTimer)
@@ -560,12 +584,15 @@ QCoro::Task<> PaymentProcessingCubit::onCheckForSettlementStatus(bool checkPayme
         co_return;
     m_checkUnderWay = false;
     if (failure) {
+        if (isUnansweredFailure(failure))
+            slowDownPolling();
         PaymentProcessingState failed = state();
         failed.pollingState = AsyncState<>::failed(exceptionMessage(failure));
         failed.canForceDelete = false;
         emitState(failed);
         co_return;
     }
+    resumePollingPace();
     if (read->state != SettlementStateENUM::inProgress)
         m_session.setSettlementInProgress(false);
     const bool finished = co_await checkIfSettlementIsCompleteOrCancelled(*read);
@@ -576,6 +603,11 @@ QCoro::Task<> PaymentProcessingCubit::onCheckForSettlementStatus(bool checkPayme
     next.pollingState = AsyncState<>::complete();
     next.canForceDelete = false;
     emitState(next);
+    if (m_cancelWhenAnswered && read->state == SettlementStateENUM::inProgress
+        && !state().cancelSettlementState.isInProgress()) {
+        const bool forced = *std::exchange(m_cancelWhenAnswered, std::nullopt);
+        startFlow(this, onUserCanceledPayment(forced));
+    }
 }
 
 QCoro::Task<bool> PaymentProcessingCubit::checkIfSettlementIsCompleteOrCancelled(
@@ -585,6 +617,7 @@ QCoro::Task<bool> PaymentProcessingCubit::checkIfSettlementIsCompleteOrCancelled
         co_return false;
     const auto alive = lifeGuard();
     cancelStatusPolling(true);
+    m_cancelWhenAnswered.reset();
     m_session.setSettlementInProgress(false);
     PaymentProcessingState refreshing = state();
     refreshing.settlementCompleteOrCancelledRefreshOrderState = AsyncState<>::inProgress();
@@ -730,6 +763,22 @@ QCoro::Task<> PaymentProcessingCubit::onUserCanceledPayment(bool forceDelete)
         const auto failure = std::current_exception();
         if (!alive)
             co_return;
+        if (isUnansweredFailure(failure)) {
+            // Without an answer nothing is known of the settlement: it may
+            // run on, or be gone. It is kept and followed, and the cancel is
+            // made again (not counted as a second press) once the backend
+            // answers and shows it still running.
+            m_cancelWhenAnswered = forced;
+            PaymentProcessingState kept = state();
+            kept.cancelSettlementState = AsyncState<>::failed(t().paymentCancelNoContact());
+            kept.settlementCancelAttempts = attempts - 1;
+            kept.canForceDelete = false;
+            emitState(kept);
+            m_forceDeleteTimer->stop();
+            if (!m_pollingTimer->isActive())
+                startStatusPolling();
+            co_return;
+        }
         PaymentProcessingState failed = state();
         failed.cancelSettlementState = AsyncState<>::failed(exceptionMessage(failure));
         failed.canForceDelete = false;

@@ -22,6 +22,10 @@
 // - A cancel deletes only a settlement a fresh read shows still in
 //   progress; a forced deletion is sent only after such a read, and a
 //   settlement found complete goes on to the completed view.
+// - While the backend does not answer, polling slows down (3 s doubling up
+//   to 30 s) and takes its pace again at the first answer. A cancel that
+//   gets no answer concludes nothing: the settlement is kept and followed,
+//   and the cancel is made at the first answer that shows it still running.
 
 #include "data/models/orders/order_model.h"
 #include "data/models/settlements/payment_method_model.h"
@@ -109,6 +113,9 @@ private:
     QCoro::Task<> deleteSettlement(Settlement settlement, bool forceDelete);
     QCoro::Task<> tenthTick();
     void startStatusPolling();
+    void schedulePolling();
+    void slowDownPolling();
+    void resumePollingPace();
     void cancelStatusPolling(bool cancelForceDeleteTimer = false);
     void onPollingTick();
     void onForceDeleteTimeout();
@@ -124,7 +131,11 @@ private:
     std::unique_ptr<PaymentTimer> m_pollingTimer;
     std::unique_ptr<PaymentTimer> m_forceDeleteTimer;
     int m_ticks = 0;
+    int m_pollingIntervalMs = 3000;
     bool m_checkUnderWay = false;
+    // A cancel that got no answer, to be made once the backend answers
+    // (true: forced).
+    std::optional<bool> m_cancelWhenAnswered;
     // The settlements the order (or receipt) held before the last request
     // that got no answer; set while "Try again" must look before it sends.
     std::optional<QList<QString>> m_unansweredBefore;

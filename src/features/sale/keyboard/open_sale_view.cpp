@@ -19,6 +19,7 @@
 #include "ui/fields/global_note_widgets.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/held_keys.h"
+#include "ui/status/backend_contact_banner.h"
 #include "ui/theme/app_theme.h"
 
 #include <QApplication>
@@ -179,6 +180,7 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
+    column->addWidget(new BackendContactBanner(this));
     column->addLayout(header);
     auto *table = new QVBoxLayout;
     table->setSpacing(0);

@@ -9,6 +9,7 @@
 #include "features/till/till_status_watch.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_sequence_handler.h"
+#include "ui/status/backend_contact_banner.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -56,6 +57,7 @@ SaleKeyboardModeView::SaleKeyboardModeView(
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(new BackendContactBanner(body));
     // The statistics take the free height above the bar.
     QWidget *stats = m_openers.statistics ? m_openers.statistics() : new QWidget;
     auto *statsPlace = new QWidget;

@@ -25,6 +25,7 @@ SaleCubit::SaleCubit(ProductRepository &products, OrderRepository &orders,
     , m_orderHandlings(orderHandlings)
     , m_printer(printer)
 {
+    connect(this, &CubitBase::stateChanged, this, [this] { keepOpenOrderAtTill(); });
 }
 
 SaleCubit::~SaleCubit() = default;
@@ -42,6 +43,19 @@ QString SaleCubit::myStoreUid()
 DeviceInfo SaleCubit::currentDeviceInfo()
 {
     return DeviceInfo::fromZaduCore(DeviceManager::instance().deviceInfo());
+}
+
+void SaleCubit::keepOpenOrderAtTill()
+{
+    const Order *open = state().hasOpenOrder() ? state().openOrder() : nullptr;
+    if (open && open->orderState == OrderOrderStateENUM::open)
+        DeviceManager::instance().keepOpenOrderUid(open->orderUid);
+}
+
+void SaleCubit::emitOrderLeft(SaleStateChange change)
+{
+    emitChange(std::move(change));
+    DeviceManager::instance().keepOpenOrderUid({});
 }
 
 Order SaleCubit::requireOpenOrder() const

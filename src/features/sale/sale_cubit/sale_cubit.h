@@ -224,6 +224,11 @@ private:
     // The open order, for a body that needs one: throws without one, which
     // the report shows as the operation's failure.
     Order requireOpenOrder() const;
+    // The till keeps its open order in the device settings from the moment
+    // it is open until it is left (parked, confirmed, deleted, settled,
+    // reset), so a kill or a crash cannot lose it.
+    void keepOpenOrderAtTill();
+    void emitOrderLeft(SaleStateChange change);
     static QString tenantUid();
     static QString myStoreUid();
     static DeviceInfo currentDeviceInfo();

@@ -11,6 +11,7 @@
 #include "data/repository/receipt_repository.h"
 #include "data/support/dates/date_utils.h"
 #include "data/support/flows/start_flow.h"
+#include "device/device_manager.h"
 #include "features/sale/sale_cubit/sale_seams.h"
 #include "foundation/clock.h"
 #include "l10n/localizations.h"
@@ -95,7 +96,10 @@ QCoro::Task<> SaleCubit::init()
     if (!co_await step(
             [this] { return loadDeliveryProviders(); }, loadingOrderFails(started, false, false)))
         co_return;
-    const QString lastOrderUid = info.till.lastOrderUid;
+    // The order this till kept comes first: the backend's last order of the
+    // till may be an older one when the till was killed in the middle of a sale.
+    const QString kept = DeviceManager::instance().keptOpenOrderUid();
+    const QString lastOrderUid = kept.isEmpty() ? info.till.lastOrderUid : kept;
     if (lastOrderUid.isEmpty()) {
         emitChange(startedWithoutOrder(info));
         co_return;
@@ -127,7 +131,7 @@ QCoro::Task<> SaleCubit::loadLastOrder(DeviceInfo info, QString lastOrderUid)
     if (!alive)
         co_return;
     if (order.orderState != OrderOrderStateENUM::open) {
-        emitChange(startedWithoutOrder(info));
+        emitOrderLeft(startedWithoutOrder(info));
         co_return;
     }
     std::optional<Customer> customer;
@@ -311,7 +315,7 @@ void SaleCubit::onResetStateToInitial()
     SaleStateChange change = openOrderCleared();
     change.selectedCustomerContact = Wrapped<CustomerContact> {};
     change.returnMode = false;
-    emitChange(std::move(change));
+    emitOrderLeft(std::move(change));
 }
 
 void SaleCubit::onOrderSettled()
@@ -320,7 +324,7 @@ void SaleCubit::onOrderSettled()
     change.selectedCustomerContact = Wrapped<CustomerContact> {};
     change.orderWasSettled = true;
     change.returnMode = false;
-    emitChange(std::move(change));
+    emitOrderLeft(std::move(change));
 }
 
 // Parking, confirming, deleting, replacing ------------------------------------------------
@@ -374,7 +378,7 @@ QCoro::Task<> SaleCubit::sendParkedOrder(std::optional<QDateTime> validUntil)
     SaleStateChange change = openOrderCleared();
     change.orderParkState = AsyncState<Order>::complete(parked);
     change.returnMode = false;
-    emitChange(std::move(change));
+    emitOrderLeft(std::move(change));
 }
 
 QCoro::Task<> SaleCubit::onOrderConfirmed()
@@ -398,7 +402,7 @@ QCoro::Task<> SaleCubit::sendConfirmedOrder()
         co_return;
     SaleStateChange change = openOrderCleared();
     change.orderConfirmState = AsyncState<Order>::complete(confirmed);
-    emitChange(std::move(change));
+    emitOrderLeft(std::move(change));
 }
 
 QCoro::Task<> SaleCubit::onOrderDeleted()
@@ -422,7 +426,7 @@ QCoro::Task<> SaleCubit::sendDeletedOrder()
     SaleStateChange change = openOrderCleared();
     change.orderDeleteState = AsyncState<QString>::complete(order.orderNumber);
     change.returnMode = false;
-    emitChange(std::move(change));
+    emitOrderLeft(std::move(change));
 }
 
 QCoro::Task<> SaleCubit::onOrderReplaced(OrderActionENUM action, Order orderToOpen, bool returnMode)

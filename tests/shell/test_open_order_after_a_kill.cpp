@@ -1,0 +1,87 @@
+// A till killed in the middle of a sale (a crash, a kill, the power gone)
+// runs no quit that could park or keep its order: the order must already be
+// in the device settings on disk, and the next start must reopen it.
+
+#include "data/repository/order_repository.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
+#include "shell/app_repositories.h"
+#include "signed_in_root.h"
+#include "test_registry.h"
+
+#include <QFile>
+
+using namespace testing;
+
+class TestOpenOrderAfterAKill : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aPartPaidOrderIsReopenedAfterAKill_data()
+    {
+        QTest::addColumn<qint64>("paidCash");
+        QTest::newRow("nothing paid yet") << qint64(0);
+        QTest::newRow("200 kr cash taken, the rest owed") << qint64(20000);
+    }
+    void aPartPaidOrderIsReopenedAfterAKill()
+    {
+        QFETCH(qint64, paidCash);
+        SignedInRoot root;
+        StorageSandbox first;
+        root.storeLinkToTheStandIn(first);
+        root.start(first);
+        root.signIn();
+        QTRY_VERIFY(root.window->session().sale);
+        SaleCubit *sale = root.window->session().sale;
+        QVERIFY(sale);
+        QTRY_VERIFY(sale->state().initState.isComplete());
+        QVERIFY(!sale->state().hasOpenOrder());
+
+        await(sale->onCreateNewOrder(false, false));
+        StoreProduct cup;
+        cup.productUid = QStringLiteral("demo-order-product-kopp");
+        await(sale->onProductAdded(cup, {}, 12));
+        QVERIFY(sale->state().hasOpenOrder());
+        const Order open = *sale->state().openOrder();
+        if (paidCash > 0) {
+            OrderSettlementCreate cash;
+            cash.amount = paidCash;
+            cash.storePaymentMethodUid = QStringLiteral("demo-payment-cash");
+            await(root.startup->repositories->orderRepository().createOrderSettlement(
+                cash, open.orderUid, open.storeUid, DeviceManager::instance().tenantUid()));
+            await(sale->onRefreshOrder());
+            QCOMPARE(sale->state().openOrder()->settleState, OrderSettleStateENUM::inProgress);
+        }
+
+        // The kill: the next process finds the settings file as it is on disk
+        // at this moment, and nothing of this process runs for it any more.
+        StorageSandbox second;
+        second.secrets = first.secrets;
+        QVERIFY(QFile::copy(first.settingsPath, second.settingsPath));
+        QVERIFY(second.preferenceFileText().contains(open.orderUid.toUtf8()));
+        root.stop();
+        SignedInRoot::resetProcessState();
+
+        root.start(second);
+        root.signIn();
+        QTRY_VERIFY(root.window->session().sale);
+        SaleCubit *again = root.window->session().sale;
+        QVERIFY(again);
+        QTRY_VERIFY(again->state().hasOpenOrder());
+        const Order reopened = *again->state().openOrder();
+        QCOMPARE(reopened.orderUid, open.orderUid);
+        QCOMPARE(reopened.orderNumber, open.orderNumber);
+        QCOMPARE(reopened.items.size(), 1);
+        QCOMPARE(reopened.settlementTotals.remaining, open.settlementTotals.remaining - paidCash);
+
+        // Parked (the backend parks no order with payments), it has left the
+        // till, and the settings forget it at once.
+        if (paidCash > 0)
+            return;
+        await(again->onOrderParked());
+        QVERIFY(again->state().orderParkState.isComplete());
+        QVERIFY(!again->state().hasOpenOrder());
+        QVERIFY(!second.preferenceFileText().contains(open.orderUid.toUtf8()));
+    }
+};
+
+ZADU_TEST(TestOpenOrderAfterAKill)
+#include "test_open_order_after_a_kill.moc"
