@@ -21,6 +21,10 @@ struct OrderDeliverRepositories {
     StockRepository &stock;
 };
 
+// Why these lines cannot be delivered now: each with its item code, name,
+// whether it is paid, and from when it may be delivered (or "No").
+QCoro::Task<> openUnallowedDeliverItemsDialog(QWidget *context, QList<OrderItem> orderItems);
+
 class OrderDeliverDialog final : public GlobalItemsActionDialog<OrderDeliverCubit> {
 public:
     OrderDeliverDialog(Order order, std::optional<QString> deliveryUid,
