@@ -222,6 +222,11 @@ constexpr ListColumnConfig kCanBeDelivered = columnFlex(3).centeredLeft();
 
 QCoro::Task<> openUnallowedDeliverItemsDialog(QWidget *context, QList<OrderItem> orderItems)
 {
+    co_await GlobalDialog::showAndWait(unallowedDeliverItemsDialog(orderItems, context));
+}
+
+GlobalDialog *unallowedDeliverItemsDialog(const QList<OrderItem> &orderItems, QWidget *parent)
+{
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
@@ -255,10 +260,10 @@ QCoro::Task<> openUnallowedDeliverItemsDialog(QWidget *context, QList<OrderItem>
                                         .width = 700,
                                         .type = GlobalDialogType::info,
                                         .content = body },
-        context);
+        parent);
     dialog->setObjectName(QStringLiteral("unallowedDeliverItemsDialog"));
     dialog->setAccessibleName(t().canNotBeDelivered());
-    co_await GlobalDialog::showAndWait(dialog);
+    return dialog;
 }
 
 OrderDeliverDialog::OrderDeliverDialog(Order order, std::optional<QString> deliveryUid,
