@@ -310,6 +310,23 @@ private Q_SLOTS:
         }
     }
 
+    // Customers > Messages used to open the "not in this version" notice.
+    void theMessagesEntryOpensTheMessageLog()
+    {
+        startRoot();
+        linkWithKeys();
+        signInWithKeys();
+        AppMainMenuPage *menuPage = nullptr;
+        QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
+        chooseInMenu(menuPage->menu(), t().messages());
+        QWidget *dialog = nullptr;
+        QTRY_VERIFY((dialog = visibleWindowNamed(QStringLiteral("notificationSearchDialog"))));
+        QVERIFY(!visibleWindowNamed(QStringLiteral("pageNotAvailableDialog")));
+        activate(dialog);
+        press(Qt::Key_F1);
+        QTRY_VERIFY(!visibleWindowNamed(QStringLiteral("notificationSearchDialog")));
+    }
+
 private:
     void startRoot()
     {

@@ -198,15 +198,15 @@ private Q_SLOTS:
         search.exactMatch = false;
         search.query = QStringLiteral("kari");
         QCOMPARE(requestBody(search).toText(),
-            QByteArray(R"({"exactMatch":false,"query":"kari","scope":[],"customerTypes":[]})"));
+            QByteArray(R"({"exactMatch":false,"query":"kari"})"));
 
         CustomerSearchSchema own;
         own.customerTypes = { CustomerTypeENUM::company, CustomerTypeENUM::b2b };
         own.customerParentUid = QStringLiteral("parent-1");
         QCOMPARE(requestBody(own).toText(),
             QByteArray(
-                R"({"scope":[],"customerTypes":["COMPANY","B2B"],"customerParentUid":"parent-1"})"));
-        own.customerTypes.append(CustomerTypeENUM::swaggerGeneratedUnknown);
+                R"({"customerTypes":["COMPANY","B2B"],"customerParentUid":"parent-1"})"));
+        own.customerTypes->append(CustomerTypeENUM::swaggerGeneratedUnknown);
         QVERIFY_THROWS_EXCEPTION(EncodeError, requestBody(own));
 
         QCOMPARE(

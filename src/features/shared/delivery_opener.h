@@ -6,14 +6,18 @@
 //
 //   if (const auto &open = deliveryOpener()) startFlow(this, open(this, delivery, order, store));
 
+#include "data/models/deliveries/order_delivery_model.h"
+
 #include <QCoroTask>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
-using DeliveryOpener = std::function<QCoro::Task<>(
+// Answers the delivery as the dialog left it, or nothing.
+using DeliveryOpener = std::function<QCoro::Task<std::optional<OrderDelivery>>(
     QWidget *context, QString deliveryUid, QString orderUid, QString storeUid)>;
 void setDeliveryOpener(DeliveryOpener opener);
 const DeliveryOpener &deliveryOpener();

@@ -364,9 +364,10 @@ void AppMainMenu::activate(const AppMenuItemPtr &item, QWidget *row)
         m_cubit->navigateToFolder(item);
         return;
     case AppMenuItemType::button:
-        // The menu stays open: the entry's dialog opens above it.
+        // The menu stays open: the entry's dialog opens above it, over the
+        // main window at its own size rather than inside the menu's box.
         if (item->onPressed)
-            item->onPressed(row);
+            item->onPressed(dialogContext(row));
         return;
     case AppMenuItemType::page: {
         // The page change may close the dialog this menu sits in, or
@@ -427,13 +428,33 @@ QCoro::Task<> AppMainMenu::handOverToCustomerSearch(QString text)
     m_search->lineEdit()->setFocusPolicy(Qt::NoFocus);
     m_search->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_cubit->onSearchChanged({});
-    co_await openCustomerSearchDialog(this, t().customers(), text);
+    co_await openCustomerSearchDialog(dialogContext(this), t().customers(), text);
     if (!self)
         co_return;
     m_customerSearchOpen = false;
     m_search->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_search->lineEdit()->setFocusPolicy(Qt::StrongFocus);
     focusSearch();
+}
+
+QWidget *AppMainMenu::dialogContext(QWidget *row) const
+{
+    // In the menu dialog, the window under it; on the menu page, the row.
+    if (auto *dialog = qobject_cast<AppMainMenuDialog *>(window()); dialog && dialog->parentWidget())
+        return dialog->parentWidget();
+    return row;
+}
+
+void AppMainMenu::onDialogAboveClosed()
+{
+    if (m_customerSearchOpen)
+        return;
+    // The list follows the text the field still shows, and the keys go to
+    // the field again, ready for the next search or for Esc.
+    if (m_cubit->state().query != m_search->text())
+        m_cubit->onSearchChanged(m_search->text());
+    focusSearch();
+    m_search->lineEdit()->selectAll();
 }
 
 void AppMainMenu::onLocaleChanged()
@@ -478,6 +499,26 @@ QCoro::Task<> AppMainMenuDialog::open(QWidget *context, AppSession &session)
     // Closed, though deleted only later: the next Esc opens a new one.
     if (openDialog() == self)
         openDialog() = nullptr;
+}
+
+bool AppMainMenuDialog::event(QEvent *event)
+{
+    // An entry's dialog over the main window blocked this one; when it
+    // closes, the window system hands the keyboard to the main window
+    // behind the menu. The menu takes it back, so Esc and typing work.
+    if (event->type() == QEvent::WindowUnblocked && !m_ended) {
+        QTimer::singleShot(0, this, [self = QPointer<AppMainMenuDialog>(this)] {
+            if (!self || self->m_ended || !self->isVisible())
+                return;
+            self->activateWindow();
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(self);
+            QT_WARNING_POP
+            self->m_menu->onDialogAboveClosed();
+        });
+    }
+    return QDialog::event(event);
 }
 
 void AppMainMenuDialog::done(int result)

@@ -71,6 +71,8 @@ public:
     // The rows of the level shown, in order (the back entry first when there is one).
     QList<MenuEntryRow *> rows() const;
     bool isCustomerSearchOpen() const { return m_customerSearchOpen; }
+    // A dialog opened from the menu has closed and the menu is still shown.
+    void onDialogAboveClosed();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -86,6 +88,8 @@ private:
     void openTheOnlyHit();
     void activate(const AppMenuItemPtr &item, QWidget *row);
     void focusSearch();
+    // What an entry's dialog opens over.
+    QWidget *dialogContext(QWidget *row) const;
 
     AppSession &m_session;
     std::function<void()> m_onClose;
@@ -115,6 +119,9 @@ public:
     // The first close counts: choosing a page closes the dialog through the
     // page change, and then once more through the menu itself.
     void done(int result) override;
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     AppMainMenu *m_menu;

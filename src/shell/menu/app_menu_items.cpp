@@ -129,7 +129,7 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
                     customersPageBuilder(), AppPageENUM::customersCustomers, text.customers()),
                 Item::makePage(customerGroupsPageBuilder(), AppPageENUM::customersCustomerGroups,
                     text.customerGroups()),
-                Item::makeButton(dialogNotInThisVersion(text.messages()), text.messages()),
+                Item::makeButton(openMessages(text.messages()), text.messages()),
             },
             text.customers()),
         info.tenantHasCampaignExtension()

@@ -4,6 +4,7 @@
 #include "data/support/flows/start_flow.h"
 #include "device/device_manager.h"
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
+#include "features/shared/notifications/notification_search.h"
 #include "features/sale/touch/touch_mode_view.h"
 #include "features/stats/stats_page.h"
 #include "shell/auth/auth_cubit.h"
@@ -61,6 +62,18 @@ QCoro::Task<> showNotice(QPointer<QWidget> context, QString title, std::optional
     if (!context)
         co_return;
     co_await PageNotAvailableDialog::open(context, std::move(title), std::move(text));
+}
+
+// The log of every message the tenant's backend sent.
+QCoro::Task<> openGeneralMessages(QPointer<QWidget> context, QString title)
+{
+    AppSession *session = AppMenuItems::session();
+    if (!context || !session || !session->repositories)
+        co_return;
+    AppRepositories &r = *session->repositories;
+    co_await openNotificationSearchDialog(context,
+        { r.notificationRepository(), r.storeRepository() }, title,
+        NotificationSearchFilter::general());
 }
 
 QCoro::Task<> openPartnerLook(QPointer<QWidget> context, QPointer<AppSettingsCubit> settings)
@@ -163,6 +176,14 @@ AppMenuAction dialogNotInThisVersion(const QString &title)
 {
     return [title](QWidget *context) {
         startFlow(context, showNotice(context, title, t().pageNotInThisVersionText()));
+    };
+}
+
+AppMenuAction openMessages(const QString &title)
+{
+    return [title](QWidget *context) {
+        if (context)
+            startFlow(context, openGeneralMessages(context, title));
     };
 }
 

@@ -27,14 +27,14 @@ DeliveriesServices deliveriesServices(AppRepositories &r)
 
 namespace {
 
-QCoro::Task<> openDelivery(
+QCoro::Task<std::optional<OrderDelivery>> openDelivery(
     QPointer<QWidget> context, QString deliveryUid, QString orderUid, QString storeUid)
 {
     AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
-        co_return;
-    co_await DeliveryOpenDialog::open(context, std::move(deliveryUid), std::move(orderUid),
-        std::move(storeUid), deliveriesServices(*session->repositories));
+        co_return std::nullopt;
+    co_return co_await DeliveryOpenDialog::open(context, std::move(deliveryUid),
+        std::move(orderUid), std::move(storeUid), deliveriesServices(*session->repositories));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "features/orders/order_delivery/order_delivery_dialog.h"
 #include "features/orders/customer_orders/customer_orders_dialog.h"
 #include "features/orders/order_details_open/order_details_actions.h"
+#include "features/orders/order_details_open/order_details_open_dialog.h"
 #include "features/orders/order_handling_open/order_handling_open_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipt_copy_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipts/order_receipts_dialog.h"
@@ -79,9 +80,15 @@ QCoro::Task<std::optional<Order>> openCredit(QPointer<QWidget> context, Order or
     if (!context || !session || !session->repositories)
         co_return std::nullopt;
     AppRepositories &r = *session->repositories;
+    const OrderRepositories details = orderRepositories(r);
     co_return co_await OrderCreditDialog::open(context, std::move(order),
         { r.orderRepository(), r.warehouseRepository(), r.stockRepository(),
-            r.reasonsRepository(), r.authRepository() });
+            r.reasonsRepository(), r.authRepository(),
+            [details](QWidget *over, Order credited) {
+                startFlow(over,
+                    OrderDetailsOpenDialog::open(over, std::move(credited), details,
+                        { .hideActions = true, .viewMode = true }));
+            } });
 }
 
 QCoro::Task<> openReceipts(QPointer<QWidget> context, Order order)
@@ -312,7 +319,7 @@ void installOrderSaleNeighbours()
                 return {};
             AppRepositories &r = *session->repositories;
             return { &r.warehouseRepository(), &r.reasonsRepository(), &r.authRepository(),
-                &r.notificationRepository(), &r.receiptRepository() };
+                &r.notificationRepository(), &r.receiptRepository(), &r.countryRepository() };
         },
     });
     // "Only show mine" and the seller choice start from the signed-in seller.

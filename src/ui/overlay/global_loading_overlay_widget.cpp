@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 QPointer<GlobalLoadingOverlayWidget> &applicationOverlay()
@@ -235,6 +236,7 @@ void GlobalLoadingOverlayWidget::sync()
         for (const QPointer<LoadingVeil> &veil : std::as_const(m_veils))
             delete veil.data();
         m_veils.clear();
+        m_covered.clear();
         if (m_filtering) {
             qApp->removeEventFilter(this);
             m_filtering = false;
@@ -244,11 +246,21 @@ void GlobalLoadingOverlayWidget::sync()
     placeVeil(this);
     if (!m_drivesApplication)
         return;
-    // Dialogs are windows of their own over the root: each open modal one
-    // is veiled too.
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top != window() && top->isVisible() && top->isModal())
-            placeVeil(top);
+    // Dialogs are windows of their own over the root: each modal one open
+    // when the overlay came up is veiled too. A window opened later (the
+    // host's save or print dialog a flow awaits, a question it asks) stands
+    // above the overlay: it is neither veiled nor robbed of its keys, or it
+    // could never be answered.
+    if (m_covered.isEmpty()) {
+        m_covered << window();
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top != window() && top->isVisible() && top->isModal())
+                m_covered << top;
+        }
+    }
+    for (const QPointer<QWidget> &covered : std::as_const(m_covered)) {
+        if (covered && covered != window())
+            placeVeil(covered);
     }
     if (!m_filtering) {
         // Installed last, so asked first: before the key router.
@@ -261,14 +273,35 @@ bool GlobalLoadingOverlayWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (!m_state->isShowing())
         return false;
-    if (isKeyEvent(event->type())) {
+    if (isKeyEvent(event->type()) && isCovered(watched)) {
         event->accept();
         return true;
     }
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
-        if (widget->isWindow() && widget->isModal() && widget != window())
-            placeVeil(widget);
+    return false;
+}
+
+bool GlobalLoadingOverlayWidget::isCovered(QObject *receiver) const
+{
+    QWidget *top = nullptr;
+    if (receiver->isWidgetType()) {
+        top = static_cast<QWidget *>(receiver)->window();
+    } else if (receiver->isWindowType()) {
+        for (QWidget *candidate : QApplication::topLevelWidgets()) {
+            if (static_cast<QObject *>(candidate->windowHandle()) == receiver) {
+                top = candidate;
+                break;
+            }
+        }
+    } else {
+        // The application itself (a shortcut override on its way): as the
+        // window with the keyboard.
+        top = QApplication::activeWindow();
+    }
+    if (!top)
+        return false;
+    for (const QPointer<QWidget> &covered : m_covered) {
+        if (covered == top)
+            return true;
     }
     return false;
 }

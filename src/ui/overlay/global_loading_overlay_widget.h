@@ -2,8 +2,9 @@
 // The application-wide loading overlay. While a long backend call runs a
 // screen switches it on: the window (and any dialog open over it) darkens,
 // takes no clicks and shows a working spinner with an optional text; every
-// key is swallowed, so no shortcut, no Esc and no Enter on a focused button
-// starts a second operation behind it.
+// key to them is swallowed, so no shortcut, no Esc and no Enter on a
+// focused button starts a second operation behind it. A window opened
+// while it shows is above it: not veiled, its keys its own.
 //
 //   GlobalLoadingOverlayWidget::of(this).show(t().loadingText());
 //   ...
@@ -87,10 +88,14 @@ protected:
 private:
     void sync();
     void placeVeil(QWidget *over);
+    // The receiver of a key belongs to a window under the overlay.
+    bool isCovered(QObject *receiver) const;
 
     GlobalLoadingOverlayWidgetState *m_state;
     bool m_drivesApplication;
     QList<QPointer<LoadingVeil>> m_veils;
+    // The windows under the overlay: its own and the modal ones open when it came up.
+    QList<QPointer<QWidget>> m_covered;
     bool m_filtering = false;
 };
 

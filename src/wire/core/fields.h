@@ -22,7 +22,8 @@
 //   Default       the value given in the table: (Default, member, value)
 //   Null          never filled by this client: always written as null
 // Form: DateOnly writes a date-time by its date alone; AlwaysEmptyList writes
-// an empty array whatever the field holds.
+// an empty array whatever the field holds; LeftOutWhenAbsent writes an
+// absent list of enums as null (so the key is not sent) instead of [].
 //
 // The table must name every member of the record once, in declaration order:
 // a member left out, named twice or out of its place fails the build (see
@@ -48,7 +49,7 @@
 namespace wire {
 
 enum class Presence { Required, Optional, Nullable, Fallback, List, RequiredList, Default, Null };
-enum class Form { Plain, DateOnly, AlwaysEmptyList };
+enum class Form { Plain, DateOnly, AlwaysEmptyList, LeftOutWhenAbsent };
 
 namespace detail {
 
@@ -169,6 +170,8 @@ template <class M, Presence P, Form F> constexpr bool fits()
         "List holds a QList");
     static_assert(F != Form::DateOnly || std::is_same_v<typename Unwrapped<M>::Type, DateTime>,
         "DateOnly holds a DateTime");
+    static_assert(F != Form::LeftOutWhenAbsent || IsOptional<M>::value,
+        "LeftOutWhenAbsent holds a std::optional");
     return true;
 }
 
@@ -505,7 +508,7 @@ void writeField(JsonObject &out, const M &member, const Spec<P, F, D> &field, En
                 using Inner = typename IsOptional<M>::Inner;
                 if (member)
                     out.insert(field.keyString(), encodeValue(*member, mode, F));
-                else if constexpr (isEnumList<Inner>())
+                else if constexpr (isEnumList<Inner>() && F != Form::LeftOutWhenAbsent)
                     out.insert(field.keyString(), Json(JsonArray())); // an absent enum list is []
                 else
                     out.insert(field.keyString(), Json());
@@ -550,7 +553,9 @@ inline size_t typeHash(const char *name)
     using Key = ::wire::detail::WireKey;                                                           \
     [[maybe_unused]] static constexpr ::wire::detail::FormTag<::wire::Form::DateOnly> DateOnly {}; \
     [[maybe_unused]] static constexpr ::wire::detail::FormTag<::wire::Form::AlwaysEmptyList>       \
-        AlwaysEmptyList {};
+        AlwaysEmptyList {};                                                                        \
+    [[maybe_unused]] static constexpr ::wire::detail::FormTag<::wire::Form::LeftOutWhenAbsent>     \
+        LeftOutWhenAbsent {};
 
 // One step per entry; an entry is (presence, member[, word]). The record is
 // `self` (decoded into `record`), the other side of == is `other`.

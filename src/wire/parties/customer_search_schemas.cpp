@@ -5,8 +5,8 @@
 namespace wire {
 
 WIRE_DEFINE_REQUEST(CustomerSearchSchema, (Optional, exactMatch), (Optional, query),
-    (Optional, mobile), (Optional, email), (Optional, scope, AlwaysEmptyList),
-    (List, customerTypes), (Optional, vatNumber), (Optional, storeUid),
+    (Optional, mobile), (Optional, email), (Optional, scope),
+    (Optional, customerTypes, LeftOutWhenAbsent), (Optional, vatNumber), (Optional, storeUid),
     (Optional, customerParentUid), (Null, createdAt))
 
 WIRE_DEFINE_REQUEST(CompanyRegistryLookupSchema, (Optional, identifier), (Optional, countryCode))

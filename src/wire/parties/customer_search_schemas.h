@@ -7,15 +7,17 @@
 
 namespace wire {
 
-// At least "scope" and "customerTypes" are always sent, possibly as [].
+// Only the keys given are sent: the own register's search fills
+// "customerTypes" and "customerParentUid" when its caller restricts it,
+// the external one neither.
 struct CustomerSearchSchema {
     std::optional<bool> exactMatch;
     std::optional<QString> query;
     std::optional<QString> mobile;
     std::optional<QString> email;
-    // Never given: always sent as [].
+    // Never given.
     std::optional<QList<QString>> scope;
-    QList<CustomerTypeENUM> customerTypes;
+    std::optional<QList<CustomerTypeENUM>> customerTypes;
     std::optional<QString> vatNumber;
     std::optional<QString> storeUid;
     std::optional<QString> customerParentUid;

@@ -74,8 +74,8 @@ private Q_SLOTS:
             << QByteArray("POST") << "/tenants/demo-tenant/customers/search"
             << "pageNumber=1&pageSize=20&sortBy=displayName"
             << QByteArray(
-                   R"({"exactMatch":false,"query":"Kari","scope":[],"customerTypes":["PERSON","B2B"],"customerParentUid":"demo-customer-10011"})");
-        // The wire record always carries the type list, empty when no type is asked for.
+                   R"({"exactMatch":false,"query":"Kari","customerTypes":["PERSON","B2B"],"customerParentUid":"demo-customer-10011"})");
+        // Keys nobody gave are left out: no type list, no scope.
         QTest::newRow("duplicate test: exact, no page values")
             << CustomerCall([](CustomerRepositories &r) {
                    testing::await(
@@ -84,7 +84,7 @@ private Q_SLOTS:
             << QByteArray("POST") << "/tenants/demo-tenant/customers/search"
             << ""
             << QByteArray(
-                   R"({"exactMatch":true,"query":"+4791234567","scope":[],"customerTypes":[]})");
+                   R"({"exactMatch":true,"query":"+4791234567"})");
         QTest::newRow("external registry")
             << CustomerCall([](CustomerRepositories &r) {
                    std::optional<QString> sortBy = QStringLiteral("displayName");
@@ -94,7 +94,7 @@ private Q_SLOTS:
             << QByteArray("POST") << "/tenants/demo-tenant/customers/search/external"
             << "pageNumber=2&pageSize=20&sortBy=displayName"
             << QByteArray(
-                   R"({"exactMatch":true,"query":"Fjellsport","scope":[],"customerTypes":[]})");
+                   R"({"exactMatch":true,"query":"Fjellsport"})");
         QTest::newRow("customer") << CustomerCall([](CustomerRepositories &r) {
             testing::await(r.customer.getCustomer(kKari, tenant()));
         }) << QByteArray("GET") << "/tenants/demo-tenant/customers/demo-customer-10001"

@@ -195,6 +195,94 @@ private Q_SLOTS:
         QCOMPARE(harness->creates().size(), 1);
     }
 
+    // A create that went through before its ledger step failed used to
+    // drop what was typed afterwards: the retry sent only the ledger
+    // number and the dialog closed on the stale customer as saved.
+    void aRetryAfterAPartialCreateSavesTheFieldsTypedSince()
+    {
+        standin::Override failing;
+        failing.status = 500;
+        failing.times = 1;
+        harness->backend().setOverride("PUT",
+            harness->demo.path(
+                u"/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}"_qs),
+            failing);
+        auto answer = dialogs::start(CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
+        auto *dialog = dialogs::shownDialog<CustomerEditDialog>();
+        auto *form = formOf(dialog);
+        QVERIFY(form);
+        typeIntoField(form, QString::fromLatin1(CustomerFormKeys::firstName), u"Delvis"_qs);
+        typeIntoField(form, QString::fromLatin1(CustomerFormKeys::lastName), u"Lagret"_qs);
+        typeIntoField(form, QString::fromLatin1(CustomerFormWidget::kLedgerNumber), u"15000"_qs);
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(waitUntil([&] {
+            return dialog->cubit()->state().createdCustomer && !dialog->cubit()->state().isSaving;
+        }));
+        QVERIFY(!answer->done);
+        const QString uid = dialog->cubit()->state().createdCustomer->customerUid;
+
+        typeIntoField(form, QString::fromLatin1(CustomerFormWidget::kEmail), u"delvis@example.no"_qs);
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(waitUntil([&] { return answer->done; }));
+        QVERIFY(answer->value);
+        QCOMPARE(answer->value->customerUid, uid);
+        QCOMPARE(answer->value->email, u"delvis@example.no"_qs);
+        QCOMPARE(harness->creates().size(), 1);
+        const auto updates = harness->sent("PUT", u"/tenants/demo-tenant/customers/"_qs + uid);
+        QCOMPARE(updates.size(), 1);
+        QCOMPARE(CustomersHarness::bodyOf(updates.first()).value(u"email").toString(),
+            u"delvis@example.no"_qs);
+        QCOMPARE(harness->extras->ledgerNumbers.value(u"demo-store|"_qs + uid), u"15000"_qs);
+        const Customer stored = await(harness->customers.getCustomer(uid, tenant()));
+        QCOMPARE(stored.email, u"delvis@example.no"_qs);
+    }
+
+    // A company was created without a name ("The customer  was created"):
+    // an empty name field did not reach its check.
+    void aCustomerIsNotCreatedWithoutItsNames_data()
+    {
+        QTest::addColumn<bool>("company");
+        QTest::addColumn<QString>("emptyKey");
+        QTest::addColumn<QStringList>("filled"); // key, text, key, text
+        QTest::newRow("a company without its name")
+            << true << QString::fromLatin1(CustomerFormKeys::companyName)
+            << QStringList { QString::fromLatin1(CustomerFormKeys::vatNumber), u"998877665"_qs };
+        QTest::newRow("a person without a first name")
+            << false << QString::fromLatin1(CustomerFormKeys::firstName)
+            << QStringList { QString::fromLatin1(CustomerFormKeys::lastName), u"Navnløs"_qs };
+        QTest::newRow("a person without a surname")
+            << false << QString::fromLatin1(CustomerFormKeys::lastName)
+            << QStringList { QString::fromLatin1(CustomerFormKeys::firstName), u"Navnløs"_qs };
+    }
+    void aCustomerIsNotCreatedWithoutItsNames()
+    {
+        QFETCH(bool, company);
+        QFETCH(QString, emptyKey);
+        QFETCH(QStringList, filled);
+        auto answer = dialogs::start(CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
+        auto *dialog = dialogs::shownDialog<CustomerEditDialog>();
+        auto *form = formOf(dialog);
+        QVERIFY(form);
+        if (company) {
+            dialog->cubit()->onCustomerTypeChanged(CustomerTypeENUM::company);
+            QVERIFY(waitUntil([&] { return form->field(emptyKey) != nullptr; }));
+        }
+        typeIntoField(form, filled.at(0), filled.at(1));
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        GlobalTextFieldWidget *empty = form->field(emptyKey);
+        QVERIFY(empty);
+        QCOMPARE(empty->shownError(), std::optional<QString>(t().fieldIsRequired()));
+        QVERIFY(harness->creates().isEmpty());
+        QVERIFY(!answer->done);
+
+        typeIntoField(form, emptyKey, u"Navngitt"_qs);
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(waitUntil([&] { return answer->done; }));
+        QVERIFY(answer->value);
+        QVERIFY(answer->value->displayName.contains(u"Navngitt"_qs));
+        QCOMPARE(harness->creates().size(), 1);
+    }
+
     void theCreditLimitPassesOnlyWhatItSaves_data()
     {
         QTest::addColumn<QString>("text");
@@ -335,6 +423,14 @@ private Q_SLOTS:
 
 private:
     static qint64 parseStringToApiDecimalValueForTest(const QString &text);
+    // Gives the field the focus and types into it, as a user does.
+    static void typeIntoField(CustomerFormWidget *form, const QString &key, const QString &text)
+    {
+        GlobalTextFieldWidget *field = form->field(key);
+        QVERIFY(field);
+        field->editor()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(field->editor(), text);
+    }
     std::unique_ptr<CustomersHarness> harness;
 };
 

@@ -127,11 +127,9 @@ private Q_SLOTS:
             const QUrlQuery paging = harness->sent("POST", path).last().query;
             QCOMPARE(paging.queryItemValue(u"pageSize"_qs), u"20"_qs);
             QCOMPARE(paging.queryItemValue(u"sortBy"_qs), u"displayName"_qs);
-            // The external registry takes no filters of the own register.
-            if (external) {
-                QVERIFY(!body.contains(u"customerParentUid"));
-                QVERIFY(body.value(u"customerTypes").toArray().isEmpty());
-            }
+            // Unset keys stay out of the body, and the external registry
+            // takes no filters of the own register: exactly these two keys.
+            QCOMPARE(body, (QJsonObject { { u"exactMatch"_qs, exact }, { u"query"_qs, query } }));
         }
         delete view;
     }
@@ -145,8 +143,10 @@ private Q_SLOTS:
         auto view = std::make_unique<CustomerSearchView>(harness->screens(), args, harness->window.get());
         QTRY_VERIFY(!harness->sent("POST", kOwnSearch).isEmpty());
         const QJsonObject body = CustomersHarness::bodyOf(harness->sent("POST", kOwnSearch).last());
-        QCOMPARE(body.value(u"customerTypes").toArray(), (QJsonArray { u"COMPANY"_qs, u"B2B"_qs }));
-        QCOMPARE(body.value(u"customerParentUid").toString(), u"demo-customer-10011"_qs);
+        QCOMPARE(body,
+            (QJsonObject { { u"exactMatch"_qs, false }, { u"query"_qs, u"AS"_qs },
+                { u"customerTypes"_qs, QJsonArray { u"COMPANY"_qs, u"B2B"_qs } },
+                { u"customerParentUid"_qs, u"demo-customer-10011"_qs } }));
     }
 
     void switchingSourcesKeepsTheTextAndDropsTheMarks()

@@ -75,7 +75,9 @@ struct DeliveriesHarness : OrdersHarness {
         const auto d = kept(uid(n));
         return { d.deliveryUid, bookOrder(d.deliveryUid).storeUid, orderUidOf(d.deliveryUid),
             d.shipping.deliveryProviderUid, d.shipping.deliveryProviderMethodUid,
-            d.shipping.deliveryProviderMethodTimeslotUid };
+            d.shipping.deliveryProviderMethodTimeslotUid,
+            d.deliveryDate ? std::optional<QDate>(d.deliveryDate->toQDateTime().date())
+                           : std::nullopt };
     }
 
     QList<standin::Request> deliveryPuts() const

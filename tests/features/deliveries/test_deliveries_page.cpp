@@ -5,6 +5,7 @@
 // marks kept, and a failed bulk change that still shows what it changed.
 
 #include "deliveries_test_support.h"
+#include "features/deliveries/change_delivery/change_delivery_date_dialog.h"
 #include "features/deliveries/delivery_open/delivery_open_dialog.h"
 #include "features/deliveries/pages/deliveries_page.h"
 #include "features/deliveries/search/deliveries_search_cubit.h"
@@ -13,6 +14,8 @@
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/fields/global_text_field_search_widget.h"
+#include "ui/widgets/choices/global_checkbox_widget.h"
+#include "ui/widgets/global_button.h"
 
 using namespace testing;
 
@@ -142,6 +145,89 @@ private Q_SLOTS:
         QTRY_COMPARE(h->deliverySearches().size(), searches + 1);
         QTRY_VERIFY(view()->cubit()->state().status == PaginatedSearchStatus::success);
         QCOMPARE(view()->cubit()->mapSelectedItemsToDeliveryUids(), QStringList({ marked }));
+    }
+
+    // One marked delivery used to open the date dialog at today, with its
+    // booking not shown, and confirming its own date sent an empty
+    // timeslot: it opens at its own date with its booking.
+    void oneMarkedDeliveryOpensAtItsOwnDateWithItsBooking()
+    {
+        shown();
+        PagedRowsView *rows = view()->listView()->body()->rows();
+        const auto &items = view()->cubit()->state().result.items;
+        int booked = -1;
+        for (int i = 0; i < items.size() && booked < 0; ++i)
+            if (!items.at(i).timeslot.deliveryProviderMethodTimeslotUid.isEmpty()
+                && items.at(i).deliveryDate
+                && items.at(i).deliveryDate->date() >= DeliveriesHarness::today())
+                booked = i;
+        QVERIFY(booked >= 0);
+        const OrderDeliverySearchResponse delivery = items.at(booked);
+        painted::pressKeyOnRow(rows, booked, Qt::Key_Space);
+        QTRY_COMPARE(view()->cubit()->state().selectedItems.size(), 1);
+        QApplication::setActiveWindow(h->window.get());
+        QTRY_VERIFY(QApplication::focusWidget());
+        key(Qt::Key_D, Qt::ControlModifier);
+        auto *dialog = dialogs::shownDialog<ChangeDeliveryDateDialog>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->selectedDate(), std::optional<QDate>(delivery.deliveryDate->date()));
+        QCOMPARE(dialog->timeslotUidToSend(), delivery.timeslot.deliveryProviderMethodTimeslotUid);
+        QCOMPARE(dialog->timeslotChoice(),
+            std::optional<QString>(delivery.timeslot.deliveryProviderMethodTimeslotUid));
+        QVERIFY(!dialog->confirmButton()->isEnabled());
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(h->deliveryPuts().isEmpty());
+    }
+
+    // Two deliveries marked by a click on their boxes and moved to another
+    // day: the list used to show the old dates after its refresh and only
+    // one row ticked while the bar said two; a click on a box ticked
+    // nothing.
+    void deliveriesMovedByDateShowTheirNewDateStillMarked()
+    {
+        shown();
+        PagedRowsView *rows = view()->listView()->body()->rows();
+        const auto items = view()->cubit()->state().result.items;
+        const QStringList marked { items.at(0).deliveryUid, items.at(1).deliveryUid };
+        for (int row : { 0, 1 }) {
+            GlobalListItem *widget = rows->rowWidget(row);
+            QVERIFY(widget && widget->checkbox());
+            painted::clickRow(rows, row,
+                widget->checkbox()->mapTo(widget, widget->checkbox()->rect().center()));
+            QTRY_COMPARE(view()->cubit()->state().selectedItems.size(), row + 1);
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        QApplication::setActiveWindow(h->window.get());
+        QTRY_VERIFY(QApplication::focusWidget());
+        key(Qt::Key_D, Qt::ControlModifier);
+        auto *dialog = dialogs::shownDialog<ChangeDeliveryDateDialog>();
+        QVERIFY(dialog);
+        const QDate day = DeliveriesHarness::today().addDays(9);
+        dialog->dateField()->pickDate(day);
+        const qsizetype searches = h->deliverySearches().size();
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(h->deliveryPuts().size(), 2);
+        QTRY_VERIFY(h->deliverySearches().size() > searches);
+        QTRY_VERIFY(view()->cubit()->state().status == PaginatedSearchStatus::success);
+        const auto &state = view()->cubit()->state();
+        QCOMPARE(state.selectedItems.size(), 2);
+        for (const QString &uid : marked) {
+            int at = -1;
+            for (int i = 0; i < state.result.items.size(); ++i)
+                if (state.result.items.at(i).deliveryUid == uid)
+                    at = i;
+            QVERIFY(at >= 0);
+            const auto &shownItem = state.result.items.at(at);
+            QVERIFY(shownItem.deliveryDate);
+            QCOMPARE(shownItem.deliveryDate->date(), day);
+            QVERIFY(state.isItemSelected(shownItem));
+            // The row drawn there is that delivery's, with its new date.
+            QTRY_VERIFY(rows->rowWidget(at)
+                && rows->rowWidget(at)->accessibleName().endsWith(shownItem.deliveryAddress.displayName));
+            QTRY_VERIFY(rows->rowWidget(at) && rows->rowWidget(at)->checkbox()->isChecked());
+        }
     }
 
     void failedBulkChangeStillShowsWhatItChanged()

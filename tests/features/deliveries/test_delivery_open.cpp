@@ -223,10 +223,10 @@ private Q_SLOTS:
 
 namespace {
 
-QCoro::Task<> openDelivery(QWidget *context, QString deliveryUid, QString orderUid,
-    QString storeUid, DeliveriesServices services)
+QCoro::Task<std::optional<OrderDelivery>> openDelivery(QWidget *context, QString deliveryUid,
+    QString orderUid, QString storeUid, DeliveriesServices services)
 {
-    co_await DeliveryOpenDialog::open(context, deliveryUid, orderUid, storeUid, services);
+    co_return co_await DeliveryOpenDialog::open(context, deliveryUid, orderUid, storeUid, services);
 }
 
 } // namespace
@@ -247,7 +247,9 @@ private Q_SLOTS:
         h.reset();
     }
 
-    void addressOnTheTicketOpensTheDelivery()
+    // The delivery opens from the line's "Show more" button (it was a link
+    // on the address), and closing it unchanged reads the order no more.
+    void theShowMoreButtonOpensTheDeliveryAndAnUnchangedOneReadsNothing()
     {
         auto opened = std::make_shared<QStringList>();
         const DeliveriesServices services = h->services();
@@ -256,26 +258,33 @@ private Q_SLOTS:
             *opened << deliveryUid;
             return openDelivery(context, deliveryUid, orderUid, storeUid, services);
         });
-        const Order order = await(h->orders.getOrder(
-            h->orderUidOf(h->uid(1)), DemoTenant::store(), DemoTenant::tenant()));
+        const QString orderUid = h->orderUidOf(h->uid(1));
+        const Order order = await(h->orders.getOrder(orderUid, DemoTenant::store(), DemoTenant::tenant()));
         auto details = dialogs::start(onOpenOrderDetailsDialog(h->window.get(), order, h->repositories()));
         auto *dialog = dialogs::shownDialog<QDialog>();
         QVERIFY(dialog);
-        RichTextParagraph *line = nullptr;
-        QTRY_VERIFY((line = qobject_cast<RichTextParagraph *>(
-                         dialog->findChild<QWidget *>(QStringLiteral("deliveryInfo")))));
-        QTRY_VERIFY(line->isVisible() && line->width() > 0);
-        // The address part is the link: pressed along the line until it answers.
-        for (int x = 2; x < line->width() && opened->isEmpty(); x += 6)
-            QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, line->height() / 2));
+        QWidget *line = nullptr;
+        QTRY_VERIFY((line = dialog->findChild<QWidget *>(QStringLiteral("deliveryInfo"))));
+        // The booked timeslot stands after the date, in parentheses.
+        QVERIFY2(line->accessibleName().contains(QStringLiteral("(Formiddag")),
+            qPrintable(line->accessibleName()));
+        QWidget *more = nullptr;
+        QTRY_VERIFY((more = dialog->findChild<QWidget *>(QStringLiteral("deliveryShowMore")))
+            && more->isVisible());
+        QCOMPARE(more->toolTip(), t().showMore());
+        const auto reads = [&] { return h->sent("GET", QStringLiteral("/orders/") + orderUid).size(); };
+        QTest::mouseClick(more, Qt::LeftButton);
         QCOMPARE(*opened, QStringList({ h->uid(1) }));
         auto *delivery = dialogs::shownDialog<DeliveryOpenDialog>();
         QVERIFY(delivery);
         QTRY_VERIFY(delivery->cubit()->state().data.isComplete());
+        // The delivery dialog read the order itself; the details read it no more.
+        const qsizetype before = reads();
         delivery->closeWithDelivery();
         QTRY_COMPARE(QApplication::activeModalWidget(), dialog);
         qobject_cast<QDialog *>(dialog)->reject();
         QTRY_VERIFY(details->done);
+        QCOMPARE(reads(), before);
     }
 };
 

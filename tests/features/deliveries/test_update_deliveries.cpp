@@ -96,6 +96,48 @@ private Q_SLOTS:
         QCOMPARE(*updates->state().updateDeliveryDateState.data, QDate(2026, 3, 20));
     }
 
+    // Moving deliveries without choosing a timeslot used to send the empty
+    // timeslot to all: a delivery left at its own date lost its booking.
+    void aDeliveryKeepsItsBookingWhereItsDateStays_data()
+    {
+        QTest::addColumn<QList<int>>("deliveries");
+        QTest::addColumn<int>("inDays");
+        QTest::addColumn<QStringList>("kept"); // each delivery's timeslot after the change
+        // demo-delivery-1: tomorrow, morning; demo-delivery-2: in two days, evening.
+        QTest::newRow("one delivery, its own date") << QList<int> { 1 } << 1
+                                                    << QStringList { u"demo-timeslot-morning"_qs };
+        QTest::newRow("several, one at its own date")
+            << QList<int> { 1, 2 } << 1 << QStringList { u"demo-timeslot-morning"_qs, QString() };
+        QTest::newRow("several, the other's date")
+            << QList<int> { 1, 2 } << 2 << QStringList { QString(), u"demo-timeslot-evening"_qs };
+        QTest::newRow("several, a new date for both")
+            << QList<int> { 1, 2 } << 6 << QStringList { QString(), QString() };
+    }
+    void aDeliveryKeepsItsBookingWhereItsDateStays()
+    {
+        QFETCH(QList<int>, deliveries);
+        QFETCH(int, inDays);
+        QFETCH(QStringList, kept);
+        QList<DeliveryDataUpdate> changes;
+        for (int n : deliveries)
+            changes << h->update(n);
+        const QDate date = DeliveriesHarness::today().addDays(inDays);
+        await(updates->onChangeDeliveryDate(changes, date, std::nullopt));
+        QVERIFY(updates->state().updateDeliveryDateState.isComplete());
+        const auto puts = h->deliveryPuts();
+        QCOMPARE(puts.size(), deliveries.size());
+        for (int i = 0; i < deliveries.size(); ++i) {
+            const QJsonObject body = OrdersHarness::bodyOf(puts[i]);
+            QCOMPARE(body.value(QStringLiteral("deliveryDate")).toString(),
+                date.toString(Qt::ISODate));
+            QCOMPARE(body.value(QStringLiteral("shipping")).toObject()
+                         .value(QStringLiteral("deliveryProviderMethodTimeslotUid")).toString(),
+                kept[i]);
+            QCOMPARE(h->kept(h->uid(deliveries[i])).shipping.deliveryProviderMethodTimeslotUid,
+                kept[i]);
+        }
+    }
+
     void emptyListCompletesAtOnce()
     {
         QSignalSpy changed(updates.get(), &UpdateDeliveriesCubit::deliveriesChanged);

@@ -114,6 +114,24 @@ private Q_SLOTS:
         QCOMPARE(stored().size(), before + 1);
     }
 
+    // A failed read of the payments before the send used to refuse the
+    // registration itself, with activator+Enter giving only an error.
+    void aFailedReadOfThePaymentsDoesNotBlockTheRegistration()
+    {
+        const qsizetype before = stored().size();
+        h->backend().setOverride("GET", paymentsPath(), { .status = 503, .times = 1 });
+        auto answer = dialogs::start(
+            RegisterPaymentDialog::open(h->window.get(), order, invoice, h->orders));
+        auto *dialog = dialogs::shownDialog<RegisterPaymentDialog>();
+        QVERIFY(dialog);
+        dialog->findChild<GlobalAmountTextFieldWidget *>()->editor()->setFocus();
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(answer->done);
+        QVERIFY(answer->value);
+        QCOMPARE(registrations().size(), 1);
+        QCOMPARE(stored().size(), before + 1);
+    }
+
     void aRefusedRegistrationKeepsTheValues()
     {
         RegisterPaymentCubit cubit(order, invoice, h->orders);

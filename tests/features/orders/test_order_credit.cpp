@@ -273,6 +273,36 @@ private Q_SLOTS:
         QCOMPARE(credited.items[0].creditLinks().size(), 1);
     }
 
+    // The number of an order that already credits a line was a plain
+    // label (and the line of it was never drawn: it came after the rows):
+    // it is a button that opens that order read-only.
+    void anAlreadyCreditedOrdersNumberOpensThatOrder()
+    {
+        {
+            auto first = osloCubit();
+            await(first->onItemChanged(demo.creditable, { 100, std::nullopt }));
+            await(first->onSubmitted());
+            QVERIFY(first->state().createCreditOrderState.isComplete());
+        }
+        const Order order
+            = await(h->orders.getOrder(demo.osloOrderUid, DemoTenant::store(), DemoTenant::tenant()));
+        QList<Order> opened;
+        OrderCreditRepositories r = repositories();
+        r.openOrderReadOnly = [&opened](QWidget *, Order credited) { opened << credited; };
+        auto answer = dialogs::start(OrderCreditDialog::open(h->window.get(), order, r));
+        auto *dialog = shownCreditDialog();
+        QVERIFY(dialog);
+        QWidget *number = nullptr;
+        QTRY_VERIFY((number = dialog->findChild<QWidget *>(QStringLiteral("creditedOrderNumber")))
+            && number->isVisible());
+        QTest::mouseClick(number, Qt::LeftButton);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(number->accessibleName().endsWith(opened.first().orderNumber));
+        QVERIFY(opened.first().orderUid != demo.osloOrderUid);
+        dialog->closeWithoutResult();
+        QTRY_VERIFY(answer->done);
+    }
+
     void theChosenReasonGoesWithEveryLine()
     {
         auto cubit = osloCubit();

@@ -3,10 +3,16 @@
 // row order, and a retry after the backend failed the third delivery that
 // delivers every pick once into the one delivery made.
 
+#include "data/repository/warehouse_repository.h"
 #include "demo_order_deliver_out.h"
 #include "features/orders/order_deliver/order_deliver_cubit.h"
+#include "features/orders/order_deliver/order_deliver_dialog.h"
 #include "orders_test_support.h"
 #include "test_registry.h"
+#include "ui/dialogs/dialog_driver.h"
+#include "ui/widgets/kit_icon_button.h"
+
+#include <QLabel>
 
 using namespace testing;
 
@@ -67,6 +73,45 @@ private Q_SLOTS:
         QCOMPARE(cubit->state().getItem(demo.second)->inputDetails.quantity, qint64(150));
         await(cubit->onItemSelectionToggled(demo.unpaid));
         QVERIFY(!cubit->state().getItem(demo.unpaid)->isSelected());
+    }
+
+    // The info button of a line that cannot be delivered did nothing, so
+    // nobody said why no line could be marked.
+    void anUndeliverableLineSaysWhyFromItsInfoButton()
+    {
+        WarehouseRepository warehouses { h->demo.api() };
+        auto answer = dialogs::start(OrderDeliverDialog::open(
+            h->window.get(), backendOrder(), { h->orders, warehouses, h->stock }));
+        auto *dialog = dynamic_cast<OrderDeliverDialog *>(dialogs::shownDialog<QDialog>());
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->phase() == GlobalItemsActionDialogFrame::Phase::content);
+        const OrderItem unpaid = dialog->cubit()->state().getItem(demo.unpaid)->item;
+        KitIconButton *info = nullptr;
+        QTRY_VERIFY(info = [&]() -> KitIconButton * {
+            for (auto *button : dialog->findChildren<KitIconButton *>()) {
+                if (button->isVisible()
+                    && button->accessibleName() == t().canNotBeDelivered() + u' ' + unpaid.name)
+                    return button;
+            }
+            return nullptr;
+        }());
+        QTest::mouseClick(info, Qt::LeftButton);
+        QDialog *why = nullptr;
+        QTRY_VERIFY((why = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            && why->objectName() == u"unallowedDeliverItemsDialog"_qs);
+        QCOMPARE(why->windowTitle(), t().canNotBeDelivered());
+        auto *line = why->findChild<QWidget *>(u"unallowedDeliverLine"_qs);
+        QVERIFY(line);
+        QStringList cells;
+        for (auto *label : line->findChildren<QLabel *>())
+            cells << label->text();
+        QCOMPARE(cells, (QStringList { unpaid.sku, unpaid.name, t().no(), t().no() }));
+        dialogs::shownDialog<QDialog>();
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
+        dialogs::shownDialog<QDialog>();
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(answer->done);
     }
 
     void linesOnNoDeliveryShareOneNewDelivery()

@@ -91,21 +91,44 @@ private Q_SLOTS:
             QCOMPARE(cubit->state().alreadyCreditedOrders.data->size(), 0);
     }
 
-    void aFailedCustomerReadShowsTheErrorPanel()
+    // An order whose customer the backend does not find (or cannot read)
+    // used to open as a full-window "Something went wrong": the order shows,
+    // with the customer's own failure beside its name.
+    void aFailedCustomerReadStillShowsTheOrder_data()
     {
-        h->demo.refuse("GET", "/tenants/{tenant}/customers/{customer}", 500, "ErrDown",
-            "Customers are down");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not found") << 404 << "ErrCustomerNotFound" << "Customer not found";
+        QTest::newRow("down") << 500 << "ErrDown" << "Customers are down";
+    }
+    void aFailedCustomerReadStillShowsTheOrder()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        h->demo.refuse("GET", "/tenants/{tenant}/customers/{customer}", status, code,
+            message);
         auto answer = dialogs::start(OrderDetailsOpenDialog::open(
             h->window.get(), orderOf("search-sold-1"), h->repositories()));
         auto *dialog = dialogs::shownDialog<OrderDetailsOpenDialog>();
         QVERIFY(dialog);
-        QTRY_VERIFY(dialog->findChild<QWidget *>("orderDetailsError"));
-        QVERIFY(dialog->cubit()->state().orderData.isError());
-        QVERIFY(dialog->cubit()->state().stockInfo.isIdle());
+        QTRY_VERIFY(dialog->cubit()->state().orderData.isComplete());
+        QTRY_VERIFY(dialog->findChild<QWidget *>("orderTicket"));
+        QVERIFY(!dialog->findChild<QWidget *>("orderDetailsError"));
+        const auto &data = *dialog->cubit()->state().orderData.data;
+        QVERIFY(!data.customer);
+        QCOMPARE(data.customerError, std::optional<QString>(message));
+        QWidget *failure = nullptr;
+        QTRY_VERIFY((failure = dialog->findChild<QWidget *>("orderCustomerError")));
+        QCOMPARE(failure->accessibleName(), message);
+        QVERIFY(dialog->findChild<QWidget *>("orderCustomerTitle"));
+        // The other parts load as for any order.
+        QTRY_VERIFY(settled(dialog->cubit()->state()));
+        QVERIFY(!dialog->cubit()->state().stockInfo.isIdle());
         activate(dialog);
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);
-        QVERIFY(!answer->value); // closed before a first load
     }
 
     void theAnswerSaysWhetherTheOrderChanged()

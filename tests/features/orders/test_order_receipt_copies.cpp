@@ -4,6 +4,7 @@
 // once written, the delayed close, and the receipts list.
 
 #include "data/repository/receipt_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "demo_customer_extras.h"
 #include "fake_order_pdf_printer.h"
 #include "features/orders/order_receipt_copy/order_receipt_copy_dialog.h"
@@ -18,6 +19,30 @@
 #include <QTemporaryDir>
 
 using namespace testing;
+
+namespace {
+
+// A save dialog that notes whether the download was still in progress
+// when it was asked, and cancels.
+class AskingSaveDialog final : public FileSaveDialog {
+public:
+    AskingSaveDialog(OrderReceiptCopyCubit *cubit, std::shared_ptr<QList<bool>> seen)
+        : m_cubit(cubit)
+        , m_seen(std::move(seen))
+    {
+    }
+    QCoro::Task<std::optional<QString>> save(SaveFileRequest) override
+    {
+        *m_seen << m_cubit->state().downloadPdfState.isInProgress();
+        co_return std::nullopt;
+    }
+
+private:
+    OrderReceiptCopyCubit *m_cubit;
+    std::shared_ptr<QList<bool>> m_seen;
+};
+
+} // namespace
 
 class TestOrderReceiptCopies : public QObject {
     Q_OBJECT
@@ -161,10 +186,35 @@ private Q_SLOTS:
         const AsyncStatus expected = status == u"idle" ? AsyncStatus::idle
             : status == u"complete"                    ? AsyncStatus::complete
                                                        : AsyncStatus::error;
-        QCOMPARE(seen, (QList<int> { int(AsyncStatus::inProgress), int(expected) }));
+        // Fetched, the download is no longer in progress while the save
+        // dialog is the user's: the loading overlay left it in peace.
+        QList<int> steps { int(AsyncStatus::inProgress), int(AsyncStatus::idle) };
+        if (expected != AsyncStatus::idle)
+            steps << int(expected);
+        QCOMPARE(seen, steps);
         if (expected == AsyncStatus::error)
             QCOMPARE(
                 *cubit.state().downloadPdfState.error, QStringLiteral("No space left on device"));
+    }
+
+    // The save and print dialogs opened while the download was still in
+    // progress, under the loading overlay, and took no key: the program had
+    // to be killed. Each opens once the document is in.
+    void noDownloadIsInProgressWhileTheHostDialogIsOpen()
+    {
+        OrderReceiptCopyCubit cubit(demoOrder(QStringLiteral("search-settled-1")), repositories());
+        auto whileAsked = std::make_shared<QList<bool>>();
+        FileSaveDialog::setInstance(std::make_unique<AskingSaveDialog>(&cubit, whileAsked));
+        await(cubit.onDownloadOrderAsPdf());
+        QCOMPARE(*whileAsked, QList<bool> { false });
+        FileSaveDialog::setInstance(nullptr);
+
+        printer.holds = true;
+        startFlow(&cubit, cubit.onPrintOrderAsPdf());
+        QTRY_VERIFY(printer.isOpen());
+        QVERIFY(!cubit.state().printAsPdfState.isInProgress());
+        QVERIFY(printer.answer());
+        QTRY_VERIFY(cubit.state().printAsPdfState.isComplete());
     }
 
     void theUpdateQuestion_data()

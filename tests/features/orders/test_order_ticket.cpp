@@ -8,10 +8,13 @@
 #include "l10n/localizations.h"
 #include "test_registry.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/display/small_displays.h"
 #include "data/support/money/price.h"
 #include "ui/lists/gross_profit_widget.h"
 #include "ui/lists/order_reservation_texts.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 
 #include <QMap>
@@ -187,6 +190,83 @@ private Q_SLOTS:
         item.productType = ProductTypeENUM::stock;
         QCOMPARE(OrderTicketTableWidget::undiscountedAmount(item), amount);
         QCOMPARE(OrderTicketTableWidget::deliveredText(item), deliveredText);
+    }
+
+    // The product cell as drawn: "sn" and "ref" as text badges before their
+    // values, a package component's arrow turned about its vertical axis,
+    // and a picture with a gallery that opens it (a plain picture before).
+    void theProductCellDrawsItsBadgesAndOpensThePictures()
+    {
+        Order order;
+        order.orderNumber = QStringLiteral("1");
+        OrderItem item;
+        item.orderItemUid = QStringLiteral("line-1");
+        item.productUid = QStringLiteral("product-1");
+        item.name = QStringLiteral("Kanne");
+        item.quantityOrdered = 100;
+        item.serialnumber = QStringLiteral("SN-77");
+        OrderProductLinePropertyResponse reference;
+        reference.key = QStringLiteral("ORDERITEM_REFERENCE");
+        reference.value = QStringLiteral("REF-5");
+        item.properties << reference;
+        item.coverImage.mainUrl = QStringLiteral("https://images.example/kanne.png");
+        OrderLinkType link;
+        link.type = OrderLinkTypeResponseENUM::package;
+        item.orderLinks << link;
+        order.items << item;
+        OrderDetailsOpenState state;
+        state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
+        QList<OrderItem> opened;
+        OrderTicketActions actions;
+        actions.onOpenImages = [&opened](OrderItem line) { opened << line; };
+        OrderTicketTableWidget ticket(order, state, actions, false);
+        ticket.resize(900, 400);
+        ticket.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ticket));
+        QStringList badges;
+        for (auto *badge : ticket.findChildren<GlobalTextIconWidget *>())
+            badges << badge->text();
+        QCOMPARE(badges, (QStringList { "SN", "REF" }));
+        QVERIFY(ticket.findChild<QWidget *>("serialNumber"));
+        QVERIFY(ticket.findChild<QWidget *>("reference"));
+        QVERIFY(item.isPackageComponent());
+        QVERIFY(ticket.findChild<QWidget *>("packageComponentIcon"));
+        auto *image = ticket.findChild<QWidget *>("productImageButton");
+        QVERIFY(image);
+        QTest::mouseClick(image, Qt::LeftButton);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().productUid, item.productUid);
+    }
+
+    // A long press on the customer's title copies it ("Customer info
+    // copied") and opens nothing; a plain press opens the customer.
+    void aLongPressOnTheCustomerCopiesItAndOpensNothing()
+    {
+        Order order;
+        order.orderNumber = QStringLiteral("1");
+        order.customerAddress.displayName = QStringLiteral("Kari Nordmann");
+        order.customerAddress.mobile = QStringLiteral("+4791234567");
+        order.customerAddress.firstname = QStringLiteral("Kari");
+        OrderDetailsOpenState state;
+        state.stockInfo = AsyncData<QList<ItemStockInfo>>::complete({});
+        int opened = 0;
+        OrderTicketActions actions;
+        actions.onOpenCustomer = [&opened] { ++opened; };
+        OrderTicketTableWidget ticket(order, state, actions, false);
+        ticket.resize(900, 300);
+        ticket.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ticket));
+        auto *title = ticket.findChild<QWidget *>("orderCustomerTitle");
+        QVERIFY(title);
+        const QString shown = OrderTicketTableWidget::customerTitleText(order);
+        QCOMPARE(shown, QStringLiteral("Kari Nordmann (+4791234567)"));
+        QGuiApplication::clipboard()->clear();
+        QTest::mousePress(title, Qt::LeftButton);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), shown);
+        QTest::mouseRelease(title, Qt::LeftButton);
+        QCOMPARE(opened, 0);
+        QTest::mouseClick(title, Qt::LeftButton);
+        QCOMPARE(opened, 1);
     }
 
     // Holding the savings icon shows the gross profit in place of the

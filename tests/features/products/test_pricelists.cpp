@@ -425,6 +425,7 @@ private Q_SLOTS:
         const QList<PricelistPrice> marked { priceAt(*c, 1), priceAt(*c, 2) };
         auto *d = new PricelistOpenSetPriceOfSelectedDialog(c.get(), marked, h->window.get());
         d->show();
+        QCOMPARE(d->contentArea()->width(), 200);
         QLineEdit *line = d->field()->field()->lineEdit();
         QTest::keyClicks(line, u"0"_qs);
         d->submit();
@@ -444,6 +445,7 @@ private Q_SLOTS:
         const QList<PricelistPrice> marked { priceAt(*c, 1), priceAt(*c, 2), priceAt(*c, 3) };
         auto *d = new PricelistOpenSetFromDateOfSelectedDialog(c.get(), marked, h->window.get());
         d->show();
+        QCOMPARE(d->contentArea()->width(), 300);
         QVERIFY(!d->submitButton()->isEnabled());
         QTest::keyClicks(d->dateField()->dayBox()->lineEdit(), u"15"_qs);
         QTest::keyClicks(d->dateField()->monthBox()->lineEdit(), u"09"_qs);

@@ -406,6 +406,40 @@ private Q_SLOTS:
             ProductsHarness::bodyOf(stockChanges().first()).value(u"averageCost").toInt(), 1255);
     }
 
+    // Enter in the reason field used to submit the adjustment: each field
+    // moves the focus on, and only the activator with Enter submits.
+    void enterMovesThroughTheFieldsAndOnlyTheActivatorSubmits()
+    {
+        auto *d = dialog(product(kAdjustHelmet), QStringLiteral("1001"));
+        await(d->cubit()->onWarehouseChanged(mainWarehouse()));
+        QTRY_VERIFY(d->cubit()->state().productStock.isComplete());
+        d->cubit()->onAdjustmentTypeChanged(StockAdjustmentType::setCostPrice);
+        GlobalAmountTextFieldWidget *cost = nullptr;
+        QTRY_VERIFY((cost
+            = d->findChild<GlobalAmountTextFieldWidget *>(QStringLiteral("stockAdjustmentCost"))));
+        auto *warehouse
+            = d->findChild<FutureDropdownCore *>(QStringLiteral("stockAdjustmentWarehouse"));
+        QTRY_VERIFY(warehouse->dropdownCore());
+        QLineEdit *line = cost->field()->lineEdit();
+        focusIn(line);
+        QTRY_VERIFY(line->hasFocus());
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("15"));
+        QTest::keyClick(line, Qt::Key_Return);
+        auto *reason
+            = d->findChild<GlobalTextFieldWidget *>(QStringLiteral("stockAdjustmentReason"));
+        QTRY_VERIFY(reason->lineEdit()->hasFocus());
+        QTest::keyClicks(reason->lineEdit(), QStringLiteral("Recount"));
+        QTest::keyClick(reason->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY(!reason->lineEdit()->hasFocus());
+        QVERIFY(stockChanges().isEmpty());
+        QVERIFY(d->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(stockChanges().size(), 1);
+        QCOMPARE(ProductsHarness::bodyOf(stockChanges().first()).value(u"reason").toString(),
+            QStringLiteral("Recount"));
+    }
+
     void withoutTheRightTheCostIsShownReadOnly()
     {
         auto *d = dialog(product(kAdjustHelmet), QStringLiteral("1002"));

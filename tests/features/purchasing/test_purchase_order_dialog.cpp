@@ -23,6 +23,7 @@
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
 #include <QJsonDocument>
+#include <QLabel>
 #include <QJsonObject>
 #include <QLineEdit>
 
@@ -232,6 +233,12 @@ private Q_SLOTS:
         GlobalConfirmDialog *ask = nullptr;
         QTRY_VERIFY((ask = d->findChild<GlobalConfirmDialog *>()));
         QTRY_VERIFY(ask->isVisible());
+        // It asks about the order line, not about removing a product.
+        QStringList texts;
+        for (auto *label : ask->findChildren<QLabel *>())
+            texts << label->text();
+        QVERIFY2(texts.contains(t().purchaseOrderItemDeleteConfirmDialogText()), qPrintable(texts.join(u'|')));
+        QVERIFY(!texts.contains(t().removeProduct()));
         QCOMPARE(uidsShown(d).size(), 1);
         QTest::mouseClick(ask->confirmButton(), Qt::LeftButton);
         QTRY_VERIFY(uidsShown(d).isEmpty());

@@ -217,6 +217,10 @@ private Q_SLOTS:
         QTRY_VERIFY(qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget()));
         auto *question = dialogs::shownDialog<GlobalConfirmDialog>();
         QVERIFY(question);
+        // The question is the body of a close confirmation, not its title.
+        const QString asked = t().dialogCloseConfirmationText(t().receivement().toLower());
+        QCOMPARE(question->accessibleName(), asked);
+        QVERIFY(question->windowTitle() != asked);
         QTest::keyClick(question->focusWidget() ? question->focusWidget() : question, Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
         QVERIFY(!answer->done);

@@ -225,6 +225,50 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog || !dialog->isVisible());
     }
 
+    // The stores the user's roles do not reach were dropped from the
+    // backend's pages: a page came out short (or empty) while the pager
+    // still counted the backend's pages.
+    void theStorePagesAreThoseOfTheReadableStores_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QStringList>("firstPage");
+        QTest::newRow("a back-office user of one store") << false << 1 << QStringList { "Demo Store Oslo" };
+        // Every store of the demo tenant, one a page.
+        QTest::newRow("a tenant administrator") << true << 5 << QStringList { "Demo Store Oslo" };
+    }
+    void theStorePagesAreThoseOfTheReadableStores()
+    {
+        QFETCH(bool, admin);
+        QFETCH(int, pages);
+        QFETCH(QStringList, firstPage);
+        DemoTenant demo;
+        StoreRepository stores { demo.api() };
+        UserManager::instance().setUser({ .tenantUid = DemoTenant::tenant() });
+        TenantUser user;
+        if (admin) {
+            user.tenantRole = TenantRoleENUM::admin;
+        } else {
+            user.tenantRole = TenantRoleENUM::access;
+            TenantUserStoreAccess access;
+            access.storeUid = DemoTenant::store();
+            access.storeRole = StoreRoleENUM::backoffice;
+            user.storeAccess = { access };
+        }
+        ReportStorePaginationCubit cubit(stores, user, nullptr);
+        await(cubit.onSetPageSize(1));
+        QCOMPARE(cubit.state().totalPageCount(), pages);
+        QStringList names;
+        for (const Store &store : cubit.state().itemList.data->items)
+            names << store.name;
+        QCOMPARE(names, firstPage);
+        for (int page = 2; page <= pages; ++page) {
+            await(cubit.onFetchNextPage());
+            QCOMPARE(cubit.state().currentPage(), page);
+            QCOMPARE(cubit.state().itemList.data->items.size(), 1);
+        }
+    }
+
     void f1ClosesTheWholeSellerReport()
     {
         DialogHarness h;

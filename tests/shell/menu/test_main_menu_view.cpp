@@ -257,6 +257,43 @@ private Q_SLOTS:
         QVERIFY(menu->isVisible());
     }
 
+    // From the menu dialog an entry's dialog used to open inside the menu's
+    // 400-pixel box, and once closed it left the keys on the page behind:
+    // Esc no longer closed the menu. It opens over the window at its own
+    // size, and closing it gives the keys back to the menu's search.
+    void anEntrysDialogOpensOverTheWindowAndHandsTheKeysBack()
+    {
+        host->resize(1000, 700);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        auto opening = AppMainMenuDialog::open(host.get(), session);
+        QTRY_VERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
+        const QPointer<AppMainMenuDialog> dialog(AppMainMenuDialog::current());
+        AppMainMenu *menu = dialog->menu();
+        QApplication::setActiveWindow(dialog);
+        QTRY_VERIFY(menu->searchField()->lineEdit()->hasFocus());
+        QTest::keyClicks(menu->searchField()->lineEdit(), u"campaign"_qs);
+        QTest::keyClick(menu->searchField()->lineEdit(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        PageNotAvailableDialog *notice = nullptr;
+        QTRY_VERIFY((notice = host->findChild<PageNotAvailableDialog *>()) && notice->isVisible());
+        QCOMPARE(notice->parentWidget(), host.get());
+        QVERIFY(notice->width() > dialog->width());
+        QApplication::setActiveWindow(notice);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), u"pageNotAvailableClose"_qs);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!host->findChild<PageNotAvailableDialog *>());
+
+        QTRY_VERIFY(menu->searchField()->lineEdit()->hasFocus());
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog.data()));
+        // The list shows the hits of the text the field still holds.
+        QCOMPARE(menu->searchField()->text(), u"campaign"_qs);
+        QCOMPARE(menu->cubit()->state().query, u"campaign"_qs);
+        QCOMPARE(menu->rows().size(), menu->cubit()->state().searchResults.size());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!AppMainMenuDialog::current());
+    }
+
     void aChangeOfLanguageRebuildsTheTitles()
     {
         pages->onActivePageChanged(

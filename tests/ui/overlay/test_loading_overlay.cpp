@@ -10,11 +10,18 @@
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/loading_overlay_notifier.h"
 #include "ui/overlay/global_floating_box.h"
+#include "ui/files/file_open_dialog.h"
+#include "ui/files/host_file_save_dialog.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/pdf/pdf_printing.h"
 #include "ui/widgets/global_button.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -33,6 +40,31 @@ void run(GlobalLoadingOverlayWidgetState &state, const QString &step)
         state.show(step.mid(5));
     else
         state.show();
+}
+
+// The host's dialogs as a flow awaits them while the overlay shows.
+QCoro::Task<std::optional<QString>> savedThroughHost()
+{
+    HostFileSaveDialog host;
+    co_return co_await host.save({ .bytes = QByteArrayLiteral("%PDF-1.4 order"),
+        .baseName = QStringLiteral("order-1001"),
+        .extension = QStringLiteral("pdf"),
+        .fileType = SaveFileType::pdf });
+}
+
+QCoro::Task<std::optional<bool>> printedThroughHost(QWidget *parent)
+{
+    QPrinter printer;
+    HostPrintDialog host;
+    co_return co_await host.choose(printer, parent);
+}
+
+QCoro::Task<std::optional<QStringList>> pickedThroughHost()
+{
+    HostFileOpenDialog host;
+    auto picked = co_await host.pick({ .extensions = { QStringLiteral("png") } });
+    // Cancelled comes back as an empty list, so the answer shows it came.
+    co_return picked.value_or(QStringList {});
 }
 
 // The application's window: a page with a field, a button and bindings,
@@ -194,6 +226,67 @@ private Q_SLOTS:
         press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);
         QCOMPARE(answer->value, std::optional<bool>(false));
+    }
+
+    // The host's save dialog opened under the overlay and took no click and
+    // no key: the program had to be killed. A window opened while the
+    // overlay shows stands above it and takes its keys.
+    void aHostDialogOpenedUnderTheOverlayTakesItsKeys_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("save: a typed name and Enter") << "save";
+        QTest::newRow("print: Esc") << "print";
+        QTest::newRow("file open: Esc") << "open";
+    }
+    void aHostDialogOpenedUnderTheOverlayTakesItsKeys()
+    {
+        QFETCH(QString, host);
+        Root root;
+        QVERIFY(root.show());
+        auto &state = GlobalLoadingOverlayWidget::of(root.button);
+        state.show();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("typed.pdf"));
+        std::shared_ptr<Answer<QString>> saved;
+        std::shared_ptr<Answer<bool>> printed;
+        std::shared_ptr<Answer<QStringList>> picked;
+        if (host == u"save")
+            saved = start<QString>(savedThroughHost());
+        else if (host == u"print")
+            printed = start<bool>(printedThroughHost(root.window.get()));
+        else
+            picked = start<QStringList>(pickedThroughHost());
+        QDialog *dialog = shownDialog<QDialog>();
+        QVERIFY(dialog);
+        QVERIFY(dialog != root.window.get());
+        QVERIFY(!dialog->findChild<QWidget *>(QStringLiteral("loadingVeil")));
+        QCOMPARE(root.overlay->veils().size(), 1);
+        if (host == u"save") {
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setFocus();
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, path);
+            QTest::keyClick(name, Qt::Key_Return);
+            QTRY_VERIFY(saved->done);
+            QCOMPARE(saved->value, std::optional<QString>(path));
+            QVERIFY(QFile::exists(path));
+        } else {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
+                Qt::Key_Escape);
+            if (printed) {
+                QTRY_VERIFY(printed->done);
+                QCOMPARE(printed->value, std::optional<bool>(false));
+            } else {
+                QTRY_VERIFY(picked->done);
+                QCOMPARE(picked->value, std::optional<QStringList>(QStringList {}));
+            }
+        }
+        // The window under it still takes nothing.
+        root.field->setFocus();
+        QTest::keyClicks(root.field, QStringLiteral("ab"));
+        QCOMPARE(root.field->text(), QString());
+        state.hide();
     }
 
     void floatingBoxGoesAboveWhenLittleRoomIsLeftBelow_data()

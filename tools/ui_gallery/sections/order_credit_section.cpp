@@ -168,6 +168,22 @@ QWidget *deliverDialog()
     return dialog;
 }
 
+// Why lines cannot be delivered: one unpaid, one paid that may go from a day on.
+QWidget *unallowedDeliverDialog()
+{
+    OrderItem unpaid = line(QStringLiteral("l-3"), QStringLiteral("3305"),
+        QStringLiteral("Termokanne 1 l"), 100, 49900, true);
+    unpaid.orderReceiptUid.clear();
+    OrderItem later = line(QStringLiteral("l-5"), QStringLiteral("5120"),
+        QStringLiteral("Hagebord teak"), 100, 399900, true);
+    later.orderReceiptUid = QStringLiteral("r-1");
+    later.allowDelivery = AllowDeliveryENUM::notBeforeDate;
+    later.allowDeliveryFromDate = QDateTime(QDate(2026, 4, 1), QTime(0, 0));
+    auto *dialog = unallowedDeliverItemsDialog({ unpaid, later }, nullptr);
+    dialog->resize(1280, 760);
+    return dialog;
+}
+
 } // namespace
 
 QList<GallerySection> orderCreditGallerySections()
@@ -176,5 +192,7 @@ QList<GallerySection> orderCreditGallerySections()
         { QStringLiteral("orders-credit-dialog"), QStringLiteral("Return / exchange"),
             creditDialog },
         { QStringLiteral("orders-deliver-dialog"), QStringLiteral("Deliver out"), deliverDialog },
+        { QStringLiteral("orders-deliver-unallowed-dialog"), QStringLiteral("Can not be delivered"),
+            unallowedDeliverDialog },
     };
 }

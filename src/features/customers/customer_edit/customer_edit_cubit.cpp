@@ -252,9 +252,21 @@ QCoro::Task<> CustomerEditCubit::save()
         const bool finishingCreate = created
             && state().formData.customerUid.value_or(QString()) == created->customerUid;
         if (finishingCreate) {
-            // Created already: what is left is what came after the create.
-            saved = *created;
-            co_await applyPendingConsentChanges();
+            // Created already: what is left is what came after the create,
+            // the fields typed since among it.
+            if (state().savedFormData && state().formData != *state().savedFormData) {
+                const CustomerFormData sent = state().formData;
+                saved = co_await updateCustomer();
+                if (!alive)
+                    co_return;
+                emitWith([&](CustomerEditState &s) {
+                    s.savedFormData = sent;
+                    s.newCustomer = AsyncData<Customer>::inProgress();
+                });
+            } else {
+                saved = *created;
+                co_await applyPendingConsentChanges();
+            }
         } else if (state().formData.isNew()) {
             saved = co_await createCustomer();
         } else {
@@ -279,7 +291,8 @@ QCoro::Task<> CustomerEditCubit::save()
 QCoro::Task<Customer> CustomerEditCubit::createCustomer()
 {
     const auto alive = lifeGuard();
-    CustomerCreate request = state().formData.toCustomerCreate();
+    CustomerFormData sentForm = state().formData;
+    CustomerCreate request = sentForm.toCustomerCreate();
     if (!m_mayEditCreditTerms)
         request.creditLimit = 0;
     // What the boxes offered and showed ticked when the save began.
@@ -294,6 +307,8 @@ QCoro::Task<Customer> CustomerEditCubit::createCustomer()
     emitWith([&](CustomerEditState &s) {
         s.createdCustomer = customer;
         s.formData.customerUid = customer.customerUid;
+        sentForm.customerUid = customer.customerUid;
+        s.savedFormData = sentForm;
         s.newCustomer = AsyncData<Customer>::inProgress();
     });
     co_await sendWelcomeNotifications(customer, email, sms);

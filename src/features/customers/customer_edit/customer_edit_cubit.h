@@ -16,7 +16,9 @@
 // A save is never repeated in part: a customer created before a later step
 // failed stays the form's customer (its uid in the form data, its welcome
 // messages counted as sent), and each consent change the backend accepted
-// is dropped from the pending ones at once.
+// is dropped from the pending ones at once. A retry after such a create
+// sends what is left: the pending consents, an update of the form when it
+// was edited since the create (never a second create), the ledger number.
 
 #include "data/models/customers/customer_model.h"
 #include "data/models/orders/order_consent_model.h"
@@ -61,8 +63,11 @@ struct CustomerEditState {
     std::optional<QString> submitButtonText = {};
     // A save runs, from the submit until its own result arrives.
     bool isSaving = false;
-    // The customer this form created, once the create went through.
+    // The customer this form created, once the create went through, and
+    // the form as the backend holds it since (what was created, or last
+    // updated on a retry).
     std::optional<Customer> createdCustomer = {};
+    std::optional<CustomerFormData> savedFormData = {};
 
     bool operator==(const CustomerEditState &) const = default;
 

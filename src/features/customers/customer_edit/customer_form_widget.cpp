@@ -348,13 +348,15 @@ QCoro::Task<> CustomerFormWidget::askExistingCustomers(QList<Customer> found)
 }
 
 GlobalTextFieldWidget *CustomerFormWidget::textField(const QString &key, const QString &label,
-    const QString &value, std::function<void(const QString &)> onChanged, bool left, bool right)
+    const QString &value, std::function<void(const QString &)> onChanged, bool left, bool right,
+    bool required)
 {
     auto *input = new GlobalTextFieldWidget({
         .initialValue = value,
         .labelText = label,
         .onChanged = std::move(onChanged),
         .textInputAction = FieldInputAction::next,
+        .isRequired = required,
         .moveFocusOnArrowLeft = left,
         .moveFocusOnArrowRight = right,
     });
@@ -514,12 +516,7 @@ QWidget *CustomerFormWidget::buildRows()
         const bool registry = info.tenantHasCompanyRegistryExtension();
         auto *name = textField(QString::fromLatin1(CustomerFormKeys::companyName), t().companyName(),
             f.companyName.value_or(QString()),
-            [cubit](const QString &text) { cubit->onCompanyNameChanged(text); }, false, true);
-        name->setValidator([](const QString &text) -> ValidationResult {
-            if (text.trimmed().isEmpty())
-                return t().fieldIsRequired();
-            return std::nullopt;
-        });
+            [cubit](const QString &text) { cubit->onCompanyNameChanged(text); }, false, true, true);
         auto *vat = textField(QString::fromLatin1(CustomerFormKeys::vatNumber), t().vatNumber(),
             f.vatNumber.value_or(QString()),
             [cubit](const QString &text) { cubit->onVatNumberChanged(text); }, true, false);
@@ -552,16 +549,10 @@ QWidget *CustomerFormWidget::buildRows()
     } else {
         auto *first = textField(QString::fromLatin1(CustomerFormKeys::firstName), t().firstname(),
             f.firstname.value_or(QString()),
-            [cubit](const QString &text) { cubit->onFirstnameChanged(text); }, false, true);
+            [cubit](const QString &text) { cubit->onFirstnameChanged(text); }, false, true, true);
         auto *last = textField(QString::fromLatin1(CustomerFormKeys::lastName), t().lastname(),
             f.lastname.value_or(QString()),
-            [cubit](const QString &text) { cubit->onLastnameChanged(text); }, true, false);
-        for (auto *field : { first, last })
-            field->setValidator([](const QString &text) -> ValidationResult {
-                if (text.trimmed().isEmpty())
-                    return t().fieldIsRequired();
-                return std::nullopt;
-            });
+            [cubit](const QString &text) { cubit->onLastnameChanged(text); }, true, false, true);
         column->addWidget(traversed(row({ { first, 1 }, { last, 1 } })));
     }
 

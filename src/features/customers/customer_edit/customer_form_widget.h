@@ -99,7 +99,8 @@ private:
     QWidget *buildRows();
     QWidget *buildParentSection();
     GlobalTextFieldWidget *textField(const QString &key, const QString &label,
-        const QString &value, std::function<void(const QString &)> onChanged, bool left, bool right);
+        const QString &value, std::function<void(const QString &)> onChanged, bool left, bool right,
+        bool required = false);
     void setOverlay(bool shown);
     void focusSubmitSoon();
     QCoro::Task<> askExistingCustomers(QList<Customer> found);

@@ -96,6 +96,17 @@ QString ChangeDeliveryDateDialog::timeslotUidToSend() const
     return QString();
 }
 
+std::optional<QString> ChangeDeliveryDateDialog::timeslotChoice() const
+{
+    if (const auto &chosen = m_timeslots->state().selectedTimeslot)
+        return chosen->deliveryProviderMethodTimeslotUid;
+    if (m_timeslotCleared)
+        return QString();
+    if (single() && dateUnchanged())
+        return m_currentTimeslotUid;
+    return std::nullopt;
+}
+
 bool ChangeDeliveryDateDialog::canConfirm() const
 {
     if (!m_selectedDate)
@@ -236,7 +247,7 @@ void ChangeDeliveryDateDialog::submit()
     if (m_date->validate() || !m_selectedDate || !canConfirm())
         return;
     startFlow(m_updates,
-        m_updates->onChangeDeliveryDate(m_args.deliveries, *m_selectedDate, timeslotUidToSend()));
+        m_updates->onChangeDeliveryDate(m_args.deliveries, *m_selectedDate, timeslotChoice()));
 }
 
 void ChangeDeliveryDateDialog::onUpdatesChanged()

@@ -7,7 +7,8 @@
 // The timeslot sent keeps a booking unless the user gave it up: while
 // neither the date nor the timeslot was changed, the delivery's own
 // timeslot goes again; a new date without a chosen timeslot, or a timeslot
-// cleared by the user, sends the empty uid. Confirming is not offered while
+// cleared by the user, sends the empty uid. With several deliveries each
+// keeps its own booking when the new date is its own date. Confirming is not offered while
 // the date field is empty, nor while date and timeslot are unchanged.
 //
 //   const auto changed = co_await ChangeDeliveryDateDialog::open(this, updates,
@@ -53,8 +54,12 @@ public:
     GlobalButtonBody *confirmButton() const { return m_confirm; }
     DeliveryTimeslotsCubit *timeslots() const { return m_timeslots; }
     std::optional<QDate> selectedDate() const { return m_selectedDate; }
-    // What confirming would send as the timeslot uid.
+    // What confirming would send as the (first) delivery's timeslot uid.
     QString timeslotUidToSend() const;
+    // What confirming hands the bulk change: a timeslot chosen or cleared
+    // here, the delivery's own while its date stays, else none (each
+    // delivery keeps its booking where its own date stays).
+    std::optional<QString> timeslotChoice() const;
     bool canConfirm() const;
     void submit();
     // A day and timeslot of the week view: the field shows the day, the

@@ -17,7 +17,8 @@ DeliveryDataUpdate DeliveryOpenData::toDeliveryDataUpdate() const
 {
     return { delivery.deliveryUid, store.storeUid, order.orderUid,
         delivery.shipping.deliveryProviderUid, delivery.shipping.deliveryProviderMethodUid,
-        delivery.shipping.deliveryProviderMethodTimeslotUid };
+        delivery.shipping.deliveryProviderMethodTimeslotUid,
+        delivery.deliveryDate ? std::optional<QDate>(delivery.deliveryDate->date()) : std::nullopt };
 }
 
 DeliveryOpenState DeliveryOpenState::copyWith(Changes c) const

@@ -32,8 +32,13 @@ QCoro::Task<> changeDate(QPointer<DeliveriesSearchView> view)
 {
     if (!view)
         co_return;
-    auto open = ChangeDeliveryDateDialog::open(view, view->updates(),
-        view->cubit()->mapSelectedItemsToDeliveryDataUpdate(), *view->services().timeslots);
+    const QList<DeliveryDataUpdate> marked = view->cubit()->mapSelectedItemsToDeliveryDataUpdate();
+    // One marked delivery opens at its own date, so that its booking shows
+    // and stays while the date does.
+    const std::optional<QDate> initial
+        = marked.size() == 1 ? marked.first().deliveryDate : std::nullopt;
+    auto open = ChangeDeliveryDateDialog::open(
+        view, view->updates(), marked, *view->services().timeslots, initial);
     co_await std::move(open);
 }
 
@@ -63,6 +68,9 @@ QCoro::Task<> printPackingList(QPointer<DeliveriesSearchView> view, Base64Encode
 {
     if (!view)
         co_return;
+    // The document is in: the host's print dialog is the user's to answer,
+    // not a wait under the loading overlay.
+    GlobalLoadingOverlayWidget::of(view).hide();
     bool printed = false;
     if (OrderPdfPrinter *printer = view->services().printer) {
         auto print = printer->printPdf(QByteArray::fromBase64(file.content.toLatin1()),
@@ -71,10 +79,6 @@ QCoro::Task<> printPackingList(QPointer<DeliveriesSearchView> view, Base64Encode
     }
     if (printed)
         GlobalBanner::showSuccessBanner(t().deliveryPackingListsSentToPrinterSuccessText());
-    if (view)
-        GlobalLoadingOverlayWidget::of(view).hide();
-    else if (auto *app = GlobalLoadingOverlayWidget::application())
-        app->state().hide();
 }
 
 } // namespace
@@ -136,7 +140,13 @@ DeliveriesSearchView::DeliveriesSearchView(DeliveriesServices services,
                 : std::nullopt;
             item.body = deliveryListItemBody(d, method);
             item.selectable = true;
-            item.selection = row.isSelected ? Qt::Checked : Qt::Unchecked;
+            // Marked by the delivery, not by its values: a row read again
+            // after a change (a new date) is the same delivery and stays
+            // ticked, also when drawn before the marks follow its new values.
+            bool marked = row.isSelected;
+            for (const auto &mark : cubit->state().selectedItems)
+                marked = marked || mark.deliveryUid == d.deliveryUid;
+            item.selection = marked ? Qt::Checked : Qt::Unchecked;
             item.onSelect = [cubit, d] { cubit->onItemSelectionToggled(d); };
             item.onTap = [self, d] {
                 if (self)

@@ -13,7 +13,6 @@ DeliveriesInfinitePaginationSearchCubit::DeliveriesInfinitePaginationSearchCubit
     , m_providers(std::move(providers))
     , m_deliveries(deliveries)
 {
-    connect(this, &CubitBase::stateChanged, this, [this] { followMarkedDeliveries(); });
 }
 
 DeliveriesInfinitePaginationSearchCubit::DeliveriesInfinitePaginationSearchCubit(
@@ -37,19 +36,29 @@ QCoro::Task<OrderDeliverySearchListResponse> DeliveriesInfinitePaginationSearchC
     }
     const QString text = query.value_or(state().searchText);
     auto request = state().filter.toDeliverySearchRequest(text);
-    co_return co_await m_deliveries.search(std::move(request), pageNumber,
+    const auto alive = lifeGuard();
+    auto search = m_deliveries.search(std::move(request), pageNumber,
         state().sortBy.value_or(kSortField), shared_device::tenantUid());
+    OrderDeliverySearchListResponse page = co_await std::move(search);
+    // The marks follow the page before the page is shown. Done from a
+    // listener of the shown state, this emitted inside that state's own
+    // emission, and the list, told of the nested state first, never took
+    // the new page: it went on showing the old dates and order.
+    if (alive)
+        followMarkedDeliveries(page.items);
+    co_return page;
 }
 
-void DeliveriesInfinitePaginationSearchCubit::followMarkedDeliveries()
+void DeliveriesInfinitePaginationSearchCubit::followMarkedDeliveries(
+    const QList<OrderDeliverySearchResponse> &loadedItems)
 {
     const auto &s = state();
-    if (s.selectedItems.isEmpty() || s.result.items.isEmpty())
+    if (s.selectedItems.isEmpty() || loadedItems.isEmpty())
         return;
     QList<OrderDeliverySearchResponse> marked = s.selectedItems;
     bool changed = false;
     for (auto &mark : marked) {
-        for (const auto &loaded : s.result.items) {
+        for (const auto &loaded : loadedItems) {
             if (loaded.deliveryUid == mark.deliveryUid && !(loaded == mark)) {
                 mark = loaded;
                 changed = true;

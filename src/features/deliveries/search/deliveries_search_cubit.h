@@ -55,7 +55,8 @@ protected:
 
 private:
     QString providerUidOfMethod(const QString &methodUid) const;
-    void followMarkedDeliveries();
+    // Marked deliveries that the page holds in a newer form take that form.
+    void followMarkedDeliveries(const QList<OrderDeliverySearchResponse> &loadedItems);
 
     QList<DeliveryProviderWithMethod> m_providers;
     DeliveryRepository &m_deliveries;

@@ -14,7 +14,8 @@
 DeliveryDataUpdate DeliveryDataUpdate::fromSearchResult(const OrderDeliverySearchResponse &d)
 {
     return { d.deliveryUid, d.order.storeUid, d.order.orderUid, d.deliveryProviderUid,
-        d.deliveryProviderMethodUid, d.timeslot.deliveryProviderMethodTimeslotUid };
+        d.deliveryProviderMethodUid, d.timeslot.deliveryProviderMethodTimeslotUid,
+        d.deliveryDate ? std::optional<QDate>(d.deliveryDate->date()) : std::nullopt };
 }
 
 UpdateDeliveriesState UpdateDeliveriesState::copyWith(Changes c) const
@@ -153,7 +154,7 @@ QCoro::Task<> UpdateDeliveriesCubit::onInit()
 }
 
 QCoro::Task<> UpdateDeliveriesCubit::onChangeDeliveryDate(
-    QList<DeliveryDataUpdate> deliveries, QDate date, QString timeslotUid)
+    QList<DeliveryDataUpdate> deliveries, QDate date, std::optional<QString> timeslotUid)
 {
     const auto alive = lifeGuard();
     emitState(state().copyWith({ .updateDeliveryDateState = AsyncState<QDate>::inProgress() }));
@@ -165,7 +166,12 @@ QCoro::Task<> UpdateDeliveriesCubit::onChangeDeliveryDate(
             OrderDeliveryShippingRequest shipping;
             shipping.deliveryProviderUid = d.deliveryProviderUid;
             shipping.deliveryProviderMethodUid = d.deliveryProviderMethodUid;
-            shipping.deliveryProviderMethodTimeslotUid = timeslotUid;
+            if (timeslotUid)
+                shipping.deliveryProviderMethodTimeslotUid = *timeslotUid;
+            else if (d.deliveryDate == date)
+                shipping.deliveryProviderMethodTimeslotUid = d.deliveryProviderMethodTimeslotUid;
+            else
+                shipping.deliveryProviderMethodTimeslotUid = QString();
             update.shipping = std::move(shipping);
             return update;
         });

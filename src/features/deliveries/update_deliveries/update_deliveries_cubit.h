@@ -36,6 +36,7 @@ struct DeliveryDataUpdate {
     QString deliveryProviderUid = {};
     QString deliveryProviderMethodUid = {};
     QString deliveryProviderMethodTimeslotUid = {};
+    std::optional<QDate> deliveryDate = {}; // none when the delivery has no date
 
     static DeliveryDataUpdate fromSearchResult(const OrderDeliverySearchResponse &delivery);
     bool operator==(const DeliveryDataUpdate &) const = default;
@@ -83,9 +84,11 @@ public:
     OrderRepository &orderRepository() const { return m_orders; }
 
     QCoro::Task<> onInit();
-    // An empty timeslot uid clears the booking.
+    // A given timeslot uid goes to every delivery (an empty one clears the
+    // booking). Without one, each delivery keeps its own booking where its
+    // date stays as it was, and gives it up where the date changes.
     QCoro::Task<> onChangeDeliveryDate(
-        QList<DeliveryDataUpdate> deliveries, QDate date, QString timeslotUid);
+        QList<DeliveryDataUpdate> deliveries, QDate date, std::optional<QString> timeslotUid);
     // The timeslot is always cleared: it belonged to the old method.
     QCoro::Task<> onChangeDeliveryMethod(
         QList<DeliveryDataUpdate> deliveries, DeliveryProviderWithMethod chosen);

@@ -153,7 +153,20 @@ QWidget *alreadyCredited(Dialog::Context &context, const OrderCreditActionItem &
         quantity->setFixedWidth(kInput.width.value_or(70));
         quantity->setAlignment(Qt::AlignCenter);
         line->addWidget(quantity);
-        line->addWidget(plain(order.orderNumber, TextStyleRole::labelLarge));
+        const auto *credit = dynamic_cast<const OrderCreditDialog *>(context.dialog);
+        if (credit && credit->openOrderReadOnly()) {
+            auto *number = new GlobalButtonText(ButtonArgs { .label = order.orderNumber },
+                [open = credit->openOrderReadOnly(), dialog = QPointer<QWidget>(context.dialog),
+                    order] {
+                    if (dialog)
+                        open(dialog, order);
+                });
+            number->setObjectName(QStringLiteral("creditedOrderNumber"));
+            number->setAccessibleName(t().order() + u' ' + order.orderNumber);
+            line->addWidget(number);
+        } else {
+            line->addWidget(plain(order.orderNumber, TextStyleRole::labelLarge));
+        }
         line->addWidget(GlobalChipWidget::text(label(order.orderState),
             ColorPair { QColor(0xFF1D1B20), QColor(0xFFE7E0EC) }, true));
         if (order.settleState == OrderSettleStateENUM::complete && order.settledAt)
@@ -295,7 +308,16 @@ Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderCreditDialog>> self)
         creditDialogOf(context)->submitWithPin();
         return false;
     };
-    args.listBuilder = saleOrderRows<OrderCreditCubit>(tableHeader, rowBody);
+    // The already-credited orders arrive after the rows: they are drawn
+    // under the rows, which are built again when they come.
+    args.listBuilder = saleOrderRows<OrderCreditCubit>(
+        tableHeader, rowBody, [](const OrderCreditState &state) {
+            const auto &credited = state.alreadyCreditedOrderItemsOrders;
+            QStringList uids { QString::number(int(credited.status)) };
+            for (const Order &order : credited.data.value_or(QList<Order> {}))
+                uids << order.orderUid;
+            return uids.join(u',');
+        });
     return args;
 }
 
@@ -387,6 +409,7 @@ OrderCreditDialog::OrderCreditDialog(OrderCreditCubit *holder, OrderCreditReposi
     : GlobalItemsActionDialog(
         holder, { repositories.warehouses, repositories.stock }, dialogArgs(self), parent)
     , m_auth(repositories.auth)
+    , m_openOrderReadOnly(repositories.openOrderReadOnly)
 {
     *self = this;
     setObjectName(QStringLiteral("orderCreditDialog"));

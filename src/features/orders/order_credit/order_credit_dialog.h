@@ -15,6 +15,8 @@
 
 #include <QCoroTask>
 
+#include <functional>
+
 #include <QPointer>
 
 #include <memory>
@@ -29,6 +31,9 @@ struct OrderCreditRepositories {
     StockRepository &stock;
     ReasonsRepository &reasons;
     AuthRepository &auth;
+    // An order that already credits a line opens read-only through this
+    // when set (its number is then a button).
+    std::function<void(QWidget *context, Order order)> openOrderReadOnly = {};
 };
 
 // The PIN gate of crediting: the local confirmation, then, where the tenant
@@ -53,6 +58,11 @@ public:
     // unfinished credit order before it closes.
     void onCloseRequested();
 
+    const std::function<void(QWidget *, Order)> &openOrderReadOnly() const
+    {
+        return m_openOrderReadOnly;
+    }
+
 private:
     OrderCreditDialog(OrderCreditCubit *cubit, OrderCreditRepositories repositories,
         QWidget *parent, std::shared_ptr<QPointer<OrderCreditDialog>> self);
@@ -60,6 +70,7 @@ private:
     void pointAtWarehouse();
 
     AuthRepository &m_auth;
+    std::function<void(QWidget *, Order)> m_openOrderReadOnly;
 };
 
 // The lines of an order that cannot be credited, in a small information dialog.

@@ -5,10 +5,12 @@
 #include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/shared/items_action/order_line_cells.h"
 #include "features/shared/items_action/sale_order_items_action.h"
+#include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_list_item_number_field_widget.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
@@ -16,7 +18,10 @@
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/kit_icon_button.h"
 
+#include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -70,10 +75,27 @@ QWidget *inputCell(Dialog::Context &context, const OrderDeliverActionItem &row)
             .accessibleName = t().quantity() + u' ' + line.name,
         });
     }
-    auto *info = new KitIconButton(KitIcon::infoOutline, 24, true, [] { });
+    auto *info = new KitIconButton(KitIcon::infoOutline, 24, true,
+        [dialog = QPointer<Dialog>(context.dialog), line] {
+            if (dialog)
+                startFlow(dialog, openUnallowedDeliverItemsDialog(dialog, { line }));
+        });
     info->setFocusPolicy(Qt::NoFocus);
-    info->setAccessibleName(t().canNotBeDelivered());
+    info->setAccessibleName(t().canNotBeDelivered() + u' ' + line.name);
     return info;
+}
+
+// "From and including" and the date when a paid line may be delivered from
+// a day on; "No" otherwise.
+QWidget *canBeDeliveredCell(const OrderItem &line)
+{
+    if (!line.orderReceiptUid.isEmpty() && line.allowDelivery != AllowDeliveryENUM::no
+        && line.allowDeliveryFromDate) {
+        RichTextBuilder text { .parts = { SimpleRichText::normal(t().fromAndIncluding() + u' '),
+            SimpleRichText::semiBold(formatDate(*line.allowDeliveryFromDate)) } };
+        return text.build();
+    }
+    return plain(t().no());
 }
 
 QWidget *rowBody(Dialog::Context &context, const OrderDeliverActionItem &row)
@@ -193,7 +215,56 @@ QCoro::Task<> closeDeliverDialog(QPointer<OrderDeliverDialog> dialog)
         dialog->closeWithoutResult();
 }
 
+constexpr ListColumnConfig kPaid = columnFlex(2).centeredLeft();
+constexpr ListColumnConfig kCanBeDelivered = columnFlex(3).centeredLeft();
+
 } // namespace
+
+QCoro::Task<> openUnallowedDeliverItemsDialog(QWidget *context, QList<OrderItem> orderItems)
+{
+    co_await GlobalDialog::showAndWait(unallowedDeliverItemsDialog(orderItems, context));
+}
+
+GlobalDialog *unallowedDeliverItemsDialog(const QList<OrderItem> &orderItems, QWidget *parent)
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *header = new ListBodyColumns;
+    header->add(caption(t().sku()), kSku);
+    header->add(caption(t().description()), kDescription);
+    header->add(caption(t().paid()), kPaid);
+    header->add(caption(t().canBeDelivered()), kCanBeDelivered);
+    column->addWidget(header);
+    auto *rows = new QWidget;
+    auto *rowColumn = new QVBoxLayout(rows);
+    rowColumn->setContentsMargins(0, 0, 0, 0);
+    for (const OrderItem &line : orderItems) {
+        auto *cells = new ListBodyColumns;
+        cells->setObjectName(QStringLiteral("unallowedDeliverLine"));
+        cells->add(plain(line.sku), kSku);
+        cells->add(plain(line.name), kDescription);
+        cells->add(plain(line.orderReceiptUid.isEmpty() ? t().no() : t().yes()), kPaid);
+        cells->add(canBeDeliveredCell(line), kCanBeDelivered);
+        rowColumn->addWidget(cells);
+    }
+    rowColumn->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(rows);
+    scroll->setMaximumHeight(500);
+    column->addWidget(scroll);
+    auto *dialog = new GlobalDialog({ .title = t().canNotBeDelivered(),
+                                        .width = 700,
+                                        .type = GlobalDialogType::info,
+                                        .content = body },
+        parent);
+    dialog->setObjectName(QStringLiteral("unallowedDeliverItemsDialog"));
+    dialog->setAccessibleName(t().canNotBeDelivered());
+    return dialog;
+}
 
 OrderDeliverDialog::OrderDeliverDialog(Order order, std::optional<QString> deliveryUid,
     OrderDeliverRepositories repositories, QWidget *parent)

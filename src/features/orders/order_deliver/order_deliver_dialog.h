@@ -21,6 +21,12 @@ struct OrderDeliverRepositories {
     StockRepository &stock;
 };
 
+// Why these lines cannot be delivered now: each with its item code, name,
+// whether it is paid, and from when it may be delivered (or "No").
+QCoro::Task<> openUnallowedDeliverItemsDialog(QWidget *context, QList<OrderItem> orderItems);
+// The same dialog, made and not shown.
+GlobalDialog *unallowedDeliverItemsDialog(const QList<OrderItem> &orderItems, QWidget *parent);
+
 class OrderDeliverDialog final : public GlobalItemsActionDialog<OrderDeliverCubit> {
 public:
     OrderDeliverDialog(Order order, std::optional<QString> deliveryUid,

@@ -502,7 +502,12 @@ QCoro::Task<> onOpenOrderCreditProcedure(QPointer<OrderDetailsOpenDialog> dialog
     const std::optional<Order> held = loadedOrder(dialog);
     const OrderRepositories r = dialog->repositories();
     auto open = OrderCreditDialog::open(dialog, held.value_or(order),
-        { r.orders, *followUp().warehouses, r.stock, *followUp().reasons, *followUp().auth });
+        { r.orders, *followUp().warehouses, r.stock, *followUp().reasons, *followUp().auth,
+            [r](QWidget *context, Order credited) {
+                startFlow(context,
+                    OrderDetailsOpenDialog::open(context, std::move(credited), r,
+                        { .hideActions = true, .viewMode = true }));
+            } });
     const std::optional<Order> credit = co_await std::move(open);
     if (!dialog || !credit)
         co_return;

@@ -27,6 +27,7 @@ class NotificationRepository;
 class OrderDetailsOpenDialog;
 class OrderPdfPrinter;
 class ReasonsRepository;
+class CountryRepository;
 class ReceiptRepository;
 class WarehouseRepository;
 class SaleCubit;
@@ -84,6 +85,7 @@ struct OrderFollowUpRepositories {
     AuthRepository *auth = nullptr;
     NotificationRepository *notifications = nullptr;
     ReceiptRepository *receipts = nullptr;
+    CountryRepository *countries = nullptr; // a guest customer's address form
 };
 
 // What the actions reach outside the order screens; the shell installs it.

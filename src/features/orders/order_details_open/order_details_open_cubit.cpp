@@ -180,8 +180,14 @@ QCoro::Task<> OrderDetailsOpenCubit::reload(bool showLoading)
         auto read = m_repositories.orders.getOrder(m_orderUid, m_storeUid, tenant);
         data.order = co_await std::move(read);
         if (alive && run == m_orderRun && data.order.hasCustomer()) {
-            auto customer = m_repositories.customers.getCustomer(data.order.customerUid, tenant);
-            data.customer = co_await std::move(customer);
+            // The customer is one more part of what is shown: an order
+            // whose customer cannot be read still opens.
+            try {
+                auto customer = m_repositories.customers.getCustomer(data.order.customerUid, tenant);
+                data.customer = co_await std::move(customer);
+            } catch (...) {
+                data.customerError = exceptionMessage(std::current_exception());
+            }
         }
     } catch (...) {
         failure = std::current_exception();

@@ -38,8 +38,15 @@ struct ItemStockInfo {
 struct OrderDetailsOpenData {
     Order order = {};
     std::optional<Customer> customer = {};
+    // Why the order's customer could not be read (the backend no longer
+    // has it, say): the order is shown all the same, the customer's part
+    // says this.
+    std::optional<QString> customerError = {};
 
-    OrderDetailsOpenData copyWith(Order newOrder) const { return { std::move(newOrder), customer }; }
+    OrderDetailsOpenData copyWith(Order newOrder) const
+    {
+        return { std::move(newOrder), customer, customerError };
+    }
     bool operator==(const OrderDetailsOpenData &) const = default;
 };
 

@@ -6,6 +6,8 @@
 #include "data/support/money/price.h"
 #include "features/orders/order_details_open/order_details_actions.h"
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
+#include "features/sale/dialogs/product_image_gallery_dialog.h"
+#include "features/shared/address/address_form_widget.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/shared/customer_card_opener.h"
 #include "features/shared/device_context.h"
@@ -236,13 +238,59 @@ QCoro::Task<> openLinked(QPointer<OrderDetailsOpenDialog> dialog, Order linked, 
 }
 
 // Whatever the delivery dialog changed shows on the ticket after it.
+// The delivery as the ticket shows it now, if it does.
+std::optional<OrderDelivery> shownDelivery(const OrderDetailsOpenState &state, const QString &uid)
+{
+    if (!state.deliveries.data)
+        return std::nullopt;
+    for (const OrderDeliveryWithDetails &d : *state.deliveries.data) {
+        if (d.delivery.deliveryUid == uid)
+            return d.delivery;
+    }
+    return std::nullopt;
+}
+
+// What the ticket and the order take from a delivery: its day, where it
+// goes and how. A note or a reference changed in the dialog is no reason
+// to read the order again.
+bool deliveryChangedForTheOrder(const OrderDelivery &before, const OrderDelivery &after)
+{
+    return before.deliveryDate != after.deliveryDate
+        || before.shipping.deliveryAddress != after.shipping.deliveryAddress
+        || before.shipping.deliveryProviderUid != after.shipping.deliveryProviderUid
+        || before.shipping.deliveryProviderMethodUid != after.shipping.deliveryProviderMethodUid;
+}
+
 QCoro::Task<> openDelivery(QPointer<OrderDetailsOpenDialog> dialog, QString deliveryUid, Order order)
 {
     if (!dialog || !deliveryOpener())
         co_return;
-    co_await deliveryOpener()(dialog, deliveryUid, order.orderUid, order.storeUid);
-    if (dialog)
+    const std::optional<OrderDelivery> before = shownDelivery(dialog->cubit()->state(), deliveryUid);
+    auto open = deliveryOpener()(dialog, deliveryUid, order.orderUid, order.storeUid);
+    const std::optional<OrderDelivery> after = co_await std::move(open);
+    if (!dialog || !after)
+        co_return;
+    if (!before || deliveryChangedForTheOrder(*before, *after))
         co_await dialog->cubit()->onRefresh();
+}
+
+QCoro::Task<> openGuestAddress(QPointer<OrderDetailsOpenDialog> dialog, Order order)
+{
+    const auto &read = orderDetailsNeighbours().repositories;
+    CountryRepository *countries = read ? read().countries : nullptr;
+    if (!dialog || !countries)
+        co_return;
+    co_await AddressFormDialog::open(dialog, *countries,
+        AddressFormData::fromOrderAddress(order.customerAddress), true,
+        OrderTicketTableWidget::customerTitleText(order));
+}
+
+QCoro::Task<> openLineImages(
+    QPointer<OrderDetailsOpenDialog> dialog, ProductRepository *products, OrderItem item)
+{
+    if (!dialog)
+        co_return;
+    co_await ProductImageGalleryDialog::show(dialog.data(), products, item.name, item.productUid);
 }
 
 } // namespace
@@ -278,10 +326,20 @@ QWidget *OrderDetailsOpenDialog::loaded(const OrderDetailsOpenData &data)
                 startFlow(self, openDelivery(self, deliveryUid, order));
         };
     }
+    actions.onOpenImages = [self, products = &repositories.products](OrderItem item) {
+        if (self)
+            startFlow(self, openLineImages(self, products, std::move(item)));
+    };
     if (!order.customerUid.isEmpty() && customerCardOpener()) {
         actions.onOpenCustomer = [self, uid = order.customerUid] {
             if (self && customerCardOpener())
                 startFlow(self, customerCardOpener()(self, uid));
+        };
+    } else if (order.hasGuestCustomer()) {
+        // A guest has no card: its address, read-only.
+        actions.onOpenCustomer = [self, order] {
+            if (self)
+                startFlow(self, openGuestAddress(self, order));
         };
     }
     auto *ticket = new OrderTicketTableWidget(order, s, std::move(actions), m_args.viewMode);

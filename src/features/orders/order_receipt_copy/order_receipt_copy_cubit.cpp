@@ -132,6 +132,9 @@ QCoro::Task<> OrderReceiptCopyCubit::onPrintOrderAsPdf()
         const Base64EncodedFile file = co_await std::move(fetch);
         if (!alive)
             co_return;
+        // The download is done: the host's print dialog is the user's, not
+        // a wait under the loading overlay.
+        emitChanges({});
         auto print = m_repositories.printer->printPdf(
             QByteArray::fromBase64(file.content.toLatin1()), orderPdfName(order));
         printed = co_await std::move(print);
@@ -162,6 +165,9 @@ QCoro::Task<> OrderReceiptCopyCubit::onDownloadOrderAsPdf()
         const Base64EncodedFile file = co_await std::move(fetch);
         if (!alive)
             co_return;
+        // Fetched: the host's save dialog is the user's, not a wait under
+        // the loading overlay.
+        emitChanges({});
         auto save = downloadFile(file, name);
         saved = co_await std::move(save);
     } catch (...) {

@@ -31,7 +31,7 @@ QVBoxLayout *formColumn(QWidget *form)
 
 PricelistOpenSetPriceOfSelectedDialog::PricelistOpenSetPriceOfSelectedDialog(
     PricelistOpenCubit *editor, QList<PricelistPrice> prices, QWidget *parent)
-    : GlobalDialog({ .title = t().pricelistSelectionSetPriceLabel(), .width = 240 }, parent)
+    : GlobalDialog({ .title = t().pricelistSelectionSetPriceLabel(), .width = 200 }, parent)
     , m_editor(editor)
     , m_prices(std::move(prices))
 {
@@ -75,7 +75,7 @@ QCoro::Task<> PricelistOpenSetPriceOfSelectedDialog::open(
 
 PricelistOpenSetFromDateOfSelectedDialog::PricelistOpenSetFromDateOfSelectedDialog(
     PricelistOpenCubit *editor, QList<PricelistPrice> prices, QWidget *parent)
-    : GlobalDialog({ .title = t().pricelistSelectionSetFromDateLabel(), .width = 340 }, parent)
+    : GlobalDialog({ .title = t().pricelistSelectionSetFromDateLabel(), .width = 300 }, parent)
     , m_editor(editor)
     , m_prices(std::move(prices))
 {

@@ -395,7 +395,7 @@ void ProductStockAdjustmentDialog::rebuildInputs()
         m_reason = new GlobalTextFieldWidget({
             .initialValue = s.reason,
             .labelText = requiredFieldLabel(label, true).value_or(label),
-            .onSubmitted = [this](const QString &) { submit(); },
+            .onSubmitted = [this](const QString &) { focusNextChild(); },
             .onChanged = [this](const QString &text) { m_cubit->onReasonChanged(text); },
             .autovalidateMode = AutovalidateMode::onUserInteraction,
             .isRequired = true,

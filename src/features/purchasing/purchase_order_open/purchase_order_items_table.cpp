@@ -734,7 +734,7 @@ QCoro::Task<> confirmDelete(QPointer<PurchaseOrderItemsTableWidget> table,
     QPointer<PurchaseOrderOpenCubit> cubit, PurchaseOrderItem item)
 {
     auto ask = GlobalConfirmDialog::open(table, GlobalConfirmDialogType::delete_,
-        { .title = t().removeProduct(), .bodyText = item.productName });
+        { .bodyText = t().purchaseOrderItemDeleteConfirmDialogText() });
     const auto sure = co_await std::move(ask);
     if (sure.value_or(false) && cubit)
         co_await cubit->onDeleteItem(item.purchaseOrderItemUid);

@@ -634,7 +634,7 @@ QCoro::Task<> closeReceiptDialog(QPointer<PurchaseOrderReceivementDialog> dialog
     if (ask) {
         const std::optional<bool> answer
             = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
-                { .title = t().dialogCloseConfirmationText(t().receivement().toLower()) });
+                { .bodyText = t().dialogCloseConfirmationText(t().receivement().toLower()) });
         if (!dialog)
             co_return;
         dialog->setProperty("closing", false);

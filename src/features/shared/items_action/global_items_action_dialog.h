@@ -287,6 +287,9 @@ public:
         // One row; normally rowWidget(context, row, body).
         std::function<QWidget *(typename Dialog::Context &, const Row &)> rowBuilder = {};
         int spacing = 8;
+        // What else of the state the rows draw (orders loaded after the rows,
+        // say): a change of it builds the rows again too.
+        std::function<QString(const State &)> drawnExtras = {};
     };
 
     GlobalItemsActionDialogRows(typename Dialog::Context &context, Args args)
@@ -372,10 +375,13 @@ private:
         if (!isCurrent())
             return;
         const QList<Row> visible = m_context.cubit->state().visibleItems();
-        if (m_built && visible == m_shown)
+        const QString extras
+            = m_args.drawnExtras ? m_args.drawnExtras(m_context.cubit->state()) : QString();
+        if (m_built && visible == m_shown && extras == m_shownExtras)
             return;
         m_built = true;
         m_shown = visible;
+        m_shownExtras = extras;
         // The new rows first: a row's node hands its focus from the old
         // widget to the new one while the old one still stands.
         QList<GlobalItemsActionDialogActionItemWidget *> next;
@@ -464,5 +470,6 @@ private:
     QList<QWidget *> m_rowContainers;
     QList<GlobalItemsActionDialogActionItemWidget *> m_rowWidgets;
     QList<Row> m_shown;
+    QString m_shownExtras;
     bool m_built = false;
 };

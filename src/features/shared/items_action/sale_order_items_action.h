@@ -45,16 +45,18 @@ template <class CubitT>
 std::function<QWidget *(typename GlobalItemsActionDialog<CubitT>::Context &)> saleOrderRows(
     QWidget *(*header)(typename GlobalItemsActionDialog<CubitT>::Context &),
     QWidget *(*body)(
-        typename GlobalItemsActionDialog<CubitT>::Context &, const typename CubitT::RowType &))
+        typename GlobalItemsActionDialog<CubitT>::Context &, const typename CubitT::RowType &),
+    std::function<QString(const typename CubitT::StateType &)> drawnExtras = {})
 {
     using Rows = GlobalItemsActionDialogRows<CubitT>;
     using Context = typename GlobalItemsActionDialog<CubitT>::Context;
-    return [header, body](Context &context) -> QWidget * {
+    return [header, body, drawnExtras](Context &context) -> QWidget * {
         return new Rows(context,
             { .header = header(context),
                 .rowBuilder = [body](Context &c, const typename CubitT::RowType &row) -> QWidget * {
                     return Rows::rowWidget(
                         c, row, body(c, row), { .accessibleName = row.item.name });
-                } });
+                },
+                .drawnExtras = drawnExtras });
     };
 }

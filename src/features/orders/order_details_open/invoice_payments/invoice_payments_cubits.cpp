@@ -116,13 +116,13 @@ QCoro::Task<> RegisterPaymentCubit::onSubmitted()
         }
     }
 
+    // What the backend holds before the send, for telling a lost answer
+    // from a lost request. A failed read does not stop the registration:
+    // it only means a lost answer cannot be checked.
     const auto before = co_await readPayments(&failure);
     if (!alive)
         co_return;
-    if (!before) {
-        emitRegistration(AsyncState<SettlementPayment>::failed(exceptionMessage(failure)));
-        co_return;
-    }
+    failure = nullptr;
     const RegisterPaymentState sent = state();
     SettlementPaymentCreate create;
     create.amount = sent.amount;
@@ -139,7 +139,7 @@ QCoro::Task<> RegisterPaymentCubit::onSubmitted()
     }
     if (!alive)
         co_return;
-    if (failure && isUnansweredFailure(failure)) {
+    if (failure && before && isUnansweredFailure(failure)) {
         std::exception_ptr readFailure;
         const auto after = co_await readPayments(&readFailure);
         if (!alive)

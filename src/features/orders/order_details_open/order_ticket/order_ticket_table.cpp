@@ -9,6 +9,7 @@
 #include "ui/display/images_and_logos.h"
 #include "ui/display/product_tags.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/display/small_displays.h"
 #include "ui/fields/global_note_widgets.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/lists/gross_profit_widget.h"
@@ -17,14 +18,22 @@
 #include "ui/lists/order_ticket_widgets.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
+#include "ui/overlay/global_floating_box.h"
+#include "ui/widgets/copy_buttons.h"
 #include "ui/widgets/global_working_indicator_widget.h"
+#include "ui/widgets/kit_icon_button.h"
+#include "ui/widgets/kit_pressable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -122,6 +131,108 @@ private:
     std::function<void(bool)> m_onHold;
 };
 
+// The package component's return arrow, turned about its vertical axis.
+class TicketMirroredIcon : public KitIconWidget {
+public:
+    TicketMirroredIcon(KitIcon icon, const QColor &colour)
+        : KitIconWidget(icon, 16)
+    {
+        setColor(colour);
+        setObjectName(QStringLiteral("packageComponentIcon"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const int side = std::min({ sizeHint().width(), width(), height() });
+        QRect box(0, 0, side, side);
+        box.moveCenter(rect().center());
+        QPainter painter(this);
+        painter.translate(width(), 0);
+        painter.scale(-1, 1);
+        paintKitIcon(painter, box, icon(), color());
+    }
+};
+
+// The line's picture; a press opens the product's gallery.
+class TicketImageButton : public KitPressable {
+public:
+    TicketImageButton(QWidget *image, Action onPressed)
+        : KitPressable(std::move(onPressed))
+    {
+        setObjectName(QStringLiteral("productImageButton"));
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(image);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { }
+};
+
+// A long press on the watched widget copies a text, confirmed by the
+// copied element's name and "copied"; the press that copied opens nothing.
+class TicketLongPressCopy : public QObject {
+public:
+    TicketLongPressCopy(QWidget *watched, QString text, QString element)
+        : QObject(watched)
+        , m_text(std::move(text))
+        , m_element(std::move(element))
+        , m_hold(new QTimer(this))
+    {
+        m_hold->setSingleShot(true);
+        m_hold->setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+        connect(m_hold, &QTimer::timeout, this, [this] {
+            m_copied = true;
+            GlobalClipboardCopyWithFeedbackWidget::copyWithFeedback(
+                m_text, m_element + QStringLiteral(" ") + t().copied().toLower());
+            if (auto *button = qobject_cast<QAbstractButton *>(parent()))
+                button->setDown(false);
+        });
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != parent())
+            return false;
+        if (event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            m_copied = false;
+            m_hold->start();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_hold->stop();
+            if (std::exchange(m_copied, false))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QString m_text;
+    QString m_element;
+    QTimer *m_hold;
+    bool m_copied = false;
+};
+
+// "SN" or "REF" as a text badge of 16, a gap of 4 and the value.
+QWidget *ticketBadgeLine(const QString &tag, const QString &value, const QString &objectName)
+{
+    auto *line = new QWidget;
+    line->setObjectName(objectName);
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addWidget(new GlobalTextIconWidget(tag, 16), 0, Qt::AlignVCenter);
+    RichTextBuilder b { .parts = { SimpleRichText::normal(value) } };
+    row->addWidget(b.build(), 1);
+    return line;
+}
+
 QWidget *iconWidget(KitIcon icon, const QColor &colour, int size = 16)
 {
     auto *w = new KitIconWidget(icon, size);
@@ -181,9 +292,7 @@ OrderTicketTableWidget::OrderTicketTableWidget(Order order, OrderDetailsOpenStat
     auto *topRow = new QHBoxLayout(top);
     topRow->setContentsMargins(12, 8, 12, 8);
     if (m_order.hasCustomerAny()) {
-        QString name = m_order.customerAddress.displayName;
-        if (!m_order.customerAddress.mobile.isEmpty())
-            name += QStringLiteral(" (") + m_order.customerAddress.mobile + QStringLiteral(")");
+        const QString name = customerTitleText(m_order);
         QWidget *customer = nullptr;
         if (m_actions.onOpenCustomer) {
             customer = new GlobalButtonText(
@@ -192,10 +301,20 @@ OrderTicketTableWidget::OrderTicketTableWidget(Order order, OrderDetailsOpenStat
             customer = text(name, { .weight = 600 });
         }
         customer->setObjectName(QStringLiteral("orderCustomerTitle"));
+        new TicketLongPressCopy(customer, name, t().customerInfo());
+        customer->setToolTip(longPressToCopyTooltipText(t().customerInfo()));
         topRow->addWidget(customer, 1, Qt::AlignLeft);
         if (m_order.hasGuestCustomer())
             topRow->addWidget(GlobalChipWidget::text(t().guestCustomer(),
                 ColorPair { QColor(0xFF9C5302u), QColor(0xFFFCD7AEu) }, true));
+        const auto &data = m_state.orderData.data;
+        if (data && data->customerError) {
+            auto *failure = text(*data->customerError,
+                { .color = FixedColors::errorRed, .role = TextStyleRole::bodySmall });
+            failure->setObjectName(QStringLiteral("orderCustomerError"));
+            failure->setAccessibleName(*data->customerError);
+            topRow->addWidget(failure, 0, Qt::AlignLeft);
+        }
     } else {
         topRow->addStretch(1);
     }
@@ -292,6 +411,14 @@ QWidget *OrderTicketTableWidget::header()
     return row;
 }
 
+QString OrderTicketTableWidget::customerTitleText(const Order &order)
+{
+    QString name = order.customerAddress.displayName;
+    if (!order.customerAddress.mobile.isEmpty())
+        name += QStringLiteral(" (") + order.customerAddress.mobile + QStringLiteral(")");
+    return name;
+}
+
 QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
 {
     auto *row = new QWidget;
@@ -318,14 +445,12 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
     infoLine->setObjectName(QStringLiteral("productInfo"));
     infoLine->setToolTip(t().clickToCopyTooltipMessage());
     productColumn->addWidget(infoLine);
-    const auto badge = [](const QString &tag, const QString &value) {
-        RichTextBuilder b { .parts = { semiBold(tag.toUpper()), normal(value) } };
-        return b.build();
-    };
     if (!item.serialnumber.isEmpty())
-        productColumn->addWidget(badge(QStringLiteral("sn"), item.serialnumber));
+        productColumn->addWidget(
+            ticketBadgeLine(QStringLiteral("sn"), item.serialnumber, QStringLiteral("serialNumber")));
     if (!item.reference().isEmpty())
-        productColumn->addWidget(badge(QStringLiteral("ref"), item.reference()));
+        productColumn->addWidget(
+            ticketBadgeLine(QStringLiteral("ref"), item.reference(), QStringLiteral("reference")));
     QStringList gtins;
     for (const auto &gtin : item.gtins) {
         if (gtin.gtin && !gtin.gtin->isEmpty())
@@ -356,23 +481,35 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
         if (delivery.isComplete()) {
             if (const auto &d = delivery.data->value; d && d->delivery.isDeliveryToAddress()) {
                 QList<SimpleTextSpanItem> parts { normal(t().delivery()) };
-                if (d->delivery.deliveryDate)
+                if (d->delivery.deliveryDate) {
                     parts << semiBold(formatDate(*d->delivery.deliveryDate));
-                const QString address = d->delivery.shipping.deliveryAddress.displayAddress();
-                parts << normal(t().to().toLower());
-                if (m_actions.onOpenDelivery) {
-                    auto open = m_actions.onOpenDelivery;
-                    parts << semiBoldLink(address, [open, uid = d->delivery.deliveryUid] { open(uid); });
-                } else {
-                    parts << semiBold(address);
+                    if (const auto slot = d->delivery.shipping.timeslot.label())
+                        parts << normal(QStringLiteral("(") + *slot + QStringLiteral(")"));
                 }
+                const QString address = d->delivery.shipping.deliveryAddress.displayAddress();
+                parts << normal(t().to().toLower()) << semiBold(address);
                 if (d->deliveryProviderWithMethod)
                     parts << normal(t().with().toLower())
                           << semiBold(d->deliveryProviderWithMethod->label());
-                // A line that opens its delivery is a tap target, not selectable text.
-                RichTextBuilder b { .parts = parts, .selectable = !m_actions.onOpenDelivery };
-                auto *line = b.build();
-                line->setObjectName(QStringLiteral("deliveryInfo"));
+                RichTextBuilder b { .parts = parts, .selectable = true };
+                auto *info = b.build();
+                info->setObjectName(QStringLiteral("deliveryInfo"));
+                auto *line = new QWidget;
+                line->setObjectName(QStringLiteral("deliveryLine"));
+                auto *lineRow = new QHBoxLayout(line);
+                lineRow->setContentsMargins(0, 0, 0, 0);
+                lineRow->setSpacing(4);
+                lineRow->addWidget(info, 1);
+                if (m_actions.onOpenDelivery) {
+                    auto open = m_actions.onOpenDelivery;
+                    auto *more = new KitIconButton(KitIcon::infoOutline, 20, true,
+                        [open, uid = d->delivery.deliveryUid] { open(uid); });
+                    more->setObjectName(QStringLiteral("deliveryShowMore"));
+                    more->setToolTip(t().showMore());
+                    more->setAccessibleName(t().showMore());
+                    lineRow->addWidget(more, 0, Qt::AlignTop);
+                }
+                productColumn->addSpacing(4);
                 productColumn->addWidget(line);
             }
         } else {
@@ -422,7 +559,8 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
         auto *line = new QHBoxLayout(productCell);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(8);
-        line->addWidget(iconWidget(KitIcon::keyboardReturn, themeColors().muted), 0, Qt::AlignTop);
+        line->addWidget(
+            new TicketMirroredIcon(KitIcon::keyboardReturn, themeColors().muted), 0, Qt::AlignTop);
         line->addWidget(product, 1);
     }
 
@@ -491,7 +629,12 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
 
     auto *quantity = text(unitsWithPoint(item.quantityOrdered));
     quantity->setObjectName(QStringLiteral("quantity"));
-    auto *image = new GlobalImageWidget(item.coverImage.thumbnailUrl, 32);
+    QWidget *image = new GlobalImageWidget(item.coverImage.thumbnailUrl, 32);
+    if (item.hasProductCoverImage() && m_actions.onOpenImages) {
+        auto open = m_actions.onOpenImages;
+        image = new TicketImageButton(image, [open, item] { open(item); });
+        image->setAccessibleName(t().image() + QStringLiteral(" ") + item.name);
+    }
     auto *first = new QWidget;
     gridRow(first, { quantity, image, productCell, from, deliveredCell, price });
     outer->addWidget(first);

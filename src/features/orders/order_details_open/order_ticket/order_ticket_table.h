@@ -22,8 +22,10 @@ struct OrderTicketActions {
     std::function<void(Order linked)> onOpenLinkedOrder = {};
     // The customer's name opens its card when set.
     std::function<void()> onOpenCustomer = {};
-    // A line's delivery address opens that delivery when set.
+    // A line's delivery opens from its "Show more" button when set.
     std::function<void(QString deliveryUid)> onOpenDelivery = {};
+    // A line's picture opens the product's image gallery when set.
+    std::function<void(OrderItem item)> onOpenImages = {};
 };
 
 // The grid's columns: quantity, image, product, delivered from, delivered out, price.
@@ -48,6 +50,10 @@ public:
     void setSellerNamesRevealed(bool revealed);
     QWidget *savingsIcon() const { return m_savings; }
     QWidget *faceIcon() const { return m_face; }
+
+    // The customer's title: the address's display name, and " (mobile)"
+    // when there is one.
+    static QString customerTitleText(const Order &order);
 
     // The undiscounted amount of a line: quantity times item price in
     // hundredths, truncated toward zero.
