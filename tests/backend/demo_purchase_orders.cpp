@@ -18,6 +18,7 @@
 #include "demo_customer_reservations.h"
 #include "demo_purchasing.h"
 #include "demo_goods_receipts.h"
+#include "demo_tills_state.h"
 
 #include "wire/catalogue/purchase_order_schemas.h"
 
@@ -480,6 +481,8 @@ void registerPurchaseOrderDemo(Backend &backend)
         [book](const Request &r, const PathParams &p) {
             const QJsonObject body = r.json().toObject();
             Order &made = book->create(p.value(QStringLiteral("storeUid")), body);
+            // Made by whoever is signed in, as the backend records it.
+            made.createdBy = tills::signedInDisplayName(r);
             for (const QJsonValue &item : body.value(QStringLiteral("items")).toArray())
                 book->addLine(made, item.toObject());
             if (body.value(QStringLiteral("autoOrderProposal")).isObject()) {

@@ -1,13 +1,7 @@
 // standin-backend [--port N]: serves the demo tenant on 127.0.0.1 until stopped.
-#include "demo_order_lists.h"
-#include "demo_deliveries.h"
-#include "demo_domains.h"
-#include "demo_touch_sale.h"
-#include "demo_notifications.h"
-#include "demo_order_handlings.h"
-#include "demo_payment_input.h"
-#include "demo_till_variants.h"
-#include "demo_card_outcome.h"
+#include "demo_program.h"
+#include "demo_state_file.h"
+#include "standin_backend.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -83,6 +77,14 @@ int main(int argc, char **argv)
         QStringLiteral("How card payments end: complete, cancelled, denied, failed or terminated."),
         QStringLiteral("outcome"), QStringLiteral("complete"));
     parser.addOption(endOption);
+    QCommandLineOption stateOption(QStringLiteral("state-dir"),
+        QStringLiteral("Keep the signing key and the demo's state in this folder across "
+                       "restarts; without it every start is a fresh demo."),
+        QStringLiteral("folder"));
+    parser.addOption(stateOption);
+    QCommandLineOption resetOption(QStringLiteral("reset"),
+        QStringLiteral("Start again from the demo data (the signing key, and so the links, stay)."));
+    parser.addOption(resetOption);
     parser.process(app);
     const auto cardEnd = cardEndNamed(parser.value(endOption));
     if (!cardEnd) {
@@ -115,28 +117,32 @@ int main(int argc, char **argv)
     }
 
     standin::Backend backend;
-    standin::setOrderListsDemoSeeded(true);
-    standin::registerDemoTenant(backend);
-    standin::seedDeliveriesDemo(backend);
-    // A newcomer's client also finds sent messages and gift cards; the tests
-    // register these themselves, over the table's sample answers.
-    const auto notifications = standin::registerNotificationDemo(backend);
-    Q_UNUSED(notifications);
-    // Picking: the pickup handling in each state, and customer orders.
-    for (const char *state : { "NOT_STARTED", "IN_PROGRESS", "COMPLETE" })
-        standin::seedHandlingDemoOrder(backend, { .state = QString::fromLatin1(state) });
-    standin::seedCustomerOrdersDemo(backend);
-    standin::seedPrePaidDemoOrder(backend);
-    standin::useDemoDeviceVariant(backend, *variant);
-    standin::seedHandlingDemoOrders(backend);
-    standin::setDemoCardOutcome(backend,
-        { .readsInProgress = parser.value(readsOption).toInt(),
-            .endState = *cardEnd == wire::SettlementStatusENUM::captured
-                ? wire::SettlementStateENUM::complete
-                : wire::SettlementStateENUM::terminated,
-            .endStatus = *cardEnd,
-            .message = *cardEnd == wire::SettlementStatusENUM::captured ? QStringLiteral("Godkjent")
-                                                                         : QStringLiteral("Avbrutt") });
+    const standin::ProgramDemo demo = standin::seedProgramDemo(backend,
+        { .variant = *variant,
+            .cardOutcome = { .readsInProgress = parser.value(readsOption).toInt(),
+                .endState = *cardEnd == wire::SettlementStatusENUM::captured
+                    ? wire::SettlementStateENUM::complete
+                    : wire::SettlementStateENUM::terminated,
+                .endStatus = *cardEnd,
+                .message = *cardEnd == wire::SettlementStatusENUM::captured
+                    ? QStringLiteral("Godkjent")
+                    : QStringLiteral("Avbrutt") } });
+    Q_UNUSED(demo);
+    if (parser.isSet(stateOption)) {
+        const QString folder = parser.value(stateOption);
+        QString why;
+        const QByteArray secret = standin::stateFolderTokenSecret(folder, &why);
+        if (secret.isEmpty()
+            || (parser.isSet(resetOption) && !standin::resetDemoState(folder, &why))
+            || !standin::restoreDemoState(backend, folder, &why)) {
+            QTextStream(stderr) << "standin-backend: " << why << Qt::endl;
+            return 1;
+        }
+        backend.setTokenSecret(secret);
+        standin::keepDemoState(backend, folder);
+        QTextStream(stdout) << "standin-backend: keeping the demo's state in " << folder
+                            << " (--reset starts again from the demo data)" << Qt::endl;
+    }
     QObject::connect(
         &backend, &standin::Backend::requestReceived, &app, [](const standin::Request &r) {
             QTextStream(stdout) << r.method << ' ' << r.path << Qt::endl;
