@@ -364,8 +364,14 @@ bool matchesText(const Catalogue &c, const DemoProduct &p, const QString &query,
     const QString q = query.trimmed();
     if (q.isEmpty())
         return !exact;
-    if (exact)
+    if (exact) {
+        // Any of the product's barcodes finds it, as a scan of any label does.
+        for (const QJsonValue &gtin : p.fields.value(u"gtins").toArray()) {
+            if (gtin.toObject().value(u"gtin").toString() == q)
+                return true;
+        }
         return p.sku.compare(q, Qt::CaseInsensitive) == 0 || p.gtin == q;
+    }
     return p.name.contains(q, Qt::CaseInsensitive) || p.sku.startsWith(q) || p.gtin.startsWith(q)
         || c.brandName(p.brandUid).contains(q, Qt::CaseInsensitive);
 }

@@ -1204,7 +1204,6 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
     }
     qint64 paid = 0;
     qint64 prePaid = 0;
-    qint64 cashPaid = 0;
     bool anyCompleted = false;
     bool roundedCash = false;
     for (const auto &settlement : std::as_const(order.settlements)) {
@@ -1214,8 +1213,6 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
             paid += settlement.amount;
             anyCompleted = true;
             const PaymentMethod *method = paymentMethodOrNull(settlement.storePaymentMethodUid);
-            if (method && method->paymentCode == wire::PaymentMethodCodeENUM::cash)
-                cashPaid += settlement.amount;
             roundedCash = roundedCash || (method && method->useRounding);
         }
     }
@@ -1251,8 +1248,7 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
                                            : wire::OrderSettleStateENUM::notStarted;
     }
     grantPaidLineActions(order);
-    // Change and cash back leave the drawer; what stays is the till's.
-    const qint64 cashKept = cashPaid - settled.change;
+    const qint64 cashKept = cashKeptBy(order);
     const qint64 cashMoved = cashKept - m_cashKept.value(order.orderUid);
     if (cashMoved != 0) {
         m_cashKept.insert(order.orderUid, cashKept);
@@ -1268,6 +1264,19 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
         order.allowedActions << wire::AllowedOrderActionENUM::loyaltyPoints;
     order.lastModifiedAt = now();
     order.lastModifiedBy = kTenantUserUid;
+}
+
+qint64 OrderBook::cashKeptBy(const wire::OrderResponseSchema &order) const
+{
+    qint64 cashPaid = 0;
+    for (const auto &settlement : order.settlements) {
+        const PaymentMethod *method = paymentMethodOrNull(settlement.storePaymentMethodUid);
+        if (isComplete(settlement) && method
+            && method->paymentCode == wire::PaymentMethodCodeENUM::cash)
+            cashPaid += settlement.amount;
+    }
+    // Change and cash back leave the drawer; what stays is the till's.
+    return cashPaid - order.settlementTotals.change;
 }
 
 void OrderBook::grantPaidLineActions(wire::OrderResponseSchema &order)
@@ -1411,6 +1420,8 @@ void OrderBook::insertOrders(const QList<wire::OrderResponseSchema> &orders)
 {
     for (const auto &order : orders) {
         m_orders.insert(order.orderUid, order);
+        // Their cash was counted where and when they were paid.
+        m_cashKept.insert(order.orderUid, cashKeptBy(order));
         // The receipts the lines name, settled with the order, so that the
         // receipts search finds them; the order's settlements go with its
         // first receipt.

@@ -204,6 +204,7 @@ private:
     QString nextUid(const QString &prefix);
     const PaymentMethod &paymentMethod(const QString &storePaymentMethodUid) const;
     const PaymentMethod *paymentMethodOrNull(const QString &storePaymentMethodUid) const;
+    qint64 cashKeptBy(const wire::OrderResponseSchema &order) const;
     // Made now at the demo till by the demo user; state, status and the
     // parameters are the caller's.
     // The receipt as it stands: its totals and settle state from the
