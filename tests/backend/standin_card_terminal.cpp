@@ -165,7 +165,8 @@ DemoTerminal::DemoTerminal(
 void DemoTerminal::read(QTcpSocket *bridge)
 {
     // Frames as the terminal protocol has them: the length in decimal, a
-    // line feed, then that many bytes of JSON.
+    // line feed, then that many bytes of JSON (the terminal ends its own
+    // with a line feed too: the bridge reads it line by line).
     QByteArray buffer = bridge->property("pending").toByteArray() + bridge->readAll();
     for (;;) {
         while (!buffer.isEmpty() && (buffer.front() == '\n' || buffer.front() == '\r'))
@@ -194,7 +195,7 @@ void DemoTerminal::read(QTcpSocket *bridge)
         QPointer<QTcpSocket> to(bridge);
         QTimer::singleShot(m_answerAfterMs, this, [to, result] {
             if (to && to->state() == QAbstractSocket::ConnectedState)
-                to->write(QByteArray::number(result.size()) + '\n' + result);
+                to->write(QByteArray::number(result.size()) + '\n' + result + '\n');
         });
     }
     bridge->setProperty("pending", buffer);
