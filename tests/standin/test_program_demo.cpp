@@ -5,6 +5,8 @@
 // day's orders.
 
 #include "demo_domains.h"
+#include "demo_order_credit.h"
+#include "demo_orders_book.h"
 #include "demo_order_lists.h"
 #include "demo_program.h"
 #include "demo_state_file.h"
@@ -14,6 +16,7 @@
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -168,6 +171,30 @@ private Q_SLOTS:
             QCOMPARE(line.value(u"sku").toString(), product.value(u"sku").toString());
             QCOMPARE(amountAt(line, "itemPrice"), amountAt(product, "storeProductDetails.price"));
         }
+    }
+
+    // Every customer an order of the demo names opens, and what the
+    // signed-in user makes is theirs.
+    void whatTheDemoNamesExists()
+    {
+        RunningDemo demo;
+        const auto book = standin::demoOrderBook(*demo.backend);
+        QVERIFY(book);
+        QSet<QString> customers;
+        for (const auto &order : book->orders()) {
+            if (!order.customerUid.isEmpty())
+                customers.insert(order.customerUid);
+        }
+        QVERIFY(std::any_of(customers.cbegin(), customers.cend(),
+            [](const QString &uid) { return uid.startsWith(u"demo-handling-customer-"); }));
+        for (const QString &uid : std::as_const(customers))
+            QVERIFY2(demo.ask("GET", QStringLiteral("/tenants/demo-tenant/customers/") + uid).status
+                    == 200,
+                qPrintable(uid));
+        const auto made = demo.inStore("POST", QStringLiteral("/purchase-orders"),
+            { { QStringLiteral("supplierUid"), QStringLiteral("demo-supplier-1") } });
+        QCOMPARE(made.status, 201);
+        QCOMPARE(made.body.value(u"createdBy").toString(), QStringLiteral("Demo Manager"));
     }
 
     void cashIsRoundedAndKeptByTheTill_data()
