@@ -197,6 +197,31 @@ private Q_SLOTS:
         QCOMPARE(made.body.value(u"createdBy").toString(), QStringLiteral("Demo Manager"));
     }
 
+    // The order's A4 document is drawn from the order: its number, lines,
+    // totals and payments, in a few KB.
+    void theOrderDocumentShowsWhatWasSold()
+    {
+        RunningDemo demo;
+        const QJsonObject order = demo.newOrder();
+        const QString orderUid = order.value(u"orderUid").toString();
+        demo.addLine(orderUid,
+            { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
+                { QStringLiteral("quantityOrdered"), 200 } });
+        demo.pay(orderUid, QStringLiteral("demo-payment-cash"), 300000);
+        const auto document
+            = demo.inStore("POST", QStringLiteral("/orders/%1/pdf").arg(orderUid), QJsonObject {});
+        QCOMPARE(document.status, 200);
+        const QByteArray pdf
+            = QByteArray::fromBase64(document.body.value(u"content").toString().toLatin1());
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.size() < 8 * 1024);
+        for (const QByteArray &shown : { QByteArray("(Ordre ")
+                     + order.value(u"orderNumber").toString().toLatin1() + ')',
+                 QByteArray("2 x Sykkelhjelm Aero \\(20010\\)   2 598,00"),
+                 QByteArray("Kontant: 3 000,00"), QByteArray("Tilbake: 402,00") })
+            QVERIFY2(pdf.contains(shown), shown.constData());
+    }
+
     void cashIsRoundedAndKeptByTheTill_data()
     {
         QTest::addColumn<qint64>("total");
