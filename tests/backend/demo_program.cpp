@@ -11,6 +11,8 @@
 #include "demo_touch_sale.h"
 #include "standin_backend.h"
 
+#include <QJsonObject>
+
 namespace standin {
 
 ProgramDemo seedProgramDemo(Backend &backend, const ProgramDemoOptions &options)
@@ -28,6 +30,23 @@ ProgramDemo seedProgramDemo(Backend &backend, const ProgramDemoOptions &options)
     seedCustomerOrdersDemo(backend);
     seedPrePaidDemoOrder(backend);
     useDemoDeviceVariant(backend, options.variant);
+    if (options.pinForCredit) {
+        orderCreditSettings(backend).pinRequiredForCredit = true;
+        const DemoDeviceVariant variant = options.variant;
+        // Newer than the variant's device route, so it wins.
+        backend.route("GET", QStringLiteral("/v2/device"),
+            [&backend, variant](const Request &r, const PathParams &) {
+                if (auto rejected = backend.rejectUnlessDevice(r))
+                    return *rejected;
+                QJsonObject info = demoDeviceInfoJson(variant);
+                QJsonObject tenant = info.value(QStringLiteral("tenantInfo")).toObject();
+                QJsonObject settings = tenant.value(QStringLiteral("appSettings")).toObject();
+                settings.insert(QStringLiteral("requirePinCodeForCredit"), true);
+                tenant.insert(QStringLiteral("appSettings"), settings);
+                info.insert(QStringLiteral("tenantInfo"), tenant);
+                return Reply::json(info);
+            });
+    }
     seedHandlingDemoOrders(backend);
     setDemoCardOutcome(backend, options.cardOutcome);
     if (const auto book = demoOrderBook(backend)) {

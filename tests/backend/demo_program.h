@@ -20,6 +20,9 @@ struct NotificationScript;
 struct ProgramDemoOptions {
     DemoDeviceVariant variant = DemoDeviceVariant::noDrawer;
     OrderBook::CardOutcome cardOutcome;
+    // The tenant asks for the user's PIN before a return, and the backend
+    // refuses a credit line without a sign-in just made.
+    bool pinForCredit = false;
 };
 
 // What the demo keeps alive for as long as the backend serves it.

@@ -87,6 +87,9 @@ int main(int argc, char **argv)
     QCommandLineOption resetOption(QStringLiteral("reset"),
         QStringLiteral("Start again from the demo data (the signing key, and so the links, stay)."));
     parser.addOption(resetOption);
+    QCommandLineOption pinForCreditOption(QStringLiteral("pin-for-credit"),
+        QStringLiteral("The tenant asks for the user's PIN before a return."));
+    parser.addOption(pinForCreditOption);
     parser.process(app);
     const auto cardEnd = cardEndNamed(parser.value(endOption));
     if (!cardEnd) {
@@ -143,7 +146,8 @@ int main(int argc, char **argv)
                 .endStatus = *cardEnd,
                 .message = *cardEnd == wire::SettlementStatusENUM::captured
                     ? QStringLiteral("Godkjent")
-                    : QStringLiteral("Avbrutt") } });
+                    : QStringLiteral("Avbrutt") },
+            .pinForCredit = parser.isSet(pinForCreditOption) });
     Q_UNUSED(demo);
     if (commandsOpen) {
         // Each new card payment goes to the till's terminal through the

@@ -56,9 +56,9 @@ struct RunningDemo {
     QNetworkAccessManager nam;
     QString userToken;
 
-    explicit RunningDemo(quint16 port = 0)
+    explicit RunningDemo(quint16 port = 0, standin::ProgramDemoOptions options = {})
     {
-        demo = standin::seedProgramDemo(*backend, {});
+        demo = standin::seedProgramDemo(*backend, options);
         if (backend->start(port) == 0)
             qFatal("the demo cannot listen");
         userToken = backend->mintAccessToken(QStringLiteral("1001"), 3600);
@@ -195,6 +195,34 @@ private Q_SLOTS:
             { { QStringLiteral("supplierUid"), QStringLiteral("demo-supplier-1") } });
         QCOMPARE(made.status, 201);
         QCOMPARE(made.body.value(u"createdBy").toString(), QStringLiteral("Demo Manager"));
+    }
+
+    // With the PIN asked for returns, the device learns it and the backend
+    // refuses a credit line from a sign-in that is not fresh.
+    void thePinForCreditIsAskedOnBothSides()
+    {
+        RunningDemo demo(0, { .pinForCredit = true });
+        const QString device = demo.backend->mintDeviceToken(3600);
+        const auto asksPin = [](const QJsonObject &info) {
+            return info.value(u"tenantInfo")
+                .toObject()
+                .value(u"appSettings")
+                .toObject()
+                .value(u"requirePinCodeForCredit")
+                .toBool();
+        };
+        QVERIFY(asksPin(demo.ask("GET", QStringLiteral("/device"), {}, device).body));
+        standin::orderCreditSettings(*demo.backend).pinWindowSeconds = -1;
+        const auto credits = standin::seedCreditDemoOrders(*demo.backend);
+        const QString creditOrder = demo.newOrder().value(u"orderUid").toString();
+        const auto refused = demo.inStore("POST",
+            QStringLiteral("/orders/%1/items").arg(creditOrder),
+            { { QStringLiteral("productUid"), QStringLiteral("demo-order-product-kopp") },
+                { QStringLiteral("quantityOrdered"), -100 },
+                { QStringLiteral("orderItemLink"),
+                    QJsonObject { { QStringLiteral("linkType"), QStringLiteral("CREDIT") },
+                        { QStringLiteral("orderItemUid"), credits.creditable } } } });
+        QCOMPARE(refused.status, 403);
     }
 
     // The order's A4 document is drawn from the order: its number, lines,
