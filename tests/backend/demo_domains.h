@@ -39,6 +39,11 @@ void registerCustomerDemo(Backend &backend); // customers and their contacts
 // restarts, and taken back from one.
 QJsonObject demoCustomersSnapshot(const Backend &backend);
 bool restoreDemoCustomers(const Backend &backend, const QJsonObject &snapshot);
+// Stock per product and warehouse, and the purchase orders, likewise.
+QJsonObject demoStockSnapshot(const Backend &backend);
+bool restoreDemoStock(const Backend &backend, const QJsonObject &snapshot);
+QJsonObject demoPurchaseOrdersSnapshot(const Backend &backend);
+bool restoreDemoPurchaseOrders(const Backend &backend, const QJsonObject &snapshot);
 bool addDemoCustomerFromOrder(
     Backend &backend, const QString &customerUid, const wire::OrderAddressResponseSchema &address);
 void registerOrderDeliveryDemo(Backend &backend); // the deliveries of orders

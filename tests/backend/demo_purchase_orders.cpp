@@ -410,6 +410,36 @@ QMap<QString, wire::PurchaseOrderResponseSchema> *demoPurchaseOrders(const Backe
     return book ? &book->byUid : nullptr;
 }
 
+QJsonObject demoPurchaseOrdersSnapshot(const Backend &backend)
+{
+    const std::shared_ptr<PurchaseOrderBook> book = purchaseBooksByBackend().value(&backend).lock();
+    if (!book)
+        return {};
+    QJsonArray orders;
+    for (const Order &order : std::as_const(book->byUid))
+        orders << order.toJson().toQJsonValue();
+    return { { QStringLiteral("orders"), orders }, { QStringLiteral("serial"), book->serial } };
+}
+
+bool restoreDemoPurchaseOrders(const Backend &backend, const QJsonObject &snapshot)
+{
+    const std::shared_ptr<PurchaseOrderBook> book = purchaseBooksByBackend().value(&backend).lock();
+    if (!book || !snapshot.value(QStringLiteral("orders")).isArray())
+        return false;
+    QMap<QString, Order> orders;
+    try {
+        for (const QJsonValue &value : snapshot.value(QStringLiteral("orders")).toArray()) {
+            const Order order = Order::fromJson(value.toObject());
+            orders.insert(order.purchaseOrderUid, order);
+        }
+    } catch (const std::exception &) {
+        return false;
+    }
+    book->byUid = std::move(orders);
+    book->serial = std::max(book->serial, snapshot.value(QStringLiteral("serial")).toInt());
+    return true;
+}
+
 void recomputeDemoPurchaseOrder(wire::PurchaseOrderResponseSchema &order)
 {
     recompute(order);

@@ -47,6 +47,8 @@ QJsonObject stateOf(const Backend &backend)
     if (const auto tills = tills::tillStateOf(backend))
         state.insert(QStringLiteral("tills"), tills::tillsSnapshot(*tills));
     state.insert(QStringLiteral("customers"), demoCustomersSnapshot(backend));
+    state.insert(QStringLiteral("stock"), demoStockSnapshot(backend));
+    state.insert(QStringLiteral("purchaseOrders"), demoPurchaseOrdersSnapshot(backend));
     QJsonObject languages;
     for (auto it = backend.userLanguages().cbegin(); it != backend.userLanguages().cend(); ++it)
         languages.insert(it.key(), it.value());
@@ -138,6 +140,8 @@ bool restoreDemoState(Backend &backend, const QString &folder, QString *why)
     if (tillState)
         tills::restoreTills(*tillState, state.value(QStringLiteral("tills")).toObject());
     restoreDemoCustomers(backend, state.value(QStringLiteral("customers")).toObject());
+    restoreDemoStock(backend, state.value(QStringLiteral("stock")).toObject());
+    restoreDemoPurchaseOrders(backend, state.value(QStringLiteral("purchaseOrders")).toObject());
     const QJsonObject languages = state.value(QStringLiteral("languages")).toObject();
     for (auto it = languages.begin(); it != languages.end(); ++it)
         backend.setUserLanguage(it.key(), it.value().toString());

@@ -343,6 +343,7 @@ private Q_SLOTS:
         QString userToken;
         QString soldUid;
         QString soldNumber;
+        QString purchaseUid;
         quint16 port = 0;
         {
             RunningDemo before;
@@ -362,6 +363,12 @@ private Q_SLOTS:
                 { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
                     { QStringLiteral("quantityOrdered"), 100 } });
             QCOMPARE(before.pay(soldUid, QStringLiteral("demo-payment-cash"), 129900).status, 200);
+            purchaseUid = before.inStore("POST", QStringLiteral("/purchase-orders"),
+                                     { { QStringLiteral("supplierUid"),
+                                         QStringLiteral("demo-supplier-1") } })
+                              .body.value(u"purchaseOrderUid")
+                              .toString();
+            QVERIFY(!purchaseUid.isEmpty());
             QCOMPARE(before.ask("PUT", QStringLiteral("/tenants/demo-tenant/account"),
                                  { { QStringLiteral("languageCode"), QStringLiteral("en") } })
                          .status,
@@ -382,6 +389,10 @@ private Q_SLOTS:
         QCOMPARE(sold.value(u"settleState").toString(), QStringLiteral("COMPLETE"));
         QCOMPARE(sold.value(u"items").toArray().first().toObject().value(u"name").toString(),
             QStringLiteral("Sykkelhjelm Aero"));
+        // (an unknown purchase order answers with the operation's sample)
+        const auto purchase = after.inStore("GET", QStringLiteral("/purchase-orders/") + purchaseUid);
+        QCOMPARE(purchase.body.value(u"purchaseOrderUid").toString(), purchaseUid);
+        QCOMPARE(purchase.body.value(u"createdBy").toString(), QStringLiteral("Demo Manager"));
         const QJsonObject next = after.newOrder();
         QVERIFY(next.value(u"orderUid").toString() != soldUid);
         QVERIFY(next.value(u"orderNumber").toString().toLongLong() > soldNumber.toLongLong());
@@ -395,6 +406,10 @@ private Q_SLOTS:
         // A fresh demo is not what was kept.
         RunningDemo fresh;
         QCOMPARE(fresh.inStore("GET", QStringLiteral("/orders/%1").arg(soldUid)).status, 404);
+        QVERIFY(fresh.inStore("GET", QStringLiteral("/purchase-orders/") + purchaseUid)
+                    .body.value(u"createdBy")
+                    .toString()
+            != QStringLiteral("Demo Manager"));
     }
 };
 
