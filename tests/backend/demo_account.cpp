@@ -1,5 +1,6 @@
 // The signed-in user's own account: a new PIN or language is kept for the
-// life of the server and the changed user is the answer. A PIN the backend
+// life of the server (the language is given back at the next sign-in) and
+// the changed user is the answer. A PIN the backend
 // would not take (fewer than four characters, or not digits) is refused the
 // way it refuses one, and then nothing changes.
 #include "demo_domains.h"
@@ -62,9 +63,13 @@ std::shared_ptr<AccountScript> registerAccountDemo(Backend &backend)
                         QStringLiteral("The PIN must be at least 4 digits"));
                 script->changedPins.append(userCode);
             }
-            if (body.contains(QStringLiteral("languageCode")))
+            if (body.contains(QStringLiteral("languageCode"))) {
                 script->languages.insert(
                     userCode, body.value(QStringLiteral("languageCode")).toString());
+                backend.setUserLanguage(userCode, script->languages.value(userCode));
+            }
+            if (backend.userLanguages().contains(userCode))
+                script->languages.insert(userCode, backend.userLanguages().value(userCode));
             if (script->languages.contains(userCode))
                 user.insert(QStringLiteral("languageCode"), script->languages.value(userCode));
             return Reply::json(user);

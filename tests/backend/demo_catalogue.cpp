@@ -364,8 +364,14 @@ bool matchesText(const Catalogue &c, const DemoProduct &p, const QString &query,
     const QString q = query.trimmed();
     if (q.isEmpty())
         return !exact;
-    if (exact)
+    if (exact) {
+        // Any of the product's barcodes finds it, as a scan of any label does.
+        for (const QJsonValue &gtin : p.fields.value(u"gtins").toArray()) {
+            if (gtin.toObject().value(u"gtin").toString() == q)
+                return true;
+        }
         return p.sku.compare(q, Qt::CaseInsensitive) == 0 || p.gtin == q;
+    }
     return p.name.contains(q, Qt::CaseInsensitive) || p.sku.startsWith(q) || p.gtin.startsWith(q)
         || c.brandName(p.brandUid).contains(q, Qt::CaseInsensitive);
 }
@@ -951,6 +957,60 @@ void moveDemoStock(const Backend &backend, const DemoStockMove &move)
     }
     StockLine &line = c->stock[move.productUid][move.warehouseUid];
     line.quantity += move.change;
+}
+
+QJsonObject demoStockSnapshot(const Backend &backend)
+{
+    const auto c = cataloguesByBackend().value(&backend).lock();
+    if (!c)
+        return {};
+    QJsonObject stock;
+    for (auto product = c->stock.cbegin(); product != c->stock.cend(); ++product) {
+        QJsonObject warehouses;
+        for (auto line = product->cbegin(); line != product->cend(); ++line)
+            warehouses.insert(line.key(),
+                QJsonObject { { QStringLiteral("quantity"), double(line->quantity) },
+                    { QStringLiteral("reserved"), double(line->reserved) },
+                    { QStringLiteral("averageCost"), double(line->averageCost) },
+                    { QStringLiteral("locationLabel"), line->locationLabel } });
+        stock.insert(product.key(), warehouses);
+    }
+    QJsonArray received;
+    for (const DemoProduct &p : c->receivedOnly)
+        received << QJsonObject { { QStringLiteral("productUid"), p.productUid },
+            { QStringLiteral("sku"), p.sku }, { QStringLiteral("name"), p.name } };
+    return { { QStringLiteral("stock"), stock }, { QStringLiteral("receivedOnly"), received } };
+}
+
+bool restoreDemoStock(const Backend &backend, const QJsonObject &snapshot)
+{
+    const auto c = cataloguesByBackend().value(&backend).lock();
+    if (!c || !snapshot.value(QStringLiteral("stock")).isObject())
+        return false;
+    QHash<QString, QHash<QString, StockLine>> stock;
+    const QJsonObject products = snapshot.value(QStringLiteral("stock")).toObject();
+    for (auto product = products.begin(); product != products.end(); ++product) {
+        const QJsonObject warehouses = product.value().toObject();
+        for (auto line = warehouses.begin(); line != warehouses.end(); ++line) {
+            const QJsonObject o = line.value().toObject();
+            stock[product.key()].insert(line.key(),
+                StockLine { qint64(o.value(u"quantity").toDouble()),
+                    qint64(o.value(u"reserved").toDouble()),
+                    qint64(o.value(u"averageCost").toDouble()),
+                    o.value(u"locationLabel").toString() });
+        }
+    }
+    QList<DemoProduct> received;
+    for (const QJsonValue &value : snapshot.value(QStringLiteral("receivedOnly")).toArray()) {
+        DemoProduct p;
+        p.productUid = value.toObject().value(u"productUid").toString();
+        p.sku = value.toObject().value(u"sku").toString();
+        p.name = value.toObject().value(u"name").toString();
+        received << p;
+    }
+    c->stock = std::move(stock);
+    c->receivedOnly = std::move(received);
+    return true;
 }
 
 void registerCatalogueDemo(Backend &backend)

@@ -10,6 +10,7 @@
 #include "wire/parties/customer_schemas.h"
 #include "wire/parties/customer_search_schemas.h"
 #include "wire/sales/consent_reason_schemas.h"
+#include "wire/sales/order_schemas.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -706,9 +707,84 @@ void registerLoyaltyPoints(Backend &backend, const std::shared_ptr<Register> &r,
 
 } // namespace
 
+namespace {
+
+QHash<const Backend *, std::weak_ptr<Register>> &registersByBackend()
+{
+    static QHash<const Backend *, std::weak_ptr<Register>> registers;
+    return registers;
+}
+
+} // namespace
+
+bool addDemoCustomerFromOrder(
+    Backend &backend, const QString &customerUid, const wire::OrderAddressResponseSchema &address)
+{
+    const auto r = registersByBackend().value(&backend).lock();
+    if (!r || customerUid.isEmpty() || r->find(customerUid))
+        return false;
+    wire::CustomerResponseSchema c;
+    c.customerUid = customerUid;
+    c.createdAt = wire::DateTime::utc(QDate(2024, 2, 1), QTime(9, 30));
+    c.lastModifiedAt = c.createdAt;
+    c.origin = QStringLiteral("POS");
+    c.loyaltyId = QString::number(r->nextCustomer++);
+    applyCustomerBody(c,
+        QJsonObject { { QStringLiteral("customerType"),
+                          address.companyName.isEmpty() ? QStringLiteral("PERSON")
+                                                        : QStringLiteral("COMPANY") },
+            { QStringLiteral("firstname"), address.firstname },
+            { QStringLiteral("lastname"), address.lastname },
+            { QStringLiteral("companyName"), address.companyName },
+            { QStringLiteral("mobile"), address.mobile }, { QStringLiteral("email"), address.email },
+            { QStringLiteral("address"), address.address },
+            { QStringLiteral("postalCode"), address.postalCode },
+            { QStringLiteral("city"), address.city } });
+    if (c.displayName.isEmpty())
+        c.displayName = address.displayName;
+    r->customers.append(c);
+    return true;
+}
+
+QJsonObject demoCustomersSnapshot(const Backend &backend)
+{
+    const auto r = registersByBackend().value(&backend).lock();
+    if (!r)
+        return {};
+    QJsonArray customers;
+    for (const auto &c : r->customers)
+        customers << c.toJson().toQJsonValue();
+    return { { QStringLiteral("customers"), customers },
+        { QStringLiteral("nextCustomer"), r->nextCustomer },
+        { QStringLiteral("nextContact"), r->nextContact },
+        { QStringLiteral("nextAddress"), r->nextAddress } };
+}
+
+bool restoreDemoCustomers(const Backend &backend, const QJsonObject &snapshot)
+{
+    const auto r = registersByBackend().value(&backend).lock();
+    if (!r || !snapshot.value(QStringLiteral("customers")).isArray())
+        return false;
+    QList<wire::CustomerResponseSchema> customers;
+    try {
+        for (const QJsonValue &value : snapshot.value(QStringLiteral("customers")).toArray())
+            customers << wire::CustomerResponseSchema::fromJson(value.toObject());
+    } catch (const std::exception &) {
+        return false;
+    }
+    r->customers = std::move(customers);
+    r->nextCustomer = snapshot.value(QStringLiteral("nextCustomer")).toInt(r->nextCustomer);
+    r->nextContact = snapshot.value(QStringLiteral("nextContact")).toInt(r->nextContact);
+    r->nextAddress = snapshot.value(QStringLiteral("nextAddress")).toInt(r->nextAddress);
+    return true;
+}
+
 void registerCustomerDemo(Backend &backend)
 {
     const auto customers = loadRegister();
+    registersByBackend().insert(&backend, customers);
+    QObject::connect(
+        &backend, &QObject::destroyed, [key = &backend] { registersByBackend().remove(key); });
     const QString root = backend.baseUrl().path();
     registerCustomers(backend, customers, root);
     registerContacts(backend, customers, root);

@@ -113,10 +113,35 @@ bool matches(const wire::DeliverySearchResponseSchema &r, const wire::OrderRespo
     return true;
 }
 
-wire::Base64EncodedFileContentSchema pdfFile(const QString &title)
+// The packing lists of the deliveries, one after the other, from the
+// orders they belong to; a delivery the demo does not keep gets its title.
+QStringList packingListLines(const Backend &backend, const QStringList &deliveryUids)
+{
+    QStringList lines;
+    const auto book = demoOrderBook(backend);
+    const auto kept = keptOrderDeliveries(backend);
+    for (const QString &uid : deliveryUids) {
+        if (!lines.isEmpty())
+            lines << QString();
+        const wire::OrderResponseSchema *order = nullptr;
+        for (const auto &[orderUid, delivery] : kept) {
+            if (delivery.deliveryUid != uid || !book)
+                continue;
+            try {
+                order = &book->order(orderUid);
+            } catch (const OrderBookError &) {
+            }
+        }
+        lines << (order ? orderDocumentLines(*order, uid)
+                        : QStringList { QStringLiteral("Pakkseddel ") + uid });
+    }
+    return lines;
+}
+
+wire::Base64EncodedFileContentSchema pdfFile(const QStringList &lines)
 {
     wire::Base64EncodedFileContentSchema file;
-    file.content = QString::fromLatin1(onePagePdf(title).toBase64());
+    file.content = QString::fromLatin1(demoDocumentPdf(lines).toBase64());
     file.contentType = QStringLiteral("application/pdf");
     file.filename = QStringLiteral("pakkseddel.pdf");
     return file;
@@ -162,20 +187,20 @@ void registerDeliveriesSearchDemo(Backend &backend)
                 });
             return recordReply(pageOf<wire::DeliverySearchListResponse>(found, r, 20));
         });
-    on("POST", tenant + QStringLiteral("/deliveries/download"), [](const Request &r, const PathParams &) {
+    on("POST", tenant + QStringLiteral("/deliveries/download"), [&backend](const Request &r, const PathParams &) {
         QStringList uids;
         for (const QJsonValue &each : r.json().toObject().value(QStringLiteral("deliveryUids")).toArray())
             uids << each.toString();
         if (uids.isEmpty())
             return Reply::error(
                 400, QStringLiteral("ErrNoDeliveries"), QStringLiteral("Ingen leveranser valgt"));
-        return recordReply(pdfFile(QStringLiteral("Pakkseddel ") + uids.join(QStringLiteral(", "))));
+        return recordReply(pdfFile(packingListLines(backend, uids)));
     });
     on("GET",
         tenant + QStringLiteral("/stores/{storeUid}/orders/{orderUid}/deliveries/{deliveryUid}/download"),
-        [](const Request &, const PathParams &p) {
+        [&backend](const Request &, const PathParams &p) {
             return recordReply(
-                pdfFile(QStringLiteral("Pakkseddel ") + p.value(QStringLiteral("deliveryUid"))));
+                pdfFile(packingListLines(backend, { p.value(QStringLiteral("deliveryUid")) })));
         });
 }
 

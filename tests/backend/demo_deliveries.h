@@ -5,17 +5,26 @@
 #include "standin_backend.h"
 
 #include "wire/sales/order_delivery_schemas.h"
+#include "wire/sales/order_schemas.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace standin {
 
-// A small real PDF of one page with the title on it.
+// A small real PDF of A4 pages with the lines on them, the first as the
+// heading (Helvetica, nothing embedded: a few KB), and one of the title alone.
+QByteArray demoDocumentPdf(const QStringList &lines);
 QByteArray onePagePdf(const QString &title);
+// What an order's document says: its number, store, date, seller, customer,
+// lines, totals and payments; with a delivery uid, the packing list of that
+// delivery's lines.
+QStringList orderDocumentLines(
+    const wire::OrderResponseSchema &order, const QString &deliveryUid = {});
 
 // Every kept delivery of every order, with the uid of its order.
 QList<QPair<QString, wire::OrderDeliveryResponseSchema>> keptOrderDeliveries(

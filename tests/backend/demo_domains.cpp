@@ -12,6 +12,8 @@
 #include "demo_order_credit.h"
 #include "demo_order_deliver_out.h"
 #include "demo_order_handlings.h"
+#include "demo_orders_book.h"
+#include "demo_tills_state.h"
 #include "demo_purchase_order_lines.h"
 #include "demo_purchasing.h"
 #include "demo_service_orders.h"
@@ -30,6 +32,17 @@ void registerDemoTenant(Backend &backend)
     registerCoreApiRoutes(backend, &sampleAnswer);
     registerOrderDemo(backend);
     registerTillDemo(backend);
+    // The cash a sale leaves in the drawer is the open till's cash revenue,
+    // so that an honest count at closing shows no difference.
+    if (const auto book = demoOrderBook(backend)) {
+        const std::weak_ptr<tills::TillDemoState> held = tills::tillStateOf(backend);
+        book->setCashMoved([held](const QString &tillUid, qint64 amount) {
+            const auto state = held.lock();
+            tills::DemoTill *till = state ? state->till(tillUid) : nullptr;
+            if (till && till->isOpen())
+                till->reports.last().cashRevenueAmount += amount;
+        });
+    }
     registerCatalogueDemo(backend);
     registerWarehouseDemo(backend);
     registerCustomerDemo(backend);

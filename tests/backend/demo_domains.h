@@ -17,6 +17,7 @@
 
 namespace wire {
 struct CurrencyResponseSchema;
+struct OrderAddressResponseSchema;
 }
 
 namespace standin {
@@ -32,6 +33,19 @@ void registerCatalogueDemo(Backend &backend); // products, store products, stock
 // The loyalty member of the customer register, whose balance is 1 250,50.
 inline constexpr const char *kDemoLoyaltyMemberId = "10001";
 void registerCustomerDemo(Backend &backend); // customers and their contacts
+// The customer an order names, made from the order's customer address
+// where the register lacks it; false when it was there already.
+// The register as a JSON document the running program keeps across its
+// restarts, and taken back from one.
+QJsonObject demoCustomersSnapshot(const Backend &backend);
+bool restoreDemoCustomers(const Backend &backend, const QJsonObject &snapshot);
+// Stock per product and warehouse, and the purchase orders, likewise.
+QJsonObject demoStockSnapshot(const Backend &backend);
+bool restoreDemoStock(const Backend &backend, const QJsonObject &snapshot);
+QJsonObject demoPurchaseOrdersSnapshot(const Backend &backend);
+bool restoreDemoPurchaseOrders(const Backend &backend, const QJsonObject &snapshot);
+bool addDemoCustomerFromOrder(
+    Backend &backend, const QString &customerUid, const wire::OrderAddressResponseSchema &address);
 void registerOrderDeliveryDemo(Backend &backend); // the deliveries of orders
 void registerPurchaseOrderDemo(Backend &backend); // purchase orders and their lines
 // The tenant's currencies other than NOK ("SEK" at 0,98 and "EUR" at 11,50).

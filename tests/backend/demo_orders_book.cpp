@@ -69,10 +69,31 @@ template <class E> QList<E> enumsOf(const QJsonObject &object, const QString &ke
     return out;
 }
 
-// Whole kroner, halves away from zero.
-qint64 roundedToKroner(qint64 amount)
+// The tenant's cash rounding step in hundredths (100: whole kroner), as the
+// device information gives it to the client; 0 or less rounds nothing.
+qint64 tenantCashRounding()
 {
-    return qint64(std::llround(double(amount) / 100.0)) * 100;
+    static const qint64 step = qint64(
+        QJsonDocument::fromJson(Backend::fixture(QStringLiteral("device_info")))
+            .object()
+            .value(QStringLiteral("tenantInfo"))
+            .toObject()
+            .value(QStringLiteral("currency"))
+            .toObject()
+            .value(QStringLiteral("cashRounding"))
+            .toDouble());
+    return step;
+}
+
+// To the nearest step of the cash rounding, halves away from zero.
+qint64 cashRounded(qint64 amount)
+{
+    const qint64 step = tenantCashRounding();
+    if (step <= 0)
+        return amount;
+    const qint64 magnitude = amount < 0 ? -amount : amount;
+    const qint64 rounded = (magnitude + step / 2) / step * step;
+    return amount < 0 ? -rounded : rounded;
 }
 
 // a * b / c rounded to the nearest whole number, halves away from zero.
@@ -215,6 +236,15 @@ QString OrderBook::nextUid(const QString &prefix)
     return QStringLiteral("%1-%2-%3").arg(m_uidSpace, prefix).arg(++m_serial);
 }
 
+const OrderBook::PaymentMethod *OrderBook::paymentMethodOrNull(const QString &uid) const
+{
+    for (const PaymentMethod &method : m_paymentMethods) {
+        if (method.storePaymentMethodUid == uid)
+            return &method;
+    }
+    return nullptr;
+}
+
 const OrderBook::PaymentMethod &OrderBook::paymentMethod(const QString &uid) const
 {
     for (const PaymentMethod &method : m_paymentMethods) {
@@ -232,14 +262,23 @@ OrderBook::Product OrderBook::product(const QString &productUid) const
     if (const auto sale = saleDemoProduct(productUid))
         return *sale;
     // The store's catalogue sells at its own names and prices (a quick-sale
-    // tile or a search hit adds it).
+    // tile, a scan or a search hit adds it): every file the catalogue's
+    // search and product card read, so that a product found sells as found.
     static const QHash<QString, Product> catalogue = [] {
         QHash<QString, Product> read;
-        const QJsonObject fixture
-            = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_catalogue"))).object();
-        for (const QJsonValue &value : fixture.value(QStringLiteral("products")).toArray()) {
-            const Product product = productOf(value.toObject(), QStringLiteral("costPrice"));
-            read.insert(product.productUid, product);
+        for (const char *file : { "demo_catalogue", "demo_product_card", "demo_purchase_products" }) {
+            const QJsonObject fixture
+                = QJsonDocument::fromJson(Backend::fixture(QString::fromLatin1(file))).object();
+            for (const QJsonValue &value : fixture.value(QStringLiteral("products")).toArray()) {
+                const QJsonObject object = value.toObject();
+                Product product = productOf(object, QStringLiteral("costPrice"));
+                if (const auto type = enumOf<wire::ProductTypeENUM>(
+                        object.value(QStringLiteral("fields")).toObject(),
+                        QStringLiteral("productType")))
+                    product.productType = *type;
+                if (!read.contains(product.productUid))
+                    read.insert(product.productUid, product);
+            }
         }
         return read;
     }();
@@ -1166,25 +1205,32 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
     qint64 paid = 0;
     qint64 prePaid = 0;
     bool anyCompleted = false;
+    bool roundedCash = false;
     for (const auto &settlement : std::as_const(order.settlements)) {
         if (isComplete(settlement) && settlement.settlementCode == u"PREPAYMENT")
             prePaid -= settlement.amount;
         if (isComplete(settlement)) {
             paid += settlement.amount;
             anyCompleted = true;
+            const PaymentMethod *method = paymentMethodOrNull(settlement.storePaymentMethodUid);
+            roundedCash = roundedCash || (method && method->useRounding);
         }
     }
     auto &settled = order.settlementTotals;
     const qint64 owed = totals.grandTotal - paid;
+    // Paid in part with cash that rounds, the order is settled once what is
+    // owed rounds to nothing, and change is given in whole steps: 2 500 in
+    // cash for 2 117,60 gives 382,00 back, and 2 118 settles it.
+    const qint64 owedInCash = roundedCash ? cashRounded(owed) : owed;
     settled.totals = paid;
-    if (totals.grandTotal >= 0 && owed < 0) {
-        settled.change = -owed;
+    if (totals.grandTotal >= 0 && owedInCash <= 0) {
+        settled.change = -owedInCash;
         settled.remaining = 0;
     } else {
         settled.change = 0;
         settled.remaining = owed;
     }
-    settled.remainingRounded = roundedToKroner(settled.remaining);
+    settled.remainingRounded = cashRounded(settled.remaining);
     settled.remainingPrePayment = std::max<qint64>(0, prePaid);
     settled.remainingAuthorizedAmount = 0;
 
@@ -1201,6 +1247,14 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
         order.settleState = hasSettlements ? wire::OrderSettleStateENUM::inProgress
                                            : wire::OrderSettleStateENUM::notStarted;
     }
+    grantPaidLineActions(order);
+    const qint64 cashKept = cashKeptBy(order);
+    const qint64 cashMoved = cashKept - m_cashKept.value(order.orderUid);
+    if (cashMoved != 0) {
+        m_cashKept.insert(order.orderUid, cashKept);
+        if (m_cashMoved)
+            m_cashMoved(order.tillUid, cashMoved);
+    }
     order.allowedActions.clear();
     if (!anyCompleted && order.orderState != wire::OrderOrderStateENUM::complete)
         order.allowedActions << wire::AllowedOrderActionENUM::delete_
@@ -1212,12 +1266,162 @@ void OrderBook::recompute(wire::OrderResponseSchema &order)
     order.lastModifiedBy = kTenantUserUid;
 }
 
+qint64 OrderBook::cashKeptBy(const wire::OrderResponseSchema &order) const
+{
+    qint64 cashPaid = 0;
+    for (const auto &settlement : order.settlements) {
+        const PaymentMethod *method = paymentMethodOrNull(settlement.storePaymentMethodUid);
+        if (isComplete(settlement) && method
+            && method->paymentCode == wire::PaymentMethodCodeENUM::cash)
+            cashPaid += settlement.amount;
+    }
+    // Change and cash back leave the drawer; what stays is the till's.
+    return cashPaid - order.settlementTotals.change;
+}
+
+void OrderBook::grantPaidLineActions(wire::OrderResponseSchema &order)
+{
+    using A = wire::AllowedActionENUM;
+    if (order.settleState != wire::OrderSettleStateENUM::complete)
+        return;
+    for (auto &item : order.items) {
+        // A return line is itself a credit.
+        if (item.quantityOrdered > 0 && !item.allowedActions.contains(A::credit))
+            item.allowedActions << A::credit;
+        const bool undelivered
+            = item.quantityDelivered < item.quantityOrdered - item.quantityCredited;
+        if (item.productType == wire::ProductTypeENUM::stock && item.quantityOrdered > 0
+            && undelivered && !item.allowedActions.contains(A::deliver))
+            item.allowedActions << A::deliver;
+    }
+}
+
+void OrderBook::grantPaidLineActionsToEveryOrder()
+{
+    for (auto &order : m_orders)
+        grantPaidLineActions(order);
+}
+
+// Snapshot --------------------------------------------------------------------
+
+namespace {
+
+template <class Record> QJsonArray recordsJson(const QList<Record> &records)
+{
+    QJsonArray out;
+    for (const Record &record : records)
+        out << record.toJson().toQJsonValue();
+    return out;
+}
+
+template <class Record> QList<Record> recordsFrom(const QJsonValue &value)
+{
+    QList<Record> out;
+    for (const QJsonValue &each : value.toArray())
+        out << Record::fromJson(each.toObject());
+    return out;
+}
+
+template <class Value> QJsonObject numbersJson(const QHash<QString, Value> &numbers)
+{
+    QJsonObject out;
+    for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
+        out.insert(it.key(), double(it.value()));
+    return out;
+}
+
+QHash<QString, qint64> numbersFrom(const QJsonValue &value)
+{
+    QHash<QString, qint64> out;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        out.insert(it.key(), qint64(it.value().toDouble()));
+    return out;
+}
+
+} // namespace
+
+QJsonObject OrderBook::snapshot() const
+{
+    QJsonObject payments;
+    for (auto it = m_payments.cbegin(); it != m_payments.cend(); ++it)
+        payments.insert(it.key(), recordsJson(it.value()));
+    QJsonObject ownDiscounts;
+    for (auto it = m_ownLineDiscounts.cbegin(); it != m_ownLineDiscounts.cend(); ++it)
+        ownDiscounts.insert(it.key(),
+            QJsonArray { double(it.value().amount), double(it.value().percentage) });
+    QJsonObject paidBy;
+    for (auto it = m_prePaymentPaidBy.cbegin(); it != m_prePaymentPaidBy.cend(); ++it)
+        paidBy.insert(it.key(), it.value());
+    return { { QStringLiteral("orders"), recordsJson(m_orders.values()) },
+        { QStringLiteral("receipts"), recordsJson(m_receipts.values()) },
+        { QStringLiteral("payments"), payments },
+        { QStringLiteral("vatRates"), numbersJson(m_vatRates) },
+        { QStringLiteral("ownLineDiscounts"), ownDiscounts },
+        { QStringLiteral("prePaymentPaidBy"), paidBy },
+        { QStringLiteral("cashKept"), numbersJson(m_cashKept) },
+        { QStringLiteral("nextOrderNumber"), double(m_nextOrderNumber) },
+        { QStringLiteral("nextVoucher"), double(m_nextVoucher) },
+        { QStringLiteral("serial"), double(m_serial) } };
+}
+
+bool OrderBook::restore(const QJsonObject &snapshot)
+{
+    if (!snapshot.value(QStringLiteral("orders")).isArray()
+        || !snapshot.value(QStringLiteral("serial")).isDouble())
+        return false;
+    QMap<QString, wire::OrderResponseSchema> orders;
+    QMap<QString, wire::ReceiptResponseSchema> receipts;
+    try {
+        for (const auto &order :
+            recordsFrom<wire::OrderResponseSchema>(snapshot.value(QStringLiteral("orders"))))
+            orders.insert(order.orderUid, order);
+        for (const auto &receipt :
+            recordsFrom<wire::ReceiptResponseSchema>(snapshot.value(QStringLiteral("receipts"))))
+            receipts.insert(receipt.orderReceiptUid, receipt);
+    } catch (const std::exception &) {
+        return false;
+    }
+    QHash<QString, QList<wire::PaymentResponseSchema>> payments;
+    const QJsonObject paymentsJson = snapshot.value(QStringLiteral("payments")).toObject();
+    for (auto it = paymentsJson.begin(); it != paymentsJson.end(); ++it)
+        payments.insert(it.key(), recordsFrom<wire::PaymentResponseSchema>(it.value()));
+    QHash<QString, OwnLineDiscount> ownDiscounts;
+    const QJsonObject ownJson = snapshot.value(QStringLiteral("ownLineDiscounts")).toObject();
+    for (auto it = ownJson.begin(); it != ownJson.end(); ++it) {
+        const QJsonArray pair = it.value().toArray();
+        ownDiscounts.insert(
+            it.key(), OwnLineDiscount { qint64(pair.at(0).toDouble()), qint64(pair.at(1).toDouble()) });
+    }
+    QHash<QString, QString> paidBy;
+    const QJsonObject paidByJson = snapshot.value(QStringLiteral("prePaymentPaidBy")).toObject();
+    for (auto it = paidByJson.begin(); it != paidByJson.end(); ++it)
+        paidBy.insert(it.key(), it.value().toString());
+    m_orders = std::move(orders);
+    m_receipts = std::move(receipts);
+    m_payments = std::move(payments);
+    m_vatRates = numbersFrom(snapshot.value(QStringLiteral("vatRates")));
+    m_ownLineDiscounts = std::move(ownDiscounts);
+    m_prePaymentPaidBy = std::move(paidBy);
+    m_cashKept = numbersFrom(snapshot.value(QStringLiteral("cashKept")));
+    m_nextOrderNumber = qint64(snapshot.value(QStringLiteral("nextOrderNumber")).toDouble());
+    m_nextVoucher = qint64(snapshot.value(QStringLiteral("nextVoucher")).toDouble());
+    m_serial = qint64(snapshot.value(QStringLiteral("serial")).toDouble());
+    // A card payment under way when the program stopped has no terminal
+    // waiting for it any more: it ends at its next read as the outcome says.
+    m_awaitingTerminal.clear();
+    m_cardReads.clear();
+    return true;
+}
+
 // Seed ------------------------------------------------------------------------
 
 void OrderBook::insertOrders(const QList<wire::OrderResponseSchema> &orders)
 {
     for (const auto &order : orders) {
         m_orders.insert(order.orderUid, order);
+        // Their cash was counted where and when they were paid.
+        m_cashKept.insert(order.orderUid, cashKeptBy(order));
         // The receipts the lines name, settled with the order, so that the
         // receipts search finds them; the order's settlements go with its
         // first receipt.

@@ -91,6 +91,13 @@ public:
     // says; false when no settlement waits for the terminal under that uid.
     bool terminalResult(const QString &settlementUid, wire::SettlementStateENUM state,
         wire::SettlementStatusENUM status, const QString &message);
+    // Cash that stays in a till's drawer as its orders are paid: cash paid
+    // less the change and cash back given, told as it moves (a deleted
+    // payment or a refund moves it back).
+    void setCashMoved(std::function<void(const QString &tillUid, qint64 amount)> moved)
+    {
+        m_cashMoved = std::move(moved);
+    }
     // Money paid ahead: the paying method's settlement and, beside it, a
     // pre-payment line of the opposite sign that keeps the order's remaining
     // amount as it was; the line follows the paying settlement's state. The
@@ -140,8 +147,24 @@ public:
     // By "orderNumber" and "storeUids" of the body; every match, unpaged.
     wire::ReceiptListResponse searchReceipts(const QJsonObject &body) const;
 
+    const QMap<QString, wire::OrderResponseSchema> &orders() const { return m_orders; }
+
+    // The book as a JSON document the running program keeps across its
+    // restarts, and the book taken back from one (false, and the book as it
+    // was, when the document is not one of these).
+    QJsonObject snapshot() const;
+    bool restore(const QJsonObject &snapshot);
+
     // Orders made whole elsewhere (the order lists' demo), kept as given.
     void insertOrders(const QList<wire::OrderResponseSchema> &orders);
+
+    // What a backend lets be done with the lines of a paid order: credit on
+    // every line sold (how much is left to credit is the line's quantities'
+    // business), deliver on a stock line not wholly delivered. Every order
+    // the book settles gets them; the running program gives them to the
+    // orders it was seeded with, which tests keep as they made them.
+    static void grantPaidLineActions(wire::OrderResponseSchema &order);
+    void grantPaidLineActionsToEveryOrder();
 
     // Points the lines of "orders" (any store) at the reserving line "uid"
     // with "reservationType", as the reservations endpoint does.
@@ -180,6 +203,8 @@ private:
     wire::DateTime now();
     QString nextUid(const QString &prefix);
     const PaymentMethod &paymentMethod(const QString &storePaymentMethodUid) const;
+    const PaymentMethod *paymentMethodOrNull(const QString &storePaymentMethodUid) const;
+    qint64 cashKeptBy(const wire::OrderResponseSchema &order) const;
     // Made now at the demo till by the demo user; state, status and the
     // parameters are the caller's.
     // The receipt as it stands: its totals and settle state from the
@@ -221,6 +246,8 @@ private:
     QHash<QString, int> m_cardReads; // by settlement uid
     std::function<void(const QByteArray &)> m_terminalCommands;
     QSet<QString> m_awaitingTerminal; // settlement uids
+    std::function<void(const QString &, qint64)> m_cashMoved;
+    QHash<QString, qint64> m_cashKept; // by order uid
     QHash<QString, QString> m_prePaymentPaidBy; // pre-payment line uid -> paying settlement uid
     qint64 m_nextOrderNumber = 100100;
     qint64 m_nextVoucher = 5000;

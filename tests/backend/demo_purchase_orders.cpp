@@ -18,6 +18,7 @@
 #include "demo_customer_reservations.h"
 #include "demo_purchasing.h"
 #include "demo_goods_receipts.h"
+#include "demo_tills_state.h"
 
 #include "wire/catalogue/purchase_order_schemas.h"
 
@@ -409,6 +410,36 @@ QMap<QString, wire::PurchaseOrderResponseSchema> *demoPurchaseOrders(const Backe
     return book ? &book->byUid : nullptr;
 }
 
+QJsonObject demoPurchaseOrdersSnapshot(const Backend &backend)
+{
+    const std::shared_ptr<PurchaseOrderBook> book = purchaseBooksByBackend().value(&backend).lock();
+    if (!book)
+        return {};
+    QJsonArray orders;
+    for (const Order &order : std::as_const(book->byUid))
+        orders << order.toJson().toQJsonValue();
+    return { { QStringLiteral("orders"), orders }, { QStringLiteral("serial"), book->serial } };
+}
+
+bool restoreDemoPurchaseOrders(const Backend &backend, const QJsonObject &snapshot)
+{
+    const std::shared_ptr<PurchaseOrderBook> book = purchaseBooksByBackend().value(&backend).lock();
+    if (!book || !snapshot.value(QStringLiteral("orders")).isArray())
+        return false;
+    QMap<QString, Order> orders;
+    try {
+        for (const QJsonValue &value : snapshot.value(QStringLiteral("orders")).toArray()) {
+            const Order order = Order::fromJson(value.toObject());
+            orders.insert(order.purchaseOrderUid, order);
+        }
+    } catch (const std::exception &) {
+        return false;
+    }
+    book->byUid = std::move(orders);
+    book->serial = std::max(book->serial, snapshot.value(QStringLiteral("serial")).toInt());
+    return true;
+}
+
 void recomputeDemoPurchaseOrder(wire::PurchaseOrderResponseSchema &order)
 {
     recompute(order);
@@ -480,6 +511,8 @@ void registerPurchaseOrderDemo(Backend &backend)
         [book](const Request &r, const PathParams &p) {
             const QJsonObject body = r.json().toObject();
             Order &made = book->create(p.value(QStringLiteral("storeUid")), body);
+            // Made by whoever is signed in, as the backend records it.
+            made.createdBy = tills::signedInDisplayName(r);
             for (const QJsonValue &item : body.value(QStringLiteral("items")).toArray())
                 book->addLine(made, item.toObject());
             if (body.value(QStringLiteral("autoOrderProposal")).isObject()) {

@@ -31,7 +31,7 @@ wire::DateTime at(int daysAgo)
     return wire::DateTime::fromQDateTime(QDateTime::currentDateTimeUtc().addDays(-daysAgo));
 }
 
-QString text(const QJsonObject &body, const char *key)
+QString rmaText(const QJsonObject &body, const char *key)
 {
     return body.value(QLatin1String(key)).toString();
 }
@@ -210,14 +210,14 @@ std::shared_ptr<RmaOrderLedger> registerRmaOrderDemo(Backend &backend)
         wire::RMAOrderResponseSchema o;
         o.rmaOrderUid = QStringLiteral("demo-rma-%1").arg(b.nextNumber);
         o.rmaNumber = QStringLiteral("RMA-%1").arg(b.nextNumber++);
-        o.storeUid = text(body, "storeUid");
+        o.storeUid = rmaText(body, "storeUid");
         o.storeName = QStringLiteral("Demo Store");
-        o.supplierUid = text(body, "supplierUid");
+        o.supplierUid = rmaText(body, "supplierUid");
         o.supplierName = o.supplierUid;
-        o.supplierReference = text(body, "supplierReference");
-        o.ourReference = text(body, "ourReference");
-        o.reason = text(body, "reason");
-        o.note = text(body, "note");
+        o.supplierReference = rmaText(body, "supplierReference");
+        o.ourReference = rmaText(body, "ourReference");
+        o.reason = rmaText(body, "reason");
+        o.note = rmaText(body, "note");
         o.status = Status::new_;
         o.createdAt = o.lastModifiedAt = at(0);
         o.createdBy = o.lastModifiedBy = QStringLiteral("Demo Manager");
@@ -241,13 +241,13 @@ std::shared_ptr<RmaOrderLedger> registerRmaOrderDemo(Backend &backend)
             o->status = to;
         }
         if (body.contains(u"note"))
-            o->note = text(body, "note");
+            o->note = rmaText(body, "note");
         if (body.contains(u"ourReference"))
-            o->ourReference = text(body, "ourReference");
+            o->ourReference = rmaText(body, "ourReference");
         if (body.contains(u"supplierReference"))
-            o->supplierReference = text(body, "supplierReference");
+            o->supplierReference = rmaText(body, "supplierReference");
         if (body.contains(u"reason"))
-            o->reason = text(body, "reason");
+            o->reason = rmaText(body, "reason");
         touch(*o);
         return recordReply(*o);
     });
@@ -269,11 +269,11 @@ std::shared_ptr<RmaOrderLedger> registerRmaOrderDemo(Backend &backend)
             if (o->status != Status::new_)
                 return conflict(QStringLiteral("Linjer endres bare på nye RMA-ordrer"));
             const QJsonObject body = r.json().toObject();
-            auto line = item(b, text(body, "productUid"),
+            auto line = item(b, rmaText(body, "productUid"),
                 qint64(body.value(u"requestedQuantity").toDouble()),
-                qint64(body.value(u"requestedUnitPrice").toDouble()), text(body, "warehouseUid"));
-            line.note = text(body, "note");
-            line.serialNumber = text(body, "serialNumber");
+                qint64(body.value(u"requestedUnitPrice").toDouble()), rmaText(body, "warehouseUid"));
+            line.note = rmaText(body, "note");
+            line.serialNumber = rmaText(body, "serialNumber");
             o->items << line;
             touch(*o);
             return recordReply(*o, 201);
@@ -292,9 +292,9 @@ std::shared_ptr<RmaOrderLedger> registerRmaOrderDemo(Backend &backend)
                     continue;
                 line.requestedQuantity = qint64(body.value(u"requestedQuantity").toDouble());
                 line.requestedUnitPrice = qint64(body.value(u"requestedUnitPrice").toDouble());
-                line.note = text(body, "note");
-                line.serialNumber = text(body, "serialNumber");
-                line.warehouseUid = text(body, "warehouseUid");
+                line.note = rmaText(body, "note");
+                line.serialNumber = rmaText(body, "serialNumber");
+                line.warehouseUid = rmaText(body, "warehouseUid");
                 line.lastModifiedAt = at(0);
                 price(line);
                 touch(*o);

@@ -30,23 +30,23 @@ using wire::TransactionTypeENUM;
 
 constexpr const char *kInternalOrder = "demo-internal-order-1";
 
-struct DemoProduct {
+struct StockLogProduct {
     const char *uid;
     const char *name;
     const char *sku;
 };
 
-constexpr DemoProduct kProducts[] = {
-    { "demo-product-bergans-letto-jakke", "Letto jakke herre", "1001" },
-    { "demo-product-norrona-falketind", "Falketind Gore-Tex jakke", "1003" },
-    { "demo-product-hh-crew-jakke", "Crew seilerjakke", "1005" },
-    { "demo-product-hh-lifa-troye", "Lifa Active trøye", "1006" },
+constexpr StockLogProduct kStockLogProducts[] = {
+    { "demo-product-bergans-letto-jakke", "Letto jakke herre", "10007" },
+    { "demo-product-norrona-falketind", "Falketind Gore-Tex jakke", "10021" },
+    { "demo-product-hh-crew-jakke", "Crew seilerjakke", "10035" },
+    { "demo-product-hh-lifa-troye", "Lifa Active trøye", "10042" },
 };
 
 struct LogEntry {
     QString storeUid;
     QString warehouseUid;
-    const DemoProduct *product;
+    const StockLogProduct *product;
     int daysAgo;
     QTime time;
     TransactionTypeENUM type;
@@ -120,28 +120,28 @@ const QList<LogEntry> &logEntries()
         const QString ola = QStringLiteral("Ola Hansen");
         QList<LogEntry> list;
         // Today, newest first: one row per kind of document.
-        list << LogEntry { store, main, &kProducts[0], 0, QTime(15, 40), T::delivery,
+        list << LogEntry { store, main, &kStockLogProducts[0], 0, QTime(15, 40), T::delivery,
             referenceOf(K::salesorder, 1), 1000, -300, 0, 120000, 0, {}, kari };
-        list << LogEntry { store, main, &kProducts[1], 0, QTime(15, 10), T::rmaOrder,
+        list << LogEntry { store, main, &kStockLogProducts[1], 0, QTime(15, 10), T::rmaOrder,
             referenceOf(K::rmaorder, 1), 500, 0, 200, 250000, 0, {}, ola };
-        list << LogEntry { store, main, &kProducts[2], 0, QTime(14, 55), T::inventoryControl,
+        list << LogEntry { store, main, &kStockLogProducts[2], 0, QTime(14, 55), T::inventoryControl,
             referenceOf(K::stocktaking, 1), 500, 250, 0, 89900, 0, {}, kari };
-        list << LogEntry { store, main, &kProducts[3], 0, QTime(14, 20), T::move,
+        list << LogEntry { store, main, &kStockLogProducts[3], 0, QTime(14, 20), T::move,
             referenceOf(K::internalpurchaseorder, 1), 300, -100, 0, 29900, 0, {}, ola };
-        list << LogEntry { store, main, &kProducts[0], 0, QTime(13, 45), T::internal,
+        list << LogEntry { store, main, &kStockLogProducts[0], 0, QTime(13, 45), T::internal,
             referenceOf(K::serviceorder, 1), 900, -100, 0, 120000, 0, QStringLiteral("SN-1001"),
             kari };
-        list << LogEntry { store, main, &kProducts[1], 0, QTime(12, 30), T::receive,
+        list << LogEntry { store, main, &kStockLogProducts[1], 0, QTime(12, 30), T::receive,
             referenceOf(K::receivement, 1), 123400, 1000, 0, 250000, 1250, {}, ola };
-        list << LogEntry { store, main, &kProducts[2], 0, QTime(11, 5), T::adjustCost,
+        list << LogEntry { store, main, &kStockLogProducts[2], 0, QTime(11, 5), T::adjustCost,
             referenceOf(K::noreference, 0), 250, 0, 0, 91000, -1100, {}, kari };
-        list << LogEntry { store, main, &kProducts[3], 0, QTime(10, 0), T::setStock,
+        list << LogEntry { store, main, &kStockLogProducts[3], 0, QTime(10, 0), T::setStock,
             referenceOf(K::swaggerGeneratedUnknown, 0), 400, 100, 0, 29900, 0, {}, ola };
         // More of today, so that the day takes more than one page.
         const T more[] = { T::delivery, T::receive, T::return_, T::adjustStock, T::move };
         for (int i = 0; i < 15; ++i) {
             const T type = more[i % 5];
-            list << LogEntry { store, main, &kProducts[i % 4], 0, QTime(9, 50).addSecs(-i * 900),
+            list << LogEntry { store, main, &kStockLogProducts[i % 4], 0, QTime(9, 50).addSecs(-i * 900),
                 type,
                 type == T::delivery ? referenceOf(K::salesorder, 2 + i % 3)
                                     : referenceOf(K::noreference, 0),
@@ -150,17 +150,17 @@ const QList<LogEntry> &logEntries()
         }
         // The days before.
         for (int day = 1; day <= 6; ++day) {
-            list << LogEntry { store, main, &kProducts[day % 4], day, QTime(12, 0), T::delivery,
+            list << LogEntry { store, main, &kStockLogProducts[day % 4], day, QTime(12, 0), T::delivery,
                 referenceOf(K::salesorder, 1), 1500, -100, 0, 120000, 0, {}, kari };
-            list << LogEntry { store, main, &kProducts[(day + 1) % 4], day, QTime(9, 30),
+            list << LogEntry { store, main, &kStockLogProducts[(day + 1) % 4], day, QTime(9, 30),
                 T::receive, referenceOf(K::receivement, 2), 1600, 500, 0, 250000, 0, {}, ola };
         }
         // The other warehouses.
-        list << LogEntry { store, QStringLiteral("demo-warehouse-backroom"), &kProducts[0], 0,
+        list << LogEntry { store, QStringLiteral("demo-warehouse-backroom"), &kStockLogProducts[0], 0,
             QTime(11, 0), T::move, referenceOf(K::noreference, 0), 100, 100, 0, 120000, 0, {},
             kari };
         for (const OtherStoreWarehouse &w : otherStoreWarehouses()) {
-            list << LogEntry { w.storeUid, w.warehouseUid, &kProducts[1], 0, QTime(10, 30),
+            list << LogEntry { w.storeUid, w.warehouseUid, &kStockLogProducts[1], 0, QTime(10, 30),
                 T::receive, referenceOf(K::receivement, 3), w.quantityStock, w.quantityStock, 0,
                 250000, 0, {}, ola };
         }
@@ -317,9 +317,9 @@ wire::InternalPurchaseOrderResponseSchema internalOrder()
     wire::InternalPurchaseOrderItemResponseSchema item;
     item.createdAt = when;
     item.lastModifiedAt = when;
-    item.product.productUid = QString::fromLatin1(kProducts[3].uid);
-    item.product.productSku = QString::fromLatin1(kProducts[3].sku);
-    item.product.productName = QString::fromUtf8(kProducts[3].name);
+    item.product.productUid = QString::fromLatin1(kStockLogProducts[3].uid);
+    item.product.productSku = QString::fromLatin1(kStockLogProducts[3].sku);
+    item.product.productName = QString::fromUtf8(kStockLogProducts[3].name);
     item.quantityOrdered = 100;
     item.quantitySent = 100;
     item.quantityReceived = 100;

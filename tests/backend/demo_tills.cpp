@@ -38,6 +38,46 @@ const DemoTill *TillDemoState::tillOf(const QString &storeUid, const QString &ti
     return nullptr;
 }
 
+QJsonObject tillsSnapshot(const TillDemoState &state)
+{
+    QJsonArray tills;
+    for (const DemoTill &each : state.tills) {
+        QJsonArray reports;
+        for (const auto &report : each.reports)
+            reports << report.toJson().toQJsonValue();
+        tills << QJsonObject { { QStringLiteral("till"), each.till.toJson().toQJsonValue() },
+            { QStringLiteral("reports"), reports },
+            { QStringLiteral("drawerOpenings"), each.drawerOpenings } };
+    }
+    return { { QStringLiteral("tills"), tills }, { QStringLiteral("reportSerial"), state.reportSerial },
+        { QStringLiteral("deviceTillLinked"), state.deviceTillLinked } };
+}
+
+bool restoreTills(TillDemoState &state, const QJsonObject &snapshot)
+{
+    if (!snapshot.value(QStringLiteral("tills")).isArray())
+        return false;
+    QList<DemoTill> tills;
+    try {
+        for (const QJsonValue &value : snapshot.value(QStringLiteral("tills")).toArray()) {
+            const QJsonObject object = value.toObject();
+            DemoTill each;
+            each.till = wire::TillResponseSchema::fromJson(
+                object.value(QStringLiteral("till")).toObject());
+            for (const QJsonValue &report : object.value(QStringLiteral("reports")).toArray())
+                each.reports << wire::TillCashReportResponseSchema::fromJson(report.toObject());
+            each.drawerOpenings = object.value(QStringLiteral("drawerOpenings")).toInt();
+            tills << each;
+        }
+    } catch (const std::exception &) {
+        return false;
+    }
+    state.tills = std::move(tills);
+    state.reportSerial = snapshot.value(QStringLiteral("reportSerial")).toInt();
+    state.deviceTillLinked = snapshot.value(QStringLiteral("deviceTillLinked")).toBool(true);
+    return true;
+}
+
 bool isDemoStore(const PathParams &params)
 {
     return params.value(QStringLiteral("tenant")) == QLatin1StringView(kDemoTenant)

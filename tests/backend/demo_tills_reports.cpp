@@ -3,6 +3,7 @@
 // one plausible day's trade of a small Oslo clothing and shoe shop; and the
 // Z report and cash control of a day as small PDF files built from the
 // tills' cash reports.
+#include "demo_deliveries.h"
 #include "demo_domains.h"
 #include "demo_report_orders.h"
 #include "demo_tills_state.h"
@@ -335,53 +336,10 @@ QString kroner(qint64 hundredths)
         + QStringLiteral("%1").arg(std::abs(hundredths) % 100, 2, 10, QLatin1Char('0'));
 }
 
-QByteArray pdfText(const QString &line)
-{
-    QByteArray out;
-    for (const char c : line.toLatin1()) {
-        if (c == '(' || c == ')' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out;
-}
-
-// A one-page PDF with the lines in Helvetica: enough for a viewer and a
-// printer to show the report.
-QByteArray pdf(const QStringList &lines)
-{
-    QByteArray content = "BT /F1 11 Tf 56 780 Td 16 TL\n";
-    for (const auto &line : lines)
-        content += '(' + pdfText(line) + ") Tj T*\n";
-    content += "ET";
-    const QList<QByteArray> objects = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
-        "/Resources << /Font << /F1 5 0 R >> >> >>",
-        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content
-            + "\nendstream",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
-    };
-    QByteArray file = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        offsets << file.size();
-        file += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const qsizetype xref = file.size();
-    file += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        file += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    file += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1)
-        + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-    return file;
-}
-
 Reply pdfFile(const QStringList &lines, const QString &filename)
 {
     wire::Base64EncodedFileContentSchema file;
-    file.content = QString::fromLatin1(pdf(lines).toBase64());
+    file.content = QString::fromLatin1(demoDocumentPdf(lines).toBase64());
     file.contentType = QStringLiteral("application/pdf");
     file.filename = filename;
     return recordReply(file);

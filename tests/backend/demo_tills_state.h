@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -46,6 +47,12 @@ struct TillDemoState {
     const DemoTill *tillOf(const QString &storeUid, const QString &tillUid);
     QString nextCashreportUid() { return QStringLiteral("demo-cashreport-%1").arg(++reportSerial); }
 };
+
+// The demo store's tills and their reports as a JSON document the running
+// program keeps across its restarts, and taken back from one (false, and
+// the state as it was, when the document is not one of these).
+QJsonObject tillsSnapshot(const TillDemoState &state);
+bool restoreTills(TillDemoState &state, const QJsonObject &snapshot);
 
 // The ids of the request's path are the demo tenant and store.
 bool isDemoStore(const PathParams &params);

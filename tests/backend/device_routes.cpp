@@ -195,9 +195,11 @@ void Backend::registerDeviceRoutes()
             return *rejected;
         const auto body = r.json().toObject();
         const QString userCode = body.value(QStringLiteral("userCode")).toString();
-        const auto tenantUser = signIn(userCode, body.value(QStringLiteral("password")).toString());
+        auto tenantUser = signIn(userCode, body.value(QStringLiteral("password")).toString());
         if (tenantUser.isEmpty())
             return badCredentials();
+        if (const auto saved = m_userLanguages.constFind(userCode); saved != m_userLanguages.cend())
+            tenantUser.insert(QStringLiteral("languageCode"), *saved);
         return Reply::json(QJsonObject {
             { QStringLiteral("accessToken"), mintAccessToken(userCode, m_accessTokenLifetime) },
             { QStringLiteral("tenantUser"), tenantUser } });
@@ -218,6 +220,9 @@ void Backend::registerDeviceRoutes()
             for (const char *key : { "accountType", "displayName", "firstname", "lastAccessed",
                      "lastname", "tenantUserUid", "userCode", "languageCode" })
                 deviceUser.insert(QLatin1StringView(key), user.value(QLatin1StringView(key)));
+            const QString code = user.value(QStringLiteral("userCode")).toString();
+            if (const auto saved = m_userLanguages.constFind(code); saved != m_userLanguages.cend())
+                deviceUser.insert(QStringLiteral("languageCode"), *saved);
             items.append(deviceUser);
         }
         const bool descending

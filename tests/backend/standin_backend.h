@@ -121,6 +121,17 @@ public:
     // The same for device endpoints; an expired device token is answered
     // with 401 "RequestDeviceTokenRefresh".
     std::optional<Reply> rejectUnlessDevice(const Request &request) const;
+    // The key tokens are signed with: a new random one for each server,
+    // unless the running program keeps one across its restarts so that a
+    // linked client stays linked.
+    void setTokenSecret(const QByteArray &secret) { m_tokenSecret = secret; }
+    // The language a demo user saved on the account: given back at every
+    // later sign-in and in the device's user list.
+    void setUserLanguage(const QString &userCode, const QString &languageCode)
+    {
+        m_userLanguages.insert(userCode, languageCode);
+    }
+    const QHash<QString, QString> &userLanguages() const { return m_userLanguages; }
     // The demo user whose valid user token the request carries, and that
     // user's tenant role ("ADMIN", "ACCESS", ...); empty without one.
     QString userCodeOf(const Request &request) const;
@@ -166,6 +177,7 @@ private:
     qint64 m_accessTokenLifetime = 8 * 3600;
     mutable qint64 m_tokenSerial = 0;
     QByteArray m_tokenSecret;
+    QHash<QString, QString> m_userLanguages; // by user code
 };
 
 } // namespace standin

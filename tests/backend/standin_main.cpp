@@ -1,33 +1,29 @@
 // standin-backend [--port N]: serves the demo tenant on 127.0.0.1 until stopped.
-#include "demo_order_lists.h"
-#include "demo_deliveries.h"
-#include "demo_domains.h"
-#include "demo_touch_sale.h"
-#include "demo_notifications.h"
-#include "demo_order_handlings.h"
-#include "demo_payment_input.h"
-#include "demo_till_variants.h"
 #include "demo_card_outcome.h"
+#include "demo_program.h"
+#include "demo_state_file.h"
+#include "standin_backend.h"
+#include "standin_card_terminal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTextStream>
 
 namespace {
 
-// The PayEx variant's card terminal: it takes the bridge's connection and
-// reads what comes, so that the bridge connects; the card payments end as
-// the card outcome says.
-void listenAsDemoTerminal(QTcpServer &terminal)
+// What the demo terminal answers for a card payment ending so.
+QByteArray terminalResponseCode(wire::SettlementStatusENUM end)
 {
-    QObject::connect(&terminal, &QTcpServer::newConnection, &terminal, [&terminal] {
-        while (QTcpSocket *bridge = terminal.nextPendingConnection()) {
-            QObject::connect(bridge, &QTcpSocket::readyRead, bridge, [bridge] { bridge->readAll(); });
-            QObject::connect(bridge, &QTcpSocket::disconnected, bridge, &QObject::deleteLater);
-        }
-    });
+    switch (end) {
+    case wire::SettlementStatusENUM::captured:
+        return "00";
+    case wire::SettlementStatusENUM::cancelledByUser:
+        return "17";
+    case wire::SettlementStatusENUM::denied:
+        return "05";
+    default:
+        return "99";
+    }
 }
 
 std::optional<wire::SettlementStatusENUM> cardEndNamed(const QString &name)
@@ -83,6 +79,17 @@ int main(int argc, char **argv)
         QStringLiteral("How card payments end: complete, cancelled, denied, failed or terminated."),
         QStringLiteral("outcome"), QStringLiteral("complete"));
     parser.addOption(endOption);
+    QCommandLineOption stateOption(QStringLiteral("state-dir"),
+        QStringLiteral("Keep the signing key and the demo's state in this folder across "
+                       "restarts; without it every start is a fresh demo."),
+        QStringLiteral("folder"));
+    parser.addOption(stateOption);
+    QCommandLineOption resetOption(QStringLiteral("reset"),
+        QStringLiteral("Start again from the demo data (the signing key, and so the links, stay)."));
+    parser.addOption(resetOption);
+    QCommandLineOption pinForCreditOption(QStringLiteral("pin-for-credit"),
+        QStringLiteral("The tenant asks for the user's PIN before a return."));
+    parser.addOption(pinForCreditOption);
     parser.process(app);
     const auto cardEnd = cardEndNamed(parser.value(endOption));
     if (!cardEnd) {
@@ -97,46 +104,76 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QTcpServer terminal;
+    const QString cardText = *cardEnd == wire::SettlementStatusENUM::captured
+        ? QStringLiteral("Godkjent")
+        : QStringLiteral("Avbrutt");
+    // The terminal takes a second per read a payment stays in progress
+    // without one, as a customer at it takes a moment.
+    standin::DemoTerminal terminal(
+        terminalResponseCode(*cardEnd), cardText, 1000 * std::max(0, parser.value(readsOption).toInt()));
+    standin::TerminalCommandQueue commands;
+    bool commandsOpen = false;
     if (*variant == standin::DemoDeviceVariant::payex) {
         standin::DemoPayExTerminal settings;
         settings.commandQueue = parser.value(queueOption);
         settings.terminalPort = parser.value(terminalOption).toInt();
         if (!parser.isSet(externalTerminalOption)) {
-            if (!terminal.listen(QHostAddress::LocalHost, quint16(settings.terminalPort))) {
+            if (!terminal.listen(quint16(settings.terminalPort))) {
                 QTextStream(stderr) << "standin-backend: cannot serve the demo terminal on port "
                                     << settings.terminalPort << Qt::endl;
                 return 1;
             }
-            listenAsDemoTerminal(terminal);
-            settings.terminalPort = terminal.serverPort();
+            settings.terminalPort = terminal.port();
         }
         standin::setDemoPayExTerminal(settings);
+        QString why;
+        commandsOpen = commands.open(
+            QUrl(settings.commandQueue), QByteArrayLiteral("payex-messages"), &why);
+        if (!commandsOpen)
+            QTextStream(stderr) << "standin-backend: " << why
+                                << "; card payments end as --card-outcome says, without the "
+                                   "terminal"
+                                << Qt::endl;
     }
 
     standin::Backend backend;
-    standin::setOrderListsDemoSeeded(true);
-    standin::registerDemoTenant(backend);
-    standin::seedDeliveriesDemo(backend);
-    // A newcomer's client also finds sent messages and gift cards; the tests
-    // register these themselves, over the table's sample answers.
-    const auto notifications = standin::registerNotificationDemo(backend);
-    Q_UNUSED(notifications);
-    // Picking: the pickup handling in each state, and customer orders.
-    for (const char *state : { "NOT_STARTED", "IN_PROGRESS", "COMPLETE" })
-        standin::seedHandlingDemoOrder(backend, { .state = QString::fromLatin1(state) });
-    standin::seedCustomerOrdersDemo(backend);
-    standin::seedPrePaidDemoOrder(backend);
-    standin::useDemoDeviceVariant(backend, *variant);
-    standin::seedHandlingDemoOrders(backend);
-    standin::setDemoCardOutcome(backend,
-        { .readsInProgress = parser.value(readsOption).toInt(),
-            .endState = *cardEnd == wire::SettlementStatusENUM::captured
-                ? wire::SettlementStateENUM::complete
-                : wire::SettlementStateENUM::terminated,
-            .endStatus = *cardEnd,
-            .message = *cardEnd == wire::SettlementStatusENUM::captured ? QStringLiteral("Godkjent")
-                                                                         : QStringLiteral("Avbrutt") });
+    const standin::ProgramDemo demo = standin::seedProgramDemo(backend,
+        { .variant = *variant,
+            .cardOutcome = { .readsInProgress = parser.value(readsOption).toInt(),
+                .endState = *cardEnd == wire::SettlementStatusENUM::captured
+                    ? wire::SettlementStateENUM::complete
+                    : wire::SettlementStateENUM::terminated,
+                .endStatus = *cardEnd,
+                .message = *cardEnd == wire::SettlementStatusENUM::captured
+                    ? QStringLiteral("Godkjent")
+                    : QStringLiteral("Avbrutt") },
+            .pinForCredit = parser.isSet(pinForCreditOption) });
+    Q_UNUSED(demo);
+    if (commandsOpen) {
+        // Each new card payment goes to the till's terminal through the
+        // broker and the client's bridge; its result comes back to the
+        // card-terminal callback and ends the payment.
+        standin::setDemoCardTerminalCommands(backend, [&commands](const QByteArray &command) {
+            QString why;
+            if (!commands.publish(command, &why))
+                QTextStream(stderr) << "standin-backend: " << why << Qt::endl;
+        });
+    }
+    if (parser.isSet(stateOption)) {
+        const QString folder = parser.value(stateOption);
+        QString why;
+        const QByteArray secret = standin::stateFolderTokenSecret(folder, &why);
+        if (secret.isEmpty()
+            || (parser.isSet(resetOption) && !standin::resetDemoState(folder, &why))
+            || !standin::restoreDemoState(backend, folder, &why)) {
+            QTextStream(stderr) << "standin-backend: " << why << Qt::endl;
+            return 1;
+        }
+        backend.setTokenSecret(secret);
+        standin::keepDemoState(backend, folder);
+        QTextStream(stdout) << "standin-backend: keeping the demo's state in " << folder
+                            << " (--reset starts again from the demo data)" << Qt::endl;
+    }
     QObject::connect(
         &backend, &standin::Backend::requestReceived, &app, [](const standin::Request &r) {
             QTextStream(stdout) << r.method << ' ' << r.path << Qt::endl;
@@ -147,9 +184,12 @@ int main(int argc, char **argv)
         return 1;
     }
     QTextStream(stdout) << "standin-backend: serving " << backend.baseUrl().toString() << Qt::endl;
-    if (terminal.isListening())
+    if (terminal.port() != 0)
         QTextStream(stdout) << "standin-backend: the payex till's demo terminal is on port "
-                            << terminal.serverPort() << Qt::endl;
+                            << terminal.port() << Qt::endl;
+    if (commandsOpen)
+        QTextStream(stdout) << "standin-backend: card payments go to the terminal through "
+                            << "the broker's queue payex-messages" << Qt::endl;
     QTextStream(stdout) << "standin-backend: link a device with the backend address "
                         << QStringLiteral("http://127.0.0.1:%1").arg(backend.port())
                         << ", device code " << standin::Backend::kDemoDeviceCode

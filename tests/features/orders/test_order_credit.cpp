@@ -382,6 +382,35 @@ private Q_SLOTS:
     }
 
     // A client that skips the gate does not get past the backend.
+    // A line the till sold and took cash for a moment ago is creditable,
+    // as the backend lets it be, and once credited it reads as finished.
+    void aLineSoldAndPaidTodayIsCreditedOnce()
+    {
+        const QString tenant = DemoTenant::tenant();
+        const QString store = DemoTenant::store();
+        Order sold = await(h->orders.createOrder(OrderCreate {}, store, tenant));
+        OrderItemCreate helmets;
+        helmets.productUid = QStringLiteral("demo-product-hjelm");
+        helmets.quantityOrdered = 200;
+        sold = await(h->orders.createOrderItem(helmets, sold.orderUid, store, tenant));
+        OrderSettlementCreate cash;
+        cash.amount = sold.settlementTotals.remainingRounded;
+        cash.storePaymentMethodUid = QStringLiteral("demo-payment-cash");
+        await(h->orders.createOrderSettlement(cash, sold.orderUid, store, tenant));
+        const QString line = sold.items.first().orderItemUid;
+
+        auto cubit = cubitFor(sold.orderUid, store);
+        QVERIFY(cubit->state().getItem(line)->isAllowed());
+        toggle(*cubit, line);
+        QCOMPARE(cubit->state().getItem(line)->inputDetails.quantity, qint64(200));
+        await(cubit->onSubmitted());
+        QVERIFY(cubit->state().createCreditOrderState.isComplete());
+
+        auto again = cubitFor(sold.orderUid, store);
+        QVERIFY(again->state().getItem(line)->isFinished());
+        QVERIFY(!again->state().getItem(line)->isAllowed());
+    }
+
     void theBackendRefusesCreditLinesWithoutPinProof()
     {
         auto &settings = standin::orderCreditSettings(h->backend());
