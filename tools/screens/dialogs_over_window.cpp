@@ -67,9 +67,24 @@ QStringList check(const GlobalDialog &dialog, const QWidget &window, const QImag
     if (!panel.contains(outside)
         && qGray(veiled.pixel(outside)) >= std::max(qGray(under.pixel(outside)), 1))
         problems << QStringLiteral("lays no veil over its window");
-    // The panel's very corner lies outside its rounding: the veil shows there.
-    if (dialog.borderRadius() > 1 && qAlpha(own.pixel(panel.topLeft())) == 255)
+    // The panel's very corner lies outside its rounding: the veiled window
+    // shows there, as opaque as the rest of the veil (see-through pixels
+    // are drawn black where no compositor runs).
+    const QPoint corner = panel.topLeft();
+    QColor veiledCorner = QColor::fromRgba(under.pixel(corner));
+    {
+        QImage one(1, 1, QImage::Format_ARGB32);
+        one.fill(veiledCorner);
+        QPainter painter(&one);
+        painter.fillRect(one.rect(), GlobalDialog::veilColor());
+        painter.end();
+        veiledCorner = QColor::fromRgba(one.pixel(0, 0));
+    }
+    if (dialog.borderRadius() > 1
+        && std::abs(qGray(own.pixel(corner)) - qGray(veiledCorner.rgba())) > 2)
         problems << QStringLiteral("has square corners");
+    if (qAlpha(own.pixel(outside)) != 255 || qAlpha(own.pixel(corner)) != 255)
+        problems << QStringLiteral("has a see-through veil");
     for (const QString &unnamed : widgetsWithoutAccessibleName(&dialog))
         problems << QStringLiteral("no accessible name: ") + unnamed;
     return problems;

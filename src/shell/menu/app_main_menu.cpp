@@ -478,6 +478,13 @@ AppMainMenuDialog::AppMainMenuDialog(AppSession &session, QWidget *parent)
           session, [this] { done(Accepted); }, this))
 {
     setObjectName(QStringLiteral("appMainMenuDialog"));
+    // Painted opaque by the menu itself, in a window with an alpha channel:
+    // under X11 with neither a window manager nor a compositor (Xvfb, kiosk
+    // tills) a plain dialog window showed black, while a window with alpha
+    // shows what it paints.
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_menu->setAutoFillBackground(true);
+    m_menu->setBackgroundRole(QPalette::Base);
     setWindowTitle(t().menu());
     setAccessibleName(t().menu());
     auto *layout = new QVBoxLayout(this);

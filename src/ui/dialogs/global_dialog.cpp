@@ -44,8 +44,8 @@ QColor dividerColor(const ColorTheme &c)
 }
 
 // Paints what lies outside the panel's rounded corners over whatever the
-// header and content drew there: the veil while the dialog is a window
-// (written through, so the window stays see-through there), the page's
+// header and content drew there: the veiled window behind while the dialog
+// is a window (see-through where it has no window behind it), the page's
 // background while it is embedded. Sits above the panel's children and
 // lets every click through.
 class DialogCorners : public QWidget {
@@ -73,10 +73,15 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         if (m_dialog->isWindow()) {
-            // A dialog without a caller's window has no veil around it.
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.fillPath(outside,
-                m_dialog->parentWidget() ? GlobalDialog::veilColor() : QColor(Qt::transparent));
+            const QPixmap &backdrop = m_dialog->backdrop();
+            if (backdrop.isNull()) {
+                // A dialog without a caller's window has no veil around it.
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.fillPath(outside, QColor(Qt::transparent));
+            } else {
+                painter.setClipPath(outside);
+                painter.drawPixmap(-pos(), backdrop);
+            }
         } else {
             painter.fillPath(outside, themeColors().background);
         }
@@ -119,8 +124,9 @@ GlobalDialog::GlobalDialog(GlobalDialogArgs args, QWidget *parent)
 {
     setObjectName(QStringLiteral("globalDialog"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    // The kit's header is the dialog's title bar; the window is see-through
-    // so the veil it paints over the caller's window lets that window show.
+    // The kit's header is the dialog's title bar. Over a caller's window the
+    // dialog window covers it and paints it veiled (see backdrop()); only a
+    // dialog without one shows through, around its rounded corners.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(m_args.title.value_or(QString()));
@@ -304,6 +310,23 @@ void GlobalDialog::place()
     column->activate();
     m_corners->setGeometry(inWindow);
     m_corners->raise();
+    if (!m_owner) {
+        m_backdrop = QPixmap();
+        m_backdropSize = QSize();
+    } else if (m_backdropSize != window.size()) {
+        // The caller's window as it stands, darkened: painted by the dialog
+        // window itself, it shows the same with or without a compositor (a
+        // see-through window is drawn black where none runs: Xvfb, kiosk
+        // tills). A window under a modal dialog takes no input, so what it
+        // shows when the dialog opens is what the veil needs.
+        // Taken first: the grab can send the window the move and resize
+        // events that call place() again.
+        m_backdropSize = window.size();
+        m_backdrop = m_owner->grab();
+        QPainter painter(&m_backdrop);
+        painter.fillRect(QRect(QPoint(0, 0), m_backdrop.deviceIndependentSize().toSize()),
+            veilColor());
+    }
 }
 
 void GlobalDialog::showEvent(QShowEvent *event)
@@ -331,6 +354,8 @@ void GlobalDialog::hideEvent(QHideEvent *event)
     if (m_owner)
         m_owner->removeEventFilter(this);
     m_owner = nullptr;
+    m_backdrop = QPixmap();
+    m_backdropSize = QSize();
     QDialog::hideEvent(event);
 }
 
@@ -360,11 +385,15 @@ void GlobalDialog::paintEvent(QPaintEvent *)
     if (!isWindow())
         return;
     QPainter painter(this);
-    // Written through: the style sheet's dialog background must not stay
-    // under the veil.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect(), parentWidget() ? veilColor() : QColor(Qt::transparent));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (m_backdrop.isNull()) {
+        // Written through: the style sheet's dialog background must not
+        // stay around the panel of a dialog with no window behind it.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect(), QColor(Qt::transparent));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        painter.drawPixmap(0, 0, m_backdrop);
+    }
     painter.fillRect(panelGeometry(), dialogSurface(themeColors()));
 }
 

@@ -33,6 +33,7 @@
 #include <QCoroTask>
 #include <QDialog>
 #include <QMargins>
+#include <QPixmap>
 #include <QPointer>
 
 #include <any>
@@ -123,6 +124,9 @@ public:
     double borderRadius() const { return m_args.borderRadius.value_or(kDefaultRadius); }
     // The colour laid over the caller's window.
     static QColor veilColor();
+    // The caller's window with the veil laid over it, as the dialog window
+    // shows it around the panel; null while hidden or without a caller.
+    const QPixmap &backdrop() const { return m_backdrop; }
 
     // Shows the dialog window-modally and completes once it has closed.
     static QCoro::Task<> showAndWait(QDialog *dialog);
@@ -165,6 +169,8 @@ private:
     QFrame *m_contentArea = nullptr;
     QWidget *m_corners = nullptr;
     QPointer<QWidget> m_owner;
+    QPixmap m_backdrop;
+    QSize m_backdropSize;
 };
 
 // The close (cross) button of the header: 32 by 32, out of the Tab order.

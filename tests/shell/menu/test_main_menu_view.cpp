@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -190,6 +191,27 @@ private Q_SLOTS:
         QCOMPARE(pages->state().activePage, sale);
         // Closing with none open does nothing.
         AppMainMenuDialog::close();
+    }
+
+    // Where neither a window manager nor a compositor runs (Xvfb, kiosk
+    // tills), a plain dialog window showed black: the menu dialog is a window
+    // with alpha that paints every pixel of itself opaque.
+    void theMenuDialogIsAnOpaqueWindowWithAlpha()
+    {
+        pages->onSetActivePage();
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        auto opening = AppMainMenuDialog::open(host.get(), session);
+        QTRY_VERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
+        AppMainMenuDialog *dialog = AppMainMenuDialog::current();
+        QVERIFY(dialog->testAttribute(Qt::WA_TranslucentBackground));
+        const QImage shown = dialog->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!shown.isNull());
+        for (const QPoint at : { QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1),
+                 QPoint(shown.width() / 2, shown.height() - 2), shown.rect().center() })
+            QCOMPARE(qAlpha(shown.pixel(at)), 255);
+        AppMainMenuDialog::close();
+        QTRY_VERIFY(!AppMainMenuDialog::current());
     }
 
     // The menu dialog ends once whichever way it is closed; choosing a page

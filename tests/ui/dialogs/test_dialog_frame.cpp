@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 
 #include <cstdlib>
@@ -266,11 +267,24 @@ private Q_SLOTS:
         QVERIFY(std::abs(panel.center().y() - dialog->rect().center().y()) <= 1);
         QCOMPARE(dialog->borderRadius(), GlobalDialog::kDefaultRadius);
 
+        // The window behind shows darkened, painted by the dialog window
+        // itself: opaque everywhere, so it looks the same where no
+        // compositor draws see-through windows (Xvfb, kiosk tills).
+        QImage veiled = m_window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        {
+            QPainter painter(&veiled);
+            painter.fillRect(veiled.rect(), GlobalDialog::veilColor());
+        }
         const QImage shown = dialog->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(QColor::fromRgba(shown.pixel(2, 2)), GlobalDialog::veilColor());
+        for (const QPoint at : { QPoint(2, 2), panel.topLeft() }) {
+            QCOMPARE(qAlpha(shown.pixel(at)), 255);
+            QVERIFY2(std::abs(qGray(shown.pixel(at)) - qGray(veiled.pixel(at))) <= 2,
+                qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
+        }
         QCOMPARE(qAlpha(shown.pixel(panel.center())), 255);
-        QCOMPARE(qAlpha(shown.pixel(panel.topLeft())), GlobalDialog::veilColor().alpha());
-        QCOMPARE(qAlpha(shown.pixel(panel.topLeft() + QPoint(6, 6))), 255);
+        QVERIFY(std::abs(qGray(shown.pixel(panel.topLeft() + QPoint(6, 6)))
+                    - qGray(veiled.pixel(panel.topLeft() + QPoint(6, 6))))
+            > 2);
         dialog->closeWithoutResult();
         QTRY_VERIFY(answer->done);
     }
