@@ -38,9 +38,11 @@ protected:
     QCoro::Task<StoreListResponse> fetchQuery(
         int pageNumber, std::optional<QString> query) override
     {
+        // Read before the request: the page may arrive after the holder is gone.
+        const std::optional<TenantUser> user = m_tenantUser;
         StoreListResponse page = co_await StorePaginationCubit::fetchQuery(pageNumber, query);
         page.items.removeIf(
-            [this](const Store &store) { return !mayReadStoreReports(m_tenantUser, store.storeUid); });
+            [&user](const Store &store) { return !mayReadStoreReports(user, store.storeUid); });
         co_return page;
     }
 
