@@ -83,7 +83,7 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
                 [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
                     dialogs::start(OrderCreditDialog::open(h.window.get(), h.creditOrder,
                         { h.orders, h.returnWarehouses, h.stock, h.reasons, h.auth }));
-                    return shownDialogOwned<OrderCreditDialog>();
+                    return shownDialogOwned<QDialog>(); // a template dialog: found as a dialog
                 } } },
         { "deliveries: the delivery's holder",
             { "GET", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/deliveries/{d}"),

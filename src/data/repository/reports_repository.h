@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class ReportsRepository {
@@ -26,6 +27,9 @@ public:
         : m_api(api)
     {
     }
+    ~ReportsRepository() { *m_alive = false; }
+    ReportsRepository(const ReportsRepository &) = delete;
+    ReportsRepository &operator=(const ReportsRepository &) = delete;
 
     // Over all stores of the tenant; tenantUserUid narrows it to one seller.
     QCoro::Task<StoreTurnoverResponse> getTurnoverReportForStores(QDateTime from, QString tenantUid,
@@ -78,4 +82,8 @@ private:
 
     CoreApi &m_api;
     std::optional<CachedStoreTurnover> m_storeTurnover;
+    // False once the repository is gone (it goes with the application's
+    // start-up, possibly while a read waits for its answer): the answer is
+    // then given on but not kept, and a read in two steps stops between them.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -45,7 +45,9 @@ GlobalScrollShadowWidget::GlobalScrollShadowWidget(
 
 bool GlobalScrollShadowWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_viewport && m_area) {
+    // isNull() rather than a conversion: the pointer is tested while the
+    // area is being destroyed, when it is no scroll area any more.
+    if (watched == m_viewport && !m_area.isNull()) {
         if (event->type() == QEvent::Resize) {
             setGeometry(static_cast<const QWidget *>(m_viewport)->rect());
             raise();
@@ -73,7 +75,7 @@ void GlobalScrollShadowWidget::fade(QVariantAnimation *animation, double &curren
 
 void GlobalScrollShadowWidget::readMetrics()
 {
-    if (!m_area)
+    if (m_area.isNull())
         return;
     const QScrollBar *bar
         = m_axis == Qt::Vertical ? m_area->verticalScrollBar() : m_area->horizontalScrollBar();

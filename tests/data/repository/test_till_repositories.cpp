@@ -239,6 +239,24 @@ private Q_SLOTS:
         tearDown();
     }
 
+    // The repository goes with the application's start-up, possibly while a
+    // read waits for its answer: the answer is then given to its caller and
+    // not kept (under the sanitizer a write into the freed cache ends the test).
+    void aReadWhoseRepositoryWentIsAnsweredAndNotKept()
+    {
+        const auto from = midnight(2024, 3, 4);
+        const auto to = midnight(2024, 3, 10);
+        m_demo->backend().setOverride("POST",
+            m_demo->path(QStringLiteral("/tenants/{t}/reports/turnover/stores")), { .held = true });
+        auto read = m_repos->getTurnoverReportForStores(from, tenant(), to);
+        QTRY_COMPARE(storeTurnoverRequests(), 1);
+        m_repos.reset();
+        m_demo->backend().releaseHeld();
+        const auto answer = testing::await(std::move(read));
+        QCOMPARE(answer.dates.size(), 7);
+        QVERIFY(answer.total.turnoverAmount > 0);
+    }
+
     void reusesTheStoreTurnoverFor600Seconds()
     {
         const auto from = midnight(2024, 3, 4);

@@ -61,6 +61,7 @@ QCoro::Task<Receivement> PurchaseOrderReceivementCubit::create(const SaveJob &jo
                 { row.itemUid(), input.quantity, std::nullopt, std::nullopt, input.note });
         }
     }
+    request.packingList = s.packageSlip;
     request.purchaseOrderUid = job.purchaseOrderUid;
     request.status = receivementStatus(job.mode);
     request.warehouseUid = s.selectedWarehouse ? s.selectedWarehouse->warehouseUid : QString();
