@@ -11,9 +11,11 @@
 #include "features/sale/touch/quick_sale_category_cubit.h"
 #include "features/shared/device_context.h"
 #include "ui/keys/callback_shortcuts.h"
+#include "ui/status/backend_contact_banner.h"
 #include "ui/theme/app_theme.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -106,9 +108,11 @@ TouchModeView::TouchModeView(SaleCubit &sale, TouchSaleContext context, QWidget 
         }),
     });
     auto *shortcuts = new GlobalCallbackShortcuts(body, bindings);
-    auto *layout = new QHBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(shortcuts);
+    layout->setSpacing(0);
+    layout->addWidget(new BackendContactBanner(this));
+    layout->addWidget(shortcuts, 1);
 }
 
 TouchModeView::~TouchModeView()
