@@ -388,7 +388,7 @@ GlobalTableRowWidget::GlobalTableRowWidget(Args args, QWidget *parent)
         restyle();
         if (m_args.onFocusChange)
             m_args.onFocusChange(focused);
-    });
+    }, this);
     if (m_args.keypressArgs) {
         addKeyHandler(this,
             [args = *m_args.keypressArgs](const QKeyEvent &event) { return args.onKey(event); });
@@ -413,6 +413,13 @@ GlobalTableRowWidget::GlobalTableRowWidget(Args args, QWidget *parent)
             &GlobalTableRowWidget::applyHeight);
     }
     restyle();
+}
+
+GlobalTableRowWidget::~GlobalTableRowWidget()
+{
+    // A focused cell gives the focus up while the base class deletes it,
+    // after this row's own members are gone: the watch must not report it.
+    delete m_watch;
 }
 
 bool GlobalTableRowWidget::hasFocusWithin() const

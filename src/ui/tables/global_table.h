@@ -201,6 +201,7 @@ public:
         std::optional<TextStyle> textStyle = std::nullopt;
     };
     explicit GlobalTableRowWidget(Args args, QWidget *parent = nullptr);
+    ~GlobalTableRowWidget() override;
 
     bool hasFocusWithin() const;
     // The default text style in force: the given one, else the table cell
