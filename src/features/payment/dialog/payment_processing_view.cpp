@@ -3,6 +3,7 @@
 #include "data/repository/payment_session_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
+#include "foundation/clock.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/flow/payment_flow_cubit.h"
 #include "features/payment/processing/payment_processing_cubit.h"
@@ -22,6 +23,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kCancelKeyPauseMs = 1000;
 
 QLabel *plainLabel(const QString &text, const QString &objectName, TextStyleRole role)
 {
@@ -339,10 +342,19 @@ void PaymentProcessingView::render(const PaymentProcessingState &state)
                 cancel->setObjectName(QStringLiteral("paymentProcessingCancel"));
                 column->addWidget(cancel, 0, Qt::AlignHCenter);
                 column->addSpacing(24);
+                if (m_cancelKeySettlement != settlement.settlementUid) {
+                    m_cancelKeySettlement = settlement.settlementUid;
+                    m_cancelKeyFrom = Clock::currentDateTime().addMSecs(kCancelKeyPauseMs);
+                }
                 addKeyHandler(box,
                     shortcutsHandler(ShortcutsHelper::createBindings({
-                        ShortcutsHelper::defined().submit.bind(
-                            [cubit] { startFlow(cubit, cubit->onUserCanceledPayment()); }),
+                        ShortcutsHelper::defined().submit.bind([this, cubit] {
+                            const QDateTime now = Clock::currentDateTime();
+                            if (now < m_cancelKeyFrom)
+                                return;
+                            m_cancelKeyFrom = now.addMSecs(kCancelKeyPauseMs);
+                            startFlow(cubit, cubit->onUserCanceledPayment());
+                        }),
                     })));
             }
             box->setObjectName(QStringLiteral("paymentInProgress"));
