@@ -20,6 +20,9 @@
 #include "shell/zadu_sales_app.h"
 #include "test_registry.h"
 
+#include "features/customers/search/customer_search_view.h"
+#include "features/paging/infinite_pagination_list_view.h"
+#include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/sale/dialogs/discount/sale_discount_dialog.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
@@ -238,6 +241,29 @@ private Q_SLOTS:
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
             dialogs::press(Qt::Key_Return, Qt::ControlModifier);
             QTRY_VERIFY(till.state().openOrder()->items.first().totalDiscountAmount != 0);
+        });
+        QTest::newRow("customer added by number") << LineAction([](SaleAtTheTill &till) {
+            till.focusLine(0);
+            dialogs::press(Qt::Key_K, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10001"));
+            dialogs::press(Qt::Key_Return);
+            QTRY_VERIFY(till.state().openOrder()->customerUid == u"demo-customer-10001"_qs);
+        });
+        QTest::newRow("customer chosen in the search dialog") << LineAction([](SaleAtTheTill &till) {
+            till.focusLine(0);
+            dialogs::press(Qt::Key_K, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kari"));
+            dialogs::press(Qt::Key_Return);
+            QTRY_VERIFY(QApplication::activeModalWidget()
+                && QApplication::activeModalWidget() != till.dialog.data());
+            auto *search = dialogs::shownDialog<GlobalDialog>();
+            QVERIFY(search);
+            QTRY_VERIFY(search->findChild<CustomerSearchView *>()
+                && search->findChild<CustomerSearchView *>()->listView()->body()->rows()->rowWidget(0));
+            QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == search);
+            dialogs::press(Qt::Key_Down);
+            dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+            QTRY_VERIFY(till.state().openOrder()->customerUid == u"demo-customer-10001"_qs);
         });
         QTest::newRow("payment dialog closed") << LineAction([](SaleAtTheTill &till) {
             till.focusLine(0);
