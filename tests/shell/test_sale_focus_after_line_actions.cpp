@@ -1,6 +1,7 @@
 // A till is worked with a scanner: after every action on a line of the open
 // order, and after each dialog the sale opens has closed, the next scan goes
-// to the product search and adds exactly one line. The sale dialog runs with
+// to the product search and adds exactly one line; a code typed by hand with
+// one exact hit goes on the order as a scanned one does. The sale dialog runs with
 // the screens start-up installs, worked with real keys as a cashier does.
 
 #include "features/sale/sale_test_support.h"
@@ -28,6 +29,7 @@
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
+#include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
 #include "features/sale/keyboard/order_table/order_table_row_widget.h"
 #include "features/sale/keyboard/order_table_rows_widget.h"
 #include "data/support/session/user_manager.h"
@@ -299,6 +301,33 @@ private Q_SLOTS:
         QCOMPARE(till.postedLines().size(), 1);
         QCOMPARE(till.postedLines().first().value(u"productUid").toString(),
             QStringLiteral("demo-sale-kopp"));
+    }
+
+    // A code with one exact hit goes on the order at once, the same for
+    // the scanner's barcode and for a code typed by hand.
+    void anExactCodeAddsItsProduct_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("barcode") << kScannedEan;
+        QTest::newRow("product code") << QStringLiteral("30060");
+    }
+    void anExactCodeAddsItsProduct()
+    {
+        QFETCH(QString, code);
+        SaleAtTheTill till;
+        QVERIFY(till.dialog);
+        till.dialog->view()->inputRow()->focusProductSearch();
+        QTRY_VERIFY(till.saleHasTheKeyboard());
+        till.backend->clearRequests();
+        QTest::keyClicks(QApplication::focusWidget(), code);
+        dialogs::press(Qt::Key_Return);
+        QTRY_COMPARE(till.state().openOrder()->items.size(), 3);
+        waitForRequestsToEnd(*till.backend);
+        QCOMPARE(till.postedLines().size(), 1);
+        QCOMPARE(till.postedLines().first().value(u"productUid").toString(),
+            QStringLiteral("demo-sale-kopp"));
+        QVERIFY(!QApplication::activeModalWidget()
+            || QApplication::activeModalWidget() == till.dialog.data());
     }
 };
 
