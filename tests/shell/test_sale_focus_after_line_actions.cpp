@@ -4,23 +4,24 @@
 // one exact hit goes on the order as a scanned one does. The sale dialog runs with
 // the screens start-up installs, worked with real keys as a cashier does.
 
-#include "features/sale/sale_test_support.h"
 #include "api/http/http_client_with_middleware.h"
 #include "data/support/session/token_refresh_notifier.h"
 #include "demo_domains.h"
 #include "device/network_manager.h"
 #include "device_test_support.h"
+#include "features/sale/sale_test_support.h"
 #include "shell/auth/auth_cubit.h"
-#include "shell/menu/app_menu_items.h"
-#include "shell/startup/app_startup.h"
 #include "shell/frame/authenticated_app.h"
+#include "shell/menu/app_menu_items.h"
+#include "shell/routing/route_pages.h"
+#include "shell/startup/app_startup.h"
 #include "shell/startup/client_screens.h"
 #include "shell/startup/sale_neighbour_screens.h"
 #include "shell/startup/sign_in_screens.h"
-#include "shell/routing/route_pages.h"
 #include "shell/zadu_sales_app.h"
 #include "test_registry.h"
 
+#include "data/support/session/user_manager.h"
 #include "features/customers/search/customer_search_view.h"
 #include "features/paging/infinite_pagination_list_view.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
@@ -32,7 +33,6 @@
 #include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
 #include "features/sale/keyboard/order_table/order_table_row_widget.h"
 #include "features/sale/keyboard/order_table_rows_widget.h"
-#include "data/support/session/user_manager.h"
 #include "l10n/localizations.h"
 #include "requests_under_way.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -40,9 +40,9 @@
 #include "ui/fields/global_amount_text_field_widget.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
 
 #include <functional>
 
@@ -130,10 +130,7 @@ struct SaleAtTheTill {
     }
 
     const SaleState &state() const { return window->session().sale->state(); }
-    OrderTableRowWidget *row(int index) const
-    {
-        return dialog->view()->rows()->rows().at(index);
-    }
+    OrderTableRowWidget *row(int index) const { return dialog->view()->rows()->rows().at(index); }
     void focusLine(int index)
     {
         testing::activate(dialog);
@@ -251,7 +248,8 @@ private Q_SLOTS:
             dialogs::press(Qt::Key_Return);
             QTRY_VERIFY(till.state().openOrder()->customerUid == u"demo-customer-10001"_qs);
         });
-        QTest::newRow("customer chosen in the search dialog") << LineAction([](SaleAtTheTill &till) {
+        QTest::newRow("customer chosen in the search dialog") << LineAction([](SaleAtTheTill
+                                                                                    &till) {
             till.focusLine(0);
             dialogs::press(Qt::Key_K, Qt::ControlModifier);
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kari"));
@@ -261,8 +259,10 @@ private Q_SLOTS:
             auto *search = dialogs::shownDialog<GlobalDialog>();
             QVERIFY(search);
             QTRY_VERIFY(search->findChild<CustomerSearchView *>()
-                && search->findChild<CustomerSearchView *>()->listView()->body()->rows()->rowWidget(0));
-            QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == search);
+                && search->findChild<CustomerSearchView *>()->listView()->body()->rows()->rowWidget(
+                    0));
+            QTRY_VERIFY(
+                QApplication::focusWidget() && QApplication::focusWidget()->window() == search);
             dialogs::press(Qt::Key_Down);
             dialogs::press(Qt::Key_Return, Qt::ControlModifier);
             QTRY_VERIFY(till.state().openOrder()->customerUid == u"demo-customer-10001"_qs);
@@ -276,8 +276,8 @@ private Q_SLOTS:
             // Esc on the list of methods, as a cashier leaves it.
             QTRY_VERIFY(payment->findChild<QWidget *>(QStringLiteral("paymentMethodsView")));
             testing::activate(payment);
-            QTRY_VERIFY(QApplication::focusWidget()
-                && QApplication::focusWidget()->window() == payment);
+            QTRY_VERIFY(
+                QApplication::focusWidget() && QApplication::focusWidget()->window() == payment);
             dialogs::press(Qt::Key_Escape);
             QTRY_VERIFY(!shown || !shown->isVisible());
         });

@@ -381,14 +381,17 @@ GlobalTableRowWidget::GlobalTableRowWidget(Args args, QWidget *parent)
     applyHeight();
     m_shown = background();
 
-    m_watch = new FocusWatch(this, FocusWatch::Reach::within, [this](bool focused) {
-        if (focused == m_hasFocus)
-            return;
-        m_hasFocus = focused;
-        restyle();
-        if (m_args.onFocusChange)
-            m_args.onFocusChange(focused);
-    }, this);
+    m_watch = new FocusWatch(
+        this, FocusWatch::Reach::within,
+        [this](bool focused) {
+            if (focused == m_hasFocus)
+                return;
+            m_hasFocus = focused;
+            restyle();
+            if (m_args.onFocusChange)
+                m_args.onFocusChange(focused);
+        },
+        this);
     if (m_args.keypressArgs) {
         addKeyHandler(this,
             [args = *m_args.keypressArgs](const QKeyEvent &event) { return args.onKey(event); });

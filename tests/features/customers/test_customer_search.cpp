@@ -274,8 +274,8 @@ private Q_SLOTS:
     // (the row's own Enter does nothing, its actions carry the work).
     void aHitIsAddedFromTheKeyboard()
     {
-        auto added = dialogs::start(onOpenSelectCustomerDialog(harness->window.get(),
-            harness->screens(), { .initialSearchText = u"Kari"_qs }));
+        auto added = dialogs::start(onOpenSelectCustomerDialog(
+            harness->window.get(), harness->screens(), { .initialSearchText = u"Kari"_qs }));
         auto *dialog = dialogs::shownDialog();
         QVERIFY(dialog);
         auto *view = dialog->findChild<CustomerSearchView *>();

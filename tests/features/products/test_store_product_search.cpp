@@ -387,7 +387,8 @@ private Q_SLOTS:
             QStringLiteral("Products"), StoreProductSearchFilter::sale(), {}));
         auto *dialog = dialogs::shownDialog();
         QVERIFY(dialog);
-        InfinitePaginationListView *list = dialog->findChild<StoreProductSearchView *>()->listView();
+        InfinitePaginationListView *list
+            = dialog->findChild<StoreProductSearchView *>()->listView();
         QTRY_VERIFY(list->body()->rows()->rowWidget(2));
         QLineEdit *field = list->searchField()->lineEdit();
         field->setFocus();

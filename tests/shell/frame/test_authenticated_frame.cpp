@@ -173,7 +173,8 @@ private Q_SLOTS:
         // The dialog opens in the folder of the page under it; Esc there goes
         // up to the top.
         if (fromDialog) {
-            QTRY_VERIFY(QApplication::focusWidget() && menu->isAncestorOf(QApplication::focusWidget()));
+            QTRY_VERIFY(
+                QApplication::focusWidget() && menu->isAncestorOf(QApplication::focusWidget()));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         }
         QAbstractButton *toggle = nullptr;

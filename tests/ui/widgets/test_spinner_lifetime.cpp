@@ -55,9 +55,8 @@ private Q_SLOTS:
         QTest::newRow("working text") << SpinnerFactory([]() -> QWidget * {
             return new GlobalWorkingWidget(QStringLiteral("Payment in progress"));
         });
-        QTest::newRow("loading text field") << SpinnerFactory([]() -> QWidget * {
-            return new GlobalTextFieldWidget({ .isLoading = true });
-        });
+        QTest::newRow("loading text field") << SpinnerFactory(
+            []() -> QWidget * { return new GlobalTextFieldWidget({ .isLoading = true }); });
     }
     void aSpinnerDestroyedWhileItTurnsLeavesNoTickerBehind()
     {

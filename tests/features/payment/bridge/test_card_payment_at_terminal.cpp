@@ -12,13 +12,13 @@
 #include "data/models/device/device_info_model.h"
 #include "data/repository/device_repository.h"
 #include "demo_card_outcome.h"
-#include "fixed_clock.h"
 #include "device/device_manager.h"
 #include "features/payment/bridge/payex_repository.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/dialog/payment_processing_view.h"
-#include "manual_payment_timer.h"
 #include "features/payment/payment_test_support.h"
+#include "fixed_clock.h"
+#include "manual_payment_timer.h"
 #include "recording_error_reporter.h"
 #include "recording_request_log.h"
 #include "requests_under_way.h"
@@ -273,8 +273,8 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
         waitForRequestsToEnd(run.h.demo.backend());
         QCOMPARE(run.h.requestsTo("DELETE", deletes), 0);
-        auto *cancel = run.dialog->findChild<GlobalButtonBody *>(
-            QStringLiteral("paymentProcessingCancel"));
+        auto *cancel
+            = run.dialog->findChild<GlobalButtonBody *>(QStringLiteral("paymentProcessingCancel"));
         QVERIFY(cancel && !cancel->isWorking());
         // A second on, the same key cancels; two presses together count once.
         clock.set(start.addMSecs(1001));
