@@ -112,6 +112,19 @@ InfinitePaginationListView::InfinitePaginationListView(CubitBase *stateHolder,
         m_search = new GlobalTextFieldSearchWidget(field);
         // The screen puts its opening text in after this.
         new TypingGoesOn(m_search->lineEdit());
+        // Down from the search goes into the results, at their first row.
+        addKeyHandler(m_search->lineEdit(), [this](const QKeyEvent &event) {
+            if (event.type() != QEvent::KeyPress || event.key() != Qt::Key_Down
+                || event.modifiers() != Qt::NoModifier)
+                return KeyResult::ignored;
+            PagedRowsView *rows = m_body->rows();
+            if (!rows->model() || rows->model()->rowCount() == 0)
+                return KeyResult::ignored;
+            rows->setFocus(Qt::TabFocusReason);
+            if (!rows->currentIndex().isValid())
+                rows->setCurrentIndex(rows->model()->index(0, 0));
+            return KeyResult::handled;
+        });
         top->addWidget(m_search, 1);
     } else {
         top->addStretch(1);

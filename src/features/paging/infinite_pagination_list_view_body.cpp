@@ -210,6 +210,12 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
             moveCurrentRow(event.key() == Qt::Key_Up ? -1 : 1);
             return KeyResult::handled;
         }
+        // The arrows walk the rows one by one; a row's own handling would
+        // pass the focus on to the next control (the filter button).
+        if (event.modifiers() == Qt::NoModifier
+            && (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down)
+            && moveCurrentRow(event.key() == Qt::Key_Up ? -1 : 1))
+            return KeyResult::handled;
         auto *row = rowWidget(current.row());
         if (!row)
             return KeyResult::ignored;

@@ -7,6 +7,7 @@
 #include "ui/touch/global_touch_switch_widget.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -53,11 +54,21 @@ void TouchModeSwitchWidget::refresh()
 
 void TouchModeSwitchWidget::onSwitched(bool value)
 {
-    const QPointer<TouchModeSwitchWidget> self(this);
-    if (m_onChanged)
-        m_onChanged(value);
-    if (value && m_settings)
-        m_settings->changeThemeToZaduDefault();
-    if (self)
-        m_switch->setValue(value);
+    // The change restyles the whole application and the frame then closes
+    // the menu dialog that holds this switch: done inside the switch's own
+    // click, that pulled the widgets out from under the event being handled.
+    // So it runs once the event has returned, even when the row is gone by
+    // then (the user did switch).
+    QMetaObject::invokeMethod(
+        qApp,
+        [self = QPointer<TouchModeSwitchWidget>(this), onChanged = m_onChanged,
+            settings = QPointer<AppSettingsCubit>(m_settings), value] {
+            if (onChanged)
+                onChanged(value);
+            if (value && settings)
+                settings->changeThemeToZaduDefault();
+            if (self)
+                self->m_switch->setValue(value);
+        },
+        Qt::QueuedConnection);
 }

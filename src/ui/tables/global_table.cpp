@@ -420,7 +420,9 @@ GlobalTableRowWidget::GlobalTableRowWidget(Args args, QWidget *parent)
 
 GlobalTableRowWidget::~GlobalTableRowWidget()
 {
-    m_watch->stop();
+    // A focused cell gives the focus up while the base class deletes it,
+    // after this row's own members are gone: the watch must not report it.
+    delete m_watch;
 }
 
 bool GlobalTableRowWidget::hasFocusWithin() const

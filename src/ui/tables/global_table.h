@@ -201,8 +201,6 @@ public:
         std::optional<TextStyle> textStyle = std::nullopt;
     };
     explicit GlobalTableRowWidget(Args args, QWidget *parent = nullptr);
-    // Stops the focus watch before the cells go: deleting a focused cell
-    // moves the focus, and the report would restyle a row half destroyed.
     ~GlobalTableRowWidget() override;
 
     bool hasFocusWithin() const;

@@ -293,7 +293,6 @@ GlobalPrintButtonCellWidget::GlobalPrintButtonCellWidget(
     , m_autofocusPending(autofocus)
     , m_ticker(new WorkingIndicatorTicker(this))
 {
-    m_ticker->setParent(this);
     setHighlighted(autofocus);
     setBusy(busy);
 }

@@ -33,7 +33,10 @@ void paintWorkingIndicator(
 }
 
 WorkingIndicatorTicker::WorkingIndicatorTicker(QWidget *owner)
-    : m_owner(owner)
+    // A child of the widget it turns: a ticker that outlived its widget
+    // would call update() on freed memory every frame.
+    : QObject(owner)
+    , m_owner(owner)
 {
     m_timer.setInterval(kFrameMs);
     connect(&m_timer, &QTimer::timeout, this, [this] {

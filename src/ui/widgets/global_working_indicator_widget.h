@@ -16,7 +16,8 @@ void paintWorkingIndicator(
     QPainter &painter, const QRectF &box, const QColor &color, const QColor &track, int frame);
 
 // Turns an indicator while it is shown: calls back on every frame with the
-// frame number. Owners that paint the indicator themselves use it.
+// frame number. Owners that paint the indicator themselves use it; it is
+// the owner's child (or member), so it never runs after the owner is gone.
 class WorkingIndicatorTicker : public QObject {
     Q_OBJECT
 public:

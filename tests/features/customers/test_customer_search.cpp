@@ -15,6 +15,7 @@
 #include "ui/widgets/choices/global_checkbox_widget.h"
 #include "ui/widgets/global_button.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -263,6 +264,31 @@ private Q_SLOTS:
         QTRY_VERIFY((row = view->listView()->body()->rows()->rowWidget(0)));
         const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
         QVERIFY(row->handleKey(enter));
+        QTRY_VERIFY(added->done);
+        QVERIFY(added->value);
+        QCOMPARE(added->value->customerUid, u"demo-customer-10001"_qs);
+    }
+
+    // From the sale's customer search by keys alone: Down from the search
+    // field onto the first hit, then its add key, activator+Enter, adds it
+    // (the row's own Enter does nothing, its actions carry the work).
+    void aHitIsAddedFromTheKeyboard()
+    {
+        auto added = dialogs::start(onOpenSelectCustomerDialog(
+            harness->window.get(), harness->screens(), { .initialSearchText = u"Kari"_qs }));
+        auto *dialog = dialogs::shownDialog();
+        QVERIFY(dialog);
+        auto *view = dialog->findChild<CustomerSearchView *>();
+        QTRY_VERIFY(settled(view->cubit()));
+        QTRY_VERIFY(view->listView()->body()->rows()->rowWidget(0));
+        QLineEdit *field = view->listView()->searchField()->lineEdit();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        dialogs::press(Qt::Key_Down);
+        auto *rows = view->listView()->body()->rows();
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && (focus == rows || rows->isAncestorOf(focus)));
+        QCOMPARE(rows->currentIndex().row(), 0);
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(added->done);
         QVERIFY(added->value);
         QCOMPARE(added->value->customerUid, u"demo-customer-10001"_qs);

@@ -379,6 +379,42 @@ private Q_SLOTS:
         QVERIFY(store ? !storeAnswer->value : !tenantAnswer->value);
     }
 
+    // From the search field Down goes into the results, and on down them
+    // row by row; Up from the first row goes back to the field.
+    void downFromTheSearchFieldWalksTheRows()
+    {
+        auto answer = dialogs::start(openStoreProductSearchDialog(h->window.get(), h->products,
+            QStringLiteral("Products"), StoreProductSearchFilter::sale(), {}));
+        auto *dialog = dialogs::shownDialog();
+        QVERIFY(dialog);
+        InfinitePaginationListView *list
+            = dialog->findChild<StoreProductSearchView *>()->listView();
+        QTRY_VERIFY(list->body()->rows()->rowWidget(2));
+        QLineEdit *field = list->searchField()->lineEdit();
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        auto *rows = list->body()->rows();
+        const auto inRows = [rows] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && (focus == rows || rows->isAncestorOf(focus));
+        };
+        dialogs::press(Qt::Key_Down);
+        QVERIFY(inRows());
+        QCOMPARE(rows->currentIndex().row(), 0);
+        for (int expected : { 1, 2 }) {
+            dialogs::press(Qt::Key_Down);
+            QVERIFY2(inRows(), qPrintable(QApplication::focusWidget()->objectName()));
+            QCOMPARE(rows->currentIndex().row(), expected);
+        }
+        dialogs::press(Qt::Key_Up);
+        dialogs::press(Qt::Key_Up);
+        QCOMPARE(rows->currentIndex().row(), 0);
+        dialogs::press(Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), field);
+        dialogs::closeWindow(dialog);
+        QTRY_VERIFY(answer->done);
+    }
+
     void theSelectDialogGivesTheMarkedRowsAndSkipsUnselectableOnes()
     {
         QList<QString> unselectable;

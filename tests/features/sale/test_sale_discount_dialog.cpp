@@ -11,6 +11,7 @@
 #include "features/sale/dialogs/discount/sale_discount_dialog.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
+#include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_amount_text_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/global_button.h"
@@ -339,6 +340,29 @@ private Q_SLOTS:
         QTRY_VERIFY(!screen.dialog || !screen.dialog->isVisible());
         QCOMPARE(deletions(sale), 1);
         QTRY_COMPARE(sale.state().openOrder()->items.last().totalDiscountAmount, 0);
+    }
+
+    // From the amount, Tab goes to the reason and on to the campaign code;
+    // Shift+Tab comes back the same way.
+    void tabGoesFromTheAmountToTheReasonToTheCode()
+    {
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe, kKopp });
+        const OrderItem line = sale.state().openOrder()->items.first();
+        Screen screen(sale, line);
+        SaleDiscountDialog *dialog = screen.dialog;
+        QVERIFY(dialog->reasonDropdown());
+        QTRY_VERIFY(
+            dialog->discountInput() && dialog->focusWidget() == dialog->discountInput()->editor());
+        key(dialog, Qt::Key_Tab);
+        QWidget *reason = dialog->reasonDropdown();
+        QVERIFY(dialog->focusWidget() == reason || reason->isAncestorOf(dialog->focusWidget()));
+        key(dialog, Qt::Key_Tab);
+        QCOMPARE(dialog->focusWidget(), dialog->campaignCodeField()->editor());
+        key(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(dialog->focusWidget() == reason || reason->isAncestorOf(dialog->focusWidget()));
+        key(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(dialog->focusWidget(), dialog->discountInput()->editor());
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "data/support/session/token_refresh_notifier.h"
 #include "data/support/session/user_manager.h"
 #include "demo_domains.h"
+#include "device/app_sizes_scaler.h"
 #include "device/network_manager.h"
 #include "device_test_support.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
@@ -23,7 +24,9 @@
 
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
 #include "ui/status/global_status_widgets.h"
+#include "ui/theme/app_theme.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 
@@ -133,6 +136,72 @@ private Q_SLOTS:
         QVERIFY(frame()->pageContent()->findChild<QWidget *>(u"pageAreaWorking"_qs));
         QTRY_VERIFY(qobject_cast<AppMainMenuPage *>(frame()->pageContent()));
         QVERIFY(!pages()->state().activePage);
+    }
+
+    // The touch switch of the menu's sale row restyles the whole window and
+    // rebuilds the page; from the menu dialog over a page it also closes
+    // that dialog. Both happen after the click that asked for them.
+    void theMenuTouchSwitchChangesTheLayout_data()
+    {
+        QTest::addColumn<bool>("fromDialog");
+        QTest::newRow("menu page") << false;
+        QTest::newRow("menu dialog over a page") << true;
+    }
+    void theMenuTouchSwitchChangesTheLayout()
+    {
+        QFETCH(bool, fromDialog);
+        startSignedIn();
+        QTRY_VERIFY(qobject_cast<AppMainMenuPage *>(frame()->pageContent()));
+        QWidget *menu = frame()->pageContent();
+        if (fromDialog) {
+            pages()->onActivePageChanged(
+                AppMenuItems::pageEntry(AppPageENUM::productsPricelists)->asPage());
+            QTRY_VERIFY(qobject_cast<AppPageWidget *>(frame()->pageContent()));
+            QWidget *page = frame()->pageContent();
+            QTRY_VERIFY(
+                QApplication::focusWidget() && page->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(AppMainMenuDialog::current() && AppMainMenuDialog::current()->isVisible());
+            menu = AppMainMenuDialog::current();
+        }
+        const auto findToggle = [menu]() -> QAbstractButton * {
+            for (auto *button : menu->findChildren<QAbstractButton *>())
+                if (button->accessibleName() == t().touchMode() && button->isVisible())
+                    return button;
+            return nullptr;
+        };
+        // The dialog opens in the folder of the page under it; Esc there goes
+        // up to the top.
+        if (fromDialog) {
+            QTRY_VERIFY(
+                QApplication::focusWidget() && menu->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QAbstractButton *toggle = nullptr;
+        QTRY_VERIFY((toggle = findToggle()) != nullptr);
+        QVERIFY(toggle);
+        QVERIFY(!DeviceManager::instance().currentOnboardingData().touchMode);
+
+        // The window is restyled, and the dialog closed, once the click has
+        // returned, never from inside its handler.
+        bool inClick = false;
+        bool restyledInClick = false;
+        QObject watcher;
+        connect(&ThemeController::instance(), &ThemeController::themeChanged, &watcher,
+            [&] { restyledInClick = restyledInClick || inClick; });
+        const QPointer<QWidget> dialog(fromDialog ? menu : nullptr);
+        inClick = true;
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        inClick = false;
+        QVERIFY(!restyledInClick);
+        QVERIFY(!fromDialog || (dialog && dialog->isVisible()));
+        QTRY_VERIFY(pages()->state().isTouchModeEnabled);
+        QVERIFY(DeviceManager::instance().currentOnboardingData().touchMode);
+        QCOMPARE(AppSizesScaler::instance().factor(), AppSizesScaler::kTouchFactor);
+        if (fromDialog)
+            QTRY_VERIFY(!AppMainMenuDialog::current());
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::authenticated));
     }
 
     // The host's close request: the window goes at once unless an order is

@@ -6,6 +6,7 @@
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/flow/payment_flow_cubit.h"
 #include "features/payment/processing/payment_processing_cubit.h"
+#include "foundation/clock.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -23,6 +24,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kCancelKeyPauseMs = 1000;
 
 QLabel *plainLabel(const QString &text, const QString &objectName, TextStyleRole role)
 {
@@ -342,10 +345,19 @@ void PaymentProcessingView::render(const PaymentProcessingState &state)
                 cancel->setObjectName(QStringLiteral("paymentProcessingCancel"));
                 column->addWidget(cancel, 0, Qt::AlignHCenter);
                 column->addSpacing(24);
+                if (m_cancelKeySettlement != settlement.settlementUid) {
+                    m_cancelKeySettlement = settlement.settlementUid;
+                    m_cancelKeyFrom = Clock::currentDateTime().addMSecs(kCancelKeyPauseMs);
+                }
                 addKeyHandler(box,
                     shortcutsHandler(ShortcutsHelper::createBindings({
-                        ShortcutsHelper::defined().submit.bind(
-                            [cubit] { startFlow(cubit, cubit->onUserCanceledPayment()); }),
+                        ShortcutsHelper::defined().submit.bind([this, cubit] {
+                            const QDateTime now = Clock::currentDateTime();
+                            if (now < m_cancelKeyFrom)
+                                return;
+                            m_cancelKeyFrom = now.addMSecs(kCancelKeyPauseMs);
+                            startFlow(cubit, cubit->onUserCanceledPayment());
+                        }),
                     })));
             }
             box->setObjectName(QStringLiteral("paymentInProgress"));

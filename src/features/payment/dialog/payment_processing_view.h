@@ -7,6 +7,7 @@
 
 #include "features/payment/flow/payment_flow_state.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QWidget>
 
@@ -37,6 +38,11 @@ private:
     QWidget *m_panel = nullptr;
     QString m_shownKey;
     bool m_completedSent = false;
+    // Activator+Enter cancels a running settlement, but not as the second
+    // half of the double press that started it: the key counts from a
+    // second after Cancel appeared for a settlement, and after each press.
+    QString m_cancelKeySettlement;
+    QDateTime m_cancelKeyFrom;
 };
 
 // The text of a finished settlement's status, as the cancelled panel shows it.

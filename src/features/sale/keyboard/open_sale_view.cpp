@@ -95,6 +95,70 @@ private:
     bool m_dHeld = false;
 };
 
+// The sale is worked with a scanner: a scan typed into no widget, or into
+// one the focus fell to by chance, is lost. Whenever the focus inside the
+// sale would go nowhere (its widget destroyed or hidden under it by a
+// rebuild of the lines) or comes back from a dialog to a widget Qt picked
+// because the one it left is gone, it goes to the product search. A focus
+// that something set on purpose, or that comes back where it left, stays.
+class SaleFocusKeeper final : public QObject {
+public:
+    SaleFocusKeeper(QWidget *view, std::function<void()> focusProducts)
+        : QObject(view)
+        , m_view(view)
+        , m_focusProducts(std::move(focusProducts))
+    {
+        connect(qApp, &QApplication::focusChanged, this, &SaleFocusKeeper::onFocusChanged);
+    }
+
+private:
+    // The sale's whole window: its frame holds a few controls of its own.
+    bool inside(const QWidget *widget) const
+    {
+        return widget && widget->window() == m_view->window();
+    }
+
+    void onFocusChanged(QWidget *old, QWidget *now)
+    {
+        if (inside(now)) {
+            const bool cameBack = !inside(old);
+            const bool lostWhatItLeft = m_hadFocus && !m_last;
+            // Hidden under the focus by a rebuild: Qt passes it on down the chain.
+            const bool fellThrough = inside(old) && !old->isVisible();
+            m_last = now;
+            m_hadFocus = true;
+            if ((cameBack && lostWhatItLeft) || fellThrough)
+                refocusLater(now);
+            return;
+        }
+        if (!now && inside(old))
+            refocusLater(nullptr);
+    }
+
+    // After the event that moved the focus: whatever set it on purpose in
+    // the same turn wins.
+    void refocusLater(QWidget *fallen)
+    {
+        const QPointer<QWidget> expected(fallen);
+        const bool wasNowhere = !fallen;
+        QMetaObject::invokeMethod(
+            this,
+            [this, expected, wasNowhere] {
+                QWidget *focus = QApplication::focusWidget();
+                const bool stillThere = wasNowhere ? !focus : (expected && focus == expected);
+                if (!stillThere || !m_view->isVisible() || !m_view->window()->isActiveWindow())
+                    return;
+                m_focusProducts();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QWidget *m_view;
+    std::function<void()> m_focusProducts;
+    QPointer<QWidget> m_last;
+    bool m_hadFocus = false;
+};
+
 } // namespace
 
 void OpenSaleView::renderCustomerNote(const QString &note)
@@ -207,6 +271,7 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
 
     bindOrderShortcuts();
     new MarginKeys(m_sale, this);
+    new SaleFocusKeeper(this, [this] { m_inputRow->focusProductSearch(); });
     // The sale dialog closes itself once the order left the till.
     const QPointer<QScrollArea> scrolled(scroll);
     m_listener = new SaleCubitListener(m_sale, this, { .scrollToEnd = [scrolled] {

@@ -96,6 +96,8 @@ OrderTableRowsWidget::OrderTableRowsWidget(SaleCubit &sale, QWidget *parent)
         const bool typing = qobject_cast<QLineEdit *>(QApplication::focusWidget())
             && !event.modifiers().testFlag(Qt::ControlModifier);
         if (!m_move.dragging && !typing) {
+            if (forwardScanDigit(event))
+                return KeyResult::handled;
             const KeyResult result = lineKeys(event);
             if (result != KeyResult::ignored)
                 return result;
@@ -479,6 +481,24 @@ void OrderTableRowsWidget::setMove(OrderTableMove move)
         m_rows.at(i)->update(m_state, m_lines.at(i), rowLook);
     placeBars();
     rebuildHint();
+}
+
+bool OrderTableRowsWidget::forwardScanDigit(const QKeyEvent &event)
+{
+    // No line key is a digit: a digit on a line is the start of a scan or
+    // a typed code, and it belongs to the product search, as do the rest
+    // of it and its Enter.
+    if (keyEventKind(event) != KeyEventKind::down || event.text().size() != 1
+        || !event.text().front().isDigit()
+        || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    refocusProductSearch();
+    QWidget *search = QApplication::focusWidget();
+    if (!search || isAncestorOf(search))
+        return false;
+    QKeyEvent digit(QEvent::KeyPress, event.key(), event.modifiers(), event.text());
+    QApplication::sendEvent(search, &digit);
+    return true;
 }
 
 void OrderTableRowsWidget::refocusProductSearch()

@@ -75,6 +75,7 @@ private:
     ShortcutBindings lineShortcuts();
     KeyResult onRowKey(OrderTableRowWidget *row, const QKeyEvent &event);
     KeyResult onMoveKey(const QKeyEvent &event);
+    bool forwardScanDigit(const QKeyEvent &event);
     void startMove();
     void finishMove();
     void setMove(OrderTableMove move);

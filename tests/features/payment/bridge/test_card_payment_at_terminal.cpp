@@ -16,14 +16,17 @@
 #include "features/payment/bridge/payex_repository.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/dialog/payment_processing_view.h"
-#include "manual_payment_timer.h"
 #include "features/payment/payment_test_support.h"
+#include "fixed_clock.h"
+#include "manual_payment_timer.h"
 #include "recording_error_reporter.h"
 #include "recording_request_log.h"
+#include "requests_under_way.h"
 #include "terminal_peer.h"
 #include "test_broker.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
+#include "ui/widgets/global_button.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -246,6 +249,40 @@ private Q_SLOTS:
             QCOMPARE(settled.settleState, OrderSettleStateENUM::complete);
             QCOMPARE(settled.settlements.size(), 1);
         }
+    }
+
+    // Activator+Enter both pays and cancels: pressed twice in a row it
+    // starts the card payment and does not cancel it too. Cancel takes the
+    // key from a second after it appeared, and once.
+    void aDoublePressThatPaysDoesNotCancel()
+    {
+        const QDateTime start = QDateTime::currentDateTimeUtc();
+        ScopedFixedClock clock(start);
+        TerminalRun run;
+        QVERIFY(run.open());
+        run.payByCardOnTile();
+        QTRY_COMPARE(run.terminal.received().size(), 1);
+        const QString uid = run.commandedSettlement();
+        QTRY_VERIFY(run.shows("paymentInProgress"));
+        const QString deletes = QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/")
+            + run.order.orderUid + QStringLiteral("/settlements/") + uid;
+        run.refocus();
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+
+        // The second half of the double press, at once: nothing.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        waitForRequestsToEnd(run.h.demo.backend());
+        QCOMPARE(run.h.requestsTo("DELETE", deletes), 0);
+        auto *cancel
+            = run.dialog->findChild<GlobalButtonBody *>(QStringLiteral("paymentProcessingCancel"));
+        QVERIFY(cancel && !cancel->isWorking());
+        // A second on, the same key cancels; two presses together count once.
+        clock.set(start.addMSecs(1001));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(run.h.requestsTo("DELETE", deletes), 1);
+        waitForRequestsToEnd(run.h.demo.backend());
+        QCOMPARE(run.h.requestsTo("DELETE", deletes), 1);
     }
 
     void theBrokersPasswordIsNeverShown()

@@ -674,6 +674,28 @@ void SaleDiscountDialog::buildInput()
     m_inputSlot->addWidget(m_packageNotice);
     if (hadFocus)
         focusDiscountInput();
+    chainTabs();
+}
+
+// The input is built anew with each kind and the reference comes and goes,
+// so creation order is no Tab order: from the amount Tab goes to the
+// reason, then the reference when there is one, then the campaign code.
+void SaleDiscountDialog::chainTabs()
+{
+    QList<QWidget *> chain;
+    if (m_input)
+        chain << m_input->editor();
+    if (m_reason)
+        chain << m_reason;
+    if (m_reference)
+        chain << m_reference->editor();
+    if (m_code)
+        chain << m_code->editor();
+    for (QWidget *&each : chain)
+        while (each->focusProxy())
+            each = each->focusProxy();
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 void SaleDiscountDialog::syncReference()
@@ -712,6 +734,7 @@ void SaleDiscountDialog::syncReference()
         return KeyResult::handled;
     });
     m_referenceSlot->addWidget(m_reference);
+    chainTabs();
 }
 
 void SaleDiscountDialog::submit()

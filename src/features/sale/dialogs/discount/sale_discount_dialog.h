@@ -81,6 +81,7 @@ private:
     void buildActions();
     void buildInput();
     void syncReference();
+    void chainTabs();
     void buildCodes();
     void render(const DiscountState &previous, const DiscountState &now);
     void focusDiscountInput();

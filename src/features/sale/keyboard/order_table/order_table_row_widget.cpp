@@ -170,8 +170,16 @@ void OrderTableRowWidget::update(
     const auto rules = OrderTableRowRules::of(state, line);
     if (line == m_line && look == m_look && rules == m_rules)
         return;
-    // The cell with the focus keeps it across the rebuild.
-    const int focused = int(focusableCells().indexOf(QApplication::focusWidget()));
+    // The cell with the focus (or with a widget of it focused) keeps it
+    // across the rebuild.
+    int focused = -1;
+    {
+        const auto before = focusableCells();
+        QWidget *focus = QApplication::focusWidget();
+        for (int i = 0; i < before.size(); ++i)
+            if (focus && (before.at(i) == focus || before.at(i)->isAncestorOf(focus)))
+                focused = i;
+    }
     m_line = line;
     m_look = std::move(look);
     m_rules = rules;
