@@ -1,11 +1,14 @@
 // The payment dialog against the demo store, worked with real keys: cash
-// paid on the featured tile, the completed view and its keys, a partial
-// payment going back for the rest, the close warning of a part-paid order,
-// a settled payment left through the header, and a failed load retried.
+// paid on the featured tile, the completed view and its keys, an invoiced
+// order's view in both settings, a payment of some lines sent by key only,
+// a partial payment going back for the rest, the close warning of a
+// part-paid order, a settled payment left through the header, and a failed
+// load retried.
 
 #include "features/payment/dialog/payment_close_warning_dialog.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/flow/payment_flow_cubit.h"
+#include "features/shared/exchange_note/exchange_note_print_dialog.h"
 #include "manual_payment_timer.h"
 #include "payment_test_support.h"
 #include "test_registry.h"
@@ -233,6 +236,94 @@ private Q_SLOTS:
         QTRY_COMPARE(run.h.requestsTo("POST", path), 1);
         // The copy leaves the payment open until it is finished.
         QVERIFY(!run.answer->done);
+    }
+
+    // An invoiced order keeps its receipt actions while invoices are sent
+    // by hand; where another system sends them the view says so and offers
+    // none. The exchange note does not depend on either.
+    void anInvoicedOrdersCompletedView_data()
+    {
+        QTest::addColumn<bool>("sentExternally");
+        QTest::newRow("invoices sent by hand") << false;
+        QTest::newRow("invoices sent by another system") << true;
+    }
+    void anInvoicedOrdersCompletedView()
+    {
+        QFETCH(bool, sentExternally);
+        DialogRun run;
+        if (sentExternally) {
+            wire::DeviceInfoResponseSchema info
+                = standin::demoDeviceInfo(standin::DemoDeviceVariant::drawer);
+            info.tenantInfo.settings.sendInvoicesExternally = true;
+            await(DeviceManager::instance().setDeviceInfo(info));
+        }
+        PaymentDialogOptions options;
+        options.paymentMethod = run.h.method(run.order, QStringLiteral("demo-payment-invoice"));
+        QVERIFY(run.open(options));
+        // The input step suggests the whole amount; the activator and Enter pay it.
+        QTRY_VERIFY(run.dialog->flow()->state().topAs<PaymentFlowPaymentMethodInputState>());
+        run.refocus();
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(run.shows("paymentSettlementCompletedView"));
+        QTRY_VERIFY(run.page("settlementReceiptQuestion"));
+        QCOMPARE(qobject_cast<QLabel *>(run.page("settlementReceiptQuestion"))->text(),
+            sentExternally ? t().settlementInvoiceSentExternallyText()
+                           : t().settlementDoesCustomerWantInvoiceText());
+        QCOMPARE(run.page("settlementSendReceipt") != nullptr, !sentExternally);
+        QCOMPARE(run.page("settlementPrintReceipt") != nullptr, !sentExternally);
+        QVERIFY(run.page("settlementPrintExchangeNote"));
+
+        run.refocus();
+        QTRY_COMPARE(QApplication::focusWidget()->accessibleName(), t().done());
+        QWidget *done = QApplication::focusWidget();
+        const QString print = QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/")
+            + run.order.orderUid + QStringLiteral("/print");
+        QTest::keyClick(done, Qt::Key_P, Qt::ControlModifier);
+        if (!sentExternally)
+            QTRY_COMPARE(run.h.requestsTo("POST", print), 1);
+        else
+            QTest::keyClick(done, Qt::Key_S, Qt::ControlModifier);
+        // Without receipt actions their keys open nothing: the exchange
+        // note's, pressed after them, opens the first dialog.
+        QTest::keyClick(done, Qt::Key_B, Qt::ControlModifier);
+        QPointer<ExchangeNotePrintDialog> note;
+        QTRY_VERIFY((note = qobject_cast<ExchangeNotePrintDialog *>(modalAbove(run.dialog))));
+        QCOMPARE(run.h.requestsTo("POST", print), sentExternally ? 0 : 1);
+        note->close();
+        QTRY_VERIFY(!note || !note->isVisible());
+        QVERIFY(!run.answer->done);
+    }
+
+    // A payment of some lines: the e-mail button is disabled, yet its key
+    // asks for the address; no exchange note is offered.
+    void aPaymentOfSomeLinesSendsByKeyOnly()
+    {
+        DialogRun run({ 100, 100 });
+        PaymentDialogOptions options;
+        options.orderItems = QList<OrderItem> { run.order.items.first() };
+        QVERIFY(run.open(options));
+        run.payCashOnTile();
+        QTRY_VERIFY(run.shows("paymentSettlementCompletedView"));
+        QTRY_VERIFY(run.page("settlementSendReceipt"));
+        QVERIFY(!run.page("settlementSendReceipt")->isEnabled());
+        QVERIFY(!run.page("settlementPrintExchangeNote"));
+        run.refocus();
+        QTRY_COMPARE(QApplication::focusWidget()->accessibleName(), t().done());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QWidget *ask = nullptr;
+        QTRY_VERIFY((ask = modalAbove(run.dialog)) != nullptr);
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(ask);
+        QT_WARNING_POP
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("kunde@example.com"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(run.h.requestsTo("POST",
+                         QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/")
+                             + run.order.orderUid + QStringLiteral("/email")),
+            1);
     }
 
     void aPartialPaymentGoesBackForTheRest()
