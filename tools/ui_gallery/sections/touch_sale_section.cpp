@@ -282,7 +282,8 @@ Category rootCategory()
 }
 
 // The whole page in touch mode, its product area as given.
-QWidget *page(std::function<void(QuickSaleCategoryView *)> shape, bool withOrder)
+QWidget *page(std::function<void(QuickSaleCategoryView *)> shape, bool withOrder,
+    QSize size = QSize(1366, 900))
 {
     Sale &sale = fresh();
     SaleState state = withOrder ? orderState({ .featuredCount = 3 }) : SaleState {};
@@ -295,7 +296,7 @@ QWidget *page(std::function<void(QuickSaleCategoryView *)> shape, bool withOrder
     view->navBar()->render(NavBarState {}, navBarState());
     if (shape)
         shape(view->products()->quickSaleView());
-    view->setFixedSize(1366, 900);
+    view->setFixedSize(size);
     return view;
 }
 
@@ -379,6 +380,15 @@ QList<GallerySection> touchSaleGallerySections()
                                            QStringLiteral("Ingen forbindelse med serveren")) });
                     },
                     false);
+            } },
+        { QStringLiteral("touch-sale-order-1280"),
+            QStringLiteral("Touch sale at 1280 wide, the order panel with its lines"),
+            [] {
+                return page(
+                    [](QuickSaleCategoryView *view) {
+                        view->render({ .category = AsyncData<Category>::complete(rootCategory()) });
+                    },
+                    true, QSize(1280, 800));
             } },
         { QStringLiteral("touch-sale-search-details"),
             QStringLiteral("Touch sale, search results with details"),
