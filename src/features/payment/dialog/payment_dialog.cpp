@@ -155,12 +155,14 @@ QWidget *settlementRow(const GroupedOrderSettlement &entry, bool removable,
     line->addWidget(title, 0, Qt::AlignVCenter);
     line->addStretch(1);
     if (!s.currency.code.isEmpty()) {
-        const QString foreign = u'('
-            + Price::fromInt(s.currency.amount).displayableRawNoDecicmasIfZero() + u' '
+        // The foreign notes counted, in whole units: hundredths would
+        // suggest coins the till never takes.
+        const qint64 wholeUnits = s.currency.amount / 100;
+        const QString foreign = u'(' + Price::fromInt(wholeUnits * 100).displayableRaw() + u' '
             + s.currency.code + u')';
         line->addWidget(
             ticketText(foreign, QStringLiteral("paymentTicketForeignAmount")), 0, Qt::AlignVCenter);
-        line->addSpacing(8);
+        line->addSpacing(8); // with the row's spacing, 16 before what follows
     }
     if (showBalance && showBalance(s)) {
         line->addWidget(ticketText(Price::fromInt(s.balanceAmount()).displayable(),
