@@ -2,21 +2,24 @@
 // paid on the featured tile, the completed view and its keys, an invoiced
 // order's view in both settings, a payment of some lines sent by key only,
 // a partial payment going back for the rest, the close warning of a
-// part-paid order, a settled payment left through the header, and a failed
-// load retried.
+// part-paid order, a settled payment left through the header, a step
+// fading in (at once with animations off), and a failed load retried.
 
 #include "features/payment/dialog/payment_close_warning_dialog.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/flow/payment_flow_cubit.h"
+#include "features/payment/input/payment_method_input_view.h"
 #include "features/shared/exchange_note/exchange_note_print_dialog.h"
 #include "manual_payment_timer.h"
 #include "payment_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
+#include "ui/display/animations.h"
 #include "ui/fields/global_amount_text_field_widget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -261,7 +264,8 @@ private Q_SLOTS:
         options.paymentMethod = run.h.method(run.order, QStringLiteral("demo-payment-invoice"));
         QVERIFY(run.open(options));
         // The input step suggests the whole amount; the activator and Enter pay it.
-        QTRY_VERIFY(run.dialog->flow()->state().topAs<PaymentFlowPaymentMethodInputState>());
+        QTRY_VERIFY(run.dialog->flow()
+            && run.dialog->flow()->state().topAs<PaymentFlowPaymentMethodInputState>());
         run.refocus();
         QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
@@ -407,6 +411,39 @@ private Q_SLOTS:
         QTRY_VERIFY(run.answer->done);
         QVERIFY(run.answer->value.has_value());
         QVERIFY(run.answer->value->isOrderSettleStateComplete);
+    }
+
+    // A new step fades in, and its effect goes once the fade ended; with
+    // the kit's animations off the step is there at once.
+    void aStepFadesInUnlessAnimationsAreOff_data()
+    {
+        QTest::addColumn<bool>("animations");
+        QTest::newRow("animations on") << true;
+        QTest::newRow("animations off") << false;
+    }
+    void aStepFadesInUnlessAnimationsAreOff()
+    {
+        QFETCH(bool, animations);
+        struct Animations {
+            explicit Animations(bool on) { KitAnimations::setEnabled(on); }
+            ~Animations() { KitAnimations::setEnabled(false); }
+        } kept(animations);
+        DialogRun run;
+        QVERIFY(run.open());
+        QTRY_VERIFY(run.shows("paymentMethodsView"));
+        OrderPaymentMethod listed = run.h.method(run.order, kCash);
+        listed.visibility = PaymentMethodVisibilityENUM::listed;
+        // The step is made as the flow changes.
+        run.dialog->flow()->onValidPaymentMethodSelected(listed);
+        auto *step = run.dialog->findChild<PaymentMethodInputView *>();
+        QVERIFY(step);
+        auto *fade = qobject_cast<QGraphicsOpacityEffect *>(step->graphicsEffect());
+        QCOMPARE(fade != nullptr, animations);
+        if (fade) {
+            QVERIFY(fade->opacity() < 1.0);
+            QTRY_VERIFY(step->graphicsEffect() == nullptr);
+        }
+        QVERIFY(step->isVisible());
     }
 
     void aFailedLoadIsRetried()

@@ -11,6 +11,7 @@
 #include "features/sale/sale_neighbours.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
+#include "ui/display/animations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/dividers.h"
@@ -27,7 +28,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QGraphicsOpacityEffect>
 #include <QStackedWidget>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 namespace {
@@ -264,6 +267,28 @@ QWidget *paymentTicket(const Order &order, const QList<GroupedOrderSettlement> &
     for (const GroupedOrderSettlement &entry : settlements)
         column->addWidget(settlementRow(entry, removable, onDelete, showBalance));
     return ticket;
+}
+
+// Each step of the flow fades in over 200 ms as it comes; with the kit's
+// animations off it is there at once. The fade belongs to the page, and the
+// effect goes when it ends (an effect left on draws the page through an
+// offscreen buffer).
+void fadeInPaymentStep(QWidget *page)
+{
+    if (!KitAnimations::enabled())
+        return;
+    auto *effect = new QGraphicsOpacityEffect(page);
+    effect->setOpacity(0.0);
+    page->setGraphicsEffect(effect);
+    auto *fade = new QVariantAnimation(page);
+    fade->setDuration(200);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    QObject::connect(fade, &QVariantAnimation::valueChanged, effect,
+        [effect](const QVariant &value) { effect->setOpacity(value.toDouble()); });
+    QObject::connect(
+        fade, &QVariantAnimation::finished, page, [page] { page->setGraphicsEffect(nullptr); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 QCoro::Task<> removeSettlement(QPointer<PaymentDialog> dialog, Settlement settlement)
@@ -506,6 +531,7 @@ void PaymentDialog::renderFlow()
     QWidget *page = createPaymentPage(*this, *top);
     m_flowPane->addWidget(page);
     m_flowPane->setCurrentWidget(page);
+    fadeInPaymentStep(page);
     if (m_page)
         m_page->deleteLater();
     m_page = page;
