@@ -79,6 +79,15 @@ struct DialogRun {
             QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/") + order.orderUid
                 + QStringLiteral("/settlements"));
     }
+    // The partial view's timer that takes it back to the methods.
+    ManualPaymentTimerRecord *returnTimer() const
+    {
+        for (const auto &made : timers.made) {
+            if (made->isActive() && made->interval() == 2000)
+                return made.get();
+        }
+        return nullptr;
+    }
     void refocus() const
     {
         QT_WARNING_PUSH
@@ -339,7 +348,12 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QLabel *>(run.page("settlementCompletedText"))->text(),
             t().thePartialPaymentWasSettled());
         QVERIFY(!run.page("settlementPrintReceipt"));
-        QTRY_VERIFY_WITH_TIMEOUT(run.shows("paymentMethodsView"), 4000);
+        // Its two seconds run out: it goes back by itself.
+        ManualPaymentTimerRecord *back = run.returnTimer();
+        QVERIFY(back);
+        QCOMPARE(back->interval(), 2000);
+        back->fire();
+        QTRY_VERIFY(run.shows("paymentMethodsView"));
         QVERIFY(!run.answer->done);
         // The tile now offers what is left. The partial view held the keys
         // until it went: wait for the tile's field to take them.
@@ -361,6 +375,32 @@ private Q_SLOTS:
         QCOMPARE(run.dialog->findChildren<QWidget *>(QStringLiteral("paymentTicketSettlement")).size(), 1);
         QCOMPARE(shown("paymentTicketSettlementAmount"), QStringLiteral("100,00"));
         QVERIFY(run.page("paymentTicketRemoveSettlement"));
+    }
+
+    // The rest paid beside the dialog while the partial view shows: the
+    // view turns settled, offers the after-sale actions, and stays.
+    void aPartialViewTurnsSettledWhenTheRestIsPaid()
+    {
+        DialogRun run({ 100, 100 });
+        QVERIFY(run.open());
+        run.payCashOnTile(QStringLiteral("100"));
+        QTRY_VERIFY(run.shows("paymentSettlementCompletedView"));
+        QVERIFY(!run.page("settlementReceiptQuestion"));
+        ManualPaymentTimerRecord *back = run.returnTimer();
+        QVERIFY(back);
+        run.h.payCash(run.order, 19800);
+        await(run.dialog->session().getOrder());
+        QTRY_VERIFY(run.shows("settlementReceiptQuestion"));
+        QCOMPARE(qobject_cast<QLabel *>(run.page("settlementCompletedText"))->text(),
+            t().theOrderWasSettled());
+        QVERIFY(run.shows("settlementSendReceipt"));
+        QVERIFY(!back->isActive());
+        run.refocus();
+        QTRY_COMPARE(QApplication::focusWidget()->accessibleName(), t().done());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(run.answer->done);
+        QVERIFY(run.answer->value.has_value());
+        QVERIFY(run.answer->value->isOrderSettleStateComplete);
     }
 
     void escOnAPartlyPaidOrderWarnsAndStays_data()

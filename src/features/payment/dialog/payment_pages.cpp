@@ -684,11 +684,10 @@ public:
 
         if (!m_fullySettled) {
             // A partial payment goes back for the rest on its own.
-            m_return = new QTimer(this);
-            m_return->setSingleShot(true);
-            m_return->setInterval(2000);
-            connect(m_return, &QTimer::timeout, this, [this] { finish(); });
-            m_return->start();
+            // On the dialog's timers, like the processing step's ticks.
+            const PaymentTimerFactory &timers = dialog.repositories().timers;
+            m_return = timers ? timers() : qtPaymentTimers()();
+            m_return->start(2000, true, [this] { finish(); });
         }
         renderSettled();
         addKeyHandler(this, shortcutsHandler(ShortcutBindings(bindings)));
@@ -976,7 +975,7 @@ private:
     QLabel *m_doneLabel = nullptr;
     QWidget *m_settled = nullptr;
     GlobalDialogFooterWidget *m_footer = nullptr;
-    QTimer *m_return = nullptr;
+    std::unique_ptr<PaymentTimer> m_return;
     QPointer<QWidget> m_pdf;
     bool m_pdfRunning = false;
 };
