@@ -197,7 +197,8 @@ private Q_SLOTS:
         if (continued) {
             ReceiptCreateRequest request;
             request.orderItemUids << order.items.first().orderItemUid;
-            options.orderReceipt = await(h.receipts.createReceiptOnOrder(request, store(), tenant()));
+            options.orderReceipt
+                = await(h.receipts.createReceiptOnOrder(request, store(), tenant()));
         }
         const QString receipts = QStringLiteral("/tenants/demo-tenant/stores/demo-store/receipts");
         const int madeBefore = h.requestsTo("POST", receipts);
@@ -211,7 +212,8 @@ private Q_SLOTS:
         QCOMPARE(kinds(flow.state()), QStringList { "exited(false)" });
         QCOMPARE(h.requestsTo("DELETE", receipts + u'/' + receiptUid), continued ? 0 : 1);
         if (continued) {
-            const ReceiptResponse kept = await(h.receipts.getReceipt(receiptUid, store(), tenant()));
+            const ReceiptResponse kept
+                = await(h.receipts.getReceipt(receiptUid, store(), tenant()));
             QCOMPARE(kept.orderReceiptUid, receiptUid);
         }
     }

@@ -25,8 +25,8 @@ namespace {
 
 using ParamType = TenantPaymentMethodParameterTypeENUM;
 
-PaymentMethodParameter formParameter(const QString &name, ParamType type, bool required,
-    const QString &description = {})
+PaymentMethodParameter formParameter(
+    const QString &name, ParamType type, bool required, const QString &description = {})
 {
     PaymentMethodParameter p;
     p.key = name.toUpper();
@@ -138,20 +138,33 @@ private Q_SLOTS:
         const int integer = int(ParamType::integer);
         const int mod10 = int(ParamType::modulus10);
         const int mod11 = int(ParamType::modulus11);
-        QTest::newRow("a required text left empty") << text << true << "" << "" << "required";
-        QTest::newRow("an optional text left empty") << text << false << "" << "" << "";
-        QTest::newRow("an integer keeps the digits typed")
-            << integer << true << "12ab3" << "123" << "";
+        QTest::newRow("a required text left empty") << text << true << ""
+                                                    << ""
+                                                    << "required";
+        QTest::newRow("an optional text left empty") << text << false << ""
+                                                     << ""
+                                                     << "";
+        QTest::newRow("an integer keeps the digits typed") << integer << true << "12ab3"
+                                                           << "123"
+                                                           << "";
         QTest::newRow("an account number with its modulus-11 digit")
-            << mod11 << true << "86011117947" << "86011117947" << "";
+            << mod11 << true << "86011117947"
+            << "86011117947"
+            << "";
         QTest::newRow("an account number with a wrong modulus-11 digit")
-            << mod11 << true << "86011117948" << "86011117948" << "checksum";
+            << mod11 << true << "86011117948"
+            << "86011117948"
+            << "checksum";
         QTest::newRow("an optional account number left empty is not checked")
-            << mod11 << false << "" << "" << "";
-        QTest::newRow("a reference with its modulus-10 digit")
-            << mod10 << true << "79927398713" << "79927398713" << "";
-        QTest::newRow("a reference with a wrong modulus-10 digit")
-            << mod10 << true << "79927398710" << "79927398710" << "checksum";
+            << mod11 << false << ""
+            << ""
+            << "";
+        QTest::newRow("a reference with its modulus-10 digit") << mod10 << true << "79927398713"
+                                                               << "79927398713"
+                                                               << "";
+        QTest::newRow("a reference with a wrong modulus-10 digit") << mod10 << true << "79927398710"
+                                                                   << "79927398710"
+                                                                   << "checksum";
     }
     void aFieldReportsWhatItsTypeRefuses()
     {
@@ -161,7 +174,8 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(QString, message);
         FormRun run([type, required](FormRun &) {
-            return formMethod({ formParameter(QStringLiteral("Konto"), ParamType(type), required) });
+            return formMethod(
+                { formParameter(QStringLiteral("Konto"), ParamType(type), required) });
         });
         GlobalTextFieldWidget *field = run.textField(QStringLiteral("Konto"));
         QVERIFY(field);
@@ -203,7 +217,8 @@ private Q_SLOTS:
                                     QStringLiteral("Står på fakturaen")),
                 formParameter(QStringLiteral("Prosjekt"), ParamType::text, false) });
         });
-        const auto notes = run.form->findChildren<QLabel *>(QStringLiteral("paymentParamDescription"));
+        const auto notes
+            = run.form->findChildren<QLabel *>(QStringLiteral("paymentParamDescription"));
         QCOMPARE(notes.size(), 1);
         QCOMPARE(notes.first()->text(), QStringLiteral("Står på fakturaen"));
         // Under the field it describes, above the next one.
@@ -244,8 +259,8 @@ private Q_SLOTS:
         QCOMPARE(QDateTime::fromString(run.held(QStringLiteral("FORFALL")), Qt::ISODate).date(),
             taken ? picked : run.now.date().addDays(14));
         QCOMPARE(run.form->validate(), taken);
-        QCOMPARE(date->field()->shownError().value_or(QString()),
-            taken ? QString() : t().invalidDate());
+        QCOMPARE(
+            date->field()->shownError().value_or(QString()), taken ? QString() : t().invalidDate());
 
         // Cleared, a required date is missing rather than wrongly written.
         FormRun::typeInto(date->field()->editor(), QString());

@@ -78,8 +78,8 @@ private Q_SLOTS:
         // its retry keep that receipt: nothing is made again.
         const QString made = data.orderReceipt()->orderReceiptUid;
         h.backend().setOverride("GET",
-            h.demo.path(QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/")
-                + order.orderUid),
+            h.demo.path(
+                QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/") + order.orderUid),
             { .status = 503, .times = 1 });
         QVERIFY_THROWS_EXCEPTION(std::exception, await(session.loadData()));
         QCOMPARE(session.paymentData().orderReceipt()->orderReceiptUid, made);

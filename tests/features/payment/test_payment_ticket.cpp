@@ -101,8 +101,10 @@ private Q_SLOTS:
         {
             PaymentDialog dialog(repositories,
                 ticketData({ .total = -59800,
-                    .settlements = { ticketSettlement(QStringLiteral("Kontant"), -59800, C::cash) } }));
-            QCOMPARE(shownText(dialog.findChild<QWidget *>(QStringLiteral("paymentTicketPaidLabel"))),
+                    .settlements
+                    = { ticketSettlement(QStringLiteral("Kontant"), -59800, C::cash) } }));
+            QCOMPARE(
+                shownText(dialog.findChild<QWidget *>(QStringLiteral("paymentTicketPaidLabel"))),
                 t().refunded());
             QCOMPARE(shownText(dialog.findChild<QWidget *>(QStringLiteral("paymentTicketPaid"))),
                 QStringLiteral("-598,00"));
@@ -110,9 +112,11 @@ private Q_SLOTS:
         // An unlinked payment: paid, but no remaining and no change rows.
         {
             PaymentDialog dialog(repositories,
-                ticketData({ .settlements = { ticketSettlement(QStringLiteral("Kontant"), 59800, C::cash) },
+                ticketData({ .settlements
+                    = { ticketSettlement(QStringLiteral("Kontant"), 59800, C::cash) },
                     .type = OrderTypeENUM::payment }));
-            QCOMPARE(shownText(dialog.findChild<QWidget *>(QStringLiteral("paymentTicketPaidLabel"))),
+            QCOMPARE(
+                shownText(dialog.findChild<QWidget *>(QStringLiteral("paymentTicketPaidLabel"))),
                 t().paid());
             QVERIFY(!dialog.findChild<QWidget *>(QStringLiteral("paymentTicketRemaining")));
             QVERIFY(!dialog.findChild<QWidget *>(QStringLiteral("paymentTicketChange")));
@@ -121,31 +125,36 @@ private Q_SLOTS:
         // cash in whole units with its code before the kroner.
         {
             Settlement foreign = ticketSettlement(QStringLiteral("Valuta"), 14000, C::foreignCash);
-            foreign.currency = { .amount = 123456, .code = QStringLiteral("EUR"), .exchangeRate = 1134 };
+            foreign.currency
+                = { .amount = 123456, .code = QStringLiteral("EUR"), .exchangeRate = 1134 };
             PaymentDialog dialog(repositories,
                 ticketData({ .settlements = { ticketSettlement(QStringLiteral("Bankkort"), 20000,
                                                   C::payexCard, SettlementStateENUM::terminated),
                                  foreign } }));
-            const auto rows = dialog.findChildren<QWidget *>(QStringLiteral("paymentTicketSettlement"));
+            const auto rows
+                = dialog.findChildren<QWidget *>(QStringLiteral("paymentTicketSettlement"));
             QCOMPARE(rows.size(), 2);
             QWidget *card = nullptr;
             for (QWidget *row : rows) {
-                if (shownText(row->findChild<QWidget *>(QStringLiteral("paymentTicketSettlementName")))
+                if (shownText(
+                        row->findChild<QWidget *>(QStringLiteral("paymentTicketSettlementName")))
                     == u"Bankkort")
                     card = row;
             }
             QVERIFY(card);
-            const QString cardName
-                = markupOf(card->findChild<QWidget *>(QStringLiteral("paymentTicketSettlementName")));
+            const QString cardName = markupOf(
+                card->findChild<QWidget *>(QStringLiteral("paymentTicketSettlementName")));
             QVERIFY2(cardName.contains(u"line-through") && cardName.contains(kLossRed),
                 qPrintable(cardName));
-            QVERIFY(markupOf(card->findChild<QWidget *>(QStringLiteral("paymentTicketSettlementAmount")))
+            QVERIFY(markupOf(
+                card->findChild<QWidget *>(QStringLiteral("paymentTicketSettlementAmount")))
                         .contains(u"line-through"));
             QVERIFY(card->findChild<QWidget *>(QStringLiteral("paymentTicketSettlementAvatar"))
                         ->styleSheet()
                         .contains(u"#c20a0a"));
             QVERIFY(!card->findChild<QWidget *>(QStringLiteral("paymentTicketForeignAmount")));
-            QCOMPARE(shownText(dialog.findChild<QWidget *>(QStringLiteral("paymentTicketForeignAmount"))),
+            QCOMPARE(shownText(
+                         dialog.findChild<QWidget *>(QStringLiteral("paymentTicketForeignAmount"))),
                 QStringLiteral("(1 234 EUR)"));
         }
     }
@@ -177,7 +186,8 @@ private Q_SLOTS:
                                  .customers = &h.customers,
                                  .timers = timers.factory() },
             ticketData({ .settlements = { invoice }, .invoiceToPay = invoice }));
-        QWidget *balance = dialog.findChild<QWidget *>(QStringLiteral("paymentTicketSettlementBalance"));
+        QWidget *balance
+            = dialog.findChild<QWidget *>(QStringLiteral("paymentTicketSettlementBalance"));
         QCOMPARE(balance != nullptr, !sentExternally);
         if (balance) {
             QCOMPARE(shownText(balance), QStringLiteral("398,00"));

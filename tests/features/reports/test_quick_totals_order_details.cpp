@@ -95,16 +95,18 @@ private Q_SLOTS:
             return out;
         };
         QTest::newRow("an invoice with its due date")
-            << orderPaidWith({ paidWith(SettlementCodeENUM::invoice,
-                   { QStringLiteral("2026-03-16T00:00:00.000Z") }) })
+            << orderPaidWith({ paidWith(
+                   SettlementCodeENUM::invoice, { QStringLiteral("2026-03-16T00:00:00.000Z") }) })
             << withColon({ t().invoice(), t().invoiceDate(), t().dueDate() })
-            << formatDate(QDateTime::fromString(QStringLiteral("2026-03-16T00:00:00.000Z"),
-                   Qt::ISODateWithMs));
+            << formatDate(QDateTime::fromString(
+                   QStringLiteral("2026-03-16T00:00:00.000Z"), Qt::ISODateWithMs));
         QTest::newRow("the last of two due dates")
             << orderPaidWith({ paidWith(SettlementCodeENUM::invoice,
-                   { QStringLiteral("2026-03-16T00:00:00Z"), QStringLiteral("2026-04-01T00:00:00Z") }) })
+                   { QStringLiteral("2026-03-16T00:00:00Z"),
+                       QStringLiteral("2026-04-01T00:00:00Z") }) })
             << withColon({ t().invoice(), t().invoiceDate(), t().dueDate() })
-            << formatDate(QDateTime::fromString(QStringLiteral("2026-04-01T00:00:00Z"), Qt::ISODate));
+            << formatDate(
+                   QDateTime::fromString(QStringLiteral("2026-04-01T00:00:00Z"), Qt::ISODate));
         QTest::newRow("an invoice whose due date does not read")
             << orderPaidWith({ paidWith(SettlementCodeENUM::invoice, { QStringLiteral("snart") }) })
             << withColon({ t().invoice(), t().invoiceDate() }) << QString();

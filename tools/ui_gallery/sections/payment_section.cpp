@@ -191,7 +191,8 @@ PaymentFlowState completed(const Sample &sample, const Settlement &paid)
 PaymentDialog *invoicedDialog(bool externally)
 {
     QJsonObject info
-        = QJsonDocument::fromJson(standin::Backend::fixture(QStringLiteral("device_info"))).object();
+        = QJsonDocument::fromJson(standin::Backend::fixture(QStringLiteral("device_info")))
+              .object();
     QJsonObject tenant = info.value(QStringLiteral("tenantInfo")).toObject();
     QJsonObject settings = tenant.value(QStringLiteral("settings")).toObject();
     settings.insert(QStringLiteral("sendInvoicesExternally"), externally);
@@ -356,7 +357,8 @@ QList<GallerySection> paymentGallerySections()
                 link.parameters << mobile;
                 return dialog({}, PaymentFlowProcessPaymentState { .settlement = link });
             } },
-        { QStringLiteral("payment-processing-failed"), QStringLiteral("Payment, the payment failed"),
+        { QStringLiteral("payment-processing-failed"),
+            QStringLiteral("Payment, the payment failed"),
             [] {
                 PaymentProcessingState shown;
                 shown.payexConnectionState = AsyncState<>::complete();

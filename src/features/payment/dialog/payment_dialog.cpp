@@ -11,9 +11,9 @@
 #include "features/sale/sale_neighbours.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
-#include "ui/display/animations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/animations.h"
 #include "ui/display/dividers.h"
 #include "ui/display/order_guest_customer_chip.h"
 #include "ui/display/rich_text_builder.h"
@@ -25,13 +25,13 @@
 #include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QGraphicsOpacityEffect>
 #include <QStackedWidget>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace {
 

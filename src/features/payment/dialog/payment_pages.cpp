@@ -723,7 +723,7 @@ private:
         m_doneLabel->setText(state.isPrePayment() ? t().prePaymentWasCompletedText()
                 : state.isPrePaymentRefund()      ? t().refundCompleted()
                 : !m_fullySettled                 ? t().thePartialPaymentWasSettled()
-                : invoice                         ? t().paymentDialogInvoiceSettlementCompletedTitle()
+                : invoice ? t().paymentDialogInvoiceSettlementCompletedTitle()
                 : order.type == OrderTypeENUM::payment ? t().paymentCompleted()
                                                        : t().theOrderWasSettled());
         if (m_fullySettled && !m_prePayment && !m_settled) {
@@ -769,7 +769,7 @@ private:
         auto *rows = new QVBoxLayout(box);
         rows->setContentsMargins(0, 12, 0, 0);
         rows->setSpacing(12);
-        const QString question = !invoice ? t().settlementDoesCustomerWantReceiptText()
+        const QString question = !invoice    ? t().settlementDoesCustomerWantReceiptText()
             : m_manualInvoiceSendingDisabled ? t().settlementInvoiceSentExternallyText()
                                              : t().settlementDoesCustomerWantInvoiceText();
         auto *asked = plainLabel(
@@ -830,7 +830,7 @@ private:
                             : t().paymentDialogSuccessCheckBalanceStoreCreditButton();
             const GiftcardDialogMode mode = giftcards && storeCredit ? GiftcardDialogMode::unknown
                 : giftcards                                          ? GiftcardDialogMode::giftcard
-                                                                     : GiftcardDialogMode::storeCredit;
+                            : GiftcardDialogMode::storeCredit;
             auto *balance = new GlobalButtonText(
                 { .label = label, .compact = true }, [this, mode] { checkBalance(mode); });
             balance->setObjectName(QStringLiteral("settlementCheckBalance"));

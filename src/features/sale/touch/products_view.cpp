@@ -192,7 +192,8 @@ void QuickSaleCategoryView::render(const QuickSaleCategoryState &state)
         column->addLayout(header);
     }
     if (category.categories.isEmpty() && category.products.isEmpty()) {
-        column->addWidget(centredTextBox(t().noProducts(), QStringLiteral("quickSaleNoProducts")), 1);
+        column->addWidget(
+            centredTextBox(t().noProducts(), QStringLiteral("quickSaleNoProducts")), 1);
         m_faces->addWidget(page);
         return;
     }

@@ -17,9 +17,9 @@
 #include "features/sale/touch/order_widget.h"
 #include "features/sale/touch/sale_order_line_widget.h"
 #include "features/sale/touch/touch_mode_view.h"
-#include "ui/lists/order_line_body.h"
 #include "l10n/localizations.h"
 #include "ui/lists/gross_profit_widget.h"
+#include "ui/lists/order_line_body.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
 #include "ui/widgets/global_button.h"
 
@@ -369,8 +369,8 @@ private Q_SLOTS:
             auto *body = line->findChild<GlobalListItemBodyOrderItem *>();
             QVERIFY(body);
             QVERIFY(body->prices()->isVisible());
-            const QRect prices(body->prices()->mapTo(scroll->viewport(), QPoint()),
-                body->prices()->size());
+            const QRect prices(
+                body->prices()->mapTo(scroll->viewport(), QPoint()), body->prices()->size());
             QVERIFY2(line->mapTo(scroll->viewport(), QPoint(line->width(), 0)).x() <= inside,
                 qPrintable(line->line().orderItem.name));
             QVERIFY2(prices.right() < inside, qPrintable(line->line().orderItem.name));
