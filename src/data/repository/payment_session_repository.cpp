@@ -302,6 +302,7 @@ QCoro::Task<> PaymentSessionRepository::createOrderReceipt()
     }
     ++m_receiptReadsStarted;
     m_receiptReadApplied = m_receiptReadsStarted;
+    m_madeOrderReceipt = true;
     replace(m_data.copyWith({ .orderReceipt = *made }));
 }
 

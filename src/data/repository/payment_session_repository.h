@@ -40,6 +40,10 @@ public:
     const std::optional<Settlement> &settlementInProgress() const { return m_settlementInProgress; }
     const Order &order() const; // throws while none is loaded
     const std::optional<ReceiptResponse> &orderReceipt() const { return m_data.orderReceipt(); }
+    // True when the receipt held was made by this session (for the lines it
+    // pays), false for one it was given to continue: only a receipt of its
+    // own may be deleted when the payment is left.
+    bool madeOrderReceipt() const { return m_madeOrderReceipt; }
     const std::optional<CustomerContact> &customerContact() const
     {
         return m_data.customerContact();
@@ -95,6 +99,7 @@ private:
     PaymentData m_data;
     std::optional<Settlement> m_settlementInProgress;
     bool m_disposed = false;
+    bool m_madeOrderReceipt = false;
     quint64 m_orderReadsStarted = 0;
     quint64 m_orderReadApplied = 0;
     quint64 m_receiptReadsStarted = 0;

@@ -230,9 +230,10 @@ void TurnoverReportContentWidget::renderBody()
         m_body = m_table;
     }
     m_bodyBox->addWidget(m_body);
-    // An empty level gives the focus back to the period (not on the seller
-    // level, where the search keeps it).
-    if (state.status == AsyncStatus::complete && state.reports.isEmpty() && !m_sellerLevel)
+    // Every state without rows gives the focus back to the period, whether
+    // the level is loading, failed or came back empty (not on the seller
+    // level, where the search keeps it, nor to an order's lines).
+    if (state.reports.isEmpty() && !m_sellerLevel && !m_order)
         focusPeriod();
 }
 

@@ -1,7 +1,9 @@
 // The payment dialog against the demo store, worked with real keys: cash
-// paid on the featured tile, the completed view and its keys, a partial
-// payment going back for the rest, the close warning of a part-paid order,
-// a settled payment left through the header, a failed load retried, and a
+// paid on the featured tile, the completed view and its keys, an invoiced
+// order's view in both settings, a payment of some lines sent by key only,
+// a partial payment going back for the rest, the close warning of a
+// part-paid order, a settled payment left through the header, a step
+// fading in (at once with animations off), a failed load retried, and a
 // payment under way that says when the backend does not answer.
 
 #include "demo_card_outcome.h"
@@ -9,15 +11,19 @@
 #include "features/payment/dialog/payment_close_warning_dialog.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/flow/payment_flow_cubit.h"
+#include "features/payment/input/payment_method_input_view.h"
+#include "features/shared/exchange_note/exchange_note_print_dialog.h"
 #include "manual_payment_timer.h"
 #include "payment_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
+#include "ui/display/animations.h"
 #include "ui/fields/global_amount_text_field_widget.h"
 #include "ui/status/backend_contact_banner.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -76,6 +82,15 @@ struct DialogRun {
         return h.requestsTo("POST",
             QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/") + order.orderUid
                 + QStringLiteral("/settlements"));
+    }
+    // The partial view's timer that takes it back to the methods.
+    ManualPaymentTimerRecord *returnTimer() const
+    {
+        for (const auto &made : timers.made) {
+            if (made->isActive() && made->interval() == 2000)
+                return made.get();
+        }
+        return nullptr;
     }
     void refocus() const
     {
@@ -275,6 +290,95 @@ private Q_SLOTS:
         QVERIFY(!run.answer->done);
     }
 
+    // An invoiced order keeps its receipt actions while invoices are sent
+    // by hand; where another system sends them the view says so and offers
+    // none. The exchange note does not depend on either.
+    void anInvoicedOrdersCompletedView_data()
+    {
+        QTest::addColumn<bool>("sentExternally");
+        QTest::newRow("invoices sent by hand") << false;
+        QTest::newRow("invoices sent by another system") << true;
+    }
+    void anInvoicedOrdersCompletedView()
+    {
+        QFETCH(bool, sentExternally);
+        DialogRun run;
+        if (sentExternally) {
+            wire::DeviceInfoResponseSchema info
+                = standin::demoDeviceInfo(standin::DemoDeviceVariant::drawer);
+            info.tenantInfo.settings.sendInvoicesExternally = true;
+            await(DeviceManager::instance().setDeviceInfo(info));
+        }
+        PaymentDialogOptions options;
+        options.paymentMethod = run.h.method(run.order, QStringLiteral("demo-payment-invoice"));
+        QVERIFY(run.open(options));
+        // The input step suggests the whole amount; the activator and Enter pay it.
+        QTRY_VERIFY(run.dialog->flow()
+            && run.dialog->flow()->state().topAs<PaymentFlowPaymentMethodInputState>());
+        run.refocus();
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(run.shows("paymentSettlementCompletedView"));
+        QTRY_VERIFY(run.page("settlementReceiptQuestion"));
+        QCOMPARE(qobject_cast<QLabel *>(run.page("settlementReceiptQuestion"))->text(),
+            sentExternally ? t().settlementInvoiceSentExternallyText()
+                           : t().settlementDoesCustomerWantInvoiceText());
+        QCOMPARE(run.page("settlementSendReceipt") != nullptr, !sentExternally);
+        QCOMPARE(run.page("settlementPrintReceipt") != nullptr, !sentExternally);
+        QVERIFY(run.page("settlementPrintExchangeNote"));
+
+        run.refocus();
+        QTRY_COMPARE(QApplication::focusWidget()->accessibleName(), t().done());
+        QWidget *done = QApplication::focusWidget();
+        const QString print = QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/")
+            + run.order.orderUid + QStringLiteral("/print");
+        QTest::keyClick(done, Qt::Key_P, Qt::ControlModifier);
+        if (!sentExternally)
+            QTRY_COMPARE(run.h.requestsTo("POST", print), 1);
+        else
+            QTest::keyClick(done, Qt::Key_S, Qt::ControlModifier);
+        // Without receipt actions their keys open nothing: the exchange
+        // note's, pressed after them, opens the first dialog.
+        QTest::keyClick(done, Qt::Key_B, Qt::ControlModifier);
+        QPointer<ExchangeNotePrintDialog> note;
+        QTRY_VERIFY((note = qobject_cast<ExchangeNotePrintDialog *>(modalAbove(run.dialog))));
+        QCOMPARE(run.h.requestsTo("POST", print), sentExternally ? 0 : 1);
+        note->close();
+        QTRY_VERIFY(!note || !note->isVisible());
+        QVERIFY(!run.answer->done);
+    }
+
+    // A payment of some lines: the e-mail button is disabled, yet its key
+    // asks for the address; no exchange note is offered.
+    void aPaymentOfSomeLinesSendsByKeyOnly()
+    {
+        DialogRun run({ 100, 100 });
+        PaymentDialogOptions options;
+        options.orderItems = QList<OrderItem> { run.order.items.first() };
+        QVERIFY(run.open(options));
+        run.payCashOnTile();
+        QTRY_VERIFY(run.shows("paymentSettlementCompletedView"));
+        QTRY_VERIFY(run.page("settlementSendReceipt"));
+        QVERIFY(!run.page("settlementSendReceipt")->isEnabled());
+        QVERIFY(!run.page("settlementPrintExchangeNote"));
+        run.refocus();
+        QTRY_COMPARE(QApplication::focusWidget()->accessibleName(), t().done());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QWidget *ask = nullptr;
+        QTRY_VERIFY((ask = modalAbove(run.dialog)) != nullptr);
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(ask);
+        QT_WARNING_POP
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("kunde@example.com"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(run.h.requestsTo("POST",
+                         QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/")
+                             + run.order.orderUid + QStringLiteral("/email")),
+            1);
+    }
+
     void aPartialPaymentGoesBackForTheRest()
     {
         DialogRun run({ 100, 100 });
@@ -284,7 +388,12 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QLabel *>(run.page("settlementCompletedText"))->text(),
             t().thePartialPaymentWasSettled());
         QVERIFY(!run.page("settlementPrintReceipt"));
-        QTRY_VERIFY_WITH_TIMEOUT(run.shows("paymentMethodsView"), 4000);
+        // Its two seconds run out: it goes back by itself.
+        ManualPaymentTimerRecord *back = run.returnTimer();
+        QVERIFY(back);
+        QCOMPARE(back->interval(), 2000);
+        back->fire();
+        QTRY_VERIFY(run.shows("paymentMethodsView"));
         QVERIFY(!run.answer->done);
         // The tile now offers what is left. The partial view held the keys
         // until it went: wait for the tile's field to take them.
@@ -306,6 +415,32 @@ private Q_SLOTS:
         QCOMPARE(run.dialog->findChildren<QWidget *>(QStringLiteral("paymentTicketSettlement")).size(), 1);
         QCOMPARE(shown("paymentTicketSettlementAmount"), QStringLiteral("100,00"));
         QVERIFY(run.page("paymentTicketRemoveSettlement"));
+    }
+
+    // The rest paid beside the dialog while the partial view shows: the
+    // view turns settled, offers the after-sale actions, and stays.
+    void aPartialViewTurnsSettledWhenTheRestIsPaid()
+    {
+        DialogRun run({ 100, 100 });
+        QVERIFY(run.open());
+        run.payCashOnTile(QStringLiteral("100"));
+        QTRY_VERIFY(run.shows("paymentSettlementCompletedView"));
+        QVERIFY(!run.page("settlementReceiptQuestion"));
+        ManualPaymentTimerRecord *back = run.returnTimer();
+        QVERIFY(back);
+        run.h.payCash(run.order, 19800);
+        await(run.dialog->session().getOrder());
+        QTRY_VERIFY(run.shows("settlementReceiptQuestion"));
+        QCOMPARE(qobject_cast<QLabel *>(run.page("settlementCompletedText"))->text(),
+            t().theOrderWasSettled());
+        QVERIFY(run.shows("settlementSendReceipt"));
+        QVERIFY(!back->isActive());
+        run.refocus();
+        QTRY_COMPARE(QApplication::focusWidget()->accessibleName(), t().done());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(run.answer->done);
+        QVERIFY(run.answer->value.has_value());
+        QVERIFY(run.answer->value->isOrderSettleStateComplete);
     }
 
     void escOnAPartlyPaidOrderWarnsAndStays_data()
@@ -356,6 +491,39 @@ private Q_SLOTS:
         QTRY_VERIFY(run.answer->done);
         QVERIFY(run.answer->value.has_value());
         QVERIFY(run.answer->value->isOrderSettleStateComplete);
+    }
+
+    // A new step fades in, and its effect goes once the fade ended; with
+    // the kit's animations off the step is there at once.
+    void aStepFadesInUnlessAnimationsAreOff_data()
+    {
+        QTest::addColumn<bool>("animations");
+        QTest::newRow("animations on") << true;
+        QTest::newRow("animations off") << false;
+    }
+    void aStepFadesInUnlessAnimationsAreOff()
+    {
+        QFETCH(bool, animations);
+        struct Animations {
+            explicit Animations(bool on) { KitAnimations::setEnabled(on); }
+            ~Animations() { KitAnimations::setEnabled(false); }
+        } kept(animations);
+        DialogRun run;
+        QVERIFY(run.open());
+        QTRY_VERIFY(run.shows("paymentMethodsView"));
+        OrderPaymentMethod listed = run.h.method(run.order, kCash);
+        listed.visibility = PaymentMethodVisibilityENUM::listed;
+        // The step is made as the flow changes.
+        run.dialog->flow()->onValidPaymentMethodSelected(listed);
+        auto *step = run.dialog->findChild<PaymentMethodInputView *>();
+        QVERIFY(step);
+        auto *fade = qobject_cast<QGraphicsOpacityEffect *>(step->graphicsEffect());
+        QCOMPARE(fade != nullptr, animations);
+        if (fade) {
+            QVERIFY(fade->opacity() < 1.0);
+            QTRY_VERIFY(step->graphicsEffect() == nullptr);
+        }
+        QVERIFY(step->isVisible());
     }
 
     void aFailedLoadIsRetried()

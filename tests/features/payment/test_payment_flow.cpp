@@ -178,6 +178,45 @@ private Q_SLOTS:
         await(flow.onExitPaymentFlow());
         QCOMPARE(kinds(flow.state()), QStringList { "exited(true)" });
     }
+
+    // Leaving unpaid removes a receipt the dialog made for the lines it
+    // pays; one it was given to continue was there before and stays.
+    void leavingUnpaidDeletesOnlyAReceiptItMade_data()
+    {
+        QTest::addColumn<bool>("continued");
+        QTest::newRow("made for the selected lines") << false;
+        QTest::newRow("given to be continued") << true;
+    }
+    void leavingUnpaidDeletesOnlyAReceiptItMade()
+    {
+        QFETCH(bool, continued);
+        PaymentHarness h;
+        const Order order = h.openOrder({ 100, 200 });
+        PaymentDialogOptions options;
+        options.orderItems = QList<OrderItem> { order.items.first() };
+        if (continued) {
+            ReceiptCreateRequest request;
+            request.orderItemUids << order.items.first().orderItemUid;
+            options.orderReceipt
+                = await(h.receipts.createReceiptOnOrder(request, store(), tenant()));
+        }
+        const QString receipts = QStringLiteral("/tenants/demo-tenant/stores/demo-store/receipts");
+        const int madeBefore = h.requestsTo("POST", receipts);
+        auto &session = h.open(order, options);
+        await(session.loadData());
+        QVERIFY(session.orderReceipt());
+        const QString receiptUid = session.orderReceipt()->orderReceiptUid;
+        QCOMPARE(h.requestsTo("POST", receipts) - madeBefore, continued ? 0 : 1);
+        PaymentFlowCubit flow(session);
+        await(flow.onExitPaymentFlow());
+        QCOMPARE(kinds(flow.state()), QStringList { "exited(false)" });
+        QCOMPARE(h.requestsTo("DELETE", receipts + u'/' + receiptUid), continued ? 0 : 1);
+        if (continued) {
+            const ReceiptResponse kept
+                = await(h.receipts.getReceipt(receiptUid, store(), tenant()));
+            QCOMPARE(kept.orderReceiptUid, receiptUid);
+        }
+    }
 };
 
 ZADU_TEST(TestPaymentFlow)

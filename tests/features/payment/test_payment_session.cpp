@@ -73,6 +73,21 @@ private Q_SLOTS:
         QCOMPARE(data.orderReceipt()->items.first().orderItemUid, order.items.first().orderItemUid);
         // The receipt's own total is what this payment settles.
         QCOMPARE(data.grandTotal(), data.orderReceipt()->grandTotal);
+
+        // Once the receipt exists, a load that fails on a later read and
+        // its retry keep that receipt: nothing is made again.
+        const QString made = data.orderReceipt()->orderReceiptUid;
+        h.backend().setOverride("GET",
+            h.demo.path(
+                QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/") + order.orderUid),
+            { .status = 503, .times = 1 });
+        QVERIFY_THROWS_EXCEPTION(std::exception, await(session.loadData()));
+        QCOMPARE(session.paymentData().orderReceipt()->orderReceiptUid, made);
+        const PaymentData again = await(session.loadData());
+        QCOMPARE(h.requestsTo("POST", receipts), 1);
+        QVERIFY(again.orderReceipt());
+        QCOMPARE(again.orderReceipt()->orderReceiptUid, made);
+        QVERIFY(session.madeOrderReceipt());
     }
 
     void anOlderOrderAnswerNeverReplacesANewerOne()

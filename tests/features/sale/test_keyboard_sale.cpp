@@ -381,6 +381,53 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog || !dialog->isVisible());
         Q_UNUSED(showing);
     }
+
+    // Before an order is open the hint asks to make the next order VAT
+    // free; once chosen, the chip's close turns it off again. A VAT-free
+    // order shows the chip without a close.
+    void theVatFreeHintAndChip()
+    {
+        SaleHarness sale;
+        QWidget window;
+        window.resize(1280, 800);
+        window.show();
+        activate(&window);
+        auto showing = OpenSaleDialog::open(&window, sale.cubit.get());
+        const QPointer<OpenSaleDialog> dialog(dialogs::shownDialog<OpenSaleDialog>());
+        QVERIFY(dialog);
+        OpenSaleView *view = dialog->view();
+        QVERIFY(!sale.state().hasOpenOrder());
+        QTRY_VERIFY(view->vatFreeHint()->isVisible());
+        QVERIFY(!view->vatFreeChipRemovable()->isVisible());
+        QCOMPARE(view->vatFreeHint()->accessibleName(), t().changeToVatFreeSale());
+        QTest::mouseClick(view->vatFreeHint(), Qt::LeftButton);
+        QTRY_VERIFY(dialogs::shownDialog<GlobalConfirmDialog>());
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(sale.state().createNextAsVatFree);
+        QTRY_VERIFY(view->vatFreeChipRemovable()->isVisible());
+        QVERIFY(!view->vatFreeHint()->isVisible());
+        QVERIFY(!view->vatFreeChip()->isVisible());
+        QWidget *close = nullptr;
+        for (auto *each : view->vatFreeChipRemovable()->findChildren<QWidget *>()) {
+            if (each->accessibleName() == t().remove())
+                close = each;
+        }
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_VERIFY(!sale.state().createNextAsVatFree);
+        QTRY_VERIFY(view->vatFreeHint()->isVisible());
+        QVERIFY(!view->vatFreeChipRemovable()->isVisible());
+
+        // A VAT-free order: the chip stays, without its close.
+        await(sale.cubit->onCreateNewOrder(false, true));
+        QVERIFY(sale.state().hasOpenOrder());
+        QVERIFY(sale.state().openOrder()->vatFree);
+        QTRY_VERIFY(view->vatFreeChip()->isVisible());
+        QVERIFY(!view->vatFreeChipRemovable()->isVisible());
+        QVERIFY(!view->vatFreeHint()->isVisible());
+        dialog->closeWithoutResult();
+        Q_UNUSED(showing);
+    }
 };
 
 ZADU_TEST(TestKeyboardSale)

@@ -156,6 +156,32 @@ private Q_SLOTS:
         QCOMPARE(sale.count("DELETE", QStringLiteral("/deliveries/") + deliveryUid), 1);
         QVERIFY(sale.state().orderDeliveryDeleteState.isComplete());
     }
+
+    // A removal waiting behind another operation counts as asked for: a
+    // second press while it waits queues nothing.
+    void aWaitingRemovalIsNotAskedTwice()
+    {
+        SaleHarness sale;
+        const auto [order, deliveryUid] = sale.orderWithDelivery(2);
+        sale.hold("GET", QStringLiteral("/handlings"));
+        auto reading = sale.cubit->onFetchHandlings();
+        QTRY_COMPARE(sale.count("GET", QStringLiteral("/handlings")), 1);
+        auto first = sale.cubit->onDeleteDelivery(deliveryUid);
+        auto second = sale.cubit->onDeleteDelivery(deliveryUid);
+        QVERIFY(!sale.state().orderDeliveryDeleteState.isInProgress());
+        sale.backend().releaseHeld();
+        await(std::move(reading));
+        await(std::move(first));
+        await(std::move(second));
+        QVERIFY(sale.state().orderDeliveryDeleteState.isComplete());
+        QCOMPARE(sale.count("DELETE", QStringLiteral("/deliveries/") + deliveryUid), 1);
+        QCOMPARE(sale.count("PUT", QStringLiteral("/items/") + order.items[0].orderItemUid), 1);
+        QCOMPARE(sale.count("PUT", QStringLiteral("/items/") + order.items[1].orderItemUid), 1);
+        // Once it ended, the next removal may be asked for again.
+        const auto [other, otherDelivery] = sale.orderWithDelivery(1);
+        await(sale.cubit->onDeleteDelivery(otherDelivery));
+        QCOMPARE(sale.count("DELETE", QStringLiteral("/deliveries/") + otherDelivery), 1);
+    }
 };
 
 ZADU_TEST(TestSaleDeliveries)

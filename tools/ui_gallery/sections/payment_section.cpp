@@ -1,13 +1,14 @@
 // The payment dialog in its steps, over a made-up order that no backend
 // holds: loading and a load that failed, the method list (featured tiles,
 // listed methods, minimum amounts), the statuses step (warnings only, and
-// with an error), the completed views (full, partial, pay-out, invoiced,
-// pre-payment), processing in each of its faces (the terminal connecting,
-// a card terminal that cannot be reached, a payment in progress with
-// messages, a payment link, a payment that failed, one cancelled, an order
-// that could not be read again, and the force question), the ticket with a
-// pay-out, a cancelled settlement and foreign cash, the step that comes
-// with the payment input, and the close warning.
+// with an error), the completed views (full, partial, pay-out, invoiced
+// with invoices sent by hand or by another system, pre-payment),
+// processing in each of its faces (the terminal connecting, a card
+// terminal that cannot be reached, a payment in progress with messages, a
+// payment link, a payment that failed, one cancelled, an order that could
+// not be read again, and the force question), the ticket with a pay-out, a
+// cancelled settlement and foreign cash, the step that comes with the
+// payment input, and the close warning.
 
 #include "gallery_sections.h"
 #include "gallery_backend.h"
@@ -16,6 +17,7 @@
 #include "data/repository/customer_repository.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/receipt_repository.h"
+#include "device/device_manager.h"
 #include "features/payment/dialog/payment_close_warning_dialog.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/dialog/payment_processing_view.h"
@@ -25,6 +27,10 @@
 #include "l10n/localizations.h"
 #include "standin_backend.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "wire/parties/device_info_schemas.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -180,6 +186,26 @@ PaymentFlowState completed(const Sample &sample, const Settlement &paid)
     return PaymentFlowSettlementCompletedState { *data(sample).order(), paid };
 }
 
+// An invoiced order's completed view; the device's tenant sends its
+// invoices by another system when `externally` is set.
+PaymentDialog *invoicedDialog(bool externally)
+{
+    QJsonObject info
+        = QJsonDocument::fromJson(standin::Backend::fixture(QStringLiteral("device_info")))
+              .object();
+    QJsonObject tenant = info.value(QStringLiteral("tenantInfo")).toObject();
+    QJsonObject settings = tenant.value(QStringLiteral("settings")).toObject();
+    settings.insert(QStringLiteral("sendInvoicesExternally"), externally);
+    tenant.insert(QStringLiteral("settings"), settings);
+    info.insert(QStringLiteral("tenantInfo"), tenant);
+    gallery_backend::run(
+        DeviceManager::instance().setDeviceInfo(wire::DeviceInfoResponseSchema::fromJson(info)));
+    const Settlement invoiced
+        = settlement(QStringLiteral("Faktura"), 59800, SettlementCodeENUM::invoice);
+    const Sample paid { .settlements = { invoiced } };
+    return dialog(paid, completed(paid, invoiced));
+}
+
 // The processing page drawn at one of its faces: the page starts as it
 // would, and is held at `shown` as soon as it is there.
 PaymentDialog *processingAt(PaymentFlowProcessPaymentState step, PaymentProcessingState shown)
@@ -276,13 +302,12 @@ QList<GallerySection> paymentGallerySections()
                 return dialog(paid,
                     PaymentFlowPrePaymentSettlementCompletedState { *data(paid).order(), part });
             } },
-        { QStringLiteral("payment-completed-invoice"), QStringLiteral("Payment, invoiced"),
-            [] {
-                const Settlement invoiced
-                    = settlement(QStringLiteral("Faktura"), 59800, SettlementCodeENUM::invoice);
-                const Sample paid { .settlements = { invoiced } };
-                return dialog(paid, completed(paid, invoiced));
-            } },
+        { QStringLiteral("payment-completed-invoice"),
+            QStringLiteral("Payment, invoiced, on a till with a receipt printer"),
+            [] { return gallery_backend::linked([] { return invoicedDialog(false); }); } },
+        { QStringLiteral("payment-completed-invoice-sent-externally"),
+            QStringLiteral("Payment, invoiced where invoices are sent by another system"),
+            [] { return gallery_backend::linked([] { return invoicedDialog(true); }); } },
         { QStringLiteral("payment-processing-in-progress"),
             QStringLiteral("Payment, a payment in progress with the terminal's messages"),
             [] {
@@ -332,7 +357,8 @@ QList<GallerySection> paymentGallerySections()
                 link.parameters << mobile;
                 return dialog({}, PaymentFlowProcessPaymentState { .settlement = link });
             } },
-        { QStringLiteral("payment-processing-failed"), QStringLiteral("Payment, the payment failed"),
+        { QStringLiteral("payment-processing-failed"),
+            QStringLiteral("Payment, the payment failed"),
             [] {
                 PaymentProcessingState shown;
                 shown.payexConnectionState = AsyncState<>::complete();

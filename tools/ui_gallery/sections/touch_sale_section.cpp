@@ -282,7 +282,8 @@ Category rootCategory()
 }
 
 // The whole page in touch mode, its product area as given.
-QWidget *page(std::function<void(QuickSaleCategoryView *)> shape, bool withOrder)
+QWidget *page(std::function<void(QuickSaleCategoryView *)> shape, bool withOrder,
+    QSize size = QSize(1366, 900))
 {
     Sale &sale = fresh();
     SaleState state = withOrder ? orderState({ .featuredCount = 3 }) : SaleState {};
@@ -295,7 +296,7 @@ QWidget *page(std::function<void(QuickSaleCategoryView *)> shape, bool withOrder
     view->navBar()->render(NavBarState {}, navBarState());
     if (shape)
         shape(view->products()->quickSaleView());
-    view->setFixedSize(1366, 900);
+    view->setFixedSize(size);
     return view;
 }
 
@@ -380,6 +381,15 @@ QList<GallerySection> touchSaleGallerySections()
                     },
                     false);
             } },
+        { QStringLiteral("touch-sale-order-1280"),
+            QStringLiteral("Touch sale at 1280 wide, the order panel with its lines"),
+            [] {
+                return page(
+                    [](QuickSaleCategoryView *view) {
+                        view->render({ .category = AsyncData<Category>::complete(rootCategory()) });
+                    },
+                    true, QSize(1280, 800));
+            } },
         { QStringLiteral("touch-sale-search-details"),
             QStringLiteral("Touch sale, search results with details"),
             [] { return searchResultsWithDetails(); } },
@@ -404,7 +414,8 @@ QList<GallerySection> touchSaleGallerySections()
             } },
         { QStringLiteral("touch-order-open"), QStringLiteral("Touch open order"),
             [] { return openOrder({ .featuredCount = 2 }); } },
-        { QStringLiteral("touch-order-offer-vat-free"), QStringLiteral("Offer, VAT free, return mode"),
+        { QStringLiteral("touch-order-offer-vat-free"),
+            QStringLiteral("Offer, VAT free, return mode"),
             [] { return openOrder({ .offer = true, .vatFree = true, .returnMode = true }); } },
         { QStringLiteral("touch-order-return-mode"), QStringLiteral("Order in return mode"),
             [] { return openOrder({ .returnMode = true, .refund = true, .featuredCount = 2 }); } },
@@ -416,19 +427,21 @@ QList<GallerySection> touchSaleGallerySections()
             [] { return openOrder({ .selected = true, .featuredCount = 2 }); } },
         { QStringLiteral("touch-footer-refund"), QStringLiteral("Footer of a refund"),
             [] { return footer({ .refund = true }); } },
-        { QStringLiteral("touch-footer-one-featured"), QStringLiteral("Footer, one featured method"),
+        { QStringLiteral("touch-footer-one-featured"),
+            QStringLiteral("Footer, one featured method"),
             [] { return footer({ .featuredCount = 1 }); } },
         { QStringLiteral("touch-footer-three-featured"),
             QStringLiteral("Footer, three featured methods"),
             [] { return footer({ .featuredCount = 3 }); } },
-        { QStringLiteral("touch-footer-five-featured"), QStringLiteral("Footer, five featured methods"),
+        { QStringLiteral("touch-footer-five-featured"),
+            QStringLiteral("Footer, five featured methods"),
             [] { return footer({ .featuredCount = 5, .prePayment = true }); } },
         { QStringLiteral("touch-footer-pre-payment"), QStringLiteral("Footer with pre-payment"),
             [] { return footer({ .prePayment = true }); } },
         { QStringLiteral("touch-line-dialog-sale"), QStringLiteral("Line dialog of a sale line"),
             [] { return lineDialog(false); } },
-        { QStringLiteral("touch-line-dialog-return"), QStringLiteral("Line dialog of a return line"),
-            [] { return lineDialog(true); } },
+        { QStringLiteral("touch-line-dialog-return"),
+            QStringLiteral("Line dialog of a return line"), [] { return lineDialog(true); } },
         { QStringLiteral("more-dialog"), QStringLiteral("More dialog with every tile"),
             [] { return new MoreDialog({}, allTiles(), true); } },
         { QStringLiteral("return-shortcut-dialog"), QStringLiteral("Return / exchange shortcut"),

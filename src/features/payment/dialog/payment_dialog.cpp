@@ -13,6 +13,7 @@
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/display/animations.h"
 #include "ui/display/dividers.h"
 #include "ui/display/order_guest_customer_chip.h"
 #include "ui/display/rich_text_builder.h"
@@ -24,11 +25,13 @@
 #include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -155,12 +158,14 @@ QWidget *settlementRow(const GroupedOrderSettlement &entry, bool removable,
     line->addWidget(title, 0, Qt::AlignVCenter);
     line->addStretch(1);
     if (!s.currency.code.isEmpty()) {
-        const QString foreign = u'('
-            + Price::fromInt(s.currency.amount).displayableRawNoDecicmasIfZero() + u' '
+        // The foreign notes counted, in whole units: hundredths would
+        // suggest coins the till never takes.
+        const qint64 wholeUnits = s.currency.amount / 100;
+        const QString foreign = u'(' + Price::fromInt(wholeUnits * 100).displayableRaw() + u' '
             + s.currency.code + u')';
         line->addWidget(
             ticketText(foreign, QStringLiteral("paymentTicketForeignAmount")), 0, Qt::AlignVCenter);
-        line->addSpacing(8);
+        line->addSpacing(8); // with the row's spacing, 16 before what follows
     }
     if (showBalance && showBalance(s)) {
         line->addWidget(ticketText(Price::fromInt(s.balanceAmount()).displayable(),
@@ -262,6 +267,28 @@ QWidget *paymentTicket(const Order &order, const QList<GroupedOrderSettlement> &
     for (const GroupedOrderSettlement &entry : settlements)
         column->addWidget(settlementRow(entry, removable, onDelete, showBalance));
     return ticket;
+}
+
+// Each step of the flow fades in over 200 ms as it comes; with the kit's
+// animations off it is there at once. The fade belongs to the page, and the
+// effect goes when it ends (an effect left on draws the page through an
+// offscreen buffer).
+void fadeInPaymentStep(QWidget *page)
+{
+    if (!KitAnimations::enabled())
+        return;
+    auto *effect = new QGraphicsOpacityEffect(page);
+    effect->setOpacity(0.0);
+    page->setGraphicsEffect(effect);
+    auto *fade = new QVariantAnimation(page);
+    fade->setDuration(200);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    QObject::connect(fade, &QVariantAnimation::valueChanged, effect,
+        [effect](const QVariant &value) { effect->setOpacity(value.toDouble()); });
+    QObject::connect(
+        fade, &QVariantAnimation::finished, page, [page] { page->setGraphicsEffect(nullptr); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 QCoro::Task<> removeSettlement(QPointer<PaymentDialog> dialog, Settlement settlement)
@@ -504,6 +531,7 @@ void PaymentDialog::renderFlow()
     QWidget *page = createPaymentPage(*this, *top);
     m_flowPane->addWidget(page);
     m_flowPane->setCurrentWidget(page);
+    fadeInPaymentStep(page);
     if (m_page)
         m_page->deleteLater();
     m_page = page;

@@ -601,147 +601,242 @@ public:
         const OrderPaymentState &state = dialog.payment().state();
         const PaymentData &data = dialog.session().paymentData();
         const Order &order = *data.order();
-        const bool fullySettled
-            = prePayment || data.settleState() == OrderSettleStateENUM::complete;
+        m_fullySettled = isFullySettled();
         const bool itemsPayment = data.isOrderItemsPayment();
         const bool hasPrinter = shared_device::info().hasReceiptPrinter();
         const bool invoice = order.invoiceSettlement().has_value();
-        const bool receiptActions = !invoice;
+        // Decided as the page starts, like its keys.
+        const std::optional<Customer> &customer = data.customer();
+        m_manualInvoiceSendingDisabled = shared_device::info().isManualSendingOfInvoiceDisabled(
+            customer ? &*customer : nullptr);
+        m_receiptActions = !invoice || !m_manualInvoiceSendingDisabled;
+        const OrderReceiptCopyState copies { .order = order };
+        m_canPrintExchangeNote
+            = !prePayment && !state.isUnlinkedPayment() && !itemsPayment && hasPrinter;
 
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         auto *body = new QWidget;
-        auto *rows = new QVBoxLayout(body);
-        rows->setContentsMargins(20, 20, 20, 20);
-        rows->setSpacing(12);
+        m_rows = new QVBoxLayout(body);
+        m_rows->setContentsMargins(20, 20, 20, 20);
+        m_rows->setSpacing(12);
         const QString paidText = state.isPrePayment() ? t().prePaid()
             : m_settlement.amount < 0                 ? t().refunded()
             : invoice                                 ? t().invoiced()
                                                       : t().paid();
-        rows->addLayout(
+        m_rows->addLayout(
             amountLine(paidText, m_settlement.amount, QStringLiteral("settlementPaid")));
         if (order.settlementTotals.change > 0)
-            rows->addLayout(amountLine(t().currencyChange(), order.settlementTotals.change,
+            m_rows->addLayout(amountLine(t().currencyChange(), order.settlementTotals.change,
                 QStringLiteral("settlementChange")));
-        const QString done = state.isPrePayment() ? t().prePaymentWasCompletedText()
-            : state.isPrePaymentRefund()          ? t().refundCompleted()
-            : !fullySettled                       ? t().thePartialPaymentWasSettled()
-            : invoice ? t().paymentDialogInvoiceSettlementCompletedTitle()
-            : order.type == OrderTypeENUM::payment ? t().paymentCompleted()
-                                                   : t().theOrderWasSettled();
-        auto *doneLabel = plainLabel(
-            done, QStringLiteral("settlementCompletedText"), TextStyleRole::titleMedium);
-        doneLabel->setAlignment(Qt::AlignCenter);
-        rows->addWidget(doneLabel);
+        m_doneLabel = plainLabel(
+            QString(), QStringLiteral("settlementCompletedText"), TextStyleRole::titleMedium);
+        m_doneLabel->setAlignment(Qt::AlignCenter);
+        m_rows->addWidget(m_doneLabel);
 
         QList<ShortcutBinding> bindings;
         bindings << ShortcutsHelper::defined().submit.bind([this] { finish(); });
-        if (fullySettled && !prePayment) {
-            rows->addWidget(plainLabel(invoice ? t().settlementDoesCustomerWantInvoiceText()
-                                               : t().settlementDoesCustomerWantReceiptText(),
-                QStringLiteral("settlementReceiptQuestion"), TextStyleRole::bodyLarge));
-            if (receiptActions) {
-                const ShortcutConfig sendKey = ShortcutsHelper::custom(Qt::Key_S, true);
-                auto *send = GlobalButtonSecondary::withShortcutHint(t().sendToEmail(),
-                    [this] { sendReceipt(); }, sendKey,
-                    { .fixedWidth = 260, .disabled = itemsPayment });
-                send->setObjectName(QStringLiteral("settlementSendReceipt"));
-                rows->addWidget(send, 0, Qt::AlignLeft);
-                bindings << sendKey.bind([this] { sendReceipt(); });
-                if (hasPrinter) {
-                    auto *print = GlobalButtonSecondary::withShortcutHint(
-                        t().print() + QStringLiteral(" (") + t().receipt() + u')',
-                        [this] { printReceipt(); }, ShortcutsHelper::defined().print,
-                        { .fixedWidth = 260 });
-                    print->setObjectName(QStringLiteral("settlementPrintReceipt"));
-                    rows->addWidget(print, 0, Qt::AlignLeft);
-                    bindings << ShortcutsHelper::defined().print.bind([this] { printReceipt(); });
-                }
-                if (hasPrinter && !itemsPayment && !state.isUnlinkedPayment()) {
-                    const ShortcutConfig noteKey = ShortcutsHelper::custom(Qt::Key_B, true);
-                    auto *note = GlobalButtonSecondary::withShortcutHint(t().exchangeNote(),
-                        [this] { printExchangeNote(); }, noteKey, { .fixedWidth = 260 });
-                    note->setObjectName(QStringLiteral("settlementPrintExchangeNote"));
-                    rows->addWidget(note, 0, Qt::AlignLeft);
-                    bindings << noteKey.bind([this] { printExchangeNote(); });
-                }
-                if (canPrintPdf())
-                    rows->addWidget(pdfButton(), 0, Qt::AlignLeft);
+        if (!prePayment) {
+            // The keys are fixed as the page starts; each acts while the
+            // settled content that offers it is shown.
+            if (m_receiptActions) {
+                bindings << ShortcutsHelper::custom(Qt::Key_S, true).bind([this] {
+                    if (m_fullySettled)
+                        sendReceipt();
+                });
+                if (hasPrinter)
+                    bindings << ShortcutsHelper::defined().print.bind([this] {
+                        if (m_fullySettled)
+                            printReceipt();
+                    });
             }
-            // What the copy rules say now is what the view offers while it
-            // is open: a gift card delivered later adds no key.
-            const OrderReceiptCopyState copies { .order = order };
             if (copies.showSendGiftcardButton()) {
-                rows->addWidget(plainLabel(t().settlementRememberToSendGiftcardText(),
-                    QStringLiteral("settlementRememberGiftcard"), TextStyleRole::bodyLarge));
-                const ShortcutConfig sendCardKey = ShortcutsHelper::custom(Qt::Key_G, true);
-                auto *sendCards = GlobalButtonSecondary::withShortcutHint(t().sendGiftcard(),
-                    [this] { sendGiftcards(); }, sendCardKey, { .fixedWidth = 260 });
-                sendCards->setObjectName(QStringLiteral("settlementSendGiftcards"));
-                rows->addWidget(sendCards, 0, Qt::AlignLeft);
-                bindings << sendCardKey.bind([this] { sendGiftcards(); });
-                if (copies.showPrintGiftcardButton()) {
-                    const ShortcutConfig printCardKey = ShortcutsHelper::custom(Qt::Key_D, true);
-                    auto *printCards = GlobalButtonSecondary::withShortcutHint(t().printGiftcard(),
-                        [this] { printGiftcards(); }, printCardKey, { .fixedWidth = 260 });
-                    printCards->setObjectName(QStringLiteral("settlementPrintGiftcards"));
-                    rows->addWidget(printCards, 0, Qt::AlignLeft);
-                    bindings << printCardKey.bind([this] { printGiftcards(); });
-                }
+                bindings << ShortcutsHelper::custom(Qt::Key_G, true).bind([this] {
+                    if (m_fullySettled)
+                        sendGiftcards();
+                });
+                if (copies.showPrintGiftcardButton())
+                    bindings << ShortcutsHelper::custom(Qt::Key_D, true).bind([this] {
+                        if (m_fullySettled)
+                            printGiftcards();
+                    });
             }
-            const bool giftcards = order.hasSettlementsWithGiftcard();
-            const bool storeCredit = order.hasSettlementsWithStoreCredit();
-            if ((giftcards || storeCredit) && paymentInputRepositories().giftcards) {
-                const QString label = giftcards && storeCredit
-                    ? t().paymentDialogSuccessCheckBalanceGiftcardAndStoreCreditButton()
-                    : giftcards ? t().paymentDialogSuccessCheckBalanceGiftcardButton()
-                                : t().paymentDialogSuccessCheckBalanceStoreCreditButton();
-                const GiftcardDialogMode mode = giftcards && storeCredit
-                    ? GiftcardDialogMode::unknown
-                    : giftcards ? GiftcardDialogMode::giftcard
-                                : GiftcardDialogMode::storeCredit;
-                auto *balance = new GlobalButtonText(
-                    { .label = label, .compact = true }, [this, mode] { checkBalance(mode); });
-                balance->setObjectName(QStringLiteral("settlementCheckBalance"));
-                rows->addWidget(balance, 0, Qt::AlignLeft);
-            }
-        } else if (prePayment && hasPrinter) {
+            if (m_canPrintExchangeNote)
+                bindings << ShortcutsHelper::custom(Qt::Key_B, true).bind([this] {
+                    if (m_fullySettled)
+                        printExchangeNote();
+                });
+        } else if (hasPrinter) {
             auto *print = GlobalButtonSecondary::withShortcutHint(
                 t().print() + QStringLiteral(" (") + t().receipt() + u')',
                 [this] { printReceipt(); }, ShortcutsHelper::defined().print,
                 { .fixedWidth = 260 });
             print->setObjectName(QStringLiteral("settlementPrintReceipt"));
-            rows->addWidget(print, 0, Qt::AlignLeft);
+            m_rows->addWidget(print, 0, Qt::AlignLeft);
             bindings << ShortcutsHelper::defined().print.bind([this] { printReceipt(); });
         }
         if (prePayment && canPrintPdf())
-            rows->addWidget(pdfButton(), 0, Qt::AlignLeft);
-        rows->addStretch();
+            m_rows->addWidget(pdfButton(), 0, Qt::AlignLeft);
+        m_rows->addStretch();
         column->addWidget(scrolling(body), 1);
-        if (fullySettled) {
-            auto *footer = new GlobalDialogFooterWidget(
-                { .label = t().done(), .onPressed = [this] { finish(); } });
-            column->addWidget(footer);
-            dialog.footerFocus().attach(nullptr, footer->primaryButton());
+        m_column = column;
+
+        if (!m_fullySettled) {
+            // A partial payment goes back for the rest on its own.
+            // On the dialog's timers, like the processing step's ticks.
+            const PaymentTimerFactory &timers = dialog.repositories().timers;
+            m_return = timers ? timers() : qtPaymentTimers()();
+            m_return->start(2000, true, [this] { finish(); });
+        }
+        renderSettled();
+        addKeyHandler(this, shortcutsHandler(ShortcutBindings(bindings)));
+        // Whether the order is settled is read again with every new state
+        // of the dialog: the order read after the settlement may come later.
+        dialog.payment().listen(this, [this](const OrderPaymentState &, const OrderPaymentState &) {
+            if (isFullySettled() != m_fullySettled) {
+                m_fullySettled = !m_fullySettled;
+                renderSettled();
+            }
+        });
+    }
+
+private:
+    bool isFullySettled() const
+    {
+        return m_prePayment
+            || (m_dialog
+                && m_dialog->session().paymentData().settleState()
+                    == OrderSettleStateENUM::complete);
+    }
+
+    // The settled-only content and the footer follow m_fullySettled; each
+    // is made the first time it is shown.
+    void renderSettled()
+    {
+        if (!m_dialog)
+            return;
+        const PaymentData &data = m_dialog->session().paymentData();
+        const Order &order = *data.order();
+        const OrderPaymentState &state = m_dialog->payment().state();
+        const bool invoice = order.invoiceSettlement().has_value();
+        m_doneLabel->setText(state.isPrePayment() ? t().prePaymentWasCompletedText()
+                : state.isPrePaymentRefund()      ? t().refundCompleted()
+                : !m_fullySettled                 ? t().thePartialPaymentWasSettled()
+                : invoice ? t().paymentDialogInvoiceSettlementCompletedTitle()
+                : order.type == OrderTypeENUM::payment ? t().paymentCompleted()
+                                                       : t().theOrderWasSettled());
+        if (m_fullySettled && !m_prePayment && !m_settled) {
+            m_settled = settledContent(order, data.isOrderItemsPayment());
+            // Below the texts, above the stretch.
+            m_rows->insertWidget(m_rows->count() - 1, m_settled);
+        }
+        if (m_settled)
+            m_settled->setVisible(m_fullySettled);
+        if (m_fullySettled) {
+            if (m_return)
+                m_return->stop();
+            setFocusPolicy(Qt::NoFocus);
+            setAccessibleName(QString());
+            if (!m_footer) {
+                m_footer = new GlobalDialogFooterWidget(
+                    { .label = t().done(), .onPressed = [this] { finish(); } });
+                m_column->addWidget(m_footer);
+                m_dialog->footerFocus().attach(nullptr, m_footer->primaryButton());
+            }
+            m_footer->setVisible(true);
             // Once the first frame is drawn, as the view appears.
             QTimer::singleShot(20, this, [this] {
                 if (m_dialog)
                     m_dialog->footerFocus().focusPrimaryButton();
             });
         } else {
-            // A partial payment goes back for the rest on its own.
-            m_return = new QTimer(this);
-            m_return->setSingleShot(true);
-            m_return->setInterval(2000);
-            connect(m_return, &QTimer::timeout, this, [this] { finish(); });
-            m_return->start();
+            if (m_footer)
+                m_footer->setVisible(false);
             // It holds the keys until it goes back, so it is the focus.
             setFocusPolicy(Qt::StrongFocus);
             setAccessibleName(t().thePartialPaymentWasSettled());
             QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
         }
-        addKeyHandler(this, shortcutsHandler(ShortcutBindings(bindings)));
+    }
+
+    QWidget *settledContent(const Order &order, bool itemsPayment)
+    {
+        const bool invoice = order.invoiceSettlement().has_value();
+        const bool hasPrinter = shared_device::info().hasReceiptPrinter();
+        auto *box = new QWidget;
+        box->setObjectName(QStringLiteral("settlementSettledContent"));
+        auto *rows = new QVBoxLayout(box);
+        rows->setContentsMargins(0, 12, 0, 0);
+        rows->setSpacing(12);
+        const QString question = !invoice    ? t().settlementDoesCustomerWantReceiptText()
+            : m_manualInvoiceSendingDisabled ? t().settlementInvoiceSentExternallyText()
+                                             : t().settlementDoesCustomerWantInvoiceText();
+        auto *asked = plainLabel(
+            question, QStringLiteral("settlementReceiptQuestion"), TextStyleRole::bodyLarge);
+        asked->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        rows->addWidget(asked);
+        if (m_receiptActions) {
+            auto *send = GlobalButtonSecondary::withShortcutHint(t().sendToEmail(),
+                [this] { sendReceipt(); }, ShortcutsHelper::custom(Qt::Key_S, true),
+                { .fixedWidth = 260, .disabled = itemsPayment });
+            send->setObjectName(QStringLiteral("settlementSendReceipt"));
+            rows->addWidget(send, 0, Qt::AlignLeft);
+            if (hasPrinter) {
+                auto *print = GlobalButtonSecondary::withShortcutHint(
+                    t().print() + QStringLiteral(" (") + t().receipt() + u')',
+                    [this] { printReceipt(); }, ShortcutsHelper::defined().print,
+                    { .fixedWidth = 260 });
+                print->setObjectName(QStringLiteral("settlementPrintReceipt"));
+                rows->addWidget(print, 0, Qt::AlignLeft);
+            }
+            if (canPrintPdf())
+                rows->addWidget(pdfButton(), 0, Qt::AlignLeft);
+        }
+        // What the copy rules say now is what the view offers while it
+        // is open: a gift card delivered later adds no key.
+        const OrderReceiptCopyState copies { .order = order };
+        if (copies.showSendGiftcardButton()) {
+            auto *remember = plainLabel(t().settlementRememberToSendGiftcardText(),
+                QStringLiteral("settlementRememberGiftcard"), TextStyleRole::bodyLarge);
+            remember->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            rows->addWidget(remember);
+            auto *sendCards = GlobalButtonSecondary::withShortcutHint(t().sendGiftcard(),
+                [this] { sendGiftcards(); }, ShortcutsHelper::custom(Qt::Key_G, true),
+                { .fixedWidth = 260 });
+            sendCards->setObjectName(QStringLiteral("settlementSendGiftcards"));
+            rows->addWidget(sendCards, 0, Qt::AlignLeft);
+            if (copies.showPrintGiftcardButton()) {
+                auto *printCards = GlobalButtonSecondary::withShortcutHint(t().printGiftcard(),
+                    [this] { printGiftcards(); }, ShortcutsHelper::custom(Qt::Key_D, true),
+                    { .fixedWidth = 260 });
+                printCards->setObjectName(QStringLiteral("settlementPrintGiftcards"));
+                rows->addWidget(printCards, 0, Qt::AlignLeft);
+            }
+        }
+        if (m_canPrintExchangeNote) {
+            auto *note = GlobalButtonSecondary::withShortcutHint(t().exchangeNote(),
+                [this] { printExchangeNote(); }, ShortcutsHelper::custom(Qt::Key_B, true),
+                { .fixedWidth = 260 });
+            note->setObjectName(QStringLiteral("settlementPrintExchangeNote"));
+            rows->addWidget(note, 0, Qt::AlignLeft);
+        }
+        const bool giftcards = order.hasSettlementsWithGiftcard();
+        const bool storeCredit = order.hasSettlementsWithStoreCredit();
+        if ((giftcards || storeCredit) && paymentInputRepositories().giftcards) {
+            const QString label = giftcards && storeCredit
+                ? t().paymentDialogSuccessCheckBalanceGiftcardAndStoreCreditButton()
+                : giftcards ? t().paymentDialogSuccessCheckBalanceGiftcardButton()
+                            : t().paymentDialogSuccessCheckBalanceStoreCreditButton();
+            const GiftcardDialogMode mode = giftcards && storeCredit ? GiftcardDialogMode::unknown
+                : giftcards                                          ? GiftcardDialogMode::giftcard
+                            : GiftcardDialogMode::storeCredit;
+            auto *balance = new GlobalButtonText(
+                { .label = label, .compact = true }, [this, mode] { checkBalance(mode); });
+            balance->setObjectName(QStringLiteral("settlementCheckBalance"));
+            rows->addWidget(balance, 0, Qt::AlignLeft);
+        }
+        return box;
     }
 
 private:
@@ -802,9 +897,11 @@ private:
             *dialog->repositories().orders, *dialog->repositories().receipts,
             receiptUid.isEmpty() ? std::nullopt : std::optional<QString>(receiptUid));
     }
+    // The button is disabled for a payment of selected lines; its key
+    // still asks for the address.
     void sendReceipt()
     {
-        if (!m_dialog || m_dialog->session().paymentData().isOrderItemsPayment())
+        if (!m_dialog)
             return;
         startFlow(this,
             paymentReceiptCopies().sendReceipt(m_dialog, m_dialog->repositories(), currentOrder()));
@@ -869,7 +966,16 @@ private:
     QPointer<PaymentDialog> m_dialog;
     Settlement m_settlement;
     bool m_prePayment;
-    QTimer *m_return = nullptr;
+    bool m_fullySettled = false;
+    bool m_manualInvoiceSendingDisabled = false;
+    bool m_receiptActions = false;
+    bool m_canPrintExchangeNote = false;
+    QVBoxLayout *m_column = nullptr;
+    QVBoxLayout *m_rows = nullptr;
+    QLabel *m_doneLabel = nullptr;
+    QWidget *m_settled = nullptr;
+    GlobalDialogFooterWidget *m_footer = nullptr;
+    std::unique_ptr<PaymentTimer> m_return;
     QPointer<QWidget> m_pdf;
     bool m_pdfRunning = false;
 };

@@ -212,15 +212,22 @@ QCoro::Task<> PaymentFlowCubit::onExitPaymentFlow(std::optional<bool> isOrderSet
         }
         if (!alive)
             co_return;
+        const auto anySettlement = [&fresh](SettlementStateENUM wanted) {
+            return std::any_of(fresh->settlements.cbegin(), fresh->settlements.cend(),
+                [wanted](const Settlement &s) { return s.state == wanted; });
+        };
         if (fresh->settleState == ReceiptStateENUM::complete) {
             settled = true;
+        } else if (!m_session.madeOrderReceipt()) {
+            // A receipt given to be continued was there before this dialog
+            // and stays after it, paid in part or not at all; only a
+            // payment still running on it keeps the dialog.
+            if (anySettlement(SettlementStateENUM::inProgress))
+                co_return;
         } else {
             const bool paidOrRunning = fresh->settleState == ReceiptStateENUM::inProgress
-                || std::any_of(fresh->settlements.cbegin(), fresh->settlements.cend(),
-                    [](const Settlement &s) {
-                        return s.state == SettlementStateENUM::complete
-                            || s.state == SettlementStateENUM::inProgress;
-                    });
+                || anySettlement(SettlementStateENUM::complete)
+                || anySettlement(SettlementStateENUM::inProgress);
             if (paidOrRunning)
                 co_return;
             try {

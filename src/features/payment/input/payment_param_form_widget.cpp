@@ -18,6 +18,11 @@ namespace {
 
 using Type = TenantPaymentMethodParameterTypeENUM;
 
+QString orderMobileNumber(const PaymentData &data)
+{
+    return data.order() ? data.order()->customerAddress.mobile : QString();
+}
+
 bool digitsOnlyType(Type type)
 {
     return type == Type::integer || type == Type::modulus10 || type == Type::modulus11;
@@ -69,6 +74,11 @@ PaymentParamFormWidget::PaymentParamFormWidget(PaymentInputCubit &cubit,
         const PaymentMethodParameter shown = parameter;
         const QPointer<PaymentInputCubit> owner = m_cubit;
         const auto store = [this, owner, key = parameter.key](const QString &value) {
+            // A missing-field message goes once something is typed.
+            for (const Field &each : std::as_const(m_fields)) {
+                if (each.key == key && each.text && !value.trimmed().isEmpty())
+                    each.text->setErrorText(std::nullopt);
+            }
             const auto now = parameterOf(key);
             if (owner && now)
                 startFlow(owner.data(), owner->onPaymentParameterChanged(*now, value));
@@ -163,6 +173,11 @@ PaymentParamFormWidget::PaymentParamFormWidget(PaymentInputCubit &cubit,
     cubit.listen(this, [this](const PaymentInputState &previous, const PaymentInputState &now) {
         if (previous.paramKeyInputs != now.paramKeyInputs)
             render();
+        // The order's mobile number came in or changed: the state holder
+        // may have filled the parameter with it, so the phone field starts
+        // again from the text held (what is sent is what is shown).
+        if (orderMobileNumber(previous.paymentData) != orderMobileNumber(now.paymentData))
+            refillMobileFields();
         // A card found re-judges what stood before it.
         if (now.giftcardDetails.isComplete() && !previous.giftcardDetails.isComplete())
             validate();
@@ -185,6 +200,20 @@ std::optional<PaymentMethodParameter> PaymentParamFormWidget::parameterOf(const 
             return parameter;
     }
     return std::nullopt;
+}
+
+void PaymentParamFormWidget::refillMobileFields()
+{
+    if (!m_cubit)
+        return;
+    for (const Field &field : std::as_const(m_fields)) {
+        if (!field.mobile)
+            continue;
+        for (const auto &[parameter, text] : m_cubit->state().paramKeyInputs) {
+            if (parameter.key == field.key && text != field.mobile->lastInternationalText())
+                field.mobile->setInitial(text, {});
+        }
+    }
 }
 
 void PaymentParamFormWidget::render()
@@ -233,12 +262,28 @@ bool PaymentParamFormWidget::validate()
     bool valid = true;
     for (const Field &field : m_fields) {
         ValidationResult error;
-        if (field.text)
-            error = field.text->validate();
-        else if (field.date) {
-            error = field.date->validate();
-            if (!error && field.required && !field.date->selectedDate())
-                error = t().fieldIsRequired();
+        if (field.text) {
+            // The field itself checks only what is written; whether an empty
+            // one is missing follows the parameter, which a card found can
+            // change after the field was made.
+            if (field.text->text().trimmed().isEmpty()) {
+                field.text->validate();
+                if (field.required)
+                    error = t().fieldIsRequired();
+                field.text->setErrorText(error);
+            } else {
+                field.text->setErrorText(std::nullopt);
+                error = field.text->validate();
+            }
+        } else if (field.date) {
+            // An empty date is a missing one, not a wrongly written one.
+            if (field.date->text().trimmed().isEmpty()) {
+                if (field.required)
+                    error = t().fieldIsRequired();
+                field.date->field()->setErrorText(error);
+            } else {
+                error = field.date->validate();
+            }
         } else if (field.mobile)
             error = field.mobile->validate();
         if (error)

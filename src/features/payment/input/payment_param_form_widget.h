@@ -44,6 +44,7 @@ private:
         bool required = false;
     };
     void render();
+    void refillMobileFields();
     ValidationResult checkText(
         const Field &field, const PaymentMethodParameter &parameter, const QString &text) const;
     std::optional<PaymentMethodParameter> parameterOf(const QString &key) const;

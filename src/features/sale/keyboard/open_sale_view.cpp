@@ -21,6 +21,7 @@
 #include "ui/keys/held_keys.h"
 #include "ui/status/backend_contact_banner.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/global_button.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -186,7 +187,6 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     , m_actions(std::move(actions))
     , m_orderLabel(chipLabel(QStringLiteral("saleOrderLabel")))
     , m_returnChip(chipLabel(QStringLiteral("saleReturnChip")))
-    , m_vatFreeChip(chipLabel(QStringLiteral("saleVatFreeChip")))
     , m_header(new OrderTableHeaderWidget)
     , m_rows(new OrderTableRowsWidget(sale))
     , m_inputRow(new OrderTableInputRowWidget(sale))
@@ -227,9 +227,21 @@ OpenSaleView::OpenSaleView(SaleCubit &sale, Actions actions, QWidget *parent)
     header->addWidget(
         new GlobalChipWidget(m_returnChip, { .fill = [] { return FixedColors::peach; } }), 0,
         Qt::AlignTop);
-    header->addWidget(
-        new GlobalChipWidget(m_vatFreeChip, { .fill = [] { return FixedColors::lavender; } }), 0,
-        Qt::AlignTop);
+    m_vatFreeHint = GlobalButtonText::withShortcutHint(t().changeToVatFreeSale(),
+        [self, holder] { startFlow(self, askVatFree(self, holder)); },
+        ShortcutsHelper::custom(Qt::Key_T, true), { .compact = true });
+    m_vatFreeHint->setObjectName(QStringLiteral("saleVatFreeHint"));
+    m_vatFreeHint->setFixedHeight(30);
+    header->addWidget(m_vatFreeHint, 0, Qt::AlignTop);
+    m_vatFreeChip = new GlobalVatFreeChipWidget(false);
+    m_vatFreeChip->setObjectName(QStringLiteral("saleVatFreeChip"));
+    header->addWidget(m_vatFreeChip, 0, Qt::AlignTop);
+    m_vatFreeChipRemovable = new GlobalVatFreeChipWidget(true, [holder] {
+        if (holder && !holder->state().hasOpenOrder() && holder->state().createNextAsVatFree)
+            holder->onCreateNextVatFreeToggled();
+    });
+    m_vatFreeChipRemovable->setObjectName(QStringLiteral("saleVatFreeChipRemovable"));
+    header->addWidget(m_vatFreeChipRemovable, 0, Qt::AlignTop);
     header->addWidget(
         new GlobalChipWidget(m_orderLabel, { .fill = [] { return FixedColors::lavender; } }), 0,
         Qt::AlignTop);
@@ -333,9 +345,11 @@ void OpenSaleView::render(const SaleState &state)
                                 : QStringLiteral("---"));
     m_returnChip->setText(t().returnn());
     m_returnChip->parentWidget()->setVisible(state.returnMode);
-    m_vatFreeChip->setText(t().vatFreeSale());
-    m_vatFreeChip->parentWidget()->setVisible(
-        state.createNextAsVatFree || (order && order->vatFree));
+    const bool vatFree = state.createNextAsVatFree || (order && order->vatFree);
+    const bool open = state.hasOpenOrder();
+    m_vatFreeHint->setVisible(!open && !state.createNextAsVatFree);
+    m_vatFreeChipRemovable->setVisible(vatFree && !open);
+    m_vatFreeChip->setVisible(vatFree && open);
     m_customer->render(state);
     m_loyalty->render(state);
     m_loyalty->setVisible(state.isCustomerLoyaltyPointsAvailable());

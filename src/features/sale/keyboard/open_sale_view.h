@@ -34,7 +34,12 @@ public:
     void render(const SaleState &state);
     QLabel *orderLabel() const { return m_orderLabel; }
     QLabel *returnChip() const { return m_returnChip; }
-    QLabel *vatFreeChip() const { return m_vatFreeChip; }
+    // Before an order is open: the hint that makes the next one VAT free,
+    // or (once chosen) the chip with its close; on a VAT-free order the
+    // chip alone.
+    QWidget *vatFreeHint() const { return m_vatFreeHint; }
+    QWidget *vatFreeChip() const { return m_vatFreeChip; }
+    QWidget *vatFreeChipRemovable() const { return m_vatFreeChipRemovable; }
     OrderTableRowsWidget *rows() const { return m_rows; }
     OrderTableHeaderWidget *header() const { return m_header; }
     OrderTableInputRowWidget *inputRow() const { return m_inputRow; }
@@ -58,7 +63,9 @@ private:
     Actions m_actions;
     QLabel *m_orderLabel = nullptr;
     QLabel *m_returnChip = nullptr;
-    QLabel *m_vatFreeChip = nullptr;
+    QWidget *m_vatFreeHint = nullptr;
+    QWidget *m_vatFreeChip = nullptr;
+    QWidget *m_vatFreeChipRemovable = nullptr;
     OrderTableHeaderWidget *m_header = nullptr;
     OrderTableRowsWidget *m_rows = nullptr;
     OrderTableInputRowWidget *m_inputRow = nullptr;

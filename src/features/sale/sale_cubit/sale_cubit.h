@@ -339,4 +339,7 @@ private:
     OrderHandlingRepository &m_orderHandlings;
     OrderPdfPrinter &m_printer;
     OperationQueue m_queue;
+    // A delivery removal asked for and not yet ended, running or waiting for
+    // its turn: a second one is not queued behind it.
+    bool m_deliveryRemovalAsked = false;
 };

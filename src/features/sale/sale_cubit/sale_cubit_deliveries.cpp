@@ -45,10 +45,15 @@ QCoro::Task<> SaleCubit::handOverNow(
 
 QCoro::Task<> SaleCubit::onDeleteDelivery(QString deliveryUid)
 {
-    if (deliveryUid.isEmpty() || state().orderDeliveryDeleteState.isInProgress())
+    if (deliveryUid.isEmpty() || m_deliveryRemovalAsked
+        || state().orderDeliveryDeleteState.isInProgress())
         co_return;
+    const auto alive = lifeGuard();
+    m_deliveryRemovalAsked = true;
     co_await queued([this, deliveryUid] { return deleteDelivery(deliveryUid); },
         statusOf(&SaleStateChange::orderDeliveryDeleteState));
+    if (alive)
+        m_deliveryRemovalAsked = false;
 }
 
 QCoro::Task<> SaleCubit::deleteDelivery(QString deliveryUid)

@@ -44,6 +44,20 @@ QLabel *centredText(const QString &text, const QString &name)
     return label;
 }
 
+// A wrapped text in the middle of the free space. The label spans the
+// width, so the layout asks its height for the width it really gets; a
+// label placed at its own preferred width was cut off after its first line.
+QWidget *centredTextBox(const QString &text, const QString &name)
+{
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(24, 0, 24, 0);
+    layout->addStretch();
+    layout->addWidget(centredText(text, name));
+    layout->addStretch();
+    return box;
+}
+
 // The exact lookup of a submitted text: the one product, or none when the
 // text matches none or several.
 QCoro::Task<std::optional<StoreProduct>> exactMatch(ProductRepository *products, QString text)
@@ -113,8 +127,8 @@ QuickSaleCategoryView::QuickSaleCategoryView(QuickSaleCategoryCubit *cubit,
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (!m_cubit) {
-        layout->addWidget(centredInBox(centredText(t().quickSaleViewErrorQuickSaleCategoryMissingOnStore(),
-            QStringLiteral("quickSaleCategoryMissing"))));
+        layout->addWidget(centredTextBox(t().quickSaleViewErrorQuickSaleCategoryMissingOnStore(),
+            QStringLiteral("quickSaleCategoryMissing")));
         return;
     }
     m_faces = new QStackedWidget;
@@ -178,7 +192,8 @@ void QuickSaleCategoryView::render(const QuickSaleCategoryState &state)
         column->addLayout(header);
     }
     if (category.categories.isEmpty() && category.products.isEmpty()) {
-        column->addWidget(centredInBox(centredText(t().noProducts(), QStringLiteral("quickSaleNoProducts"))), 1);
+        column->addWidget(
+            centredTextBox(t().noProducts(), QStringLiteral("quickSaleNoProducts")), 1);
         m_faces->addWidget(page);
         return;
     }

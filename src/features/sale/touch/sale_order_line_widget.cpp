@@ -142,6 +142,14 @@ SaleOrderLineWidget::SaleOrderLineWidget(SaleCubit &sale, const OrderLine &line,
     };
     m_item = new GlobalListItem(std::move(args));
     m_item->setAccessibleName(line.orderItem.name);
+    // The panel is as wide as it is: the line takes that width, its name
+    // wrapping, rather than reaching past the panel's edge.
+    const auto fitting = [](QWidget *item) {
+        QSizePolicy policy = item->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Preferred);
+        item->setSizePolicy(policy);
+    };
+    fitting(m_item);
     row->addWidget(m_item, 1);
     column->addLayout(row);
     if (state.getInsuredOrderItem(line.orderItem)) {
@@ -164,6 +172,7 @@ SaleOrderLineWidget::SaleOrderLineWidget(SaleCubit &sale, const OrderLine &line,
         };
         auto *item = new GlobalListItem(std::move(part));
         item->setAccessibleName(component.orderItem.name);
+        fitting(item);
         m_components << item;
         indent->addWidget(item);
         column->addLayout(indent);

@@ -69,6 +69,8 @@ int GlobalCheckboxWidget::captionWidth(int width) const
 
 QSize GlobalCheckboxWidget::sizeHint() const
 {
+    if (m_args.label.isEmpty())
+        return minimumSizeHint();
     const QFontMetrics metrics(captionFont());
     const int text = metrics.horizontalAdvance(m_args.label);
     const int width = 2 * kFocusFrame + scaled(kMarkSize) + 4 + kGap + text;
@@ -77,6 +79,9 @@ QSize GlobalCheckboxWidget::sizeHint() const
 
 QSize GlobalCheckboxWidget::minimumSizeHint() const
 {
+    // A mark without a caption (a list row's selection) needs only itself.
+    if (m_args.label.isEmpty())
+        return { 2 * kFocusFrame + scaled(kMarkSize) + 4, heightFor(1) };
     return { 2 * kFocusFrame + scaled(kMarkSize) + 4 + kGap
             + QFontMetrics(captionFont()).height() * 3,
         heightFor(1) };

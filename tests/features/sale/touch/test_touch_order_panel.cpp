@@ -1,7 +1,8 @@
 // The touch sale's order panel with real clicks: the panel switch, the
 // footer's buttons and their enabling rules, the featured payment layout
 // and labels, a line moved by its drag handle stored with the calculator's
-// key, and the line dialog's buttons by line kind.
+// key, the lines fitting the panel on a 1280-wide screen, and the line
+// dialog's buttons by line kind.
 
 #include "../sale_test_support.h"
 #include "settable_sale_cubit.h"
@@ -15,14 +16,17 @@
 #include "features/sale/touch/order_open_footer_widget.h"
 #include "features/sale/touch/order_widget.h"
 #include "features/sale/touch/sale_order_line_widget.h"
+#include "features/sale/touch/touch_mode_view.h"
 #include "l10n/localizations.h"
 #include "ui/lists/gross_profit_widget.h"
+#include "ui/lists/order_line_body.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
 #include "ui/widgets/global_button.h"
 
 #include <QLabel>
 #include <QScrollArea>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace testing;
 
@@ -329,6 +333,49 @@ private Q_SLOTS:
         QCOMPARE(sale.sent("PUT", path).first().json().toObject().value(u"sortOrder"_qs).toInteger(),
             *expected);
         QVERIFY(*expected < before.at(0).sortOrder);
+    }
+
+    // On a 1280-wide screen the panel gets its share beside the products:
+    // every line, with its quantity and prices, stays inside it.
+    void linesFitThePanelAt1280()
+    {
+        // Finnish, whose texts run longest; English again however it ends.
+        struct Finnish {
+            Finnish() { Localization::instance().setLanguageCode(QStringLiteral("fi")); }
+            ~Finnish() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
+        } finnish;
+        PanelHarness h;
+        OrderItem longName = item(QStringLiteral("a"), 200, 12900, 100);
+        longName.name = QStringLiteral("Kaffe hele bønner mørkbrent 500 g, Fairtrade");
+        longName.sku = QStringLiteral("7038010009457");
+        OrderItem single = item(QStringLiteral("b"), 100, 129900, 200);
+        single.name = QStringLiteral("Rondane 30 l tursekk");
+        h.cubit.set(stateWith({ longName, single }, 155700));
+        const int width = (1280 - TouchModeView::kNavBarWidth) * TouchModeView::kOrderShare
+            / (TouchModeView::kProductsShare + TouchModeView::kOrderShare);
+        h.window.resize(width, 800);
+        auto *panel = new OrderWidget(h.cubit, {}, &h.window);
+        auto *column = new QVBoxLayout(&h.window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(panel);
+        h.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        auto *scroll = panel->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        const int inside = scroll->viewport()->width();
+        const auto lines = panel->openOrder()->lineWidgets();
+        QCOMPARE(lines.size(), 2);
+        for (SaleOrderLineWidget *line : lines) {
+            auto *body = line->findChild<GlobalListItemBodyOrderItem *>();
+            QVERIFY(body);
+            QVERIFY(body->prices()->isVisible());
+            const QRect prices(
+                body->prices()->mapTo(scroll->viewport(), QPoint()), body->prices()->size());
+            QVERIFY2(line->mapTo(scroll->viewport(), QPoint(line->width(), 0)).x() <= inside,
+                qPrintable(line->line().orderItem.name));
+            QVERIFY2(prices.right() < inside, qPrintable(line->line().orderItem.name));
+            QVERIFY(prices.left() > 0);
+        }
     }
 
     void lineDialogButtons_data()

@@ -25,6 +25,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QTest>
 
 using namespace testing;
@@ -194,7 +195,14 @@ private Q_SLOTS:
     {
         QWidget window;
         QuickSaleCategoryView missing(nullptr, {}, {}, &window);
-        QVERIFY(missing.findChild<QWidget *>(QStringLiteral("quickSaleCategoryMissing")));
+        auto *notice = missing.findChild<QLabel *>(QStringLiteral("quickSaleCategoryMissing"));
+        QVERIFY(notice);
+        // Narrower than the notice: it wraps, and every line is shown.
+        missing.setFixedSize(300, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(notice->width() < notice->sizeHint().width() || notice->width() <= 300);
+        QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
 
         QuickSaleHarness h;
         QuickSaleCategoryCubit cubit(h.categories, QStringLiteral("demo-quicksale-empty"));
