@@ -149,6 +149,9 @@ private Q_SLOTS:
         QTest::newRow("exponent") << "1e20" << QuantityRules {} << t().invalidNumber();
         QTest::newRow("past the range") << "92233720368547758" << QuantityRules {}
                                         << t().invalidNumber();
+        // A product code typed as a quantity still reads: the field offers to search for it.
+        QTest::newRow("13 digits of a product code") << "7080000300602" << QuantityRules {} << "";
+        QTest::newRow("14 digits") << "70800003006021" << QuantityRules {} << t().invalidNumber();
     }
     void quantities()
     {

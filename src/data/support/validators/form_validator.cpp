@@ -34,6 +34,11 @@ std::optional<QString> checkDigits(const QString &text)
     return digits;
 }
 
+// A quantity may have up to 13 whole digits: a scanned product code typed
+// into a quantity field still reads as a number (exact in a double, too),
+// so the field can offer to search for the code instead.
+constexpr HundredthsRange typedQuantityRange { -999'999'999'999'999, 999'999'999'999'999 };
+
 // A sign, then digits and separators only: no letters around the number,
 // no exponent.
 bool plainNumberText(const QString &text)
@@ -205,7 +210,9 @@ ValidationResult ensureQuantity(const QString &text, const QuantityRules &r)
         if (!c.isSpace())
             working += c;
     }
-    const auto read = plainNumberText(working) ? readTypedHundredths(working) : std::nullopt;
+    const auto read = plainNumberText(working)
+        ? readTypedHundredths(working, typedQuantityRange)
+        : std::nullopt;
     if (!read)
         return t().invalidNumber();
     const double value = double(read->hundredths) / 100;
