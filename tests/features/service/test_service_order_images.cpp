@@ -397,18 +397,14 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->gallery());
         startFlow(dialog->cubit(), dialog->cubit()->onUploadImages({ FileReference { .path = path } }));
-        const auto settled = [dialog] {
-            const auto status = dialog->cubit()->state().uploadImagesState.status;
-            return status == AsyncStatus::error || status == AsyncStatus::complete;
-        };
-        QTRY_VERIFY(settled());
-        const auto creations = h->sent("POST", u"/tenants/demo-tenant/assets"_qs);
         if (!sent) {
-            QVERIFY(dialog->cubit()->state().uploadImagesState.status == AsyncStatus::error);
-            QVERIFY(creations.isEmpty());
+            QTRY_VERIFY(dialog->cubit()->state().uploadImagesState.status == AsyncStatus::error);
+            QVERIFY(h->sent("POST", u"/tenants/demo-tenant/assets"_qs).isEmpty());
             return;
         }
-        QVERIFY(dialog->cubit()->state().uploadImagesState.status == AsyncStatus::complete);
+        // The answer of the upload itself: the order read again with the file.
+        QTRY_COMPARE(reported.size(), 1);
+        const auto creations = h->sent("POST", u"/tenants/demo-tenant/assets"_qs);
         QCOMPARE(creations.size(), 1);
         QCOMPARE(ServiceHarness::body(creations.first()).value(u"name").toString(),
             u"forside.png"_qs);
