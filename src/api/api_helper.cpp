@@ -1,9 +1,11 @@
 #include "api/api_helper.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -19,33 +21,133 @@ bool hasFraction(double value)
     return std::fmod(value, 1.0) != 0.0;
 }
 
-std::optional<double> parseDecimal(const QString &text)
+bool isAsciiDigit(QChar c)
 {
-    static const QRegularExpression number(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!number.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    if (!ok) {
-        // "5." is a number here; QLocale wants a digit after the point.
-        const double retry = QLocale::c().toDouble(text + u'0', &ok);
-        if (!ok)
-            return std::nullopt;
-        return retry;
+    return c >= u'0' && c <= u'9';
+}
+
+bool isNumberSeparator(QChar c)
+{
+    return c == u',' || c == u'.';
+}
+
+// The blanks a typed or formatted number may group its thousands with.
+bool isGroupingBlank(QChar c)
+{
+    return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009);
+}
+
+// "1", "12", "123" then groups of three: the whole part of "1.234.567".
+bool looksGrouped(const QList<QStringView> &groups)
+{
+    if (groups.size() < 2)
+        return false;
+    const QStringView first = groups.first();
+    if (first.isEmpty() || first.size() > 3 || first.front() == u'0')
+        return false;
+    for (qsizetype i = 1; i < groups.size(); ++i) {
+        if (groups.at(i).size() != 3)
+            return false;
     }
-    return value;
+    return true;
 }
 
 } // namespace
 
+std::optional<TypedHundredths> readTypedHundredths(QStringView text, HundredthsRange range)
+{
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isAsciiDigit(text[i]) || isNumberSeparator(text[i])) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0)
+        return std::nullopt;
+    QString kept;
+    bool digitSeen = false;
+    for (qsizetype i = first; i <= last; ++i) {
+        const QChar c = text[i];
+        if (isAsciiDigit(c) || isNumberSeparator(c)) {
+            digitSeen = digitSeen || isAsciiDigit(c);
+            kept += c;
+        } else if (!isGroupingBlank(c) && !(c == u'-' && digitSeen)) {
+            return std::nullopt;
+        }
+    }
+    if (kept.count(u',') > 1)
+        return std::nullopt;
+    QStringView whole = kept;
+    QStringView fraction;
+    bool hasMark = false;
+    const qsizetype comma = kept.indexOf(u',');
+    if (comma >= 0) {
+        whole = QStringView(kept).first(comma);
+        fraction = QStringView(kept).sliced(comma + 1);
+        hasMark = true;
+    }
+    QString wholeDigits;
+    if (whole.contains(u'.')) {
+        const QList<QStringView> groups = whole.split(u'.');
+        if (looksGrouped(groups)) {
+            wholeDigits = whole.toString().remove(u'.');
+        } else if (comma < 0 && groups.size() == 2) {
+            wholeDigits = groups.at(0).toString();
+            fraction = groups.at(1);
+            hasMark = true;
+        } else {
+            return std::nullopt;
+        }
+    } else {
+        wholeDigits = whole.toString();
+    }
+    if (fraction.contains(u'.') || (wholeDigits.isEmpty() && fraction.isEmpty()))
+        return std::nullopt;
+    // Digit by digit, stopping as soon as the value leaves the range, so a
+    // text of any length is read in bounded steps.
+    const qint64 limit = std::max(std::abs(range.min), std::abs(range.max));
+    qint64 units = 0;
+    for (QChar c : wholeDigits) {
+        units = units * 10 + (c.unicode() - u'0');
+        if (units > limit / 100)
+            return std::nullopt;
+    }
+    qint64 value = units * 100;
+    for (int i = 0; i < 2; ++i)
+        value += (i < fraction.size() ? fraction[i].unicode() - u'0' : 0) * (i == 0 ? 10 : 1);
+    // Half away from zero: the third decimal decides, an exact half goes up.
+    if (fraction.size() > 2 && fraction[2] >= u'5')
+        value += 1;
+    if (text.startsWith(u'-'))
+        value = -value;
+    if (value < range.min || value > range.max)
+        return std::nullopt;
+    return TypedHundredths { value, hasMark };
+}
+
 qint64 intToApiDecimalValue(qint64 value)
 {
-    return value * 100;
+    qint64 product = 0;
+    if (__builtin_mul_overflow(value, qint64(100), &product))
+        return value < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return product;
 }
 
 qint64 doubleToApiValue(double value)
 {
-    return std::llround(value * 100);
+    const double scaled = value * 100;
+    if (std::isnan(scaled))
+        return 0;
+    // 2^63 is exactly representable; anything at or past it does not fit.
+    constexpr double edge = 9223372036854775808.0;
+    if (scaled >= edge)
+        return std::numeric_limits<qint64>::max();
+    if (scaled <= -edge)
+        return std::numeric_limits<qint64>::min();
+    return std::llround(scaled);
 }
 
 qint64 intFromApiDecimalValue(qint64 hundredths)
@@ -77,31 +179,20 @@ QString formatDisplayNumber(double value)
 
 qint64 parseStringToApiDecimalValue(const QString &text)
 {
-    static const QRegularExpression unwanted(QStringLiteral("[^0-9,.]"));
-    QString cleaned = QString(text).remove(unwanted).replace(u',', u'.');
-    if (text.startsWith(u'-'))
-        cleaned.prepend(u'-');
-    if (cleaned.isEmpty() || cleaned == QLatin1StringView("-"))
+    const bool nothingTyped = std::none_of(text.cbegin(), text.cend(),
+        [](QChar c) { return isAsciiDigit(c) || isNumberSeparator(c); });
+    if (nothingTyped)
         return 0;
-    const auto value = parseDecimal(cleaned);
-    if (!value)
-        throw std::invalid_argument("FormatException: Invalid double " + cleaned.toStdString());
-    return doubleToApiValue(*value);
+    const auto read = readTypedHundredths(text);
+    if (!read)
+        throw std::invalid_argument("FormatException: not an amount in range");
+    return read->hundredths;
 }
 
 std::optional<qint64> parseStringToApiDecimalValueOrNull(const QString &text)
 {
-    static const QRegularExpression unwanted(QStringLiteral("[^0-9,.]"));
-    // "12.5" and "12.50" are typed prices with a point for the mark; in any
-    // other text a point groups thousands ("1.234", "1.234,50") and is dropped.
-    static const QRegularExpression pointAsMark(QStringLiteral("^[0-9]*\\.[0-9]{1,2}$"));
-    QString cleaned = QString(text).remove(unwanted);
-    if (!pointAsMark.match(cleaned).hasMatch())
-        cleaned.remove(u'.').replace(u',', u'.');
-    if (text.startsWith(u'-'))
-        cleaned.prepend(u'-');
-    const auto value = parseDecimal(cleaned);
-    if (!value)
+    const auto read = readTypedHundredths(text);
+    if (!read)
         return std::nullopt;
-    return doubleToApiValue(*value);
+    return read->hundredths;
 }

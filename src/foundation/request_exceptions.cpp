@@ -10,3 +10,9 @@ InsecureEnvironmentAddressException::InsecureEnvironmentAddressException(const Q
     : AppException(QStringLiteral("The environment address must use https: ") + address)
 {
 }
+
+ResponseTooLargeException::ResponseTooLargeException(qint64 limitBytes)
+    : AppException(QStringLiteral("The answer is larger than %1 bytes").arg(limitBytes))
+    , m_limitBytes(limitBytes)
+{
+}

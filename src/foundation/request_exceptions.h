@@ -1,6 +1,7 @@
 #pragma once
 // Requests refused before they are sent, because sending them would go
-// somewhere the caller did not mean or carry credentials in the clear.
+// somewhere the caller did not mean or carry credentials in the clear, and
+// answers refused while they arrive.
 
 #include "foundation/exceptions.h"
 
@@ -17,4 +18,16 @@ public:
 class InsecureEnvironmentAddressException : public AppException {
 public:
     explicit InsecureEnvironmentAddressException(const QString &address);
+};
+
+// An answer larger than the bound of its kind: it was cut off as it
+// arrived, before it could fill the memory. The screens show a text of
+// their own for it, with the bound.
+class ResponseTooLargeException : public AppException {
+public:
+    explicit ResponseTooLargeException(qint64 limitBytes);
+    qint64 limitBytes() const { return m_limitBytes; }
+
+private:
+    qint64 m_limitBytes;
 };

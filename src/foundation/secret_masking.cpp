@@ -6,21 +6,32 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 // Matched anywhere in the name once case and separators are gone.
-constexpr std::array<QStringView, 27> kContained = { u"password", u"passwd", u"passphrase",
+constexpr std::array<QStringView, 29> kContained = { u"password", u"passwd", u"passphrase",
     u"passcode", u"pwd", u"brokerpass", u"secret", u"token", u"cryptogram", u"credential",
-    u"cardnumber", u"cardexpir", u"cardholdername", u"holdername", u"securitycode",
+    u"cardnumber", u"cardexp", u"expdate", u"expiration", u"cardholdername", u"holdername",
+    u"securitycode",
     u"devicecode", u"linkcode", u"privatekey", u"deviceidentifier", u"apikey", u"authorization",
     u"cookie", u"jwt", u"bearer", u"pinconfirm", u"confirmpin", u"repeatpin" };
 
 // Short enough to occur inside ordinary words, so matched as whole words only.
-constexpr std::array<QStringView, 18> kWords = { u"pin", u"pins", u"pincode", u"newpin",
+constexpr std::array<QStringView, 19> kWords = { u"pin", u"pins", u"pincode", u"newpin",
     u"oldpin", u"pan", u"cvc", u"cvv", u"cvc2", u"cvv2", u"track", u"tracks", u"cardpin", u"pass",
-    u"auth", u"otp", u"expiry", u"oauth" };
+    u"auth", u"otp", u"expiry", u"oauth", u"holder" };
+
+// Whole names only: "cardholder" alone is the holder's name, while
+// "cardholder_id_text" is how the holder was identified.
+constexpr std::array<QStringView, 1> kWholeNames = { u"cardholder" };
+
+// Settlement parameter keys whose value is secret though the key is not a
+// secret name: a gift card's number travels under "REFERENCE" (its
+// security code under "CVC", secret by name).
+constexpr std::array<QStringView, 1> kSecretParameterKeys = { u"REFERENCE" };
 
 bool isSecretNameUncached(QStringView name);
 
@@ -144,6 +155,28 @@ bool isAuthScheme(QStringView word)
     return false;
 }
 
+// Past blanks, and line breaks and tabs written as escapes (a backslash or
+// more, then n, r or t), from `from`.
+qsizetype afterLineBreakEscapes(const QString &text, qsizetype from)
+{
+    qsizetype i = from;
+    while (i < text.size()) {
+        if (text.at(i).isSpace()) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < text.size() && text.at(j) == u'\\')
+            ++j;
+        if (j > i && j < text.size() && QStringView(u"nrt").contains(text.at(j))) {
+            i = j + 1;
+            continue;
+        }
+        break;
+    }
+    return i;
+}
+
 // `name: value`, `name=value` and `"name": value` pairs whose name is
 // secret, at any level of JSON-in-a-string escaping.
 QString maskPairs(const QString &text)
@@ -173,7 +206,9 @@ QString maskPairs(const QString &text)
         if (!isSecretName(unescapedName(name)))
             continue;
         const int depth = m.capturedStart(2) >= 0 ? int(m.capturedLength(1)) : 0;
-        const qsizetype start = m.capturedEnd();
+        // A value may stand on the next line, and in JSON held in a string
+        // that line break is written as an escape ("password:\\nhunter2").
+        const qsizetype start = afterLineBreakEscapes(text, m.capturedEnd());
         if (start >= text.size())
             break;
         const QString escapedQuote = QString(depth, u'\\') + u'"';
@@ -182,14 +217,32 @@ QString maskPairs(const QString &text)
         if (QStringView(text).mid(start).startsWith(escapedQuote)) {
             end = quotedEnd(text, start, depth, u'"');
             replacement = escapedQuote + secretMask.toString() + escapedQuote;
+            // A quoted value holds no raw line break: one left open (a cut
+            // text) is masked to its line's end, not to a quote of the next
+            // line, which would take that line's own pairs out of view.
+            if (const qsizetype lineEnd = text.indexOf(u'\n', start); lineEnd >= 0 && lineEnd < end) {
+                end = lineEnd;
+                replacement = escapedQuote + secretMask.toString();
+            }
         } else if (text.at(start) == u'\'') {
             end = quotedEnd(text, start, 0, u'\'');
             replacement = u'\'' + secretMask.toString() + u'\'';
+            if (const qsizetype lineEnd = text.indexOf(u'\n', start); lineEnd >= 0 && lineEnd < end) {
+                end = lineEnd;
+                replacement = u'\'' + secretMask.toString();
+            }
         } else if (text.at(start) == u'{' || text.at(start) == u'[') {
             end = bracketedEnd(text, start);
             replacement = escapedQuote + secretMask.toString() + escapedQuote;
         } else {
-            while (end < text.size() && !endsBareValue(text.at(end)))
+            // A value that stands on a line of its own below its name
+            // ("password:" then the line with the value) is that whole line:
+            // whatever it holds, a pair of its own among it, is the value.
+            const bool onItsOwnLine
+                = QStringView(text).mid(m.capturedStart(5), start - m.capturedStart(5)).contains(u'\n');
+            while (end < text.size()
+                && (onItsOwnLine ? text.at(end) != u'\n' && text.at(end) != u'\r'
+                                 : !endsBareValue(text.at(end))))
                 ++end;
             const QStringView value = QStringView(text).mid(start, end - start);
             if (value.isEmpty() || value == u"null")
@@ -219,6 +272,79 @@ QString maskPairs(const QString &text)
     return out;
 }
 
+// {"key": "CVC", "value": "987"} and {"value": ..., "key": "REFERENCE"} in
+// a text, at any level of JSON-in-a-string escaping: the value of a secret
+// parameter key, which the name rule cannot see (its name is "value").
+QString maskParameterPairs(const QString &text)
+{
+    if (!text.contains(u"value") || !text.contains(u"key"))
+        return text;
+    // Group 1: the level's backslashes; 2: the key; then the value at 3.
+    static const QRegularExpression keyFirst(QStringLiteral(
+        R"re((\\{0,8})"key\1"\s*:\s*\1"([^"\\]*)\1"\s*,\s*\1"value\1"\s*:\s*)re"));
+    static const QRegularExpression valueFirst(QStringLiteral(
+        R"re((\\{0,8})"value\1"\s*:\s*(\1"(?:[^"\\]|\\+[^"\\])*\1"|[^\s,}\]"\\]+)\s*,\s*\1"key\1"\s*:\s*\1"([^"\\]*)\1")re"));
+    QString out = text;
+    // Key first: the value is the one after it, quoted at the same level or bare.
+    {
+        QString result;
+        qsizetype last = 0;
+        qsizetype from = 0;
+        while (true) {
+            const auto m = keyFirst.match(out, from);
+            if (!m.hasMatch())
+                break;
+            from = m.capturedEnd();
+            if (!isSecretParameterKey(m.capturedView(2)))
+                continue;
+            const int depth = int(m.capturedLength(1));
+            const QString quote = QString(depth, u'\\') + u'"';
+            const qsizetype start = m.capturedEnd();
+            qsizetype end = start;
+            QString replacement = secretMask.toString();
+            if (QStringView(out).mid(start).startsWith(quote)) {
+                end = quotedEnd(out, start, depth, u'"');
+                replacement = quote + secretMask.toString() + quote;
+                if (const qsizetype lineEnd = out.indexOf(u'\n', start);
+                    lineEnd >= 0 && lineEnd < end) {
+                    end = lineEnd;
+                    replacement = quote + secretMask.toString();
+                }
+            } else {
+                while (end < out.size() && !endsBareValue(out.at(end)))
+                    ++end;
+                const QStringView value = QStringView(out).mid(start, end - start);
+                if (value.isEmpty() || value == u"null")
+                    continue;
+            }
+            result += QStringView(out).mid(last, start - last);
+            result += replacement;
+            last = from = end;
+        }
+        result += QStringView(out).mid(last);
+        out = result;
+    }
+    {
+        QString result;
+        qsizetype last = 0;
+        auto it = valueFirst.globalMatch(out);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            if (!isSecretParameterKey(m.capturedView(3)) || m.capturedView(2) == u"null")
+                continue;
+            const int depth = int(m.capturedLength(1));
+            const QString quote = QString(depth, u'\\') + u'"';
+            const bool quoted = m.capturedView(2).startsWith(quote);
+            result += QStringView(out).mid(last, m.capturedStart(2) - last);
+            result += quoted ? quote + secretMask.toString() + quote : secretMask.toString();
+            last = m.capturedEnd(2);
+        }
+        result += QStringView(out).mid(last);
+        out = result;
+    }
+    return out;
+}
+
 bool passesCardCheck(QStringView digits)
 {
     int sum = 0;
@@ -234,6 +360,17 @@ bool passesCardCheck(QStringView digits)
         twice = !twice;
     }
     return sum % 10 == 0;
+}
+
+// The EAN-13 check digit: weights 1 and 3 from the left.
+bool passesProductCodeCheck(QStringView digits)
+{
+    if (digits.size() != 13)
+        return false;
+    int sum = 0;
+    for (qsizetype i = 0; i < 12; ++i)
+        sum += digits.at(i).digitValue() * (i % 2 == 0 ? 1 : 3);
+    return (10 - sum % 10) % 10 == digits.at(12).digitValue();
 }
 
 // Magnetic-track text (track 1 "%B<number>^<name>^<expiry>...", track 2
@@ -262,9 +399,11 @@ QString maskCardData(const QString &text)
         compact.remove(u' ');
         compact.remove(u'-');
         // 14 digits and more are masked whatever their check digit (a card
-        // number cut short still tells most of it); 12 and 13 only as a card
-        // number, so that EAN and UPC codes stay readable.
-        if (compact.size() < 14 && !passesCardCheck(compact))
+        // number mistyped or cut short still tells most of it); 13 unless
+        // it is a product code (EAN-13) and no card number; 12 only as a
+        // card number, so that UPC codes stay readable.
+        if (compact.size() < 14 && !passesCardCheck(compact)
+            && (compact.size() == 12 || passesProductCodeCheck(compact)))
             continue;
         result += QStringView(out).mid(last, m.capturedStart() - last);
         result += secretMask;
@@ -370,7 +509,8 @@ bool isSecretNameUncached(QStringView name)
                 return true;
         }
     }
-    return false;
+    return std::find(kWholeNames.begin(), kWholeNames.end(), QStringView(compact))
+        != kWholeNames.end();
 }
 
 } // namespace
@@ -390,11 +530,18 @@ bool isSecretName(QStringView name)
     return secret;
 }
 
+bool isSecretParameterKey(QStringView key)
+{
+    return isSecretName(key)
+        || std::find(kSecretParameterKeys.begin(), kSecretParameterKeys.end(), key)
+        != kSecretParameterKeys.end();
+}
+
 QString maskSecretsInText(const QString &text)
 {
     if (text.isEmpty())
         return text;
-    return maskCardData(maskSchemes(maskUrlsInText(maskPairs(text))));
+    return maskCardData(maskSchemes(maskUrlsInText(maskParameterPairs(maskPairs(text)))));
 }
 
 QString maskHeaderValue(QStringView name, const QString &value)
@@ -411,14 +558,44 @@ QString maskHeaderValue(QStringView name, const QString &value)
 
 QString maskUrlCredentials(const QString &text)
 {
-    // scheme "://" user ":" password "@": the password may hold any
-    // character but a blank, "/" or "@" (a reserved one is percent-encoded).
-    static const QRegularExpression credentials(
-        QStringLiteral(R"re(\b([A-Za-z][A-Za-z0-9+.\-]*://[^\s/?#@:]*:)([^\s/?#@]+)@)re"));
+    // scheme "://" user ":" password "@" host. A password typed into a
+    // broker address is not always encoded: it may hold "/", "#", "?", "@"
+    // or a blank, so it runs to the last "@" on its line that still comes
+    // before another address (and before a quote or bracket that ends it).
+    static const QRegularExpression userPart(
+        QStringLiteral(R"re(\b[A-Za-z][A-Za-z0-9+.\-]*://[^\s/?#@:"'<>]*:)re"));
     if (!text.contains(u"://"))
         return text;
-    QString out = text;
-    out.replace(credentials, QStringLiteral("\\1") + secretMask.toString() + u'@');
+    QString out;
+    qsizetype last = 0;
+    qsizetype from = 0;
+    while (true) {
+        const auto m = userPart.match(text, from);
+        if (!m.hasMatch())
+            break;
+        const qsizetype start = m.capturedEnd();
+        qsizetype limit = start;
+        while (limit < text.size() && !QStringView(u"\n\r\"'<>").contains(text.at(limit)))
+            ++limit;
+        const qsizetype nextAddress = text.indexOf(u"://", start);
+        if (nextAddress >= 0 && nextAddress < limit) {
+            // Back to the start of the next address's scheme.
+            qsizetype schemeStart = nextAddress;
+            while (schemeStart > start && text.at(schemeStart - 1).isLetterOrNumber())
+                --schemeStart;
+            limit = schemeStart;
+        }
+        const qsizetype at = QStringView(text).mid(start, limit - start).lastIndexOf(u'@');
+        if (at <= 0) {
+            from = start;
+            continue;
+        }
+        out += QStringView(text).mid(last, start - last);
+        out += secretMask;
+        last = start + at;
+        from = last + 1;
+    }
+    out += QStringView(text).mid(last);
     return out;
 }
 
@@ -467,4 +644,9 @@ QUrl maskSecretsInUrl(const QUrl &url)
             out.setFragment(masked, QUrl::StrictMode);
     }
     return out;
+}
+
+QString secretPresence(QStringView value)
+{
+    return value.isEmpty() ? QStringLiteral("none") : secretMask.toString();
 }

@@ -154,6 +154,8 @@ QString exceptionMessage(const std::exception &error)
         return t().deviceNotConnectedToInternetExceptionMessage();
     if (dynamic_cast<const InvalidPathIdException *>(&error))
         return t().invalidPathIdExceptionMessage();
+    if (const auto *e = dynamic_cast<const ResponseTooLargeException *>(&error))
+        return t().responseTooLarge(int(e->limitBytes() / (1024 * 1024)));
     const auto *app = dynamic_cast<const AppException *>(&error);
     ErrorReporter::instance().captureException(
         app ? app->toString() : QString::fromUtf8(error.what()), currentStackTrace());

@@ -4,6 +4,8 @@
 #include "api/api_helper.h"
 #include "test_registry.h"
 
+#include <limits>
+
 class TestHundredths : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -93,6 +95,87 @@ private Q_SLOTS:
         // QVariant's == converts numbers, so 3.0 would equal 3: the type must match as well.
         QCOMPARE(QByteArray(actual.typeName()), QByteArray(expected.typeName()));
         QCOMPARE(actual, expected);
+    }
+
+    // Texts that once wrapped, lost digits or read as another number: both
+    // parsers give the same hundredths, or both refuse (none, and an error).
+    void bothParsersReadHostileTextAlike_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("expected"); // invalid: refused
+        const QVariant refused;
+        QTest::newRow("wraps to the 64-bit minimum as hundredths")
+            << u"92233720368547758"_qs << refused;
+        QTest::newRow("grouped as the field shows it")
+            << u"92 233 720 368 547 758"_qs << refused;
+        QTest::newRow("past a double's exact integers") << u"9999999999999999"_qs << refused;
+        QTest::newRow("four hundred nines") << QString(400, u'9') << refused;
+        QTest::newRow("exponent") << u"1e20"_qs << refused;
+        QTest::newRow("exponent with sign") << u"1E+20"_qs << refused;
+        QTest::newRow("exponent after a fraction") << u"1,5e3"_qs << refused;
+        QTest::newRow("letter inside") << u"12x5"_qs << refused;
+        QTest::newRow("two commas") << u"1,2,3"_qs << refused;
+        QTest::newRow("largest") << u"999 999 999 999,99"_qs
+                                 << QVariant(maxTypedHundredths);
+        QTest::newRow("a hundredth past the largest") << u"1 000 000 000 000"_qs << refused;
+        QTest::newRow("most negative") << u"-999 999 999 999,99"_qs
+                                       << QVariant(-maxTypedHundredths);
+        QTest::newRow("point with three digits groups thousands")
+            << u"12.345"_qs << QVariant(qint64(1234500));
+        QTest::newRow("leading zero point is a decimal")
+            << u"0.125"_qs << QVariant(qint64(13));
+        QTest::newRow("third decimal rounds half away") << u"12,345"_qs << QVariant(qint64(1235));
+        QTest::newRow("negative half rounds away") << u"-0,125"_qs << QVariant(qint64(-13));
+        QTest::newRow("no-break space groups thousands")
+            << u"1\u00A0234,50"_qs << QVariant(qint64(123450));
+        QTest::newRow("narrow no-break space groups thousands")
+            << u"1\u202F234\u202F567"_qs << QVariant(qint64(123456700));
+        QTest::newRow("currency around the number")
+            << u"NOK 1\u00A0234,50 kr"_qs << QVariant(qint64(123450));
+        QTest::newRow("zeros in front do not count") << (QString(400, u'0') + u"5"_qs)
+                                                     << QVariant(qint64(500));
+    }
+    void bothParsersReadHostileTextAlike()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVariant, expected);
+        const auto orNull = parseStringToApiDecimalValueOrNull(text);
+        if (!expected.isValid()) {
+            QVERIFY2(!orNull, qPrintable(QString::number(orNull.value_or(0))));
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, parseStringToApiDecimalValue(text));
+            return;
+        }
+        QVERIFY(orNull);
+        QCOMPARE(*orNull, expected.toLongLong());
+        QCOMPARE(parseStringToApiDecimalValue(text), expected.toLongLong());
+    }
+
+    void conversionsStopAtTheEndsRatherThanWrap_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<double>("argument");
+        QTest::addColumn<qint64>("expected");
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        constexpr qint64 least = std::numeric_limits<qint64>::min();
+        QTest::newRow("double far above") << "double" << 1e300 << most;
+        QTest::newRow("double far below") << "double" << -1e300 << least;
+        QTest::newRow("double just past the end") << "double" << 92233720368547758.0 << most;
+        QTest::newRow("double infinity") << "double" << std::numeric_limits<double>::infinity()
+                                         << most;
+        QTest::newRow("double not a number")
+            << "double" << std::numeric_limits<double>::quiet_NaN() << qint64(0);
+        QTest::newRow("whole number above") << "times" << 9.3e16 << most;
+        QTest::newRow("whole number below") << "times" << -9.3e16 << least;
+    }
+    void conversionsStopAtTheEndsRatherThanWrap()
+    {
+        QFETCH(QString, call);
+        QFETCH(double, argument);
+        QFETCH(qint64, expected);
+        if (call == u"double")
+            QCOMPARE(doubleToApiValue(argument), expected);
+        else
+            QCOMPARE(intToApiDecimalValue(qint64(argument)), expected);
     }
 
     void textThatStaysNoNumberIsAnError_data()

@@ -254,9 +254,9 @@ const TextDomain &shellTexts()
 {
     static const TextDomain domain {
         "shell",
-        166,
+        167,
         146,
-        20,
+        21,
         {},
         {},
         shellQuotedTexts,

@@ -147,7 +147,8 @@ private Q_SLOTS:
             "private_key", "PRIVATE KEY", "pinConfirmation", "PIN_CONFIRMATION",
             "PINConfirmation", "confirmPin", "newPin", "brokerPassword", "broker_pwd",
             "BROKER_PASS", "amqp pass", "cardExpiry", "expiry_date", "card_expiry_date",
-            "expiryMonth", "cardholderName", "card holder name", "CARDHOLDER_NAME" };
+            "expiryMonth", "cardholderName", "card holder name", "CARDHOLDER_NAME", "cardHolder",
+            "holder", "cardholder", "exp_date", "expiration", "card_exp" };
         for (const char *name : names) {
             const QString key = QString::fromLatin1(name);
             QTest::addRow("json name %s", name)
@@ -196,6 +197,61 @@ private Q_SLOTS:
         QTest::newRow("refused JSON cut inside a secret")
             << Form::json << u"{\"userCode\":\"1001\",\"refreshToken\":\"eyJhbGciOiJIUzI1"_qs
             << QStringList { u"eyJhbGci"_qs } << QStringList { u"1001"_qs };
+
+        // A gift card's number and security code as settlement parameters:
+        // by the parameter's key, in either order, at any level.
+        const QString giftcardParameters
+            = u"{\"parameters\":[{\"key\":\"REFERENCE\",\"value\":\"6036123456\"},"
+              u"{\"key\":\"CVC\",\"value\":\"987\"}],\"amount\":12900}"_qs;
+        const QStringList giftcardSecrets { u"6036123456"_qs, u"\"987"_qs };
+        QTest::newRow("gift card parameters")
+            << Form::json << giftcardParameters << giftcardSecrets << QStringList { u"12900"_qs };
+        QTest::newRow("gift card parameters in free text")
+            << Form::text << u"settle failed: "_qs + giftcardParameters << giftcardSecrets
+            << QStringList { u"settle failed"_qs };
+        QTest::newRow("gift card parameters, value first")
+            << Form::json
+            << u"{\"parameters\":[{\"value\":\"6036123456\",\"key\":\"REFERENCE\"},"
+               u"{\"value\":\"987\",\"key\":\"CVC\"}]}"_qs
+            << giftcardSecrets << QStringList { u"REFERENCE"_qs };
+        QTest::newRow("gift card parameters in a string")
+            << Form::json
+            << u"{\"request\":\"{\\\"parameters\\\":[{\\\"key\\\":\\\"REFERENCE\\\",\\\"value\\\":\\\"6036123456\\\"},{\\\"key\\\":\\\"CVC\\\",\\\"value\\\":\\\"987\\\"}]}\"}"_qs
+            << giftcardSecrets << QStringList {};
+        QTest::newRow("13-digit card number failing its check digit")
+            << Form::text << u"declined card 4222222222223 at till 7"_qs
+            << QStringList { u"4222222222223"_qs } << QStringList { u"till 7"_qs };
+
+        // What the masking fuzzer kept finding.
+        QTest::newRow("value on the line after its name")
+            << Form::text << u"password:\nhunter2\nuserCode: 1001"_qs
+            << QStringList { u"hunter2"_qs } << QStringList { u"1001"_qs };
+        QTest::newRow("value on the line after its name, in a string")
+            << Form::json << u"{\"note\":\"password:\\nhunter2\",\"userCode\":\"1001\"}"_qs
+            << QStringList { u"hunter2"_qs } << QStringList { u"1001"_qs };
+        QTest::newRow("a name alone on its line, then a pair")
+            << Form::text << u"password:\n\npassword: Zq7xK2mW9p"_qs
+            << QStringList { u"Zq7xK2mW9p"_qs } << QStringList {};
+        QTest::newRow("unterminated secret, then a pair on the next line")
+            << Form::text << u"{\"token\":\"a\n{\"token\": \"Zq7xK2mW9p\"}"_qs
+            << QStringList { u"Zq7xK2mW9p"_qs } << QStringList {};
+        QTest::newRow("unterminated secret before the next line")
+            << Form::text << u"{\"token\":\"a-s3cret\n\"password\":\"hunter2\",\"userCode\":\"1001\"}"_qs
+            << QStringList { u"a-s3cret"_qs, u"hunter2"_qs } << QStringList { u"1001"_qs };
+
+        // A broker password as typed: not encoded.
+        QTest::newRow("broker password with a slash")
+            << Form::text << u"queue amqp://till-7:pa/ss-w0rd@mq.example.net:5672/pos failed"_qs
+            << QStringList { u"pa/ss"_qs, u"ss-w0rd"_qs } << QStringList { u"failed"_qs, u"mq.example.net"_qs };
+        QTest::newRow("broker password with a hash")
+            << Form::text << u"queue amqp://till-7:pa#ss-w0rd@mq.example.net:5672/pos failed"_qs
+            << QStringList { u"pa#ss"_qs, u"ss-w0rd"_qs } << QStringList { u"failed"_qs, u"mq.example.net"_qs };
+        QTest::newRow("broker password with a blank")
+            << Form::text << u"queue amqp://till-7:pa ss-w0rd@mq.example.net:5672/pos failed"_qs
+            << QStringList { u"pa ss"_qs, u"ss-w0rd"_qs } << QStringList { u"failed"_qs, u"mq.example.net"_qs };
+        QTest::newRow("broker password with an at sign")
+            << Form::text << u"queue amqp://till-7:p@ss-w0rd@mq.example.net:5672/pos failed"_qs
+            << QStringList { u"ss-w0rd"_qs } << QStringList { u"failed"_qs, u"mq.example.net"_qs };
 
         // URL forms.
         QTest::newRow("gift card number in upper case path")

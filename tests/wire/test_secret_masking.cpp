@@ -68,7 +68,8 @@ private Q_SLOTS:
             "cardCvc", "track_1", "track2", "TRACK_2_EQUIVALENT", "app_cryptogram", "cryptogram",
             "cardNumber", "card_number", "Card Number", "CARDNUMBER", "card-number",
             "deviceIdentifier", "device_identifier", "ADYEN_API_KEY", "apiKey", "Authorization",
-            "Set-Cookie" };
+            "Set-Cookie", "cardHolder", "holder", "card_holder", "CARDHOLDER", "exp_date",
+            "expiration", "card_exp", "cardExpiration" };
         for (const char *name : secrets)
             QTest::newRow(name) << QString::fromLatin1(name) << true;
         const char *plain[] = { "companyName", "shippingAddress", "mapping", "spin", "opinion",
@@ -207,6 +208,8 @@ private Q_SLOTS:
 
     void deviceIdentifierIsMasked()
     {
+        QCOMPARE(secretPresence(u"MAC-AB-CD"), secretMask.toString());
+        QCOMPARE(secretPresence(u""), u"none"_qs);
         JsonObject info;
         info.insert(u"deviceIdentifier"_qs, Json(u"MAC-AB-CD"_qs));
         info.insert(u"deviceUid"_qs, Json(u"dev-1"_qs));
@@ -233,6 +236,12 @@ private Q_SLOTS:
         QTest::newRow("queue address")
             << u"queue amqps://till-7:br0ker:pw@mq.example.net:5671/pos failed"_qs
             << u"queue amqps://till-7:******@mq.example.net:5671/pos failed"_qs;
+        QTest::newRow("the till's device identifier line")
+            << u"TillCubit: onFetchTill complete\n\nDevice Identifier: MAC-AB-CD\n\n"_qs
+            << u"TillCubit: onFetchTill complete\n\nDevice Identifier: ******\n\n"_qs;
+        QTest::newRow("the device identifier in an error report")
+            << u"where: TillCubit | deviceIdentifier: MAC-AB-CD | status 500"_qs
+            << u"where: TillCubit | deviceIdentifier: ****** | status 500"_qs;
         QTest::newRow("address without password")
             << u"amqp://mq.example.net:5672/pos and http://u@h/x"_qs
             << u"amqp://mq.example.net:5672/pos and http://u@h/x"_qs;

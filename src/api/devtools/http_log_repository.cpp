@@ -30,12 +30,14 @@ wire::JsonObject bodyOf(const QByteArray &text)
     return value && value->isObject() ? value->toObject() : wire::JsonObject();
 }
 
-// A body cut to kMaxSingleBodyBytes under "body", with a marker. A cut
-// text is masked by the free-text rule after cutting: a secret value split
-// by the cut is masked to its end.
-QByteArray cutBody(QStringView text, qsizetype total)
+// A body cut to kMaxSingleBodyBytes under "body", with a marker. The text
+// is masked by the free-text rule before it is cut (a pair the cut would
+// split is still whole then) and the cut text once more: a secret value
+// split by the cut is masked to its end.
+QByteArray cutBody(QStringView whole, qsizetype total)
 {
-    QStringView kept = text.left(HTTPLogRepository::kMaxSingleBodyBytes);
+    const QString masked = maskSecretsInText(whole.toString());
+    QStringView kept = QStringView(masked).left(HTTPLogRepository::kMaxSingleBodyBytes);
     if (!kept.isEmpty() && kept.back().isHighSurrogate())
         kept.chop(1);
     wire::JsonObject cut;

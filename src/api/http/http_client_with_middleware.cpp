@@ -2,6 +2,7 @@
 
 #include "api/http/client_exception.h"
 #include "device/network_manager.h"
+#include "foundation/request_exceptions.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
@@ -14,6 +15,7 @@
 #include <QStringDecoder>
 
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -210,6 +212,18 @@ void HttpClientWithMiddleware::resetNetwork()
     network = nullptr;
 }
 
+qint64 HttpClientWithMiddleware::answerLimit(
+    const HttpHeaders &requestHeaders, const QString &contentType)
+{
+    if (contentType.startsWith(QLatin1StringView("image/"), Qt::CaseInsensitive))
+        return kMaxImageAnswerBytes;
+    if (contentType.startsWith(QLatin1StringView("application/pdf"), Qt::CaseInsensitive)
+        || requestHeaders.value(QStringLiteral("Accept"))
+               .contains(QLatin1StringView("application/pdf"), Qt::CaseInsensitive))
+        return kMaxPdfAnswerBytes;
+    return kMaxJsonAnswerBytes;
+}
+
 QCoro::Task<HttpResponse> HttpClientWithMiddleware::get(QUrl url, HttpHeaders headers)
 {
     return sendUnstreamed(
@@ -300,7 +314,36 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     }
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
         reply, [](QNetworkReply *r) { r->deleteLater(); });
+    // Taken as it arrives, announced or not: Qt reads only a piece ahead of
+    // what is taken (its read buffer), and past the bound of its kind the
+    // exchange ends at once, before the body can fill the memory.
+    struct AnswerIntake {
+        QByteArray body;
+        qint64 refusedAt = 0; // the bound passed, 0 while within it
+    };
+    const auto intake = std::make_shared<AnswerIntake>();
+    reply->setReadBufferSize(kAnswerReadAheadBytes);
+    const auto take = [reply, outgoing, intake] {
+        if (intake->refusedAt > 0)
+            return;
+        const qint64 limit = answerLimit(
+            outgoing, reply->header(QNetworkRequest::ContentTypeHeader).toString());
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!(announced.isValid() && announced.toLongLong() > limit)) {
+            intake->body += reply->readAll();
+            if (intake->body.size() <= limit)
+                return;
+        }
+        intake->refusedAt = limit;
+        intake->body = QByteArray();
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, take);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
     co_await reply;
+    take(); // what came with the end
+    if (intake->refusedAt > 0)
+        throw ResponseTooLargeException(intake->refusedAt);
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // A 307 or 308 makes Qt rewind the body to follow it, though redirects
@@ -326,7 +369,7 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
         response.statusCode = status.toInt();
         for (const auto &[name, value] : reply->rawHeaderPairs())
             response.headers.set(QString::fromLatin1(name), QString::fromUtf8(value));
-        response.body = reply->readAll();
+        response.body = std::move(intake->body);
         response.request = { verb, url };
         response.isRedirect = response.statusCode >= 300 && response.statusCode < 400
             && response.headers.contains(QStringLiteral("Location"));

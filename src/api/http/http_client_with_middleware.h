@@ -41,6 +41,19 @@ public:
     // device-token refresh answer.
     static constexpr int kMaxRefreshRepeats = 1;
 
+    // The most an answer may hold, by kind, counted as it arrives: past it
+    // the exchange is aborted and ResponseTooLargeException raised. A PDF
+    // asked for (Accept: application/pdf) may come as base64 inside JSON,
+    // so its bound is the viewer's 50 MiB document bound, base64-sized.
+    static constexpr qint64 kMaxJsonAnswerBytes = 32LL * 1024 * 1024;
+    static constexpr qint64 kMaxPdfAnswerBytes = 72LL * 1024 * 1024;
+    static constexpr qint64 kMaxImageAnswerBytes = 20LL * 1024 * 1024;
+    // How far Qt reads ahead of the answer taken so far.
+    static constexpr qint64 kAnswerReadAheadBytes = 256LL * 1024;
+    // The bound for an answer to a request with these headers whose own
+    // Content-Type is given (empty before the answer's headers are in).
+    static qint64 answerLimit(const HttpHeaders &requestHeaders, const QString &contentType);
+
 private:
     explicit HttpClientWithMiddleware(MiddlewareList middlewares)
         : m_middlewares(std::move(middlewares))

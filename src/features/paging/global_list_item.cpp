@@ -4,6 +4,7 @@
 #include "features/paging/painted_list_rows.h"
 #include "features/paging/reveal_animation.h"
 #include "l10n/localizations.h"
+#include "ui/display/plain_tool_tip.h"
 #include "ui/focus/accessible_text.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_events.h"
@@ -84,7 +85,7 @@ GlobalButtonBody *makeButton(const GlobalListItemAction &action, bool primary)
     } else
         button = new GlobalButtonOutline(args, action.onPressed);
     if (!action.tooltip.isEmpty())
-        button->setToolTip(action.tooltip);
+        setPlainToolTip(button, action.tooltip);
     return button;
 }
 
@@ -265,7 +266,7 @@ GlobalListItem::GlobalListItem(Args args, QWidget *parent)
     }
     addKeyHandler(this, [this](const QKeyEvent &event) { return onKey(event); });
     if (!m_args.copyText.isEmpty()) {
-        setToolTip(ListItemCopy::tooltipText(m_args.copyText));
+        setPlainToolTip(this, ListItemCopy::tooltipText(m_args.copyText));
         m_hold = new QTimer(this);
         m_hold->setSingleShot(true);
         connect(m_hold, &QTimer::timeout, this, [this] {

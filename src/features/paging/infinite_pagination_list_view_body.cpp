@@ -4,6 +4,7 @@
 #include "features/paging/paging_controller.h"
 #include "features/paging/painted_list_rows.h"
 #include "l10n/localizations.h"
+#include "ui/display/plain_tool_tip.h"
 #include "ui/display/scroll_areas.h"
 #include "ui/keys/key_events.h"
 #include "ui/keys/key_router.h"
@@ -435,7 +436,8 @@ bool PagedRowsView::viewportEvent(QEvent *event)
         const QModelIndex index = indexAt(help->pos());
         auto *row = index.isValid() ? rowWidget(index.row()) : nullptr;
         if (row && !row->toolTip().isEmpty())
-            QToolTip::showText(help->globalPos(), row->toolTip(), viewport(), visualRect(index));
+            QToolTip::showText(help->globalPos(), plainToolTipMarkup(row->toolTip()), viewport(),
+                visualRect(index));
         else
             QToolTip::hideText();
         return true;

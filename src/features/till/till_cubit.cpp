@@ -6,6 +6,7 @@
 #include "features/shared/device_context.h"
 #include "foundation/error_reporter.h"
 #include "foundation/exceptions.h"
+#include "foundation/secret_masking.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 
@@ -150,9 +151,11 @@ void TillCubit::applyRead(const ReadResult &read, quint64 writesAtStart, TillSta
         return;
     if (read.report) {
         const DeviceInfo info = deviceInfo();
+        // The identifier is the device's refresh credential: the line tells
+        // only whether there is one.
         qInfo().noquote() << QStringLiteral(
                                  "TillCubit: onFetchTill complete\n\nDevice Identifier: ")
-                + info.deviceIdentifier + QStringLiteral("\n\n");
+                + secretPresence(info.deviceIdentifier) + QStringLiteral("\n\n");
         keep.tillData = AsyncData<TillData>::complete({ info.till, *read.report });
         emitChanges(std::move(keep));
         return;

@@ -1,8 +1,10 @@
 #include "ui/fields/global_file_picker_widget.h"
 
+#include "data/support/files/bounded_file_read.h"
 #include "data/support/flows/start_flow.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/display/plain_tool_tip.h"
 #include "ui/files/file_open_dialog.h"
 #include "ui/icons/kit_icons.h"
 #include "ui/theme/app_theme.h"
@@ -91,24 +93,12 @@ protected:
     }
 };
 
-// Read through once, in pieces, so that a large file is checked without
-// holding all of it in memory.
-bool readsInFull(const QString &path)
+// The first bytes, read without waiting on anything that is not a regular
+// file (a FIFO, a device, a socket, or a link to one): enough to tell that
+// the file opens and what its content is.
+BoundedFileRead fileHead(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    qint64 total = 0;
-    while (!file.atEnd()) {
-        const QByteArray piece = file.read(64 * 1024);
-        if (piece.isEmpty() && file.error() != QFileDevice::NoError)
-            return false;
-        if (piece.isEmpty())
-            break;
-        total += piece.size();
-    }
-    return file.error() == QFileDevice::NoError && (file.isSequential() || total == size);
+    return readFileWithin(path, kImageSignatureBytes, true);
 }
 
 QString extensionAfterLastDot(const QString &name)
@@ -235,19 +225,36 @@ void GlobalFilePickerWidget::addFiles(const QList<FileReference> &files)
 
     QStringList unreadable;
     QStringList tooLarge;
+    QStringList notImages;
+    QStringList notImageExtensions;
     for (FileReference file : supported) {
+        const BoundedFileRead head = fileHead(file.path);
+        if (head.status != BoundedFileRead::Status::ok) {
+            unreadable << fileNameOf(file.path);
+            continue;
+        }
         if (m_args.maxFileBytes > 0 && QFileInfo(file.path).size() > m_args.maxFileBytes) {
             tooLarge << fileNameOf(file.path);
             continue;
         }
-        if (!file.mimeType) {
-            if (!readsInFull(file.path)) {
-                unreadable << fileNameOf(file.path);
+        const QString extension = extensionAfterLastDot(fileNameOf(file.path));
+        if (kImageExtensions.contains(extension)) {
+            // An image by its name is one by its bytes too, of the type they say.
+            const auto type = imageMimeTypeOfContent(head.bytes);
+            if (!type) {
+                notImageExtensions << QLatin1Char('.') + extension;
+                notImages << fileNameOf(file.path);
                 continue;
             }
-            file.mimeType = mimeTypeFromFileExtension(extensionAfterLastDot(file.path));
+            file.mimeType = *type;
+        } else if (!file.mimeType) {
+            file.mimeType = mimeTypeFromFileExtension(extension);
         }
         m_files << file;
+    }
+    if (!notImages.isEmpty()) {
+        GlobalBanner::showErrorBanner(
+            t().filePickerUnsupportedFileExtensionsErrorBannerText(notImageExtensions, notImages));
     }
     if (!unreadable.isEmpty())
         GlobalBanner::showErrorBanner(t().filePickerFileErrorBannerText(unreadable));
@@ -294,7 +301,7 @@ void GlobalFilePickerWidget::rebuildList()
         const QFontMetrics metrics(label->font());
         label->setMaximumHeight(metrics.lineSpacing() * 2 + 2);
         label->setText(name);
-        label->setToolTip(name);
+        setPlainToolTip(label, name);
         layout->addWidget(label, 1);
         auto *remove = new KitIconButton(KitIcon::close, 16, true, [this, i] { removeFileAt(i); });
         remove->setColor([] { return FixedColors::destructiveRed; });

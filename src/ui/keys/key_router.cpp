@@ -1,5 +1,6 @@
 #include "ui/keys/key_router.h"
 
+#include "foundation/error_reporter.h"
 #include "ui/keys/held_keys.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+
+#include <exception>
 
 namespace {
 
@@ -80,7 +83,7 @@ private:
             const QList<KeyHandler> handlers
                 = widget ? m_handlers.value(widget) : QList<KeyHandler>();
             for (const KeyHandler &handler : handlers) {
-                const KeyResult result = handler(event);
+                const KeyResult result = runKeyHandler(handler, event);
                 if (result == KeyResult::handled) {
                     // Accepted, or Qt would hand it on to the parents.
                     event.accept();
@@ -93,6 +96,22 @@ private:
             }
         }
         return consumedIfGone(alive, event);
+    }
+
+    // An exception must not leave an event filter (Qt ends the program):
+    // a handler that throws has handled its key, and the fault is reported.
+    static KeyResult runKeyHandler(const KeyHandler &handler, QKeyEvent &event)
+    {
+        try {
+            return handler(event);
+        } catch (const std::exception &e) {
+            ErrorReporter::instance().captureException(
+                QStringLiteral("key handler: ") + QString::fromUtf8(e.what()), currentStackTrace());
+        } catch (...) {
+            ErrorReporter::instance().captureException(
+                QStringLiteral("key handler: unknown exception"), currentStackTrace());
+        }
+        return KeyResult::handled;
     }
 
     // A handler that destroyed the receiver leaves no one to deliver to.

@@ -1,6 +1,7 @@
 #include "ui/overlay/global_floating_box.h"
 
 #include "l10n/formatting.h"
+#include "ui/display/plain_tool_tip.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/forms/themed_text.h"
 
@@ -151,7 +152,7 @@ QString longPressToCopyTooltipText(const std::optional<QString> &copiedElement)
 GlobalTooltip::GlobalTooltip(QWidget *child, const QString &message)
     : SingleChildWidget(child)
 {
-    setToolTip(message);
+    setPlainToolTip(this, message);
     setToolTipDuration(-1);
 }
 

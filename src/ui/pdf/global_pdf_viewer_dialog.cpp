@@ -5,6 +5,7 @@
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_dialog.h"
+#include "ui/display/plain_tool_tip.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/pdf/pdf_content.h"
 #include "ui/pdf/pdf_printing.h"
@@ -55,7 +56,7 @@ KitIconButton *headerButton(KitIcon icon, const QString &name, KitPressable::Act
 {
     auto *button = new KitIconButton(icon, 24, false, std::move(action));
     button->setAccessibleName(name);
-    button->setToolTip(name);
+    setPlainToolTip(button, name);
     button->setColor([] { return themeColors().primary; });
     return button;
 }

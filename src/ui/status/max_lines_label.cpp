@@ -1,4 +1,5 @@
 #include "ui/status/max_lines_label.h"
+#include "ui/display/plain_tool_tip.h"
 
 #include <QEvent>
 #include <QTextLayout>
@@ -17,7 +18,7 @@ void MaxLinesLabel::setFullText(const QString &text)
 {
     m_full = text;
     setAccessibleName(text);
-    setToolTip(text);
+    setPlainToolTip(this, text);
     relayout();
 }
 

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 bool isPlainPress(const QKeyEvent &event)
@@ -316,13 +317,12 @@ qint64 GlobalEditableAmountTableCellWidget::toHundredths(
     if (text.isEmpty())
         return 0;
     if (multiplier && text.startsWith(u'*')) {
-        QString rest = text.mid(1);
-        rest.replace(u',', u'.');
-        bool ok = false;
-        const double number = rest.toDouble(&ok);
-        if (!ok || !std::isfinite(number))
+        // The typed factor in the typed-amount range, the product in it too.
+        const auto factor = readTypedHundredths(QStringView(text).sliced(1));
+        if (!factor)
             return 0;
-        return doubleToApiValue(number * *multiplier);
+        const qint64 product = doubleToApiValue(double(factor->hundredths) / 100 * *multiplier);
+        return std::abs(product) <= maxTypedHundredths ? product : 0;
     }
     try {
         return parseStringToApiDecimalValue(text);

@@ -32,7 +32,7 @@ bool holdsSecretValue(const JsonObject &object)
     const Json &key = object.value(u"key");
     if (!key.isString())
         return true;
-    if (isSecretName(key.toString()))
+    if (isSecretParameterKey(key.toString()))
         return true;
     if (!object.contains(u"type"))
         return false;

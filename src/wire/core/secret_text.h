@@ -5,7 +5,8 @@
 // values. What is secret is the one rule of foundation/secret_masking.h,
 // shared with the request log and error reports, plus two rules of shape:
 // - a setting or parameter ({"key": ..., "value": ...}) masks its value when
-//   its key is secret, when its "type" is "PASSWORD", when its key is not a
+//   its key is secret (a secret name, or a key such as a gift card's
+//   "REFERENCE" whose meaning makes it one), when its "type" is "PASSWORD", when its key is not a
 //   text (a key the client does not know decodes to the fallback and is
 //   written back as null), and, for typed parameters, when the client does
 //   not read that key;

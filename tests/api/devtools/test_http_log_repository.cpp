@@ -80,10 +80,11 @@ private Q_SLOTS:
         QTest::newRow("a secret object whole")
             << QByteArray(R"({"refreshToken":{"value":"r","exp":1},"user":"u"})")
             << uR"({"refreshToken":"******","user":"u"})"_qs;
-        QTest::newRow("parameter list masks only the secret key")
+        // A gift card's number travels as "REFERENCE": as secret as its CVC.
+        QTest::newRow("parameter list masks only the secret keys")
             << QByteArray(
-                   R"({"parameters":[{"key":"CVC","value":"123"},{"key":"REFERENCE","value":"R-1"}]})")
-            << uR"({"parameters":[{"key":"CVC","value":"******"},{"key":"REFERENCE","value":"R-1"}]})"_qs;
+                   R"({"parameters":[{"key":"CVC","value":"123"},{"key":"REFERENCE","value":"R-1"},{"key":"DUE_DATE","value":"2027-01-31"}]})")
+            << uR"({"parameters":[{"key":"CVC","value":"******"},{"key":"REFERENCE","value":"******"},{"key":"DUE_DATE","value":"2027-01-31"}]})"_qs;
         // Ordinary literals: moc reads "//" inside a raw string as a comment.
         QTest::newRow("queue address of a till setting")
             << QByteArray("{\"settings\":[{\"key\":\"QUEUE_ADDRESS\","
@@ -223,6 +224,32 @@ private Q_SLOTS:
         QVERIFY(body.value(u"cut").toString().contains(u"of "_qs + QString::number(big.size())));
         QVERIFY(body.value(u"body").toString().startsWith(u"{\"password\":\"******\",\"d\":\"xxx"));
         QVERIFY(!entry.bodyText.contains("hunter2"));
+    }
+
+    // A body too large to parse is masked by the free-text rule, which
+    // knows the parameter pairs and the names of the structured one.
+    void aLargeBodyIsMaskedLikeASmallOne_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("security code parameter")
+            << u"{\"parameters\":[{\"key\":\"CVC\",\"value\":\"987\"}],"_qs << u"\"987"_qs;
+        QTest::newRow("gift card number parameter")
+            << u"{\"parameters\":[{\"key\":\"REFERENCE\",\"value\":\"6036123456\"}],"_qs
+            << u"6036123456"_qs;
+        QTest::newRow("card holder") << u"{\"cardHolder\":\"JANE DOE\","_qs << u"JANE DOE"_qs;
+    }
+    void aLargeBodyIsMaskedLikeASmallOne()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, secret);
+        for (const qsizetype filler : { qsizetype(10), qsizetype(3 * 1024 * 1024) }) {
+            const QString body = head + u"\"d\":\""_qs + QString(filler, u'x') + u"\"}"_qs;
+            store.addResponse(response(Method::GET, kLogBase + u"/big"_qs, 200, body));
+            const auto &entry = store.responses().back();
+            QVERIFY2(!entry.bodyText.contains(secret.toUtf8()), entry.bodyText.left(200).constData());
+            QVERIFY(entry.bodyText.contains("******"));
+        }
     }
 
     // Bodies, headers and URLs all count toward the bound of the log.

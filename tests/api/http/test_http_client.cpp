@@ -4,7 +4,13 @@
 #include "api/api_utils.h"
 #include "api/http/client_exception.h"
 #include "device_test_support.h"
+#include "foundation/request_exceptions.h"
+#include "l10n/formatting.h"
+#include "l10n/localizations.h"
 #include "test_registry.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
 
 using testing::LinkedDevice;
 
@@ -48,6 +54,69 @@ public:
         ++responses;
         co_return;
     }
+};
+
+// An HTTP server that answers every request with `total` bytes of the
+// given type, announced in Content-Length or not, written a piece at a
+// time as the client takes them, until the client goes away.
+class StreamingServer final : public QObject {
+public:
+    StreamingServer(QByteArray contentType, qint64 total, bool announced)
+        : m_contentType(std::move(contentType))
+        , m_total(total)
+        , m_announced(announced)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                serve(socket);
+        });
+    }
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/v2/big").arg(m_server.serverPort()));
+    }
+    qint64 written = 0;
+    bool clientLeft = false;
+
+private:
+    void serve(QTcpSocket *socket)
+    {
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            m_request += socket->readAll();
+            if (m_started || !m_request.contains("\r\n\r\n"))
+                return;
+            m_started = true;
+            QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: " + m_contentType
+                + "\r\nConnection: close\r\n";
+            if (m_announced)
+                head += "Content-Length: " + QByteArray::number(m_total) + "\r\n";
+            socket->write(head + "\r\n");
+            writeMore(socket);
+        });
+        connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { writeMore(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, [this] { clientLeft = true; });
+    }
+    void writeMore(QTcpSocket *socket)
+    {
+        const QByteArray piece(1024 * 1024, 'x');
+        while (m_started && written < m_total && socket->bytesToWrite() < 2 * piece.size()
+            && socket->state() == QAbstractSocket::ConnectedState) {
+            const qint64 size = std::min<qint64>(piece.size(), m_total - written);
+            socket->write(piece.constData(), size);
+            written += size;
+        }
+        if (written >= m_total && socket->bytesToWrite() == 0)
+            socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QByteArray m_contentType;
+    QByteArray m_request;
+    qint64 m_total;
+    bool m_announced;
+    bool m_started = false;
 };
 
 } // namespace
@@ -273,6 +342,62 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ClientException,
             testing::await(
                 HttpClientWithMiddleware::build({})->get(d.url(QStringLiteral("/latin")))));
+    }
+
+    // The bound holds whether the answer announces its size or streams
+    // it: the exchange ends once the bound is passed, not once the whole
+    // body is in memory.
+    void anAnswerPastItsBoundIsCutOffAsItArrives_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QString>("accept");
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<qint64>("limit");
+        const qint64 json = HttpClientWithMiddleware::kMaxJsonAnswerBytes;
+        const qint64 pdf = HttpClientWithMiddleware::kMaxPdfAnswerBytes;
+        const qint64 image = HttpClientWithMiddleware::kMaxImageAnswerBytes;
+        QTest::newRow("a JSON page, streamed") << QByteArray("application/json") << QString()
+                                               << false << json;
+        QTest::newRow("a JSON page, announced") << QByteArray("application/json") << QString()
+                                                << true << json;
+        QTest::newRow("a PDF asked for, announced")
+            << QByteArray("application/json") << QStringLiteral("application/pdf") << true << pdf;
+        QTest::newRow("a PDF, streamed") << QByteArray("application/pdf")
+                                         << QStringLiteral("application/pdf") << false << pdf;
+        QTest::newRow("an image, streamed") << QByteArray("image/png") << QString() << false
+                                            << image;
+    }
+    void anAnswerPastItsBoundIsCutOffAsItArrives()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QString, accept);
+        QFETCH(bool, announced);
+        QFETCH(qint64, limit);
+        LinkedDevice d;
+        StreamingServer server(contentType, 2 * limit, announced);
+        HttpHeaders headers;
+        if (!accept.isEmpty())
+            headers.set(QStringLiteral("Accept"), accept);
+        try {
+            testing::await(HttpClientWithMiddleware::build({})->get(server.url(), headers));
+            QFAIL("expected ResponseTooLargeException");
+        } catch (const ResponseTooLargeException &e) {
+            QCOMPARE(e.limitBytes(), limit);
+            QCOMPARE(exceptionMessage(e), t().responseTooLarge(int(limit / (1024 * 1024))));
+        }
+        QTRY_VERIFY(server.clientLeft);
+        QVERIFY2(server.written < 2 * limit, qPrintable(QString::number(server.written)));
+    }
+
+    void anAnswerWithinItsBoundArrivesWhole()
+    {
+        LinkedDevice d;
+        const qint64 size = HttpClientWithMiddleware::kMaxImageAnswerBytes;
+        StreamingServer server("image/png", size, false);
+        const HttpResponse response
+            = testing::await(HttpClientWithMiddleware::build({})->get(server.url()));
+        QCOMPARE(response.statusCode, 200);
+        QCOMPARE(response.body.size(), size);
     }
 
     void bytesWithoutCharacterSetArriveUnchanged()

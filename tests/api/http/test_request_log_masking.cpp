@@ -27,7 +27,7 @@ private Q_SLOTS:
         url.setQuery(QStringLiteral("cvc=321&extensionCode=SMS"));
         const QString body = QStringLiteral(
             R"({"userCode":"1001","Password":"pa55","nested":{"PIN":"9876"},)"
-            R"("items":[{"token":"tok-1"},{"key":"CVC","value":"654"},{"key":"REFERENCE","value":"ref-1"}],)"
+            R"("items":[{"token":"tok-1"},{"key":"CVC","value":"654"},{"key":"REFERENCE","value":"ref-1"},{"key":"DUE_DATE","value":"2027-01-31"}],)"
             R"("refreshToken":{"any":"thing"}})");
         const auto response = testing::await(client->post(url,
             { { QStringLiteral("Content-Type"), QStringLiteral("application/json") },
@@ -46,9 +46,10 @@ private Q_SLOTS:
         const ResponseData &answer = log->responses.first();
         const QString loggedBody = std::get<QString>(request.body);
         for (const QString &text : { loggedBody, answer.body }) {
-            for (const char *secret : { "pa55", "9876", "tok-1", "654", "thing" })
+            // A gift card's number travels as "REFERENCE": as secret as its CVC.
+            for (const char *secret : { "pa55", "9876", "tok-1", "654", "thing", "ref-1" })
                 QVERIFY2(!text.contains(QLatin1StringView(secret)), qPrintable(text));
-            QVERIFY2(text.contains(u"ref-1"), qPrintable(text));
+            QVERIFY2(text.contains(u"2027-01-31"), qPrintable(text));
             QVERIFY2(text.contains(u"1001"), qPrintable(text));
         }
         QCOMPARE(request.headers.value(QStringLiteral("X-Api-Key")), QStringLiteral("******"));

@@ -87,6 +87,32 @@ private Q_SLOTS:
             << "-5"
             << AmountRules { .allowNegative = true, .minAmount = -10.0, .forceNegative = true }
             << t().amountMustBeAtLeast(QStringLiteral("-10"));
+        // With no maximum set, the typed-amount range still holds.
+        QTest::newRow("wraps as hundredths, no maximum")
+            << "92233720368547758" << decimals << t().invalidAmount();
+        QTest::newRow("grouped, no maximum")
+            << "92 233 720 368 547 758" << decimals << t().invalidAmount();
+        QTest::newRow("past a double's integers")
+            << "9999999999999999" << decimals << t().invalidAmount();
+        QTest::newRow("four hundred nines") << QString(400, u'9') << decimals << t().invalidAmount();
+        QTest::newRow("exponent") << "1e20" << decimals << t().invalidAmount();
+        QTest::newRow("exponent, asterisk")
+            << "*1e20" << AmountRules { .allowAsteriskPrefix = true } << t().invalidAmount();
+        QTest::newRow("formatter's no-break spaces")
+            << u"1\u00A0234\u00A0567,50"_qs << decimals << "";
+        QTest::newRow("grouping point, integers only")
+            << "1.234" << integers << t().amountMustBeInteger();
+        QTest::newRow("percent far over 100")
+            << "12345%" << AmountRules { .allowPercentageCharacter = true }
+            << t().percentageMustBeAtMost(QStringLiteral("100"));
+        QTest::newRow("percent of four hundred nines")
+            << (QString(400, u'9') + u'%') << AmountRules { .allowPercentageCharacter = true }
+            << t().invalidAmount();
+        QTest::newRow("negative percent over 100")
+            << "-150%" << AmountRules { .allowPercentageCharacter = true }
+            << t().percentageMustBeAtMost(QStringLiteral("100"));
+        QTest::newRow("percent with exponent")
+            << "1e1%" << AmountRules { .allowPercentageCharacter = true } << t().invalidAmount();
         QTest::newRow("default text replaces the rule")
             << "-5" << AmountRules { .defaultErrorText = QStringLiteral("Nope") } << "Nope";
         QTest::newRow("default text replaces unreadable")
@@ -120,6 +146,12 @@ private Q_SLOTS:
         QTest::newRow("above maximum") << "11" << QuantityRules { .maxQuantity = 10 }
                                        << t().quantityMustBeAtMost(QStringLiteral("10"));
         QTest::newRow("letters") << "x" << QuantityRules {} << t().invalidNumber();
+        QTest::newRow("exponent") << "1e20" << QuantityRules {} << t().invalidNumber();
+        QTest::newRow("past the range") << "92233720368547758" << QuantityRules {}
+                                        << t().invalidNumber();
+        // A product code typed as a quantity still reads: the field offers to search for it.
+        QTest::newRow("13 digits of a product code") << "7080000300602" << QuantityRules {} << "";
+        QTest::newRow("14 digits") << "70800003006021" << QuantityRules {} << t().invalidNumber();
     }
     void quantities()
     {

@@ -251,6 +251,53 @@ private Q_SLOTS:
         }
     }
 
+    // Typed into the cash tile and answered with Enter: a percentage out of
+    // 0 to 100 or a number out of range is refused where it stands, and
+    // the dialog (and the program) goes on.
+    void hostileTextOnTheCashTileIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("four hundred nines, then percent") << QString(400, u'9') + u'%';
+        QTest::newRow("twenty nines, then percent") << QString(20, u'9') + u'%';
+        QTest::newRow("a percentage above 100") << QStringLiteral("12345%");
+        QTest::newRow("four hundred nines") << QString(400, u'9');
+    }
+    void hostileTextOnTheCashTileIsRefused()
+    {
+        QFETCH(QString, typed);
+        DialogRun run;
+        QVERIFY(run.open());
+        QTRY_VERIFY(run.shows("paymentMethodsView"));
+        run.refocus();
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(line);
+        QCOMPARE(line->accessibleName(), QStringLiteral("Kontant"));
+        GlobalAmountTextFieldWidget *field = nullptr;
+        for (auto *each : run.dialog->findChildren<GlobalAmountTextFieldWidget *>()) {
+            if (each->editor() == line)
+                field = each;
+        }
+        QVERIFY(field);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, typed);
+        const QString shown = line->text();
+        QTest::keyClick(line, Qt::Key_Return);
+        // Refused at once: the text stays, with the field's message.
+        QCOMPARE(line->text(), shown);
+        QVERIFY(field->check(shown).has_value());
+        QVERIFY(run.dialog->flow()->state().topAs<PaymentFlowSelectPaymentMethodState>());
+        // A percentage within the bound still works on the same tile.
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, QStringLiteral("100%"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QVERIFY(!line->text().endsWith(u'%'));
+        QVERIFY(!field->check(line->text()).has_value());
+        QCOMPARE(run.settlementsCreated(), 0);
+    }
+
     void completedViewKeys_data()
     {
         QTest::addColumn<int>("key");

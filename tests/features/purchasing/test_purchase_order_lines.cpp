@@ -125,6 +125,17 @@ private Q_SLOTS:
         QTest::newRow("price 12,50") << "A\t\t1\t12,50" << "A||1|1250|";
         QTest::newRow("price 12.50") << "A\t\t1\t12.50" << "A||1|1250|";
         QTest::newRow("price of letters") << "A\t\t1\tabc" << invalid(1, { t().price() });
+        QTest::newRow("a 17-digit price does not wrap")
+            << "A\t\t1\t92233720368547758" << invalid(1, { t().price() });
+        QTest::newRow("a negative price is refused") << "A\t\t1\t-5" << invalid(1, { t().price() });
+        QTest::newRow("the largest price") << "A\t\t1\t999999999999.99"
+                                           << "A||1|99999999999999|";
+        QTest::newRow("a quantity of 2^63-1 does not wrap as hundredths")
+            << "A\t\t9223372036854775807\t1" << invalid(1, { t().quantity() });
+        QTest::newRow("a quantity past the hundredths range")
+            << "A\t\t1000000000000\t1" << invalid(1, { t().quantity() });
+        QTest::newRow("the largest quantity") << "A\t\t999999999999\t1"
+                                              << "A||999999999999|100|";
         QTest::newRow("empty item code and bad quantity")
             << "\t\tx\t1" << invalid(1, { t().sku(), t().quantity() });
         QTest::newRow("a bad date before an empty item code")

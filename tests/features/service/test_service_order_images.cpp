@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QVariantAnimation>
 
+#include <sys/stat.h>
+
 using namespace testing;
 
 namespace {
@@ -352,6 +354,60 @@ private Q_SLOTS:
         QCOMPARE(names.count(u"bakside.png"_qs), 1);
         QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
         QTRY_VERIFY(dialog->gallery() && dialog->gallery()->thumbnails().size() == 5);
+    }
+
+    // The upload reads what the path names when it is sent, whatever was
+    // picked: only a regular image file within the bound goes, under a
+    // name without control characters.
+    void theUploadSendsOnlyABoundedImageUnderACleanName_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("a FIFO") << "fifo" << false;
+        QTest::newRow("a link to an endless device") << "zero" << false;
+        QTest::newRow("a program named as a picture") << "elf" << false;
+        QTest::newRow("one byte over the bound") << "large" << false;
+        QTest::newRow("a line break in the name") << "newline" << true;
+    }
+    void theUploadSendsOnlyABoundedImageUnderACleanName()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, sent);
+        QTemporaryDir dir;
+        QString path = dir.filePath(u"x.png"_qs);
+        const auto write = [](const QString &at, const QByteArray &bytes) {
+            QFile f(at);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"zero") {
+            QVERIFY(QFile::link(u"/dev/zero"_qs, path));
+        } else if (kind == u"elf") {
+            write(path, QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(64, '\0'));
+        } else if (kind == u"large") {
+            write(path,
+                encoded(4, 4, "PNG") + QByteArray(ServiceOrderImagesCubit::kMaxFileBytes, 'x'));
+        } else {
+            path = dir.filePath(u"for\nside.png"_qs);
+            write(path, encoded(10, 10, "PNG"));
+        }
+        auto *dialog = openDialog(order(kWithImages));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->gallery());
+        startFlow(dialog->cubit(), dialog->cubit()->onUploadImages({ FileReference { .path = path } }));
+        if (!sent) {
+            QTRY_VERIFY(dialog->cubit()->state().uploadImagesState.status == AsyncStatus::error);
+            QVERIFY(h->sent("POST", u"/tenants/demo-tenant/assets"_qs).isEmpty());
+            return;
+        }
+        // The answer of the upload itself: the order read again with the file.
+        QTRY_COMPARE(reported.size(), 1);
+        const auto creations = h->sent("POST", u"/tenants/demo-tenant/assets"_qs);
+        QCOMPARE(creations.size(), 1);
+        QCOMPARE(ServiceHarness::body(creations.first()).value(u"name").toString(),
+            u"forside.png"_qs);
     }
 
     // While the bytes are under way neither dialog closes, also once the

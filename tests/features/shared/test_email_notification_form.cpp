@@ -12,11 +12,14 @@
 #include "ui/fields/global_text_field_widget.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 class TestEmailNotificationForm : public QObject {
     Q_OBJECT
@@ -114,6 +117,51 @@ private Q_SLOTS:
                     QStringLiteral("application/pdf") } });
         QCOMPARE(reports.size(), reported);
         QCOMPARE(form->cubit()->state().formData.attachments.size(), 1);
+    }
+
+    // What a path may name besides a small regular file: never waited on,
+    // never read past the bound; the attachments stay as they were.
+    void onlyRegularFilesWithinTheBoundAreAttached_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to an endless device") << "zero";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("one byte over the bound") << "large";
+    }
+    void onlyRegularFilesWithinTheBoundAreAttached()
+    {
+        QFETCH(QString, kind);
+        const QString kept = file(QStringLiteral("a.pdf"), "a");
+        form->cubit()->onAttachmentsChanged(
+            { FileReference { kept, QStringLiteral("application/pdf") } });
+        const qsizetype reported = reports.size();
+        // A name of its own per row: the folder is the test class's.
+        const QString name = kind + QStringLiteral(".pdf");
+        const QString path = dir.filePath(name);
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"zero")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == u"folder")
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        else
+            file(name,
+                QByteArray(CreateEmailNotificationFormCubit::kMaxAttachmentBytes + 1, 'x'));
+        form->cubit()->onAttachmentsChanged(
+            { FileReference { kept, QStringLiteral("application/pdf") },
+                FileReference { path, QStringLiteral("application/pdf") } });
+        QCOMPARE(reports.size(), reported);
+        QCOMPARE(form->cubit()->state().formData.attachments.size(), 1);
+    }
+
+    void anAttachmentsNameLosesItsControlCharacters()
+    {
+        const QString path = file(QStringLiteral("kvit\ntering\t.pdf"), "%PDF-1.4");
+        form->cubit()->onAttachmentsChanged(
+            { FileReference { path, QStringLiteral("application/pdf") } });
+        QCOMPARE(form->cubit()->state().formData.attachments.first().filename,
+            QStringLiteral("kvittering.pdf"));
     }
 
     void theOwnersValidationChecksTheRecipient_data()

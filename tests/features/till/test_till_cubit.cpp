@@ -26,6 +26,28 @@ QJsonObject bodyOf(const standin::Request &request)
     return request.json().toObject();
 }
 
+// Every line the program writes while it lives.
+struct TillLogLines {
+    TillLogLines()
+    {
+        s_lines = &lines;
+        previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) {
+                if (s_lines)
+                    *s_lines << message;
+            });
+    }
+    ~TillLogLines()
+    {
+        qInstallMessageHandler(previous);
+        s_lines = nullptr;
+    }
+    Q_DISABLE_COPY_MOVE(TillLogLines)
+    QStringList lines;
+    QtMessageHandler previous = nullptr;
+    static inline QStringList *s_lines = nullptr;
+};
+
 } // namespace
 
 class TestTillCubit : public QObject {
@@ -151,6 +173,18 @@ private Q_SLOTS:
         await(std::move(first));
         QCOMPARE(h->statusChanges().size(), 1);
         QCOMPARE(h->cubit->state().heldStatus(), TillStatusENUM::open);
+    }
+
+    // The identifier is the device's refresh credential: the read's log
+    // line says there is one, never what it is.
+    void theReadsLogLineMasksTheDeviceIdentifier()
+    {
+        TillLogLines log;
+        h->fetch();
+        QVERIFY(h->cubit->state().tillData.isComplete());
+        const QString all = log.lines.join(u'\n');
+        QVERIFY2(!all.contains(QStringLiteral("demo-device-identifier-1")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Device Identifier: ******")), qPrintable(all));
     }
 
     void aRemovedTillLinkLeavesTheMarkerAndReportsNothing()

@@ -405,6 +405,43 @@ private Q_SLOTS:
         QCOMPARE(bannerText(), t().tillCashWithDrawalDialogSuccessBanner(u"250,50"_qs));
     }
 
+    // Typed amounts that once wrapped or lost digits: refused with the
+    // invalid-amount message and never posted; a sound amount then goes.
+    void aWithdrawalOutOfRangeIsRefusedAndNotPosted_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("wraps as hundredths") << QStringLiteral("92233720368547758");
+        QTest::newRow("past a double's integers") << QStringLiteral("9999999999999999");
+        QTest::newRow("a hundredth past the largest") << QStringLiteral("1000000000000");
+    }
+    void aWithdrawalOutOfRangeIsRefusedAndNotPosted()
+    {
+        QFETCH(QString, typed);
+        h = std::make_unique<TillHarness>(Variant::drawer);
+        h->openAtBackend();
+        h->fetch();
+        const QString report = h->cubit->state().tillData.data->cashReport.cashreportUid;
+        auto answer
+            = dialogs::start(TillCashWithdrawalDialog::open(h->window.get(), report, h->tills));
+        auto *dialog = dialogs::shownDialog<TillCashWithdrawalDialog>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->amountField()->editor()->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        typeInto(dialog->commentField()->editor(), QStringLiteral("To the safe"));
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(dialog->amountField()->field()->shownError(),
+            std::optional<QString>(t().invalidAmount()));
+        QVERIFY(!answer->done);
+
+        dialog->amountField()->setText(QString());
+        typeInto(dialog->amountField()->editor(), QStringLiteral("100"));
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(answer->done);
+        const auto posts = h->sent("POST", QStringLiteral("/withdrawals"));
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts.first().json().toObject().value(u"amount").toInteger(), 10000);
+    }
+
     void aWithdrawalWhoseAnswerWasLostIsNotPostedTwice_data()
     {
         QTest::addColumn<bool>("recorded");

@@ -12,6 +12,8 @@
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/global_button.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +21,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 using namespace fields;
 
@@ -208,12 +212,18 @@ struct PickerWindow {
         GlobalBanner::clearBanner();
         FileOpenDialog::setInstance(nullptr);
     }
+    // A file of the given size; an image by its name begins as one.
     QString file(const QString &name, qsizetype bytes = 7)
     {
         const QString path = dir.filePath(name);
         QFile f(path);
         f.open(QIODevice::WriteOnly);
-        f.write(QByteArray(bytes, 'c'));
+        QByteArray content;
+        if (name.endsWith(u".png"))
+            content = QByteArray("\x89PNG\r\n\x1a\n", 8);
+        else if (name.endsWith(u".jpg"))
+            content = QByteArray("\xff\xd8\xff\xe0", 4);
+        f.write(content + QByteArray(std::max<qsizetype>(0, bytes - content.size()), 'c'));
         return path;
     }
     void drop(const QStringList &paths)
@@ -317,6 +327,50 @@ private Q_SLOTS:
         QCOMPARE(window.names(), QStringList {});
         QCOMPARE(window.banner(), QStringLiteral("Could not read following files: [gone.txt]"));
         QCOMPARE(window.changes.size(), 1);
+    }
+
+    // What a path may name besides a regular file, each under an image's
+    // name: refused with its banner at once, never waited on or read to
+    // its end.
+    void onlyRegularFilesOfTheirOwnTypeAreTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("banner");
+        const QString unreadable = QStringLiteral("Could not read following files: [x.png]");
+        const QString unsupported = QStringLiteral(
+            "The following file formats are not supported: [.png].\n\nInvalid files: [x.png]");
+        QTest::newRow("a FIFO") << "fifo" << unreadable;
+        QTest::newRow("a link to an endless device") << "zero" << unreadable;
+        QTest::newRow("a folder") << "folder" << unreadable;
+        QTest::newRow("a program") << "elf" << unsupported;
+        QTest::newRow("a link to a picture") << "link" << QString();
+    }
+    void onlyRegularFilesOfTheirOwnTypeAreTaken()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, banner);
+        PickerWindow window(GlobalFilePickerEnabledMimeTypesENUM::imagesOnly);
+        QVERIFY(window.harness.show());
+        const QString path = window.dir.filePath(QStringLiteral("x.png"));
+        if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"zero") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == u"folder") {
+            QVERIFY(QDir(window.dir.path()).mkdir(QStringLiteral("x.png")));
+        } else if (kind == u"elf") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(64, '\0'));
+        } else {
+            QVERIFY(QFile::link(window.file(QStringLiteral("real.png")), path));
+        }
+        window.drop({ path });
+        QCOMPARE(window.names(), banner.isEmpty() ? QStringList { QStringLiteral("x.png") } : QStringList {});
+        if (!banner.isEmpty())
+            QCOMPARE(window.banner(), banner);
+        else
+            QCOMPARE(window.picker->files().first().mimeType, QStringLiteral("image/png"));
     }
 
     // A file over the bound is named and left out; one at the bound is taken.

@@ -1,11 +1,14 @@
 #include "data/support/validators/form_validator.h"
 
+#include "api/api_helper.h"
 #include "data/support/money/price.h"
 #include "data/support/text/number_text.h"
 #include "device/device_manager.h"
 #include "l10n/formatting.h"
 
 #include <QRegularExpression>
+
+#include <cstdlib>
 
 namespace {
 
@@ -29,6 +32,19 @@ std::optional<QString> checkDigits(const QString &text)
     if (digits.isEmpty())
         return std::nullopt;
     return digits;
+}
+
+// A quantity may have up to 13 whole digits: a scanned product code typed
+// into a quantity field still reads as a number (exact in a double, too),
+// so the field can offer to search for the code instead.
+constexpr HundredthsRange typedQuantityRange { -999'999'999'999'999, 999'999'999'999'999 };
+
+// A sign, then digits and separators only: no letters around the number,
+// no exponent.
+bool plainNumberText(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^[+-]?[0-9.,]*[0-9][0-9.,]*$"));
+    return form.match(text).hasMatch();
 }
 
 QString moneyText(double amount)
@@ -131,31 +147,43 @@ ValidationResult ensureAmount(const QString &text, const AmountRules &r)
         return r.defaultErrorText.value_or(std::move(message));
     };
 
-    QString working = text;
-    working.replace(u',', u'.');
-    working.remove(u' ');
+    // Blanks group thousands (the formatter's own no-break spaces among
+    // them); what is left must be a plain number, read by the one parser of
+    // typed amounts so that what passes here is what the field will send.
+    QString working;
+    for (QChar c : text) {
+        if (!c.isSpace())
+            working += c;
+    }
 
     if (r.allowPercentageCharacter && working.endsWith(u'%')) {
         working.remove(u'%');
-        const auto value = readNumber(working);
-        if (!value)
+        // The sign follows the amount (a refund's percentage), the size is 0 to 100.
+        const HundredthsRange anyPercent { -maxTypedHundredths, maxTypedHundredths };
+        const auto percent = plainNumberText(working) ? readTypedHundredths(working, anyPercent)
+                                                      : std::nullopt;
+        if (!percent)
             return unreadable();
-        if (*value > 100)
+        if (std::abs(percent->hundredths) > typedPercentageRange.max)
             return answer(t().percentageMustBeAtMost(QStringLiteral("100")));
         return std::nullopt;
     }
     if (r.allowAsteriskPrefix && working.startsWith(u'*')) {
         const QString rest = working.mid(1);
-        if (rest.isEmpty() || readNumber(rest))
+        if (rest.isEmpty() || (plainNumberText(rest) && readTypedHundredths(rest)))
             return std::nullopt;
         return unreadable();
     }
-    const auto read = readNumber(working);
+    const auto read = plainNumberText(working) ? readTypedHundredths(working) : std::nullopt;
     if (!read)
         return unreadable();
-    const double value = *read;
+    const qint64 hundredths = read->hundredths;
+    // Exact: the range keeps every value well inside a double's integers.
+    const double value = double(hundredths) / 100;
+    const auto beyond = [&](double bound) { return doubleToApiValue(bound); };
 
-    if (!r.allowDecimals && isDecimalNumberText(working))
+    // Any separator counts as decimals here, a grouping point too ("1.234").
+    if (!r.allowDecimals && (read->hasDecimalMark || working.contains(u'.')))
         return answer(t().amountMustBeInteger());
     if (!r.allowNegative && value < 0)
         return answer(t().amountMustExceedZero());
@@ -163,26 +191,31 @@ ValidationResult ensureAmount(const QString &text, const AmountRules &r)
         return answer(t().amountCannotExceedZero());
     if (!r.allowZero && value == 0)
         return answer(r.forceNegative ? t().amountCannotExceedZero() : t().amountMustExceedZero());
-    if (r.minAmount && (r.forceNegative ? value > *r.minAmount : value < *r.minAmount))
+    if (r.minAmount
+        && (r.forceNegative ? hundredths > beyond(*r.minAmount) : hundredths < beyond(*r.minAmount)))
         return answer(t().amountMustBeAtLeast(moneyText(*r.minAmount)));
-    if (r.maxAmount && (r.forceNegative ? value < *r.maxAmount : value > *r.maxAmount))
+    if (r.maxAmount
+        && (r.forceNegative ? hundredths < beyond(*r.maxAmount) : hundredths > beyond(*r.maxAmount)))
         return answer(t().amountMustBeAtMost(moneyText(*r.maxAmount)));
     return std::nullopt;
 }
-
 ValidationResult ensureQuantity(const QString &text, const QuantityRules &r)
 {
     if (isBlank(text))
         return t().fieldIsRequired();
     if (r.allowMultiplyCharacter && text.startsWith(u'*'))
         return std::nullopt;
-    QString working = text;
-    working.replace(u',', u'.');
-    working.remove(u' ');
-    const auto read = readNumber(working);
+    QString working;
+    for (QChar c : text) {
+        if (!c.isSpace())
+            working += c;
+    }
+    const auto read = plainNumberText(working)
+        ? readTypedHundredths(working, typedQuantityRange)
+        : std::nullopt;
     if (!read)
         return t().invalidNumber();
-    const double value = *read;
+    const double value = double(read->hundredths) / 100;
     if (!r.allowZero && value == 0)
         return t().cantBeZero();
     if (!r.allowNegative && value < 0)

@@ -12,6 +12,7 @@
 #include "features/shared/warehouses/warehouse_dropdowns.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
+#include "ui/display/plain_tool_tip.h"
 #include "ui/dropdowns/domain_dropdowns.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_date_field_widget.h"
@@ -72,7 +73,7 @@ QWidget *serviceLine(const ServiceProduct &service)
     row->addWidget(icon);
     QLabel *name = sectionLabel(service.name, TextStyleRole::bodySmall);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    name->setToolTip(service.name);
+    setPlainToolTip(name, service.name);
     row->addWidget(name, 1);
     return line;
 }
@@ -571,7 +572,7 @@ QWidget *lookupControl(
             ShortcutsHelper::defined().filter,
             { .expandWidth = true, .disabled = !state.allowFindDeliveryOption() });
         find->setObjectName(QStringLiteral("orderDeliveryFindOption"));
-        find->setToolTip(findTooltip(state));
+        setPlainToolTip(find, findTooltip(state));
         return find;
     }
     auto *body = new QWidget;

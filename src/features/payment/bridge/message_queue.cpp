@@ -144,6 +144,13 @@ QCoro::Task<void> MessageQueue::connect()
     if (reply.reply_type != AMQP_RESPONSE_NORMAL)
         fail(replyText(reply));
 
+    // Without a prefetch bound the broker pushes every waiting message at
+    // once, and each is held whole in memory until it is relayed.
+    amqp_basic_qos(connection, kChannel, 0, kPrefetch, 0);
+    reply = amqp_get_rpc_reply(connection);
+    if (reply.reply_type != AMQP_RESPONSE_NORMAL)
+        fail(replyText(reply));
+
     amqp_basic_consume(
         connection, kChannel, amqpBytes(queue), amqp_empty_bytes, 0, 0, 0, amqp_empty_table);
     reply = amqp_get_rpc_reply(connection);
@@ -184,7 +191,6 @@ void MessageQueue::closeConnection(bool politely)
 
 void MessageQueue::readBroker()
 {
-    QList<Delivery> deliveries;
     while (m_connection) {
         amqp_maybe_release_buffers(m_connection);
         amqp_envelope_t envelope;
@@ -203,7 +209,12 @@ void MessageQueue::readBroker()
             if (properties._flags & AMQP_BASIC_MESSAGE_ID_FLAG)
                 delivery.messageId = bytesOf(properties.message_id);
             amqp_destroy_envelope(&envelope);
-            deliveries << delivery;
+            // Relayed as it comes: the next one is read once this one has
+            // gone as far as it can without waiting.
+            const QPointer<MessageQueue> self(this);
+            startFlow(this, relay(std::move(delivery)));
+            if (!self)
+                return;
             continue;
         }
         if (reply.reply_type == AMQP_RESPONSE_LIBRARY_EXCEPTION
@@ -229,8 +240,6 @@ void MessageQueue::readBroker()
         consumerFailed(replyText(reply));
         break;
     }
-    for (const Delivery &delivery : std::as_const(deliveries))
-        startFlow(this, relay(delivery));
 }
 
 QCoro::Task<qint64> MessageQueue::messageReceived(QByteArray body)
@@ -262,6 +271,12 @@ QCoro::Task<void> MessageQueue::relay(Delivery delivery)
         raise(makePayExError(PayExErrorType::warning, relayToTerminalFailed,
             QStringLiteral("No reply-to property specified in the incoming message")));
         settle(delivery, Settle::reject);
+        co_return;
+    }
+    if (delivery.body.size() > kMaxMessageBytes) {
+        raise(makePayExError(PayExErrorType::warning, relayToTerminalFailed,
+            QStringLiteral("The incoming message is larger than %1 bytes").arg(kMaxMessageBytes)));
+        answer(delivery, kUnableToRelay, Settle::reject);
         co_return;
     }
 
@@ -306,7 +321,7 @@ QCoro::Task<void> MessageQueue::relay(Delivery delivery)
         answer(other, text);
 }
 
-void MessageQueue::answer(const Delivery &delivery, const QByteArray &text)
+void MessageQueue::answer(const Delivery &delivery, const QByteArray &text, Settle then)
 {
     // A delivery of a connection that is gone cannot be answered or
     // acknowledged; the broker gives it again on the next connection.
@@ -325,7 +340,7 @@ void MessageQueue::answer(const Delivery &delivery, const QByteArray &text)
         consumerFailed(QString::fromUtf8(amqp_error_string2(published)));
         return;
     }
-    settle(delivery, Settle::ack);
+    settle(delivery, then);
 }
 
 void MessageQueue::settle(const Delivery &delivery, Settle how)

@@ -15,7 +15,11 @@
 //   this run (known by its message id, else its correlation id) is not
 //   written again: its earlier answer is published again;
 // - a message that can never be relayed (no reply-to, not a message, not
-//   encodable for the terminal) is rejected without requeueing.
+//   encodable for the terminal) is rejected without requeueing; one larger
+//   than kMaxMessageBytes is answered "unable to relay message to terminal"
+//   and rejected the same way;
+// - the broker hands over kPrefetch message at a time, and each is relayed
+//   as it is read.
 // Connecting blocks the event loop for at most kTimeoutSeconds per step
 // (rabbitmq-c's handshake and RPCs are synchronous).
 
@@ -41,6 +45,13 @@ public:
     static constexpr int kTimeoutSeconds = 5;
     // Ids of relayed messages remembered, oldest forgotten first.
     static constexpr int kRememberedIds = 100000;
+    // Deliveries the broker hands over before the last one is settled: one,
+    // so a queue full of messages is taken one at a time, never all at once.
+    static constexpr int kPrefetch = 1;
+    // The largest message relayed; no terminal command comes near it (the
+    // terminal link's own line bound). A larger one is answered "unable to
+    // relay message to terminal" and rejected without requeueing.
+    static constexpr qsizetype kMaxMessageBytes = 1 << 20;
 
     struct Settings {
         QString host;
@@ -81,7 +92,9 @@ private:
 
     void readBroker();
     QCoro::Task<void> relay(Delivery delivery);
-    void answer(const Delivery &delivery, const QByteArray &text);
+    // Publishes the answer, then settles the delivery (acknowledged, or
+    // rejected for a message refused with its answer).
+    void answer(const Delivery &delivery, const QByteArray &text, Settle then = Settle::ack);
     void settle(const Delivery &delivery, Settle how);
     void remember(const QByteArray &key, const QByteArray &answer);
     void consumerFailed(const QString &why);

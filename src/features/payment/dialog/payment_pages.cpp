@@ -11,6 +11,7 @@
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/dialog/payment_processing_view.h"
 #include "features/payment/flow/payment_flow_cubit.h"
+#include "features/payment/input/payment_amount_input_widget.h"
 #include "features/payment/input/payment_input_cubit.h"
 #include "features/payment/input/payment_method_input_view.h"
 #include "features/payment/input/payment_use_pre_payments.h"
@@ -42,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -333,9 +335,11 @@ private:
             return KeyResult::ignored;
         const QString text = m_amount->text().trimmed();
         if (m_canEdit && text.endsWith(u'%')) {
-            const qint64 percent = parseStringToApiDecimalValue(text.chopped(1).trimmed());
-            const qint64 amount = percentageOfRemaining(m_remaining, percent, m_method.useRounding);
-            m_amount->setText(Price::fromInt(amount).displayableRaw());
+            // A percentage out of 0 to 100, or no number, stays for the field to refuse.
+            if (const auto amount = percentageAmountOf(text, m_remaining, m_method.useRounding))
+                m_amount->setText(Price::fromInt(*amount).displayableRaw());
+            else
+                submit();
             return KeyResult::handled;
         }
         submit();
@@ -348,7 +352,9 @@ private:
             m_amount->editor()->setFocus(Qt::OtherFocusReason);
             return;
         }
-        m_onSubmit(parseStringToApiDecimalValue(m_amount->text()));
+        // What passed the field's check reads; no number is no submit.
+        if (const auto amount = parseStringToApiDecimalValueOrNull(m_amount->text()))
+            m_onSubmit(*amount);
     }
 
     QPointer<PaymentDialog> m_dialog;
@@ -984,11 +990,15 @@ private:
 
 qint64 percentageOfRemaining(qint64 remaining, qint64 percentHundredths, bool roundUpToUnits)
 {
-    const qint64 magnitude = std::abs(remaining);
-    qint64 amount = magnitude * percentHundredths / 10000;
+    // In 128 bits: the product of two 64-bit figures does not wrap, and the
+    // share of a bounded percentage never exceeds the remaining amount.
+    const __int128 magnitude = remaining < 0 ? -__int128(remaining) : __int128(remaining);
+    const __int128 percent = std::clamp<qint64>(percentHundredths, 0, typedPercentageRange.max);
+    __int128 amount = magnitude * percent / 10000;
     if (roundUpToUnits && amount % 100 != 0)
         amount = (amount / 100 + 1) * 100;
-    return remaining < 0 ? -amount : amount;
+    amount = std::min<__int128>(amount, std::numeric_limits<qint64>::max());
+    return qint64(remaining < 0 ? -amount : amount);
 }
 
 void setPaymentReceiptCopies(PaymentReceiptCopies copies)

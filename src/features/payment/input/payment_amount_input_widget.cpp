@@ -20,9 +20,13 @@ std::optional<qint64> percentageAmountOf(const QString &text, qint64 remaining, 
     const QString trimmed = text.trimmed();
     if (!trimmed.endsWith(u'%'))
         return std::nullopt;
-    const auto percent = parseStringToApiDecimalValueOrNull(trimmed.chopped(1));
-    const qint64 hundredths = std::abs(percent.value_or(0));
-    if (hundredths > 10000)
+    // The sign may follow a refund's amount; the size is 0 to 100.
+    const QString number = trimmed.chopped(1).trimmed();
+    const auto percent = readTypedHundredths(number);
+    if (!percent)
+        return std::nullopt;
+    const qint64 hundredths = std::abs(percent->hundredths);
+    if (hundredths > typedPercentageRange.max)
         return std::nullopt;
     return percentageOfRemaining(remaining, hundredths, useRounding);
 }

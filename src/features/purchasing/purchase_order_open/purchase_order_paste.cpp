@@ -84,17 +84,20 @@ PastedTableParse parsePastedTable(const QString &text)
         bool quantityValid = wholeNumber.match(quantityText).hasMatch();
         if (quantityValid) {
             row.quantity = quantityText.toLongLong(&quantityValid);
-            // Nothing, or less than nothing, is no order line.
-            quantityValid = quantityValid && row.quantity >= 1;
+            // Nothing, or less than nothing, is no order line; the most is
+            // what still fits as hundredths.
+            quantityValid = quantityValid && row.quantity >= 1
+                && row.quantity <= maxTypedHundredths / 100;
         }
         const QString priceText = cells.at(3);
         bool priceValid = true;
         if (!priceText.isEmpty()) {
             priceValid = number.match(QString(priceText).replace(u',', u'.')).hasMatch();
             if (priceValid) {
-                const auto hundredths = parseStringToApiDecimalValueOrNull(priceText);
-                priceValid = hundredths.has_value();
-                row.unitPrice = hundredths.value_or(0);
+                // A price is never below zero.
+                const auto read = readTypedHundredths(priceText, { 0, maxTypedHundredths });
+                priceValid = read.has_value();
+                row.unitPrice = read ? read->hundredths : 0;
             }
         }
         if (cells.size() >= 5 && !cells.at(4).isEmpty()) {

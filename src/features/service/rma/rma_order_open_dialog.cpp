@@ -14,6 +14,7 @@
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/dialogs/global_textarea_dialog.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/display/plain_tool_tip.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_note_widgets.h"
 #include "ui/icons/kit_icons.h"
@@ -74,12 +75,12 @@ QWidget *keyValue(const QString &key, const QString &value, bool copyable = fals
     layout->addWidget(kitText(key + u':', TextStyleRole::bodyMedium, SpanStyle { .weight = 700 }, 1));
     if (copyable && !value.isEmpty()) {
         auto *copy = new GlobalCopyToClipboardButton(value);
-        copy->setToolTip(splitStringIntoLines(value));
+        setPlainToolTip(copy, splitStringIntoLines(value));
         layout->addWidget(copy);
     }
     auto *text = kitText(value, TextStyleRole::bodyMedium, {}, 1);
     if (copyable && !value.isEmpty())
-        text->setToolTip(splitStringIntoLines(value));
+        setPlainToolTip(text, splitStringIntoLines(value));
     layout->addWidget(text, 1);
     return row;
 }

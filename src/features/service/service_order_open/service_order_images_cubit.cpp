@@ -38,7 +38,9 @@ ServiceOrderImagesCubit::ServiceOrderImagesCubit(
 
 QString ServiceOrderImagesCubit::assetNameOf(const QString &path)
 {
-    return path.split(QLatin1Char('/')).constLast();
+    // The name travels as the asset's name: no line break or other control
+    // character of a file name goes with it.
+    return sendableFileName(path);
 }
 
 QCoro::Task<> ServiceOrderImagesCubit::onInit(ServiceOrder serviceOrder)
@@ -82,19 +84,20 @@ QCoro::Task<ServiceOrder> ServiceOrderImagesCubit::readOrder()
         order.serviceOrderUid, order.storeUid, shared_device::tenantUid());
 }
 
-QCoro::Task<> ServiceOrderImagesCubit::storeFile(FileReference file)
+QCoro::Task<> ServiceOrderImagesCubit::storeFile(FileReference file, BoundedFileRead read)
 {
     const QString tenant = shared_device::tenantUid();
     const QString name = assetNameOf(file.path);
-    QFile source(file.path);
-    if (source.size() > kMaxFileBytes)
+    if (read.status == BoundedFileRead::Status::tooLarge)
         throw AppException(t().filePickerFilesTooLargeErrorBannerText(
             { name }, int(kMaxFileBytes / (1024 * 1024))));
-    if (!source.open(QIODevice::ReadOnly))
+    if (read.status != BoundedFileRead::Status::ok)
         throw AppException(t().filePickerFileErrorBannerText({ name }));
-    QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        throw AppException(t().filePickerFileErrorBannerText({ name }));
+    // An image by its bytes, not only by its name.
+    if (!imageMimeTypeOfContent(read.bytes.left(kImageSignatureBytes)))
+        throw AppException(t().filePickerUnsupportedFileExtensionsErrorBannerText(
+            { QLatin1Char('.') + file.path.section(u'.', -1) }, { name }));
+    QByteArray bytes = std::move(read.bytes);
     // The remembered empty assets belong to the holder: touched only while
     // it is there.
     const auto alive = lifeGuard();
@@ -124,7 +127,10 @@ QCoro::Task<> ServiceOrderImagesCubit::onUploadImages(QList<FileReference> files
     std::optional<QString> failure;
     try {
         for (const FileReference &file : files) {
-            co_await storeFile(file);
+            BoundedFileRead read = co_await readFileWithinOffThread(file.path, kMaxFileBytes);
+            if (!alive)
+                co_return;
+            co_await storeFile(file, std::move(read));
             if (!alive)
                 co_return;
             stored << file.path;

@@ -13,6 +13,7 @@
 // asset announced for a file whose bytes did not arrive is kept and
 // filled by the retry instead of being announced again.
 
+#include "data/support/files/bounded_file_read.h"
 #include "data/models/service/service_order_model.h"
 #include "data/support/async/async_data.h"
 #include "data/support/cubit/cubit.h"
@@ -92,7 +93,8 @@ public:
     static QString assetNameOf(const QString &path);
 
 private:
-    QCoro::Task<> storeFile(FileReference file);
+    // The file as read (within the bound, off the UI thread) is checked, then sent.
+    QCoro::Task<> storeFile(FileReference file, BoundedFileRead read);
     QCoro::Task<ServiceOrder> readOrder();
 
     AssetRepository &m_assets;

@@ -8,6 +8,7 @@
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/dividers.h"
 #include "ui/display/page_slide.h"
+#include "ui/display/plain_tool_tip.h"
 #include "ui/fields/global_file_picker_widget.h"
 #include "ui/focus/focus_helpers.h"
 #include "ui/icons/kit_icons.h"
@@ -247,7 +248,7 @@ ServiceOrderImagesGalleryWidget::ServiceOrderImagesGalleryWidget(int initialInde
             auto *button = new KitIconButton(icon, 28, false, std::move(go), m_area);
             button->setFixedSide(56);
             button->setFocusPolicy(Qt::NoFocus);
-            button->setToolTip(tip);
+            setPlainToolTip(button, tip);
             button->setAccessibleName(tip);
             button->setBackground([] { return themeColors().surface; });
             return button;

@@ -1,5 +1,6 @@
 #include "features/shared/notifications/create_email_notification_form.h"
 
+#include "data/support/files/bounded_file_read.h"
 #include "data/support/files/file_download.h"
 #include "data/support/validators/form_validator.h"
 #include "l10n/localizations.h"
@@ -49,14 +50,13 @@ void CreateEmailNotificationFormCubit::onAttachmentsChanged(const QList<FileRefe
 {
     QList<Base64EncodedFile> attachments;
     for (const FileReference &file : files) {
-        QFile source(file.path);
-        if (!source.open(QIODevice::ReadOnly))
+        // Regular files within the attachment bound only (the picker names
+        // larger ones); anything else leaves the attachments as they were.
+        const BoundedFileRead read = readFileWithin(file.path, kMaxAttachmentBytes);
+        if (read.status != BoundedFileRead::Status::ok)
             return;
-        const QByteArray bytes = source.readAll();
-        if (source.error() != QFileDevice::NoError)
-            return;
-        attachments << Base64EncodedFile { QString::fromLatin1(bytes.toBase64()),
-            file.mimeType.value_or(QString()), file.path.section(u'/', -1) };
+        attachments << Base64EncodedFile { QString::fromLatin1(read.bytes.toBase64()),
+            file.mimeType.value_or(QString()), sendableFileName(file.path) };
     }
     emitState({ state().formData.copyWith({ .attachments = std::move(attachments) }) });
 }
@@ -113,6 +113,7 @@ CreateEmailNotificationForm::CreateEmailNotificationForm(Args args, QWidget *par
         .enabledMimeTypes = GlobalFilePickerEnabledMimeTypesENUM::all,
         .onFilesChanged
         = [this](const QList<FileReference> &files) { m_cubit->onAttachmentsChanged(files); },
+        .maxFileBytes = CreateEmailNotificationFormCubit::kMaxAttachmentBytes,
     });
     m_picker->setObjectName(QStringLiteral("emailAttachmentsPicker"));
     traversed(m_picker);

@@ -55,8 +55,12 @@ public:
     void onEmailSubjectChanged(const QString &text);
     void onEmailBodyChanged(const QString &text);
     // Rebuilds the whole attachment list from the picker's files, in order;
-    // when one cannot be read the attachments stay as they were.
+    // when one cannot be read (or is no regular file, or is larger than the
+    // bound) the attachments stay as they were.
     void onAttachmentsChanged(const QList<FileReference> &files);
+
+    // The largest file one attachment may be.
+    static constexpr qint64 kMaxAttachmentBytes = 10LL * 1024 * 1024;
 };
 
 class CreateEmailNotificationForm : public QWidget {

@@ -307,6 +307,67 @@ private Q_SLOTS:
         QTRY_COMPARE(b.terminal.received(), QList<QByteArray> { command("transaction_request") });
     }
 
+    // The broker hands over one command at a time: while the first waits
+    // for the terminal the rest stay on the broker, and all go in order
+    // once it is back.
+    void theBrokerHandsOverOneCommandAtATime()
+    {
+        Bridge b;
+        b.connected();
+        b.terminal.stopListening();
+        b.terminal.dropConnection();
+        QTRY_COMPARE(b.errorsWith(payex_errors::remoteClosed), 1);
+        for (const QByteArray id : { "c-1", "c-2", "c-3" })
+            b.broker.publish(
+                command("transaction_request", R"({"id":")" + id + R"("})"), b.replies, id, id);
+        QTRY_COMPARE(b.errorsWith(payex_errors::relayToTerminalFailed), 1);
+        // The first is held unsettled; the others were never handed over.
+        QCOMPARE(b.broker.readyCommands(), 2);
+        QCOMPARE(b.errorsWith(payex_errors::relayToTerminalFailed), 1);
+
+        QVERIFY(b.terminal.resumeListening());
+        testing::await(b.payEx->reconnection());
+        QTRY_COMPARE(b.answered(), 3);
+        QStringList order;
+        for (const auto &answer : std::as_const(b.answers)) {
+            QCOMPARE(answer.body, QByteArray("ok"));
+            order << QString::fromLatin1(answer.correlationId);
+        }
+        QCOMPARE(order, (QStringList { u"c-1"_qs, u"c-2"_qs, u"c-3"_qs }));
+        QTRY_COMPARE(b.terminal.received().size(), 3);
+    }
+
+    // A message past the size bound is answered unable, never reaches the
+    // terminal and is not delivered again; the next command goes through.
+    void aMessagePastTheSizeBoundIsAnsweredUnableAndDropped_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::newRow("a byte past the bound") << MessageQueue::kMaxMessageBytes + 1;
+        QTest::newRow("ten megabytes") << qsizetype(10 * 1024 * 1024);
+    }
+    void aMessagePastTheSizeBoundIsAnsweredUnableAndDropped()
+    {
+        QFETCH(qsizetype, size);
+        Bridge b;
+        b.connected();
+        // A display command whose text makes it the size.
+        const qsizetype frame = command("display", "{\"text\":\"\"}").size();
+        const QByteArray big
+            = command("display", "{\"text\":\"" + QByteArray(size - frame, 'x') + "\"}");
+        QCOMPARE(big.size(), size);
+        b.broker.publish(big, b.replies, "corr-1", "msg-1");
+        QTRY_COMPARE(b.answered(), 1);
+        QCOMPARE(b.answers[0].body, kUnable);
+        QCOMPARE(b.answers[0].correlationId, QByteArray("corr-1"));
+        QCOMPARE(b.errorsWith(payex_errors::relayToTerminalFailed), 1);
+        testing::await(b.payEx->reconnection());
+        QCOMPARE(b.broker.readyCommands(), 0);
+        b.broker.publish(command("status"), b.replies, "corr-2", "msg-2");
+        QTRY_COMPARE(b.answered(), 2);
+        QCOMPARE(b.answers[1].body, QByteArray("ok"));
+        QTRY_COMPARE(b.terminal.received(), QList<QByteArray> { command("status") });
+    }
+
     void aCommandDeliveredAgainIsNotWrittenTwice()
     {
         Bridge b;

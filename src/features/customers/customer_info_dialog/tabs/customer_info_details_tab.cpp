@@ -11,6 +11,7 @@
 #include "features/orders/search/order_search_cubit.h"
 #include "features/paging/global_list_item.h"
 #include "features/shared/notifications/create_sms_notification_dialog.h"
+#include "ui/display/plain_tool_tip.h"
 #include "ui/keys/key_router.h"
 #include "ui/widgets/global_popover.h"
 #include "ui/widgets/global_working_indicator_widget.h"
@@ -123,7 +124,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         setTextStyle(this, TextStyleRole::bodyMedium);
-        setToolTip(m_text);
+        setPlainToolTip(this, m_text);
         setAccessibleName(m_text);
         addKeyHandler(this, [this](const QKeyEvent &event) {
             if ((event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)

@@ -215,7 +215,7 @@ void GiftcardProductInputDialog::onConfirmed()
     const GiftcardCreateState &state = m_cubit->state();
     GiftcardProductInputResult result;
     const QString amount = m_amount->text().trimmed();
-    result.amount = state.showsAmount() && !amount.isEmpty() ? parseStringToApiDecimalValue(amount) : 0;
+    result.amount = state.showsAmount() && !amount.isEmpty() ? parseStringToApiDecimalValueOrNull(amount).value_or(0) : 0;
     result.isReturn = state.isReturn;
     result.cardNumber = state.showsCardNumber() ? m_number->text().trimmed() : QString();
     const QString cvc = m_cvc->text().trimmed();
