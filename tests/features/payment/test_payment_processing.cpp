@@ -9,6 +9,7 @@
 #include "features/payment/processing/payment_processing_cubit.h"
 #include "manual_payment_timer.h"
 #include "payment_test_support.h"
+#include "requests_under_way.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -137,7 +138,7 @@ private Q_SLOTS:
         QTRY_COMPARE(p.settlementReads().size(), 1);
         p.timers.polling().fire();
         p.timers.polling().fire();
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(p.h.backend()));
         QCOMPARE(p.settlementReads().size(), 1);
         p.h.backend().releaseHeld();
         QTRY_VERIFY(p.state().pollingState.isComplete());

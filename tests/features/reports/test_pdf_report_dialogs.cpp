@@ -16,6 +16,7 @@
 #include "features/reports/pdf_report_dialogs.h"
 #include "fixed_clock.h"
 #include "l10n/localizations.h"
+#include "requests_under_way.h"
 #include "time_zone.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dropdowns/dropdown_menu.h"
@@ -199,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(!dialog->confirmButton()->isEnabled());
         QTest::keyClick(dialog, Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(dialog->cubit()->state().selectedStore);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h.demo.backend()));
         QVERIFY(h.documentRequests().isEmpty());
         // Once it has, the button takes the focus and the keys ask.
         QTRY_COMPARE(QApplication::focusWidget(), dialog->confirmButton());
@@ -249,7 +250,7 @@ private Q_SLOTS:
         }
         pressSubmit();
         QCOMPARE(day->shownError(), std::optional<QString>(u"The field is required."_qs));
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h.demo.backend()));
         QVERIFY(h.documentRequests().isEmpty());
         dialog->closeWithoutResult();
     }
@@ -320,7 +321,7 @@ private Q_SLOTS:
         QCOMPARE(GlobalBanner::current()->type(), BannerType::error);
         QCOMPARE(GlobalBanner::current()->message(),
             u"You do not have access to the reports of this store"_qs);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h.demo.backend()));
         QVERIFY(!openViewer());
         QVERIFY(dialog->isVisible());
         dialog->closeWithoutResult();

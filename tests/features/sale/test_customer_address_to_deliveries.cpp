@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(update->isEnabled(), !sent.isEmpty());
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         if (sent.isEmpty()) {
-            QTest::qWait(50);
+            QVERIFY(waitForSentRequests(h.sale.backend()));
             QVERIFY(h.updated().isEmpty());
             dialogs::press(Qt::Key_Escape);
         }

@@ -141,7 +141,7 @@ private Q_SLOTS:
             dialog, open ? t().closeTill() : t().openTill());
         QTRY_VERIFY(primary->hasFocus());
         dialogs::press(open ? Qt::Key_O : Qt::Key_S, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(!answer->done);
         QVERIFY(h->statusChanges().isEmpty());
 
@@ -172,7 +172,7 @@ private Q_SLOTS:
             auto *confirm = dialogs::shownDialog<GlobalConfirmDialog>();
             QVERIFY(confirm);
             dialogs::press(Qt::Key_Escape);
-            QTest::qWait(50);
+            QVERIFY(waitForSentRequests(h->backend()));
             QVERIFY(h->statusChanges().isEmpty());
             QVERIFY(!answer->done);
             return;
@@ -263,7 +263,7 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->floatField()->editor()->hasFocus());
         // An empty float is refused and keeps the focus in the field.
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(30);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->statusChanges().isEmpty());
         QVERIFY(dialog->floatField()->editor()->hasFocus());
 
@@ -349,11 +349,11 @@ private Q_SLOTS:
         // Esc and a click outside do nothing while there is a difference.
         dialogs::press(Qt::Key_Escape);
         QTest::mouseClick(report, Qt::LeftButton, {}, QPoint(3, 3));
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(report->isVisible());
         // An empty comment blocks.
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->sent("PUT", QStringLiteral("")).isEmpty());
         QVERIFY(report->commentField()->shownError());
         typeInto(report->commentField()->editor(), QStringLiteral("Counted twice  "));
