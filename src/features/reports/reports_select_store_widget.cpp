@@ -38,9 +38,12 @@ protected:
     QCoro::Task<StoreListResponse> fetchQuery(
         int pageNumber, std::optional<QString> query) override
     {
+        // The holder may be gone when the page arrives: nothing of it is
+        // read after the await.
+        const std::optional<TenantUser> user = m_tenantUser;
         StoreListResponse page = co_await StorePaginationCubit::fetchQuery(pageNumber, query);
         page.items.removeIf(
-            [this](const Store &store) { return !mayReadStoreReports(m_tenantUser, store.storeUid); });
+            [&user](const Store &store) { return !mayReadStoreReports(user, store.storeUid); });
         co_return page;
     }
 

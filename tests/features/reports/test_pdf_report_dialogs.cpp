@@ -14,7 +14,9 @@
 #include "data/support/session/user_manager.h"
 #include "demo_till_variants.h"
 #include "features/reports/pdf_report_dialogs.h"
+#include "features/reports/reports_select_store_widget.h"
 #include "fixed_clock.h"
+#include "held_answer.h"
 #include "l10n/localizations.h"
 #include "requests_under_way.h"
 #include "time_zone.h"
@@ -325,6 +327,20 @@ private Q_SLOTS:
         QVERIFY(!openViewer());
         QVERIFY(dialog->isVisible());
         dialog->closeWithoutResult();
+    }
+
+    // The store list closed while its page is under way: the page that
+    // arrives later is sorted without the holder that asked for it.
+    void aStoreListClosedWhileItsPageIsUnderWay()
+    {
+        Harness h;
+        HeldAnswer page(h.demo.backend(), "GET", h.demo.path(u"/tenants/{tenant}/stores"_qs));
+        auto *list = new ReportsSelectStoreWidget(h.stores, h.user, [](const Store &) {}, &h.window);
+        list->show();
+        QVERIFY(page.waitUntilHeld());
+        delete list;
+        page.release();
+        QVERIFY(waitForSentRequests(h.demo.backend()));
     }
 };
 
