@@ -323,7 +323,7 @@ private Q_SLOTS:
         auto *second = shown<SerialnumberInputDialog>();
         QVERIFY(second);
         typeAndEnter(QStringLiteral("ret-1"));
-        QTest::qWait(200);
+        QVERIFY(waitForSentRequests(flow.sale.backend()));
         QVERIFY(second->isVisible());
         second->field()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);

@@ -152,7 +152,7 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(!h.updated().isEmpty());
         QTRY_VERIFY(!h.sale.state().setCustomerAddressAsDeliveryAddressState.isInProgress());
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h.sale.backend()));
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->selectedDeliveryUids(), h.deliveryUids);
         dialogs::press(Qt::Key_Escape);

@@ -18,6 +18,7 @@
 #include "features/payment/dialog/payment_processing_view.h"
 #include "manual_payment_timer.h"
 #include "features/payment/payment_test_support.h"
+#include "requests_under_way.h"
 #include "recording_error_reporter.h"
 #include "recording_request_log.h"
 #include "terminal_peer.h"
@@ -210,7 +211,7 @@ private Q_SLOTS:
             run.timers.polling().fire();
             QTRY_VERIFY(run.dialog->findChild<PaymentProcessingView *>());
         }
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(run.h.backend()));
         QVERIFY(run.shows("paymentInProgress"));
         QCOMPARE(run.settlementAtBackend(uid).state, SettlementStateENUM::inProgress);
 

@@ -221,7 +221,7 @@ private Q_SLOTS:
         QTRY_COMPARE(h.countRequests().size(), 1);
         h.cubit->close();
         h.sale.backend().releaseHeld();
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h.sale.backend()));
         QVERIFY(h.cubit->state().ordersCounts.isIdle());
     }
 
