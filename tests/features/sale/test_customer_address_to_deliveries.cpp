@@ -179,7 +179,7 @@ private Q_SLOTS:
         await(std::move(running));
         QTRY_VERIFY(h.sale.state().openOrder()->customerUid == kKari);
         if (deliveries == 0) {
-            QTest::qWait(100);
+            QVERIFY(waitForSentRequests(h.sale.backend()));
             QVERIFY(!QApplication::activeModalWidget());
             return;
         }

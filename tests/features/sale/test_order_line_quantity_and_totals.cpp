@@ -369,7 +369,7 @@ private Q_SLOTS:
             exit->closeWithoutResult();
             return;
         }
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(sale.backend()));
         QVERIFY(!qobject_cast<OrderExitActionsDialog *>(QApplication::activeModalWidget()));
     }
 

@@ -320,7 +320,7 @@ private Q_SLOTS:
         QVERIFY(screen.rows()->move().dragging);
         dialogs::press(Qt::Key_Return);
         QVERIFY(!screen.rows()->move().dragging);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(sale.backend()));
         QCOMPARE(cards.opened.size(), 2);
     }
 

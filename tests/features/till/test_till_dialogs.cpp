@@ -378,13 +378,13 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->amountField()->editor()->hasFocus());
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(30);
+        QVERIFY(waitUntil([&] { return dialog->commentField()->shownError().has_value(); }));
         QCOMPARE(
             dialog->commentField()->shownError(), std::optional<QString>(t().fieldIsRequired()));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
         typeInto(dialog->commentField()->editor(), QStringLiteral("   "));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(30);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(dialog->amountField()->field()->shownError());
         QVERIFY(dialog->commentField()->shownError());
         QVERIFY(h->sent("POST", QStringLiteral("/withdrawals")).isEmpty());

@@ -225,7 +225,7 @@ private Q_SLOTS:
         auto *dialog = dialogs::shownDialog<AppSettingsOpenDialog>();
         QVERIFY(dialog);
         tapVersion(dialog);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(harness->backend()));
         QCOMPARE(app->state(), before);
         QCOMPARE(dialog->versionTaps(), 1);
         dialogs::press(Qt::Key_Escape);
