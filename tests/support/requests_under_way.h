@@ -4,6 +4,7 @@
 // stand-in they talk to.
 
 #include "api/http/http_client_with_middleware.h"
+#include "data/support/search/search_debounce.h"
 #include "standin_backend.h"
 #include "wait_until.h"
 
@@ -17,6 +18,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 
 namespace testing {
 
@@ -68,6 +70,18 @@ inline bool waitForSentRequests(const standin::Backend &backend)
         return false;
     waitForRequestsToEnd(backend);
     return backend.idle() && requestsUnderWay() <= backend.heldCount();
+}
+
+// Waits past a search list's pause (the search field's and the filters'
+// debounce) begun before the call, and for what it sent: a pause of the
+// same length begun now ends after it. A check that a key or a change
+// started no search waits so.
+inline bool waitPastSearchPause(const standin::Backend &backend)
+{
+    const auto pause = SearchDebounce::create();
+    auto passed = std::make_shared<bool>(false);
+    pause->run([passed] { *passed = true; });
+    return waitUntil([passed] { return *passed; }) && waitForSentRequests(backend);
 }
 
 } // namespace testing

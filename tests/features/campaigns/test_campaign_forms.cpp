@@ -511,7 +511,7 @@ private Q_SLOTS:
             }));
         } else {
             // Nothing is to arrive: give a request the time it took above.
-            QTest::qWait(300);
+            QVERIFY(waitForSentRequests(harness->demo.backend()));
             QCOMPARE(harness->sent("PUT", u"/campaigns/"_qs + campaignUid).size(), before);
         }
         delete dialog.data();
