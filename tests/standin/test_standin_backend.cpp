@@ -189,8 +189,8 @@ private Q_SLOTS:
         QNetworkAccessManager nam;
         m_backend->route("GET", QStringLiteral("/v2/named/{name}"),
             [](const standin::Request &, const standin::PathParams &params) {
-                return standin::Reply::json(
-                    QJsonObject { { QStringLiteral("name"), params.value(QStringLiteral("name")) } });
+                return standin::Reply::json(QJsonObject {
+                    { QStringLiteral("name"), params.value(QStringLiteral("name")) } });
             });
         testing::HeldAnswer first(*m_backend, "GET", QStringLiteral("/v2/named/first"));
         testing::HeldAnswer second(*m_backend, "GET", QStringLiteral("/v2/named/second"));

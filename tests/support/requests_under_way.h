@@ -39,9 +39,8 @@ inline qsizetype requestsUnderWay()
 inline void waitForRequestsToEnd(const standin::Backend &backend)
 {
     const QDeadlineTimer deadline(10000);
-    const auto settled = [&backend] {
-        return backend.idle() && requestsUnderWay() <= backend.heldCount();
-    };
+    const auto settled
+        = [&backend] { return backend.idle() && requestsUnderWay() <= backend.heldCount(); };
     int idleTurns = 0;
     while (idleTurns < 3 && !deadline.hasExpired()) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
