@@ -169,6 +169,10 @@ bool Backend::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *s
     request.query = httpRequest.query();
     request.headers = httpRequest.headers();
     request.body = httpRequest.body();
+    if (request.path == QLatin1String(kSentinelPath)) {
+        send(socket, Reply::empty(), false);
+        return true;
+    }
     m_requests << request;
     Q_EMIT requestReceived(request);
 
@@ -217,20 +221,56 @@ bool Backend::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *s
         }
         send(guard, reply, close);
     };
-    if (active && active->held)
-        m_held.push_back(respond);
-    else if (active && active->delayMs > 0)
-        QTimer::singleShot(active->delayMs, this, respond);
-    else
+    if (active && active->held) {
+        m_held.push_back(HeldAnswer { active->heldAs, guard, respond });
+        Q_EMIT answerHeld(request);
+    } else if (active && active->delayMs > 0) {
+        ++m_delayed;
+        QTimer::singleShot(active->delayMs, this, [this, respond] {
+            --m_delayed;
+            respond();
+        });
+    } else {
         respond();
+    }
     return true;
 }
 
 void Backend::releaseHeld()
 {
     const auto held = std::exchange(m_held, {});
-    for (const auto &respond : held)
-        respond();
+    for (const auto &answer : held)
+        answer.respond();
+}
+
+void Backend::releaseHeld(const QByteArray &heldAs)
+{
+    QList<HeldAnswer> released;
+    for (auto it = m_held.begin(); it != m_held.end();) {
+        if (it->as == heldAs) {
+            released << *it;
+            it = m_held.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto &answer : std::as_const(released))
+        answer.respond();
+}
+
+void Backend::stopHolding(const QByteArray &heldAs)
+{
+    m_overrides.removeIf([&heldAs](const OverrideRule &rule) {
+        return rule.override.held && rule.override.heldAs == heldAs;
+    });
+}
+
+qsizetype Backend::heldCount(const QByteArray &heldAs) const
+{
+    return std::count_if(m_held.begin(), m_held.end(), [&heldAs](const HeldAnswer &answer) {
+        return (heldAs.isEmpty() || answer.as == heldAs) && answer.socket
+            && answer.socket->state() == QAbstractSocket::ConnectedState;
+    });
 }
 
 void Backend::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)

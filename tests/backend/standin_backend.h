@@ -9,6 +9,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QString>
 #include <QUrl>
@@ -71,6 +72,9 @@ struct Override {
     // body, dropConnection runs the handler and then drops the answer: the
     // change is stored, the client hears nothing.
     int after = 0;
+    // Names held answers, so that a test can release one kind and keep
+    // another (see Backend::releaseHeld).
+    QByteArray heldAs = {};
 };
 
 class Backend : public QAbstractHttpServer {
@@ -91,14 +95,29 @@ public:
     // (same syntax as routes; "*" as method matches every method).
     void setOverride(const QByteArray &method, const QString &pathPattern, Override override);
     void clearOverrides();
-    // Sends every answer held so far (see Override::held).
+    // Sends every answer held so far (see Override::held), or those held
+    // under the name given.
     void releaseHeld();
+    void releaseHeld(const QByteArray &heldAs);
+    // Ends the overrides that hold answers under this name: later requests
+    // are answered as usual. (Answers held already stay held.)
+    void stopHolding(const QByteArray &heldAs);
+    // The answers held and still owed to an open connection; an empty name
+    // counts every one.
+    qsizetype heldCount(const QByteArray &heldAs = {}) const;
+    // Every request seen has been answered or is held: no answer waits on
+    // its delay.
+    bool idle() const { return m_delayed == 0; }
 
     const QList<Request> &requests() const { return m_requests; }
     QList<Request> requests(const QByteArray &method, const QString &path) const;
     void clearRequests() { m_requests.clear(); }
 
     static QByteArray fixture(const QString &name); // tests/backend/fixtures/<name>.json
+
+    // A request to this path is answered at once and kept out of requests():
+    // a test sends it to know that what the client sent before has arrived.
+    static constexpr const char *kSentinelPath = "/sentinel";
 
     // The demo device session. A device links with the device code below and
     // a demo user's code and PIN (see fixtures/users.json); its refresh
@@ -139,6 +158,8 @@ public:
 
 Q_SIGNALS:
     void requestReceived(const standin::Request &request);
+    // An answer was kept back (Override::held).
+    void answerHeld(const standin::Request &request);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -160,7 +181,13 @@ private:
         Pattern pattern;
         Override override;
     };
-    QList<std::function<void()>> m_held;
+    struct HeldAnswer {
+        QByteArray as;
+        QPointer<QTcpSocket> socket;
+        std::function<void()> respond;
+    };
+    QList<HeldAnswer> m_held;
+    int m_delayed = 0;
     void registerDemoRoutes();
     void registerDeviceRoutes();
     enum class TokenCheck { valid, expired, invalid };

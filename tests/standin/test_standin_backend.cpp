@@ -1,9 +1,12 @@
 // The stand-in backend is what every client test talks to, so its recorder
 // and overrides must be exact.
 
+#include "held_answer.h"
 #include "standin_backend.h"
 #include "test_registry.h"
+#include "wait_until.h"
 
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -177,6 +180,68 @@ private Q_SLOTS:
         QCOMPARE(dropped.status, 0);
         // Qt resends a request once when its connection is lost, and both are recorded.
         QVERIFY(!m_backend->requests("POST", QStringLiteral("/v2/health")).isEmpty());
+    }
+
+    // Each kind of held answer goes out when the test lets that kind go,
+    // in the order the test chooses; a held answer is not owed meanwhile.
+    void heldAnswersWaitForTheirOwnRelease()
+    {
+        QNetworkAccessManager nam;
+        m_backend->route("GET", QStringLiteral("/v2/named/{name}"),
+            [](const standin::Request &, const standin::PathParams &params) {
+                return standin::Reply::json(QJsonObject {
+                    { QStringLiteral("name"), params.value(QStringLiteral("name")) } });
+            });
+        testing::HeldAnswer first(*m_backend, "GET", QStringLiteral("/v2/named/first"));
+        testing::HeldAnswer second(*m_backend, "GET", QStringLiteral("/v2/named/second"));
+        const auto get = [&](const QString &name) {
+            return nam.get(QNetworkRequest(
+                QUrl(m_backend->baseUrl().toString() + QStringLiteral("/named/") + name)));
+        };
+        QNetworkReply *firstReply = get(QStringLiteral("first"));
+        QNetworkReply *secondReply = get(QStringLiteral("second"));
+        QVERIFY(first.waitUntilHeld());
+        QVERIFY(second.waitUntilHeld());
+        QCOMPARE(m_backend->heldCount(), 2);
+        QVERIFY(m_backend->idle());
+
+        second.release();
+        QVERIFY(testing::waitUntil([secondReply] { return secondReply->isFinished(); }));
+        QCOMPARE(secondReply->readAll(), QByteArray(R"({"name":"second"})"));
+        QVERIFY(!firstReply->isFinished());
+        QCOMPARE(first.held(), 1);
+        QCOMPARE(second.held(), 0);
+
+        first.release();
+        QVERIFY(testing::waitUntil([firstReply] { return firstReply->isFinished(); }));
+        QCOMPARE(firstReply->readAll(), QByteArray(R"({"name":"first"})"));
+        QCOMPARE(m_backend->heldCount(), 0);
+        firstReply->deleteLater();
+        secondReply->deleteLater();
+    }
+
+    // A delayed answer is owed while it waits; the sentinel request
+    // is answered at once and kept out of the record.
+    void aDelayedAnswerIsOwedAndTheSentinelIsNotRecorded()
+    {
+        QNetworkAccessManager nam;
+        // Longer than any test: the answer is still owed when it is looked at.
+        m_backend->setOverride("GET", QStringLiteral("/v2/health"), { .delayMs = 600000 });
+        bool received = false;
+        connect(m_backend.get(), &standin::Backend::requestReceived, this,
+            [&received] { received = true; });
+        QNetworkReply *reply = nam.get(
+            QNetworkRequest(QUrl(m_backend->baseUrl().toString() + QStringLiteral("/health"))));
+        QVERIFY(testing::waitUntil([&received] { return received; }));
+        QVERIFY(!m_backend->idle());
+        reply->abort();
+        reply->deleteLater();
+
+        QUrl sentinel = m_backend->baseUrl();
+        sentinel.setPath(QLatin1String(standin::Backend::kSentinelPath));
+        const auto answered = send(nam, "GET", sentinel);
+        QCOMPARE(answered.status, 204);
+        QCOMPARE(m_backend->requests().size(), 1);
     }
 
 private:

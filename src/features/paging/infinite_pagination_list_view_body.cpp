@@ -447,14 +447,27 @@ bool PagedRowsView::viewportEvent(QEvent *event)
     return QListView::viewportEvent(event);
 }
 
+bool PagedRowsView::isPreparing() const
+{
+    return m_prepare->isActive();
+}
+
 void PagedRowsView::prepareNearRows()
+{
+    if (makeNearRowsSlice())
+        Q_EMIT nearRowsPrepared();
+    else
+        m_prepare->start(0);
+}
+
+bool PagedRowsView::makeNearRowsSlice()
 {
     QAbstractItemModel *rows = model();
     if (!rows || !isVisible() || rows->rowCount() == 0)
-        return;
+        return true;
     const QModelIndex top = indexAt(QPoint(1, 1));
     if (!top.isValid())
-        return;
+        return true;
     const int count = rows->rowCount();
     const QModelIndex bottom = indexAt(QPoint(1, viewport()->height() - 2));
     const int first = top.row();
@@ -478,12 +491,11 @@ void PagedRowsView::prepareNearRows()
             if (size.isEmpty() || painted.holds(row, size, focused, ratio))
                 continue;
             painted.picture(row, size, focused, ratio);
-            if (spent.elapsed() >= kPrepareSliceMs) {
-                m_prepare->start(0);
-                return;
-            }
+            if (spent.elapsed() >= kPrepareSliceMs)
+                return false;
         }
     }
+    return true;
 }
 
 void PagedRowsView::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -79,6 +79,13 @@ public:
     bool moveCurrentRow(int delta);
     // The row widget shown in place of the current row (editable rows only).
     GlobalListItem *liveRow() const;
+    // Pictures of the rows near the screen are still to be made: the list
+    // waits to be still, or makes them a slice at a time.
+    bool isPreparing() const;
+
+Q_SIGNALS:
+    // A pass over the rows near the screen has ended with none left to make.
+    void nearRowsPrepared();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -99,6 +106,9 @@ private:
     // the screens above and below the one shown, so that paging or
     // scrolling to them draws in a frame.
     void prepareNearRows();
+    // Makes pictures until all near rows have one (true) or the slice's
+    // time is spent (false).
+    bool makeNearRowsSlice();
     void fitLiveRow();
     std::optional<QList<int>> focusPathInLiveRow() const;
     class Delegate;

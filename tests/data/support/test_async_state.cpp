@@ -251,12 +251,12 @@ private Q_SLOTS:
         LoadCubit cubit;
         QSignalSpy changed(&cubit, &CubitBase::stateChanged);
         QSignalSpy closed(&cubit, &CubitBase::closed);
-        cubit.load(50ms, false);
+        auto loading = cubit.load(50ms, false);
         QVERIFY(cubit.state().value.isInProgress());
         cubit.close();
         cubit.close();
         QCOMPARE(closed.count(), 1);
-        QTest::qWait(150);
+        wait(std::move(loading)); // its answer has come
         QCOMPARE(changed.count(), 1); // only the in-progress state
         QVERIFY(cubit.state().value.isInProgress());
         cubit.set({ .note = QStringLiteral("late") });

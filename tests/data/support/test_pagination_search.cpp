@@ -6,8 +6,11 @@
 #include "foundation/exceptions.h"
 #include "l10n/formatting.h"
 #include "test_registry.h"
+#include "wait_until.h"
 
 #include <QCoroTimer>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <chrono>
 
@@ -43,6 +46,7 @@ public:
     }
 
     QList<Fetch> fetches;
+    int answered = 0; // fetches that have handed back their answer or failure
     bool failNext = false;
 
 protected:
@@ -55,6 +59,7 @@ protected:
         const bool fail = std::exchange(failNext, false);
         const int total = m_total;
         co_await QCoro::sleepFor(5ms);
+        ++answered;
         if (fail)
             throw VadiVoruDovAviviruvi(
                 ApiException(500, R"({"code":"ErrX","message":"Search failed"})"));
@@ -72,7 +77,7 @@ private:
 
 void settle(SupplierSearchCubit &cubit)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!cubit.state().itemList.isInProgress(), 2000);
+    QVERIFY(testing::waitUntil([&cubit] { return !cubit.state().itemList.isInProgress(); }));
 }
 
 } // namespace
@@ -256,7 +261,8 @@ private Q_SLOTS:
         QSignalSpy changed(&cubit, &CubitBase::stateChanged);
         cubit.onQuerySubmitted(QStringLiteral("x"));
         cubit.close();
-        QTest::qWait(50);
+        QVERIFY(testing::waitUntil([&cubit] { return cubit.answered == 1; }));
+        QCoreApplication::processEvents(); // what the answer queued, if anything
         QCOMPARE(changed.count(), 1);
     }
 
@@ -265,15 +271,25 @@ private Q_SLOTS:
         SearchDebouncer debouncer;
         QCOMPARE(debouncer.milliseconds(), 200);
         QStringList ran;
+        QElapsedTimer sinceSecond;
+        qint64 ranAfterMs = -1;
         debouncer.run([&] { ran << QStringLiteral("first"); });
-        QTest::qWait(100);
-        debouncer.run([&] { ran << QStringLiteral("second"); });
+        // Half the delay passes with the event loop held, so the first can
+        // end only after the second run, however slow the machine.
+        QThread::msleep(100);
+        sinceSecond.start();
+        debouncer.run([&] {
+            ran << QStringLiteral("second");
+            ranAfterMs = sinceSecond.elapsed();
+        });
         QVERIFY(debouncer.isRunning());
-        // 150 ms after the second run: past the first one's delay, not the second's.
-        QTest::qWait(150);
-        QVERIFY(ran.isEmpty());
-        QVERIFY(debouncer.isRunning());
-        QTRY_COMPARE_WITH_TIMEOUT(ran, QStringList { "second" }, 2000);
+        QVERIFY(testing::waitUntil([&] { return !ran.isEmpty(); }));
+        QCOMPARE(ran, QStringList { "second" });
+        // A whole delay after the second run, not at the end of the first
+        // one's: the second run started the delay anew. (A load can only
+        // make it later.)
+        QVERIFY2(ranAfterMs >= debouncer.milliseconds() - 1,
+            qPrintable(QString::number(ranAfterMs)));
         QVERIFY(!debouncer.isRunning());
     }
 
@@ -284,7 +300,11 @@ private Q_SLOTS:
         debouncer.run([&] { ran = true; });
         debouncer.cancel();
         QVERIFY(!debouncer.isRunning());
-        QTest::qWait(80);
+        // One of the same delay run after it ends after the cancelled one would have.
+        CustomDebouncer later(30);
+        bool laterRan = false;
+        later.run([&] { laterRan = true; });
+        QVERIFY(testing::waitUntil([&] { return laterRan; }));
         QVERIFY(!ran);
     }
 };

@@ -5,6 +5,7 @@
 #include "data/support/flows/start_flow.h"
 #include "recording_error_reporter.h"
 #include "test_registry.h"
+#include "wait_until.h"
 
 #include <QTest>
 #include <QTimer>
@@ -25,6 +26,18 @@ QCoro::Task<int> answerLater(int value, bool fail)
     if (fail)
         throw std::runtime_error("the backend went away");
     co_return value;
+}
+
+// A flow of the same kind started after the one under test: its end comes
+// after that one's, so what the first would do has been done by then.
+void waitForALaterFlow(RecordingErrorReporter *reporter, bool fail)
+{
+    QObject owner;
+    const qsizetype reported = reporter->reports.size();
+    auto seen = std::make_shared<int>(0);
+    startFlow(&owner, answerLater(7, fail), [seen](int value) { *seen = value; });
+    QVERIFY(testing::waitUntil(
+        [&] { return fail ? reporter->reports.size() > reported : *seen == 7; }));
 }
 
 } // namespace
@@ -55,7 +68,7 @@ private Q_SLOTS:
             [seen](int value) { *seen = value; });
         if (ownerGone)
             owner.reset();
-        QTest::qWait(40);
+        waitForALaterFlow(reporter, false);
         QCOMPARE(*seen, continued);
         QVERIFY(reporter->reports.isEmpty());
     }
@@ -67,8 +80,8 @@ private Q_SLOTS:
         startFlow(&owner, answerLater(1, true), [seen](int) { ++*seen; });
         QTRY_COMPARE(reporter->reports.size(), 1);
         QVERIFY(reporter->reports.constFirst().description.contains(u"the backend went away"));
-        QTest::qWait(20);
-        QCOMPARE(reporter->reports.size(), 1);
+        waitForALaterFlow(reporter, true);
+        QCOMPARE(reporter->reports.size(), 2); // the later flow's own
         QCOMPARE(*seen, 0);
     }
 
@@ -78,8 +91,8 @@ private Q_SLOTS:
         auto owner = std::make_unique<QObject>();
         startFlow(owner.get(), answerLater(1, true));
         owner.reset();
-        QTest::qWait(40);
-        QVERIFY(reporter->reports.isEmpty());
+        waitForALaterFlow(reporter, true);
+        QCOMPARE(reporter->reports.size(), 1); // the later flow's own
     }
 
 private:

@@ -18,6 +18,7 @@
 #include "features/campaigns/campaign_screens.h"
 #include "l10n/localizations.h"
 #include "requests_under_way.h"
+#include "wait_until.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,16 +28,6 @@
 #include <memory>
 
 namespace testing {
-
-inline bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    for (int waited = 0; waited < timeoutMs; waited += 10) {
-        if (done())
-            return true;
-        QTest::qWait(10);
-    }
-    return done();
-}
 
 struct CampaignsHarness {
     DemoTenant demo;

@@ -12,6 +12,7 @@
 #include "ui/dialogs/global_confirm_dialog.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPropertyAnimation>
 
 using namespace testing;
@@ -95,7 +96,7 @@ private Q_SLOTS:
         tzset();
         CampaignOpenCubit cubit(
             harness->campaigns, campaignUid, harness->productGroups, harness->stores);
-        QVERIFY(waitFor([&] { return cubit.state().isLoaded(); }));
+        QVERIFY(waitUntil([&] { return cubit.state().isLoaded(); }));
         await(op(cubit));
         const auto puts = harness->sent("PUT", u"/campaigns/"_qs + campaignUid);
         QCOMPARE(puts.size(), 1);
@@ -109,7 +110,7 @@ private Q_SLOTS:
         // The client refuses without a request ...
         CampaignOpenCubit cubit(harness->campaigns, u"demo-campaign-summer"_qs,
             harness->productGroups, harness->stores);
-        QVERIFY(waitFor([&] { return cubit.state().isLoaded(); }));
+        QVERIFY(waitUntil([&] { return cubit.state().isLoaded(); }));
         await(cubit.onCampaignActivated(std::nullopt, std::nullopt));
         QVERIFY(cubit.state().campaignUpdateStatusState.isError());
         QVERIFY(harness->sent("PUT", u"/campaigns/demo-campaign-summer"_qs).isEmpty());
@@ -146,18 +147,25 @@ private Q_SLOTS:
         auto *card = new CampaignOpenDialog(
             harness->screens(), campaignUid, std::nullopt, harness->window.get());
         card->QDialog::open();
-        QVERIFY(waitFor([&] { return card->cubit()->state().isLoaded(); }));
+        QVERIFY(waitUntil([&] { return card->cubit()->state().isLoaded(); }));
         QTest::qWait(50);
         QApplication::setActiveWindow(card);
         card->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(card));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(100);
+        const auto activationShown = [card] {
+            auto *dialog = card->findChild<GlobalConfirmDialog *>(u"campaignActivateDialog"_qs);
+            return dialog && dialog->isVisible();
+        };
+        if (opens)
+            QVERIFY(waitUntil(activationShown));
+        else
+            QVERIFY(waitForSentRequests(harness->demo.backend()));
         auto *activation = card->findChild<GlobalConfirmDialog *>(u"campaignActivateDialog"_qs);
-        QCOMPARE(activation != nullptr && activation->isVisible(), opens);
+        QCOMPARE(activationShown(), opens);
         if (activation)
             activation->closeWithoutResult();
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(harness->demo.backend()));
         QVERIFY(harness->sent("PUT", u"/campaigns/"_qs + campaignUid).isEmpty());
         card->closeWithoutResult();
         QTest::qWait(50);
@@ -172,25 +180,35 @@ private Q_SLOTS:
         auto *card = new CampaignOpenDialog(
             harness->screens(), u"demo-campaign-winter"_qs, std::nullopt, harness->window.get());
         card->QDialog::open();
-        QVERIFY(waitFor([&] { return card->cubit()->state().isLoaded(); }));
-        const auto fadeOf = [card] {
-            auto *row = card->findChild<QWidget *>(u"campaignActionRow"_qs);
+        QVERIFY(waitUntil([&] { return card->cubit()->state().isLoaded(); }));
+        const auto actionRow = [card] {
+            return card->findChild<QWidget *>(u"campaignActionRow"_qs);
+        };
+        const auto fadeOf = [&actionRow] {
+            auto *row = actionRow();
             return row ? row->findChild<QPropertyAnimation *>(u"campaignActionRowFade"_qs)
                        : nullptr;
         };
-        QTest::qWait(20);
+        // A state's row stands alone once the one it replaced is gone.
+        QPointer<QWidget> replaced;
+        const auto rebuilt = [&] { return waitUntil([&] { return !replaced && actionRow(); }); };
+        QVERIFY(waitForSentRequests(harness->demo.backend()));
+        replaced = card->findChild<QWidget *>(u"campaignOpenLoading"_qs);
+        QVERIFY(rebuilt());
         QVERIFY(!fadeOf());
         const auto rows = card->cubit()->state().campaignSelectionItems();
         QVERIFY(rows.size() >= 2);
+        replaced = actionRow();
         card->cubit()->onSelectionItemSelectionToggled(rows.at(0));
-        QTRY_VERIFY(card->findChild<QWidget *>(u"campaignDeleteSelected"_qs));
-        QTest::qWait(20);
+        QVERIFY(rebuilt());
+        QVERIFY(card->findChild<QWidget *>(u"campaignDeleteSelected"_qs));
         QPropertyAnimation *fade = fadeOf();
         QVERIFY(fade);
         QCOMPARE(fade->duration(), 200);
         QCOMPARE(fade->endValue().toDouble(), 1.0);
+        replaced = actionRow();
         card->cubit()->onSelectionItemSelectionToggled(rows.at(1));
-        QTest::qWait(20);
+        QVERIFY(rebuilt());
         QVERIFY(card->findChild<QWidget *>(u"campaignDeleteSelected"_qs));
         QVERIFY(!fadeOf());
         card->closeWithoutResult();
@@ -273,7 +291,7 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, bodies);
         CampaignOpenCubit cubit(harness->campaigns, u"demo-campaign-winter"_qs,
             harness->productGroups, harness->stores);
-        QVERIFY(waitFor([&] { return cubit.state().isLoaded(); }));
+        QVERIFY(waitUntil([&] { return cubit.state().isLoaded(); }));
         await(op(cubit));
         QList<QByteArray> sent;
         for (const auto &r :
@@ -309,7 +327,7 @@ private Q_SLOTS:
     {
         CampaignOpenCubit cubit(harness->campaigns, u"demo-campaign-winter"_qs,
             harness->productGroups, harness->stores);
-        QVERIFY(waitFor([&] { return cubit.state().isLoaded(); }));
+        QVERIFY(waitUntil([&] { return cubit.state().isLoaded(); }));
         QStringList order;
         for (const auto &row : cubit.state().campaignSelectionItems())
             order << row.uid;

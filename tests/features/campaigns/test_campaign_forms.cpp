@@ -266,7 +266,7 @@ private Q_SLOTS:
         tzset();
         ScopedFixedClock clock(QDateTime(QDate(2026, 1, 10), QTime(14, 0), Qt::LocalTime));
         CampaignCreateCubit cubit(harness->campaigns, harness->customerGroups, harness->stores);
-        QVERIFY(waitFor([&] { return cubit.state().customerGroupsData.isComplete(); }));
+        QVERIFY(waitUntil([&] { return cubit.state().customerGroupsData.isComplete(); }));
         step(cubit);
         await(cubit.onSubmitted());
         QVERIFY(cubit.state().createCampaignState.isComplete());
@@ -385,7 +385,7 @@ private Q_SLOTS:
     {
         BrandInfinitePaginationCubit cubit(harness->brands);
         startFlow(&cubit, cubit.onFetchFirstPage());
-        QVERIFY(waitFor([&] { return cubit.state().status == PaginatedSearchStatus::success; }));
+        QVERIFY(waitUntil([&] { return cubit.state().status == PaginatedSearchStatus::success; }));
         const auto read = harness->sent("GET", u"/brands"_qs).last();
         QVERIFY(!read.query.hasQueryItem(u"brandName"_qs));
         QCOMPARE(read.query.queryItemValue(u"sortBy"_qs), u"name"_qs);
@@ -506,12 +506,12 @@ private Q_SLOTS:
         QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
         QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
         if (sent) {
-            QVERIFY(waitFor([&] {
+            QVERIFY(waitUntil([&] {
                 return harness->sent("PUT", u"/campaigns/"_qs + campaignUid).size() == before + 1;
             }));
         } else {
             // Nothing is to arrive: give a request the time it took above.
-            QTest::qWait(300);
+            QVERIFY(waitForSentRequests(harness->demo.backend()));
             QCOMPARE(harness->sent("PUT", u"/campaigns/"_qs + campaignUid).size(), before);
         }
         delete dialog.data();

@@ -78,7 +78,7 @@ private Q_SLOTS:
         for (const CampaignStep &step : steps)
             step(cubit);
         startFlow(&cubit, cubit.onFetchFirstPage());
-        QVERIFY(waitFor([&] {
+        QVERIFY(waitUntil([&] {
             const auto sent = harness->sent("POST", u"/campaigns/search"_qs);
             return !sent.isEmpty() && CampaignsHarness::body(sent.last()) == body
                 && cubit.state().status == PaginatedSearchStatus::success;
@@ -114,12 +114,12 @@ private Q_SLOTS:
         harness->data->ignorePageKeys = true;
         Cubit_ cubit(harness->campaigns);
         startFlow(&cubit, cubit.onFetchFirstPage());
-        QVERIFY(waitFor([&] { return cubit.state().result.items.size() == 20; }));
+        QVERIFY(waitUntil([&] { return cubit.state().result.items.size() == 20; }));
         QVERIFY(!cubit.state().result.isLastPage);
         startFlow(&cubit, cubit.onFetchPage(2));
         QVERIFY(
-            waitFor([&] { return harness->sent("POST", u"/campaigns/search"_qs).size() == 2; }));
-        QVERIFY(waitFor([&] { return cubit.state().result.isLastPage; }));
+            waitUntil([&] { return harness->sent("POST", u"/campaigns/search"_qs).size() == 2; }));
+        QVERIFY(waitUntil([&] { return cubit.state().result.isLastPage; }));
         QSet<QString> uids;
         for (const Campaign &c : cubit.state().result.items)
             uids.insert(c.campaignUid);

@@ -21,6 +21,7 @@
 #include "requests_under_way.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/widgets/widget_lookup.h"
+#include "wait_until.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -126,17 +127,6 @@ struct CustomersHarness {
     }
 };
 
-// Turns the event loop until the condition holds, for at most the time given.
-inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    for (int waited = 0; waited < timeoutMs; waited += 10) {
-        if (done())
-            return true;
-        QTest::qWait(10);
-    }
-    return done();
-}
-
 // The first shown widget of the type inside `in`, or null.
 template <class T> T *shownIn(QWidget *in)
 {
@@ -163,15 +153,10 @@ inline CustomerInfoDialog *openCustomerCard(CustomersHarness &harness, CustomerS
 }
 
 // Waits until the holder's save has ended (its guard is down).
-inline bool waitForSave(CustomerEditCubit &cubit, int timeoutMs = 5000)
+inline bool waitForSave(CustomerEditCubit &cubit)
 {
     QTest::qWait(0);
-    for (int waited = 0; waited < timeoutMs; waited += 10) {
-        if (!cubit.state().isSaving)
-            return true;
-        QTest::qWait(10);
-    }
-    return false;
+    return waitUntil([&cubit] { return !cubit.state().isSaving; });
 }
 
 } // namespace testing

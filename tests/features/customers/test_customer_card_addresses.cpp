@@ -205,7 +205,7 @@ private Q_SLOTS:
             QVERIFY(a.card->cubit()->state().hasUpdatedCustomer);
         } else {
             QVERIFY(waitUntil([&] { return !a.card->findChild<GlobalConfirmDialog *>(); }));
-            QTest::qWait(50);
+            QVERIFY(waitForSentRequests(a.h.backend()));
             QVERIFY(a.addressRequests("DELETE", kPerson).isEmpty());
             QCOMPARE(a.sections().size(), 1);
         }

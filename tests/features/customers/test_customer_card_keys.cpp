@@ -84,7 +84,7 @@ private Q_SLOTS:
                 dialog->cubit()->state().formData.customerUid.value_or(QString()), kKeysPerson);
             dialog->closeWithoutResult();
         } else {
-            QTest::qWait(200);
+            QVERIFY(waitForSentRequests(k.h.backend()));
             QVERIFY(!shownIn<CustomerEditDialog>(k.card));
         }
         k.card->closeWithoutResult();
@@ -136,7 +136,7 @@ private Q_SLOTS:
             k.press(Qt::Key_X);
         else
             QTest::mouseClick(del, Qt::LeftButton);
-        QTest::qWait(200);
+        QVERIFY(waitForSentRequests(k.h.backend()));
         QVERIFY(!shownIn<GlobalConfirmDialog>(k.card));
         QVERIFY(k.h.sent("DELETE", kKeysPerson).isEmpty());
         QVERIFY(k.card->isVisible());

@@ -93,7 +93,7 @@ private Q_SLOTS:
         typeInto(form, u"contactEmail"_qs, email);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         if (!saves) {
-            QTest::qWait(100);
+            QVERIFY(waitForSentRequests(harness->backend()));
             QVERIFY(creates().isEmpty());
             QVERIFY(!answer->done);
             form->closeWithoutResult();

@@ -5,6 +5,7 @@
 // customer a seller could never save), and the company-registry lookup.
 
 #include "customers_test_support.h"
+#include "held_answer.h"
 #include "test_registry.h"
 
 #include "data/support/flows/start_flow.h"
@@ -115,24 +116,26 @@ private Q_SLOTS:
     // second activator+Enter then saved the customer twice.
     void aLoadFinishingDuringASaveLetsNoSecondSaveIn()
     {
-        standin::Override held;
-        held.held = true;
-        harness->backend().setOverride("GET", harness->demo.path(u"/tenants/{tenant}/templates"_qs), held);
-        standin::Override slow;
-        slow.delayMs = 400;
-        slow.passThrough = true;
-        harness->backend().setOverride("POST", harness->demo.path(u"/tenants/{tenant}/customers"_qs), slow);
+        HeldAnswer templates(
+            harness->backend(), "GET", harness->demo.path(u"/tenants/{tenant}/templates"_qs));
+        HeldAnswer create(harness->backend(), "POST",
+            harness->demo.path(u"/tenants/{tenant}/customers"_qs), { .passThrough = true });
         CustomerEditCubit cubit(harness->editRepositories(), newPerson(u"Once"_qs));
-        QTRY_VERIFY(cubit.state().templates.isInProgress());
+        QVERIFY(templates.waitUntilHeld());
+        QVERIFY(cubit.state().templates.isInProgress());
         startFlow(&cubit, cubit.onFormSubmitted());
-        QTRY_COMPARE(harness->creates().size(), 1);
-        harness->backend().releaseHeld();
-        QTRY_VERIFY(cubit.state().templates.isComplete());
+        QVERIFY(create.waitUntilHeld());
+        QCOMPARE(harness->creates().size(), 1);
+        templates.release();
+        QVERIFY(waitUntil([&] { return cubit.state().templates.isComplete(); }));
         QVERIFY(cubit.state().isSaving);
-        startFlow(&cubit, cubit.onFormSubmitted());
+        auto second = cubit.onFormSubmitted();
+        create.release();
+        // The second submit has ended: turned away, or (the fault) after a
+        // save of its own.
+        await(std::move(second));
         QVERIFY(waitForSave(cubit));
         QVERIFY(cubit.state().createdCustomer.has_value());
-        QTest::qWait(100);
         QCOMPARE(harness->creates().size(), 1);
     }
 

@@ -82,7 +82,7 @@ private Q_SLOTS:
         CustomerGroupOpenDialog dialog(harness->screens(), vip.customerGroupUid, std::nullopt, harness->window.get());
         dialog.QDialog::open();
         QVERIFY(waitUntil([&] { return dialog.cubit()->state().data.isError(); }));
-        QTest::qWait(20);
+        QVERIFY(waitUntil([&] { return dialog.findChild<QWidget *>(u"customerGroupOpenError"_qs); }));
         QVERIFY(dialog.findChild<QWidget *>(u"customerGroupOpenError"_qs));
         harness->backend().clearOverrides();
         startFlow(dialog.cubit(), dialog.cubit()->onInit());
@@ -126,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(rename.nameInUse(), noted);
         keyToWindow(&rename, Qt::Key_Return, Qt::ControlModifier);
         if (!sent) {
-            QTest::qWait(150);
+            QVERIFY(waitForSentRequests(harness->backend()));
             QCOMPARE(harness->sent("PUT", vip.customerGroupUid).size(), 0);
             return;
         }
@@ -179,7 +179,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return dialog.members() != nullptr; }));
         QVERIFY(waitUntil([&] { return dialog.members()->cubit()->state().result.items.size() == 2; }));
         dialog.members()->removeMarked();
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(harness->backend()));
         QCOMPARE(harness->sent("PUT", vip.customerGroupUid + u"/customers"_qs).size(), 0);
     }
 
@@ -215,7 +215,7 @@ private Q_SLOTS:
                 [&] { return !harness->sent("DELETE", vip.customerGroupUid).isEmpty(); }));
         else
             QVERIFY(waitUntil([&] { return !question; }));
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(harness->backend()));
         QCOMPARE(harness->sent("DELETE", vip.customerGroupUid).size(), confirmed ? 1 : 0);
         if (confirmed) {
             QVERIFY(waitUntil([&] { return *done; }));

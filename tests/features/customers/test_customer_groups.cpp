@@ -88,7 +88,7 @@ private Q_SLOTS:
         startFlow(&cubit, cubit.onCreateCustomerGroup());
         startFlow(&cubit, cubit.onCreateCustomerGroup());
         QVERIFY(waitUntil([&] { return cubit.state().createCustomerGroupState.isComplete(); }));
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(harness->backend()));
         QCOMPARE(harness->sent("POST", u"/customer-groups"_qs).size(), 3); // two from init()
     }
 
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QTest::keyClicks(field, u"   "_qs);
         QVERIFY(dialog.cubit()->state().canSubmit());
         dialog.submit();
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(harness->backend()));
         QCOMPARE(harness->sent("POST", u"/customer-groups"_qs).size(), 2);
         QVERIFY(dialog.isVisible());
     }
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return (question = shownIn<GlobalConfirmDialog>(card)) != nullptr; }));
         keyToWindow(question, Qt::Key_Escape);
         QVERIFY(waitUntil([&] { return !shownIn<GlobalConfirmDialog>(card); }));
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(harness->backend()));
         QCOMPARE(harness->sent("PUT", vip.customerGroupUid + u"/customers"_qs).size(), 1);
         QCOMPARE(card->cubit()->state().customerGroups.size(), 2);
         card->closeWithoutResult();
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(!picker->confirmButton()->isEnabled());
         QApplication::setActiveWindow(picker);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : picker, Qt::Key_Escape);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(harness->backend()));
         QVERIFY(picker->isVisible());
         picker->cubit()->onCustomerContactSelected(company.contacts.first());
         QVERIFY(picker->confirmButton()->isEnabled());

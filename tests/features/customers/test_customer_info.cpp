@@ -126,7 +126,7 @@ private Q_SLOTS:
         await(cubit->onRefresh());
         QCOMPARE(cubit->state().loaded()->displayName, changed.displayName);
         harness->backend().releaseHeld();
-        QTest::qWait(300);
+        QVERIFY(waitForSentRequests(harness->backend()));
         QCOMPARE(cubit->state().loaded()->displayName, changed.displayName);
     }
 

@@ -117,7 +117,7 @@ private Q_SLOTS:
             typeInto(view, typed);
         const QString path = external ? kExternalSearch : kOwnSearch;
         if (requests == 0) {
-            QTest::qWait(400);
+            QVERIFY(waitPastSearchPause(harness->backend()));
             QVERIFY(harness->sent("POST", path).isEmpty());
         } else {
             QTRY_VERIFY(!harness->sent("POST", path).isEmpty());

@@ -165,7 +165,7 @@ private Q_SLOTS:
         dialog->submit();
         QVERIFY(dialog->dateField()->shownError().value_or(QString()).startsWith(
             QStringLiteral("The earliest the date can be is")));
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->deliveryPuts().isEmpty());
         dialog->dateField()->pickDate(DeliveriesHarness::today());
         dialog->submit();

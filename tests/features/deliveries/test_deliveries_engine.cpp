@@ -129,7 +129,7 @@ private Q_SLOTS:
             QJsonArray({ QStringLiteral("NEW"), QStringLiteral("NOT_DELIVERED") }));
         // A filter equal to the current one starts no search.
         search->onStoreFilterChanged({ QStringLiteral("demo-store") });
-        QTest::qWait(300);
+        QVERIFY(waitPastSearchPause(h->backend()));
         QCOMPARE(h->deliverySearches().size(), 2);
         search->onFilterReset();
         QCOMPARE(search->state().filter, initial);

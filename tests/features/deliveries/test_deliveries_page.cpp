@@ -11,6 +11,7 @@
 #include "features/deliveries/search/deliveries_search_cubit.h"
 #include "features/paging/infinite_pagination_list_view.h"
 #include "painted_list.h"
+#include "requests_under_way.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/fields/global_text_field_search_widget.h"
@@ -78,7 +79,7 @@ private Q_SLOTS:
         auto *list = view()->listView();
         list->searchField()->setFocus();
         key(Qt::Key_P, Qt::ControlModifier);
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->packingDownloads().isEmpty());
         QVERIFY(!view()->findChild<QWidget *>(QStringLiteral("deliveriesPrintPackingList")));
         mark(2);
@@ -100,7 +101,7 @@ private Q_SLOTS:
         QVERIFY(!view()->cubit()->state().hasSelectedItems());
         list->searchField()->setFocus();
         key(Qt::Key_P, Qt::ControlModifier);
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(h->packingDownloads().size(), 1);
     }
 

@@ -331,7 +331,7 @@ private Q_SLOTS:
         cubit->onDeliveryDateChanged(std::nullopt);
         QVERIFY(!cubit->state().formData.deliveryDate);
         QCOMPARE(cubit->state().formData.deliveryProviderMethodTimeslotUid, QString());
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(timeslotRequests(true).size(), asked);
     }
 
@@ -568,7 +568,7 @@ private Q_SLOTS:
         QTRY_VERIFY(cubit->state().availableTimeslots.isComplete());
         QCOMPARE(cubit->state().availableTimeslots.data->size(), 3);
         h->backend().releaseHeld();
-        QTest::qWait(200);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(cubit->state().availableTimeslots.data->size(), 3);
         QCOMPARE(cubit->state().formData.deliveryDate->date(), QDate(2026, 3, 16));
     }

@@ -100,7 +100,7 @@ private Q_SLOTS:
         auto *dialog = openDialog(std::nullopt, std::nullopt);
         // Nothing selected: no lookup.
         press(Qt::Key_F, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(!topLevel<OrderDeliveryOptionsLookupDialog>());
         press(Qt::Key_Space);
         QTRY_VERIFY(dialog->cubit()->state().allowFindDeliveryOption());
@@ -115,7 +115,7 @@ private Q_SLOTS:
     {
         auto *fresh = openDialog(std::nullopt, h->seeded.first);
         press(Qt::Key_X, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(!topLevel<GlobalConfirmDialog>());
         fresh->closeWithoutResult();
         QTRY_VERIFY(!fresh->isVisible());
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QTRY_COMPARE(h->sent("POST", QStringLiteral("/products/stock")).size(), asked * 2);
         await(dialog->cubit()->onItemSelectionToggled(h->seeded.second));
         await(dialog->cubit()->onItemSelectionToggled(h->seeded.second));
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(h->sent("POST", QStringLiteral("/products/stock")).size(), asked * 2);
         dialog->closeWithoutResult();
     }

@@ -120,7 +120,7 @@ private Q_SLOTS:
         custom.end.reset();
         cubit->onDateRangeChanged(custom);
         QVERIFY(cubit->state().deliveryOptions.isIdle());
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(optionRequests().size(), asked);
         custom.end = QDateTime(QDate(2026, 3, 30), QTime(23, 59, 59));
         cubit->onDateRangeChanged(custom);
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QTRY_VERIFY(cubit->state().deliveryOptions.isComplete());
         const auto current = cubit->state().deliveryOptions;
         h->backend().releaseHeld();
-        QTest::qWait(200);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(cubit->state().deliveryOptions, current);
     }
 
@@ -194,7 +194,7 @@ private Q_SLOTS:
         QVERIFY(!confirm->isEnabled());
         QTRY_VERIFY(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(dialog->isVisible());
         dialog->closeWithoutResult();
     }

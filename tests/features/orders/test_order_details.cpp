@@ -3,6 +3,7 @@
 // open order, and a reload that answers late never puts an older order back.
 
 #include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "held_answer.h"
 #include "orders_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -183,16 +184,16 @@ private Q_SLOTS:
     {
         auto cubit = cubitOf("search-confirmed-1");
         QTRY_VERIFY(settled(cubit->state()));
-        standin::Override late;
-        late.passThrough = true;
-        late.delayMs = 400;
-        late.times = 1;
-        h->backend().setOverride("GET", h->demo.path("/tenants/{tenant}/stores/{store}/orders/{order}"), late);
+        // The reload's answer is the order as it was when the reload began.
+        HeldAnswer late(h->backend(), "GET",
+            h->demo.path("/tenants/{tenant}/stores/{store}/orders/{order}"),
+            { .passThrough = true, .times = 1 });
         auto refresh = cubit->onRefresh();
-        QTest::qWait(50);
+        QVERIFY(late.waitUntilHeld());
         await(cubit->onOrderNoteUpdated(QStringLiteral("Saved after the reload began"), {}));
+        late.release();
         await(std::move(refresh));
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(cubit->state().orderData.data->order.note,
             QStringLiteral("Saved after the reload began"));
     }

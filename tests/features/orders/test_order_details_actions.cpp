@@ -227,7 +227,7 @@ private Q_SLOTS:
                 || till.cubit->state().openOrder()->orderUid != open.orderUid);
             credit->closeWithoutResult();
         } else {
-            QTest::qWait(100);
+            QVERIFY(waitForSentRequests(till.h.backend()));
             QVERIFY(!dynamic_cast<OrderCreditDialog *>(QApplication::activeModalWidget()));
             // The till still holds its order.
             QVERIFY(till.cubit->state().openOrder());

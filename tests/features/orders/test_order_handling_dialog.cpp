@@ -176,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(actions->hint()->text(), QStringLiteral("Mark all items to be able to complete"));
         QVERIFY(!actions->completeButton()->isVisible());
         keyToWindow(dialog, Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(completions(seeded), 0);
 
         auto *header = dialog->findChild<GlobalListHeaderWidget *>(QStringLiteral("orderHandlingHeader"));

@@ -117,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(!chosen->isVisible());
         // Activator+Enter with no row chosen sends nothing.
         pressInDialog(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(prints().isEmpty());
         h->backend().setOverride("POST",
             h->demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/print")),
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QTest::mouseClick(forOrder, Qt::LeftButton);
         QTRY_COMPARE(prints().size(), 1);
         pressInDialog(Qt::Key_Escape);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(!done->done);
         h->backend().releaseHeld();
         // A printed label closes the dialog.

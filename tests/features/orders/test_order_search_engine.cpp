@@ -3,6 +3,7 @@
 // sort cycle, the stock of each page and the day total over every hit.
 
 #include "features/orders/search/order_search_cubit.h"
+#include "held_answer.h"
 #include "manual_search_debounce.h"
 #include "orders_test_support.h"
 #include "demo_order_lists.h"
@@ -384,15 +385,18 @@ private Q_SLOTS:
         DateRange range;
         range.start = QDateTime(day, QTime(0, 0), Qt::UTC);
         range.end = QDateTime(day, QTime(23, 59, 59), Qt::UTC);
-        // The first page and the day total that follows it answer late.
-        standin::Override late;
-        late.passThrough = true;
-        late.delayMs = 400;
-        late.times = 2;
-        h->backend().setOverride("POST", h->demo.path("/tenants/{tenant}/orders/search"), late);
+        // The first page and the day total that follows it answer late:
+        // the page is let through, the total is kept back until the newer
+        // search has its own.
+        HeldAnswer late(h->backend(), "POST", h->demo.path("/tenants/{tenant}/orders/search"),
+            { .passThrough = true, .times = 2 });
         auto engine = engineOf(OrderSearchFilter::settledOrders(kStores).copyWith(
             { .createdAt = Wrapped<DateRange> { range } }));
-        await(engine->onFetchFirstPage());
+        auto first = engine->onFetchFirstPage();
+        QVERIFY(late.waitUntilHeld());
+        late.release();
+        await(std::move(first));
+        QVERIFY(late.waitUntilHeld());
         QVERIFY(engine->footerTotal().isInProgress());
         range.end = QDateTime(day, QTime(8, 0), Qt::UTC);
         engine->onCreatedAtFilterChanged(range);
@@ -400,7 +404,8 @@ private Q_SLOTS:
         QTRY_VERIFY(engine->state().status == PaginatedSearchStatus::success);
         QTRY_VERIFY(engine->footerTotal().isComplete());
         const qint64 narrow = *engine->footerTotal().data;
-        QTest::qWait(600);
+        late.release();
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(*engine->footerTotal().data, narrow);
         qint64 loaded = 0;
         for (const Order &o : engine->state().result.items)

@@ -10,6 +10,7 @@
 #include "demo_paged_orders.h"
 #include "manual_search_debounce.h"
 #include "test_registry.h"
+#include "wait_until.h"
 
 #include "l10n/localizations.h"
 #include "ui/fields/global_text_field_search_widget.h"
@@ -308,16 +309,14 @@ private Q_SLOTS:
         QVERIFY(shown >= 4);
         // Once the list is still, the rows of the screen below are made
         // ahead, and then nothing more is made while it stays still.
-        QTRY_VERIFY(f.rows.built >= 2 * shown);
-        int settled = f.rows.built;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                const bool still = f.rows.built == settled;
-                settled = f.rows.built;
-                return still;
-            }(),
-            2000);
-        QTest::qWait(300);
+        QVERIFY(testing::waitUntil([&] { return !list->isPreparing(); }));
+        QVERIFY(f.rows.built >= 2 * shown);
+        const int settled = f.rows.built;
+        // A later pass over the same still screen, started by a paint as any
+        // is, finds every near row made.
+        QSignalSpy prepared(list, &PagedRowsView::nearRowsPrepared);
+        list->viewport()->update();
+        QVERIFY(testing::waitUntil([&] { return !prepared.isEmpty() && !list->isPreparing(); }));
         QCOMPARE(f.rows.built, settled);
 
         // Scrolled a screen down, the list draws the rows from what was

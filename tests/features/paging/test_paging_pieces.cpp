@@ -10,6 +10,7 @@
 #include "features/paging/list_search_page_layout.h"
 #include "features/paging/reveal_animation.h"
 #include "test_registry.h"
+#include "wait_until.h"
 
 #include "l10n/localizations.h"
 
@@ -89,7 +90,7 @@ private Q_SLOTS:
         QTest::qWait(20);
         QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
         QTRY_COMPARE(reloaded, 1);
-        QTest::qWait(20);
+        QVERIFY(testing::waitForQueuedWork());
         QCOMPARE(reloaded, 1);
     }
 

@@ -16,6 +16,7 @@
 #include "features/payment/input/payment_method_input_view.h"
 #include "manual_payment_timer.h"
 #include "payment_test_support.h"
+#include "requests_under_way.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
 
@@ -219,7 +220,7 @@ private Q_SLOTS:
         QTRY_VERIFY(run.view()->cubit().state().giftcardDetails.isError());
         QVERIFY(!run.view()->cubit().state().canSubmit());
         QTest::keyClick(run.focusedLine(), Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(run.h.backend()));
         QVERIFY(run.dialog->flow()->state().topAs<PaymentFlowPaymentMethodInputState>());
         QCOMPARE(run.settlementBodies().size(), 0);
     }

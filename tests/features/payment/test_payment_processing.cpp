@@ -14,6 +14,7 @@
 #include "l10n/localizations.h"
 #include "manual_payment_timer.h"
 #include "payment_test_support.h"
+#include "requests_under_way.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -142,7 +143,7 @@ private Q_SLOTS:
         QTRY_COMPARE(p.settlementReads().size(), 1);
         p.timers.polling().fire();
         p.timers.polling().fire();
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(p.h.backend()));
         QCOMPARE(p.settlementReads().size(), 1);
         p.h.backend().releaseHeld();
         QTRY_VERIFY(p.state().pollingState.isComplete());

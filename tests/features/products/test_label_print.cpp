@@ -319,7 +319,7 @@ private Q_SLOTS:
         QTest::mouseClick(bulk, Qt::LeftButton);
         QTRY_VERIFY(cubit->state().isPrintInProgress());
         QTest::keyClick(dialog, Qt::Key_Escape);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(alive && alive->isVisible());
         h->backend().clearOverrides();
         h->backend().releaseHeld();

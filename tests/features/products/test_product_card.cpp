@@ -9,11 +9,13 @@
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/products/product_info_dialog/tabs/product_info_tabs.h"
 #include "products_test_support.h"
+#include "requests_under_way.h"
 #include "test_registry.h"
 
 #include "ui/display/product_media_widgets.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/tabs/global_tabs.h"
+#include "wait_until.h"
 
 #include <QJsonArray>
 #include <QLineEdit>
@@ -47,8 +49,8 @@ private:
         auto cubit
             = std::make_unique<ProductInfoCubit>(h->repositories(), uid, ProductsHarness::user());
         cubit->onFetchProductInfo();
-        for (int i = 0; i < 500 && cubit->state().product.isInProgress(); ++i)
-            QTest::qWait(10);
+        const ProductInfoCubit *loading = cubit.get();
+        waitUntil([loading] { return !loading->state().product.isInProgress(); });
         return cubit;
     }
     // The card over a loaded product, shown and active.
@@ -261,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(ProductInfoSerialNumbersTabView::sections(all, QStringLiteral("gps")).size(), 1);
         QCOMPARE(ProductInfoSerialNumbersTabView::sections(all, QString()).size(), 2);
         cubit->onSerialNumbersTabSelected();
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(h->sent("GET", QStringLiteral("/serialnumbers")).size(), 2);
     }
 

@@ -134,7 +134,7 @@ private Q_SLOTS:
         h->backend().clearRequests();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::ControlModifier);
         if (opens.isEmpty()) {
-            QTest::qWait(100);
+            QVERIFY(waitForSentRequests(h->backend()));
             QVERIFY(!QApplication::activeModalWidget());
             return;
         }

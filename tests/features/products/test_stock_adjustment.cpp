@@ -266,7 +266,7 @@ private Q_SLOTS:
         h->backend().releaseHeld();
         await(std::move(first));
         QTRY_VERIFY(c->state().stockAdjustingState.isError());
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(stockChanges().size(), 1);
     }
 

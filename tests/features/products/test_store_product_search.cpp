@@ -273,7 +273,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view.listView()->searchField()->lineEdit()->hasFocus());
         dialogs::press(Qt::Key_D, Qt::ControlModifier);
         QVERIFY(view.cubit()->displayCostPrice());
-        QTest::qWait(300);
+        QVERIFY(waitPastSearchPause(h->demo.backend()));
         QCOMPARE(h->demo.backend().requests().size(), before);
         QVERIFY(view.findChild<QWidget *>(QStringLiteral("costPriceToggle")));
     }

@@ -8,7 +8,9 @@
 #include "features/purchasing/create_purchase_order/create_purchase_order_cubit.h"
 #include "features/purchasing/create_purchase_order/create_purchase_order_dialog.h"
 #include "features/purchasing/widgets/currency_dropdown.h"
+#include "held_answer.h"
 #include "purchasing_test_support.h"
+#include "requests_under_way.h"
 #include "test_registry.h"
 
 #include <QJsonArray>
@@ -330,15 +332,18 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->cubit()->state().initState.isComplete());
         dialog->cubit()->onSupplierChanged(
             supplierNamed(*dialog->cubit(), QStringLiteral("demo-supplier-nordic")));
-        h->backend().setOverride("POST",
-            h->demo.path(QStringLiteral("/tenants/{t}/stores/{s}/purchase-orders")),
-            standin::Override { .delayMs = 300 });
+        // The first order's answer waits while the second key comes.
+        HeldAnswer create(h->backend(), "POST",
+            h->demo.path(QStringLiteral("/tenants/{t}/stores/{s}/purchase-orders")));
         QApplication::setActiveWindow(dialog);
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget()
                                                       : static_cast<QWidget *>(dialog);
         QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
         QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
-        QTRY_VERIFY(!guard || !guard->isVisible());
+        QVERIFY(create.waitUntilHeld());
+        create.release();
+        QVERIFY(waitUntil([&] { return !guard || !guard->isVisible(); }));
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(creates().size(), 1);
         if (guard)
             guard->deleteLater();

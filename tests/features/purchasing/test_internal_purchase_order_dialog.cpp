@@ -17,6 +17,7 @@
 #include "test_registry.h"
 #include "ui/tables/global_editable_table_cell.h"
 #include "ui/widgets/global_button.h"
+#include "wait_until.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -234,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(
             row->quantityCell()->errorMessage().value_or(QString()), t().amountMustBeInteger());
         QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->sent("POST", QStringLiteral("/items")).isEmpty());
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("2"));
@@ -278,7 +279,7 @@ private Q_SLOTS:
             await(cubit->onSetStatusToReadyForConfirmation());
             break;
         }
-        QTest::qWait(50);
+        QVERIFY(staysOpen ? waitForSentRequests(h->backend()) : waitUntil([&] { return !finished.isEmpty(); }));
         QCOMPARE(finished.isEmpty(), staysOpen);
         if (staysOpen)
             dialog->closeWithoutResult();

@@ -264,7 +264,7 @@ private Q_SLOTS:
         send->emailField()->setText(typed);
         QTest::keyClick(send->emailField()->editor(), Qt::Key_Return, Qt::ControlModifier);
         if (!accepted) {
-            QTest::qWait(50);
+            QVERIFY(waitForSentRequests(h->backend()));
             QVERIFY(!answer->done);
             send->closeWithoutResult();
             QTRY_VERIFY(answer->done);

@@ -12,6 +12,7 @@
 #include "features/purchasing/purchasing_openers.h"
 #include "purchasing_test_support.h"
 #include "test_registry.h"
+#include "wait_until.h"
 #include "ui/tables/global_table.h"
 
 #include <memory>
@@ -135,7 +136,7 @@ private Q_SLOTS:
         QTRY_COMPARE(*opened, QStringList { QStringLiteral("Desk lamp") });
         QTest::keyClick(nothing, Qt::Key_Return);
         QTest::mouseClick(nothing, Qt::LeftButton);
-        QTest::qWait(50);
+        QVERIFY(waitForQueuedWork());
         QCOMPARE(opened->size(), 1);
     }
 };

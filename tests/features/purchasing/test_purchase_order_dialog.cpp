@@ -195,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(d->table()->isMoving());
         press(focused(), Qt::Key_M, Qt::ControlModifier);
         QVERIFY(!d->table()->isMoving());
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->lineChanges().isEmpty());
         // The package itself: no price, no date.
         d->table()->rowOf(items.at(1).purchaseOrderItemUid)->setFocus();
@@ -261,7 +261,7 @@ private Q_SLOTS:
         QTest::keyClicks(editor, QStringLiteral("3"));
         h->backend().clearRequests();
         QTest::keyClick(editor, Qt::Key_Return);
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->lineChanges().isEmpty());
         // Refused where it was typed: the cell stays open to be corrected.
         QVERIFY(cell->cell()->isEditing());

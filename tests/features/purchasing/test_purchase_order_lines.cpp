@@ -183,7 +183,7 @@ private Q_SLOTS:
         startFlow(&cubit, cubit.onDataSubmitted(text));
         h->backend().releaseHeld();
         QTRY_VERIFY(!cubit.state().running);
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(storeSearches().size(), 2); // one per row, one run
         QCOMPARE(cubit.state().result.data->size(), 1);
         QCOMPARE(cubit.state().warnings.size(), 1);
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QTRY_VERIFY(form->cubit()->state().initFormDataState.isComplete());
         QTRY_VERIFY(form->quantityField());
         QTest::keyClick(form->quantityField()->editor(), Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(lineBodies(QStringLiteral("demo-po-sent")).isEmpty());
         form->closeWithoutResult();
     }
@@ -299,7 +299,7 @@ private Q_SLOTS:
         auto *editor = discount->findChild<GlobalPercentageTextFieldWidget *>()->field()->editor();
         // Unchanged: nothing goes out.
         QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->sent("PUT", QStringLiteral("/purchase-orders/demo-po-sent")).isEmpty());
         QTest::keyClicks(editor, QStringLiteral("12,5"));
         QCOMPARE(discount->cubit()->state().discountInput, 1250);

@@ -267,7 +267,7 @@ private Q_SLOTS:
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("   "));
         QTest::keyClick(field, Qt::Key_Return);
-        QTest::qWait(300);
+        QVERIFY(waitPastSearchPause(h->backend()));
         QCOMPARE(h->searches().size(), 1);
     }
 

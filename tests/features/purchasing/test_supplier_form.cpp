@@ -190,7 +190,7 @@ private Q_SLOTS:
         startFlow(&cubit, cubit.onFormSubmitted());
         h->backend().releaseHeld();
         QTRY_VERIFY(cubit.state().updatedSupplier.isComplete());
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(h->sent("PUT", kSuppliers + QStringLiteral("/demo-supplier-nordic")).size(), 1);
     }
 
@@ -210,7 +210,7 @@ private Q_SLOTS:
 
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         dialogs::press(Qt::Key_X, Qt::ControlModifier); // nothing to delete
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->sent("POST", kSuppliers).isEmpty());
         for (const standin::Request &r : h->backend().requests())
             QVERIFY(r.method != "DELETE");
@@ -226,7 +226,7 @@ private Q_SLOTS:
         // requests were cleared while the panel showed).
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(!modal || !modal->isVisible());
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(listings().isEmpty());
     }
 
@@ -340,7 +340,7 @@ private Q_SLOTS:
         typePostalCode(modal);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(cubit->state().updatedSupplier.isError());
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(modal->isVisible());
         QVERIFY(!answer->done);
         QCOMPARE(cubit->state().formData.name, std::optional<QString>(QStringLiteral("Nordic Wholesale AS")));

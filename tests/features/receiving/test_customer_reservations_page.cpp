@@ -64,7 +64,7 @@ private Q_SLOTS:
         const QPointer<PurchaseRequestsByOrderInfinitePaginationCubit> guarded(cubit);
         auto run = existing ? onAddSelectedOrderLinesToExistingPurchaseOrder(page, guarded)
                             : onCreatePurchaseOrderFromSelectedOrderLines(page, guarded);
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->demo.backend()));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         // The list's own reads may still come in; the action asks nothing.
         for (const auto &request : h->demo.backend().requests())
@@ -86,7 +86,7 @@ private Q_SLOTS:
         const int reads = requestListReads();
         creation->closeWithoutResult();
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->demo.backend()));
         QCOMPARE(requestListReads(), reads);
         QCOMPARE(cubit->state().selectedItems.size(), 1);
         Q_UNUSED(run);

@@ -342,7 +342,7 @@ private Q_SLOTS:
         auto answer = dialogs::start<bool>(GlobalDialog::awaitResult<bool>(dialog));
         QVERIFY(dialogs::shownDialog<SendReceivementToEmailDialog>());
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(!answer->done);
         QVERIFY(h->sent("POST", QStringLiteral("/email")).isEmpty());
         QVERIFY(dialog->cubit()->state().sendEmailState.isIdle());

@@ -275,7 +275,7 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->tiles().first()->hasFocus());
         QVERIFY(!dialog->notifyButton()->isEnabled());
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(QApplication::activeModalWidget(), dialog);
         // Down to the second tile, Space ticks it.
         dialogs::press(Qt::Key_Down);

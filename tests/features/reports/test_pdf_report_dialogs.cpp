@@ -14,8 +14,11 @@
 #include "data/support/session/user_manager.h"
 #include "demo_till_variants.h"
 #include "features/reports/pdf_report_dialogs.h"
+#include "features/reports/reports_select_store_widget.h"
 #include "fixed_clock.h"
+#include "held_answer.h"
 #include "l10n/localizations.h"
+#include "requests_under_way.h"
 #include "time_zone.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dropdowns/dropdown_menu.h"
@@ -199,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(!dialog->confirmButton()->isEnabled());
         QTest::keyClick(dialog, Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(dialog->cubit()->state().selectedStore);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h.demo.backend()));
         QVERIFY(h.documentRequests().isEmpty());
         // Once it has, the button takes the focus and the keys ask.
         QTRY_COMPARE(QApplication::focusWidget(), dialog->confirmButton());
@@ -249,7 +252,7 @@ private Q_SLOTS:
         }
         pressSubmit();
         QCOMPARE(day->shownError(), std::optional<QString>(u"The field is required."_qs));
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h.demo.backend()));
         QVERIFY(h.documentRequests().isEmpty());
         dialog->closeWithoutResult();
     }
@@ -320,10 +323,24 @@ private Q_SLOTS:
         QCOMPARE(GlobalBanner::current()->type(), BannerType::error);
         QCOMPARE(GlobalBanner::current()->message(),
             u"You do not have access to the reports of this store"_qs);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h.demo.backend()));
         QVERIFY(!openViewer());
         QVERIFY(dialog->isVisible());
         dialog->closeWithoutResult();
+    }
+
+    // The store list closed while its page is under way: the page that
+    // arrives later is sorted without the holder that asked for it.
+    void aStoreListClosedWhileItsPageIsUnderWay()
+    {
+        Harness h;
+        HeldAnswer page(h.demo.backend(), "GET", h.demo.path(u"/tenants/{tenant}/stores"_qs));
+        auto *list = new ReportsSelectStoreWidget(h.stores, h.user, [](const Store &) {}, &h.window);
+        list->show();
+        QVERIFY(page.waitUntilHeld());
+        delete list;
+        page.release();
+        QVERIFY(waitForSentRequests(h.demo.backend()));
     }
 };
 

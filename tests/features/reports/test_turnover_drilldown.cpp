@@ -13,6 +13,7 @@
 #include "data/repository/repository_test_support.h"
 #include "features/reports/report_cubits.h"
 #include "fixed_clock.h"
+#include "held_answer.h"
 #include "l10n/localizations.h"
 #include "time_zone.h"
 
@@ -292,34 +293,41 @@ private Q_SLOTS:
         await(cubit.onReportItemTapped(rowNamed(cubit, u"Demo Store Oslo"_qs)));
         const QStringList groups = rowNames(cubit);
         standin::Backend &backend = h.demo.backend();
-        // The answer asked for first comes long after the second one, or
-        // well before it.
-        backend.setOverride("POST", h.path("/stores/demo-store/product-groups/{group}"),
-            { .passThrough = true, .delayMs = newestFirst ? 1500 : 100, .times = 1 });
-        backend.setOverride("POST", h.path("/stores"),
-            { .passThrough = true, .delayMs = newestFirst ? 100 : 1500, .times = 1 });
+        // Both answers are held; the test lets the one asked for first come
+        // after the second one, or before it.
+        HeldAnswer groupAnswer(backend, "POST",
+            h.path("/stores/demo-store/product-groups/{group}"),
+            { .passThrough = true, .times = 1 });
+        HeldAnswer storesAnswer(
+            backend, "POST", h.path("/stores"), { .passThrough = true, .times = 1 });
         // Down into a group, then straight back to the top, which asks anew.
         h.reports.clearTurnoverCache();
         auto drill = cubit.onReportItemTapped(rowNamed(cubit, u"Klær"_qs));
-        QTRY_COMPARE(backend
-                         .requests("POST",
-                             h.path("/stores/demo-store/product-groups/demo-group-clothing"))
-                         .size(),
+        QVERIFY(groupAnswer.waitUntilHeld());
+        QCOMPARE(backend
+                     .requests("POST",
+                         h.path("/stores/demo-store/product-groups/demo-group-clothing"))
+                     .size(),
             1);
         auto top = cubit.onBreadcrumbTapped(cubit.state().breadcrumbs.first(), 0);
         QCOMPARE(kinds(cubit), QList<int> { K::root });
+        QVERIFY(storesAnswer.waitUntilHeld());
 
         if (newestFirst) {
+            storesAnswer.release();
             await(std::move(top));
             QCOMPARE(int(cubit.state().status), int(AsyncStatus::complete));
             const QStringList stores = rowNames(cubit);
+            groupAnswer.release();
             await(std::move(drill));
             QCOMPARE(rowNames(cubit), stores);
         } else {
+            groupAnswer.release();
             await(std::move(drill));
             // The group's answer came, but the user has left for the top.
             QCOMPARE(int(cubit.state().status), int(AsyncStatus::inProgress));
             QCOMPARE(rowNames(cubit), groups);
+            storesAnswer.release();
             await(std::move(top));
         }
         QCOMPARE(int(cubit.state().status), int(AsyncStatus::complete));

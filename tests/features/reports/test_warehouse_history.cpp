@@ -15,6 +15,7 @@
 #include "features/reports/warehouse_history_cubit.h"
 #include "fixed_clock.h"
 #include "l10n/localizations.h"
+#include "requests_under_way.h"
 #include "time_zone.h"
 
 #include <QJsonArray>
@@ -130,7 +131,7 @@ private Q_SLOTS:
         const qsizetype before = h.searches().size();
         cubit->onFromDateChanged(QDate(2026, 3, 1));
         cubit->onToDateChanged(QDate(2026, 3, 3));
-        QTest::qWait(50);
+        QVERIFY(waitPastSearchPause(h.demo.backend()));
         QCOMPARE(h.searches().size(), before);
         await(cubit->onRefreshCurrentPage());
         QCOMPARE(h.searches().size(), before + 1);

@@ -319,7 +319,7 @@ private Q_SLOTS:
         const qsizetype before = h.searches().size();
         WarehouseStockLogListWidget *log = dialog->stockLog();
         dialog->historyCubit()->onFromDateChanged(QDate(2026, 3, 8));
-        QTest::qWait(50);
+        QVERIFY(waitPastSearchPause(h.demo.backend()));
         QCOMPARE(h.searches().size(), before);
         QTest::mouseClick(log->periodForm()->updateButton(), Qt::LeftButton);
         QTRY_COMPARE(h.searches().size(), before + 1);

@@ -14,6 +14,8 @@
 #include "data/repository/repository_test_support.h"
 #include "fake_order_pdf_printer.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "requests_under_way.h"
+#include "wait_until.h"
 
 #include <QApplication>
 #include <QCoreApplication>

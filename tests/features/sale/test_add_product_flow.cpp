@@ -283,7 +283,7 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Return);
         if (!error.isEmpty()) {
             QCOMPARE(dialog->field()->shownError(), error);
-            QTest::qWait(20);
+            QVERIFY(waitForQueuedWork());
             QVERIFY(!asking->done);
             dialog->closeWithoutResult();
             QTRY_VERIFY(asking->done);
@@ -323,7 +323,7 @@ private Q_SLOTS:
         auto *second = shown<SerialnumberInputDialog>();
         QVERIFY(second);
         typeAndEnter(QStringLiteral("ret-1"));
-        QTest::qWait(200);
+        QVERIFY(waitForSentRequests(flow.sale.backend()));
         QVERIFY(second->isVisible());
         second->field()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -578,7 +578,7 @@ private Q_SLOTS:
         QTest::keyClicks(editor, typed);
         QTest::keyClick(editor, Qt::Key_Return);
         if (!asked) {
-            QTest::qWait(100);
+            QVERIFY(waitForSentRequests(flow.sale.backend()));
             QVERIFY(!qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget()));
             QCOMPARE(row.quantityToAdd(), typed.toInt());
             return;

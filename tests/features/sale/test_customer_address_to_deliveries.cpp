@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(update->isEnabled(), !sent.isEmpty());
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         if (sent.isEmpty()) {
-            QTest::qWait(50);
+            QVERIFY(waitForSentRequests(h.sale.backend()));
             QVERIFY(h.updated().isEmpty());
             dialogs::press(Qt::Key_Escape);
         }
@@ -152,7 +152,7 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(!h.updated().isEmpty());
         QTRY_VERIFY(!h.sale.state().setCustomerAddressAsDeliveryAddressState.isInProgress());
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h.sale.backend()));
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->selectedDeliveryUids(), h.deliveryUids);
         dialogs::press(Qt::Key_Escape);
@@ -179,7 +179,7 @@ private Q_SLOTS:
         await(std::move(running));
         QTRY_VERIFY(h.sale.state().openOrder()->customerUid == kKari);
         if (deliveries == 0) {
-            QTest::qWait(100);
+            QVERIFY(waitForSentRequests(h.sale.backend()));
             QVERIFY(!QApplication::activeModalWidget());
             return;
         }

@@ -216,7 +216,7 @@ private Q_SLOTS:
             dialogs::press(Qt::Key(key));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         if (customerKept) {
-            QTest::qWait(50);
+            QVERIFY(waitForSentRequests(h.sale.backend()));
             QVERIFY(h.sale.state().selectedCustomer);
             QVERIFY(h.section()->activeView());
         } else {
@@ -283,7 +283,7 @@ private Q_SLOTS:
         QCOMPARE(form->args().title, t().orderAddGuestCustomerDialogTitle());
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h.sale.backend()));
         QVERIFY(!h.sale.state().hasOpenOrder());
         QVERIFY(!h.section()->activeView());
     }

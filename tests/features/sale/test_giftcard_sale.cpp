@@ -176,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(numberField->text(), QString::fromLatin1(standin::kDemoInputUnknownCard));
         dialogs::press(Qt::Key_Escape);
         await(std::move(running));
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(flow.sale.backend()));
         QVERIFY(flow.lines().isEmpty());
     }
 
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(amount->text().contains(u','), false);
         amount->setText(QString());
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(flow.sale.backend()));
         QVERIFY(dialog->isVisible());
         QVERIFY(amount->editor()->hasFocus());
         dialogs::press(Qt::Key_Escape);

@@ -372,7 +372,7 @@ private Q_SLOTS:
         } else if (withLines) {
             QTRY_VERIFY(!sale.state().hasOpenOrder());
         } else {
-            QTest::qWait(200);
+            QVERIFY(waitForSentRequests(sale.backend()));
             QVERIFY(sale.state().hasOpenOrder());
             QCOMPARE(sale.count("PUT", QStringLiteral("/status")), 0);
             dialog->closeWithoutResult();

@@ -182,7 +182,7 @@ private Q_SLOTS:
         if (accepted) {
             QTRY_VERIFY(run.answer->done);
         } else {
-            QTest::qWait(50);
+            QVERIFY(waitForSentRequests(run.sale.backend()));
             QVERIFY(!run.answer->done);
             QCOMPARE(run.sale.count("PUT", orderPath(*run.sale.state().openOrder())), 0);
         }

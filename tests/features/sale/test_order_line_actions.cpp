@@ -118,7 +118,7 @@ private Q_SLOTS:
         QTRY_COMPARE(int(sale.sent("PUT", QStringLiteral("/items/") + item.orderItemUid).size()),
             handedOver);
         QTRY_VERIFY(!sale.state().orderItemUpdateState.isInProgress());
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(sale.backend()));
         QCOMPARE(sale.count("DELETE", QStringLiteral("/deliveries/") + deliveryUid), deletions);
         setSaleFlowRepositories({});
     }

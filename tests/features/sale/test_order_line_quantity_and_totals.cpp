@@ -369,7 +369,7 @@ private Q_SLOTS:
             exit->closeWithoutResult();
             return;
         }
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(sale.backend()));
         QVERIFY(!qobject_cast<OrderExitActionsDialog *>(QApplication::activeModalWidget()));
     }
 
@@ -416,7 +416,7 @@ private Q_SLOTS:
         QVERIFY(!rows->move().dragging);
         const QString path = QStringLiteral("/items/") + before[0].orderItemUid;
         if (!farEnough) {
-            QTest::qWait(50);
+            QVERIFY(waitForSentRequests(sale.backend()));
             QCOMPARE(sale.sent("PUT", path).size(), 0);
             return;
         }

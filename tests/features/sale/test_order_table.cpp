@@ -320,7 +320,7 @@ private Q_SLOTS:
         QVERIFY(screen.rows()->move().dragging);
         dialogs::press(Qt::Key_Return);
         QVERIFY(!screen.rows()->move().dragging);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(sale.backend()));
         QCOMPARE(cards.opened.size(), 2);
     }
 
@@ -347,7 +347,7 @@ private Q_SLOTS:
         sale.backend().clearRequests();
         dialogs::press(Qt::Key_Return);
         QVERIFY(!rows->move().dragging);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(sale.backend()));
         QCOMPARE(countWith(sale, "PUT", QStringLiteral("/items/")), 0);
 
         // The first line after the last: its key follows the last one's.
@@ -466,7 +466,7 @@ private Q_SLOTS:
         QVERIFY(dialog);
         sale.backend().clearRequests();
         dialog->submit();
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(sale.backend()));
         QCOMPARE(sale.count("POST", QStringLiteral("/discounts")), 0);
         QCOMPARE(countWith(sale, "PUT", QStringLiteral("/items/")), 0);
         QCOMPARE(dialog->reasonError(), std::optional(t().fieldIsRequired()));
@@ -506,7 +506,7 @@ private Q_SLOTS:
         QVERIFY(dialog->referenceField());
         sale.backend().clearRequests();
         dialog->submit();
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(sale.backend()));
         QCOMPARE(sale.count("POST", QStringLiteral("/discounts")), 0);
         QCOMPARE(dialog->referenceField()->shownError(), std::optional(t().fieldIsRequired()));
         dialog->chooseReason(QStringLiteral("DAMAGED"));

@@ -86,21 +86,21 @@ private Q_SLOTS:
         QTRY_COMPARE(payment.opened, 1);
         for (int i = 0; i < 5; ++i)
             sale.cubit.stage({ .returnMode = i % 2 == 0 });
-        QTest::qWait(50);
+        QVERIFY(waitForQueuedWork());
         QCOMPARE(payment.opened, 1);
         QVERIFY(listener.isPaymentDialogOpen());
         // A fresh load while it is open does not stack a second one.
         Order again = orderSettling("o1");
         again.orderNumber = QStringLiteral("78");
         sale.cubit.stage({ .order = AsyncData<Order>::complete(again) });
-        QTest::qWait(50);
+        QVERIFY(waitForQueuedWork());
         QCOMPARE(payment.opened, 1);
         payment.release = true;
         QTRY_VERIFY(!listener.isPaymentDialogOpen());
         // Closed; states repeating the same order open nothing.
         sale.cubit.stage({ .returnMode = false });
         sale.cubit.stage({ .returnMode = true });
-        QTest::qWait(50);
+        QVERIFY(waitForQueuedWork());
         QCOMPARE(payment.opened, 1);
         // A fresh load still settling opens it again.
         Order fresh = orderSettling("o1");
@@ -147,7 +147,7 @@ private Q_SLOTS:
         sale.cubit.stage({ .orderItemUpdateState = requested,
             .batchUpdateReservationTypeOnItemsToRequestPurchaseState
             = AsyncState<>::inProgress() });
-        QTest::qWait(50);
+        QVERIFY(waitForQueuedWork());
         QVERIFY(!listener.isRemainingLinesPromptOpen());
     }
 

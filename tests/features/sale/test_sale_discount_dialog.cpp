@@ -322,7 +322,7 @@ private Q_SLOTS:
             Screen screen(sale, std::nullopt);
             QTRY_COMPARE(screen.dialog->focusWidget(), screen.dialog->rows().first());
             key(screen.dialog, Qt::Key_X, Qt::ControlModifier);
-            QTest::qWait(20);
+            QVERIFY(waitForSentRequests(sale.backend()));
             QVERIFY(screen.dialog && screen.dialog->isVisible());
             QCOMPARE(deletions(sale), 0);
             screen.dialog->requestClose();

@@ -6,21 +6,13 @@
 #include "recording_request_log.h"
 #include "sale_test_support.h"
 #include "test_registry.h"
+#include "wait_until.h"
 
 #include "data/models/deliveries/delivery_service_model.h"
 
 #include <QJsonArray>
 
 using namespace testing;
-
-namespace {
-
-void waitFor(const std::function<bool()> &condition)
-{
-    QTRY_VERIFY_WITH_TIMEOUT(condition(), 20000);
-}
-
-} // namespace
 
 class TestSaleLines : public QObject {
     Q_OBJECT
@@ -119,8 +111,8 @@ private Q_SLOTS:
         sale.hold("POST", QStringLiteral("/stores/demo-store/orders"));
         auto first = sale.cubit->onProductAdded(productNamed(kKaffe), {}, 1);
         auto second = sale.cubit->onProductAdded(productNamed(kKopp), {}, 1);
-        waitFor(
-            [&] { return sale.count("POST", QStringLiteral("/stores/demo-store/orders")) == 1; });
+        QVERIFY(waitUntil(
+            [&] { return sale.count("POST", QStringLiteral("/stores/demo-store/orders")) == 1; }));
         QCoreApplication::processEvents();
         sale.backend().releaseHeld();
         await(std::move(first));
@@ -149,7 +141,7 @@ private Q_SLOTS:
                 shown << quantity;
         });
         auto first = sale.cubit->onOrderItemQuantityChanged(item, 300);
-        waitFor([&] { return sale.count("PUT", tail) == 1; });
+        QVERIFY(waitUntil([&] { return sale.count("PUT", tail) == 1; }));
         auto second = sale.cubit->onOrderItemQuantityChanged(item, 500);
         // Proving that something does not happen needs a bound: a second
         // request sent at once arrives within it on loopback.

@@ -166,7 +166,7 @@ private Q_SLOTS:
         QVERIFY(dialog->reductionSection()->isVisibleTo(dialog));
         sale.backend().clearRequests();
         dialog->submit();
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(sale.backend()));
         QCOMPARE(sale.sent("PUT", QStringLiteral("/items/") + item.orderItemUid).size(), 0);
         QCOMPARE(dialog->reductionSection()->reasonError(), std::optional(t().fieldIsRequired()));
         dialog->reductionSection()->chooseReason(QStringLiteral("DAMAGED"));

@@ -96,7 +96,7 @@ private Q_SLOTS:
                                                        : static_cast<QWidget *>(screen.dialog);
         QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
         screen.dialog->submit();
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(sale.backend()));
         QVERIFY(screen.dialog && screen.dialog->isVisible());
         QCOMPARE(sale.count("DELETE", u""_qs), 0);
         QCOMPARE(followupHandlingsOf(*sale.state().openOrder()), QStringList { kFollowupPickup });

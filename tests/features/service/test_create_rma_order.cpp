@@ -161,7 +161,7 @@ private Q_SLOTS:
         startFlow(&cubit, cubit.onSubmit());
         startFlow(&cubit, cubit.onSubmit());
         QTRY_VERIFY(cubit.state().createRmaOrderState.isComplete());
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(creates().size(), 1);
     }
 };
@@ -288,7 +288,7 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QVERIFY(!dialog->confirmButton()->isEnabled());
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(20);
+        QVERIFY(waitForQueuedWork());
         QVERIFY(!answer->done);
         dialog->toggle(2);
         dialog->changeQuantity(0, 150);

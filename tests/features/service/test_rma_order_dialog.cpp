@@ -140,7 +140,7 @@ private Q_SLOTS:
         if (editable)
             QTRY_COMPARE(o.dialog->cubit()->state().rmaOrder().items.size(), before - 1);
         else {
-            QTest::qWait(100);
+            QVERIFY(waitForSentRequests(h->backend()));
             QCOMPARE(h->sent("DELETE", QStringLiteral("/items/")).size(), 0);
         }
         o.dialog->closeWithoutResult();
@@ -187,7 +187,7 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(answer->done);
         QTRY_COMPARE(cubit.state().rmaOrder().status, RMAOrderStatusResponseENUM::complete);
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(h->sent("POST", QStringLiteral("/complete")).size(), 1);
         QCOMPARE(h->ledger->finalizes, 1);
     }
@@ -230,7 +230,7 @@ private Q_SLOTS:
         auto answer = dialogs::start(GlobalDialog::awaitResult<bool>(dialog));
         QVERIFY(dialogs::shownDialog<SendRMAToEmailDialog>());
         dialog->submit();
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(!answer->done);
         QVERIFY(h->ledger->emails.isEmpty());
         dialog->closeWithoutResult();

@@ -13,6 +13,7 @@
 #include "features/service/service_order_open/service_order_images_cubit.h"
 #include "features/service/service_order_open/service_order_images_dialog.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
+#include "held_answer.h"
 #include "test_registry.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -318,7 +319,7 @@ private Q_SLOTS:
         // Nothing picked: the activator with Enter does nothing.
         QVERIFY(!upload->submitButton()->isEnabled());
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->sent("POST", u"/assets"_qs).isEmpty());
 
         upload->picker()->addFiles(
@@ -414,10 +415,8 @@ private Q_SLOTS:
     // images that were still loading when the upload began have arrived.
     void noDialogClosesWhileAnUploadRuns()
     {
-        standin::Override slow;
-        slow.delayMs = 300;
-        h->backend().setOverride(
-            "GET", h->demo.path(u"/tenants/demo-tenant/assets/{assetUid}/download"_qs), slow);
+        HeldAnswer pictures(h->backend(), "GET",
+            h->demo.path(u"/tenants/demo-tenant/assets/{assetUid}/download"_qs));
         QTemporaryDir dir;
         const QString path = dir.filePath(u"a.png"_qs);
         {
@@ -432,23 +431,35 @@ private Q_SLOTS:
             = dialogs::shownDialog<ServiceOrderUploadImagesDialog>();
         QVERIFY(upload);
         upload->picker()->addFiles({ FileReference { .path = path } });
-        standin::Override held;
-        held.held = true;
-        h->backend().setOverride(
-            "POST", h->demo.path(u"/tenants/demo-tenant/assets/{assetUid}"_qs), held);
+        HeldAnswer bytes(
+            h->backend(), "POST", h->demo.path(u"/tenants/demo-tenant/assets/{assetUid}"_qs));
+        // Each close is judged at its moment: while the bytes are under way
+        // there must be none.
+        QPointer<ServiceOrderImagesCubit> cubit = dialog->cubit();
+        QStringList closedWhileUploading;
+        const auto watchClose = [&](QDialog *watched, const QString &name) {
+            connect(watched, &QDialog::finished, this, [&closedWhileUploading, cubit, name] {
+                if (cubit && cubit->state().isUploadingOrDeletingImage())
+                    closedWhileUploading << name;
+            });
+        };
+        watchClose(upload, u"upload"_qs);
+        watchClose(dialog, u"images"_qs);
         QVERIFY(!dialog->cubit()->state().images.isComplete());
         upload->submit();
-        QTRY_VERIFY(dialog->cubit()->state().isUploadingOrDeletingImage());
-        QTRY_VERIFY(dialog->cubit()->state().images.isComplete());
+        QVERIFY(waitUntil([&] { return dialog->cubit()->state().isUploadingOrDeletingImage(); }));
+        pictures.releaseAll();
+        QVERIFY(waitUntil([&] { return dialog->cubit()->state().images.isComplete(); }));
         QVERIFY(dialog->cubit()->state().isUploadingOrDeletingImage());
         upload->requestClose();
         dialog->requestClose();
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QVERIFY(upload->isVisible());
         QVERIFY(dialog->isVisible());
-        h->backend().releaseHeld();
-        QTRY_COMPARE(reported.size(), 1);
-        QTRY_VERIFY(!upload || !upload->isVisible());
+        bytes.release();
+        QVERIFY(waitUntil([&] { return reported.size() == 1; }));
+        QVERIFY(waitUntil([&] { return !upload || !upload->isVisible(); }));
+        QCOMPARE(closedWhileUploading, QStringList());
     }
 };
 

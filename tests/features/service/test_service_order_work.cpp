@@ -16,6 +16,7 @@
 #include "features/service/service_order_open/service_order_open_focus.h"
 #include "features/service/service_order_open/service_order_rma_button.h"
 #include "features/service/service_work_openers.h"
+#include "held_answer.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
@@ -173,7 +174,7 @@ private Q_SLOTS:
         QTest::keyClicks(dialog->usedMinutesField()->editor(), u"30"_qs);
         QTest::keyClicks(dialog->billedMinutesField()->editor(), u"30"_qs);
         dialog->submit();
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->sent("POST", u"/hours"_qs).isEmpty());
         QVERIFY(QApplication::activeModalWidget() == dialog);
     }
@@ -220,7 +221,7 @@ private Q_SLOTS:
         QVERIFY(dropdown);
         QTest::keyClicks(dialog->usedMinutesField()->editor(), u"90"_qs);
         QTest::keyClicks(dialog->billedMinutesField()->editor(), u"75"_qs);
-        QTest::qWait(10);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->sent("POST", u"/hours"_qs).isEmpty());
         dropdown->openMenu();
         QTRY_VERIFY(dropdown->isMenuOpen());
@@ -488,7 +489,7 @@ private Q_SLOTS:
         QTest::keyClick(quantityOf(glue)->editor(), Qt::Key_Return);
         QCOMPARE(
             quantityOf(glue)->errorMessage(), std::optional<QString>(t().amountMustBeInteger()));
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(itemPuts().isEmpty());
     }
 
@@ -584,12 +585,14 @@ private Q_SLOTS:
                 if (c->state().createServiceSalesOrderState.status == AsyncStatus::complete)
                     made << *c->state().createServiceSalesOrderState.data;
             });
-        h->backend().setOverride(
-            "POST", h->servicePath(u"/"_qs + kWorked + u"/orders"_qs), delayedBy(150));
+        // The first press's order is still under way when the second comes.
+        HeldAnswer order(h->backend(), "POST", h->servicePath(u"/"_qs + kWorked + u"/orders"_qs));
         QTest::mouseClick(s->payButton(), Qt::LeftButton);
         QTest::mouseClick(s->payButton(), Qt::LeftButton);
-        QTRY_COMPARE(made.size(), 1);
-        QTest::qWait(300);
+        QVERIFY(order.waitUntilHeld());
+        order.release();
+        QVERIFY(waitUntil([&] { return made.size() == 1; }));
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(h->sent("POST", u"/serviceorders/"_qs + kWorked + u"/orders"_qs).size(), 1);
         QCOMPARE(made.size(), 1);
         QCOMPARE(made.first().items.size(), 4);

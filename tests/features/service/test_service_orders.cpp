@@ -178,7 +178,7 @@ private Q_SLOTS:
         QTRY_VERIFY(cubit.state().itemList.isComplete());
         QCOMPARE(ServiceHarness::body(h->searches().last()).value(u"priorities").toArray(),
             (QJsonArray { u"HIGH"_qs, u"HIGHEST"_qs }));
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(h->searches().size(), 2);
         QVERIFY(cubit.filter().isPriorityFilterActive(PriorityENUM::highest));
     }

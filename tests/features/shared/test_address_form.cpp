@@ -101,7 +101,7 @@ private Q_SLOTS:
             QCOMPARE(answer->value->type, type);
             return;
         }
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(!answer->done);
         for (AddressField field :
             { AddressField::address, AddressField::postalCode, AddressField::city })
@@ -133,7 +133,7 @@ private Q_SLOTS:
         dialog->form()->textField(AddressField::email)->editor()->setFocus();
         typeText(QStringLiteral("kari@"));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(!answer->done);
         QCOMPARE(dialog->form()->textField(AddressField::email)->shownError(),
             std::optional(t().invalidEmailAddress()));
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QVERIFY(!dialog->form()->companySwitch());
         QVERIFY(dialog->form()->textField(AddressField::firstname)->lineEdit()->isReadOnly());
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(!answer->done);
         QCOMPARE(dialog->form()->button()->label(), t().close());
         QTest::mouseClick(dialog->form()->button(), Qt::LeftButton);

@@ -5,6 +5,7 @@
 // second Get while one runs, and a new valid-to date saved and reloaded.
 
 #include "features/shared/gift_card/giftcard_dialog.h"
+#include "requests_under_way.h"
 #include "shared_dialogs_support.h"
 #include "test_registry.h"
 
@@ -244,7 +245,7 @@ private Q_SLOTS:
         QTest::keyClicks(dialog->cvcField()->editor(), QStringLiteral("ab"));
         QTest::mouseClick(dialog->getButton(), Qt::LeftButton);
         QCOMPARE(dialog->cvcField()->shownError(), std::optional(t().invalidNumber()));
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(lookups().isEmpty());
 
         dialog->cvcField()->setText(QString());
@@ -357,7 +358,7 @@ private Q_SLOTS:
         dialog->onSubmitted();
         dialog->onSubmitted();
         QTRY_COMPARE(dialog->cards().size(), 1);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(lookups().size(), 1);
         closeDialog();
     }

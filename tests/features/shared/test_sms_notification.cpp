@@ -107,7 +107,7 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(fields.first()->field()->shownError(), std::optional(t().required()));
         QCOMPARE(dialog->messageField()->shownError(), std::optional(t().fieldIsRequired()));
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(script->sent.isEmpty());
         QVERIFY(!answer->done);
         dialogs::press(Qt::Key_Escape);

@@ -143,7 +143,7 @@ private Q_SLOTS:
         StoreSelectionView *view = dialog->view();
         QVERIFY(view->confirmButton()->isHidden());
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForQueuedWork());
         QVERIFY(!answer->done); // an empty answer would remove every store
         QVERIFY(view->emptyNote()->isVisible());
         QCOMPARE(view->emptyNote()->text(), t().selectStore());

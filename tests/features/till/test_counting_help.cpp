@@ -191,7 +191,7 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QVERIFY(!dialog->expectedLabel());
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForQueuedWork());
         QVERIFY(!answer->done);
         QVERIFY(dialog->submitButton()->hasFocus());
         dialogs::press(Qt::Key_Escape);

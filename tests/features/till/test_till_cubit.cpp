@@ -167,7 +167,7 @@ private Q_SLOTS:
         await(h->cubit->onFetchTill());
         auto second = h->cubit->onOpenTill({ 1000, {} });
         await(std::move(second));
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(h->statusChanges().size(), 1);
         h->backend().releaseHeld();
         await(std::move(first));

@@ -142,7 +142,7 @@ private Q_SLOTS:
             dialog, open ? t().closeTill() : t().openTill());
         QTRY_VERIFY(primary->hasFocus());
         dialogs::press(open ? Qt::Key_O : Qt::Key_S, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(!answer->done);
         QVERIFY(h->statusChanges().isEmpty());
 
@@ -173,7 +173,7 @@ private Q_SLOTS:
             auto *confirm = dialogs::shownDialog<GlobalConfirmDialog>();
             QVERIFY(confirm);
             dialogs::press(Qt::Key_Escape);
-            QTest::qWait(50);
+            QVERIFY(waitForSentRequests(h->backend()));
             QVERIFY(h->statusChanges().isEmpty());
             QVERIFY(!answer->done);
             return;
@@ -264,7 +264,7 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->floatField()->editor()->hasFocus());
         // An empty float is refused and keeps the focus in the field.
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(30);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->statusChanges().isEmpty());
         QVERIFY(dialog->floatField()->editor()->hasFocus());
 
@@ -351,11 +351,11 @@ private Q_SLOTS:
         // Esc and a click outside do nothing while there is a difference.
         dialogs::press(Qt::Key_Escape);
         QTest::mouseClick(report, Qt::LeftButton, {}, QPoint(3, 3));
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(report->isVisible());
         // An empty comment blocks.
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->sent("PUT", QStringLiteral("")).isEmpty());
         QVERIFY(report->commentField()->shownError());
         typeInto(report->commentField()->editor(), QStringLiteral("Counted twice  "));
@@ -380,13 +380,13 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->amountField()->editor()->hasFocus());
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(30);
+        QVERIFY(waitUntil([&] { return dialog->commentField()->shownError().has_value(); }));
         QCOMPARE(
             dialog->commentField()->shownError(), std::optional<QString>(t().fieldIsRequired()));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
         typeInto(dialog->commentField()->editor(), QStringLiteral("   "));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(30);
+        QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(dialog->amountField()->field()->shownError());
         QVERIFY(dialog->commentField()->shownError());
         QVERIFY(h->sent("POST", QStringLiteral("/withdrawals")).isEmpty());

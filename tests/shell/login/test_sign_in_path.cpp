@@ -5,6 +5,7 @@
 #include "device_test_support.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "l10n/localizations.h"
+#include "requests_under_way.h"
 #include "shell/app_shortcuts.h"
 #include "shell/auth/auth_cubit.h"
 #include "shell/login/login_cubit.h"
@@ -279,7 +280,7 @@ private Q_SLOTS:
         QVERIFY(DeviceManager::instance().accessToken().isEmpty());
         QCOMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
         // Never tried again by itself.
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(*backend));
         QCOMPARE(backend->requests("POST", QStringLiteral("/v2/account")).size(), 1);
     }
 

@@ -11,6 +11,7 @@
 #include "shell/menu/app_menu_items.h"
 #include "shell/menu/page_not_available_dialog.h"
 #include "test_registry.h"
+#include "wait_until.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
@@ -259,7 +260,7 @@ private Q_SLOTS:
         QTRY_COMPARE(*ended, 1);
         QTRY_VERIFY(!dialog);
         QVERIFY(!AppMainMenuDialog::current());
-        QTest::qWait(20);
+        QVERIFY(waitForQueuedWork());
         QCOMPARE(*ended, 1);
     }
 

@@ -1,5 +1,6 @@
 #include "device/device_manager.h"
 #include "device/device_storage.h"
+#include "requests_under_way.h"
 #include "settings_test_support.h"
 #include "shell/auth/app_cubit.h"
 #include "shell/settings/app_settings_cubit.h"
@@ -100,7 +101,7 @@ private Q_SLOTS:
         if (!dialog->saveButton()->isEnabled()) {
             dialog->languageDropdown()->setFocus(Qt::OtherFocusReason);
             dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-            QTest::qWait(50);
+            QVERIFY(waitForSentRequests(harness->backend()));
             QVERIFY(harness->accountChanges().isEmpty());
         }
         dialogs::press(Qt::Key_Escape);
@@ -224,7 +225,7 @@ private Q_SLOTS:
         auto *dialog = dialogs::shownDialog<AppSettingsOpenDialog>();
         QVERIFY(dialog);
         tapVersion(dialog);
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(harness->backend()));
         QCOMPARE(app->state(), before);
         QCOMPARE(dialog->versionTaps(), 1);
         dialogs::press(Qt::Key_Escape);

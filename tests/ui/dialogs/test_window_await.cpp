@@ -8,6 +8,7 @@
 #include "dialog_driver.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
+#include "wait_until.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/dialogs/window_await.h"
 #include "ui/fields/global_calendar_widget.h"
@@ -214,7 +215,7 @@ private:
         QCOMPARE(run->value, expected);
         QTRY_VERIFY(!alive);
         // A second resumption would come from the event loop, as the first did.
-        QTest::qWait(20);
+        QVERIFY(testing::waitForQueuedWork());
         QCOMPARE(run->resumed, 1);
         QVERIFY(!QApplication::activeModalWidget());
     }

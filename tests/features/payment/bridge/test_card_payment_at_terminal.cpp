@@ -213,7 +213,7 @@ private Q_SLOTS:
             run.timers.polling().fire();
             QTRY_VERIFY(run.dialog->findChild<PaymentProcessingView *>());
         }
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(run.h.backend()));
         QVERIFY(run.shows("paymentInProgress"));
         QCOMPARE(run.settlementAtBackend(uid).state, SettlementStateENUM::inProgress);
 

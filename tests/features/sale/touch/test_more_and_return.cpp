@@ -227,7 +227,7 @@ private Q_SLOTS:
         QTRY_COMPARE(h.payments.size(), 1);
         const QString uid = h.payments.first().order->orderUid;
         QTRY_COMPARE(h.sale.count("GET", QStringLiteral("/orders/") + uid), 1);
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h.sale.backend()));
         QCOMPARE(h.sale.count("DELETE", QStringLiteral("/orders/") + uid), 0);
         QVERIFY(GlobalBanner::current());
     }
@@ -238,7 +238,7 @@ private Q_SLOTS:
         MoreHarness h;
         h.open(infoWith({}, true));
         h.payUnlinked(QStringLiteral("   "));
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h.sale.backend()));
         QCOMPARE(h.created().size(), 0);
         QVERIFY(h.payments.isEmpty());
     }

@@ -199,7 +199,7 @@ private Q_SLOTS:
         reach->set({ false, ConnectivityResult::none });
         QTRY_VERIFY(!h.cubit->canRefreshData());
         h.cubit->onForceRefreshData();
-        QTest::qWait(0);
+        QVERIFY(waitForSentRequests(h.sale.backend()));
         QCOMPARE(h.countRequests().size(), 1);
         reach->set({ true, ConnectivityResult::ethernet });
         QTRY_VERIFY(h.cubit->canRefreshData());
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QTRY_COMPARE(h.countRequests().size(), 1);
         h.cubit->close();
         h.sale.backend().releaseHeld();
-        QTest::qWait(50);
+        QVERIFY(waitForSentRequests(h.sale.backend()));
         QVERIFY(h.cubit->state().ordersCounts.isIdle());
     }
 
@@ -245,7 +245,7 @@ private Q_SLOTS:
         h.cubit->onForceRefreshData();
         QTRY_COMPARE(h.cubit->state().parkedOrdersCount(), 3);
         h.sale.backend().releaseHeld();
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h.sale.backend()));
         QCOMPARE(h.cubit->state().parkedOrdersCount(), 3);
     }
 

@@ -105,9 +105,8 @@ struct ProductsHarness : QuickSaleHarness {
     }
     QList<QJsonObject> settledLines(int expected)
     {
-        for (int i = 0; i < 300 && sale.count("POST", QStringLiteral("/items")) < expected; ++i)
-            QTest::qWait(10);
-        QTest::qWait(50);
+        waitUntil([&] { return sale.count("POST", QStringLiteral("/items")) >= expected; });
+        waitForSentRequests(sale.backend());
         QList<QJsonObject> out;
         for (const auto &r : sale.sent("POST", QStringLiteral("/items")))
             out << r.json().toObject();
@@ -185,7 +184,7 @@ private Q_SLOTS:
         cubit.onCategorySelected(root.categories.at(1)); // ski
         QTRY_COMPARE(QuickSaleHarness::shown(cubit).categoryUid, QStringLiteral("demo-quicksale-ski"));
         h.sale.backend().releaseHeld();
-        QTest::qWait(100);
+        QVERIFY(waitForSentRequests(h.sale.backend()));
         QCOMPARE(QuickSaleHarness::shown(cubit).categoryUid, QStringLiteral("demo-quicksale-ski"));
         QVERIFY(cubit.state().category.isComplete());
     }
@@ -246,7 +245,7 @@ private Q_SLOTS:
             QCOMPARE(lines.size(), 1);
             QCOMPARE(lines.first().value(u"quantityOrdered").toInt(), quantityAdded);
         } else {
-            QTest::qWait(300);
+            QVERIFY(waitForSentRequests(h.sale.backend()));
             QCOMPARE(h.sale.count("POST", QStringLiteral("/items")), 0);
         }
         QTRY_COMPARE(h.search->state().searchText, searched);

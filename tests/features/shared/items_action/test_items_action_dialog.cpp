@@ -11,6 +11,7 @@
 #include "features/shared/shared_dialogs_support.h"
 #include "foundation/exceptions.h"
 #include "test_registry.h"
+#include "wait_until.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
@@ -168,7 +169,7 @@ private Q_SLOTS:
         // Down the open rows, past the one that may not be delivered.
         waitForFocusOn(QStringLiteral("Gavekort"));
         press(Qt::Key_Space); // not allowed: nothing happens
-        QTest::qWait(30);
+        QVERIFY(waitForQueuedWork());
         QCOMPARE(quantities(cubit()->state()), (QList<qint64> { 100, 200, 0, 0, 0 }));
         press(Qt::Key_Down);
         waitForFocusOn(QStringLiteral("Lykt LED"));
@@ -297,7 +298,7 @@ private Q_SLOTS:
         press(Qt::Key_Space);
         QTRY_VERIFY(cubit()->state().isAnySelected());
         press(Qt::Key_Return, Qt::ControlModifier);
-        QTest::qWait(30);
+        QVERIFY(waitForQueuedWork());
         QCOMPARE(fieldChecks, 1);
         // The dialog's check runs only after every field passed.
         QCOMPARE(dialogChecks, fieldValid ? 1 : 0);
@@ -386,7 +387,7 @@ private Q_SLOTS:
         } else {
             press(Qt::Key_Escape);
             QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
-            QTest::qWait(30);
+            QVERIFY(waitForQueuedWork());
             QCOMPARE(quantities(cubit()->state()), (QList<qint64> { 0, 0, 0, 0, 0 }));
         }
         QVERIFY(dialog->isVisible());
