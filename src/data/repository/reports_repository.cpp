@@ -14,9 +14,12 @@ QCoro::Task<StoreTurnoverResponse> ReportsRepository::getTurnoverReportForStores
         co_return StoreTurnoverResponse(m_storeTurnover->answer.value); // the cache keeps its own
     wire::DateTime fromDateTime = models::toWire(from);
     wire::DateTime toDateTime = models::toWire(to);
+    const std::weak_ptr<const bool> alive = m_life;
     auto answer = co_await mapFailures(
         m_api.getTurnoverReportForStores(fromDateTime, toDateTime, tenantUid, tenantUserUid));
     StoreTurnoverResponse response = StoreTurnoverResponse::fromZaduCore(answer, from, to);
+    if (alive.expired())
+        co_return response;
     // Stamped when the answer came, not when it was asked for.
     m_storeTurnover.emplace(
         CachedStoreTurnover { std::move(key), CachedData<StoreTurnoverResponse>(response) });
@@ -100,8 +103,11 @@ QCoro::Task<StatsCompareModel> ReportsRepository::getUserSalesStatsWithCompare(
     if (!currentRange.start || !currentRange.end || !compareRange.start || !compareRange.end)
         throw std::invalid_argument("a sales comparison needs both periods with start and end");
     std::optional<QString> seller = tenantUserUid;
+    const std::weak_ptr<const bool> alive = m_life;
     const StoreTurnoverResponse current = co_await getTurnoverReportForStores(
         *currentRange.start, tenantUid, *currentRange.end, seller);
+    if (alive.expired())
+        throw std::runtime_error("the reports repository was closed during a sales comparison");
     const StoreTurnoverResponse compare = co_await getTurnoverReportForStores(
         *compareRange.start, tenantUid, *compareRange.end, seller);
     co_return StatsCompareModel { current.total, compare.total };

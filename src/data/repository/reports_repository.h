@@ -7,6 +7,10 @@
 // it was asked for (tenant, seller or none for the store-wide totals, and
 // the period), so a seller's figures and the store-wide totals never stand
 // in for each other. Every request that reaches the backend replaces it.
+//
+// A request may outlive the repository (the session is torn down while an
+// answer is under way): the answer then goes to the caller but is kept
+// nowhere, and a comparison stops before its second request.
 
 #include "api/core_api_tills.h"
 #include "data/models/notification_requests/notification_request_model.h"
@@ -18,6 +22,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class ReportsRepository {
@@ -26,6 +31,8 @@ public:
         : m_api(api)
     {
     }
+    // A copy would share the life guard below.
+    Q_DISABLE_COPY_MOVE(ReportsRepository)
 
     // Over all stores of the tenant; tenantUserUid narrows it to one seller.
     QCoro::Task<StoreTurnoverResponse> getTurnoverReportForStores(QDateTime from, QString tenantUid,
@@ -78,4 +85,7 @@ private:
 
     CoreApi &m_api;
     std::optional<CachedStoreTurnover> m_storeTurnover;
+    // Checked after each co_await through a weak copy: expired once the
+    // repository is gone.
+    std::shared_ptr<const bool> m_life = std::make_shared<const bool>(true);
 };
