@@ -2,13 +2,17 @@
 // process over a quiet spell on the linking page, the sign-in page and the
 // main menu, each in a 1280x960 window that is shown and active, beside a
 // bare Qt label window of the same size over the same spell. A till waits
-// on these pages for hours; the goal is under 2 % of one core on each.
+// on these pages for hours; the goal is at most 0.5 % of one core on each.
 //
 //   bench_idle_pages [seconds] [--wakers]
 //                                the quiet spell of each page (default 10);
 //                                --wakers also lists, per page, what woke the
 //                                event loop: timer, paint and update events
-//                                by the receiver's class and object name
+//                                by the receiver's class and object name,
+//                                with the pixels each paint covered
+//
+// Offscreen unless QT_QPA_PLATFORM or -platform names another platform:
+// `-platform xcb` with DISPLAY set measures under an X server (Xvfb).
 //
 // CPU time (user + system, getrusage) rather than wall time, so other work
 // on the machine changes the figures little; the load average is printed
@@ -28,6 +32,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -61,6 +66,7 @@ std::string loadAverage()
 class WakerCount final : public QObject {
 public:
     QHash<QString, int> counts;
+    QHash<QString, qint64> pixels; // painted, per paint receiver
 
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
@@ -73,9 +79,15 @@ protected:
                                                 : nullptr;
         if (kind) {
             const QString name = receiver->objectName();
-            ++counts[QStringLiteral("%1 %2%3").arg(QLatin1String(kind),
+            const QString key = QStringLiteral("%1 %2%3").arg(QLatin1String(kind),
                 QLatin1String(receiver->metaObject()->className()),
-                name.isEmpty() ? QString() : QStringLiteral(" \"") + name + u'"')];
+                name.isEmpty() ? QString() : QStringLiteral(" \"") + name + u'"');
+            ++counts[key];
+            // How much each paint covers tells a cursor's strip from a page.
+            if (type == QEvent::Paint) {
+                for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
+                    pixels[key] += qint64(rect.width()) * rect.height();
+            }
         }
         return false;
     }
@@ -100,8 +112,14 @@ double idleShare(int seconds)
         for (auto it = wakers.counts.cbegin(); it != wakers.counts.cend(); ++it)
             sorted << std::pair { it.value(), it.key() };
         std::sort(sorted.begin(), sorted.end(), std::greater<>());
-        for (qsizetype i = 0; i < std::min<qsizetype>(sorted.size(), 12); ++i)
-            std::printf("    %6d  %s\n", sorted.at(i).first, qPrintable(sorted.at(i).second));
+        for (qsizetype i = 0; i < std::min<qsizetype>(sorted.size(), 12); ++i) {
+            const QString &key = sorted.at(i).second;
+            const qint64 painted = wakers.pixels.value(key);
+            std::printf("    %6d  %s%s\n", sorted.at(i).first, qPrintable(key),
+                painted ? qPrintable(QStringLiteral("  (%1 px each)").arg(
+                    painted / sorted.at(i).first))
+                        : "");
+        }
     }
     return share;
 }
@@ -157,7 +175,8 @@ struct Root {
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zadu-dizeva-bench"));
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
@@ -208,8 +227,8 @@ int main(int argc, char **argv)
         }
     }
 
-    std::printf("idle CPU over %d s per page, window 1280x960 offscreen, shown and active\n",
-        seconds);
+    std::printf("idle CPU over %d s per page, window 1280x960 on %s, shown and active\n",
+        seconds, qPrintable(QGuiApplication::platformName()));
     report("bare Qt label window", baseline, baseline);
     report("linking page", linking, baseline);
     report("sign-in page", signIn, baseline);

@@ -34,6 +34,11 @@ AppBarClockWidget::AppBarClockWidget(std::function<QDateTime()> now, QWidget *pa
     setObjectName(QStringLiteral("appBarClock"));
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
+    // Opaque over the window's own background, so that each second repaints
+    // the clock's rectangle alone rather than every layer of the window
+    // beneath its labels.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
     setOnPressed([this] { showCalendar(); });
     for (QLabel *label : { m_datePart, m_timePart }) {
         label->setTextFormat(Qt::PlainText);

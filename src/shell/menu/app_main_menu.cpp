@@ -549,19 +549,73 @@ AppMainMenuDialog *AppMainMenuDialog::current()
 
 // ---- AppMainMenuPage ----------------------------------------------------------
 
+namespace {
+
+// Casts the menu card's shadow from beneath it. An effect redoes its blur
+// whenever the widget it sits on repaints, and on the card that would be at
+// every blink of the search field's cursor; this plain sibling of the
+// card's size lies under the opaque card, so only a repaint of the page
+// around the card reaches it. Its shadow is the card's: the same opaque
+// rectangle blurred the same way.
+class MenuCardShadowCaster final : public QWidget {
+public:
+    explicit MenuCardShadowCaster(QWidget *card)
+        : QWidget(card->parentWidget())
+        , m_card(card)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Base);
+        auto *shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setColor(QColor(0, 0, 0, int(255 * 0.12)));
+        shadow->setBlurRadius(12);
+        shadow->setOffset(0, 2);
+        setGraphicsEffect(shadow);
+        card->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_card) {
+            switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+                follow();
+                break;
+            default:
+                break;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    void follow()
+    {
+        setGeometry(m_card->geometry());
+        setHidden(m_card->isHidden());
+        stackUnder(m_card);
+    }
+
+    QWidget *m_card;
+};
+
+} // namespace
+
 AppMainMenuPage::AppMainMenuPage(AppSession &session, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("appMainMenuPage"));
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("appMainMenuCard"));
-    auto *shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setColor(QColor(0, 0, 0, int(255 * 0.12)));
-    shadow->setBlurRadius(12);
-    shadow->setOffset(0, 2);
-    card->setGraphicsEffect(shadow);
     card->setAutoFillBackground(true);
     card->setBackgroundRole(QPalette::Base);
+    new MenuCardShadowCaster(card);
     auto *cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(0, 0, 0, 0);
     m_menu = new AppMainMenu(session, {}, card);

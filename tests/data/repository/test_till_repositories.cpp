@@ -367,6 +367,47 @@ private Q_SLOTS:
         QCOMPARE(storeTurnoverRequests(), 2);
     }
 
+    // The session is torn down while the turnover answer is under way: the
+    // answer still reaches its caller, and the gone repository is not
+    // touched (under the address sanitizer a write into it stops the test).
+    void anAnswerAfterTheRepositoryIsGoneReachesOnlyItsCaller()
+    {
+        m_demo->backend().setOverride("POST",
+            m_demo->path(QStringLiteral("/tenants/{t}/reports/turnover/stores")),
+            testing::heldUntilReleased());
+        const auto from = midnight(2024, 3, 4);
+        const auto to = midnight(2024, 3, 10);
+        auto call = m_repos->getTurnoverReportForStores(from, tenant(), to);
+        QTRY_COMPARE(storeTurnoverRequests(), 1);
+        m_repos.reset();
+        m_demo->backend().releaseHeld();
+        const auto answer = testing::await(std::move(call));
+        QCOMPARE(answer.dates.size(), 7);
+        QVERIFY(answer.total.turnoverAmount > 0);
+    }
+
+    // A comparison whose repository goes during its first period stops
+    // there, as a failure, without asking for the second.
+    void aComparisonStopsWhenTheRepositoryIsGone()
+    {
+        m_demo->backend().setOverride("POST",
+            m_demo->path(QStringLiteral("/tenants/{t}/reports/turnover/stores")),
+            testing::heldUntilReleased());
+        DateRange current { DateRangeIntervalTypeENUM::custom, midnight(2024, 3, 11),
+            midnight(2024, 3, 17) };
+        DateRange earlier { DateRangeIntervalTypeENUM::custom, midnight(2024, 3, 4),
+            midnight(2024, 3, 10) };
+        auto call = m_repos->getUserSalesStatsWithCompare(
+            earlier, current, tenant(), QStringLiteral("demo-user-1002"));
+        QTRY_COMPARE(storeTurnoverRequests(), 1);
+        m_repos.reset();
+        m_demo->backend().releaseHeld();
+        const auto failure = testing::failureOf(std::move(call));
+        QVERIFY(failure);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, std::rethrow_exception(failure));
+        QCOMPARE(storeTurnoverRequests(), 1);
+    }
+
     void comparesTheSellersPeriods()
     {
         DateRange current { DateRangeIntervalTypeENUM::custom, midnight(2024, 3, 11),

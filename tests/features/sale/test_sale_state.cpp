@@ -40,7 +40,7 @@ SaleState withItems(QList<OrderItem> items)
     return state;
 }
 
-QString describe(const QList<OrderLine> &lines)
+QString describe(const QList<OrderLine> &lines, bool withDiscounts = false)
 {
     QStringList parts;
     for (const auto &line : lines) {
@@ -63,14 +63,115 @@ QString describe(const QList<OrderLine> &lines)
             break;
         }
         QString part = QLatin1String(kind) + u':' + line.orderItem.orderItemUid;
+        if (withDiscounts && line.discount)
+            part += u'/' + line.discount->orderDiscountUid;
         if (!line.packageComponentLines.isEmpty())
-            part += u'[' + describe(line.packageComponentLines) + u']';
+            part += u'[' + describe(line.packageComponentLines, withDiscounts) + u']';
         parts << part;
     }
     return parts.join(u' ');
 }
 
+// A long order and the lines it must show: what the order holds, the
+// discounts on it, and the expected description (with discounts).
+struct LongOrder {
+    QList<OrderItem> items;
+    QList<OrderDiscount> discounts;
+    QStringList lines;
+};
+
+OrderDiscount discountOn(const QString &uid, const QString &itemUid)
+{
+    OrderDiscount d;
+    d.orderDiscountUid = uid;
+    d.orderItemUids = { itemUid };
+    return d;
+}
+
+// Main items k with an insurance, two services and a freight with a note,
+// every add-on listed before all main items, and the second service listed
+// before the first: lines follow the order's own order, not the links'.
+// Even mains carry a discount, which their add-ons show too.
+LongOrder mainsWithAddOns(const QList<int> &mains, bool keepMains = true)
+{
+    using L = OrderLinkTypeResponseENUM;
+    LongOrder order;
+    QList<OrderItem> tail;
+    for (const int k : mains) {
+        const QString n = QString::number(k);
+        const QString m = QStringLiteral("m") + n;
+        const QString i = QStringLiteral("i") + n;
+        const QString s = QStringLiteral("s") + n;
+        const QString t = QStringLiteral("t") + n;
+        const QString f = QStringLiteral("f") + n;
+        order.items << item(i, { link(L::insurance, m) }) << item(t, { link(L::service, m) })
+                    << item(s, { link(L::service, m) })
+                    << item(f, { link(L::freightService, m) }, QStringLiteral("frakt ") + n);
+        if (!keepMains)
+            continue;
+        tail << item(m,
+            { link(L::insured, i), link(L::hasService, s), link(L::hasService, t),
+                link(L::hasFreightService, f) },
+            k % 5 == 0 ? QStringLiteral("notat ") + n : QString());
+        const QString d = k % 2 == 0 ? QStringLiteral("/d") + n : QString();
+        if (!d.isEmpty())
+            order.discounts << discountOn(QStringLiteral("d") + n, m);
+        order.lines << QStringLiteral("product:") + m + d << QStringLiteral("insurance:") + i + d
+                    << QStringLiteral("service:") + t + d << QStringLiteral("service:") + s + d
+                    << QStringLiteral("freight:") + f + d << QStringLiteral("note:") + f;
+        if (k % 5 == 0)
+            order.lines << QStringLiteral("note:") + m;
+    }
+    order.items << tail;
+    return order;
+}
+
+// Packages k of two components, listed after their components; the second
+// component of each carries a discount of its own.
+LongOrder packages(const QList<int> &keys, bool packed)
+{
+    using L = OrderLinkTypeResponseENUM;
+    LongOrder order;
+    QList<OrderItem> tail;
+    for (const int k : keys) {
+        const QString n = QString::number(k);
+        const QString p = QStringLiteral("p") + n;
+        const QString a = QStringLiteral("c") + n + QStringLiteral("a");
+        const QString b = QStringLiteral("c") + n + QStringLiteral("b");
+        order.items << item(a, { link(L::package, p) }) << item(b, { link(L::package, p) });
+        tail << item(p, { link(L::packageComponent, a), link(L::packageComponent, b) });
+        order.discounts << discountOn(QStringLiteral("dc") + n, b);
+        const QString components = QStringLiteral("product:") + a + QStringLiteral(" product:") + b
+            + QStringLiteral("/dc") + n;
+        order.lines << (packed ? QStringLiteral("product:") + p + u'[' + components + u']'
+                               : QStringLiteral("product:") + p + u' ' + components);
+    }
+    order.items << tail;
+    return order;
+}
+
+QList<int> keysUpTo(int count, int skipEvery = 0)
+{
+    QList<int> keys;
+    for (int k = 0; k < count; ++k) {
+        if (skipEvery == 0 || k % skipEvery != 0)
+            keys << k;
+    }
+    return keys;
+}
+
+SaleState withOrder(const LongOrder &shape)
+{
+    SaleState state = withItems(shape.items);
+    Order order = *state.order.data;
+    order.discounts = shape.discounts;
+    state.order = AsyncData<Order>::complete(order);
+    return state;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(LongOrder)
 
 class TestSaleState : public QObject {
     Q_OBJECT
@@ -127,6 +228,48 @@ private Q_SLOTS:
         QFETCH(bool, pack);
         QFETCH(QString, lines);
         QCOMPARE(describe(withItems(items).getOrderLines(pack)), lines);
+    }
+
+    // The lines of a long order, and of the same state after lines were
+    // removed from it: a state derived once must not show the lines of the
+    // order it was copied from.
+    void longOrderLines_data()
+    {
+        QTest::addColumn<LongOrder>("before");
+        QTest::addColumn<LongOrder>("after");
+        QTest::addColumn<bool>("pack");
+        constexpr int mains = 300;
+        QTest::newRow("add-ons under their main line")
+            << mainsWithAddOns(keysUpTo(mains)) << mainsWithAddOns(keysUpTo(mains)) << false;
+        QTest::newRow("package components after their package")
+            << packages(keysUpTo(mains), false) << packages(keysUpTo(mains), false) << false;
+        QTest::newRow("package components inside their package")
+            << packages(keysUpTo(mains), true) << packages(keysUpTo(mains), true) << true;
+        QTest::newRow("every third main line removed with its add-ons")
+            << mainsWithAddOns(keysUpTo(mains)) << mainsWithAddOns(keysUpTo(mains, 3)) << false;
+        QTest::newRow("every third package removed")
+            << packages(keysUpTo(mains), true) << packages(keysUpTo(mains, 3), true) << true;
+        QTest::newRow("main lines removed, their add-ons left")
+            << mainsWithAddOns(keysUpTo(mains)) << mainsWithAddOns(keysUpTo(mains), false) << false;
+    }
+    void longOrderLines()
+    {
+        QFETCH(LongOrder, before);
+        QFETCH(LongOrder, after);
+        QFETCH(bool, pack);
+        const SaleState first = withOrder(before);
+        QCOMPARE(describe(first.getOrderLines(pack), true), before.lines.join(u' '));
+        QCOMPARE(first.hasOrderLines(), !before.lines.isEmpty());
+        Order changed = *first.order.data;
+        changed.items = after.items;
+        changed.discounts = after.discounts;
+        const SaleState next = first.copyWith({ .order = AsyncData<Order>::complete(changed) });
+        QCOMPARE(describe(next.getOrderLines(pack), true), after.lines.join(u' '));
+        QCOMPARE(next.hasOrderLines(), !after.lines.isEmpty());
+        QCOMPARE(next.canPark(), !after.lines.isEmpty());
+        // Asked again, each state still shows its own order.
+        QCOMPARE(describe(first.getOrderLines(pack), true), before.lines.join(u' '));
+        QCOMPARE(describe(next.getOrderLines(pack), true), after.lines.join(u' '));
     }
 
     void noOrderNoLines()

@@ -3,6 +3,7 @@
 #include "foundation/secret_masking.h"
 #include "l10n/localizations.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -173,35 +174,97 @@ std::optional<Handling> SaleState::selectedHandling() const
 
 // Order lines and items --------------------------------------------------------
 
+bool SaleState::hasOrderLines() const
+{
+    // Every item that is not an add-on or a component of another starts a
+    // line of its own, so the list is not empty exactly when one such exists.
+    if (!openOrder())
+        return false;
+    using L = OrderLinkTypeResponseENUM;
+    return std::any_of(
+        openOrder()->items.cbegin(), openOrder()->items.cend(), [](const OrderItem &item) {
+            return !(item.hasLinkOfType(L::insurance) || item.hasLinkOfType(L::package)
+                || item.hasLinkOfType(L::service) || item.hasLinkOfType(L::freightService));
+        });
+}
+
 QList<OrderLine> SaleState::getOrderLines(bool packComponentsInsideParent) const
 {
-    QList<OrderLine> lines;
     if (!openOrder())
-        return lines;
+        return {};
     const Order &o = *openOrder();
-    auto discountOf = [&o](const OrderItem &item) -> std::optional<OrderDiscount> {
-        for (const auto &discount : o.discounts) {
-            if (discount.orderItemUids.contains(item.orderItemUid))
-                return discount;
-        }
-        return std::nullopt;
+    // The screens ask for the lines several times per state, and a copy of
+    // the state shares what was derived: the lists are compared first (equal
+    // lists that share their data compare at once), and a state whose order
+    // changed derives afresh into a cache of its own.
+    auto &cached = packComponentsInsideParent ? derivedLinesCache.packed : derivedLinesCache.flat;
+    if (cached && cached->items == o.items && cached->discounts == o.discounts
+        && cached->deliveries == deliveries.data)
+        return cached->lines;
+    auto derived = std::make_shared<SaleDerivedLines>();
+    derived->items = o.items;
+    derived->discounts = o.discounts;
+    derived->deliveries = deliveries.data;
+    derived->lines = deriveOrderLines(packComponentsInsideParent);
+    cached = derived;
+    return derived->lines;
+}
+
+QList<OrderLine> SaleState::deriveOrderLines(bool packComponentsInsideParent) const
+{
+    QList<OrderLine> lines;
+    const Order &o = *openOrder();
+    // Indexes built once, so that each line finds its discount, delivery and
+    // linked items without walking the order again: the first match wins, as
+    // a walk in order would find it.
+    QHash<QString, QList<qsizetype>> itemsByUid;
+    itemsByUid.reserve(o.items.size());
+    for (qsizetype i = 0; i < o.items.size(); ++i)
+        itemsByUid[o.items.at(i).orderItemUid].append(i);
+    // QHash::insert replaces, so these fill from the last to the first.
+    QHash<QString, qsizetype> discountByItemUid;
+    for (qsizetype d = o.discounts.size() - 1; d >= 0; --d) {
+        for (const auto &uid : o.discounts.at(d).orderItemUids)
+            discountByItemUid.insert(uid, d);
+    }
+    QHash<QString, qsizetype> deliveryByUid;
+    if (deliveries.data) {
+        for (qsizetype d = deliveries.data->size() - 1; d >= 0; --d)
+            deliveryByUid.insert(deliveries.data->at(d).delivery.deliveryUid, d);
+    }
+    auto discountOf = [&](const OrderItem &item) -> std::optional<OrderDiscount> {
+        const auto found = discountByItemUid.constFind(item.orderItemUid);
+        if (found == discountByItemUid.cend())
+            return std::nullopt;
+        return o.discounts.at(*found);
     };
-    auto deliveryOf = [this](const OrderItem &item) -> std::optional<OrderDeliveryWithDetails> {
+    auto deliveryOf = [&](const OrderItem &item) -> std::optional<OrderDeliveryWithDetails> {
         if (item.deliveryUid.trimmed().isEmpty() || !deliveries.data)
             return std::nullopt;
-        for (const auto &delivery : *deliveries.data) {
-            if (delivery.delivery.deliveryUid == item.deliveryUid)
-                return delivery;
-        }
-        return std::nullopt;
+        const auto found = deliveryByUid.constFind(item.deliveryUid);
+        if (found == deliveryByUid.cend())
+            return std::nullopt;
+        return deliveries.data->at(*found);
     };
-    auto itemsNamed = [&o](const QList<QString> &uids) {
-        QList<OrderItem> named;
-        for (const auto &item : o.items) {
-            if (uids.contains(item.orderItemUid))
-                named.append(item);
+    // The items with any of these uids, in the order's order, each once.
+    auto itemsNamed = [&](const QList<QString> &uids) {
+        QList<qsizetype> indexes;
+        for (const auto &uid : uids) {
+            const auto found = itemsByUid.constFind(uid);
+            if (found != itemsByUid.cend())
+                indexes.append(*found);
         }
+        std::sort(indexes.begin(), indexes.end());
+        indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+        QList<OrderItem> named;
+        named.reserve(indexes.size());
+        for (const qsizetype i : indexes)
+            named.append(o.items.at(i));
         return named;
+    };
+    auto itemWithUid = [&](const QString &uid) -> const OrderItem * {
+        const auto found = itemsByUid.constFind(uid);
+        return found == itemsByUid.cend() ? nullptr : &o.items.at(found->first());
     };
     auto line = [](OrderLineType type, const OrderItem &item, std::optional<OrderDiscount> discount,
                     std::optional<OrderDeliveryWithDetails> delivery) {
@@ -236,7 +299,7 @@ QList<OrderLine> SaleState::getOrderLines(bool packComponentsInsideParent) const
             lines.append(packageLine);
         }
         if (const auto insured = firstLink(item, L::insured)) {
-            if (const auto insurance = getOrderItem(insured->orderItemUid))
+            if (const OrderItem *insurance = itemWithUid(insured->orderItemUid))
                 lines.append(line(OrderLineType::insurance, *insurance, discount, std::nullopt));
         }
         for (const auto &service : itemsNamed(linkedUids(item, L::hasService)))

@@ -28,6 +28,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // The value of a completed line update.
@@ -42,6 +43,24 @@ struct OrderLineUpdateResultData {
 enum class SelectedOrderItemActionENUM { pay, purchase, remove };
 
 struct SaleStateChange;
+
+// The sale lines derived from an order's items, discounts and deliveries,
+// kept with the inputs they came from.
+struct SaleDerivedLines {
+    QList<OrderItem> items;
+    QList<OrderDiscount> discounts;
+    std::optional<QList<OrderDeliveryWithDetails>> deliveries;
+    QList<OrderLine> lines;
+};
+
+// What a state derived for itself: copies share it, it is no part of the
+// state's value, and it is used only while its inputs equal the state's.
+struct SaleDerivedLinesCache {
+    std::shared_ptr<const SaleDerivedLines> flat;
+    std::shared_ptr<const SaleDerivedLines> packed;
+
+    bool operator==(const SaleDerivedLinesCache &) const { return true; }
+};
 
 struct SaleState {
     AsyncState<> initState = {};
@@ -97,7 +116,7 @@ struct SaleState {
     QString orderTypeLabel() const;
     bool orderShouldBeConfirmedNotParked() const;
     bool canPark() const { return hasOrderLines(); }
-    bool hasOrderLines() const { return !getOrderLines().isEmpty(); }
+    bool hasOrderLines() const;
     bool isOrderDiscountAvailable() const;
     bool isCustomerLoyaltyPointsAvailable() const;
     std::optional<Handling> selectedHandling() const;
@@ -164,6 +183,12 @@ struct SaleState {
     // lines; line properties whose key names a secret (a gift card's CVC)
     // are masked.
     QString toText() const;
+
+    // Public so that the state stays an aggregate; read through getOrderLines.
+    mutable SaleDerivedLinesCache derivedLinesCache = {};
+
+private:
+    QList<OrderLine> deriveOrderLines(bool packComponentsInsideParent) const;
 };
 
 QDebug operator<<(QDebug debug, const SaleState &state);
