@@ -62,9 +62,11 @@ std::shared_ptr<AccountScript> registerAccountDemo(Backend &backend)
                         QStringLiteral("The PIN must be at least 4 digits"));
                 script->changedPins.append(userCode);
             }
-            if (body.contains(QStringLiteral("languageCode")))
-                script->languages.insert(
-                    userCode, body.value(QStringLiteral("languageCode")).toString());
+            if (body.contains(QStringLiteral("languageCode"))) {
+                const QString code = body.value(QStringLiteral("languageCode")).toString();
+                script->languages.insert(userCode, code);
+                backend.savedLanguages().insert(userCode, code);
+            }
             if (script->languages.contains(userCode))
                 user.insert(QStringLiteral("languageCode"), script->languages.value(userCode));
             return Reply::json(user);

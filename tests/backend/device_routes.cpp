@@ -190,9 +190,11 @@ void Backend::registerDeviceRoutes()
             return *rejected;
         const auto body = r.json().toObject();
         const QString userCode = body.value(QStringLiteral("userCode")).toString();
-        const auto tenantUser = signIn(userCode, body.value(QStringLiteral("password")).toString());
+        auto tenantUser = signIn(userCode, body.value(QStringLiteral("password")).toString());
         if (tenantUser.isEmpty())
             return badCredentials();
+        if (m_savedLanguages.contains(userCode))
+            tenantUser.insert(QStringLiteral("languageCode"), m_savedLanguages.value(userCode));
         return Reply::json(QJsonObject {
             { QStringLiteral("accessToken"), mintAccessToken(userCode, m_accessTokenLifetime) },
             { QStringLiteral("tenantUser"), tenantUser } });

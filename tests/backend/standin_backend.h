@@ -121,6 +121,9 @@ public:
     // user's tenant role ("ADMIN", "ACCESS", ...); empty without one.
     QString userCodeOf(const Request &request) const;
     QString tenantRoleOf(const Request &request) const;
+    // The language a user saved for their account, by user code: signing in
+    // again answers with it, as the backend does.
+    QHash<QString, QString> &savedLanguages() { return m_savedLanguages; }
 
 Q_SIGNALS:
     void requestReceived(const standin::Request &request);
@@ -162,6 +165,7 @@ private:
     qint64 m_accessTokenLifetime = 8 * 3600;
     mutable qint64 m_tokenSerial = 0;
     QByteArray m_tokenSecret;
+    QHash<QString, QString> m_savedLanguages;
 };
 
 } // namespace standin
