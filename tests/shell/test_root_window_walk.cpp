@@ -26,6 +26,9 @@
 #include "shell/menu/app_main_menu.h"
 #include "shell/menu/app_menu_items.h"
 #include "shell/onboarding/onboarding_page.h"
+#include "shell/settings/app_settings_open_dialog.h"
+#include "shell/settings/language_dropdown_widget.h"
+#include "ui/dropdowns/dropdown_menu.h"
 #include "shell/startup/app_startup.h"
 #include "shell/startup/client_screens.h"
 #include "shell/startup/sign_in_screens.h"
@@ -308,6 +311,43 @@ private Q_SLOTS:
             QTRY_VERIFY2(!visibleWindowNamed(name), qPrintable(name));
             QTRY_VERIFY(!visibleWindowNamed(QStringLiteral("moreDialog")));
         }
+    }
+
+    // The language saved in the settings used to give way to the user's old
+    // one at the next sign-in.
+    void theLanguageChosenInTheSettingsHoldsAtTheNextSignIn()
+    {
+        startRoot();
+        linkWithKeys();
+        signInWithKeys();
+        AppMainMenuPage *menuPage = nullptr;
+        QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
+        chooseInMenu(menuPage->menu(), t().settings());
+        AppSettingsOpenDialog *settings = nullptr;
+        QTRY_VERIFY((settings = window->findChild<AppSettingsOpenDialog *>()) && settings->isVisible());
+        activate(settings);
+        auto *dropdown = settings->languageDropdown();
+        dropdown->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(dropdown->face(), Qt::Key_Down);
+        QTRY_VERIFY(dropdown->menu());
+        for (DropdownMenuItem *item : dropdown->menu()->visibleItems()) {
+            if (item->text() == languageCodeToDisplayable(QStringLiteral("sv"))) {
+                QTest::mouseClick(item, Qt::LeftButton);
+                break;
+            }
+        }
+        QTRY_VERIFY(!dropdown->isMenuOpen());
+        dropdown->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(Localization::instance().languageCode(), QStringLiteral("sv"));
+        QTRY_VERIFY(!window->findChild<AppSettingsOpenDialog *>());
+
+        activate(window.get());
+        press(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::login));
+        QVERIFY(Localization::instance().languageCode() != QStringLiteral("sv"));
+        signInWithKeys();
+        QTRY_COMPARE(Localization::instance().languageCode(), QStringLiteral("sv"));
     }
 
     // Customers > Messages used to open the "not in this version" notice.

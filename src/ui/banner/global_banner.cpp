@@ -8,6 +8,7 @@
 #include "ui/widgets/copy_buttons.h"
 #include "ui/widgets/kit_icon_button.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -71,6 +72,21 @@ BannerState &state()
     static BannerState s;
     return s;
 }
+
+// The window a banner is seen on: a modal dialog open over the home window
+// covers it (on a display without a compositor its veil is opaque), so
+// the banner goes on the topmost such dialog.
+QWidget *bannerWindowOver(QWidget *home)
+{
+    QWidget *top = QApplication::activeModalWidget();
+    if (!top || top == home || !top->isVisible() || !top->isWindow())
+        return home;
+    for (QWidget *w = top->parentWidget(); w; w = w->parentWidget()) {
+        if (w == home)
+            return top;
+    }
+    return home;
+}
 } // namespace
 
 void GlobalBanner::init(QWidget *context)
@@ -108,8 +124,10 @@ void GlobalBanner::show(BannerType type, const QString &message, std::optional<Q
     if (!s.overlay)
         return;
     s.key = std::move(key);
+    QWidget *over = bannerWindowOver(s.overlay);
     s.current = new GlobalBannerWidget(
-        type, message, countdownTime(type, overrideDuration), std::move(onDismiss), s.overlay);
+        type, message, countdownTime(type, overrideDuration), std::move(onDismiss), over);
+    s.current->m_home = s.overlay;
     s.current->show();
     s.current->raise();
 }
@@ -249,9 +267,27 @@ void GlobalBannerWidget::place()
 
 bool GlobalBannerWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
+    if (watched != parentWidget())
+        return false;
+    if (event->type() == QEvent::Resize)
         place();
+    // The dialog it was shown over closes: the banner stays for its time,
+    // over whatever the user sees now.
+    if (event->type() == QEvent::Hide && m_home && parentWidget() != m_home)
+        showOver(bannerWindowOver(m_home), m_home);
     return false;
+}
+
+void GlobalBannerWidget::showOver(QWidget *window, QWidget *home)
+{
+    if (QWidget *was = parentWidget())
+        was->removeEventFilter(this);
+    m_home = home;
+    setParent(window);
+    window->installEventFilter(this);
+    place();
+    show();
+    raise();
 }
 
 double GlobalBannerWidget::remaining() const

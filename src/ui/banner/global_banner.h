@@ -96,6 +96,8 @@ private:
     friend class GlobalBanner;
     void place();
     void restyle();
+    // Shown over a dialog: back over the home window when the dialog goes.
+    void showOver(QWidget *window, QWidget *home);
 
     BannerType m_type;
     QString m_message;
@@ -104,4 +106,5 @@ private:
     QDateTime m_shownAt;
     QTimer m_frames;
     QLabel *m_text;
+    QPointer<QWidget> m_home;
 };

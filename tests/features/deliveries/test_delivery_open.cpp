@@ -7,7 +7,10 @@
 #include "deliveries_test_support.h"
 #include "features/deliveries/delivery_open/change_delivery_state_dialog.h"
 #include "features/deliveries/delivery_open/delivery_open_dialog.h"
+#include "features/orders/order_details_open/order_details_actions.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
+#include "features/shared/address/address_form_widget.h"
 #include "features/shared/delivery_opener.h"
 #include "ui/display/rich_text_builder.h"
 #include "features/shared/address/address_form_data.h"
@@ -245,6 +248,37 @@ private Q_SLOTS:
     {
         setDeliveryOpener({});
         h.reset();
+    }
+
+    // A guest's title opened nothing: it opens the guest's address,
+    // read-only, titled with what the title shows.
+    void aGuestsTitleOpensItsAddressReadOnly()
+    {
+        CountryRepository *countries = &h->countries;
+        setOrderDetailsNeighbours({ .repositories = [countries]() -> OrderFollowUpRepositories {
+            OrderFollowUpRepositories r;
+            r.countries = countries;
+            return r;
+        } });
+        const Order order = await(h->orders.getOrder(
+            h->orderUidOf(h->uid(1)), DemoTenant::store(), DemoTenant::tenant()));
+        QVERIFY(order.hasGuestCustomer());
+        auto details = dialogs::start(onOpenOrderDetailsDialog(h->window.get(), order, h->repositories()));
+        auto *dialog = dialogs::shownDialog<QDialog>();
+        QVERIFY(dialog);
+        QWidget *title = nullptr;
+        QTRY_VERIFY((title = dialog->findChild<QWidget *>(QStringLiteral("orderCustomerTitle")))
+            && title->isVisible());
+        QTest::mouseClick(title, Qt::LeftButton);
+        AddressFormDialog *address = nullptr;
+        QTRY_VERIFY((address = qobject_cast<AddressFormDialog *>(QApplication::activeModalWidget())));
+        QCOMPARE(address->windowTitle(), OrderTicketTableWidget::customerTitleText(order));
+        QVERIFY(address->form());
+        address->closeWithoutResult();
+        QTRY_COMPARE(QApplication::activeModalWidget(), dialog);
+        qobject_cast<QDialog *>(dialog)->reject();
+        QTRY_VERIFY(details->done);
+        setOrderDetailsNeighbours({});
     }
 
     // The delivery opens from the line's "Show more" button (it was a link

@@ -17,6 +17,8 @@
 #include "features/reports/turnover_report_content.h"
 #include "fixed_clock.h"
 #include "data/support/session/user_manager.h"
+#include "device/device_manager.h"
+#include "ui/banner/global_banner.h"
 #include "l10n/localizations.h"
 #include "time_zone.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
@@ -126,6 +128,31 @@ private Q_SLOTS:
         Localization::instance().setLanguageCode(QStringLiteral("en"));
     }
     void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
+
+    // A store the user's roles do not reach was refused without a word: the
+    // backend's message went to a banner under the report's dialog.
+    void aRefusedStoreSaysWhyOverTheDialog()
+    {
+        DialogHarness h;
+        GlobalBanner::init(&h.window);
+        await(DeviceManager::instance().saveAccessToken(
+            h.demo.backend().mintAccessToken(QStringLiteral("1002"), 3600)));
+        QPointer<QuickTotalsDialog> dialog = h.open();
+        QVERIFY(dialog->cubit()->state().status == AsyncStatus::complete);
+        dialog->content()->focusTable();
+        QTRY_VERIFY(dialog->content()->table()
+            && dialog->content()->table()->table()->hasFocus());
+        press(dialog, Qt::Key_Down);
+        press(dialog, Qt::Key_Return);
+        QTRY_VERIFY(GlobalBanner::current());
+        QCOMPARE(GlobalBanner::current()->message(),
+            u"You do not have access to the reports of this store"_qs);
+        QCOMPARE(GlobalBanner::current()->window(), static_cast<QWidget *>(dialog.data()));
+        QVERIFY(GlobalBanner::current()->isVisible());
+        GlobalBanner::clearBanner();
+        press(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+    }
 
     void escapeGoesUpThenCloses()
     {

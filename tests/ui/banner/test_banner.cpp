@@ -7,7 +7,9 @@
 #include "fixed_clock.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
+#include "../dialogs/dialog_driver.h"
 #include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/widgets/copy_buttons.h"
 #include "ui/widgets/kit_icon_button.h"
 #include "ui/widgets/widget_lookup.h"
@@ -244,6 +246,29 @@ private Q_SLOTS:
         m_window->resize(1000, 700);
         QCOMPARE(banner->geometry().bottom() + 1, 700 - 12);
         QCOMPARE(banner->x(), (1000 - 340) / 2);
+    }
+
+    // A refusal shown while a dialog was open went under the dialog, whose
+    // veil hides the window where no compositor runs: the banner sits on the
+    // dialog, and stays for its time over the window when the dialog closes.
+    void aBannerShowsOverTheOpenDialogAndStaysWhenItCloses()
+    {
+        auto answer = dialogs::start(GlobalConfirmDialog::open(m_window.get(),
+            GlobalConfirmDialogType::confirm, { .title = QStringLiteral("Report") }));
+        QDialog *dialog = dialogs::shownDialog<QDialog>();
+        QVERIFY(dialog);
+        GlobalBanner::showErrorBanner(QStringLiteral("You do not have access"));
+        QPointer<GlobalBannerWidget> banner = GlobalBanner::current();
+        QVERIFY(banner);
+        QCOMPARE(banner->window(), static_cast<QWidget *>(dialog));
+        QVERIFY(banner->isVisible());
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(answer->done);
+        QVERIFY(banner);
+        QCOMPARE(banner->window(), m_window.get());
+        QVERIFY(banner->isVisible());
+        QCOMPARE(GlobalBanner::current(), banner.data());
+        QCOMPARE(banner->geometry().bottom() + 1, m_window->height() - 12);
     }
 
     void theBannerDoesNotTakeTheFocus()
