@@ -953,6 +953,15 @@ void moveDemoStock(const Backend &backend, const DemoStockMove &move)
     line.quantity += move.change;
 }
 
+std::optional<DemoProductNaming> demoProductNaming(const Backend &backend, const QString &productUid)
+{
+    const auto c = cataloguesByBackend().value(&backend).lock();
+    const DemoProduct *p = c ? c->product(productUid) : nullptr;
+    if (!p)
+        return std::nullopt;
+    return DemoProductNaming { p->name, p->sku };
+}
+
 void registerCatalogueDemo(Backend &backend)
 {
     const auto catalogue = loadCatalogue();
