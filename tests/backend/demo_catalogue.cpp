@@ -1013,6 +1013,15 @@ bool restoreDemoStock(const Backend &backend, const QJsonObject &snapshot)
     return true;
 }
 
+std::optional<DemoProductNaming> demoProductNaming(const Backend &backend, const QString &productUid)
+{
+    const auto c = cataloguesByBackend().value(&backend).lock();
+    const DemoProduct *p = c ? c->product(productUid) : nullptr;
+    if (!p)
+        return std::nullopt;
+    return DemoProductNaming { p->name, p->sku };
+}
+
 void registerCatalogueDemo(Backend &backend)
 {
     const auto catalogue = loadCatalogue();

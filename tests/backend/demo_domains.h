@@ -30,6 +30,13 @@ inline constexpr const char *kDemoWarehouse = "demo-warehouse";
 void registerOrderDemo(Backend &backend); // orders, lines, receipts, handlings, settlements
 void registerTillDemo(Backend &backend); // tills, cash and reports
 void registerCatalogueDemo(Backend &backend); // products, store products, stock
+// A catalogue product's name and item code, as the backend fills them into
+// the lines that name only the product.
+struct DemoProductNaming {
+    QString name;
+    QString sku;
+};
+std::optional<DemoProductNaming> demoProductNaming(const Backend &backend, const QString &productUid);
 // The loyalty member of the customer register, whose balance is 1 250,50.
 inline constexpr const char *kDemoLoyaltyMemberId = "10001";
 void registerCustomerDemo(Backend &backend); // customers and their contacts
@@ -97,12 +104,20 @@ struct AccountScript {
 };
 std::shared_ptr<AccountScript> registerAccountDemo(Backend &backend);
 
+// The backend writes its minimum date ("no date") as a full date-time; a
+// date-only field of year 1 comes out of the codec as "1-01-01", which no
+// reader takes.
+inline QByteArray withBackendMinimumDates(QByteArray body)
+{
+    return body.replace("\"1-01-01\"", "\"0001-01-01T00:00:00Z\"");
+}
+
 // A wire record as the answer, in the record's own key order.
 template <class Record> Reply recordReply(const Record &record, int status = 200)
 {
     Reply reply;
     reply.status = status;
-    reply.body = record.toJson().toText();
+    reply.body = withBackendMinimumDates(QByteArray(record.toJson().toText()));
     return reply;
 }
 

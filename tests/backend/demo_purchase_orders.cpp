@@ -107,7 +107,8 @@ struct PurchaseOrderBook {
         return QStringLiteral("%1-%2").arg(prefix).arg(++serial);
     }
 
-    Order &create(const QString &storeUid, const QJsonObject &body)
+    Order &create(const QString &storeUid, const QJsonObject &body,
+        const QString &createdBy = QStringLiteral("Anne Admin"))
     {
         Order order;
         order.purchaseOrderUid = nextUid(QStringLiteral("purchase-order"));
@@ -130,7 +131,8 @@ struct PurchaseOrderBook {
             order.invoiceAddress = wire::PurchaseOrderInvoiceAddress::fromJson(invoice);
         order.status = wire::PurchaseOrderStatusENUM::new_;
         order.createdAt = now();
-        order.createdBy = QStringLiteral("Anne Admin");
+        order.createdBy = createdBy;
+        order.lastModifiedBy = createdBy;
         order.lastModifiedAt = order.createdAt;
         auto &stored = byUid[order.purchaseOrderUid];
         stored = order;
@@ -154,8 +156,9 @@ struct PurchaseOrderBook {
         line.sortOrder = last + 100;
         line.createdAt = now();
         const QString date = body.value(QStringLiteral("expectedDeliveryDate")).toString();
-        if (const auto parsed = wire::DateTime::parse(date))
-            line.expectedDeliveryDate = *parsed;
+        // No date is the backend's minimum date, never the epoch.
+        line.expectedDeliveryDate = wire::DateTime::parse(date).value_or(
+            wire::DateTime::utc(QDate(1, 1, 1)));
         order.items << line;
         order.lastModifiedAt = now();
         recompute(order);
@@ -508,11 +511,11 @@ void registerPurchaseOrderDemo(Backend &backend)
             return recordReply(pageOf<wire::PurchaseOrderListResponse>(hits, r, 20));
         });
     on("POST", store + QStringLiteral("/purchase-orders"),
-        [book](const Request &r, const PathParams &p) {
+        [book, &backend](const Request &r, const PathParams &p) {
             const QJsonObject body = r.json().toObject();
-            Order &made = book->create(p.value(QStringLiteral("storeUid")), body);
-            // Made by whoever is signed in, as the backend records it.
-            made.createdBy = tills::signedInDisplayName(r);
+            Order &made
+                = book->create(p.value(QStringLiteral("storeUid")), body,
+                    tills::signedInDisplayName(r));
             for (const QJsonValue &item : body.value(QStringLiteral("items")).toArray())
                 book->addLine(made, item.toObject());
             if (body.value(QStringLiteral("autoOrderProposal")).isObject()) {
@@ -530,7 +533,7 @@ void registerPurchaseOrderDemo(Backend &backend)
         const auto *found = find(p);
         return found ? recordReply(*found) : sample();
     });
-    on("PUT", order, [find, sample](const Request &r, const PathParams &p) {
+    on("PUT", order, [find, sample, &backend](const Request &r, const PathParams &p) {
         Order *found = find(p);
         if (!found)
             return sample();
@@ -563,6 +566,7 @@ void registerPurchaseOrderDemo(Backend &backend)
             = wire::DateTime::parse(body.value(QStringLiteral("reserveAfter")).toString()))
             found->reserveAfter = *at;
         found->lastModifiedAt = now();
+        found->lastModifiedBy = tills::signedInDisplayName(r);
         recompute(*found);
         return recordReply(*found);
     });
@@ -573,18 +577,29 @@ void registerPurchaseOrderDemo(Backend &backend)
         return Reply::empty(204);
     });
     on("POST", order + QStringLiteral("/purchase-order-items"),
-        [book, find, sample](const Request &r, const PathParams &p) {
+        [book, find, sample, &backend](const Request &r, const PathParams &p) {
             auto *found = find(p);
             if (!found)
                 return sample();
-            const QJsonObject body = r.json().toObject();
+            QJsonObject body = r.json().toObject();
+            // The client names only the product; the backend adds its name
+            // and item code from the catalogue.
+            if (const auto naming = demoProductNaming(
+                    backend, body.value(QStringLiteral("productUid")).toString())) {
+                if (!body.contains(QStringLiteral("productName")))
+                    body.insert(QStringLiteral("productName"), naming->name);
+                if (!body.contains(QStringLiteral("productSku")))
+                    body.insert(QStringLiteral("productSku"), naming->sku);
+            }
             if (body.value(QStringLiteral("quantityOrdered")).toDouble() <= 0)
                 return Reply::error(400, QStringLiteral("ErrValidation"),
                     QStringLiteral("Antall må være større enn null"));
             book->addLine(*found, body);
+            found->lastModifiedBy = tills::signedInDisplayName(r);
             return recordReply(*found, 201);
         });
-    on("PUT", line, [find, lineOf, sample, noLine](const Request &r, const PathParams &p) {
+    on("PUT", line,
+        [find, lineOf, sample, noLine, &backend](const Request &r, const PathParams &p) {
         Order *found = find(p);
         if (!found)
             return sample();
@@ -614,10 +629,12 @@ void registerPurchaseOrderDemo(Backend &backend)
         std::stable_sort(found->items.begin(), found->items.end(),
             [](const Line &a, const Line &b) { return a.sortOrder < b.sortOrder; });
         found->lastModifiedAt = now();
+        found->lastModifiedBy = tills::signedInDisplayName(r);
         recompute(*found);
         return recordReply(*found);
     });
-    on("DELETE", line, [find, lineOf, sample, noLine](const Request &, const PathParams &p) {
+    on("DELETE", line,
+        [find, lineOf, sample, noLine, &backend](const Request &r, const PathParams &p) {
         Order *found = find(p);
         if (!found)
             return sample();
@@ -639,6 +656,7 @@ void registerPurchaseOrderDemo(Backend &backend)
                 });
         });
         found->lastModifiedAt = now();
+        found->lastModifiedBy = tills::signedInDisplayName(r);
         recompute(*found);
         return recordReply(*found);
     });

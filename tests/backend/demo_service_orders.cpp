@@ -648,7 +648,8 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
         [book](const QString &uid) -> QList<wire::ServiceOrderItemResponseSchema> * {
             const auto it = book->byUid.find(uid);
             return it == book->byUid.end() ? nullptr : &it->items;
-        });
+        },
+        [book](const QString &uid) { return book->byUid.value(uid).customerUid; });
     return book;
 }
 

@@ -144,7 +144,7 @@ void seed(WorkBook &book, Backend &backend)
 
 } // namespace
 
-void registerServiceWorkDemo(Backend &backend, ServiceItemsOf itemsOf)
+void registerServiceWorkDemo(Backend &backend, ServiceItemsOf itemsOf, ServiceCustomerOf customerOf)
 {
     auto book = std::make_shared<WorkBook>();
     seed(*book, backend);
@@ -167,9 +167,11 @@ void registerServiceWorkDemo(Backend &backend, ServiceItemsOf itemsOf)
     };
 
     // Lines of the sale: a product of the demo order book carrying the
-    // service line's name and price.
+    // service line's name, item code and price; work is named by its rate
+    // and carries the entry's note. The order is the service order's
+    // customer's.
     on("POST", tenant + QStringLiteral("/stores/{storeUid}/serviceorders/{serviceOrderUid}/orders"),
-        [&backend, book, itemsOf](const Request &r, const PathParams &p) {
+        [&backend, book, itemsOf, customerOf](const Request &r, const PathParams &p) {
             const QString uid = p.value(QStringLiteral("serviceOrderUid"));
             auto *items = itemsOf ? itemsOf(uid) : nullptr;
             const auto orders = demoOrderBook(backend);
@@ -178,19 +180,24 @@ void registerServiceWorkDemo(Backend &backend, ServiceItemsOf itemsOf)
                     QStringLiteral("Serviceordren finnes ikke"));
             struct Line {
                 QString name;
+                QString sku;
+                QString note;
                 qint64 price;
                 qint64 quantity;
             };
             QList<Line> lines;
             for (const auto &item : std::as_const(*items)) {
                 if (item.salesOrderUid.isEmpty())
-                    lines << Line { item.name,
+                    lines << Line { item.name, item.sku, item.note,
                         item.price == 0 ? item.originalPrice : item.price, item.quantity };
             }
             auto &hours = book->hours[uid];
             for (const auto &entry : std::as_const(hours)) {
-                if (entry.salesOrderUid.isEmpty())
-                    lines << Line { entry.note, entry.totalPrice, 100 };
+                if (entry.salesOrderUid.isEmpty()) {
+                    const auto *rate = book->rate(entry.hourlyRateUid);
+                    const QString name = rate ? rate->name : entry.note;
+                    lines << Line { name, QString(), entry.note, entry.totalPrice, 100 };
+                }
             }
             if (lines.isEmpty())
                 return Reply::error(400, QStringLiteral("ErrNothingToSell"),
@@ -199,14 +206,21 @@ void registerServiceWorkDemo(Backend &backend, ServiceItemsOf itemsOf)
             if (seller.isEmpty())
                 seller = p.value(QStringLiteral("storeUid"));
             try {
-                auto &order = orders->createOrder(seller, {});
+                QJsonObject made;
+                if (const QString customer = customerOf ? customerOf(uid) : QString();
+                    !customer.isEmpty())
+                    made.insert(QStringLiteral("customerUid"), customer);
+                auto &order = orders->createOrder(seller, made);
                 for (const Line &line : lines) {
                     orders->addItem(order,
                         QJsonObject { { QStringLiteral("productUid"),
                                           QStringLiteral("demo-order-product-kaffe") },
                             { QStringLiteral("itemPrice"), double(line.price) },
                             { QStringLiteral("quantityOrdered"), double(line.quantity) } });
-                    order.items.last().name = line.name;
+                    auto &sold = order.items.last();
+                    sold.name = line.name;
+                    sold.sku = line.sku;
+                    sold.note = line.note;
                 }
                 for (auto &item : *items) {
                     if (item.salesOrderUid.isEmpty())

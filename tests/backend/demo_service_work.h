@@ -17,9 +17,13 @@ namespace standin {
 // service order ("POST .../orders") makes an order in the seller's store
 // with one line per unsold item and entry and marks them sold; the items
 // are the service order book's, reached through itemsOf (null: no order).
+// The order is the service order's customer's (customerOf: empty for
+// none); each line carries its item's name and item code, and a line of
+// work its rate's name with the entry's note.
 using ServiceItemsOf
     = std::function<QList<wire::ServiceOrderItemResponseSchema> *(const QString &serviceOrderUid)>;
-void registerServiceWorkDemo(Backend &backend, ServiceItemsOf itemsOf);
+using ServiceCustomerOf = std::function<QString(const QString &serviceOrderUid)>;
+void registerServiceWorkDemo(Backend &backend, ServiceItemsOf itemsOf, ServiceCustomerOf customerOf);
 
 inline constexpr const char *kDemoHourlyRateWorkshop = "demo-hourly-rate-workshop";
 inline constexpr const char *kDemoHourlyRateRush = "demo-hourly-rate-rush";

@@ -155,15 +155,15 @@ private Q_SLOTS:
         std::unique_ptr<QObject> running = c.start(h);
         QVERIFY(running);
         QTRY_VERIFY(h.seen(c.method, c.pattern) > before);
-        QVERIFY(requestUnderWay());
+        QVERIFY(requestsUnderWay() > 0);
 
         running.reset();
         h.backend().releaseHeld();
         h.backend().clearOverrides();
         // The answer arrives at the client, which has nobody left to give it to.
-        QTRY_VERIFY(!requestUnderWay());
+        QTRY_COMPARE(requestsUnderWay(), qsizetype(0));
         waitForRequestsToEnd(h.backend());
-        QVERIFY(!requestUnderWay());
+        QCOMPARE(requestsUnderWay(), qsizetype(0));
     }
 };
 

@@ -8,10 +8,16 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/campaigns/campaign_open/campaign_open_dialog.h"
+#include "features/paging/infinite_pagination_list_view.h"
+#include "features/products/search/product_search_cubit.h"
+#include "features/products/search/product_search_view.h"
+#include "ui/fields/global_text_field_search_widget.h"
+#include "ui/widgets/widget_lookup.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPropertyAnimation>
 
@@ -302,6 +308,48 @@ private Q_SLOTS:
         QVERIFY(cubit.state().campaign()
             == Campaign::fromZaduCore(*harness->data->find(u"demo-campaign-winter"_qs)));
         QVERIFY(cubit.state().selectedCampaignSelectionItems.isEmpty());
+    }
+
+    // The product picker's Confirm shows activator+Enter: the key confirms
+    // the marked products from the search field as the button does.
+    void theProductPickerConfirmsOnItsHintsKey()
+    {
+        auto *card = new CampaignOpenDialog(
+            harness->screens(), u"demo-campaign-winter"_qs, std::nullopt, harness->window.get());
+        card->QDialog::open();
+        QVERIFY(waitFor([&] { return card->cubit()->state().isLoaded(); }));
+        CampaignSelectProductsButtonWidget *include = nullptr;
+        for (auto *button : card->findChildren<CampaignSelectProductsButtonWidget *>())
+            if (findByAccessibleName<QWidget>(button, t().include()))
+                include = button;
+        QVERIFY(include);
+        startFlow(include, include->pickProducts());
+        QVERIFY(waitFor([&] {
+            auto *top = QApplication::activeModalWidget();
+            return top && top != card && top->findChild<ProductSearchView *>();
+        }));
+        auto *picker = dialogs::shownDialog();
+        QVERIFY(picker && picker != card);
+        auto *view = picker->findChild<ProductSearchView *>();
+        QVERIFY(view);
+        QLineEdit *line = view->listView()->searchField()->lineEdit();
+        line->setFocus();
+        QTest::keyClicks(line, u"a"_qs);
+        QVERIFY(waitFor([&] { return !view->cubit()->state().result.items.isEmpty(); }));
+        const Product chosen = view->cubit()->state().result.items.first();
+        view->cubit()->onItemSelectionToggled(chosen);
+        QPointer<QDialog> open(picker);
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(waitFor([&] { return !open || !open->isVisible(); }));
+        QVERIFY(waitFor([&] {
+            return !harness->sent("POST", u"/campaigns/demo-campaign-winter/selections"_qs).isEmpty();
+        }));
+        const QByteArray body = CampaignsHarness::body(
+            harness->sent("POST", u"/campaigns/demo-campaign-winter/selections"_qs).last());
+        QVERIFY2(body.contains(chosen.productUid.toUtf8()), body.constData());
+        card->closeWithoutResult();
+        QVERIFY(waitFor([&] { return !card->isVisible(); }));
+        delete card;
     }
 
     void marksGoByUid()

@@ -325,6 +325,38 @@ private Q_SLOTS:
         QCOMPARE(harness->creates().size(), 1);
     }
 
+    // The customers page's Create new shows activator+Enter and takes it
+    // from the search field; a picker whose rows add with that key shows
+    // no such hint.
+    void createNewOnThePageTakesTheKeyItsHintShows()
+    {
+        auto *page = new CustomersPage(harness->screens(), harness->window.get());
+        page->resize(1200, 800);
+        page->show();
+        QApplication::setActiveWindow(harness->window.get());
+        auto *create = findByAccessibleName<GlobalButtonBody>(page, t().createNew());
+        QTRY_VERIFY(create && create->isVisible());
+        QCOMPARE(create->shortcutLabel(), ShortcutsHelper::defined().submit.label());
+        typeInto(page->view(), u"Ny Kunde"_qs);
+        dialogs::press(Qt::Key_Return, Qt::ControlModifier);
+        auto *edit = dialogs::shownDialog<CustomerEditDialog>();
+        QVERIFY(edit);
+        QCOMPARE(edit->cubit()->state().formData.firstname.value_or(QString()), u"Ny"_qs);
+        edit->closeWithoutResult();
+        QTRY_VERIFY(!qobject_cast<CustomerEditDialog *>(QApplication::activeModalWidget()));
+
+        auto picker = dialogs::start(onOpenSelectCustomerDialog(harness->window.get(), harness->screens(),
+            { .initialSearchText = u"Kari"_qs }));
+        auto *dialog = dialogs::shownDialog();
+        QVERIFY(dialog);
+        auto *inPicker = dialog->findChild<GlobalButtonBody *>(u"createNewCustomerButton"_qs);
+        QTRY_VERIFY(inPicker && inPicker->isVisible());
+        QVERIFY(inPicker->shortcutLabel().isEmpty());
+        dialogs::press(Qt::Key_Escape);
+        QTRY_VERIFY(picker->done);
+        delete page;
+    }
+
     // An external hit marked in the select-to-add dialog used to come back
     // as an empty uid: it is created in the own register before it is marked.
     void theSelectToAddDialogReturnsOnlyRealUids()

@@ -11,13 +11,17 @@
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/purchase_order_open/purchase_order_send_dialogs.h"
+#include "features/purchasing/purchasing_openers.h"
+#include "ui/dialogs/global_confirm_dialog.h"
 #include "purchasing_test_support.h"
 #include "recording_file_save_dialog.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
+#include "ui/widgets/widget_lookup.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/button_options_item.h"
 
+#include <QAbstractButton>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -106,6 +110,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_dialog);
         setPurchasingSignedInUserReader({});
         purchaseOrderActionServices() = {};
+        purchasingOpeners().openReceivement = {};
+        purchasingOpeners().openReceivementList = {};
         FileSaveDialog::setInstance(nullptr);
         h.reset();
     }
@@ -179,6 +185,62 @@ private Q_SLOTS:
         QCOMPARE(s.continueActions(), continueActions);
         auto *button = dialog->actions()->findChild<QWidget *>(QStringLiteral("purchaseOrderPrimaryAction"));
         QCOMPARE(button != nullptr, primary != P::none);
+    }
+
+    // The freight question says "You have made changes": with nothing
+    // changed here Receive goes straight on, after a discount it asks first.
+    void theFreightQuestionFollowsChangesMadeHere_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("nothing changed: straight to the receipt") << false;
+        QTest::newRow("the discount changed: asked first") << true;
+    }
+    void theFreightQuestionFollowsChangesMadeHere()
+    {
+        QFETCH(bool, changed);
+        auto receipts = std::make_shared<int>(0);
+        purchasingOpeners().openReceivement = [receipts](QWidget *, QString, ReceivementModeENUM,
+                                                  const PurchaseOrder &)
+            -> QCoro::Task<std::optional<PurchaseOrderReceivementOutcome>> {
+            ++*receipts;
+            co_return std::nullopt;
+        };
+        purchasingOpeners().openReceivementList = [receipts](QWidget *, const QList<Receivement> &,
+                                                      ReceivementModeENUM)
+            -> QCoro::Task<std::optional<PurchaseOrderReceivementChoice>> {
+            ++*receipts;
+            co_return std::nullopt;
+        };
+        auto *dialog = open(QStringLiteral("demo-po-sent"));
+        // The supplier's percentage would change the freight either way.
+        QVERIFY(dialog->cubit()->state().canRecalculateFreightFromSupplierFreightPercentage());
+        if (changed) {
+            PurchaseOrderGeneralFormData form;
+            form.discountRate = 1000;
+            await(dialog->cubit()->onGeneralDataUpdated(form));
+            QVERIFY(dialog->cubit()->state().updateGeneralDataState.isComplete());
+        }
+        QCOMPARE(dialog->cubit()->state().primaryAction(), P::receive);
+        auto *button = findByAccessibleName<QAbstractButton>(dialog->actions(), t().receive());
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        const auto question = []() -> GlobalConfirmDialog * {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->objectName() == u"purchaseOrderRecalculateFreightDialog" && top->isVisible())
+                    return qobject_cast<GlobalConfirmDialog *>(top);
+            return nullptr;
+        };
+        if (!changed) {
+            QTRY_COMPARE(*receipts, 1);
+            QVERIFY(!question());
+            return;
+        }
+        QTRY_VERIFY(question());
+        QCOMPARE(*receipts, 0);
+        auto *no = findByAccessibleName<QAbstractButton>(question(), t().no());
+        QVERIFY(no);
+        QTest::mouseClick(no, Qt::LeftButton);
+        QTRY_COMPARE(*receipts, 1);
     }
 
     void aNewOrderWithoutLinesHasNoPrimaryAction()

@@ -14,14 +14,18 @@
 #include "features/purchasing/purchase_order_open/purchase_order_paste.h"
 #include "purchasing_test_support.h"
 #include "test_registry.h"
+#include "ui/banner/global_banner.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/fields/global_amount_text_field_widget.h"
 #include "ui/fields/global_percentage_text_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 
 using namespace testing;
 
@@ -76,6 +80,13 @@ private:
         for (const auto &r : h->sent("POST", QStringLiteral("/purchase-orders/") + uid + QStringLiteral("/purchase-order-items")))
             out << PurchasingHarness::bodyOf(r);
         return out;
+    }
+    std::optional<std::optional<QList<ParsedPurchaseOrderItemTableData>>> m_pasted;
+    QCoro::Task<> openPaste()
+    {
+        auto ask = MagicPasteDialog::open(h->window.get(), h->products, h->suppliers,
+            DemoTenant::store(), QStringLiteral("demo-supplier-nordic"), DemoTenant::tenant());
+        m_pasted = co_await std::move(ask);
     }
     QList<standin::Request> storeSearches() const
     {
@@ -187,6 +198,80 @@ private Q_SLOTS:
         QCOMPARE(storeSearches().size(), 2); // one per row, one run
         QCOMPARE(cubit.state().result.data->size(), 1);
         QCOMPARE(cubit.state().warnings.size(), 1);
+    }
+
+    void aPasteWithNoRowToAddSaysWhyAndKeepsTheText()
+    {
+        GlobalBanner::init(h->window.get());
+        m_pasted.reset();
+        startFlow(h->window.get(), openPaste());
+        MagicPasteDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = h->window->findChild<MagicPasteDialog *>()) && dialog->isVisible());
+        QPointer<MagicPasteDialog> alive(dialog);
+        QApplication::setActiveWindow(dialog);
+        QLineEdit *field = dialog->field()->lineEdit();
+        QCOMPARE(field->accessibleName(), t().purchaseOrderMagicPasteTextInputHintText());
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("NOPE"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("NOPE\t\t1\t\nPASTEKOM\t\t1\t\n"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(dialog->cubit()->state().result.isComplete());
+        QVERIFY(!dialog->cubit()->state().running);
+        const QString why = t().purchaseOrderMagicPasteNoProductFoundWithSkuError(QStringLiteral("NOPE"), 1)
+            + u'\n' + t().purchaseOrderMagicPasteProductWithCommissionAndOtherSupplier(QStringLiteral("PASTEKOM"), 2);
+        QVERIFY(GlobalBanner::current());
+        QCOMPARE(GlobalBanner::current()->message(), why);
+        // Still open, with what was typed, and nothing handed back.
+        QVERIFY(alive && alive->isVisible());
+        QCOMPARE(field->text(), QStringLiteral("NOPE"));
+        QVERIFY(!m_pasted);
+        // Mended and pasted again: the dialog closes with the row.
+        QGuiApplication::clipboard()->setText(QStringLiteral("PASTEA\t\t1\t"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(m_pasted.has_value());
+        QVERIFY(m_pasted->has_value());
+        QCOMPARE((*m_pasted)->size(), 1);
+        GlobalBanner::clearBanner();
+    }
+
+    void pastedLinesReadAsTheProductWithNoDateWhenNoneWasGiven()
+    {
+        auto *dialog = open(QStringLiteral("demo-po-1"));
+        const StoreProduct product = productBySku(QStringLiteral("PASTEA"));
+        const QList<ParsedPurchaseOrderItemTableData> rows {
+            { product.productUid, QStringLiteral("S1"), 2, 0, std::nullopt, 1 },
+        };
+        await(dialog->cubit()->onNewAddPastedTableItems(rows));
+        const auto &s = dialog->cubit()->state();
+        QVERIFY(s.addPastedTableItemsState.isComplete());
+        const QList<PurchaseOrderItem> &items = s.purchaseOrder.data->items;
+        const auto added = std::find_if(items.cbegin(), items.cend(),
+            [&](const PurchaseOrderItem &i) { return i.productUid == product.productUid; });
+        QVERIFY(added != items.cend());
+        QCOMPARE(added->productName, product.name);
+        QCOMPARE(added->productSku, QStringLiteral("PASTEA"));
+        // The backend's minimum date is no date, read through the order.
+        QVERIFY(!added->expectedDeliveryDate);
+        QVERIFY(!s.lastSetExpectedDeliveryDate);
+    }
+
+    void theOrderNamesWhoMadeItAndWhoChangedItLast()
+    {
+        h->signIn(QStringLiteral("1002"));
+        PurchaseOrderCreate create;
+        create.supplierUid = QStringLiteral("demo-supplier-nordic");
+        auto make = h->purchases.createPurchaseOrder(create, DemoTenant::store(), DemoTenant::tenant());
+        const PurchaseOrder made = await(std::move(make));
+        QCOMPARE(made.createdBy, QStringLiteral("Demo Seller"));
+        QCOMPARE(made.lastModifiedBy, QStringLiteral("Demo Seller"));
+        h->signIn(QStringLiteral("1001"));
+        auto *dialog = open(made.purchaseOrderUid);
+        const StoreProduct product = productBySku(QStringLiteral("PASTEA"));
+        await(dialog->cubit()->onNewAddPastedTableItems(
+            { { product.productUid, QString(), 1, 0, std::nullopt, 1 } }));
+        const PurchaseOrder &order = *dialog->cubit()->state().purchaseOrder.data;
+        QCOMPARE(order.createdBy, QStringLiteral("Demo Seller"));
+        QCOMPARE(order.lastModifiedBy, QStringLiteral("Demo Manager"));
     }
 
     void aFailurePartWayKeepsTheRestForOneMoreTry()

@@ -168,7 +168,7 @@ struct HistoryDialogHarness {
     }
 };
 
-bool inside(const QWidget *area)
+bool shownInsideDialog(const QWidget *area)
 {
     return holdsWindowFocus(area);
 }
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(body.value(u"transactionTypes").toArray().isEmpty());
         QVERIFY(crumb(dialog->breadcrumbs(), QStringLiteral("Hovedlager")));
         // The type filter has the focus when the page opens.
-        QTRY_VERIFY(inside(dialog->stockLog()->transactionTypeField()));
+        QTRY_VERIFY(shownInsideDialog(dialog->stockLog()->transactionTypeField()));
 
         HistoryDialogHarness::press(dialog, Qt::Key_Escape);
         QTRY_COMPARE(dialog->page(), WarehouseHistoryDialog::Page::warehouses);
@@ -250,7 +250,7 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->isActiveWindow());
         WarehouseStockLogListWidget *log = dialog->stockLog();
         log->focusPeriod();
-        QTRY_VERIFY(inside(log->periodForm()->fromDateField()));
+        QTRY_VERIFY(shownInsideDialog(log->periodForm()->fromDateField()));
         HistoryDialogHarness::press(dialog, Qt::Key_Down);
         QTRY_COMPARE(HistoryDialogHarness::focusedRow(log->table()), 0);
         HistoryDialogHarness::press(dialog, Qt::Key_Down);
@@ -258,7 +258,7 @@ private Q_SLOTS:
         HistoryDialogHarness::press(dialog, Qt::Key_Up);
         QTRY_COMPARE(HistoryDialogHarness::focusedRow(log->table()), 0);
         HistoryDialogHarness::press(dialog, Qt::Key_Up);
-        QTRY_VERIFY(inside(log->periodForm()->fromDateField()));
+        QTRY_VERIFY(shownInsideDialog(log->periodForm()->fromDateField()));
         // The day box ("10") selects its text as it takes the focus: Left
         // ends the selection with the caret one back from its end, as a line
         // edit does, and walks to the box's start; only the next one leaves
@@ -266,10 +266,10 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i) {
             HistoryDialogHarness::press(dialog, Qt::Key_Left);
             QTest::qWait(20);
-            QVERIFY(inside(log->periodForm()->fromDateField()));
+            QVERIFY(shownInsideDialog(log->periodForm()->fromDateField()));
         }
         HistoryDialogHarness::press(dialog, Qt::Key_Left);
-        QTRY_VERIFY(inside(log->productField()));
+        QTRY_VERIFY(shownInsideDialog(log->productField()));
 
         // Page moves with the arrows in the table.
         log->focusTable();
@@ -306,7 +306,7 @@ private Q_SLOTS:
         QCOMPARE(h.searches().last().json().toObject().value(u"transactionTypes").toArray(),
             QJsonArray { "DELIVERY" });
         QTest::qWait(50);
-        QVERIFY(inside(dialog->stockLog()->productField()));
+        QVERIFY(shownInsideDialog(dialog->stockLog()->productField()));
         QCOMPARE(HistoryDialogHarness::focusedRow(dialog->stockLog()->table()), -1);
         dialog->closeWithoutResult();
     }

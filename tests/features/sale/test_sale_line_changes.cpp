@@ -16,7 +16,7 @@ using namespace testing;
 namespace {
 
 const QString kLineChangesKanne = QStringLiteral("demo-order-product-kanne");
-const QString kMontering = QStringLiteral("demo-order-product-montering");
+const QString kMonteringLine = QStringLiteral("demo-order-product-montering");
 const QString kDamaged = QStringLiteral("DAMAGED");
 constexpr qint64 kKaffePrice = 6990;
 
@@ -210,7 +210,7 @@ private Q_SLOTS:
         const Order order = sale.openOrderWith({ kKaffe, kKopp });
         const OrderItem kaffe = order.items[0];
         const OrderItem kopp = order.items[1];
-        await(sale.cubit->onProductInsuranceAdded(addonOf(kMontering), kaffe.orderItemUid, 1));
+        await(sale.cubit->onProductInsuranceAdded(addonOf(kMonteringLine), kaffe.orderItemUid, 1));
         const OrderItem insurance = sale.state().productAddState.data->orderItem;
         const qint64 below = kopp.sortOrder + 10;
         sale.backend().clearRequests();
@@ -255,7 +255,7 @@ private Q_SLOTS:
         SaleHarness sale;
         const Order order = sale.openOrderWith({ kKaffe, kKopp });
         const OrderItem kaffe = order.items[0];
-        await(sale.cubit->onProductInsuranceAdded(addonOf(kMontering), kaffe.orderItemUid, 1));
+        await(sale.cubit->onProductInsuranceAdded(addonOf(kMonteringLine), kaffe.orderItemUid, 1));
         const OrderItem insurance = sale.state().productAddState.data->orderItem;
         const QList<OrderItem> before = sale.state().openOrder()->items;
         sale.refuse("PUT",
@@ -285,7 +285,7 @@ private Q_SLOTS:
             sale.refuse("POST", QStringLiteral("/stores/demo-store/orders/{orderUid}/items"));
         sale.backend().clearRequests();
         sale.record();
-        await(sale.cubit->onProductInsuranceAdded(addonOf(kMontering), insured, 2));
+        await(sale.cubit->onProductInsuranceAdded(addonOf(kMonteringLine), insured, 2));
         const QJsonObject body
             = sale.sent("POST", QStringLiteral("/items")).first().json().toObject();
         QCOMPARE(body.keys(), (QStringList { "orderItemLink", "productUid", "quantityOrdered" }));
@@ -303,8 +303,8 @@ private Q_SLOTS:
         }
         QVERIFY(added.isComplete());
         QVERIFY(!added.data->product);
-        QVERIFY(added.data->addon == addonOf(kMontering));
-        QCOMPARE(added.data->orderItem.productUid, kMontering);
+        QVERIFY(added.data->addon == addonOf(kMonteringLine));
+        QCOMPARE(added.data->orderItem.productUid, kMonteringLine);
         QVERIFY(sale.state().getInsuranceOrderItem(sale.state().openOrder()->items.first())
             == added.data->orderItem);
     }

@@ -604,6 +604,41 @@ private Q_SLOTS:
         await(cubit->onRefresh());
         QCOMPARE(cubit->state().salesProductsGrandTotal(), qint64(0));
     }
+
+    // What the till gets to take payment for: the service order's customer,
+    // and each unsold line as the workshop wrote it, work by its rate with
+    // the entry's note.
+    void theSalesOrderCarriesEachLineAndTheCustomer()
+    {
+        auto *s = section(kWorked);
+        const ServiceOrder service = *cubit->state().heldServiceOrder();
+        QVERIFY(!service.customerUid.isEmpty());
+        QStringList expected;
+        for (const ServiceOrderItem &item : service.items)
+            if (item.salesOrderUid.isEmpty())
+                expected << item.name + u'|' + item.sku + u'|' + item.note;
+        QVERIFY(cubit->state().serviceHoursEntries.data);
+        for (const ServiceHoursEntry &entry : *cubit->state().serviceHoursEntries.data)
+            if (entry.salesOrderUid.isEmpty())
+                expected << QStringLiteral("Verkstedtime||") + entry.note;
+        QVERIFY(expected.size() >= 2);
+        h->backend().clearRequests();
+        QTest::mouseClick(s->payButton(), Qt::LeftButton);
+        QTRY_VERIFY(cubit->state().createServiceSalesOrderState.status == AsyncStatus::complete);
+        const auto sent = h->sent("POST", u"/serviceorders/"_qs + kWorked + u"/orders"_qs);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(ServiceHarness::body(sent.first()),
+            (QJsonObject { { QStringLiteral("sellerStoreUid"), DemoTenant::store() } }));
+        const Order order = *cubit->state().createServiceSalesOrderState.data;
+        QCOMPARE(order.customerUid, service.customerUid);
+        QStringList lines;
+        for (const OrderItem &item : order.items)
+            lines << item.name + u'|' + item.sku + u'|' + item.note;
+        // The hours are listed newest first, sold oldest first.
+        std::sort(lines.begin(), lines.end());
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(lines, expected);
+    }
 };
 
 class ServiceOrderRmaLinkTest : public QObject {

@@ -59,7 +59,7 @@ QCoro::Task<std::optional<bool>> storeDialog(QWidget *context, TillRepository *t
     co_return true;
 }
 
-void typeInto(QWidget *editor, const QString &text)
+void typeIntoCountField(QWidget *editor, const QString &text)
 {
     editor->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(editor, text);
@@ -275,7 +275,7 @@ private Q_SLOTS:
         QTRY_VERIFY(
             help->countField(CurrencyDenominationMaterialENUM::coin, 100)->editor()->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-        typeInto(help->countField(CurrencyDenominationMaterialENUM::note, 100000)->editor(),
+        typeIntoCountField(help->countField(CurrencyDenominationMaterialENUM::note, 100000)->editor(),
             QStringLiteral("1"));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE(QApplication::activeModalWidget(), dialog);
@@ -320,7 +320,7 @@ private Q_SLOTS:
         auto *help = dialogs::shownDialog<CountingHelpDialog>();
         QVERIFY(help);
         QCOMPARE(help->expectedLabel()->text(), QStringLiteral("1 000,00"));
-        typeInto(help->countField(CurrencyDenominationMaterialENUM::note, 50000)->editor(),
+        typeIntoCountField(help->countField(CurrencyDenominationMaterialENUM::note, 50000)->editor(),
             QStringLiteral("1"));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE(closing->countedField()->text(), QStringLiteral("500"));
@@ -358,7 +358,7 @@ private Q_SLOTS:
         QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(h->sent("PUT", QStringLiteral("")).isEmpty());
         QVERIFY(report->commentField()->shownError());
-        typeInto(report->commentField()->editor(), QStringLiteral("Counted twice  "));
+        typeIntoCountField(report->commentField()->editor(), QStringLiteral("Counted twice  "));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(!report || !report->isVisible());
         const auto puts = h->sent("PUT", QStringLiteral(""));
@@ -384,7 +384,7 @@ private Q_SLOTS:
         QCOMPARE(
             dialog->commentField()->shownError(), std::optional<QString>(t().fieldIsRequired()));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
-        typeInto(dialog->commentField()->editor(), QStringLiteral("   "));
+        typeIntoCountField(dialog->commentField()->editor(), QStringLiteral("   "));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(dialog->amountField()->field()->shownError());
@@ -392,9 +392,9 @@ private Q_SLOTS:
         QVERIFY(h->sent("POST", QStringLiteral("/withdrawals")).isEmpty());
 
         dialog->amountField()->setText(QString());
-        typeInto(dialog->amountField()->editor(), QStringLiteral("250,50"));
+        typeIntoCountField(dialog->amountField()->editor(), QStringLiteral("250,50"));
         dialog->commentField()->setText(QString());
-        typeInto(dialog->commentField()->editor(), QStringLiteral("To the safe"));
+        typeIntoCountField(dialog->commentField()->editor(), QStringLiteral("To the safe"));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(answer->done);
         QCOMPARE(answer->value, std::optional<bool>(true));
@@ -427,14 +427,14 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->amountField()->editor()->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), typed);
-        typeInto(dialog->commentField()->editor(), QStringLiteral("To the safe"));
+        typeIntoCountField(dialog->commentField()->editor(), QStringLiteral("To the safe"));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE(dialog->amountField()->field()->shownError(),
             std::optional<QString>(t().invalidAmount()));
         QVERIFY(!answer->done);
 
         dialog->amountField()->setText(QString());
-        typeInto(dialog->amountField()->editor(), QStringLiteral("100"));
+        typeIntoCountField(dialog->amountField()->editor(), QStringLiteral("100"));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(answer->done);
         const auto posts = h->sent("POST", QStringLiteral("/withdrawals"));
@@ -468,8 +468,8 @@ private Q_SLOTS:
             = dialogs::start(TillCashWithdrawalDialog::open(h->window.get(), report, h->tills));
         auto *dialog = dialogs::shownDialog<TillCashWithdrawalDialog>();
         QVERIFY(dialog);
-        typeInto(dialog->amountField()->editor(), QStringLiteral("100"));
-        typeInto(dialog->commentField()->editor(), QStringLiteral("Change"));
+        typeIntoCountField(dialog->amountField()->editor(), QStringLiteral("100"));
+        typeIntoCountField(dialog->commentField()->editor(), QStringLiteral("Change"));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         if (recorded) {
             QTRY_VERIFY(answer->done);

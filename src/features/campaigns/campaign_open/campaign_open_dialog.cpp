@@ -13,6 +13,8 @@
 #include "features/products/search/product_search_dialogs.h"
 #include "features/shared/stores/store_selection.h"
 #include "l10n/localizations.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/keys/key_router.h"
 #include "ui/lists/list_header_title.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -318,10 +320,16 @@ QCoro::Task<> CampaignSelectProductsButtonWidget::pickProducts()
         taken, {},
         [](ProductSearchView *view) {
             QPointer<ProductSearchView> where(view);
-            auto *confirm = GlobalButtonPrimary::submit([where] {
+            const auto confirmSelection = [where] {
                 if (where)
                     closeProductPickerWith(where, where->cubit()->state().selectedItems);
-            });
+            };
+            auto *confirm = GlobalButtonPrimary::submit(confirmSelection);
+            // The key its hint shows, anywhere in the picker.
+            const auto &keys = ShortcutsHelper::defined();
+            addKeyHandler(view,
+                shortcutsHandler(ShortcutsHelper::createBindings({ keys.submit.bind(confirmSelection),
+                    keys.submitNumpad.bind(confirmSelection) })));
             return QList<QWidget *> { confirm };
         },
         pickerTitle(t().products()));

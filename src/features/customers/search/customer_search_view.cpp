@@ -8,6 +8,8 @@
 #include "features/shared/device_context.h"
 #include "features/shared/notifications/create_sms_notification_dialog.h"
 #include "l10n/localizations.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/keys/key_router.h"
 #include "ui/lists/list_header_title.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_text_field_search_widget.h"
@@ -277,9 +279,24 @@ QList<QWidget *> CustomerSearchView::toolbar()
         [this, anchor = QPointer<QWidget>(this)] { onSendSmsToManyPressed(anchor); });
     sms->setObjectName(QStringLiteral("sendSmsButton"));
     out << sms;
+    // Where the rows add with activator+Enter (the pickers), that key stays
+    // theirs; on the customers page it creates, as the hint shows.
+    const bool createOnSubmit = !m_args.onAddActionPressed;
     auto *create = new GlobalButtonPrimary(
-        ButtonArgs { .label = t().createNew(), .icon = KitIcon::add }, [this] { onCreateNewPressed(); });
+        ButtonArgs { .label = t().createNew(),
+            .icon = KitIcon::add,
+            .shortcutLabel
+            = createOnSubmit ? ShortcutsHelper::defined().submit.label() : QString() },
+        [this] { onCreateNewPressed(); });
     create->setObjectName(QStringLiteral("createNewCustomerButton"));
+    if (createOnSubmit && !m_createKeyBound) {
+        m_createKeyBound = true;
+        const auto &keys = ShortcutsHelper::defined();
+        const auto createNew = [this] { onCreateNewPressed(); };
+        addKeyHandler(this,
+            shortcutsHandler(ShortcutsHelper::createBindings(
+                { keys.submit.bind(createNew), keys.submitNumpad.bind(createNew) })));
+    }
     out << create;
     return out;
 }

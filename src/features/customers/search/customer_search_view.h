@@ -119,6 +119,7 @@ private:
     // hold thousands of members).
     QSet<QString> m_existing;
     bool m_external = false;
+    bool m_createKeyBound = false; // the toolbar is rebuilt; its key is bound once
     QVBoxLayout *m_slot = nullptr;
     InfinitePaginationListView *m_list = nullptr;
     CustomerInfinitePaginationCubit *m_own = nullptr;

@@ -49,11 +49,12 @@ QCoro::Task<> editNote(Widget row)
     co_await row->cubit()->onGeneralDataUpdated(std::move(form));
 }
 
-// The freight prompt of a supplier with a freight percentage; whatever
-// the answer, the caller goes on once it has closed.
+// The freight prompt of a supplier with a freight percentage, once this
+// dialog changed what the freight is reckoned from; whatever the answer,
+// the caller goes on once it has closed.
 QCoro::Task<> askRecalculateFreight(Widget row)
 {
-    if (!row || !row->cubit()->state().canRecalculateFreightFromSupplierFreightPercentage())
+    if (!row || !row->cubit()->state().shouldAskToRecalculateFreight())
         co_return;
     co_await RecalculateFreightDialog::open(row, row->cubit());
 }

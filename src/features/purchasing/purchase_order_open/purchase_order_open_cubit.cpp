@@ -124,7 +124,8 @@ QCoro::Task<> PurchaseOrderOpenCubit::onInit(QString purchaseOrderUid, QString s
             .supplier = AsyncData<Supplier>::complete(std::move(supplier)),
             .receivementItems = initialReceivementItems(order),
             .warehouseUidToReceiveAt = Wrapped<QString> { warehouse },
-            .confirmedReceivements = std::move(confirmed) });
+            .confirmedReceivements = std::move(confirmed),
+            .goodsValueFreightSettledFor = order.totalCostWithoutFreight() });
     } catch (...) {
         const QString text = failureText();
         if (alive)
@@ -496,9 +497,13 @@ QCoro::Task<> PurchaseOrderOpenCubit::onGeneralDataUpdated(PurchaseOrderGeneralF
         if (!alive)
             co_return;
         ReceivementItems forms = updatedReceivementItems(state().receivementItems, answer);
+        const std::optional<qint64> settled = form.freight
+            ? std::optional<qint64>(answer.totalCostWithoutFreight())
+            : std::nullopt;
         emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer)),
             .updateGeneralDataState = AsyncState<>::complete(),
-            .receivementItems = std::move(forms) });
+            .receivementItems = std::move(forms),
+            .goodsValueFreightSettledFor = settled });
     } catch (...) {
         const QString text = failureText();
         if (alive)

@@ -217,9 +217,11 @@ QCoro::Task<> PurchaseOrderOpenCubit::onRecalculateFreightCost()
         if (!alive)
             co_return;
         ReceivementItems forms = updatedReceivementItems(state().receivementItems, answer);
+        const qint64 settled = answer.totalCostWithoutFreight();
         emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer)),
             .recalculateFreightCostState = AsyncState<>::complete(),
-            .receivementItems = std::move(forms) });
+            .receivementItems = std::move(forms),
+            .goodsValueFreightSettledFor = settled });
     } catch (...) {
         const QString text = actionFailureText();
         if (alive)

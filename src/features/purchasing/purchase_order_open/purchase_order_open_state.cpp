@@ -63,6 +63,8 @@ PurchaseOrderOpenState PurchaseOrderOpenState::copyWith(Changes c) const
     next.confirmedReceivements = c.confirmedReceivements.value_or(confirmedReceivements);
     next.itemSortingSetting = c.itemSortingSetting.value_or(itemSortingSetting);
     next.pastedRowsNotAdded = c.pastedRowsNotAdded.value_or(pastedRowsNotAdded);
+    next.goodsValueFreightSettledFor
+        = c.goodsValueFreightSettledFor ? c.goodsValueFreightSettledFor : goodsValueFreightSettledFor;
     return next;
 }
 
@@ -218,6 +220,12 @@ bool PurchaseOrderOpenState::canRecalculateFreightFromSupplierFreightPercentage(
     if (supplier.data->freightPercentage <= 0)
         return false;
     return freightCostCalculatedFromSupplierFreightPercentage() != purchaseOrder.data->freight;
+}
+
+bool PurchaseOrderOpenState::shouldAskToRecalculateFreight() const
+{
+    return canRecalculateFreightFromSupplierFreightPercentage() && goodsValueFreightSettledFor
+        && *goodsValueFreightSettledFor != purchaseOrder.data->totalCostWithoutFreight();
 }
 
 ReceivementItems initialReceivementItems(const PurchaseOrder &order)

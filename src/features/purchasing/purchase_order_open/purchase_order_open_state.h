@@ -117,6 +117,10 @@ struct PurchaseOrderOpenState {
     // The pasted rows a failed run did not add: offered again, alone, so no
     // row is added twice.
     QList<ParsedPurchaseOrderItemTableData> pastedRowsNotAdded = {};
+    // The goods value the freight was last settled against here (the order
+    // as read, or its freight saved): the freight question is only asked
+    // once the lines or the discount moved it.
+    std::optional<qint64> goodsValueFreightSettledFor = {};
 
     bool operator==(const PurchaseOrderOpenState &) const = default;
 
@@ -145,6 +149,7 @@ struct PurchaseOrderOpenState {
         std::optional<QList<Receivement>> confirmedReceivements = {};
         std::optional<PurchaseOrderItemSortingSetting> itemSortingSetting = {};
         std::optional<QList<ParsedPurchaseOrderItemTableData>> pastedRowsNotAdded = {};
+        std::optional<qint64> goodsValueFreightSettledFor = {};
     };
     PurchaseOrderOpenState copyWith(Changes changes) const;
 
@@ -190,6 +195,9 @@ struct PurchaseOrderOpenState {
     QList<PurchaseOrderActiveActionENUM> continueActions() const;
     qint64 freightCostCalculatedFromSupplierFreightPercentage() const;
     bool canRecalculateFreightFromSupplierFreightPercentage() const;
+    // The question "You have made changes…": a recalculation would change
+    // the freight and this dialog changed the goods value it stands on.
+    bool shouldAskToRecalculateFreight() const;
 };
 
 // The displayed order of lines: sorted by the setting (stably), then every

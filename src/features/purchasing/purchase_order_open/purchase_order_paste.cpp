@@ -283,6 +283,10 @@ MagicPasteDialog::MagicPasteDialog(MagicPasteCubit *cubit, QWidget *parent)
             // Every row left out, in one message: one banner hides another.
             if (!now.warnings.isEmpty())
                 GlobalBanner::showErrorBanner(now.warnings.join(u'\n'));
+            // Nothing to add: the dialog stays with what was pasted, so the
+            // table can be mended and pasted again.
+            if (now.result.data->isEmpty() && !now.warnings.isEmpty())
+                return;
             closeWith(*now.result.data);
         }
     });

@@ -6,8 +6,9 @@
 //
 // A row that breaks a rule stops the run with its message. A row whose
 // product is missing, or is a commission product another supplier
-// delivers, is left out and named in one warning when the run ends. One run
-// at a time, for its whole length.
+// delivers, is left out and named in one warning when the run ends; when
+// every row was left out the dialog stays open with its text. One run at a
+// time, for its whole length.
 
 #include "data/support/async/async_data.h"
 #include "data/support/cubit/cubit.h"
