@@ -13,7 +13,7 @@ namespace {
 constexpr int kMinWidth = 220;
 constexpr int kPadding = 12;
 constexpr int kGap = 4;
-constexpr double kRadius = 12; // the theme's dialog corner
+constexpr double kPopoverRadius = 12; // the theme's dialog corner
 constexpr int kWindowMargin = 8;
 } // namespace
 
@@ -91,5 +91,6 @@ void GlobalPopover::paintEvent(QPaintEvent *)
     const ColorTheme &c = themeColors();
     painter.setPen(QPen(c.border, 1));
     painter.setBrush(c.menuItemBackground());
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    painter.drawRoundedRect(
+        QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kPopoverRadius, kPopoverRadius);
 }
