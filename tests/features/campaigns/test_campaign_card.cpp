@@ -317,14 +317,14 @@ private Q_SLOTS:
         auto *card = new CampaignOpenDialog(
             harness->screens(), u"demo-campaign-winter"_qs, std::nullopt, harness->window.get());
         card->QDialog::open();
-        QVERIFY(waitFor([&] { return card->cubit()->state().isLoaded(); }));
+        QVERIFY(waitUntil([&] { return card->cubit()->state().isLoaded(); }));
         CampaignSelectProductsButtonWidget *include = nullptr;
         for (auto *button : card->findChildren<CampaignSelectProductsButtonWidget *>())
             if (findByAccessibleName<QWidget>(button, t().include()))
                 include = button;
         QVERIFY(include);
         startFlow(include, include->pickProducts());
-        QVERIFY(waitFor([&] {
+        QVERIFY(waitUntil([&] {
             auto *top = QApplication::activeModalWidget();
             return top && top != card && top->findChild<ProductSearchView *>();
         }));
@@ -335,20 +335,20 @@ private Q_SLOTS:
         QLineEdit *line = view->listView()->searchField()->lineEdit();
         line->setFocus();
         QTest::keyClicks(line, u"a"_qs);
-        QVERIFY(waitFor([&] { return !view->cubit()->state().result.items.isEmpty(); }));
+        QVERIFY(waitUntil([&] { return !view->cubit()->state().result.items.isEmpty(); }));
         const Product chosen = view->cubit()->state().result.items.first();
         view->cubit()->onItemSelectionToggled(chosen);
         QPointer<QDialog> open(picker);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
-        QVERIFY(waitFor([&] { return !open || !open->isVisible(); }));
-        QVERIFY(waitFor([&] {
+        QVERIFY(waitUntil([&] { return !open || !open->isVisible(); }));
+        QVERIFY(waitUntil([&] {
             return !harness->sent("POST", u"/campaigns/demo-campaign-winter/selections"_qs).isEmpty();
         }));
         const QByteArray body = CampaignsHarness::body(
             harness->sent("POST", u"/campaigns/demo-campaign-winter/selections"_qs).last());
         QVERIFY2(body.contains(chosen.productUid.toUtf8()), body.constData());
         card->closeWithoutResult();
-        QVERIFY(waitFor([&] { return !card->isVisible(); }));
+        QVERIFY(waitUntil([&] { return !card->isVisible(); }));
         delete card;
     }
 
