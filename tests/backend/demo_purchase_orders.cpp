@@ -23,6 +23,7 @@
 #include "wire/catalogue/purchase_order_schemas.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
 
@@ -419,8 +420,12 @@ QJsonObject demoPurchaseOrdersSnapshot(const Backend &backend)
     if (!book)
         return {};
     QJsonArray orders;
+    // Kept as the answers carry them: an unset date is the backend's minimum
+    // date, which the record's own reader takes back.
     for (const Order &order : std::as_const(book->byUid))
-        orders << order.toJson().toQJsonValue();
+        orders << QJsonDocument::fromJson(withBackendMinimumDates(
+                      QJsonDocument(order.toJson().toQJsonValue().toObject()).toJson()))
+                      .object();
     return { { QStringLiteral("orders"), orders }, { QStringLiteral("serial"), book->serial } };
 }
 

@@ -57,9 +57,9 @@ private Q_SLOTS:
 
 void TestCatalogueTotals::keyCounts()
 {
-    QCOMPARE(AppLocalizations::getterCount, 1475);
+    QCOMPARE(AppLocalizations::getterCount, 1479);
     QCOMPARE(AppLocalizations::methodCount, 142);
-    QCOMPARE(AppLocalizations::keyCount, 1617);
+    QCOMPARE(AppLocalizations::keyCount, 1621);
 
     // A key is a getter or a method, never both and never twice.
     QSet<QByteArray> names;
@@ -67,7 +67,7 @@ void TestCatalogueTotals::keyCounts()
         names.insert(AppLocalizations::getterName(i));
     for (int i = 0; i < AppLocalizations::methodCount; ++i)
         names.insert(AppLocalizations::methodName(i));
-    QCOMPARE(names.size(), qsizetype(1617));
+    QCOMPARE(names.size(), qsizetype(1621));
 }
 
 void TestCatalogueTotals::everyLanguageHasItsCatalogue_data()

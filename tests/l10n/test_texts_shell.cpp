@@ -254,8 +254,8 @@ const TextDomain &shellTexts()
 {
     static const TextDomain domain {
         "shell",
-        167,
-        146,
+        171,
+        150,
         21,
         {},
         {},
