@@ -152,7 +152,8 @@ bool runOnce(const char *mode, Runs &into)
     process.setProcessEnvironment(env);
     process.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(mode) });
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        std::fprintf(stderr, "%s run failed: %s\n", mode, process.readAllStandardError().constData());
+        std::fprintf(
+            stderr, "%s run failed: %s\n", mode, process.readAllStandardError().constData());
         return false;
     }
     const auto parts = QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(u' ');

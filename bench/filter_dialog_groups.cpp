@@ -91,13 +91,14 @@ int main(int argc, char **argv)
 
     testing::DemoTenant tenant;
     testing::await(DeviceManager::instance().setDeviceInfo(wire::DeviceInfoResponseSchema::fromJson(
-        QJsonDocument::fromJson(standin::Backend::fixture(QStringLiteral("device_info"))).object())));
+        QJsonDocument::fromJson(standin::Backend::fixture(QStringLiteral("device_info")))
+            .object())));
     UserManager::instance().setUser(
         { testing::DemoTenant::tenant(), testing::DemoTenant::store(), QStringLiteral("1001") });
     QStringList topLevel;
     const QByteArray groups = sixLevels(&topLevel).toJson().toText();
-    tenant.backend().setOverride(
-        "GET", tenant.path(QStringLiteral("/tenants/{tenant}/product-groups")),
+    tenant.backend().setOverride("GET",
+        tenant.path(QStringLiteral("/tenants/{tenant}/product-groups")),
         testing::answerWith(200, groups));
     ProductRepository products(tenant.api());
     SupplierRepository suppliers(tenant.api());

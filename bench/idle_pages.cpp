@@ -73,10 +73,10 @@ protected:
     {
         const QEvent::Type type = event->type();
         const char *kind = type == QEvent::Timer ? "timer"
-            : type == QEvent::Paint             ? "paint"
-            : type == QEvent::UpdateRequest     ? "update"
-            : type == QEvent::MetaCall          ? "queued call"
-                                                : nullptr;
+            : type == QEvent::Paint              ? "paint"
+            : type == QEvent::UpdateRequest      ? "update"
+            : type == QEvent::MetaCall           ? "queued call"
+                                                 : nullptr;
         if (kind) {
             const QString name = receiver->objectName();
             const QString key = QStringLiteral("%1 %2%3").arg(QLatin1String(kind),
@@ -116,9 +116,9 @@ double idleShare(int seconds)
             const QString &key = sorted.at(i).second;
             const qint64 painted = wakers.pixels.value(key);
             std::printf("    %6d  %s%s\n", sorted.at(i).first, qPrintable(key),
-                painted ? qPrintable(QStringLiteral("  (%1 px each)").arg(
-                    painted / sorted.at(i).first))
-                        : "");
+                painted
+                    ? qPrintable(QStringLiteral("  (%1 px each)").arg(painted / sorted.at(i).first))
+                    : "");
         }
     }
     return share;
@@ -142,8 +142,7 @@ struct Root {
         if (linkedTo) {
             testing::await(DeviceManager::instance().init(sandbox.options()));
             testing::storeOnlyLink(testing::linkingTo(linkedTo->baseUrl(),
-                QStringLiteral("1700000000001"),
-                linkedTo->mintDeviceToken(3600)));
+                QStringLiteral("1700000000001"), linkedTo->mintDeviceToken(3600)));
             DeviceManager::reset();
         }
         AppStartupOptions options;
@@ -227,8 +226,8 @@ int main(int argc, char **argv)
         }
     }
 
-    std::printf("idle CPU over %d s per page, window 1280x960 on %s, shown and active\n",
-        seconds, qPrintable(QGuiApplication::platformName()));
+    std::printf("idle CPU over %d s per page, window 1280x960 on %s, shown and active\n", seconds,
+        qPrintable(QGuiApplication::platformName()));
     report("bare Qt label window", baseline, baseline);
     report("linking page", linking, baseline);
     report("sign-in page", signIn, baseline);

@@ -29,7 +29,8 @@ int main(int argc, char **argv)
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
     OrdersHarness h;
-    const auto busy = standin::orderSearchBusyDayOrders(count, QStringLiteral("bench-day-"), 500000);
+    const auto busy
+        = standin::orderSearchBusyDayOrders(count, QStringLiteral("bench-day-"), 500000);
     standin::addDemoOrders(h.backend(), busy);
     const QDate day = standin::orderSearchDemoBusyDay();
     DateRange range = DateRange::today();
@@ -70,8 +71,8 @@ int main(int argc, char **argv)
         right = right && ok;
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("orders of the day:  %d (+%d of the demo)\n", count,
-        standin::kOrderSearchDemoBusyDayCount);
+    std::printf(
+        "orders of the day:  %d (+%d of the demo)\n", count, standin::kOrderSearchDemoBusyDayCount);
     std::printf("time to the total:  median %lld ms, min %lld ms, max %lld ms (%d rounds)\n",
         qlonglong(ms[ms.size() / 2]), qlonglong(ms.first()), qlonglong(ms.last()), rounds);
     std::printf("search requests:    %lld (the first page and the total's pages of %d)\n",

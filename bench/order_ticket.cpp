@@ -91,7 +91,8 @@ int main(int argc, char **argv)
     QList<double> bare;
     for (int r = 0; r < rounds; ++r) {
         QWidget *kept = nullptr;
-        ticket << timeToPaint([&] { return new OrderTicketTableWidget(order, state, {}, false); }, kept);
+        ticket << timeToPaint(
+            [&] { return new OrderTicketTableWidget(order, state, {}, false); }, kept);
         delete kept;
         bare << timeToPaint(
             [&] {

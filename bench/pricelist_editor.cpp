@@ -109,7 +109,8 @@ int main(int argc, char **argv)
     std::printf("prices:                %d\n", count);
     std::printf(
         "first painted table:   median %lld ms (%d rounds)\n", qlonglong(median(opened)), rounds);
-    std::printf("hasChanges, %d edits: median %lld us per call\n", kEdits, qlonglong(median(checks)));
+    std::printf(
+        "hasChanges, %d edits: median %lld us per call\n", kEdits, qlonglong(median(checks)));
     std::printf("peak memory:           %ld MiB (%ld MiB before the first editor)\n",
         peakKiB() / 1024, before / 1024);
     std::printf("every price read, edits counted: %s\n", right ? "yes" : "NO");

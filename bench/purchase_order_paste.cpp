@@ -9,13 +9,13 @@
 //   bench_purchase_order_paste [rows]   default 2000; run inside a D-Bus
 //                                       session with an unlocked keychain
 
-#include "data/support/flows/start_flow.h"
+#include "features/purchasing/purchase_order_open/purchase_order_paste.h"
 #include "core_api_routes.h"
+#include "data/support/flows/start_flow.h"
 #include "demo_domains.h"
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_items_table.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
-#include "features/purchasing/purchase_order_open/purchase_order_paste.h"
 #include "purchasing_test_support.h"
 #include "wire/catalogue/store_product_schemas.h"
 
@@ -65,9 +65,10 @@ standin::Reply productOf(const standin::Request &r)
     const QString sku = r.json().toObject().value(u"query").toString();
     QList<wire::StoreProductResponseSchema> found;
     if (sku.startsWith(QLatin1String("BENCH-"))) {
-        wire::StoreProductResponseSchema p = wire::StoreProductResponseSchema::fromJson(
-            QJsonDocument::fromJson(standin::sampleAnswer(QStringLiteral("StoreProductResponseSchema")))
-                .object());
+        wire::StoreProductResponseSchema p
+            = wire::StoreProductResponseSchema::fromJson(QJsonDocument::fromJson(
+                standin::sampleAnswer(QStringLiteral("StoreProductResponseSchema")))
+                                                             .object());
         p.productUid = QStringLiteral("bench-product-") + sku.mid(6);
         p.sku = sku;
         p.name = QStringLiteral("Bench product ") + sku.mid(6);
@@ -95,7 +96,8 @@ int main(int argc, char **argv)
     const int rows = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
 
     PurchasingHarness h;
-    h.backend().route("POST", h.demo.path(QStringLiteral("/tenants/{t}/stores/{s}/products/search")),
+    h.backend().route("POST",
+        h.demo.path(QStringLiteral("/tenants/{t}/stores/{s}/products/search")),
         [](const standin::Request &r, const standin::PathParams &) { return productOf(r); });
     const QString text = pastedTable(rows);
     const long before = peakKiB();
@@ -112,14 +114,17 @@ int main(int argc, char **argv)
     startFlow(&paste, paste.onDataSubmitted(text));
     waitFor([&] { return !paste.state().running && !paste.state().result.isInProgress(); });
     const qint64 parsed = timer.elapsed();
-    const auto accepted = paste.state().result.data.value_or(QList<ParsedPurchaseOrderItemTableData> {});
+    const auto accepted
+        = paste.state().result.data.value_or(QList<ParsedPurchaseOrderItemTableData> {});
     right = right && accepted.size() == rows && paste.state().warnings.isEmpty();
 
     // Every row onto the open order, until the table shows them all.
     auto *dialog = PurchaseOrderDialog::build(
         h.window.get(), h.repositories(), QString::fromLatin1(kOrderUid), DemoTenant::store());
     startFlow(h.window.get(), shown(dialog));
-    waitFor([dialog] { return dialog->cubit()->state().purchaseOrder.isComplete() && dialog->table(); });
+    waitFor([dialog] {
+        return dialog->cubit()->state().purchaseOrder.isComplete() && dialog->table();
+    });
     const int linesBefore = dialog->cubit()->state().purchaseOrder.data
         ? int(dialog->cubit()->state().purchaseOrder.data->items.size())
         : 0;

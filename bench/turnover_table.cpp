@@ -137,7 +137,7 @@ int main(int argc, char **argv)
     const double firstPaintMs = msSince(clock);
     const long after = peakKiB();
     std::printf("first painted table: %.1f ms\n", firstPaintMs);
-    std::printf("peak memory: %ld KiB before the level, %ld KiB after the painted table\n",
-        before, after);
+    std::printf(
+        "peak memory: %ld KiB before the level, %ld KiB after the painted table\n", before, after);
     return checksum == -1 ? 1 : 0;
 }

@@ -28,8 +28,8 @@ int main(int argc, char **argv)
             return 2;
         }
         const QByteArray input = file.readAll();
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(input.constData()),
-            size_t(input.size()));
+        LLVMFuzzerTestOneInput(
+            reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
         std::printf("%s: ok\n", argv[i]);
     }
     return 0;

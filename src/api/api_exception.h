@@ -3,8 +3,8 @@
 // own: the device link can no longer be used because its device token could
 // not be renewed.
 
-#include "foundation/exceptions.h"
 #include "api/http/request_data.h"
+#include "foundation/exceptions.h"
 
 // "OnboardingRequiredException{cause: ..., request: GET https://...}".
 class DeviceOnboardingRequiredException : public OnboardingRequiredException {

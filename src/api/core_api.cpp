@@ -249,7 +249,8 @@ QCoro::Task<QByteArray> CoreApiBase::finalizeRMAOrder(QString tenantUid, QString
 QCoro::Task<QList<wire::ProductGroupResponseSchema>> CoreApiBase::listAllProductGroups(
     QString tenantUid)
 {
-    auto fetch = [api = this, tenantUid](int page) { return api->productGroupsPage(tenantUid, page); };
+    auto fetch
+        = [api = this, tenantUid](int page) { return api->productGroupsPage(tenantUid, page); };
     auto all = co_await coreapi::readAllPages<wire::ProductGroupListResponse>(std::move(fetch));
     co_return std::move(all.items);
 }

@@ -4,12 +4,12 @@
 // who may sign in here. Sent over the device client, which renews the device
 // token when needed.
 
+#include "api/http/http_client_with_middleware.h"
+#include "device/api_config.h"
 #include "wire/parties/device_info_schemas.h"
 #include "wire/parties/device_link_schemas.h"
 #include "wire/parties/health_schemas.h"
 #include "wire/parties/tenant_user_schemas.h"
-#include "device/api_config.h"
-#include "api/http/http_client_with_middleware.h"
 
 #include <QCoroTask>
 

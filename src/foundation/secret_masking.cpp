@@ -15,14 +15,13 @@ namespace {
 constexpr std::array<QStringView, 29> kContained = { u"password", u"passwd", u"passphrase",
     u"passcode", u"pwd", u"brokerpass", u"secret", u"token", u"cryptogram", u"credential",
     u"cardnumber", u"cardexp", u"expdate", u"expiration", u"cardholdername", u"holdername",
-    u"securitycode",
-    u"devicecode", u"linkcode", u"privatekey", u"deviceidentifier", u"apikey", u"authorization",
-    u"cookie", u"jwt", u"bearer", u"pinconfirm", u"confirmpin", u"repeatpin" };
+    u"securitycode", u"devicecode", u"linkcode", u"privatekey", u"deviceidentifier", u"apikey",
+    u"authorization", u"cookie", u"jwt", u"bearer", u"pinconfirm", u"confirmpin", u"repeatpin" };
 
 // Short enough to occur inside ordinary words, so matched as whole words only.
-constexpr std::array<QStringView, 19> kWords = { u"pin", u"pins", u"pincode", u"newpin",
-    u"oldpin", u"pan", u"cvc", u"cvv", u"cvc2", u"cvv2", u"track", u"tracks", u"cardpin", u"pass",
-    u"auth", u"otp", u"expiry", u"oauth", u"holder" };
+constexpr std::array<QStringView, 19> kWords = { u"pin", u"pins", u"pincode", u"newpin", u"oldpin",
+    u"pan", u"cvc", u"cvv", u"cvc2", u"cvv2", u"track", u"tracks", u"cardpin", u"pass", u"auth",
+    u"otp", u"expiry", u"oauth", u"holder" };
 
 // Whole names only: "cardholder" alone is the holder's name, while
 // "cardholder_id_text" is how the holder was identified.
@@ -220,14 +219,16 @@ QString maskPairs(const QString &text)
             // A quoted value holds no raw line break: one left open (a cut
             // text) is masked to its line's end, not to a quote of the next
             // line, which would take that line's own pairs out of view.
-            if (const qsizetype lineEnd = text.indexOf(u'\n', start); lineEnd >= 0 && lineEnd < end) {
+            if (const qsizetype lineEnd = text.indexOf(u'\n', start);
+                lineEnd >= 0 && lineEnd < end) {
                 end = lineEnd;
                 replacement = escapedQuote + secretMask.toString();
             }
         } else if (text.at(start) == u'\'') {
             end = quotedEnd(text, start, 0, u'\'');
             replacement = u'\'' + secretMask.toString() + u'\'';
-            if (const qsizetype lineEnd = text.indexOf(u'\n', start); lineEnd >= 0 && lineEnd < end) {
+            if (const qsizetype lineEnd = text.indexOf(u'\n', start);
+                lineEnd >= 0 && lineEnd < end) {
                 end = lineEnd;
                 replacement = u'\'' + secretMask.toString();
             }
@@ -238,8 +239,9 @@ QString maskPairs(const QString &text)
             // A value that stands on a line of its own below its name
             // ("password:" then the line with the value) is that whole line:
             // whatever it holds, a pair of its own among it, is the value.
-            const bool onItsOwnLine
-                = QStringView(text).mid(m.capturedStart(5), start - m.capturedStart(5)).contains(u'\n');
+            const bool onItsOwnLine = QStringView(text)
+                                          .mid(m.capturedStart(5), start - m.capturedStart(5))
+                                          .contains(u'\n');
             while (end < text.size()
                 && (onItsOwnLine ? text.at(end) != u'\n' && text.at(end) != u'\r'
                                  : !endsBareValue(text.at(end))))
@@ -280,8 +282,8 @@ QString maskParameterPairs(const QString &text)
     if (!text.contains(u"value") || !text.contains(u"key"))
         return text;
     // Group 1: the level's backslashes; 2: the key; then the value at 3.
-    static const QRegularExpression keyFirst(QStringLiteral(
-        R"re((\\{0,8})"key\1"\s*:\s*\1"([^"\\]*)\1"\s*,\s*\1"value\1"\s*:\s*)re"));
+    static const QRegularExpression keyFirst(
+        QStringLiteral(R"re((\\{0,8})"key\1"\s*:\s*\1"([^"\\]*)\1"\s*,\s*\1"value\1"\s*:\s*)re"));
     static const QRegularExpression valueFirst(QStringLiteral(
         R"re((\\{0,8})"value\1"\s*:\s*(\1"(?:[^"\\]|\\+[^"\\])*\1"|[^\s,}\]"\\]+)\s*,\s*\1"key\1"\s*:\s*\1"([^"\\]*)\1")re"));
     QString out = text;

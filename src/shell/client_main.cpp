@@ -50,9 +50,8 @@ public:
             && static_cast<QWidget *>(watched)->window() == m_window
             && !qApp->styleSheet().isEmpty()) {
             qApp->removeEventFilter(this);
-            QTimer::singleShot(0, m_window, [window = m_window, callback = m_callback] {
-                callback(window);
-            });
+            QTimer::singleShot(
+                0, m_window, [window = m_window, callback = m_callback] { callback(window); });
         }
         return false;
     }
@@ -93,7 +92,8 @@ int runClient(int argc, char **argv, std::function<void(QWidget *)> onFirstExpos
     }
     std::unique_ptr<FirstThemedPaintWatcher> paintWatcher;
     if (onFirstThemedPaint) {
-        paintWatcher = std::make_unique<FirstThemedPaintWatcher>(&window, std::move(onFirstThemedPaint));
+        paintWatcher
+            = std::make_unique<FirstThemedPaintWatcher>(&window, std::move(onFirstThemedPaint));
         app.installEventFilter(paintWatcher.get());
     }
     window.show();

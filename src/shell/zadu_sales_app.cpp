@@ -301,7 +301,8 @@ void ZaduSalesApp::logoutUser()
     if (!m_session.auth)
         return;
     startFlow(this,
-        onLogoutUser({ m_session.auth, m_session.logOut, m_session.sale, m_session.settings }, this));
+        onLogoutUser(
+            { m_session.auth, m_session.logOut, m_session.sale, m_session.settings }, this));
 }
 
 void ZaduSalesApp::closeEvent(QCloseEvent *event)

@@ -4,10 +4,10 @@
 // stock changes read back.
 
 #include "demo_domains.h"
-#include "demo_touch_sale.h"
 #include "demo_stock_adjustments.h"
-#include "demo_warehouses.h"
 #include "demo_stock_moves.h"
+#include "demo_touch_sale.h"
+#include "demo_warehouses.h"
 
 #include "wire/catalogue/catalogue_reference_schemas.h"
 #include "wire/catalogue/product_addon_schemas.h"
@@ -337,11 +337,12 @@ std::shared_ptr<Catalogue> loadCatalogue()
     }
     readProducts(card);
     // The sale's demo products: one for each rule of adding a product.
-    readProducts(QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_sale_products"))).object());
+    readProducts(
+        QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_sale_products"))).object());
     // Purchasing's: a ready-made paste table, commission, internal
     // information, a configurable product without variants, trade units.
-    readProducts(
-        QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_purchase_products"))).object());
+    readProducts(QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_purchase_products")))
+                     .object());
     for (auto &g : c->groups) {
         g.productCount = std::count_if(c->products.cbegin(), c->products.cend(),
             [&](const DemoProduct &p) { return c->inGroup(p, g.productGroupUid); });
@@ -441,7 +442,8 @@ void registerProducts(Backend &backend, const std::shared_ptr<Catalogue> &c, con
                         continue;
                 }
                 const auto record = c->productRecord(p);
-                if (body.value(u"hideVariants").toBool() && !record.variantParentProductUid.isEmpty())
+                if (body.value(u"hideVariants").toBool()
+                    && !record.variantParentProductUid.isEmpty())
                     continue;
                 found.append(record);
             }
@@ -631,8 +633,8 @@ void registerStock(Backend &backend, const std::shared_ptr<Catalogue> &c, const 
                 return warehouseNotFound();
             if (!p)
                 return warehouseProductNotFound();
-            if (auto refusal
-                = refuseCostPriceWithoutRight(backend, request, params.value(QStringLiteral("store"))))
+            if (auto refusal = refuseCostPriceWithoutRight(
+                    backend, request, params.value(QStringLiteral("store"))))
                 return *refusal;
             const QJsonObject body = request.json().toObject();
             StockLine &line = c->stock[p->productUid][w->warehouseUid];
@@ -762,11 +764,13 @@ void registerWarehouses(Backend &backend, const std::shared_ptr<Catalogue> &c, c
 // What the product card asks of a product: its pictures, its linked
 // products by link type, its package slots by position and its serial
 // numbers per warehouse in pages.
-void registerProductCardRoutes(Backend &backend, const std::shared_ptr<Catalogue> &c, const QString &root)
+void registerProductCardRoutes(
+    Backend &backend, const std::shared_ptr<Catalogue> &c, const QString &root)
 {
     const QString product = root + QStringLiteral("/tenants/{tenant}/products/{product}");
     const auto notFound = [] {
-        return Reply::error(404, QStringLiteral("ErrProductNotFound"), QStringLiteral("Product not found"));
+        return Reply::error(
+            404, QStringLiteral("ErrProductNotFound"), QStringLiteral("Product not found"));
     };
     // The bookkeeping keys every demo record of these kinds carries.
     const auto stamped = [c](QJsonObject o) {
@@ -808,7 +812,8 @@ void registerProductCardRoutes(Backend &backend, const std::shared_ptr<Catalogue
             const auto *p = c->product(params.value(QStringLiteral("product")));
             if (!p)
                 return notFound();
-            const QString linkType = request.query.queryItemValue(QStringLiteral("productLinkType"));
+            const QString linkType
+                = request.query.queryItemValue(QStringLiteral("productLinkType"));
             wire::ProductAddonListResponse list;
             for (const auto &link : c->productRecord(*p).links) {
                 if (wire::wireString(link.linkType).value_or(QString()) != linkType)
@@ -835,7 +840,8 @@ void registerProductCardRoutes(Backend &backend, const std::shared_ptr<Catalogue
             wire::ProductPackageSlotListResponse list;
             for (const auto &v : p->slots) {
                 QJsonObject o = stamped(v.toObject());
-                for (const char *key : { "minComponentsAllowed", "maxComponentsAllowed", "normPrice" })
+                for (const char *key :
+                    { "minComponentsAllowed", "maxComponentsAllowed", "normPrice" })
                     if (!o.contains(QLatin1StringView(key)))
                         o.insert(QLatin1StringView(key), 0);
                 QJsonArray components;
@@ -853,13 +859,17 @@ void registerProductCardRoutes(Backend &backend, const std::shared_ptr<Catalogue
         });
 
     backend.route("GET",
-        root + QStringLiteral("/tenants/{tenant}/stores/{store}/warehouses/{warehouse}/stock/{product}/serialnumbers"),
+        root
+            + QStringLiteral("/tenants/{tenant}/stores/{store}/warehouses/{warehouse}/stock/"
+                             "{product}/serialnumbers"),
         [&backend, c](const Request &request, const PathParams &params) {
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
             const auto *p = c->product(params.value(QStringLiteral("product")));
             QList<wire::StockDetailResponseSchema> all;
-            QStringList numbers = p ? p->serialnumbers.value(params.value(QStringLiteral("warehouse"))) : QStringList {};
+            QStringList numbers = p
+                ? p->serialnumbers.value(params.value(QStringLiteral("warehouse")))
+                : QStringList {};
             std::sort(numbers.begin(), numbers.end());
             for (const QString &number : numbers) {
                 wire::StockDetailResponseSchema d;
@@ -1013,7 +1023,8 @@ bool restoreDemoStock(const Backend &backend, const QJsonObject &snapshot)
     return true;
 }
 
-std::optional<DemoProductNaming> demoProductNaming(const Backend &backend, const QString &productUid)
+std::optional<DemoProductNaming> demoProductNaming(
+    const Backend &backend, const QString &productUid)
 {
     const auto c = cataloguesByBackend().value(&backend).lock();
     const DemoProduct *p = c ? c->product(productUid) : nullptr;

@@ -69,7 +69,8 @@ QString externalName(const wire::CustomerExternalResponseSchema &h)
         : h.companyName;
 }
 
-bool matchesExternal(const wire::CustomerExternalResponseSchema &h, const QString &query, bool exact)
+bool matchesExternal(
+    const wire::CustomerExternalResponseSchema &h, const QString &query, bool exact)
 {
     const QString q = query.trimmed();
     if (q.isEmpty())
@@ -102,7 +103,8 @@ wire::CustomerResponseSchema registryCompany(const QString &name, const QString 
     return c;
 }
 
-QList<wire::CustomerResponseSchema> companyRegistry(const QString &identifier, const QString &country)
+QList<wire::CustomerResponseSchema> companyRegistry(
+    const QString &identifier, const QString &country)
 {
     if (country.compare(QStringLiteral("NO"), Qt::CaseInsensitive) != 0)
         return {};
@@ -113,7 +115,8 @@ QList<wire::CustomerResponseSchema> companyRegistry(const QString &identifier, c
         return { registryCompany(QStringLiteral("Fjellsport AS"), identifier,
                      QStringLiteral("Torget 2"), QStringLiteral("2317"), QStringLiteral("Hamar")),
             registryCompany(QStringLiteral("Fjellsport Avd. Lillehammer"), identifier,
-                QStringLiteral("Storgata 50"), QStringLiteral("2609"), QStringLiteral("Lillehammer")) };
+                QStringLiteral("Storgata 50"), QStringLiteral("2609"),
+                QStringLiteral("Lillehammer")) };
     return {};
 }
 
@@ -158,7 +161,8 @@ std::shared_ptr<CustomerExtrasScript> registerCustomerExtrasDemo(Backend &backen
     auto script = std::make_shared<CustomerExtrasScript>();
     // The business customer is booked to its own receivables account.
     script->ledgerNumbers.insert(
-        QString::fromLatin1(kDemoStore) + QStringLiteral("|demo-customer-10014"), QStringLiteral("15140"));
+        QString::fromLatin1(kDemoStore) + QStringLiteral("|demo-customer-10014"),
+        QStringLiteral("15140"));
     const QString root = backend.baseUrl().path() + QStringLiteral("/tenants/{tenant}");
 
     backend.route("POST", root + QStringLiteral("/customers/search/external"),
@@ -181,8 +185,8 @@ std::shared_ptr<CustomerExtrasScript> registerCustomerExtrasDemo(Backend &backen
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
             const QJsonObject body = request.json().toObject();
-            const auto found = companyRegistry(
-                body.value(u"identifier").toString().trimmed(), body.value(u"countryCode").toString());
+            const auto found = companyRegistry(body.value(u"identifier").toString().trimmed(),
+                body.value(u"countryCode").toString());
             return recordReply(pageOf<wire::CustomerListResponse>(found, request, 20));
         });
 
@@ -191,9 +195,11 @@ std::shared_ptr<CustomerExtrasScript> registerCustomerExtrasDemo(Backend &backen
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
             const QList<wire::ConsentSchema> all {
-                consent(kDemoConsentNewsletter, demoConsentName(QString::fromLatin1(kDemoConsentNewsletter))),
+                consent(kDemoConsentNewsletter,
+                    demoConsentName(QString::fromLatin1(kDemoConsentNewsletter))),
                 consent(kDemoConsentSms, demoConsentName(QString::fromLatin1(kDemoConsentSms))),
-                consent(kDemoConsentProfiling, demoConsentName(QString::fromLatin1(kDemoConsentProfiling))),
+                consent(kDemoConsentProfiling,
+                    demoConsentName(QString::fromLatin1(kDemoConsentProfiling))),
             };
             return recordReply(pageOf<wire::ConsentListResponse>(all, request, 100));
         });
@@ -219,23 +225,23 @@ std::shared_ptr<CustomerExtrasScript> registerCustomerExtrasDemo(Backend &backen
 
     const QString accounting
         = root + QStringLiteral("/stores/{store}/accountingConfigs/customers/{customer}");
-    backend.route("GET", accounting,
-        [&backend, script](const Request &request, const PathParams &params) {
+    backend.route(
+        "GET", accounting, [&backend, script](const Request &request, const PathParams &params) {
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
             wire::AccountingConfigsCustomerSchema config;
-            config.ledgerNumber = script->ledgerNumbers.value(
-                params.value(QStringLiteral("store")) + u'|' + params.value(QStringLiteral("customer")));
+            config.ledgerNumber = script->ledgerNumbers.value(params.value(QStringLiteral("store"))
+                + u'|' + params.value(QStringLiteral("customer")));
             return recordReply(config);
         });
-    backend.route("PUT", accounting,
-        [&backend, script](const Request &request, const PathParams &params) {
+    backend.route(
+        "PUT", accounting, [&backend, script](const Request &request, const PathParams &params) {
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
             wire::AccountingConfigsCustomerSchema config;
             config.ledgerNumber = request.json().toObject().value(u"ledgerNumber").toString();
-            script->ledgerNumbers.insert(
-                params.value(QStringLiteral("store")) + u'|' + params.value(QStringLiteral("customer")),
+            script->ledgerNumbers.insert(params.value(QStringLiteral("store")) + u'|'
+                    + params.value(QStringLiteral("customer")),
                 config.ledgerNumber);
             return recordReply(config);
         });
@@ -262,7 +268,8 @@ std::shared_ptr<CustomerExtrasScript> registerCustomerExtrasDemo(Backend &backen
 
 QJsonObject TenantProfileScript::deviceInfo() const
 {
-    QJsonObject info = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("device_info"))).object();
+    QJsonObject info
+        = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("device_info"))).object();
     QJsonObject tenant = info.value(u"tenantInfo").toObject();
     QJsonArray list;
     for (const QString &code : extensions)
@@ -282,10 +289,12 @@ QJsonObject TenantProfileScript::deviceInfo() const
     QJsonObject store = info.value(u"storeInfo").toObject();
     QJsonArray offered;
     for (const QString &code : storeExtensions)
-        offered.append(QJsonObject { { QStringLiteral("extensionCode"), code }, { QStringLiteral("name"), code } });
+        offered.append(QJsonObject {
+            { QStringLiteral("extensionCode"), code }, { QStringLiteral("name"), code } });
     store.insert(QStringLiteral("availableExtensions"), offered);
     info.insert(QStringLiteral("storeInfo"), store);
-    info.insert(QStringLiteral("deviceIdentifier"), QString::fromLatin1(Backend::kDemoDeviceIdentifier));
+    info.insert(
+        QStringLiteral("deviceIdentifier"), QString::fromLatin1(Backend::kDemoDeviceIdentifier));
     return info;
 }
 

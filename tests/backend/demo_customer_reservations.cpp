@@ -23,8 +23,8 @@ using PurchaseLine = wire::PurchaseOrderItemResponseSchema;
 
 wire::DateTime at(int daysAgo)
 {
-    return wire::DateTime::fromQDateTime(QDateTime(QDate(2026, 12, 1).addDays(-daysAgo),
-        QTime(10, 0), Qt::UTC));
+    return wire::DateTime::fromQDateTime(
+        QDateTime(QDate(2026, 12, 1).addDays(-daysAgo), QTime(10, 0), Qt::UTC));
 }
 
 struct Product {
@@ -115,8 +115,8 @@ wire::OrderResponseSchema salesOrder(const QString &uid, const QString &number,
     return o;
 }
 
-wire::OrderAddressResponseSchema address(const QString &first, const QString &last,
-    const QString &company, const QString &mobile)
+wire::OrderAddressResponseSchema address(
+    const QString &first, const QString &last, const QString &company, const QString &mobile)
 {
     wire::OrderAddressResponseSchema a;
     a.firstname = first;
@@ -146,8 +146,8 @@ QList<wire::OrderResponseSchema> reservedOrders()
             // Waits on another purchase order: the order has other reservations.
             salesLine(QStringLiteral("demo-resv-line-2b"), kMat, 100, R::requestPurchaseorder) });
     second.customerUid = QStringLiteral("demo-customer-kari");
-    second.customerAddress = address(
-        QStringLiteral("Kari"), QStringLiteral("Nordmann"), QString(), QStringLiteral("+4791234502"));
+    second.customerAddress = address(QStringLiteral("Kari"), QStringLiteral("Nordmann"), QString(),
+        QStringLiteral("+4791234502"));
     auto third = salesOrder(QStringLiteral("demo-resv-order-3"), QStringLiteral("520003"),
         wire::OrderOrderStateENUM::confirmed, 4,
         { salesLine(QStringLiteral("demo-resv-line-3a"), kLamp, 100, R::purchaseorder,
@@ -195,12 +195,15 @@ void seedRequests(RequestBook &book)
     };
     add(QStringLiteral("demo-req-order-1"), QStringLiteral("520011"), S::parked, 9,
         QStringLiteral("Lise Hansen"),
-        { { {}, QStringLiteral("demo-req-line-1b"), kMat, 100, 100, QStringLiteral("Grey, please") },
+        { { {}, QStringLiteral("demo-req-line-1b"), kMat, 100, 100,
+              QStringLiteral("Grey, please") },
             { {}, QStringLiteral("demo-req-line-1a"), kLamp, 200, 100, {} } });
     add(QStringLiteral("demo-req-order-2"), QStringLiteral("520012"), S::confirmed, 7,
-        QStringLiteral("Jon Berg"), { { {}, QStringLiteral("demo-req-line-2a"), kLamp, 100, 100, {} } });
+        QStringLiteral("Jon Berg"),
+        { { {}, QStringLiteral("demo-req-line-2a"), kLamp, 100, 100, {} } });
     add(QStringLiteral("demo-req-order-3"), QStringLiteral("520013"), S::complete, 3,
-        QStringLiteral("Eva Dahl"), { { {}, QStringLiteral("demo-req-line-3a"), kMat, 300, 100, {} } });
+        QStringLiteral("Eva Dahl"),
+        { { {}, QStringLiteral("demo-req-line-3a"), kMat, 300, 100, {} } });
 }
 
 QList<QString> strings(const QJsonValue &value)

@@ -447,7 +447,8 @@ void registerContacts(Backend &backend, const std::shared_ptr<Register> &r, cons
             if (!found)
                 return contactNotFound();
             const QVariant reads = backend.property("contactActivationReads");
-            r->pendingActivations.insert(found->customerContactUid, reads.isValid() ? reads.toInt() : 1);
+            r->pendingActivations.insert(
+                found->customerContactUid, reads.isValid() ? reads.toInt() : 1);
             return recordReply(*found);
         });
 
@@ -525,7 +526,8 @@ Reply bareGroup(const QString &uid)
 
 // Customer groups: a group's members are the customers whose
 // customerGroupUids hold it, so both stay in step.
-void registerCustomerGroups(Backend &backend, const std::shared_ptr<Register> &r, const QString &root)
+void registerCustomerGroups(
+    Backend &backend, const std::shared_ptr<Register> &r, const QString &root)
 {
     const QString groups = root + QStringLiteral("/tenants/{tenant}/customer-groups");
     const QString group = groups + QStringLiteral("/{group}");
@@ -561,23 +563,25 @@ void registerCustomerGroups(Backend &backend, const std::shared_ptr<Register> &r
         return recordReply(created);
     });
 
-    backend.route("GET", group, [&backend, findGroup](const Request &request, const PathParams &params) {
-        if (auto refusal = backend.rejectUnlessUser(request))
-            return *refusal;
-        const auto *g = findGroup(params.value(QStringLiteral("group")));
-        return g ? recordReply(*g) : bareGroup(params.value(QStringLiteral("group")));
-    });
+    backend.route(
+        "GET", group, [&backend, findGroup](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            const auto *g = findGroup(params.value(QStringLiteral("group")));
+            return g ? recordReply(*g) : bareGroup(params.value(QStringLiteral("group")));
+        });
 
-    backend.route("PUT", group, [&backend, findGroup](const Request &request, const PathParams &params) {
-        if (auto refusal = backend.rejectUnlessUser(request))
-            return *refusal;
-        auto *g = findGroup(params.value(QStringLiteral("group")));
-        if (!g)
-            return bareGroup(params.value(QStringLiteral("group")));
-        g->name = textOf(request.json().toObject(), u"name", g->name);
-        g->lastModifiedAt = now();
-        return recordReply(*g);
-    });
+    backend.route(
+        "PUT", group, [&backend, findGroup](const Request &request, const PathParams &params) {
+            if (auto refusal = backend.rejectUnlessUser(request))
+                return *refusal;
+            auto *g = findGroup(params.value(QStringLiteral("group")));
+            if (!g)
+                return bareGroup(params.value(QStringLiteral("group")));
+            g->name = textOf(request.json().toObject(), u"name", g->name);
+            g->lastModifiedAt = now();
+            return recordReply(*g);
+        });
 
     backend.route("DELETE", group, [&backend, r](const Request &request, const PathParams &params) {
         if (auto refusal = backend.rejectUnlessUser(request))
@@ -629,7 +633,9 @@ void registerCustomerGroups(Backend &backend, const std::shared_ptr<Register> &r
 void registerCustomerCard(Backend &backend, const std::shared_ptr<Register> &r, const QString &root)
 {
     backend.route("GET",
-        root + QStringLiteral("/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}/full"),
+        root
+            + QStringLiteral(
+                "/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}/full"),
         [&backend, r](const Request &request, const PathParams &params) {
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
@@ -648,7 +654,8 @@ void registerCustomerCard(Backend &backend, const std::shared_ptr<Register> &r, 
 
     // The Two invoice extension of a company in a store: kept on the
     // customer, which the answer carries.
-    backend.route("POST", root + QStringLiteral("/tenants/{tenant}/customers/{customer}/extensions/TWO_INVOICE"),
+    backend.route("POST",
+        root + QStringLiteral("/tenants/{tenant}/customers/{customer}/extensions/TWO_INVOICE"),
         [&backend, r](const Request &request, const PathParams &params) {
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
@@ -656,7 +663,8 @@ void registerCustomerCard(Backend &backend, const std::shared_ptr<Register> &r, 
             if (!c)
                 return customerNotFound();
             if (request.json().toObject().value(u"storeUid").toString().isEmpty())
-                return Reply::error(400, QStringLiteral("ErrStoreRequired"), QStringLiteral("A store is required"));
+                return Reply::error(
+                    400, QStringLiteral("ErrStoreRequired"), QStringLiteral("A store is required"));
             const bool held = std::any_of(c->extensions.cbegin(), c->extensions.cend(),
                 [](const wire::CustomerExtensionResponseSchema &e) {
                     return e.extensionCode == wire::CustomerExtensionCodeENUM::twoInvoice;
@@ -685,9 +693,11 @@ void registerCustomerCard(Backend &backend, const std::shared_ptr<Register> &r, 
 
 // The loyalty programme's balance: Kari Nordmann (10001) is the member with
 // points to spend, every other customer of the register has none yet.
-void registerLoyaltyPoints(Backend &backend, const std::shared_ptr<Register> &r, const QString &root)
+void registerLoyaltyPoints(
+    Backend &backend, const std::shared_ptr<Register> &r, const QString &root)
 {
-    backend.route("GET", root + QStringLiteral("/tenants/{tenant}/customers/{customer}/loyalty/points"),
+    backend.route("GET",
+        root + QStringLiteral("/tenants/{tenant}/customers/{customer}/loyalty/points"),
         [&backend, r](const Request &request, const PathParams &params) {
             if (auto refusal = backend.rejectUnlessUser(request))
                 return *refusal;
@@ -736,7 +746,8 @@ bool addDemoCustomerFromOrder(
             { QStringLiteral("firstname"), address.firstname },
             { QStringLiteral("lastname"), address.lastname },
             { QStringLiteral("companyName"), address.companyName },
-            { QStringLiteral("mobile"), address.mobile }, { QStringLiteral("email"), address.email },
+            { QStringLiteral("mobile"), address.mobile },
+            { QStringLiteral("email"), address.email },
             { QStringLiteral("address"), address.address },
             { QStringLiteral("postalCode"), address.postalCode },
             { QStringLiteral("city"), address.city } });

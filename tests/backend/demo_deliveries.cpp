@@ -2,8 +2,8 @@
 // delivery of every store, with its order as the order book holds it, the
 // packing lists as small PDFs, and the demo deliveries themselves.
 
-#include "core_api_routes.h"
 #include "demo_deliveries.h"
+#include "core_api_routes.h"
 #include "demo_delivery_options.h"
 #include "demo_domains.h"
 #include "demo_order_credit.h"
@@ -65,7 +65,8 @@ wire::DeliverySearchResponseSchema asSearchResult(
 bool matches(const wire::DeliverySearchResponseSchema &r, const wire::OrderResponseSchema &order,
     const QJsonObject &body)
 {
-    const auto states = enumsOf<wire::DeliveryStateENUM>(body.value(QStringLiteral("deliveryStates")));
+    const auto states
+        = enumsOf<wire::DeliveryStateENUM>(body.value(QStringLiteral("deliveryStates")));
     if (!states.isEmpty() && !states.contains(r.deliveryState))
         return false;
     QList<QString> stores;
@@ -75,13 +76,15 @@ bool matches(const wire::DeliverySearchResponseSchema &r, const wire::OrderRespo
         return false;
     const QJsonArray providers = body.value(QStringLiteral("deliveryProviders")).toArray();
     if (!providers.isEmpty()) {
-        const bool carried = std::any_of(providers.begin(), providers.end(), [&r](const QJsonValue &v) {
-            const QJsonObject p = v.toObject();
-            if (p.value(QStringLiteral("uid")).toString() != r.deliveryProviderUid)
-                return false;
-            const QJsonArray methods = p.value(QStringLiteral("deliveryProviderMethodUids")).toArray();
-            return methods.contains(QJsonValue(r.deliveryProviderMethodUid));
-        });
+        const bool carried
+            = std::any_of(providers.begin(), providers.end(), [&r](const QJsonValue &v) {
+                  const QJsonObject p = v.toObject();
+                  if (p.value(QStringLiteral("uid")).toString() != r.deliveryProviderUid)
+                      return false;
+                  const QJsonArray methods
+                      = p.value(QStringLiteral("deliveryProviderMethodUids")).toArray();
+                  return methods.contains(QJsonValue(r.deliveryProviderMethodUid));
+              });
         if (!carried)
             return false;
     }
@@ -187,17 +190,21 @@ void registerDeliveriesSearchDemo(Backend &backend)
                 });
             return recordReply(pageOf<wire::DeliverySearchListResponse>(found, r, 20));
         });
-    on("POST", tenant + QStringLiteral("/deliveries/download"), [&backend](const Request &r, const PathParams &) {
-        QStringList uids;
-        for (const QJsonValue &each : r.json().toObject().value(QStringLiteral("deliveryUids")).toArray())
-            uids << each.toString();
-        if (uids.isEmpty())
-            return Reply::error(
-                400, QStringLiteral("ErrNoDeliveries"), QStringLiteral("Ingen leveranser valgt"));
-        return recordReply(pdfFile(packingListLines(backend, uids)));
-    });
+    on("POST", tenant + QStringLiteral("/deliveries/download"),
+        [&backend](const Request &r, const PathParams &) {
+            QStringList uids;
+            for (const QJsonValue &each :
+                r.json().toObject().value(QStringLiteral("deliveryUids")).toArray())
+                uids << each.toString();
+            if (uids.isEmpty())
+                return Reply::error(400, QStringLiteral("ErrNoDeliveries"),
+                    QStringLiteral("Ingen leveranser valgt"));
+            return recordReply(pdfFile(packingListLines(backend, uids)));
+        });
     on("GET",
-        tenant + QStringLiteral("/stores/{storeUid}/orders/{orderUid}/deliveries/{deliveryUid}/download"),
+        tenant
+            + QStringLiteral(
+                "/stores/{storeUid}/orders/{orderUid}/deliveries/{deliveryUid}/download"),
         [&backend](const Request &, const PathParams &p) {
             return recordReply(
                 pdfFile(packingListLines(backend, { p.value(QStringLiteral("deliveryUid")) })));
@@ -229,10 +236,10 @@ void seedDeliveriesDemo(Backend &backend, QDate today)
     const Seed seeds[] = {
         { kDemoStore, O::complete, true, kDemoMethodHome, kDemoTimeslotMorning, 1, S::new_, "Kari",
             "Nordmann", "Storgata 1", "0150", "Oslo" },
-        { kDemoStore, O::complete, false, kDemoMethodHome, kDemoTimeslotEvening, 2,
-            S::notDelivered, "Ola", "Hansen", "Bygdøy allé 12", "0262", "Oslo" },
-        { kDemoStore, O::parked, false, kDemoMethodProfrakt, "", 3, S::started, "Ingrid",
-            "Berg", "Thereses gate 8", "0168", "Oslo" },
+        { kDemoStore, O::complete, false, kDemoMethodHome, kDemoTimeslotEvening, 2, S::notDelivered,
+            "Ola", "Hansen", "Bygdøy allé 12", "0262", "Oslo" },
+        { kDemoStore, O::parked, false, kDemoMethodProfrakt, "", 3, S::started, "Ingrid", "Berg",
+            "Thereses gate 8", "0168", "Oslo" },
         { kDemoStore, O::complete, true, kDemoMethodLookup, "", 1, S::new_, "Per", "Johansen",
             "Markveien 35", "0554", "Oslo" },
         { "demo-store-2", O::complete, true, kDemoMethodHome, kDemoTimeslotDay, 4, S::inTransit,
@@ -245,18 +252,23 @@ void seedDeliveriesDemo(Backend &backend, QDate today)
             "Eva", "Strand", "", "0171", "Oslo" },
     };
     const QHash<QString, QPair<QString, QString>> timeslots {
-        { QString::fromLatin1(kDemoTimeslotMorning), { QStringLiteral("Formiddag"), QStringLiteral("08:00") } },
-        { QString::fromLatin1(kDemoTimeslotDay), { QStringLiteral("Ettermiddag"), QStringLiteral("12:00") } },
-        { QString::fromLatin1(kDemoTimeslotEvening), { QStringLiteral("Kveld"), QStringLiteral("17:00") } },
+        { QString::fromLatin1(kDemoTimeslotMorning),
+            { QStringLiteral("Formiddag"), QStringLiteral("08:00") } },
+        { QString::fromLatin1(kDemoTimeslotDay),
+            { QStringLiteral("Ettermiddag"), QStringLiteral("12:00") } },
+        { QString::fromLatin1(kDemoTimeslotEvening),
+            { QStringLiteral("Kveld"), QStringLiteral("17:00") } },
     };
     int n = 0;
     for (const Seed &seed : seeds) {
         ++n;
         const QString deliveryUid = QStringLiteral("demo-delivery-%1").arg(n);
-        const QJsonObject address { { QStringLiteral("firstname"), QString::fromUtf8(seed.firstname) },
+        const QJsonObject address { { QStringLiteral("firstname"),
+                                        QString::fromUtf8(seed.firstname) },
             { QStringLiteral("lastname"), QString::fromUtf8(seed.lastname) },
             { QStringLiteral("displayName"),
-                QString::fromUtf8(seed.firstname) + QLatin1Char(' ') + QString::fromUtf8(seed.lastname) },
+                QString::fromUtf8(seed.firstname) + QLatin1Char(' ')
+                    + QString::fromUtf8(seed.lastname) },
             { QStringLiteral("address"), QString::fromUtf8(seed.address) },
             { QStringLiteral("postalCode"), QString::fromLatin1(seed.postalCode) },
             { QStringLiteral("city"), QString::fromUtf8(seed.city) },
@@ -265,7 +277,8 @@ void seedDeliveriesDemo(Backend &backend, QDate today)
         auto &order = book->createOrder(QString::fromLatin1(seed.store),
             QJsonObject { { QStringLiteral("type"), QStringLiteral("ORDER") },
                 { QStringLiteral("customerAddress"), address },
-                { QStringLiteral("note"), n == 1 ? QStringLiteral("Ring på før levering") : QString() } });
+                { QStringLiteral("note"),
+                    n == 1 ? QStringLiteral("Ring på før levering") : QString() } });
         for (const char *product : { "demo-order-product-kanne", "demo-order-product-kopp" }) {
             book->addItem(order,
                 QJsonObject { { QStringLiteral("productUid"), QString::fromLatin1(product) },
@@ -293,7 +306,8 @@ void seedDeliveriesDemo(Backend &backend, QDate today)
         shipping.deliveryAddress = deliveryAddressFrom(address);
         const QString method = QString::fromLatin1(seed.method);
         shipping.deliveryProviderUid = QString::fromLatin1(
-            method == QLatin1StringView(kDemoMethodProfrakt) ? kDemoProviderProfrakt : kDemoProviderPost);
+            method == QLatin1StringView(kDemoMethodProfrakt) ? kDemoProviderProfrakt
+                                                             : kDemoProviderPost);
         shipping.deliveryProviderMethodUid = method;
         const QString slot = QString::fromLatin1(seed.timeslot);
         shipping.deliveryProviderMethodTimeslotUid = slot;

@@ -18,7 +18,7 @@
 namespace wire {
 struct CurrencyResponseSchema;
 struct OrderAddressResponseSchema;
-}
+} // namespace wire
 
 namespace standin {
 
@@ -36,7 +36,8 @@ struct DemoProductNaming {
     QString name;
     QString sku;
 };
-std::optional<DemoProductNaming> demoProductNaming(const Backend &backend, const QString &productUid);
+std::optional<DemoProductNaming> demoProductNaming(
+    const Backend &backend, const QString &productUid);
 // The loyalty member of the customer register, whose balance is 1 250,50.
 inline constexpr const char *kDemoLoyaltyMemberId = "10001";
 void registerCustomerDemo(Backend &backend); // customers and their contacts

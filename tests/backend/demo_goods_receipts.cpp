@@ -33,7 +33,10 @@ struct ReceiptBook {
     QHash<QString, qint64> stockApplied;
     int serial = 0;
 
-    QString nextUid(const QString &prefix) { return QStringLiteral("%1-%2").arg(prefix).arg(++serial); }
+    QString nextUid(const QString &prefix)
+    {
+        return QStringLiteral("%1-%2").arg(prefix).arg(++serial);
+    }
 
     Receipt *find(const QString &uid)
     {
@@ -89,7 +92,8 @@ ReceiptItem itemFrom(ReceiptBook &book, const QJsonObject &body, const QString &
 {
     ReceiptItem item;
     item.receivementItemUid = book.nextUid(QStringLiteral("receivement-item"));
-    item.purchaseOrderItemUid = textOf(body, QStringLiteral("purchaseOrderItemUid")).value_or(QString());
+    item.purchaseOrderItemUid
+        = textOf(body, QStringLiteral("purchaseOrderItemUid")).value_or(QString());
     item.quantity = body.value(QStringLiteral("quantity")).toInteger();
     item.serialnumber = textOf(body, QStringLiteral("serialnumber"));
     if (body.value(QStringLiteral("unitCost")).isDouble())
@@ -228,7 +232,8 @@ void moveReservations(const Backend &backend, ReceiptBook &book, const QJsonObje
     QSet<QString> touched;
     for (const QJsonValue &value : body.value(QStringLiteral("orders")).toArray()) {
         const QJsonObject ref = value.toObject();
-        const QString orderItemUid = textOf(ref, QStringLiteral("orderItemUid")).value_or(QString());
+        const QString orderItemUid
+            = textOf(ref, QStringLiteral("orderItemUid")).value_or(QString());
         std::optional<Reservation> moved;
         for (auto it = orders->begin(); it != orders->end(); ++it) {
             for (Line &line : it->items) {
@@ -283,8 +288,8 @@ void moveReservations(const Backend &backend, ReceiptBook &book, const QJsonObje
         syncOrder(backend, book, order);
 }
 
-Reservation reservation(const QString &orderUid, const QString &orderItemUid,
-    const QString &number, qint64 quantity, wire::SalesReservationTypeENUM type)
+Reservation reservation(const QString &orderUid, const QString &orderItemUid, const QString &number,
+    qint64 quantity, wire::SalesReservationTypeENUM type)
 {
     Reservation r;
     r.orderUid = orderUid;
@@ -394,8 +399,8 @@ void seed(Backend &backend, ReceiptBook &book)
         QStringLiteral("420103"), 100, R::purchaseorder);
     Line bundle = demoLine(d.bundleLine, QStringLiteral("demo-product-bundle"),
         QStringLiteral("Desk bundle"), QStringLiteral("BND-1"), 200, 0, 2);
-    Line lamp = demoLine(d.lampLine, QStringLiteral("demo-product-lamp"), QStringLiteral("Desk lamp"),
-        QStringLiteral("LMP-1"), 200, 24900, 4);
+    Line lamp = demoLine(d.lampLine, QStringLiteral("demo-product-lamp"),
+        QStringLiteral("Desk lamp"), QStringLiteral("LMP-1"), 200, 24900, 4);
     Line mat = demoLine(d.matLine, QStringLiteral("demo-product-mat"), QStringLiteral("Desk mat"),
         QStringLiteral("MAT-1"), 200, 12900, 3);
     for (Line *child : { &lamp, &mat }) {
@@ -483,8 +488,8 @@ void registerGoodsReceiptDemo(Backend &backend)
         });
     };
     const auto notFound = [] {
-        return Reply::error(404, QStringLiteral("ErrReceivementNotFound"),
-            QStringLiteral("Ukjent varemottak"));
+        return Reply::error(
+            404, QStringLiteral("ErrReceivementNotFound"), QStringLiteral("Ukjent varemottak"));
     };
     const auto userOf = [server](const Request &r) { return server->userCodeOf(r); };
 
@@ -517,8 +522,8 @@ void registerGoodsReceiptDemo(Backend &backend)
         }
         // Made in order, so the newest first is the list turned round.
         if (r.query.queryItemValue(QStringLiteral("sortBy")) == u"createdAt"
-            && r.query.queryItemValue(QStringLiteral("sortDirection")).compare(
-                   u"desc", Qt::CaseInsensitive)
+            && r.query.queryItemValue(QStringLiteral("sortDirection"))
+                    .compare(u"desc", Qt::CaseInsensitive)
                 == 0)
             std::reverse(found.begin(), found.end());
         return recordReply(pageOf<wire::ReceivementListResponse>(found, r, 20));
@@ -531,7 +536,8 @@ void registerGoodsReceiptDemo(Backend &backend)
         const QJsonObject body = r.json().toObject();
         Receipt made;
         made.receivementUid = book->nextUid(QStringLiteral("receivement"));
-        made.purchaseOrderUid = textOf(body, QStringLiteral("purchaseOrderUid")).value_or(QString());
+        made.purchaseOrderUid
+            = textOf(body, QStringLiteral("purchaseOrderUid")).value_or(QString());
         made.status = statusOf(body, wire::ReceivementStatusENUM::received);
         made.warehouseUid = textOf(body, QStringLiteral("warehouseUid")).value_or(QString());
         made.packingList = textOf(body, QStringLiteral("packingList")).value_or(QString());
@@ -561,7 +567,8 @@ void registerGoodsReceiptDemo(Backend &backend)
             found->packingList = *text;
         if (const auto text = textOf(body, QStringLiteral("supplierOrderReference")))
             found->supplierOrderReference = *text;
-        found->expectedArrival = dateOf(body, QStringLiteral("expectedArrival"), found->expectedArrival);
+        found->expectedArrival
+            = dateOf(body, QStringLiteral("expectedArrival"), found->expectedArrival);
         found->expectedDispatch
             = dateOf(body, QStringLiteral("expectedDispatch"), found->expectedDispatch);
         found->lastModifiedAt = receiptsNow();
@@ -590,7 +597,7 @@ void registerGoodsReceiptDemo(Backend &backend)
                 return notFound();
             return Reply::empty(204);
         });
-        on("POST", items, [server, book, notFound, userOf](const Request &r, const PathParams &p) {
+    on("POST", items, [server, book, notFound, userOf](const Request &r, const PathParams &p) {
         Receipt *found = book->find(p.value(QStringLiteral("receivementUid")));
         if (!found)
             return notFound();

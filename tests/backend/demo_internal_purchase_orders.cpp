@@ -277,8 +277,8 @@ QStringList internalTextList(const QJsonValue &value)
 bool matchesQuery(const InternalOrder &o, const QUrlQuery &q)
 {
     // Decoded whole: the client writes the commas and colons escaped.
-    const QString statuses = q.queryItemValue(
-        QStringLiteral("internalPurchasingOrderStatuses"), QUrl::FullyDecoded);
+    const QString statuses
+        = q.queryItemValue(QStringLiteral("internalPurchasingOrderStatuses"), QUrl::FullyDecoded);
     if (!statuses.isEmpty()) {
         const QString own = wire::wireString(o.status).value_or(QString());
         if (!statuses.split(u',').contains(own))
@@ -293,10 +293,10 @@ bool matchesQuery(const InternalOrder &o, const QUrlQuery &q)
             return false;
     }
     const QDate created = o.createdAt.toQDateTime().date();
-    const QString from = q.queryItemValue(
-        QStringLiteral("internalPurchasingOrderFromDate"), QUrl::FullyDecoded);
-    const QString to = q.queryItemValue(
-        QStringLiteral("internalPurchasingOrderToDate"), QUrl::FullyDecoded);
+    const QString from
+        = q.queryItemValue(QStringLiteral("internalPurchasingOrderFromDate"), QUrl::FullyDecoded);
+    const QString to
+        = q.queryItemValue(QStringLiteral("internalPurchasingOrderToDate"), QUrl::FullyDecoded);
     if (!from.isEmpty() && created < QDateTime::fromString(from, Qt::ISODate).date())
         return false;
     if (!to.isEmpty() && created > QDateTime::fromString(to, Qt::ISODate).date())
@@ -594,7 +594,8 @@ std::shared_ptr<InternalPurchaseOrderDemo> registerInternalPurchaseOrderDemo(Bac
     // The accesses of the two stores are their own warehouses; any other
     // store's request goes to the catalogue's route.
     backend.route("GET",
-        backend.baseUrl().path() + QStringLiteral("/tenants/{tenant}/stores/{store}/warehouses/access"),
+        backend.baseUrl().path()
+            + QStringLiteral("/tenants/{tenant}/stores/{store}/warehouses/access"),
         [b](const Request &request, const PathParams &params) {
             const QString storeUid = params.value(QStringLiteral("store"));
             if (!listsOnlyOtherStores({ storeUid })) {

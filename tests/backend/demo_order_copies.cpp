@@ -56,7 +56,8 @@ QByteArray demoDocumentPdf(const QStringList &lines)
     // goes on over more pages.
     constexpr qsizetype kLinesPerPage = 46;
     QList<QByteArray> pages;
-    for (qsizetype first = 0; first < std::max<qsizetype>(lines.size(), 1); first += kLinesPerPage) {
+    for (qsizetype first = 0; first < std::max<qsizetype>(lines.size(), 1);
+         first += kLinesPerPage) {
         QByteArray content = "BT 56 790 Td 16 TL\n";
         for (qsizetype i = first; i < std::min(lines.size(), first + kLinesPerPage); ++i) {
             content += i == 0 ? "/F1 16 Tf " : "/F1 10 Tf ";
@@ -106,8 +107,9 @@ QStringList orderDocumentLines(const wire::OrderResponseSchema &order, const QSt
                                              : QStringLiteral("Pakkseddel ") + deliveryUid
                 + QStringLiteral(" (ordre ") + order.orderNumber + u')') };
     out << order.storeName
-        << QStringLiteral("Dato: %1").arg(order.createdAt.toQDateTime().toLocalTime().toString(
-               QStringLiteral("dd.MM.yyyy HH:mm")));
+        << QStringLiteral("Dato: %1")
+               .arg(order.createdAt.toQDateTime().toLocalTime().toString(
+                   QStringLiteral("dd.MM.yyyy HH:mm")));
     if (!order.voucherNumber.isEmpty())
         out << QStringLiteral("Bilag: ") + order.voucherNumber;
     if (!order.tenantUserDisplayName.isEmpty())
@@ -146,7 +148,8 @@ QStringList orderDocumentLines(const wire::OrderResponseSchema &order, const QSt
     for (const auto &settlement : order.settlements) {
         if (settlement.state != wire::SettlementStateENUM::complete)
             continue;
-        out << QStringLiteral("%1: %2").arg(settlement.settlementName, documentAmount(settlement.amount));
+        out << QStringLiteral("%1: %2").arg(
+            settlement.settlementName, documentAmount(settlement.amount));
     }
     if (order.settlementTotals.change != 0)
         out << QStringLiteral("Tilbake: %1").arg(documentAmount(order.settlementTotals.change));

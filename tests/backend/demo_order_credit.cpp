@@ -26,7 +26,8 @@ qint64 tokenIssuedAt(const Request &request)
     if (parts.size() != 3)
         return 0;
     const QByteArray payload = QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding);
-    return qint64(QJsonDocument::fromJson(payload).object().value(QStringLiteral("iat")).toDouble());
+    return qint64(
+        QJsonDocument::fromJson(payload).object().value(QStringLiteral("iat")).toDouble());
 }
 
 wire::OrderLinkTypeSchema creditLinkTo(

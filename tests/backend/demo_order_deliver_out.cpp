@@ -57,7 +57,8 @@ DeliverOutDemoOrder seedDeliverOutDemoOrder(Backend &backend)
     const qint64 quantities[] = { 200, 150, 100, 100, 100, 100 };
     for (const qint64 quantity : quantities)
         book->addItem(order,
-            QJsonObject { { QStringLiteral("productUid"), QStringLiteral("demo-order-product-kopp") },
+            QJsonObject {
+                { QStringLiteral("productUid"), QStringLiteral("demo-order-product-kopp") },
                 { QStringLiteral("quantityOrdered"), quantity } });
     for (auto &item : order.items) {
         item.allowedActions = { A::deliver, A::credit };

@@ -114,8 +114,7 @@ void keepOrderDelivery(
         book->byOrder[orderUid].append(delivery);
 }
 
-QList<QPair<QString, wire::OrderDeliveryResponseSchema>> keptOrderDeliveries(
-    const Backend &backend)
+QList<QPair<QString, wire::OrderDeliveryResponseSchema>> keptOrderDeliveries(const Backend &backend)
 {
     QList<QPair<QString, wire::OrderDeliveryResponseSchema>> all;
     if (const auto book = deliveryBooks().value(&backend).lock()) {
@@ -223,25 +222,26 @@ void registerOrderDeliveryDemo(Backend &backend)
         });
     on("PUT", delivery,
         [withLines, find, notFound, sampleDelivery](const Request &r, const PathParams &p) {
-        auto *found = find(p);
-        if (!found)
-            return notFound(p, sampleDelivery());
-        const QJsonObject address = r.json()
-                                        .toObject()
-                                        .value(QStringLiteral("shipping"))
-                                        .toObject()
-                                        .value(QStringLiteral("deliveryAddress"))
-                                        .toObject();
-        if (!address.isEmpty()) {
-            found->shipping.deliveryAddress.address
-                = address.value(QStringLiteral("address")).toString();
-            found->shipping.deliveryAddress.postalCode
-                = address.value(QStringLiteral("postalCode")).toString();
-            found->shipping.deliveryAddress.city = address.value(QStringLiteral("city")).toString();
-        }
-        keepRequested(*found, r.json().toObject());
-        return withLines(p, *found);
-    });
+            auto *found = find(p);
+            if (!found)
+                return notFound(p, sampleDelivery());
+            const QJsonObject address = r.json()
+                                            .toObject()
+                                            .value(QStringLiteral("shipping"))
+                                            .toObject()
+                                            .value(QStringLiteral("deliveryAddress"))
+                                            .toObject();
+            if (!address.isEmpty()) {
+                found->shipping.deliveryAddress.address
+                    = address.value(QStringLiteral("address")).toString();
+                found->shipping.deliveryAddress.postalCode
+                    = address.value(QStringLiteral("postalCode")).toString();
+                found->shipping.deliveryAddress.city
+                    = address.value(QStringLiteral("city")).toString();
+            }
+            keepRequested(*found, r.json().toObject());
+            return withLines(p, *found);
+        });
     on("DELETE", delivery, [book, notFound](const Request &, const PathParams &p) {
         if (!book->byOrder.contains(p.value(QStringLiteral("orderUid"))))
             return notFound(p, Reply::empty(204));

@@ -179,10 +179,11 @@ void registerOrderHandlingDemo(Backend &backend)
         [&backend](const Request &r, const PathParams &p) {
             const auto book = demoOrderBook(backend);
             if (!book)
-                return Reply::error(503, QStringLiteral("ErrUnavailable"), QStringLiteral("No book"));
+                return Reply::error(
+                    503, QStringLiteral("ErrUnavailable"), QStringLiteral("No book"));
             const QJsonObject body = r.json().toObject();
-            const QStringList picking { QStringLiteral("serialnumber"), QStringLiteral("warehouseUid"),
-                QStringLiteral("reservationType") };
+            const QStringList picking { QStringLiteral("serialnumber"),
+                QStringLiteral("warehouseUid"), QStringLiteral("reservationType") };
             const QStringList keys = body.keys();
             const bool onlyPicking = std::all_of(keys.begin(), keys.end(),
                 [&picking](const QString &key) { return picking.contains(key); });
@@ -219,8 +220,8 @@ void registerOrderHandlingDemo(Backend &backend)
     on("GET", tenant + QStringLiteral("/templates/{templateUid}"),
         [](const Request &, const PathParams &p) {
             if (p.value(QStringLiteral("templateUid")) != QLatin1StringView(kDemoHandlingTemplate))
-                return Reply::error(
-                    404, QStringLiteral("ErrTemplateNotFound"), QStringLiteral("Malen finnes ikke"));
+                return Reply::error(404, QStringLiteral("ErrTemplateNotFound"),
+                    QStringLiteral("Malen finnes ikke"));
             TransactionTemplateResponseSchema found;
             found.templateUid = QString::fromLatin1(kDemoHandlingTemplate);
             found.type = QStringLiteral("SMS_ORDER_HANDLING_COMPLETE");
@@ -236,8 +237,8 @@ void registerOrderHandlingDemo(Backend &backend)
         auto *kept = keptOrderDelivery(
             backend, p.value(QStringLiteral("orderUid")), p.value(QStringLiteral("deliveryUid")));
         if (!kept)
-            return Reply::error(
-                404, QStringLiteral("ErrDeliveryNotFound"), QStringLiteral("Leveransen finnes ikke"));
+            return Reply::error(404, QStringLiteral("ErrDeliveryNotFound"),
+                QStringLiteral("Leveransen finnes ikke"));
         static qint64 shipment = 990000;
         kept->shipping.shippingId = ++shipment;
         return recordReply(*kept);
@@ -272,7 +273,8 @@ HandlingDemoOrder seedHandlingDemoOrder(Backend &backend, HandlingDemoOptions op
     gift.warehouseUid.clear();
     gift.warehouseName.clear();
     gift.reservationType = SalesReservationTypeENUM::none;
-    OrderResponseSchema o = soldOrder(QStringLiteral("demo-handling-order"), { plain, missing, kept, gift });
+    OrderResponseSchema o
+        = soldOrder(QStringLiteral("demo-handling-order"), { plain, missing, kept, gift });
     customer(o, QStringLiteral("Kari"), QStringLiteral("Nordmann"),
         options.mobile ? QStringLiteral("+4791234567") : QString(),
         options.email ? QStringLiteral("kari@example.com") : QString());
@@ -326,35 +328,35 @@ CustomerOrdersDemo seedCustomerOrdersDemo(Backend &backend)
     auto ready = line(QStringLiteral("demo-product-scanpan-stekepanne-28"),
         QStringLiteral("Classic stekepanne 28 cm"), 89900);
     ready.reservationType = SalesReservationTypeENUM::purchaseorder;
-    ready.reservationDetails.purchaseOrder
-        = onPurchaseOrder(QStringLiteral("demo-po-1"), QStringLiteral("PO-1001"), QStringLiteral("po-1-l1"));
+    ready.reservationDetails.purchaseOrder = onPurchaseOrder(
+        QStringLiteral("demo-po-1"), QStringLiteral("PO-1001"), QStringLiteral("po-1-l1"));
     auto shortOf = line(
         QStringLiteral("demo-product-scanpan-gryte"), QStringLiteral("Ctx gryte 4,8 l"), 149900);
     shortOf.reservationType = SalesReservationTypeENUM::purchaseorderConfirmed;
-    shortOf.reservationDetails.purchaseOrder
-        = onPurchaseOrder(QStringLiteral("demo-po-1"), QStringLiteral("PO-1001"), QStringLiteral("po-1-l2"));
+    shortOf.reservationDetails.purchaseOrder = onPurchaseOrder(
+        QStringLiteral("demo-po-1"), QStringLiteral("PO-1001"), QStringLiteral("po-1-l2"));
     auto second = line(QStringLiteral("demo-product-scanpan-kasserolle"),
         QStringLiteral("Classic kasserolle 2,5 l"), 69900);
     second.reservationType = SalesReservationTypeENUM::purchaseorder;
-    second.reservationDetails.purchaseOrder
-        = onPurchaseOrder(QStringLiteral("demo-po-sent"), QStringLiteral("PO-1002"), QStringLiteral("po-sent-l1"));
+    second.reservationDetails.purchaseOrder = onPurchaseOrder(
+        QStringLiteral("demo-po-sent"), QStringLiteral("PO-1002"), QStringLiteral("po-sent-l1"));
     auto empty = line(QStringLiteral("demo-product-fiskars-brodkniv"),
         QStringLiteral("Functional Form brødkniv"), 49900);
     empty.reservationType = SalesReservationTypeENUM::purchaseorder;
-    empty.reservationDetails.purchaseOrder
-        = onPurchaseOrder(QStringLiteral("demo-po-draft"), QString(), QStringLiteral("po-draft-l1"));
-    auto received = line(
-        QStringLiteral("demo-product-bergans-tursekk"), QStringLiteral("Rondane 30 l tursekk"), 129900);
-    received.reservationDetails.purchaseOrder = onPurchaseOrder(
-        QStringLiteral("demo-po-received"), QStringLiteral("PO-0998"), QStringLiteral("po-received-l1"));
+    empty.reservationDetails.purchaseOrder = onPurchaseOrder(
+        QStringLiteral("demo-po-draft"), QString(), QStringLiteral("po-draft-l1"));
+    auto received = line(QStringLiteral("demo-product-bergans-tursekk"),
+        QStringLiteral("Rondane 30 l tursekk"), 129900);
+    received.reservationDetails.purchaseOrder = onPurchaseOrder(QStringLiteral("demo-po-received"),
+        QStringLiteral("PO-0998"), QStringLiteral("po-received-l1"));
     SalesReservationReceivementSchema arrival;
     arrival.receivementUid = QStringLiteral("demo-receivement-1");
     arrival.quantity = 100;
     arrival.receivedAt = DateTime::fromQDateTime(QDateTime::currentDateTimeUtc().addDays(-1));
     received.reservationDetails.receivement = arrival;
 
-    OrderResponseSchema mixed = soldOrder(
-        QStringLiteral("demo-customer-order"), { delivered, ready, shortOf, second, empty, received });
+    OrderResponseSchema mixed = soldOrder(QStringLiteral("demo-customer-order"),
+        { delivered, ready, shortOf, second, empty, received });
     mixed.deliveryState = OrderDeliveryStateENUM::inProgress;
     customer(mixed, QStringLiteral("Ola"), QStringLiteral("Hansen"), QStringLiteral("+4798765432"),
         QStringLiteral("ola@example.com"));
@@ -376,8 +378,8 @@ CustomerOrdersDemo seedCustomerOrdersDemo(Backend &backend)
         = soldOrder(QStringLiteral("demo-customer-order"), { onlyEmpty, neverReceived });
     emptyOnly.orderState = OrderOrderStateENUM::confirmed;
     emptyOnly.settleState = OrderSettleStateENUM::notStarted;
-    customer(emptyOnly, QStringLiteral("Nina"), QStringLiteral("Lie"), QStringLiteral("+4799887766"),
-        QString());
+    customer(emptyOnly, QStringLiteral("Nina"), QStringLiteral("Lie"),
+        QStringLiteral("+4799887766"), QString());
 
     addDemoOrders(backend, { mixed, noMobile, emptyOnly });
     out.mixed = mixed.orderUid;

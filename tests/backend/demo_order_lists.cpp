@@ -95,7 +95,8 @@ void settle(OrderResponseSchema &o, const QDateTime &when, QList<SettlementRespo
     o.settlementTotals.remaining = 0;
 }
 
-void customer(OrderResponseSchema &o, const QString &uid, const QString &name, const QString &mobile)
+void customer(
+    OrderResponseSchema &o, const QString &uid, const QString &name, const QString &mobile)
 {
     o.customerUid = uid;
     o.customerAddress.displayName = name;
@@ -131,7 +132,8 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
 
     auto parked = order(QStringLiteral("search-parked-1"), QStringLiteral("300001"),
         OrderOrderStateENUM::parked, at(yesterday, 10),
-        { line(QStringLiteral("search-parked-1-l1"), QStringLiteral("demo-product-scanpan-stekepanne-28"),
+        { line(QStringLiteral("search-parked-1-l1"),
+            QStringLiteral("demo-product-scanpan-stekepanne-28"),
             QStringLiteral("Classic stekepanne 28 cm"), 100, 49900) });
     parked.validUntil = DateTime::fromQDateTime(at(today.addDays(14), 22));
     parked.note = QStringLiteral("Customer returns on Friday <b>not bold</b>");
@@ -140,9 +142,11 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
 
     auto confirmed = order(QStringLiteral("search-confirmed-1"), QStringLiteral("300002"),
         OrderOrderStateENUM::confirmed, at(yesterday, 11),
-        { line(QStringLiteral("search-confirmed-1-l1"), QStringLiteral("demo-product-devold-expedition"),
+        { line(QStringLiteral("search-confirmed-1-l1"),
+              QStringLiteral("demo-product-devold-expedition"),
               QStringLiteral("Expedition ullgenser"), 200, 129900),
-            line(QStringLiteral("search-confirmed-1-l2"), QStringLiteral("demo-product-scanpan-stekepanne-28"),
+            line(QStringLiteral("search-confirmed-1-l2"),
+                QStringLiteral("demo-product-scanpan-stekepanne-28"),
                 QStringLiteral("Classic stekepanne 28 cm"), 100, 49900) });
     customer(confirmed, QStringLiteral("demo-customer-10001"), QStringLiteral("Kari Nordmann"),
         QStringLiteral("+4790000002"));
@@ -158,13 +162,15 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
     // Settled with one receipt: a serial-numbered line with GTINs.
     auto settledOne = order(QStringLiteral("search-settled-1"), QStringLiteral("300004"),
         OrderOrderStateENUM::complete, at(yesterday, 12),
-        { line(QStringLiteral("search-settled-1-l1"), QStringLiteral("demo-product-norrona-falketind"),
+        { line(QStringLiteral("search-settled-1-l1"),
+            QStringLiteral("demo-product-norrona-falketind"),
             QStringLiteral("Falketind Gore-Tex jakke"), 100, 899900) });
     settledOne.items[0].serialnumber = QStringLiteral("SN-4711-0815");
     settledOne.items[0].orderReceiptUid = QStringLiteral("search-receipt-1");
     settledOne.items[0].quantityDelivered = 100;
-    settledOne.items[0].gtins = { { QStringLiteral("7070000000017"), true, QStringLiteral("EAN13") },
-        { QStringLiteral("7070000000024"), false, QStringLiteral("EAN13") } };
+    settledOne.items[0].gtins
+        = { { QStringLiteral("7070000000017"), true, QStringLiteral("EAN13") },
+              { QStringLiteral("7070000000024"), false, QStringLiteral("EAN13") } };
     settle(settledOne, at(yesterday, 12, 5),
         { settlement(QStringLiteral("search-s-1"), QStringLiteral("CARD"), QStringLiteral("Card"),
             899900, at(yesterday, 12, 5)) });
@@ -174,7 +180,8 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
     // Settled with two receipts, a campaign discount on one line.
     auto settledTwo = order(QStringLiteral("search-settled-2"), QStringLiteral("300005"),
         OrderOrderStateENUM::complete, at(yesterday, 13),
-        { line(QStringLiteral("search-settled-2-l1"), QStringLiteral("demo-product-scanpan-stekepanne-28"),
+        { line(QStringLiteral("search-settled-2-l1"),
+              QStringLiteral("demo-product-scanpan-stekepanne-28"),
               QStringLiteral("Classic stekepanne 28 cm"), 200, 39900),
             line(QStringLiteral("search-settled-2-l2"), QStringLiteral("demo-product-swix-v40"),
                 QStringLiteral("V40 blå festevoks"), 100, 9900) });
@@ -202,7 +209,8 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
     // An invoice with a balance and a due date; the customer pays later.
     auto invoice = order(QStringLiteral("search-invoice-1"), QStringLiteral("300006"),
         OrderOrderStateENUM::complete, at(yesterday, 14),
-        { line(QStringLiteral("search-invoice-1-l1"), QStringLiteral("demo-product-devold-expedition"),
+        { line(QStringLiteral("search-invoice-1-l1"),
+            QStringLiteral("demo-product-devold-expedition"),
             QStringLiteral("Expedition ullgenser"), 500, 129900) });
     auto invoiceSettlement = settlement(QStringLiteral("search-s-invoice"),
         QStringLiteral("INVOICE"), QStringLiteral("Invoice"), 649500, at(yesterday, 14, 5));
@@ -218,7 +226,8 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
     // A pre-payment and the settlement that it paid, and a gift card sold.
     auto prePaid = order(QStringLiteral("search-prepaid-1"), QStringLiteral("300007"),
         OrderOrderStateENUM::complete, at(yesterday, 15),
-        { line(QStringLiteral("search-prepaid-1-l1"), QStringLiteral("demo-product-devold-expedition"),
+        { line(QStringLiteral("search-prepaid-1-l1"),
+              QStringLiteral("demo-product-devold-expedition"),
               QStringLiteral("Expedition ullgenser"), 100, 129900),
             line(QStringLiteral("search-prepaid-1-l2"), QStringLiteral("demo-giftcard"),
                 QStringLiteral("Gift card"), 100, 50000) });
@@ -257,11 +266,14 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
     // and on a purchase request; one line delivered on a delivery.
     auto sold = order(QStringLiteral("search-sold-1"), QStringLiteral("300010"),
         OrderOrderStateENUM::complete, at(yesterday, 17),
-        { line(QStringLiteral("search-sold-1-l1"), QStringLiteral("demo-product-scanpan-stekepanne-28"),
+        { line(QStringLiteral("search-sold-1-l1"),
+              QStringLiteral("demo-product-scanpan-stekepanne-28"),
               QStringLiteral("Classic stekepanne 28 cm"), 100, 49900),
-            line(QStringLiteral("search-sold-1-l2"), QStringLiteral("demo-product-devold-expedition"),
+            line(QStringLiteral("search-sold-1-l2"),
+                QStringLiteral("demo-product-devold-expedition"),
                 QStringLiteral("Expedition ullgenser"), 100, 129900),
-            line(QStringLiteral("search-sold-1-l3"), QStringLiteral("demo-product-norrona-falketind"),
+            line(QStringLiteral("search-sold-1-l3"),
+                QStringLiteral("demo-product-norrona-falketind"),
                 QStringLiteral("Falketind Gore-Tex jakke"), 100, 899900) });
     sold.items[0].reservationType = SalesReservationTypeENUM::warehouse;
     sold.items[0].quantityReserved = 100;
@@ -280,7 +292,8 @@ QList<OrderResponseSchema> orderSearchDemoOrders()
     // A credit of the first settled order, linked both ways.
     auto credit = order(QStringLiteral("search-credit-1"), QStringLiteral("300011"),
         OrderOrderStateENUM::complete, at(today, 9),
-        { line(QStringLiteral("search-credit-1-l1"), QStringLiteral("demo-product-norrona-falketind"),
+        { line(QStringLiteral("search-credit-1-l1"),
+            QStringLiteral("demo-product-norrona-falketind"),
             QStringLiteral("Falketind Gore-Tex jakke"), -100, 899900) });
     credit.items[0].orderLinks = { { QStringLiteral("search-settled-1"),
         QStringLiteral("search-settled-1-l1"), QStringLiteral("300004"), QLatin1String(kDemoStore),
@@ -318,10 +331,10 @@ QList<OrderResponseSchema> orderSearchBusyDayOrders(
         const QString uid = uidPrefix + QString::number(n);
         const QDateTime created = opening.addSecs(qint64(n) * step);
         const QDateTime settled = created.addSecs(std::min(60, std::max(1, step / 2)));
-        auto busy = order(uid, QString::number(firstNumber + n), OrderOrderStateENUM::complete,
-            created,
-            { line(uid + QStringLiteral("-l1"), QStringLiteral("demo-product-swix-v40"),
-                QStringLiteral("V40 blå festevoks"), 100, 1001 + 333 * (n % 1000)) });
+        auto busy
+            = order(uid, QString::number(firstNumber + n), OrderOrderStateENUM::complete, created,
+                { line(uid + QStringLiteral("-l1"), QStringLiteral("demo-product-swix-v40"),
+                    QStringLiteral("V40 blå festevoks"), 100, 1001 + 333 * (n % 1000)) });
         settle(busy, settled,
             { settlement(uid + QStringLiteral("-s"), QStringLiteral("CASH"), QStringLiteral("Cash"),
                 busy.orderTotals.grandTotal, settled) });
@@ -439,15 +452,14 @@ bool orderMatchesSearch(const OrderResponseSchema &order, const QJsonObject &bod
     const QStringList products = texts(body, QStringLiteral("productUids"));
     if (!products.isEmpty()
         && std::none_of(order.items.cbegin(), order.items.cend(),
-            [&products](const OrderItemResponseSchema &i) {
-                return products.contains(i.productUid);
-            }))
+            [&products](
+                const OrderItemResponseSchema &i) { return products.contains(i.productUid); }))
         return false;
     if (body.value(QStringLiteral("isCustomerOrder")).toBool() && order.customerUid.isEmpty())
         return false;
     if (body.value(QStringLiteral("hasReservedLines")).isBool()) {
-        const bool reserved = std::any_of(order.items.cbegin(), order.items.cend(),
-            [](const OrderItemResponseSchema &i) {
+        const bool reserved = std::any_of(
+            order.items.cbegin(), order.items.cend(), [](const OrderItemResponseSchema &i) {
                 return i.reservationType != SalesReservationTypeENUM::none
                     && i.reservationType != SalesReservationTypeENUM::swaggerGeneratedUnknown;
             });

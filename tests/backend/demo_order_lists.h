@@ -27,8 +27,8 @@ inline constexpr const char *kOrderSearchDemoOddUid = "odd uid/1?x#y%z";
 QList<wire::OrderResponseSchema> orderSearchDemoOrders();
 // Settled orders of the busy day from 07:00 on, ten minutes apart while they
 // fit the day, closer when more; their uids run from `uidPrefix` + "0".
-QList<wire::OrderResponseSchema> orderSearchBusyDayOrders(int count,
-    const QString &uidPrefix = QStringLiteral("search-busy-"), int firstNumber = 310000);
+QList<wire::OrderResponseSchema> orderSearchBusyDayOrders(
+    int count, const QString &uidPrefix = QStringLiteral("search-busy-"), int firstNumber = 310000);
 // Whether the order book of a backend registered from now on holds them:
 // the program and the order screens' tests do; tests that count the
 // book's own orders do not.

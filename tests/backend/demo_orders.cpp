@@ -5,13 +5,13 @@
 
 #include "core_api_routes.h"
 #include "demo_card_outcome.h"
-#include "demo_orders_seed.h"
 #include "demo_domains.h"
-#include "demo_touch_sale.h"
-#include "demo_orders_book.h"
 #include "demo_order_lists.h"
+#include "demo_orders_book.h"
+#include "demo_orders_seed.h"
 #include "demo_report_orders.h"
 #include "demo_sale_products.h"
+#include "demo_touch_sale.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -125,7 +125,8 @@ void seedHandlingDemoOrders(Backend &backend)
         order.storeUid = QLatin1String(kDemoStore);
         order.tillUid = QLatin1String(kDemoTill);
         order.tenantUserDisplayName = QStringLiteral("Demo Seller");
-        order.createdAt = wire::DateTime::fromQDateTime(QDateTime::currentDateTimeUtc().addSecs(-3600 * n));
+        order.createdAt
+            = wire::DateTime::fromQDateTime(QDateTime::currentDateTimeUtc().addSecs(-3600 * n));
         order.lastModifiedAt = order.createdAt;
         order.orderhandlingState = wire::HandlingStateENUM::notStarted;
         wire::OrderHandlingResponseSchema handling;
@@ -144,7 +145,8 @@ void registerOrderDemo(Backend &backend)
 {
     auto book = std::make_shared<OrderBook>();
     booksByBackend().insert(&backend, book);
-    QObject::connect(&backend, &QObject::destroyed, [key = &backend] { booksByBackend().remove(key); });
+    QObject::connect(
+        &backend, &QObject::destroyed, [key = &backend] { booksByBackend().remove(key); });
     if (orderListsDemoSeeded())
         book->insertOrders(orderSearchDemoOrders());
     const QString tenant = backend.baseUrl().path() + QStringLiteral("/tenants/{tenantUid}");
@@ -276,7 +278,8 @@ void registerOrderDemo(Backend &backend)
     on("POST", receipt + QStringLiteral("/print"),
         orSample(
             [](OrderBook &b, const Request &, const PathParams &p) {
-                b.receipt(p.value(QStringLiteral("receiptUid")), p.value(QStringLiteral("storeUid")));
+                b.receipt(
+                    p.value(QStringLiteral("receiptUid")), p.value(QStringLiteral("storeUid")));
                 return Reply::empty(204);
             },
             Reply::empty(204)));

@@ -73,15 +73,15 @@ template <class E> QList<E> enumsOf(const QJsonObject &object, const QString &ke
 // device information gives it to the client; 0 or less rounds nothing.
 qint64 tenantCashRounding()
 {
-    static const qint64 step = qint64(
-        QJsonDocument::fromJson(Backend::fixture(QStringLiteral("device_info")))
-            .object()
-            .value(QStringLiteral("tenantInfo"))
-            .toObject()
-            .value(QStringLiteral("currency"))
-            .toObject()
-            .value(QStringLiteral("cashRounding"))
-            .toDouble());
+    static const qint64 step
+        = qint64(QJsonDocument::fromJson(Backend::fixture(QStringLiteral("device_info")))
+                     .object()
+                     .value(QStringLiteral("tenantInfo"))
+                     .toObject()
+                     .value(QStringLiteral("currency"))
+                     .toObject()
+                     .value(QStringLiteral("cashRounding"))
+                     .toDouble());
     return step;
 }
 
@@ -266,7 +266,8 @@ OrderBook::Product OrderBook::product(const QString &productUid) const
     // search and product card read, so that a product found sells as found.
     static const QHash<QString, Product> catalogue = [] {
         QHash<QString, Product> read;
-        for (const char *file : { "demo_catalogue", "demo_product_card", "demo_purchase_products" }) {
+        for (const char *file :
+            { "demo_catalogue", "demo_product_card", "demo_purchase_products" }) {
             const QJsonObject fixture
                 = QJsonDocument::fromJson(Backend::fixture(QString::fromLatin1(file))).object();
             for (const QJsonValue &value : fixture.value(QStringLiteral("products")).toArray()) {
@@ -456,7 +457,8 @@ void OrderBook::addItem(wire::OrderResponseSchema &order, const QJsonObject &bod
     if (!productUid || productUid->isEmpty())
         throw OrderBookError { 400, QStringLiteral("ErrProductRequired"),
             QStringLiteral("Varen mangler") };
-    refuseUnsellableLine(body, textOf(body, QStringLiteral("warehouseUid")).value_or(kWarehouseUid));
+    refuseUnsellableLine(
+        body, textOf(body, QStringLiteral("warehouseUid")).value_or(kWarehouseUid));
     const Product product = this->product(*productUid);
     wire::OrderItemResponseSchema item;
     item.orderItemUid = nextUid(QStringLiteral("orderitem"));
@@ -825,7 +827,8 @@ wire::SettlementResponseSchema OrderBook::createSettlement(
     order.settlements << settlement;
     recompute(order);
     if (toTerminal) {
-        const QJsonObject command { { QStringLiteral("message_type"), QStringLiteral("transaction") },
+        const QJsonObject command { { QStringLiteral("message_type"),
+                                        QStringLiteral("transaction") },
             { QStringLiteral("version"), 1 },
             { QStringLiteral("data"),
                 QJsonObject { { QStringLiteral("echo_data"), settlement.settlementUid },
@@ -952,7 +955,8 @@ wire::SettlementResponseSchema OrderBook::refundPrePayment(
         s.status = wire::SettlementStatusENUM::captured;
         return s;
     };
-    PaymentMethod prePayment { .name = QStringLiteral("Forskudd"), .settlementCode = kPrePaymentCode };
+    PaymentMethod prePayment { .name = QStringLiteral("Forskudd"),
+        .settlementCode = kPrePaymentCode };
     order.settlements << settled(prePayment, amount);
     const auto paidOut = settled(*payout, -amount);
     order.settlements << paidOut;
@@ -1348,8 +1352,8 @@ QJsonObject OrderBook::snapshot() const
         payments.insert(it.key(), recordsJson(it.value()));
     QJsonObject ownDiscounts;
     for (auto it = m_ownLineDiscounts.cbegin(); it != m_ownLineDiscounts.cend(); ++it)
-        ownDiscounts.insert(it.key(),
-            QJsonArray { double(it.value().amount), double(it.value().percentage) });
+        ownDiscounts.insert(
+            it.key(), QJsonArray { double(it.value().amount), double(it.value().percentage) });
     QJsonObject paidBy;
     for (auto it = m_prePaymentPaidBy.cbegin(); it != m_prePaymentPaidBy.cend(); ++it)
         paidBy.insert(it.key(), it.value());
@@ -1390,8 +1394,8 @@ bool OrderBook::restore(const QJsonObject &snapshot)
     const QJsonObject ownJson = snapshot.value(QStringLiteral("ownLineDiscounts")).toObject();
     for (auto it = ownJson.begin(); it != ownJson.end(); ++it) {
         const QJsonArray pair = it.value().toArray();
-        ownDiscounts.insert(
-            it.key(), OwnLineDiscount { qint64(pair.at(0).toDouble()), qint64(pair.at(1).toDouble()) });
+        ownDiscounts.insert(it.key(),
+            OwnLineDiscount { qint64(pair.at(0).toDouble()), qint64(pair.at(1).toDouble()) });
     }
     QHash<QString, QString> paidBy;
     const QJsonObject paidByJson = snapshot.value(QStringLiteral("prePaymentPaidBy")).toObject();
@@ -1706,10 +1710,10 @@ void OrderBook::deleteReceiptSettlement(
 void OrderBook::deleteReceipt(const QString &receiptUid, const QString &storeUid)
 {
     const auto found = receipt(receiptUid, storeUid);
-    const bool holdsPayment = std::any_of(found.settlements.cbegin(), found.settlements.cend(),
-        [](const auto &each) {
-            return isComplete(each) || each.state == wire::SettlementStateENUM::inProgress;
-        });
+    const bool holdsPayment
+        = std::any_of(found.settlements.cbegin(), found.settlements.cend(), [](const auto &each) {
+              return isComplete(each) || each.state == wire::SettlementStateENUM::inProgress;
+          });
     if (found.settleState != wire::ReceiptStateENUM::notStarted || holdsPayment)
         throw OrderBookError { 409, QStringLiteral("ErrReceiptSettlementStarted"),
             QStringLiteral("Kvitteringen har en betaling og kan ikke slettes") };
@@ -1753,7 +1757,7 @@ void OrderBook::reserve(const QJsonObject &body)
         auto &found = order(textOf(line, QStringLiteral("orderUid")).value_or(QString()));
         // A stock reservation names the warehouse the line is taken from.
         const QString target = type == u"WAREHOUSE" ? QStringLiteral("warehouseUid")
-                                                   : QStringLiteral("purchaseOrderItemUid");
+                                                    : QStringLiteral("purchaseOrderItemUid");
         updateItem(found, textOf(line, QStringLiteral("orderItemUid")).value_or(QString()),
             QJsonObject { { QStringLiteral("reservationType"), type }, { target, uid } });
     }

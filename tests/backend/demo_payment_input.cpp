@@ -253,9 +253,11 @@ void seedPrePaidDemoOrder(Backend &backend)
                 QJsonObject { { QStringLiteral("productUid"), QString::fromLatin1(product) },
                     { QStringLiteral("quantityOrdered"), 100 } });
         book->createPrePayment(order,
-            QJsonObject { { QStringLiteral("storePaymentMethodUid"), QStringLiteral("demo-payment-cash") },
+            QJsonObject {
+                { QStringLiteral("storePaymentMethodUid"), QStringLiteral("demo-payment-cash") },
                 { QStringLiteral("amount"), 20000 } });
-        book->changeStatus(order, QJsonObject { { QStringLiteral("status"), QStringLiteral("CONFIRMED") } });
+        book->changeStatus(
+            order, QJsonObject { { QStringLiteral("status"), QStringLiteral("CONFIRMED") } });
     } catch (const OrderBookError &) {
         // The demo goes on without it.
     }

@@ -26,7 +26,10 @@ struct SupplierProductRow {
     QString supplierUid;
     qint64 purchasePrice = 0;
     QString supplierSku;
-    QString uid() const { return QStringLiteral("sp-") + supplierUid + QLatin1Char('-') + productUid; }
+    QString uid() const
+    {
+        return QStringLiteral("sp-") + supplierUid + QLatin1Char('-') + productUid;
+    }
 };
 
 void seed(SupplierBook &book)
@@ -164,7 +167,8 @@ std::shared_ptr<PurchaseOrderLinesScript> registerPurchaseOrderLinesDemo(Backend
     };
 
     // The order's PDF; with an "email" in the body the backend mails it instead.
-    on("POST", tenant + QStringLiteral("/stores/{storeUid}/purchase-orders/{purchaseOrderUid}/receipt"),
+    on("POST",
+        tenant + QStringLiteral("/stores/{storeUid}/purchase-orders/{purchaseOrderUid}/receipt"),
         [script](const Request &r, const PathParams &p) {
             const QJsonObject body = r.json().toObject();
             if (body.contains(QStringLiteral("email"))) {
@@ -204,8 +208,8 @@ std::shared_ptr<PurchaseOrderLinesScript> registerPurchaseOrderLinesDemo(Backend
         const QJsonObject body = r.json().toObject();
         if (body.value(QStringLiteral("name")).toString().trimmed().isEmpty()
             || body.value(QStringLiteral("countryCode")).toString().isEmpty())
-            return Reply::error(400, QStringLiteral("ErrValidation"),
-                QStringLiteral("Navn og land må fylles ut"));
+            return Reply::error(
+                400, QStringLiteral("ErrValidation"), QStringLiteral("Navn og land må fylles ut"));
         wire::SupplierResponseSchema made;
         made.supplierUid = QStringLiteral("demo-supplier-new-%1").arg(book->nextUid++);
         made.active = true;
@@ -249,7 +253,8 @@ std::shared_ptr<PurchaseOrderLinesScript> registerPurchaseOrderLinesDemo(Backend
                     continue;
                 const QJsonObject body = r.json().toObject();
                 if (body.value(QStringLiteral("purchasePrice")).isDouble())
-                    row.purchasePrice = qint64(body.value(QStringLiteral("purchasePrice")).toDouble());
+                    row.purchasePrice
+                        = qint64(body.value(QStringLiteral("purchasePrice")).toDouble());
                 if (body.value(QStringLiteral("supplierSku")).isString())
                     row.supplierSku = body.value(QStringLiteral("supplierSku")).toString();
                 return recordReply(toRecord(row));

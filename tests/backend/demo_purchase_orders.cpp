@@ -14,10 +14,10 @@
 // value), and amounts in the local currency use the order's exchange rate.
 
 #include "core_api_routes.h"
-#include "demo_domains.h"
 #include "demo_customer_reservations.h"
-#include "demo_purchasing.h"
+#include "demo_domains.h"
 #include "demo_goods_receipts.h"
+#include "demo_purchasing.h"
 #include "demo_tills_state.h"
 
 #include "wire/catalogue/purchase_order_schemas.h"
@@ -158,8 +158,8 @@ struct PurchaseOrderBook {
         line.createdAt = now();
         const QString date = body.value(QStringLiteral("expectedDeliveryDate")).toString();
         // No date is the backend's minimum date, never the epoch.
-        line.expectedDeliveryDate = wire::DateTime::parse(date).value_or(
-            wire::DateTime::utc(QDate(1, 1, 1)));
+        line.expectedDeliveryDate
+            = wire::DateTime::parse(date).value_or(wire::DateTime::utc(QDate(1, 1, 1)));
         order.items << line;
         order.lastModifiedAt = now();
         recompute(order);
@@ -423,8 +423,9 @@ QJsonObject demoPurchaseOrdersSnapshot(const Backend &backend)
     // Kept as the answers carry them: an unset date is the backend's minimum
     // date, which the record's own reader takes back.
     for (const Order &order : std::as_const(book->byUid))
-        orders << QJsonDocument::fromJson(withBackendMinimumDates(
-                      QJsonDocument(order.toJson().toQJsonValue().toObject()).toJson()))
+        orders << QJsonDocument::fromJson(
+            withBackendMinimumDates(
+                QJsonDocument(order.toJson().toQJsonValue().toObject()).toJson()))
                       .object();
     return { { QStringLiteral("orders"), orders }, { QStringLiteral("serial"), book->serial } };
 }
@@ -518,9 +519,8 @@ void registerPurchaseOrderDemo(Backend &backend)
     on("POST", store + QStringLiteral("/purchase-orders"),
         [book, &backend](const Request &r, const PathParams &p) {
             const QJsonObject body = r.json().toObject();
-            Order &made
-                = book->create(p.value(QStringLiteral("storeUid")), body,
-                    tills::signedInDisplayName(r));
+            Order &made = book->create(
+                p.value(QStringLiteral("storeUid")), body, tills::signedInDisplayName(r));
             for (const QJsonValue &item : body.value(QStringLiteral("items")).toArray())
                 book->addLine(made, item.toObject());
             if (body.value(QStringLiteral("autoOrderProposal")).isObject()) {
@@ -589,8 +589,8 @@ void registerPurchaseOrderDemo(Backend &backend)
             QJsonObject body = r.json().toObject();
             // The client names only the product; the backend adds its name
             // and item code from the catalogue.
-            if (const auto naming = demoProductNaming(
-                    backend, body.value(QStringLiteral("productUid")).toString())) {
+            if (const auto naming
+                = demoProductNaming(backend, body.value(QStringLiteral("productUid")).toString())) {
                 if (!body.contains(QStringLiteral("productName")))
                     body.insert(QStringLiteral("productName"), naming->name);
                 if (!body.contains(QStringLiteral("productSku")))
@@ -605,66 +605,67 @@ void registerPurchaseOrderDemo(Backend &backend)
         });
     on("PUT", line,
         [find, lineOf, sample, noLine, &backend](const Request &r, const PathParams &p) {
-        Order *found = find(p);
-        if (!found)
-            return sample();
-        Line *l = lineOf(*found, p);
-        if (!l)
-            return noLine();
-        const QJsonObject body = r.json().toObject();
-        if (body.value(QStringLiteral("quantityOrdered")).isDouble()) {
-            const qint64 quantity
-                = qint64(body.value(QStringLiteral("quantityOrdered")).toDouble());
-            if (quantity <= 0)
-                return Reply::error(400, QStringLiteral("ErrValidation"),
-                    QStringLiteral("Antall må være større enn null"));
-            l->quantityOrdered = quantity;
-        }
-        if (body.value(QStringLiteral("unitPrice")).isDouble())
-            l->unitPrice = qint64(body.value(QStringLiteral("unitPrice")).toDouble());
-        if (body.value(QStringLiteral("supplierSku")).isString())
-            l->supplierSku = body.value(QStringLiteral("supplierSku")).toString();
-        if (body.value(QStringLiteral("note")).isString())
-            l->note = body.value(QStringLiteral("note")).toString();
-        if (body.value(QStringLiteral("sortOrder")).isDouble())
-            l->sortOrder = qint64(body.value(QStringLiteral("sortOrder")).toDouble());
-        if (const auto at
-            = wire::DateTime::parse(body.value(QStringLiteral("expectedDeliveryDate")).toString()))
-            l->expectedDeliveryDate = *at;
-        std::stable_sort(found->items.begin(), found->items.end(),
-            [](const Line &a, const Line &b) { return a.sortOrder < b.sortOrder; });
-        found->lastModifiedAt = now();
-        found->lastModifiedBy = tills::signedInDisplayName(r);
-        recompute(*found);
-        return recordReply(*found);
-    });
+            Order *found = find(p);
+            if (!found)
+                return sample();
+            Line *l = lineOf(*found, p);
+            if (!l)
+                return noLine();
+            const QJsonObject body = r.json().toObject();
+            if (body.value(QStringLiteral("quantityOrdered")).isDouble()) {
+                const qint64 quantity
+                    = qint64(body.value(QStringLiteral("quantityOrdered")).toDouble());
+                if (quantity <= 0)
+                    return Reply::error(400, QStringLiteral("ErrValidation"),
+                        QStringLiteral("Antall må være større enn null"));
+                l->quantityOrdered = quantity;
+            }
+            if (body.value(QStringLiteral("unitPrice")).isDouble())
+                l->unitPrice = qint64(body.value(QStringLiteral("unitPrice")).toDouble());
+            if (body.value(QStringLiteral("supplierSku")).isString())
+                l->supplierSku = body.value(QStringLiteral("supplierSku")).toString();
+            if (body.value(QStringLiteral("note")).isString())
+                l->note = body.value(QStringLiteral("note")).toString();
+            if (body.value(QStringLiteral("sortOrder")).isDouble())
+                l->sortOrder = qint64(body.value(QStringLiteral("sortOrder")).toDouble());
+            if (const auto at = wire::DateTime::parse(
+                    body.value(QStringLiteral("expectedDeliveryDate")).toString()))
+                l->expectedDeliveryDate = *at;
+            std::stable_sort(found->items.begin(), found->items.end(),
+                [](const Line &a, const Line &b) { return a.sortOrder < b.sortOrder; });
+            found->lastModifiedAt = now();
+            found->lastModifiedBy = tills::signedInDisplayName(r);
+            recompute(*found);
+            return recordReply(*found);
+        });
     on("DELETE", line,
         [find, lineOf, sample, noLine, &backend](const Request &r, const PathParams &p) {
-        Order *found = find(p);
-        if (!found)
-            return sample();
-        Line *l = lineOf(*found, p);
-        if (!l)
-            return noLine();
-        if (!l->receivementItems.isEmpty())
-            return Reply::error(409, QStringLiteral("ErrPurchaseOrderItemHasReceivements"),
-                QStringLiteral("Linjen har varemottak"));
-        const QString uid = l->purchaseOrderItemUid;
-        found->items.removeIf([&uid](const Line &x) {
-            if (x.purchaseOrderItemUid == uid)
-                return true;
-            // A package's components go with it.
-            return std::any_of(x.purchaseOrderItemLinks.cbegin(), x.purchaseOrderItemLinks.cend(),
-                [&uid](const wire::PurchaseOrderItemLinkSchema &link) {
-                    return link.type == wire::PurchaseOrderLinkTypeResponseENUM::package
-                        && link.purchaseOrderItemUid == uid;
-                });
+            Order *found = find(p);
+            if (!found)
+                return sample();
+            Line *l = lineOf(*found, p);
+            if (!l)
+                return noLine();
+            if (!l->receivementItems.isEmpty())
+                return Reply::error(409, QStringLiteral("ErrPurchaseOrderItemHasReceivements"),
+                    QStringLiteral("Linjen har varemottak"));
+            const QString uid = l->purchaseOrderItemUid;
+            found->items.removeIf([&uid](const Line &x) {
+                if (x.purchaseOrderItemUid == uid)
+                    return true;
+                // A package's components go with it.
+                return std::any_of(x.purchaseOrderItemLinks.cbegin(),
+                    x.purchaseOrderItemLinks.cend(),
+                    [&uid](const wire::PurchaseOrderItemLinkSchema &link) {
+                        return link.type == wire::PurchaseOrderLinkTypeResponseENUM::package
+                            && link.purchaseOrderItemUid == uid;
+                    });
+            });
+            found->lastModifiedAt = now();
+            found->lastModifiedBy = tills::signedInDisplayName(r);
+            recompute(*found);
+            return recordReply(*found);
         });
-        found->lastModifiedAt = now();
-        found->lastModifiedBy = tills::signedInDisplayName(r);
-        recompute(*found);
-        return recordReply(*found);
-    });
 }
 
 } // namespace standin

@@ -90,12 +90,16 @@ QList<wire::SupplierResponseSchema> demoPurchasingSuppliers()
 {
     return { supplier("demo-supplier-nordic", "Nordic Wholesale", "NOK", 250,
                  "returns@nordic-wholesale.example"),
-        supplier("demo-supplier-euro", "Euro Supplies GmbH", "EUR", 0, "service@euro-supplies.example"),
-        supplier("demo-supplier-sek", "Svenska Partihandel AB", "SEK", 0, "order@partihandel.example"),
-        supplier("demo-supplier-kaffe", "Kaffegrossisten AS", "", 0, "retur@kaffegrossisten.example"),
+        supplier(
+            "demo-supplier-euro", "Euro Supplies GmbH", "EUR", 0, "service@euro-supplies.example"),
+        supplier(
+            "demo-supplier-sek", "Svenska Partihandel AB", "SEK", 0, "order@partihandel.example"),
+        supplier(
+            "demo-supplier-kaffe", "Kaffegrossisten AS", "", 0, "retur@kaffegrossisten.example"),
         supplier("demo-supplier-1", "Sportsgrossisten", "NOK", 0, "post@sportsgrossisten.example"),
         supplier("demo-supplier-noemail", "Verktøy Direkte AS", "NOK", 0, ""),
-        supplier("demo-supplier-slash", "Parts / ..Import AS", "NOK", 500, "parts@import.example") };
+        supplier(
+            "demo-supplier-slash", "Parts / ..Import AS", "NOK", 500, "parts@import.example") };
 }
 
 void registerPurchasingPartiesDemo(Backend &backend)

@@ -106,8 +106,8 @@ void seed(RmaOrderBook &book)
     // A supplier without an e-mail address: the e-mail asks for a recipient.
     seedOrder(book, kDemoRmaEmpty, "RMA-1002", kDemoStore, "demo-supplier-noemail",
         "Verktøy Direkte AS", Status::new_, "", 2);
-    auto &waiting = seedOrder(book, kDemoRmaWaiting, "RMA-1003", kDemoStore,
-        "demo-supplier-nordic", "Nordic Wholesale", Status::waitingForApproval, "Feillevering", 3);
+    auto &waiting = seedOrder(book, kDemoRmaWaiting, "RMA-1003", kDemoStore, "demo-supplier-nordic",
+        "Nordic Wholesale", Status::waitingForApproval, "Feillevering", 3);
     waiting.items << item(book, QStringLiteral("demo-product-lamp"), 100, 24900, warehouse);
     waiting.note = QStringLiteral("Leverandøren ringer tilbake");
     auto &sent = seedOrder(book, kDemoRmaSent, "RMA-1004", kDemoStore, "demo-supplier-kaffe",
@@ -271,7 +271,8 @@ std::shared_ptr<RmaOrderLedger> registerRmaOrderDemo(Backend &backend)
             const QJsonObject body = r.json().toObject();
             auto line = item(b, rmaText(body, "productUid"),
                 qint64(body.value(u"requestedQuantity").toDouble()),
-                qint64(body.value(u"requestedUnitPrice").toDouble()), rmaText(body, "warehouseUid"));
+                qint64(body.value(u"requestedUnitPrice").toDouble()),
+                rmaText(body, "warehouseUid"));
             line.note = rmaText(body, "note");
             line.serialNumber = rmaText(body, "serialNumber");
             o->items << line;

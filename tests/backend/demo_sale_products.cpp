@@ -26,7 +26,8 @@ const QHash<QString, SaleDemoProduct> &products()
     static const QHash<QString, SaleDemoProduct> all = [] {
         QHash<QString, SaleDemoProduct> read;
         const QJsonObject fixture
-            = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_sale_products"))).object();
+            = QJsonDocument::fromJson(Backend::fixture(QStringLiteral("demo_sale_products")))
+                  .object();
         for (const QJsonValue &value : fixture.value(u"products").toArray()) {
             const QJsonObject o = value.toObject();
             const QJsonObject fields = o.value(u"fields").toObject();
@@ -36,12 +37,12 @@ const QHash<QString, SaleDemoProduct> &products()
             p.product.name = o.value(u"name").toString();
             p.product.price = qint64(o.value(u"price").toDouble());
             p.product.cost = qint64(o.value(u"costPrice").toDouble());
-            p.product.productType
-                = wire::enumFromWireString<wire::ProductTypeENUM>(fields.value(u"productType").toString())
-                      .value_or(wire::ProductTypeENUM::stock);
+            p.product.productType = wire::enumFromWireString<wire::ProductTypeENUM>(
+                fields.value(u"productType").toString())
+                                        .value_or(wire::ProductTypeENUM::stock);
             p.allowSale = fields.value(u"allowSale").toString();
-            p.allowSaleDate
-                = QDateTime::fromString(fields.value(u"allowSaleDate").toString(), Qt::ISODateWithMs);
+            p.allowSaleDate = QDateTime::fromString(
+                fields.value(u"allowSaleDate").toString(), Qt::ISODateWithMs);
             p.serialNoRequired = fields.value(u"serialNoRequired").toString();
             for (const QJsonValue &link : fields.value(u"links").toArray())
                 p.links.append({ link.toObject().value(u"linkType").toString(),

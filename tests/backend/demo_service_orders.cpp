@@ -363,8 +363,8 @@ void seed(ServiceOrderBook &book, Backend &backend)
             if (!found.items.isEmpty())
                 settled = found.items.constFirst().orderUid;
         }
-        const auto item = [&](const char *name, qint64 quantity, qint64 price,
-                              qint64 originalPrice, const char *serial, const QString &sold) {
+        const auto item = [&](const char *name, qint64 quantity, qint64 price, qint64 originalPrice,
+                              const char *serial, const QString &sold) {
             wire::ServiceOrderItemResponseSchema i;
             i.serviceOrderItemUid
                 = QStringLiteral("demo-service-item-%1").arg(order.items.size() + 1);
@@ -546,7 +546,8 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
                     item.originalPrice = qint64(product.value(u"price").toDouble());
                 }
             }
-            item.totalPrice = (item.price == 0 ? item.originalPrice : item.price) * item.quantity / 100;
+            item.totalPrice
+                = (item.price == 0 ? item.originalPrice : item.price) * item.quantity / 100;
             item.createdAt = serviceNow();
             item.createdBy = QStringLiteral("Demo Manager");
             item.lastModifiedAt = item.createdAt;
@@ -570,8 +571,8 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
                     item.price = qint64(body.value(u"price").toDouble());
                 if (body.contains(u"quantity"))
                     item.quantity = qint64(body.value(u"quantity").toDouble());
-                item.totalPrice = (item.price == 0 ? item.originalPrice : item.price)
-                    * item.quantity / 100;
+                item.totalPrice
+                    = (item.price == 0 ? item.originalPrice : item.price) * item.quantity / 100;
                 item.lastModifiedAt = serviceNow();
                 return recordReply(*found);
             }
@@ -640,11 +641,13 @@ std::shared_ptr<ServiceOrderBook> registerServiceOrderDemo(Backend &backend)
         }
         return recordReply(pageOf<wire::TenantUserListResponse>(users, r, 20));
     });
-    registerServiceAssetsDemo(backend, [book](const QString &uid) -> wire::ServiceOrderResponseSchema * {
-        const auto it = book->byUid.find(uid);
-        return it == book->byUid.end() ? nullptr : &*it;
-    });
-    registerServiceWorkDemo(backend,
+    registerServiceAssetsDemo(
+        backend, [book](const QString &uid) -> wire::ServiceOrderResponseSchema * {
+            const auto it = book->byUid.find(uid);
+            return it == book->byUid.end() ? nullptr : &*it;
+        });
+    registerServiceWorkDemo(
+        backend,
         [book](const QString &uid) -> QList<wire::ServiceOrderItemResponseSchema> * {
             const auto it = book->byUid.find(uid);
             return it == book->byUid.end() ? nullptr : &it->items;

@@ -149,8 +149,8 @@ void registerServiceWorkDemo(Backend &backend, ServiceItemsOf itemsOf, ServiceCu
     auto book = std::make_shared<WorkBook>();
     seed(*book, backend);
     const QString tenant = backend.baseUrl().path() + QStringLiteral("/tenants/{tenantUid}");
-    const QString hours = tenant
-        + QStringLiteral("/stores/{storeUid}/serviceorders/{serviceOrderUid}/hours");
+    const QString hours
+        = tenant + QStringLiteral("/stores/{storeUid}/serviceorders/{serviceOrderUid}/hours");
     auto on = [&backend](const QByteArray &method, const QString &path, Handler handler) {
         backend.route(method, path, [&backend, handler](const Request &r, const PathParams &p) {
             if (auto refusal = backend.rejectUnlessUser(r))
@@ -235,9 +235,10 @@ void registerServiceWorkDemo(Backend &backend, ServiceItemsOf itemsOf, ServiceCu
                 return Reply::error(error.status, error.code, error.message);
             }
         });
-    on("GET", tenant + QStringLiteral("/hourlyrates"), [book](const Request &r, const PathParams &) {
-        return recordReply(pageOf<wire::HourlyRateListResponse>(book->rates, r, 50));
-    });
+    on("GET", tenant + QStringLiteral("/hourlyrates"),
+        [book](const Request &r, const PathParams &) {
+            return recordReply(pageOf<wire::HourlyRateListResponse>(book->rates, r, 50));
+        });
     on("GET", hours, [book](const Request &r, const PathParams &p) {
         auto list = book->hours.value(p.value(QStringLiteral("serviceOrderUid")));
         if (r.query.queryItemValue(QStringLiteral("sortDirection")) != u"ASC")
@@ -247,8 +248,8 @@ void registerServiceWorkDemo(Backend &backend, ServiceItemsOf itemsOf, ServiceCu
     on("POST", hours, [book](const Request &r, const PathParams &p) {
         const QJsonObject body = r.json().toObject();
         if (!book->rate(body.value(u"hourlyRateUid").toString()))
-            return Reply::error(400, QStringLiteral("ErrValidation"),
-                QStringLiteral("Timesatsen finnes ikke"));
+            return Reply::error(
+                400, QStringLiteral("ErrValidation"), QStringLiteral("Timesatsen finnes ikke"));
         wire::ServiceHoursResponseSchema e;
         e.serviceHoursUid = QStringLiteral("demo-service-hours-%1").arg(++book->made);
         e.serviceOrderUid = p.value(QStringLiteral("serviceOrderUid"));

@@ -23,7 +23,8 @@ namespace standin {
 using ServiceItemsOf
     = std::function<QList<wire::ServiceOrderItemResponseSchema> *(const QString &serviceOrderUid)>;
 using ServiceCustomerOf = std::function<QString(const QString &serviceOrderUid)>;
-void registerServiceWorkDemo(Backend &backend, ServiceItemsOf itemsOf, ServiceCustomerOf customerOf);
+void registerServiceWorkDemo(
+    Backend &backend, ServiceItemsOf itemsOf, ServiceCustomerOf customerOf);
 
 inline constexpr const char *kDemoHourlyRateWorkshop = "demo-hourly-rate-workshop";
 inline constexpr const char *kDemoHourlyRateRush = "demo-hourly-rate-rush";

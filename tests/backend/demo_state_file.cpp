@@ -164,16 +164,15 @@ void keepDemoState(Backend &backend, const QString &folder)
             QTimer::singleShot(0, guard, [guard, folder, pending] {
                 *pending = false;
                 if (guard && !writeState(*guard, folder))
-                    qWarning("standin-backend: cannot keep the demo state in %s",
-                        qPrintable(folder));
+                    qWarning(
+                        "standin-backend: cannot keep the demo state in %s", qPrintable(folder));
             });
         });
     if (auto *app = QCoreApplication::instance())
-        QObject::connect(app, &QCoreApplication::aboutToQuit, &backend,
-            [guard, folder] {
-                if (guard)
-                    writeState(*guard, folder);
-            });
+        QObject::connect(app, &QCoreApplication::aboutToQuit, &backend, [guard, folder] {
+            if (guard)
+                writeState(*guard, folder);
+        });
 }
 
 bool resetDemoState(const QString &folder, QString *why)

@@ -124,8 +124,8 @@ const QList<LogEntry> &logEntries()
             referenceOf(K::salesorder, 1), 1000, -300, 0, 120000, 0, {}, kari };
         list << LogEntry { store, main, &kStockLogProducts[1], 0, QTime(15, 10), T::rmaOrder,
             referenceOf(K::rmaorder, 1), 500, 0, 200, 250000, 0, {}, ola };
-        list << LogEntry { store, main, &kStockLogProducts[2], 0, QTime(14, 55), T::inventoryControl,
-            referenceOf(K::stocktaking, 1), 500, 250, 0, 89900, 0, {}, kari };
+        list << LogEntry { store, main, &kStockLogProducts[2], 0, QTime(14, 55),
+            T::inventoryControl, referenceOf(K::stocktaking, 1), 500, 250, 0, 89900, 0, {}, kari };
         list << LogEntry { store, main, &kStockLogProducts[3], 0, QTime(14, 20), T::move,
             referenceOf(K::internalpurchaseorder, 1), 300, -100, 0, 29900, 0, {}, ola };
         list << LogEntry { store, main, &kStockLogProducts[0], 0, QTime(13, 45), T::internal,
@@ -141,8 +141,8 @@ const QList<LogEntry> &logEntries()
         const T more[] = { T::delivery, T::receive, T::return_, T::adjustStock, T::move };
         for (int i = 0; i < 15; ++i) {
             const T type = more[i % 5];
-            list << LogEntry { store, main, &kStockLogProducts[i % 4], 0, QTime(9, 50).addSecs(-i * 900),
-                type,
+            list << LogEntry { store, main, &kStockLogProducts[i % 4], 0,
+                QTime(9, 50).addSecs(-i * 900), type,
                 type == T::delivery ? referenceOf(K::salesorder, 2 + i % 3)
                                     : referenceOf(K::noreference, 0),
                 qint64(2000 - i * 100), type == T::delivery ? -100 : 100, 0, 50000, 0, {},
@@ -150,14 +150,14 @@ const QList<LogEntry> &logEntries()
         }
         // The days before.
         for (int day = 1; day <= 6; ++day) {
-            list << LogEntry { store, main, &kStockLogProducts[day % 4], day, QTime(12, 0), T::delivery,
-                referenceOf(K::salesorder, 1), 1500, -100, 0, 120000, 0, {}, kari };
+            list << LogEntry { store, main, &kStockLogProducts[day % 4], day, QTime(12, 0),
+                T::delivery, referenceOf(K::salesorder, 1), 1500, -100, 0, 120000, 0, {}, kari };
             list << LogEntry { store, main, &kStockLogProducts[(day + 1) % 4], day, QTime(9, 30),
                 T::receive, referenceOf(K::receivement, 2), 1600, 500, 0, 250000, 0, {}, ola };
         }
         // The other warehouses.
-        list << LogEntry { store, QStringLiteral("demo-warehouse-backroom"), &kStockLogProducts[0], 0,
-            QTime(11, 0), T::move, referenceOf(K::noreference, 0), 100, 100, 0, 120000, 0, {},
+        list << LogEntry { store, QStringLiteral("demo-warehouse-backroom"), &kStockLogProducts[0],
+            0, QTime(11, 0), T::move, referenceOf(K::noreference, 0), 100, 100, 0, 120000, 0, {},
             kari };
         for (const OtherStoreWarehouse &w : otherStoreWarehouses()) {
             list << LogEntry { w.storeUid, w.warehouseUid, &kStockLogProducts[1], 0, QTime(10, 30),

@@ -1,8 +1,8 @@
 #include "demo_till_variants.h"
 
 #include "demo_domains.h"
-#include "demo_touch_sale.h"
 #include "demo_tills_state.h"
+#include "demo_touch_sale.h"
 #include "standin_backend.h"
 #include "wire/parties/extension_schemas.h"
 
@@ -160,8 +160,7 @@ void useDemoDeviceVariant(Backend &backend, DemoDeviceVariant variant)
         });
     if (variant == DemoDeviceVariant::centralWarehouse) {
         backend.route("GET",
-            backend.baseUrl().path()
-                + QStringLiteral("/tenants/{tenant}/extensions/{extension}"),
+            backend.baseUrl().path() + QStringLiteral("/tenants/{tenant}/extensions/{extension}"),
             [&backend](const Request &r, const PathParams &params) {
                 if (auto rejected = backend.rejectUnlessUser(r))
                     return *rejected;

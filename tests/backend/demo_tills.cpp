@@ -49,7 +49,8 @@ QJsonObject tillsSnapshot(const TillDemoState &state)
             { QStringLiteral("reports"), reports },
             { QStringLiteral("drawerOpenings"), each.drawerOpenings } };
     }
-    return { { QStringLiteral("tills"), tills }, { QStringLiteral("reportSerial"), state.reportSerial },
+    return { { QStringLiteral("tills"), tills },
+        { QStringLiteral("reportSerial"), state.reportSerial },
         { QStringLiteral("deviceTillLinked"), state.deviceTillLinked } };
 }
 
@@ -365,7 +366,8 @@ void registerTillDemo(Backend &backend)
 {
     auto state = seed();
     tills::registry().insert(&backend, state);
-    QObject::connect(&backend, &QObject::destroyed, [key = &backend] { tills::registry().remove(key); });
+    QObject::connect(
+        &backend, &QObject::destroyed, [key = &backend] { tills::registry().remove(key); });
     const QString store
         = backend.baseUrl().path() + QStringLiteral("/tenants/{tenant}/stores/{store}");
 
@@ -395,8 +397,8 @@ void registerTillDemo(Backend &backend)
             if (!isDemoStore(p) && !state->otherStoreTills.contains(storeUid))
                 return unknownStore();
             wire::TillListResponse list;
-            for (const auto &till :
-                isDemoStore(p) ? std::as_const(state->tills) : state->otherStoreTills.value(storeUid))
+            for (const auto &till : isDemoStore(p) ? std::as_const(state->tills)
+                                                   : state->otherStoreTills.value(storeUid))
                 list.items << till.till;
             list.paging.pageNumber = 1;
             list.paging.pageSize = list.items.size();

@@ -16,8 +16,8 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <variant>
 #include <cstdlib>
+#include <variant>
 
 namespace standin::tills {
 
@@ -600,8 +600,7 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
 
     backend.route("POST", turnover + QStringLiteral("/product-groups"),
         turnoverRoute(false, [](const Period &period, const PathParams &) {
-            return recordReply(
-                groupsAnswer(QString(), period.range()));
+            return recordReply(groupsAnswer(QString(), period.range()));
         }));
 
     backend.route("POST", turnover + QStringLiteral("/product-groups/{group}"),
@@ -610,8 +609,7 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
             if (!groupOf(uid))
                 return Reply::error(404, QStringLiteral("ErrProductGroupNotFound"),
                     QStringLiteral("Unknown product group"));
-            return recordReply(
-                groupsAnswer(uid, period.range()));
+            return recordReply(groupsAnswer(uid, period.range()));
         }));
 
     // The products of a group and of all groups below it.
@@ -635,8 +633,7 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
                     QStringLiteral("Unknown product group"));
             wire::TurnoverResponse answer;
             Figures sum;
-            for (const auto &[product, f] :
-                productRows(uid, period.range())) {
+            for (const auto &[product, f] : productRows(uid, period.range())) {
                 wire::ReportTurnoverItemSchema row;
                 fill(row, f);
                 row.id = text(product->uid);
@@ -654,8 +651,8 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
             const QString uid = p.value(QStringLiteral("product"));
             wire::TurnoverResponse answer;
             Figures sum;
-            for (const auto &[product, f] : productRows(p.value(QStringLiteral("group")),
-                     period.range())) {
+            for (const auto &[product, f] :
+                productRows(p.value(QStringLiteral("group")), period.range())) {
                 if (text(product->uid) != uid)
                     continue;
                 const qint64 productIndex = product - std::begin(kProducts);
@@ -715,8 +712,8 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
             if (auto *refusedStore = std::get_if<Reply>(&store))
                 return *refusedStore;
             // A till of another store is as unknown as none.
-            const DemoTill *till = state->tillOf(
-                p.value(QStringLiteral("store")), p.value(QStringLiteral("till")));
+            const DemoTill *till
+                = state->tillOf(p.value(QStringLiteral("store")), p.value(QStringLiteral("till")));
             if (!till)
                 return unknownTill();
             const auto day = reportDay(r);
@@ -738,10 +735,11 @@ void registerReportRoutes(Backend &backend, std::shared_ptr<TillDemoState> state
             if (!day)
                 return badRange();
             if (!isDemoStore(p))
-                return pdfFile({ QStringLiteral("Kassekontroll per kasse og betalingsmåte"),
-                                   QString::fromLatin1(reportStore(p.value(QStringLiteral("store")))->name),
-                                   day->toString(QStringLiteral("dd.MM.yyyy")), QString(),
-                                   QStringLiteral("Ingen kasser i denne butikken.") },
+                return pdfFile(
+                    { QStringLiteral("Kassekontroll per kasse og betalingsmåte"),
+                        QString::fromLatin1(reportStore(p.value(QStringLiteral("store")))->name),
+                        day->toString(QStringLiteral("dd.MM.yyyy")), QString(),
+                        QStringLiteral("Ingen kasser i denne butikken.") },
                     QStringLiteral("cash-control-%1.pdf").arg(day->toString(Qt::ISODate)));
             return pdfFile(cashControlLines(*state, *day),
                 QStringLiteral("cash-control-%1.pdf").arg(day->toString(Qt::ISODate)));

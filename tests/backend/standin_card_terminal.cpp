@@ -83,7 +83,8 @@ bool TerminalCommandQueue::connectOnce(QString *why)
     amqp_set_rpc_timeout(m_connection, &timeout);
     const QByteArray user = m_broker.userName().toUtf8();
     const QByteArray password = m_broker.password().toUtf8();
-    QByteArray vhost = QUrl::fromPercentEncoding(m_broker.path(QUrl::FullyEncoded).mid(1).toUtf8()).toUtf8();
+    QByteArray vhost
+        = QUrl::fromPercentEncoding(m_broker.path(QUrl::FullyEncoded).mid(1).toUtf8()).toUtf8();
     if (vhost.isEmpty())
         vhost = "/";
     const amqp_rpc_reply_t login = amqp_login(m_connection, vhost.constData(), 0,
@@ -100,8 +101,8 @@ bool TerminalCommandQueue::connectOnce(QString *why)
         return false;
     }
     // Declared as the bridge declares it, so whichever comes first makes it.
-    amqp_queue_declare(m_connection, kCommandChannel, amqpBytes(m_queue), 0, 0, 0, 0,
-        amqp_empty_table);
+    amqp_queue_declare(
+        m_connection, kCommandChannel, amqpBytes(m_queue), 0, 0, 0, 0, amqp_empty_table);
     if (rpcFailed(m_connection, "queue.declare", why)) {
         close();
         return false;
@@ -112,12 +113,12 @@ bool TerminalCommandQueue::connectOnce(QString *why)
         close();
         return false;
     }
-    m_replies = QByteArray(static_cast<const char *>(replies->queue.bytes),
-        qsizetype(replies->queue.len));
+    m_replies = QByteArray(
+        static_cast<const char *>(replies->queue.bytes), qsizetype(replies->queue.len));
     // The acknowledgements tell the backend nothing it acts on here: the
     // broker drops them.
-    amqp_basic_consume(m_connection, kCommandChannel, amqpBytes(m_replies), amqp_empty_bytes, 0,
-        1, 1, amqp_empty_table);
+    amqp_basic_consume(m_connection, kCommandChannel, amqpBytes(m_replies), amqp_empty_bytes, 0, 1,
+        1, amqp_empty_table);
     return !rpcFailed(m_connection, "basic.consume", why);
 }
 

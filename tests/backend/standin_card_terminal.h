@@ -49,7 +49,8 @@ class DemoTerminal : public QObject {
     Q_OBJECT
 public:
     // responseCode: "00" approved, "05" denied, "17" cancelled, else failed.
-    DemoTerminal(QByteArray responseCode, QString text, int answerAfterMs, QObject *parent = nullptr);
+    DemoTerminal(
+        QByteArray responseCode, QString text, int answerAfterMs, QObject *parent = nullptr);
     bool listen(quint16 port) { return m_server.listen(QHostAddress::LocalHost, port); }
     quint16 port() const { return m_server.serverPort(); }
 

@@ -85,7 +85,8 @@ int main(int argc, char **argv)
         QStringLiteral("folder"));
     parser.addOption(stateOption);
     QCommandLineOption resetOption(QStringLiteral("reset"),
-        QStringLiteral("Start again from the demo data (the signing key, and so the links, stay)."));
+        QStringLiteral(
+            "Start again from the demo data (the signing key, and so the links, stay)."));
     parser.addOption(resetOption);
     QCommandLineOption pinForCreditOption(QStringLiteral("pin-for-credit"),
         QStringLiteral("The tenant asks for the user's PIN before a return."));
@@ -109,8 +110,8 @@ int main(int argc, char **argv)
         : QStringLiteral("Avbrutt");
     // The terminal takes a second per read a payment stays in progress
     // without one, as a customer at it takes a moment.
-    standin::DemoTerminal terminal(
-        terminalResponseCode(*cardEnd), cardText, 1000 * std::max(0, parser.value(readsOption).toInt()));
+    standin::DemoTerminal terminal(terminalResponseCode(*cardEnd), cardText,
+        1000 * std::max(0, parser.value(readsOption).toInt()));
     standin::TerminalCommandQueue commands;
     bool commandsOpen = false;
     if (*variant == standin::DemoDeviceVariant::payex) {
@@ -127,8 +128,8 @@ int main(int argc, char **argv)
         }
         standin::setDemoPayExTerminal(settings);
         QString why;
-        commandsOpen = commands.open(
-            QUrl(settings.commandQueue), QByteArrayLiteral("payex-messages"), &why);
+        commandsOpen
+            = commands.open(QUrl(settings.commandQueue), QByteArrayLiteral("payex-messages"), &why);
         if (!commandsOpen)
             QTextStream(stderr) << "standin-backend: " << why
                                 << "; card payments end as --card-outcome says, without the "

@@ -108,8 +108,8 @@ private Q_SLOTS:
         initStorage(sandbox);
         QCOMPARE(SecretSettings::instance().value(QStringLiteral("feedback/apiSecret")),
             std::optional<QString>(QStringLiteral("fb-s3cret")));
-        testing::await(sandbox.secrets->remove(
-            SecretSettings::itemKey(QStringLiteral("feedback/apiSecret"))));
+        testing::await(
+            sandbox.secrets->remove(SecretSettings::itemKey(QStringLiteral("feedback/apiSecret"))));
         testing::await(sandbox.secrets->remove(
             SecretSettings::itemKey(QStringLiteral("errorReporting/apiKey"))));
         SecretSettings::instance().reset();

@@ -106,8 +106,7 @@ private Q_SLOTS:
         const QVariant refused;
         QTest::newRow("wraps to the 64-bit minimum as hundredths")
             << u"92233720368547758"_qs << refused;
-        QTest::newRow("grouped as the field shows it")
-            << u"92 233 720 368 547 758"_qs << refused;
+        QTest::newRow("grouped as the field shows it") << u"92 233 720 368 547 758"_qs << refused;
         QTest::newRow("past a double's exact integers") << u"9999999999999999"_qs << refused;
         QTest::newRow("four hundred nines") << QString(400, u'9') << refused;
         QTest::newRow("exponent") << u"1e20"_qs << refused;
@@ -115,15 +114,13 @@ private Q_SLOTS:
         QTest::newRow("exponent after a fraction") << u"1,5e3"_qs << refused;
         QTest::newRow("letter inside") << u"12x5"_qs << refused;
         QTest::newRow("two commas") << u"1,2,3"_qs << refused;
-        QTest::newRow("largest") << u"999 999 999 999,99"_qs
-                                 << QVariant(maxTypedHundredths);
+        QTest::newRow("largest") << u"999 999 999 999,99"_qs << QVariant(maxTypedHundredths);
         QTest::newRow("a hundredth past the largest") << u"1 000 000 000 000"_qs << refused;
-        QTest::newRow("most negative") << u"-999 999 999 999,99"_qs
-                                       << QVariant(-maxTypedHundredths);
+        QTest::newRow("most negative")
+            << u"-999 999 999 999,99"_qs << QVariant(-maxTypedHundredths);
         QTest::newRow("point with three digits groups thousands")
             << u"12.345"_qs << QVariant(qint64(1234500));
-        QTest::newRow("leading zero point is a decimal")
-            << u"0.125"_qs << QVariant(qint64(13));
+        QTest::newRow("leading zero point is a decimal") << u"0.125"_qs << QVariant(qint64(13));
         QTest::newRow("third decimal rounds half away") << u"12,345"_qs << QVariant(qint64(1235));
         QTest::newRow("negative half rounds away") << u"-0,125"_qs << QVariant(qint64(-13));
         QTest::newRow("no-break space groups thousands")
@@ -132,8 +129,8 @@ private Q_SLOTS:
             << u"1\u202F234\u202F567"_qs << QVariant(qint64(123456700));
         QTest::newRow("currency around the number")
             << u"NOK 1\u00A0234,50 kr"_qs << QVariant(qint64(123450));
-        QTest::newRow("zeros in front do not count") << (QString(400, u'0') + u"5"_qs)
-                                                     << QVariant(qint64(500));
+        QTest::newRow("zeros in front do not count")
+            << (QString(400, u'0') + u"5"_qs) << QVariant(qint64(500));
     }
     void bothParsersReadHostileTextAlike()
     {
@@ -160,8 +157,8 @@ private Q_SLOTS:
         QTest::newRow("double far above") << "double" << 1e300 << most;
         QTest::newRow("double far below") << "double" << -1e300 << least;
         QTest::newRow("double just past the end") << "double" << 92233720368547758.0 << most;
-        QTest::newRow("double infinity") << "double" << std::numeric_limits<double>::infinity()
-                                         << most;
+        QTest::newRow("double infinity")
+            << "double" << std::numeric_limits<double>::infinity() << most;
         QTest::newRow("double not a number")
             << "double" << std::numeric_limits<double>::quiet_NaN() << qint64(0);
         QTest::newRow("whole number above") << "times" << 9.3e16 << most;

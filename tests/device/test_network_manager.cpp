@@ -1,10 +1,10 @@
 // Connectivity: the watcher publishes every change (held back while
 // paused), and the screen state pulses once per refused request.
 
-#include "shell/connection/app_network_connection_cubit.h"
-#include "manual_reachability_checker.h"
 #include "device/network_manager.h"
 #include "device_test_support.h"
+#include "manual_reachability_checker.h"
+#include "shell/connection/app_network_connection_cubit.h"
 #include "test_registry.h"
 
 #include <QSignalSpy>

@@ -5,9 +5,9 @@
 // in the plain build the rows prove that the late answer arrives and
 // nothing is left running.
 
+#include "data/repository/auth_repository.h"
 #include "data/repository/internal_purchase_repository.h"
 #include "data/repository/reasons_repository.h"
-#include "data/repository/auth_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "deliveries/deliveries_test_support.h"
 #include "demo_order_credit.h"
@@ -46,8 +46,8 @@ struct MidRequestHarness : DeliveriesHarness {
     qsizetype seen(const QByteArray &method, const QString &pattern) const
     {
         QString expression = QRegularExpression::escape(demo.path(pattern));
-        expression.replace(QRegularExpression(QStringLiteral("\\\\\\{[^}]*\\\\\\}")),
-            QStringLiteral("[^/]+"));
+        expression.replace(
+            QRegularExpression(QStringLiteral("\\\\\\{[^}]*\\\\\\}")), QStringLiteral("[^/]+"));
         const QRegularExpression route(QRegularExpression::anchoredPattern(expression));
         qsizetype count = 0;
         for (const auto &r : demo.d.backend.requests())
@@ -116,9 +116,8 @@ const QList<QPair<const char *, MidRequestCase>> &midRequestCases()
         { "sale: the discount's holder",
             { "POST", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/discounts"),
                 [](MidRequestHarness &h) -> std::unique_ptr<QObject> {
-                    auto cubit = std::make_unique<DiscountCubit>(
-                        h.creditOrder, h.orders, std::nullopt, QList<DeviceReason> {},
-                        DemoTenant::tenant());
+                    auto cubit = std::make_unique<DiscountCubit>(h.creditOrder, h.orders,
+                        std::nullopt, QList<DeviceReason> {}, DemoTenant::tenant());
                     startFlow(cubit.get(), cubit->onCampaignCodeDiscountActivated(u"SPRING"_qs));
                     return cubit;
                 } } },

@@ -1,8 +1,8 @@
 // The generator is the gate that keeps every language complete: these cases
 // feed it a small catalogue with one fault each and expect it to refuse.
 
-#include "test_registry.h"
 #include "test_paths.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,26 +10,25 @@
 namespace {
 
 // Codes, label sizes, a key label and scheme names that no language translates.
-const struct
-{
+const struct {
     const char *key;
     const char *text;
 } sameEverywhere[] = {
-    {"cvc", "CVC"},
-    {"ean", "EAN"},
-    {"gtin", "GTIN"},
-    {"pin", "PIN"},
-    {"sms", "SMS"},
-    {"url", "URL"},
-    {"info", "Info"},
-    {"labelSizeENUM36x20", "36 x 20"},
-    {"labelSizeENUM40x27", "40 x 27"},
-    {"labelSizeENUM40x50", "40 x 50"},
-    {"labelSizeENUM51x25", "51 x 25"},
-    {"paymentMethodAmountInputHelperTextPart2", "ENTER"},
-    {"giftcardOstrelLabel", "Ostrel"},
-    {"giftcardPayExLabel", "PayEx"},
-    {"giftcardZaduLabel", "Zadu"},
+    { "cvc", "CVC" },
+    { "ean", "EAN" },
+    { "gtin", "GTIN" },
+    { "pin", "PIN" },
+    { "sms", "SMS" },
+    { "url", "URL" },
+    { "info", "Info" },
+    { "labelSizeENUM36x20", "36 x 20" },
+    { "labelSizeENUM40x27", "40 x 27" },
+    { "labelSizeENUM40x50", "40 x 50" },
+    { "labelSizeENUM51x25", "51 x 25" },
+    { "paymentMethodAmountInputHelperTextPart2", "ENTER" },
+    { "giftcardOstrelLabel", "Ostrel" },
+    { "giftcardPayExLabel", "PayEx" },
+    { "giftcardZaduLabel", "Zadu" },
 };
 
 std::optional<int> getterIndex(const QByteArray &key)
@@ -43,8 +42,7 @@ std::optional<int> getterIndex(const QByteArray &key)
 
 } // namespace
 
-class TestCatalogueTotals : public QObject
-{
+class TestCatalogueTotals : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void keyCounts();
@@ -92,7 +90,8 @@ void TestCatalogueTotals::sameTextInEveryLanguage_data()
     QTest::addColumn<QString>("expected");
     for (const auto &row : sameEverywhere) {
         for (const char *language : allLanguages)
-            QTest::addRow("%s %s", language, row.key) << language << QByteArray(row.key) << row.text;
+            QTest::addRow("%s %s", language, row.key)
+                << language << QByteArray(row.key) << row.text;
     }
 }
 

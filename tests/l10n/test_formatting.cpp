@@ -1,5 +1,5 @@
-#include "foundation/clock.h"
 #include "fixed_clock.h"
+#include "foundation/clock.h"
 #include "foundation/exceptions.h"
 #include "l10n/formatting.h"
 #include "recording_error_reporter.h"

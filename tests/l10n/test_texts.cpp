@@ -3,8 +3,8 @@
 // German words itself, and the messages with their arguments.
 
 #include "app_localizations.h"
-#include "test_paths.h"
 #include "catalogues.h"
+#include "test_paths.h"
 #include "test_registry.h"
 #include "text_tables.h"
 

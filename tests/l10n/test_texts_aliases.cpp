@@ -7,11 +7,10 @@
 
 namespace {
 
-struct AliasRow
-{
+struct AliasRow {
     const char *alias;
     const char *english; // the wording the alias shows in English
-    const char *source;  // the key whose text it shows
+    const char *source; // the key whose text it shows
     // Languages that take another key's text: "de:cost en:cost". "de:=en"
     // means German shows the English text of the source key.
     const char *exceptions;
@@ -20,69 +19,81 @@ struct AliasRow
 // Keys that repeat another key's text, with the languages that repeat a
 // different key.
 const AliasRow aliasRows[] = {
-    {"infoDialogRetryButtonLabel", "Try again", "retry", ""},
-    {"orderActionCloseAsConfirmedLabel", "Save and close", "saveAndClose", ""},
-    {"rmaOrderStatusSentToSupplierLabel", "Sent to supplier", "purchaseOrderStatusSentToSupplier", ""},
-    {"withPrefixLabel", "With", "with", ""},
-    {"orderTableCostColumnLabel", "Cost", "costPrice", "de:cost en:cost"},
-    {"orderTableProfitColumnLabel", "Profit", "revenue", ""},
-    {"purchaseOrderReservationShowOrderButton", "Show order", "showOrderButton", ""},
-    {"paymentCompletedPrintGiftcardButton", "Print giftcard", "printGiftcard", ""},
-    {"orderDeliveryOptionsLookupDeliveryMethodLabel", "Delivery method", "deliveryMethod", ""},
-    {"servicesSectionTitle", "Services", "extensions", "de:services en:services"},
-    {"orderItemChangePriceDialogAmountLabel", "Amount", "amount", "fi:total"},
-    {"deliveryInfoNoReceivingLabel", "No receiving", "deliveryOptionReceiveNone", ""},
-    {"orderSettleStateUnknown", "Unknown", "unknown", ""},
-    {"orderStateNew", "New", "new", ""},
-    {"orderStateUnknown", "Unknown", "unknown", ""},
-    {"paymentMethodCustomerTypeCompany", "Company", "customerTypeCompany", ""},
-    {"paymentMethodCustomerTypePerson", "Person", "customerTypePerson", ""},
-    {"pricelistProductAlreadyAddedLabel", "Already added", "alreadyAdded", ""},
-    {"productTypePackage", "Package product", "packageProduct", ""},
-    {"discountDialogDiscountSavedBanner", "Discount was updated", "discountDialogDiscountUpdatedBanner", ""},
-    {"purchaseOrderFilterToStoreLabel", "To store", "toStore", ""},
-    {"purchaseOrderReservationsActionNotifyCustomer", "Notify customer", "orderHandlingNotifyCustomerButton", ""},
-    {"purchaseOrderReservationsActionPrintLabels", "Print labels", "printLabel",
-     "de:printLabels en:printLabels sv:printLabels"},
-    {"purchaseOrderReservationsActionReadyToBeDeliveredOut", "Ready to be delivered out", "readyToBeDeliveredOut", ""},
-    {"purchaseOrderStatusReceived", "Received", "received", ""},
-    {"paymentTicketRemainingAmountLabel", "Remaining amount", "remainingAmount", ""},
-    {"rmaOrderCreateEmailToSupplierLabel", "Create email to supplier", "receivementCreateEmailToSupplierLabel", ""},
-    {"serviceOrderSelectProductDialogTitle", "Select product", "selectProduct", ""},
-    {"paymentProcessingPaymentFailedText", "Payment failed", "paymentDialogPaymentFailedText", ""},
-    {"smsNotificationMessageLabel", "Message", "message", ""},
-    {"productInfoTabSpareParts", "Spare parts", "productGroupScopeServiceLabel", ""},
-    {"countingHelpDialogCountedAmountLabel", "Counted amount", "tillCloseDialogCountedAmountFieldLabel", ""},
-    {"tillStatusDialogCashWithdrawalButtonLabel", "Cash withdrawal / deposit", "tillCashWithDrawalDialogTitle", ""},
-    {"tillStatusOpen", "Open", "orderStateOpen", "de:openAsVerb en:openAsVerb fi:open nn:openAsVerb"},
-    {"navBarCustomersButtonLabel", "Customers", "customers", ""},
-    {"navBarCustomersMenuLabel", "Customers", "customers", ""},
-    {"navBarTillLabel", "Till", "till", "de:to"},
-    {"transactionTypeReceived", "Received", "received", "fi:receivement"},
-    {"campaignDiscountTypeCheapestProduct", "Cheapest product",
-     "campaignDiscountAndRulesDiscountTypeCheapestProductLabel", ""},
-    {"campaignSearchHintText", "Search for name", "pricelistSearchHintText",
-     "fi:serviceOrderAddWorkHourlyRateSearchHintText"},
-    {"navBarConfirmedOrdersLabel", "Confirmed", "orderStateConfirmed", "fi:reorderOrderLineHelperTextSpaceConfirm"},
-    {"purchaseOrderFilterConfirmedLabel", "Confirmed", "orderStateConfirmed",
-     "fi:reorderOrderLineHelperTextSpaceConfirm"},
-    {"purchaseOrderMoreMenuDeleteLabel", "Delete purchase order", "purchaseOrderDeleteDialogText", ""},
-    {"orderHandlingStateComplete", "Complete", "rmaOrderCompleteStatusLabel",
-     "de:complete en:complete fi:complete sv:orderStateCompleted"},
-    {"orderHandlingStateInProgress", "Ongoing", "orderSettleStateInProgress", ""},
-    {"orderHandlingStateNew", "New", "new", ""},
-    {"internalPurchaseOrderStatusInTransit", "In transit", "deliveryStateInTransit",
-     "de:purchaseOrderStatusInTransit fi:purchaseOrderStatusInTransit sv:purchaseOrderStatusInTransit"},
-    {"internalPurchaseOrderStatusNew", "New", "new", ""},
-    {"serviceHoursInvoicedLabel", "Invoiced", "invoiced", ""},
-    {"loginPageDeviceUsersAllSectionTitle", "All", "all", ""},
-    {"giftcardNotActivatedLabel", "Not activated", "mainMenuExtensionNotActiveText", ""},
+    { "infoDialogRetryButtonLabel", "Try again", "retry", "" },
+    { "orderActionCloseAsConfirmedLabel", "Save and close", "saveAndClose", "" },
+    { "rmaOrderStatusSentToSupplierLabel", "Sent to supplier", "purchaseOrderStatusSentToSupplier",
+        "" },
+    { "withPrefixLabel", "With", "with", "" },
+    { "orderTableCostColumnLabel", "Cost", "costPrice", "de:cost en:cost" },
+    { "orderTableProfitColumnLabel", "Profit", "revenue", "" },
+    { "purchaseOrderReservationShowOrderButton", "Show order", "showOrderButton", "" },
+    { "paymentCompletedPrintGiftcardButton", "Print giftcard", "printGiftcard", "" },
+    { "orderDeliveryOptionsLookupDeliveryMethodLabel", "Delivery method", "deliveryMethod", "" },
+    { "servicesSectionTitle", "Services", "extensions", "de:services en:services" },
+    { "orderItemChangePriceDialogAmountLabel", "Amount", "amount", "fi:total" },
+    { "deliveryInfoNoReceivingLabel", "No receiving", "deliveryOptionReceiveNone", "" },
+    { "orderSettleStateUnknown", "Unknown", "unknown", "" },
+    { "orderStateNew", "New", "new", "" },
+    { "orderStateUnknown", "Unknown", "unknown", "" },
+    { "paymentMethodCustomerTypeCompany", "Company", "customerTypeCompany", "" },
+    { "paymentMethodCustomerTypePerson", "Person", "customerTypePerson", "" },
+    { "pricelistProductAlreadyAddedLabel", "Already added", "alreadyAdded", "" },
+    { "productTypePackage", "Package product", "packageProduct", "" },
+    { "discountDialogDiscountSavedBanner", "Discount was updated",
+        "discountDialogDiscountUpdatedBanner", "" },
+    { "purchaseOrderFilterToStoreLabel", "To store", "toStore", "" },
+    { "purchaseOrderReservationsActionNotifyCustomer", "Notify customer",
+        "orderHandlingNotifyCustomerButton", "" },
+    { "purchaseOrderReservationsActionPrintLabels", "Print labels", "printLabel",
+        "de:printLabels en:printLabels sv:printLabels" },
+    { "purchaseOrderReservationsActionReadyToBeDeliveredOut", "Ready to be delivered out",
+        "readyToBeDeliveredOut", "" },
+    { "purchaseOrderStatusReceived", "Received", "received", "" },
+    { "paymentTicketRemainingAmountLabel", "Remaining amount", "remainingAmount", "" },
+    { "rmaOrderCreateEmailToSupplierLabel", "Create email to supplier",
+        "receivementCreateEmailToSupplierLabel", "" },
+    { "serviceOrderSelectProductDialogTitle", "Select product", "selectProduct", "" },
+    { "paymentProcessingPaymentFailedText", "Payment failed", "paymentDialogPaymentFailedText",
+        "" },
+    { "smsNotificationMessageLabel", "Message", "message", "" },
+    { "productInfoTabSpareParts", "Spare parts", "productGroupScopeServiceLabel", "" },
+    { "countingHelpDialogCountedAmountLabel", "Counted amount",
+        "tillCloseDialogCountedAmountFieldLabel", "" },
+    { "tillStatusDialogCashWithdrawalButtonLabel", "Cash withdrawal / deposit",
+        "tillCashWithDrawalDialogTitle", "" },
+    { "tillStatusOpen", "Open", "orderStateOpen",
+        "de:openAsVerb en:openAsVerb fi:open nn:openAsVerb" },
+    { "navBarCustomersButtonLabel", "Customers", "customers", "" },
+    { "navBarCustomersMenuLabel", "Customers", "customers", "" },
+    { "navBarTillLabel", "Till", "till", "de:to" },
+    { "transactionTypeReceived", "Received", "received", "fi:receivement" },
+    { "campaignDiscountTypeCheapestProduct", "Cheapest product",
+        "campaignDiscountAndRulesDiscountTypeCheapestProductLabel", "" },
+    { "campaignSearchHintText", "Search for name", "pricelistSearchHintText",
+        "fi:serviceOrderAddWorkHourlyRateSearchHintText" },
+    { "navBarConfirmedOrdersLabel", "Confirmed", "orderStateConfirmed",
+        "fi:reorderOrderLineHelperTextSpaceConfirm" },
+    { "purchaseOrderFilterConfirmedLabel", "Confirmed", "orderStateConfirmed",
+        "fi:reorderOrderLineHelperTextSpaceConfirm" },
+    { "purchaseOrderMoreMenuDeleteLabel", "Delete purchase order", "purchaseOrderDeleteDialogText",
+        "" },
+    { "orderHandlingStateComplete", "Complete", "rmaOrderCompleteStatusLabel",
+        "de:complete en:complete fi:complete sv:orderStateCompleted" },
+    { "orderHandlingStateInProgress", "Ongoing", "orderSettleStateInProgress", "" },
+    { "orderHandlingStateNew", "New", "new", "" },
+    { "internalPurchaseOrderStatusInTransit", "In transit", "deliveryStateInTransit",
+        "de:purchaseOrderStatusInTransit fi:purchaseOrderStatusInTransit "
+        "sv:purchaseOrderStatusInTransit" },
+    { "internalPurchaseOrderStatusNew", "New", "new", "" },
+    { "serviceHoursInvoicedLabel", "Invoiced", "invoiced", "" },
+    { "loginPageDeviceUsersAllSectionTitle", "All", "all", "" },
+    { "giftcardNotActivatedLabel", "Not activated", "mainMenuExtensionNotActiveText", "" },
     // Delivery states and order-line labels.
-    {"deliveryOptionDeliverPartial", "Partially delivered", "orderDeliveryStateInProgress", ""},
-    {"orderItemDeliveryWarehousePrefixLabelNone", "No delivery", "deliveryOptionDeliverNone", ""},
-    {"deliveryStateNew", "New", "new", "de:=en"},
-    {"deliveryStateDelivered", "Delivered", "delivered", "de:=en"},
-    {"deliveryChipStateInTransit", "In transit", "deliveryStateInTransit", "de:=en"},
+    { "deliveryOptionDeliverPartial", "Partially delivered", "orderDeliveryStateInProgress", "" },
+    { "orderItemDeliveryWarehousePrefixLabelNone", "No delivery", "deliveryOptionDeliverNone", "" },
+    { "deliveryStateNew", "New", "new", "de:=en" },
+    { "deliveryStateDelivered", "Delivered", "delivered", "de:=en" },
+    { "deliveryChipStateInTransit", "In transit", "deliveryStateInTransit", "de:=en" },
 };
 
 // The source key of an alias in one language, or "=en" for the source's
@@ -99,8 +110,7 @@ QByteArray sourceIn(const AliasRow &row, const QByteArray &language)
 
 } // namespace
 
-class TestAliasTexts : public QObject
-{
+class TestAliasTexts : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void aliasShowsItsSourceText_data();
@@ -121,11 +131,13 @@ void TestAliasTexts::aliasShowsItsSourceText_data()
     for (const auto &row : aliasRows) {
         for (const char *language : allLanguages) {
             const QByteArray source = sourceIn(row, language);
-            if (qstrcmp(row.alias, "infoDialogRetryButtonLabel") == 0 && qstrcmp(language, "da") == 0)
+            if (qstrcmp(row.alias, "infoDialogRetryButtonLabel") == 0
+                && qstrcmp(language, "da") == 0)
                 continue; // the toolkit's own wording, checked on its own
             if (qstrcmp(row.alias, "navBarTillLabel") == 0 && qstrcmp(language, "en") == 0)
                 continue; // English "to" reads "To"; the bar keeps "Till" (englishWording)
-            QTest::addRow("%s %s", language, row.alias) << language << QByteArray(row.alias) << source;
+            QTest::addRow("%s %s", language, row.alias)
+                << language << QByteArray(row.alias) << source;
         }
     }
 }
@@ -196,12 +208,13 @@ void TestAliasTexts::onlyFromSupplierFollowsItsSource()
 {
     QFETCH(QString, language);
     const auto t = catalogueFor(language);
-    for (const QString &supplier : {QStringLiteral("Acme AS"), QString()}) {
+    for (const QString &supplier : { QStringLiteral("Acme AS"), QString() }) {
         QCOMPARE(t->productSearchOnlyFromSupplierSwitchLabel(supplier),
-                 t->productFilterOnlyFromSupplierSwitchLabel(supplier));
+            t->productFilterOnlyFromSupplierSwitchLabel(supplier));
     }
     if (language == u"en")
-        QCOMPARE(t->productSearchOnlyFromSupplierSwitchLabel(QStringLiteral("Acme AS")), "Only from Acme AS");
+        QCOMPARE(t->productSearchOnlyFromSupplierSwitchLabel(QStringLiteral("Acme AS")),
+            "Only from Acme AS");
 }
 
 ZADU_TEST(TestAliasTexts)

@@ -1,6 +1,6 @@
 #include "app_localizations.h"
-#include "test_paths.h"
 #include "catalogues.h"
+#include "test_paths.h"
 #include "test_registry.h"
 #include "text_tables.h"
 

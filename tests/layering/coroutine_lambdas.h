@@ -45,7 +45,8 @@ inline QString blanked(const QString &text)
             end = end < 0 ? n : end + 2;
             blank(i, end);
             i = end;
-        } else if (c == u'R' && i + 1 < n && text[i + 1] == u'"' && (i == 0 || !isName(text[i - 1]))) {
+        } else if (c == u'R' && i + 1 < n && text[i + 1] == u'"'
+            && (i == 0 || !isName(text[i - 1]))) {
             const qsizetype open = text.indexOf(u'(', i + 2);
             if (open < 0)
                 break;
@@ -212,8 +213,8 @@ inline QStringList findViolations(const QString &srcRoot)
             const QString body = ownBody(text, *lambda);
             if (!coroutine.match(body).hasMatch())
                 continue;
-            const QString captures = text.mid(
-                lambda->captureOpen + 1, lambda->captureClose - lambda->captureOpen - 1);
+            const QString captures
+                = text.mid(lambda->captureOpen + 1, lambda->captureClose - lambda->captureOpen - 1);
             const QStringList refused = refusedCaptures(captures, body);
             if (refused.isEmpty())
                 continue;

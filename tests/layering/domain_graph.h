@@ -112,7 +112,8 @@ inline QStringList cycles(const QSet<QString> &edges, const QSet<QString> &allow
         const QStringList back = pathBetween(edges, to, from);
         if (back.isEmpty())
             continue;
-        found << e + (allowed.isEmpty() || allowed.contains(e) ? QString() : QStringLiteral(" (new)"))
+        found << e
+                + (allowed.isEmpty() || allowed.contains(e) ? QString() : QStringLiteral(" (new)"))
                 + QStringLiteral(" closes ") + from + QStringLiteral(" -> ")
                 + back.join(QStringLiteral(" -> "));
     }

@@ -20,19 +20,19 @@
 
 #include <QApplication>
 
-#include <QJsonDocument>
-#include "shell/products/product_dialogs.h"
-#include "features/shared/customer_card_opener.h"
-#include "features/shared/report_dialog_openers.h"
 #include "features/orders/ui_functions/order_search_entries.h"
-#include "features/shared/purchase_order_opener.h"
-#include "features/shared/service_order_opener.h"
-#include "features/products/product_info_dialog/product_info_dialog.h"
-#include "features/sale/sale_product_screens.h"
 #include "features/payment/entry/payment_entry.h"
+#include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/sale/sale_neighbours.h"
 #include "features/sale/sale_payment_dialogs.h"
+#include "features/sale/sale_product_screens.h"
+#include "features/shared/customer_card_opener.h"
+#include "features/shared/purchase_order_opener.h"
+#include "features/shared/report_dialog_openers.h"
+#include "features/shared/service_order_opener.h"
 #include "shell/menu/customer_search_handover.h"
+#include "shell/products/product_dialogs.h"
+#include <QJsonDocument>
 
 #include <QJsonObject>
 #include <QTest>
@@ -77,7 +77,8 @@ private Q_SLOTS:
         // The marked lines' purchase orders and payment, and the customer
         // the central warehouse asks for before a payment.
         QVERIFY(saleSelectedLinesDialogs().choosePurchaseOrder
-            && saleSelectedLinesDialogs().createPurchaseOrder && saleSelectedLinesDialogs().payLines);
+            && saleSelectedLinesDialogs().createPurchaseOrder
+            && saleSelectedLinesDialogs().payLines);
         QVERIFY(paymentEntryChecks().customerForCentralWarehouse);
         QVERIFY(purchaseOrderOpener());
         QVERIFY(hasOrderHandlingOpener());
@@ -85,7 +86,6 @@ private Q_SLOTS:
         // The product card's reservations tab embeds the order search.
         QVERIFY(ProductCardOpeners::reservationSearch());
     }
-
 
     void installsEveryRealSeam()
     {
@@ -110,7 +110,8 @@ private Q_SLOTS:
         QVERIFY(hasCustomerSearchOpener());
         QVERIFY(saleCustomerDialogs().searchCustomer && saleCustomerDialogs().editCustomer
             && saleCustomerDialogs().updateCustomer);
-        QVERIFY(saleCustomerDialogs().openCustomerCard && saleCustomerDialogs().selectCustomerContact);
+        QVERIFY(
+            saleCustomerDialogs().openCustomerCard && saleCustomerDialogs().selectCustomerContact);
         QVERIFY(customerCardOpener());
         QVERIFY(serviceOrderOpener());
         QVERIFY(serviceWorkOpeners().openOrderAtTill);

@@ -28,7 +28,6 @@
 #include "shell/onboarding/onboarding_page.h"
 #include "shell/settings/app_settings_open_dialog.h"
 #include "shell/settings/language_dropdown_widget.h"
-#include "ui/dropdowns/dropdown_menu.h"
 #include "shell/startup/app_startup.h"
 #include "shell/startup/client_screens.h"
 #include "shell/startup/sign_in_screens.h"
@@ -36,6 +35,7 @@
 #include "test_registry.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/dropdowns/dropdown_menu.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/touch/global_wrap_item.h"
@@ -301,8 +301,8 @@ private Q_SLOTS:
         for (const auto &[tile, name] : tiles) {
             startFlow(window.get(), openSaleNeighbour(SaleNeighbour::more, window.get()));
             MoreDialog *more = nullptr;
-            QTRY_VERIFY((more = qobject_cast<MoreDialog *>(visibleWindowNamed(
-                             QStringLiteral("moreDialog")))));
+            QTRY_VERIFY((more
+                = qobject_cast<MoreDialog *>(visibleWindowNamed(QStringLiteral("moreDialog")))));
             QTest::mouseClick(more->tile(tile), Qt::LeftButton);
             QWidget *dialog = nullptr;
             QTRY_VERIFY2((dialog = visibleWindowNamed(name)), qPrintable(name));
@@ -324,7 +324,8 @@ private Q_SLOTS:
         QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
         chooseInMenu(menuPage->menu(), t().settings());
         AppSettingsOpenDialog *settings = nullptr;
-        QTRY_VERIFY((settings = window->findChild<AppSettingsOpenDialog *>()) && settings->isVisible());
+        QTRY_VERIFY(
+            (settings = window->findChild<AppSettingsOpenDialog *>()) && settings->isVisible());
         activate(settings);
         auto *dropdown = settings->languageDropdown();
         dropdown->setFocus(Qt::OtherFocusReason);
@@ -400,7 +401,7 @@ private:
             QWidget *hit = top->childAt(field->mapTo(top, field->rect().center()));
             QVERIFY2(hit == field || field->isAncestorOf(hit),
                 qPrintable(hit ? QString::fromLatin1(hit->metaObject()->className()) + u' '
-                        + hit->objectName()
+                            + hit->objectName()
                                : QStringLiteral("nothing")));
         }
         // Tab walks the fields one by one, as Return does, and back.

@@ -73,8 +73,8 @@ QList<QPair<QString, QString>> consumerTexts(Form form, const QString &text)
     for (const auto &[name, value] : requestEntry.headers.entries())
         requestHeaders += name + QStringLiteral(": ") + value + u'\n';
     out.append({ QStringLiteral("request log request"),
-        requestEntry.uri.toString(QUrl::FullyDecoded) + u'\n' + requestEntry.uri.toString()
-            + u'\n' + requestHeaders + QString::fromUtf8(requestEntry.bodyText) });
+        requestEntry.uri.toString(QUrl::FullyDecoded) + u'\n' + requestEntry.uri.toString() + u'\n'
+            + requestHeaders + QString::fromUtf8(requestEntry.bodyText) });
     ResponseData response;
     response.url = url;
     response.statusCode = 200;
@@ -127,7 +127,8 @@ private Q_SLOTS:
 
         // Secrets inside string values.
         QTest::newRow("JSON held in a string")
-            << Form::json << u"{\"payload\":\"{\\\"password\\\":\\\"hunter2\\\",\\\"userCode\\\":\\\"1001\\\"}\"}"_qs
+            << Form::json
+            << u"{\"payload\":\"{\\\"password\\\":\\\"hunter2\\\",\\\"userCode\\\":\\\"1001\\\"}\"}"_qs
             << QStringList { u"hunter2"_qs } << QStringList { u"1001"_qs };
         QTest::newRow("JSON in a string in a string")
             << Form::json
@@ -137,18 +138,19 @@ private Q_SLOTS:
             << Form::json << u"{\"note\":\"retry with Bearer abc.def.ghi please\"}"_qs
             << QStringList { u"abc.def.ghi"_qs } << QStringList { u"please"_qs };
         QTest::newRow("nested object under a secret name in a string")
-            << Form::json << u"{\"raw\":\"{\\\"credentials\\\":{\\\"user\\\":\\\"pos\\\",\\\"secret\\\":\\\"x-9\\\"}}\"}"_qs
+            << Form::json
+            << u"{\"raw\":\"{\\\"credentials\\\":{\\\"user\\\":\\\"pos\\\",\\\"secret\\\":\\\"x-9\\\"}}\"}"_qs
             << QStringList { u"x-9"_qs, u"pos"_qs } << QStringList {};
 
         // Names that hold secrets, in any spelling.
         const char *names[] = { "securityCode", "security code", "SECURITY_CODE", "deviceCode",
             "device-code", "linkCode", "LINK CODE", "pwd", "PWD", "pass", "auth", "jwt", "JWT",
             "bearer", "credentials", "userCredential", "otp", "OTP_CODE", "privateKey",
-            "private_key", "PRIVATE KEY", "pinConfirmation", "PIN_CONFIRMATION",
-            "PINConfirmation", "confirmPin", "newPin", "brokerPassword", "broker_pwd",
-            "BROKER_PASS", "amqp pass", "cardExpiry", "expiry_date", "card_expiry_date",
-            "expiryMonth", "cardholderName", "card holder name", "CARDHOLDER_NAME", "cardHolder",
-            "holder", "cardholder", "exp_date", "expiration", "card_exp" };
+            "private_key", "PRIVATE KEY", "pinConfirmation", "PIN_CONFIRMATION", "PINConfirmation",
+            "confirmPin", "newPin", "brokerPassword", "broker_pwd", "BROKER_PASS", "amqp pass",
+            "cardExpiry", "expiry_date", "card_expiry_date", "expiryMonth", "cardholderName",
+            "card holder name", "CARDHOLDER_NAME", "cardHolder", "holder", "cardholder", "exp_date",
+            "expiration", "card_exp" };
         for (const char *name : names) {
             const QString key = QString::fromLatin1(name);
             QTest::addRow("json name %s", name)
@@ -178,9 +180,8 @@ private Q_SLOTS:
             << Form::text << u"frame %B4761739001010010^DOE/JANE^25122011000? unread"_qs
             << QStringList { u"4761739001010010"_qs, u"DOE/JANE"_qs, u"^2512"_qs }
             << QStringList { u"unread"_qs };
-        QTest::newRow("an EAN stays")
-            << Form::text << u"product 7038010055720 not found"_qs << QStringList {}
-            << QStringList { u"7038010055720"_qs };
+        QTest::newRow("an EAN stays") << Form::text << u"product 7038010055720 not found"_qs
+                                      << QStringList {} << QStringList { u"7038010055720"_qs };
 
         // JSON the parser refuses: the text rule masks by the same names.
         QTest::newRow("refused JSON with an escaped key")
@@ -236,19 +237,23 @@ private Q_SLOTS:
             << Form::text << u"{\"token\":\"a\n{\"token\": \"Zq7xK2mW9p\"}"_qs
             << QStringList { u"Zq7xK2mW9p"_qs } << QStringList {};
         QTest::newRow("unterminated secret before the next line")
-            << Form::text << u"{\"token\":\"a-s3cret\n\"password\":\"hunter2\",\"userCode\":\"1001\"}"_qs
+            << Form::text
+            << u"{\"token\":\"a-s3cret\n\"password\":\"hunter2\",\"userCode\":\"1001\"}"_qs
             << QStringList { u"a-s3cret"_qs, u"hunter2"_qs } << QStringList { u"1001"_qs };
 
         // A broker password as typed: not encoded.
         QTest::newRow("broker password with a slash")
             << Form::text << u"queue amqp://till-7:pa/ss-w0rd@mq.example.net:5672/pos failed"_qs
-            << QStringList { u"pa/ss"_qs, u"ss-w0rd"_qs } << QStringList { u"failed"_qs, u"mq.example.net"_qs };
+            << QStringList { u"pa/ss"_qs, u"ss-w0rd"_qs }
+            << QStringList { u"failed"_qs, u"mq.example.net"_qs };
         QTest::newRow("broker password with a hash")
             << Form::text << u"queue amqp://till-7:pa#ss-w0rd@mq.example.net:5672/pos failed"_qs
-            << QStringList { u"pa#ss"_qs, u"ss-w0rd"_qs } << QStringList { u"failed"_qs, u"mq.example.net"_qs };
+            << QStringList { u"pa#ss"_qs, u"ss-w0rd"_qs }
+            << QStringList { u"failed"_qs, u"mq.example.net"_qs };
         QTest::newRow("broker password with a blank")
             << Form::text << u"queue amqp://till-7:pa ss-w0rd@mq.example.net:5672/pos failed"_qs
-            << QStringList { u"pa ss"_qs, u"ss-w0rd"_qs } << QStringList { u"failed"_qs, u"mq.example.net"_qs };
+            << QStringList { u"pa ss"_qs, u"ss-w0rd"_qs }
+            << QStringList { u"failed"_qs, u"mq.example.net"_qs };
         QTest::newRow("broker password with an at sign")
             << Form::text << u"queue amqp://till-7:p@ss-w0rd@mq.example.net:5672/pos failed"_qs
             << QStringList { u"ss-w0rd"_qs } << QStringList { u"failed"_qs, u"mq.example.net"_qs };
@@ -309,8 +314,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         for (const char *name : { "passport", "passenger", "bypass", "author", "authorized",
-                 "footprint", "shipping", "company", "cardholder_id_text", "expires_in",
-                 "userCode", "extensionCode", "deviceUid", "linkedAt", "description" })
+                 "footprint", "shipping", "company", "cardholder_id_text", "expires_in", "userCode",
+                 "extensionCode", "deviceUid", "linkedAt", "description" })
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void ordinaryNamesAreNotSecret()

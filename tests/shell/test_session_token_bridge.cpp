@@ -1,9 +1,9 @@
 // A failed renewal reaches the session's sign-out flags, and the silent
 // re-sign-in uses the signed-in user's code and password.
 
-#include "shell/connection/session_token_bridge.h"
 #include "data/support/session/token_refresh_notifier.h"
 #include "data/support/session/user_manager.h"
+#include "shell/connection/session_token_bridge.h"
 #include "test_registry.h"
 
 class TestSessionTokenBridge : public QObject {

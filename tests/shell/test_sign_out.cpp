@@ -46,7 +46,8 @@ private Q_SLOTS:
         // The root's listener: a completed park or delete signs out.
         connect(logOut.get(), &CubitBase::stateChanged, this, [this] {
             if (logOut->state().isComplete())
-                startFlow(this, signOutFlow(auth.get(), logOut->state().data.value_or(std::nullopt)));
+                startFlow(
+                    this, signOutFlow(auth.get(), logOut->state().data.value_or(std::nullopt)));
         });
         window.resize(800, 600);
         window.show();

@@ -1,6 +1,6 @@
+#include "l10n/localizations.h"
 #include "shell/window_size.h"
 #include "shell/zadu_sales_app.h"
-#include "l10n/localizations.h"
 #include "test_registry.h"
 
 #include <QScreen>

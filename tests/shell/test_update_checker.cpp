@@ -1,10 +1,10 @@
 #include "await_task.h"
-#include "test_paths.h"
 #include "demo_domains.h"
 #include "l10n/localizations.h"
 #include "shell/feedback/feedback_service.h"
 #include "shell/update/update_checker.h"
 #include "standin_backend.h"
+#include "test_paths.h"
 #include "test_registry.h"
 #include "ui/banner/global_banner.h"
 

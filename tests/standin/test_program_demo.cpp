@@ -6,8 +6,8 @@
 
 #include "demo_domains.h"
 #include "demo_order_credit.h"
-#include "demo_orders_book.h"
 #include "demo_order_lists.h"
+#include "demo_orders_book.h"
 #include "demo_program.h"
 #include "demo_state_file.h"
 #include "standin_backend.h"
@@ -158,9 +158,10 @@ private Q_SLOTS:
             QVERIFY2(!hits.isEmpty(), qPrintable(barcode));
             const QJsonObject product = hits.first().toObject();
             const QString uid = product.value(u"productUid").toString();
-            const auto added = demo.inStore("POST",
-                QStringLiteral("/orders/%1/items").arg(orderUid),
-                { { QStringLiteral("productUid"), uid }, { QStringLiteral("quantityOrdered"), 100 } });
+            const auto added
+                = demo.inStore("POST", QStringLiteral("/orders/%1/items").arg(orderUid),
+                    { { QStringLiteral("productUid"), uid },
+                        { QStringLiteral("quantityOrdered"), 100 } });
             // The backend's own refusals (a sale not allowed yet) are not sales.
             if (added.status == 400)
                 continue;
@@ -215,13 +216,13 @@ private Q_SLOTS:
         standin::orderCreditSettings(*demo.backend).pinWindowSeconds = -1;
         const auto credits = standin::seedCreditDemoOrders(*demo.backend);
         const QString creditOrder = demo.newOrder().value(u"orderUid").toString();
-        const auto refused = demo.inStore("POST",
-            QStringLiteral("/orders/%1/items").arg(creditOrder),
-            { { QStringLiteral("productUid"), QStringLiteral("demo-order-product-kopp") },
-                { QStringLiteral("quantityOrdered"), -100 },
-                { QStringLiteral("orderItemLink"),
-                    QJsonObject { { QStringLiteral("linkType"), QStringLiteral("CREDIT") },
-                        { QStringLiteral("orderItemUid"), credits.creditable } } } });
+        const auto refused
+            = demo.inStore("POST", QStringLiteral("/orders/%1/items").arg(creditOrder),
+                { { QStringLiteral("productUid"), QStringLiteral("demo-order-product-kopp") },
+                    { QStringLiteral("quantityOrdered"), -100 },
+                    { QStringLiteral("orderItemLink"),
+                        QJsonObject { { QStringLiteral("linkType"), QStringLiteral("CREDIT") },
+                            { QStringLiteral("orderItemUid"), credits.creditable } } } });
         QCOMPARE(refused.status, 403);
     }
 
@@ -243,10 +244,10 @@ private Q_SLOTS:
             = QByteArray::fromBase64(document.body.value(u"content").toString().toLatin1());
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(pdf.size() < 8 * 1024);
-        for (const QByteArray &shown : { QByteArray("(Ordre ")
-                     + order.value(u"orderNumber").toString().toLatin1() + ')',
-                 QByteArray("2 x Sykkelhjelm Aero \\(20010\\)   2 598,00"),
-                 QByteArray("Kontant: 3 000,00"), QByteArray("Tilbake: 402,00") })
+        for (const QByteArray &shown :
+            { QByteArray("(Ordre ") + order.value(u"orderNumber").toString().toLatin1() + ')',
+                QByteArray("2 x Sykkelhjelm Aero \\(20010\\)   2 598,00"),
+                QByteArray("Kontant: 3 000,00"), QByteArray("Tilbake: 402,00") })
             QVERIFY2(pdf.contains(shown), shown.constData());
     }
 
@@ -314,12 +315,12 @@ private Q_SLOTS:
         demo.pay(sale, QStringLiteral("demo-payment-cash"), 250000);
         const QJsonObject report = demo.tillStatus();
         const QString cashreport = report.value(u"cashreportUid").toString();
-        QCOMPARE(demo.inStore("POST",
-                         QStringLiteral("/tills/demo-till-1/cashreports/%1/withdrawals")
-                             .arg(cashreport),
-                         { { QStringLiteral("amount"), 50000.0 },
-                             { QStringLiteral("comment"), QStringLiteral("Til banken") } })
-                     .status,
+        QCOMPARE(
+            demo.inStore("POST",
+                    QStringLiteral("/tills/demo-till-1/cashreports/%1/withdrawals").arg(cashreport),
+                    { { QStringLiteral("amount"), 50000.0 },
+                        { QStringLiteral("comment"), QStringLiteral("Til banken") } })
+                .status,
             204);
         const qint64 expected = expectedInDrawer(demo.tillStatus());
         QCOMPARE(expected, qint64(150000 + 211800 - 50000));
@@ -350,7 +351,8 @@ private Q_SLOTS:
             const QByteArray secret = standin::stateFolderTokenSecret(folder.path(), &why);
             QVERIFY2(!secret.isEmpty(), qPrintable(why));
             before.backend->setTokenSecret(secret);
-            QVERIFY2(standin::restoreDemoState(*before.backend, folder.path(), &why), qPrintable(why));
+            QVERIFY2(
+                standin::restoreDemoState(*before.backend, folder.path(), &why), qPrintable(why));
             standin::keepDemoState(*before.backend, folder.path());
             port = before.backend->port();
             deviceToken = before.backend->mintDeviceToken(3600);
@@ -363,14 +365,16 @@ private Q_SLOTS:
                 { { QStringLiteral("productUid"), QStringLiteral("demo-product-hjelm") },
                     { QStringLiteral("quantityOrdered"), 100 } });
             QCOMPARE(before.pay(soldUid, QStringLiteral("demo-payment-cash"), 129900).status, 200);
-            purchaseUid = before.inStore("POST", QStringLiteral("/purchase-orders"),
-                                     { { QStringLiteral("supplierUid"),
-                                         QStringLiteral("demo-supplier-1") } })
-                              .body.value(u"purchaseOrderUid")
-                              .toString();
+            purchaseUid
+                = before
+                      .inStore("POST", QStringLiteral("/purchase-orders"),
+                          { { QStringLiteral("supplierUid"), QStringLiteral("demo-supplier-1") } })
+                      .body.value(u"purchaseOrderUid")
+                      .toString();
             QVERIFY(!purchaseUid.isEmpty());
-            QCOMPARE(before.ask("PUT", QStringLiteral("/tenants/demo-tenant/account"),
-                                 { { QStringLiteral("languageCode"), QStringLiteral("en") } })
+            QCOMPARE(before
+                         .ask("PUT", QStringLiteral("/tenants/demo-tenant/account"),
+                             { { QStringLiteral("languageCode"), QStringLiteral("en") } })
                          .status,
                 200);
             // The last change is written right after its request was
@@ -390,7 +394,8 @@ private Q_SLOTS:
         QCOMPARE(sold.value(u"items").toArray().first().toObject().value(u"name").toString(),
             QStringLiteral("Sykkelhjelm Aero"));
         // (an unknown purchase order answers with the operation's sample)
-        const auto purchase = after.inStore("GET", QStringLiteral("/purchase-orders/") + purchaseUid);
+        const auto purchase
+            = after.inStore("GET", QStringLiteral("/purchase-orders/") + purchaseUid);
         QCOMPARE(purchase.body.value(u"purchaseOrderUid").toString(), purchaseUid);
         QCOMPARE(purchase.body.value(u"createdBy").toString(), QStringLiteral("Demo Manager"));
         const QJsonObject next = after.newOrder();

@@ -3,8 +3,8 @@
 // written in a test. A fixture that does not read stops the test process:
 // every check built on it would prove nothing.
 
-#include <QByteArray>
 #include "test_paths.h"
+#include <QByteArray>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>

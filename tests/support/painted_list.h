@@ -10,9 +10,9 @@
 //   testing::painted::clickRow(list, 0);
 //   testing::painted::clickRowButton(list, 1, t().remove());
 
+#include "dialog_keys.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
-#include "dialog_keys.h"
 #include "ui/widgets/global_button.h"
 
 #include <QAbstractItemModel>
@@ -82,7 +82,8 @@ inline QRect rowRect(PagedRowsView *list, int row)
 inline void clickRow(PagedRowsView *list, int row, std::optional<QPoint> at = std::nullopt)
 {
     const QRect place = rowRect(list, row);
-    const QPoint point = place.topLeft() + at.value_or(QPoint(place.width() / 2, place.height() / 2));
+    const QPoint point
+        = place.topLeft() + at.value_or(QPoint(place.width() / 2, place.height() / 2));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
 }
 

@@ -1,11 +1,11 @@
 // Purchase requests in their two views, and internal purchase orders between
 // stores with their line requests.
 
-#include "wire/catalogue/internal_purchase_order_schemas.h"
-#include "wire/catalogue/purchase_request_schemas.h"
 #include "test_catalogue_support.h"
 #include "test_registry.h"
 #include "time_zone.h"
+#include "wire/catalogue/internal_purchase_order_schemas.h"
+#include "wire/catalogue/purchase_request_schemas.h"
 
 using namespace wire;
 using namespace cataloguetest;

@@ -1,11 +1,11 @@
 // Price lists, prices and price batches, and campaigns with their
 // selections and requests.
 
-#include "wire/catalogue/campaign_schemas.h"
-#include "wire/catalogue/price_schemas.h"
 #include "test_catalogue_support.h"
 #include "test_registry.h"
 #include "time_zone.h"
+#include "wire/catalogue/campaign_schemas.h"
+#include "wire/catalogue/price_schemas.h"
 
 using namespace wire;
 using namespace cataloguetest;

@@ -2,12 +2,12 @@
 // store product and the add-on read and write those 67 keys alike, yet stay
 // types of their own.
 
-#include "wire/catalogue/product_addon_schemas.h"
-#include "wire/catalogue/store_product_schemas.h"
-#include "wire/sales/delivery_provider_schemas.h"
 #include "test_catalogue_support.h"
 #include "test_registry.h"
 #include "time_zone.h"
+#include "wire/catalogue/product_addon_schemas.h"
+#include "wire/catalogue/store_product_schemas.h"
+#include "wire/sales/delivery_provider_schemas.h"
 
 using namespace wire;
 using namespace cataloguetest;
@@ -83,10 +83,8 @@ Decoded decode(Carrier carrier, const QJsonObject &object)
     return {};
 }
 
-template <class A, class B> constexpr bool comparable = requires(const A &a, const B &b)
-{
-    a == b;
-};
+template <class A, class B>
+constexpr bool comparable = requires(const A &a, const B &b) { a == b; };
 
 } // namespace
 

@@ -1,11 +1,11 @@
 // Suppliers, purchase orders with their lines and receipt lines, and goods
 // receipts, with the requests that create and change them.
 
-#include "wire/catalogue/receivement_schemas.h"
-#include "wire/catalogue/supplier_schemas.h"
 #include "test_catalogue_support.h"
 #include "test_registry.h"
 #include "time_zone.h"
+#include "wire/catalogue/receivement_schemas.h"
+#include "wire/catalogue/supplier_schemas.h"
 
 using namespace wire;
 using namespace cataloguetest;

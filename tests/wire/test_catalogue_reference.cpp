@@ -2,11 +2,11 @@
 // what belongs to a product beside its record (package slots, media, label
 // printing).
 
-#include "wire/catalogue/catalogue_reference_schemas.h"
-#include "wire/catalogue/product_addon_schemas.h"
 #include "test_catalogue_support.h"
 #include "test_registry.h"
 #include "time_zone.h"
+#include "wire/catalogue/catalogue_reference_schemas.h"
+#include "wire/catalogue/product_addon_schemas.h"
 
 using namespace wire;
 using namespace cataloguetest;

@@ -1,10 +1,10 @@
 // Stock per warehouse, the answer to a stock change, serial-numbered units,
 // warehouses and access, stock requests, and the stock history.
 
-#include "wire/catalogue/stock_log_schemas.h"
 #include "test_catalogue_support.h"
 #include "test_registry.h"
 #include "time_zone.h"
+#include "wire/catalogue/stock_log_schemas.h"
 
 using namespace wire;
 using namespace cataloguetest;

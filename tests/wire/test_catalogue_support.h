@@ -2,8 +2,8 @@
 // Fixtures of the catalogue, stock and purchasing record tests and small
 // edits of their JSON.
 
-#include "wire/core/errors.h"
 #include "test_paths.h"
+#include "wire/core/errors.h"
 #include "wire/core/json.h"
 
 #include <QFile>

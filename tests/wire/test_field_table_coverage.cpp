@@ -2,8 +2,8 @@
 // declaration order, stops the build: the fixture is compiled with the wire
 // library's own compile command, once as it stands and once per faulty table.
 
-#include "test_registry.h"
 #include "test_paths.h"
+#include "test_registry.h"
 
 #include <QCoreApplication>
 #include <QDir>

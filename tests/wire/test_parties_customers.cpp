@@ -197,15 +197,14 @@ private Q_SLOTS:
         CustomerSearchSchema search;
         search.exactMatch = false;
         search.query = QStringLiteral("kari");
-        QCOMPARE(requestBody(search).toText(),
-            QByteArray(R"({"exactMatch":false,"query":"kari"})"));
+        QCOMPARE(
+            requestBody(search).toText(), QByteArray(R"({"exactMatch":false,"query":"kari"})"));
 
         CustomerSearchSchema own;
         own.customerTypes = { CustomerTypeENUM::company, CustomerTypeENUM::b2b };
         own.customerParentUid = QStringLiteral("parent-1");
         QCOMPARE(requestBody(own).toText(),
-            QByteArray(
-                R"({"customerTypes":["COMPANY","B2B"],"customerParentUid":"parent-1"})"));
+            QByteArray(R"({"customerTypes":["COMPANY","B2B"],"customerParentUid":"parent-1"})"));
         own.customerTypes->append(CustomerTypeENUM::swaggerGeneratedUnknown);
         QVERIFY_THROWS_EXCEPTION(EncodeError, requestBody(own));
 

@@ -1,13 +1,13 @@
 // The device's own messages: linking, token renewal, sign-in, health and the
 // device information with everything it nests.
 
-#include "wire/parties/device_info_schemas.h"
-#include "test_paths.h"
-#include "wire/parties/device_link_schemas.h"
-#include "wire/parties/health_schemas.h"
 #include "test_parties_support.h"
+#include "test_paths.h"
 #include "test_registry.h"
 #include "time_zone.h"
+#include "wire/parties/device_info_schemas.h"
+#include "wire/parties/device_link_schemas.h"
+#include "wire/parties/health_schemas.h"
 
 using namespace wire;
 using namespace parties_test;
@@ -159,8 +159,9 @@ private Q_SLOTS:
 
         const auto renewed = DeviceAuthorizationTokenResponse::fromJson(
             parseObject(R"({"expires": 60, "token": "new.jwt", "token_type": "Bearer"})"));
-        QTest::newRow("renewal answer") << renewed.toString() << debugText(renewed)
-                                        << QStringList { "new.jwt", "Bearer" } << QStringList { "60" };
+        QTest::newRow("renewal answer")
+            << renewed.toString() << debugText(renewed) << QStringList { "new.jwt", "Bearer" }
+            << QStringList { "60" };
 
         QJsonObject login { { "accessToken", "user.jwt" } };
         login.insert(u"tenantUser", tenantUserJson());

@@ -2,6 +2,9 @@
 // hours, RMA orders, and the order and product enums shared with the sales
 // and catalogue records.
 
+#include "test_parties_support.h"
+#include "test_registry.h"
+#include "time_zone.h"
 #include "wire/catalogue/product_schemas.h"
 #include "wire/parties/notification_schemas.h"
 #include "wire/parties/rma_order_schemas.h"
@@ -12,9 +15,6 @@
 #include "wire/sales/order_item_schemas.h"
 #include "wire/sales/order_list_schemas.h"
 #include "wire/sales/order_schemas.h"
-#include "test_parties_support.h"
-#include "test_registry.h"
-#include "time_zone.h"
 
 using namespace wire;
 using namespace parties_test;

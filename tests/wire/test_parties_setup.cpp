@@ -1,6 +1,9 @@
 // Tills and cash reports, printers and peripherals, stores, the tenant with
 // its users and extensions, and the turnover and report requests.
 
+#include "test_parties_support.h"
+#include "test_registry.h"
+#include "time_zone.h"
 #include "wire/parties/printer_schemas.h"
 #include "wire/parties/report_schemas.h"
 #include "wire/parties/store_schemas.h"
@@ -8,9 +11,6 @@
 #include "wire/parties/tenant_user_schemas.h"
 #include "wire/parties/till_schemas.h"
 #include "wire/parties/till_status_schemas.h"
-#include "test_parties_support.h"
-#include "test_registry.h"
-#include "time_zone.h"
 
 using namespace wire;
 using namespace parties_test;

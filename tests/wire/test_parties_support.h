@@ -2,8 +2,8 @@
 // Fixtures and helpers shared by the tests of the party, setup and service
 // records.
 
-#include "wire/core/errors.h"
 #include "test_paths.h"
+#include "wire/core/errors.h"
 #include "wire/core/json.h"
 
 #include <QDebug>

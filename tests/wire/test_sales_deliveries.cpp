@@ -1,13 +1,13 @@
 // Deliveries and their search, delivery providers and options, receipts,
 // handlings, gift cards, consents, reasons, templates and accounting.
 
+#include "test_registry.h"
+#include "test_sales_support.h"
+#include "time_zone.h"
 #include "wire/sales/consent_reason_schemas.h"
 #include "wire/sales/delivery_provider_schemas.h"
 #include "wire/sales/delivery_search_schemas.h"
 #include "wire/sales/receipt_schemas.h"
-#include "test_registry.h"
-#include "test_sales_support.h"
-#include "time_zone.h"
 
 using namespace wire;
 using namespace salestest;

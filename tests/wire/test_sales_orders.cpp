@@ -1,10 +1,10 @@
 // Orders, order lines and the answers around them, from a full order fixture
 // and the edge cases of their rules.
 
-#include "wire/sales/order_list_schemas.h"
 #include "test_registry.h"
 #include "test_sales_support.h"
 #include "time_zone.h"
+#include "wire/sales/order_list_schemas.h"
 
 using namespace wire;
 using namespace salestest;

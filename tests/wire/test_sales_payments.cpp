@@ -1,11 +1,11 @@
 // Settlements, payment methods, payments and the card-terminal callback.
 
-#include "wire/sales/order_schemas.h"
-#include "wire/sales/payex_callback_schemas.h"
-#include "wire/sales/payment_schemas.h"
 #include "test_registry.h"
 #include "test_sales_support.h"
 #include "time_zone.h"
+#include "wire/sales/order_schemas.h"
+#include "wire/sales/payex_callback_schemas.h"
+#include "wire/sales/payment_schemas.h"
 
 using namespace wire;
 using namespace salestest;

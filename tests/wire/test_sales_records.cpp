@@ -1,10 +1,10 @@
 // The sales records as a whole: every one writes the number of keys it
 // declares, and records decoded from the same text are equal and hash alike.
 
-#include "wire/sales/sales_schemas.h"
 #include "test_paths.h"
 #include "test_registry.h"
 #include "time_zone.h"
+#include "wire/sales/sales_schemas.h"
 
 #include <QFile>
 #include <QJsonArray>

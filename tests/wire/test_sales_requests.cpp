@@ -1,15 +1,15 @@
 // The request bodies of the sale as the backend receives them: every key
 // written in order, nulls stripped, enum filters always sent.
 
+#include "test_registry.h"
+#include "test_sales_support.h"
+#include "time_zone.h"
 #include "wire/sales/delivery_provider_schemas.h"
 #include "wire/sales/delivery_search_schemas.h"
 #include "wire/sales/order_delivery_schemas.h"
 #include "wire/sales/order_request_schemas.h"
 #include "wire/sales/payment_schemas.h"
 #include "wire/sales/receipt_schemas.h"
-#include "test_registry.h"
-#include "test_sales_support.h"
-#include "time_zone.h"
 
 using namespace wire;
 using namespace salestest;

@@ -1,8 +1,8 @@
 #pragma once
 // Fixtures of the sales record tests and small edits of their JSON.
 
-#include "wire/core/errors.h"
 #include "test_paths.h"
+#include "wire/core/errors.h"
 #include "wire/core/json.h"
 
 #include <QFile>

@@ -143,10 +143,9 @@ private Q_SLOTS:
             << QByteArray(R"({"items": [{"x": {"password": "pw"}}]})") << true;
         QTest::newRow("a secret inside a text")
             << QByteArray(R"({"note": "Authorization: Bearer abc.def.ghi"})") << true;
-        QTest::newRow("a setting's value")
-            << QByteArray(
-                   R"({"settings": [{"key": "SMS_API_PASSWORD", "value": "pw", "type": "STRING"}]})")
-            << true;
+        QTest::newRow("a setting's value") << QByteArray(
+            R"({"settings": [{"key": "SMS_API_PASSWORD", "value": "pw", "type": "STRING"}]})")
+                                           << true;
         QTest::newRow("a card-terminal message") << kTerminalMessage << true;
     }
     void theChangedFlagFollowsTheMask()

@@ -18,8 +18,8 @@
 
 #include "device/app_sizes_scaler.h"
 #include "l10n/localizations.h"
-#include "ui/display/animations.h"
 #include "ui/dialogs/global_dialog.h"
+#include "ui/display/animations.h"
 #include "ui/icons/kit_fonts.h"
 #include "ui/theme/app_theme.h"
 

@@ -4,8 +4,8 @@
 // the operation that serves it. The request log names each answer by it.
 
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>

@@ -175,9 +175,8 @@ void HTTPLogRepository::installAsRequestLog()
 QCoro::Task<> HTTPLogRepository::init(QString baseUrl)
 {
     if (m_apiSpecDetails) {
-        qCWarning(lcHttpLogRepository).noquote()
-            << "Failed to parse API operations from API spec"
-            << "the API description is already set";
+        qCWarning(lcHttpLogRepository).noquote() << "Failed to parse API operations from API spec"
+                                                 << "the API description is already set";
         co_return;
     }
     readApiSpecDetails(baseUrl);

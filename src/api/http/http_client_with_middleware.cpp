@@ -326,8 +326,8 @@ QCoro::Task<HttpResponse> HttpClientWithMiddleware::sendUnstreamed(
     const auto take = [reply, outgoing, intake] {
         if (intake->refusedAt > 0)
             return;
-        const qint64 limit = answerLimit(
-            outgoing, reply->header(QNetworkRequest::ContentTypeHeader).toString());
+        const qint64 limit
+            = answerLimit(outgoing, reply->header(QNetworkRequest::ContentTypeHeader).toString());
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
         if (!(announced.isValid() && announced.toLongLong() > limit)) {
             intake->body += reply->readAll();

@@ -2,12 +2,12 @@
 // How CoreApi turns typed arguments into the text of a request: query
 // values, path segments, JSON bodies, and the decoding of record answers.
 
+#include "api/http/request_data.h"
+#include "api/operations/core_api_op.h"
 #include "wire/core/date_time.h"
 #include "wire/core/enums.h"
 #include "wire/core/json.h"
 #include "wire/core/record.h"
-#include "api/operations/core_api_op.h"
-#include "api/http/request_data.h"
 
 #include <QList>
 #include <QString>

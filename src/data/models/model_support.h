@@ -33,14 +33,10 @@
 namespace models {
 
 namespace detail {
-template <class T> struct IsOptional : std::false_type {
-};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {
-};
-template <class T> struct IsList : std::false_type {
-};
-template <class T> struct IsList<QList<T>> : std::true_type {
-};
+template <class T> struct IsOptional : std::false_type { };
+template <class T> struct IsOptional<std::optional<T>> : std::true_type { };
+template <class T> struct IsList : std::false_type { };
+template <class T> struct IsList<QList<T>> : std::true_type { };
 
 constexpr size_t combine(size_t seed, size_t hash) noexcept
 {

@@ -1,7 +1,7 @@
 #include "data/repository/auth_repository.h"
 
-#include "device/device_manager.h"
 #include "data/repository/handle_exception.h"
+#include "device/device_manager.h"
 
 QCoro::Task<LoginResponse> AuthRepository::login(QString password, QString userCode)
 {

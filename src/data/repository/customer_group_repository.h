@@ -2,9 +2,9 @@
 // Customer groups and their members.
 
 #include "api/core_api_customers.h"
-#include "data/support/enums/client_enums.h"
 #include "data/models/customers/customer_model.h"
 #include "data/models/customers/customer_request_model.h"
+#include "data/support/enums/client_enums.h"
 
 #include <QCoroTask>
 #include <QString>

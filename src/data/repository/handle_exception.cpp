@@ -45,9 +45,8 @@ bool isUnansweredFailure(const std::exception_ptr &failure)
 {
     if (!failure)
         return false;
-    const auto gatewayOrNone = [](int status) {
-        return status <= 0 || status == 502 || status == 503 || status == 504;
-    };
+    const auto gatewayOrNone
+        = [](int status) { return status <= 0 || status == 502 || status == 503 || status == 504; };
     try {
         std::rethrow_exception(failure);
     } catch (const NoInternetConnectionException &) {

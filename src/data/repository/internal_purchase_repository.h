@@ -3,9 +3,9 @@
 // tenant and an organization. Line changes answer with the single line.
 
 #include "api/core_api_purchasing.h"
-#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/purchasing/internal_purchase_order_model.h"
+#include "data/support/enums/catalogue_client_enums.h"
 
 #include <QCoroTask>
 #include <QDateTime>

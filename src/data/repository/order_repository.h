@@ -6,7 +6,6 @@
 // the tenant from the device information.
 
 #include "api/core_api_orders.h"
-#include "data/support/enums/client_enums.h"
 #include "data/models/deliveries/delivery_option_model.h"
 #include "data/models/deliveries/delivery_service_model.h"
 #include "data/models/deliveries/order_delivery_model.h"
@@ -23,6 +22,7 @@
 #include "data/models/settlements/payment_method_model.h"
 #include "data/models/settlements/settlement_model.h"
 #include "data/models/settlements/settlement_request_model.h"
+#include "data/support/enums/client_enums.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -4,11 +4,11 @@
 // order, which replaces the caller's copy.
 
 #include "api/core_api_purchasing.h"
-#include "data/support/enums/client_enums.h"
 #include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/purchasing/purchase_order_model.h"
 #include "data/models/purchasing/purchase_order_request_model.h"
 #include "data/models/purchasing/purchase_request_model.h"
+#include "data/support/enums/client_enums.h"
 
 #include <QCoroTask>
 #include <QString>

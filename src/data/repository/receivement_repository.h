@@ -3,10 +3,10 @@
 // with the single line.
 
 #include "api/core_api_purchasing.h"
-#include "data/support/enums/catalogue_client_enums.h"
-#include "data/support/enums/client_enums.h"
 #include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/purchasing/receivement_model.h"
+#include "data/support/enums/catalogue_client_enums.h"
+#include "data/support/enums/client_enums.h"
 
 #include <QCoroTask>
 #include <QList>

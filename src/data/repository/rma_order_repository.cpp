@@ -1,9 +1,9 @@
 #include "data/repository/rma_order_repository.h"
 
-#include "data/support/enums/client_enums.h"
 #include "data/models/model_support.h"
 #include "data/repository/handle_exception.h"
 #include "data/repository/sort_direction.h"
+#include "data/support/enums/client_enums.h"
 
 #include <QJsonValue>
 

@@ -4,11 +4,11 @@
 // a sales order. Line changes answer with the whole service order.
 
 #include "api/core_api_service.h"
-#include "data/support/enums/client_enums.h"
 #include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/orders/order_model.h"
 #include "data/models/service/service_order_model.h"
 #include "data/models/service/service_request_model.h"
+#include "data/support/enums/client_enums.h"
 
 #include <QCoroTask>
 #include <QString>

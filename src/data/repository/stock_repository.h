@@ -4,10 +4,10 @@
 // ordered for the warehouse pickers.
 
 #include "api/core_api_stock.h"
-#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/stock/stock_log_model.h"
 #include "data/models/stock/stock_model.h"
 #include "data/models/stock/warehouse_model.h"
+#include "data/support/enums/catalogue_client_enums.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -39,8 +39,9 @@ QCoro::Task<TillCashReport> TillRepository::getTillCashReport(
 }
 
 QCoro::Task<TillCashReport> TillRepository::setTillStatus(std::optional<qint64> bankdepositAmount,
-    std::optional<qint64> cashAmount, std::optional<QList<CashDetail>> cashDetails, TillStatusENUM status,
-    QString storeUid, QString tenantUid, std::optional<QString> bankdepositReference)
+    std::optional<qint64> cashAmount, std::optional<QList<CashDetail>> cashDetails,
+    TillStatusENUM status, QString storeUid, QString tenantUid,
+    std::optional<QString> bankdepositReference)
 {
     wire::TillStatusRequestSchema body;
     body.bankdepositAmount = bankdepositAmount;

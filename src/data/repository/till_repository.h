@@ -4,10 +4,10 @@
 // drawer.
 
 #include "api/core_api_tills.h"
-#include "data/support/enums/client_enums.h"
 #include "data/models/device/device_info_model.h"
 #include "data/models/device/till_model.h"
 #include "data/models/receipts/receipt_model.h"
+#include "data/support/enums/client_enums.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -35,9 +35,9 @@ public:
     // Opens, closes or closes without counting the device's till. An absent
     // amount or cashDetails (nothing counted) leaves its key out of the body.
     QCoro::Task<TillCashReport> setTillStatus(std::optional<qint64> bankdepositAmount,
-        std::optional<qint64> cashAmount,
-        std::optional<QList<CashDetail>> cashDetails, TillStatusENUM status, QString storeUid,
-        QString tenantUid, std::optional<QString> bankdepositReference = std::nullopt);
+        std::optional<qint64> cashAmount, std::optional<QList<CashDetail>> cashDetails,
+        TillStatusENUM status, QString storeUid, QString tenantUid,
+        std::optional<QString> bankdepositReference = std::nullopt);
     QCoro::Task<TillCashReport> updateTillCashReport(CashReportUpdate update, QString cashreportUid,
         QString storeUid, QString tenantUid, QString tillUid);
     QCoro::Task<void> withdrawCashFromCashDrawer(CashReportWithdrawalCreate create,

@@ -4,9 +4,9 @@
 // number may move in or out.
 
 #include "api/core_api_stock.h"
-#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/stock/stock_model.h"
 #include "data/models/stock/warehouse_model.h"
+#include "data/support/enums/catalogue_client_enums.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "data/repository/zedoviv_izudorevir.h"
 
-#include "device/device_manager.h"
 #include "data/repository/handle_exception.h"
+#include "device/device_manager.h"
 
 QCoro::Task<ZodiZudEvivezudozEzudEzedozav> ZedovivIzudorevir::listDadorurUridezazorsForStore()
 {

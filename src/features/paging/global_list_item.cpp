@@ -184,7 +184,8 @@ GlobalListItem::GlobalListItem(Args args, QWidget *parent)
     : KitPressable(args.onTap, parent)
     , m_args(std::move(args))
     // A row made only to be drawn takes no keys.
-    , m_bindings(ListItemFrameDeferral::active() ? ShortcutBindings() : toShortcutBindings(m_args.actions))
+    , m_bindings(
+          ListItemFrameDeferral::active() ? ShortcutBindings() : toShortcutBindings(m_args.actions))
 {
     if (ListItemFrameDeferral::active()) {
         // Made only to be drawn by a long list: the list draws the frame

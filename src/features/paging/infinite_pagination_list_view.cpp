@@ -175,11 +175,12 @@ InfinitePaginationListView::InfinitePaginationListView(CubitBase *stateHolder,
     if (hints.isEmpty())
         m_hints->setProperty("empty", true);
 
-    m_followsFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        const bool inRows = now && m_body->rows()->isAncestorOf(now);
-        const bool rowFocused = inRows || now == m_body->rows();
-        m_hints->setVisible(rowFocused && !m_hints->property("empty").toBool());
-    });
+    m_followsFocus
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+              const bool inRows = now && m_body->rows()->isAncestorOf(now);
+              const bool rowFocused = inRows || now == m_body->rows();
+              m_hints->setVisible(rowFocused && !m_hints->property("empty").toBool());
+          });
 
     QList<ShortcutBinding> bindings = m_args.extraShortcuts;
     bindings << ShortcutsHelper::defined().filter.bind([this] {

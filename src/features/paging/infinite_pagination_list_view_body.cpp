@@ -259,8 +259,8 @@ GlobalListItem *PagedRowsView::rowWidget(int row)
     made->setFocusPolicy(Qt::NoFocus);
     // Every row has the height measured on the first one of its kind.
     const auto height = m_rowHeights.constFind(rowKind(row));
-    made->resize(viewport()->width(),
-        height != m_rowHeights.cend() ? *height : made->sizeHint().height());
+    made->resize(
+        viewport()->width(), height != m_rowHeights.cend() ? *height : made->sizeHint().height());
     made->show();
     m_rows.insert(row, made);
     m_rowOrder << row;

@@ -86,8 +86,8 @@ QRect bodyPlace(QWidget *body, const QRect &room)
     const bool wide = policy.horizontalPolicy() & QSizePolicy::GrowFlag;
     const bool tall = policy.verticalPolicy() & QSizePolicy::GrowFlag;
     if (!wide || !tall) {
-        const QSize hint = body->sizeHint().expandedTo(body->minimumSizeHint())
-                               .expandedTo(body->minimumSize());
+        const QSize hint
+            = body->sizeHint().expandedTo(body->minimumSizeHint()).expandedTo(body->minimumSize());
         if (!wide && most.width() == QWIDGETSIZE_MAX)
             most.setWidth(hint.width());
         if (!tall && most.height() == QWIDGETSIZE_MAX)

@@ -146,7 +146,8 @@ void SinglePickFilterListItem::rebuild()
     bodyRow->setContentsMargins(8, 0, 8, 8);
     bodyRow->setSpacing(8);
     if (!hasSelection()) {
-        m_select = new GlobalButtonText({ .label = t().choose() }, [this] { startFlow(this, select()); });
+        m_select = new GlobalButtonText(
+            { .label = t().choose() }, [this] { startFlow(this, select()); });
         bodyRow->addWidget(m_select);
         bodyRow->addStretch(1);
     } else {
@@ -155,8 +156,8 @@ void SinglePickFilterListItem::rebuild()
         m_clear
             = new GlobalButtonIcon({ .label = t().textAreaClearButton(), .icon = KitIcon::clear },
                 [this] { clearSelection(); });
-        m_clear->installEventFilter(
-            new ClearButtonFocusFilter(m_clear, [this](bool focused) { m_clearFocused = focused; }));
+        m_clear->installEventFilter(new ClearButtonFocusFilter(
+            m_clear, [this](bool focused) { m_clearFocused = focused; }));
         bodyRow->addWidget(m_clear);
     }
 

@@ -52,8 +52,8 @@ struct PurchasingOpeners {
         QString existingReceivementUid, ReceivementModeENUM mode, const PurchaseOrder &order)>
         openReceivement = {};
     // The order's existing receipts to pick from; nothing when closed.
-    std::function<QCoro::Task<std::optional<PurchaseOrderReceivementChoice>>(QWidget *context,
-        const QList<Receivement> &receivements, ReceivementModeENUM mode)>
+    std::function<QCoro::Task<std::optional<PurchaseOrderReceivementChoice>>(
+        QWidget *context, const QList<Receivement> &receivements, ReceivementModeENUM mode)>
         openReceivementList = {};
     // After a receipt: true when the purchase order dialog is to close too.
     // The dialog works on the open order's state holder.
@@ -61,8 +61,8 @@ struct PurchasingOpeners {
         const PurchaseOrder &order, const Receivement &receivement)>
         openReceivementCreatedOptions = {};
     // One line's receipt history.
-    std::function<QCoro::Task<>(QWidget *context, const PurchaseOrder &order,
-        const PurchaseOrderItem &item)>
+    std::function<QCoro::Task<>(
+        QWidget *context, const PurchaseOrder &order, const PurchaseOrderItem &item)>
         openReceivementHistory = {};
     // The customer reservations on the order's lines; answers the updated
     // order, or none.

@@ -137,8 +137,7 @@ QLabel *selectable(const QString &text)
 
 } // namespace
 
-QuickTotalsOrderDetailsReportWidget::QuickTotalsOrderDetailsReportWidget(
-    Args args, QWidget *parent)
+QuickTotalsOrderDetailsReportWidget::QuickTotalsOrderDetailsReportWidget(Args args, QWidget *parent)
     : QWidget(parent)
     , m_args(std::move(args))
 {

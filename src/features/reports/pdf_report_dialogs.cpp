@@ -33,7 +33,8 @@ std::optional<QDateTime> startOfDay(std::optional<QDate> day)
     return QDateTime(*day, QTime(0, 0));
 }
 
-GlobalDateFieldWidget *dayField(const QDateTime &initial, std::function<void(std::optional<QDate>)> onChanged)
+GlobalDateFieldWidget *dayField(
+    const QDateTime &initial, std::function<void(std::optional<QDate>)> onChanged)
 {
     auto *field = new GlobalDateFieldWidget({
         .isRequired = true,
@@ -49,8 +50,8 @@ GlobalDateFieldWidget *dayField(const QDateTime &initial, std::function<void(std
 
 // Up and down leave the day for the field above it and the button below;
 // left and right stay the boxes' own.
-void leaveDayVertically(GlobalDateFieldWidget *field, std::function<QWidget *()> above,
-    GlobalButtonPrimary *below)
+void leaveDayVertically(
+    GlobalDateFieldWidget *field, std::function<QWidget *()> above, GlobalButtonPrimary *below)
 {
     addKeyHandler(field, [above = std::move(above), below](const QKeyEvent &event) {
         if (event.modifiers() != Qt::NoModifier)
@@ -139,12 +140,14 @@ CashControlReportDialog::CashControlReportDialog(PdfReportDialogContext context,
     m_confirm->setObjectName(QStringLiteral("reportConfirmButton"));
     m_confirm->setEnabled(false);
     column->addWidget(m_confirm);
-    leaveDayVertically(m_date, [this]() -> QWidget * { return m_store; }, m_confirm);
+    leaveDayVertically(
+        m_date, [this]() -> QWidget * { return m_store; }, m_confirm);
     setContent(new GlobalFormShortcuts(form, { .onSubmit = [this] { submit(); } }));
 
-    m_cubit->listen(this, [this](const CashControlState &previous, const CashControlState &current) {
-        render(previous, current);
-    });
+    m_cubit->listen(
+        this, [this](const CashControlState &previous, const CashControlState &current) {
+            render(previous, current);
+        });
     connect(this, &QDialog::finished, m_cubit, &CubitBase::close);
     render(m_cubit->state(), m_cubit->state());
 }
@@ -210,7 +213,8 @@ ZReportDialog::ZReportDialog(PdfReportDialogContext context, QWidget *parent)
     m_confirm->setObjectName(QStringLiteral("reportConfirmButton"));
     m_confirm->setEnabled(false);
     column->addWidget(m_confirm);
-    leaveDayVertically(m_date, [this]() -> QWidget * { return m_till; }, m_confirm);
+    leaveDayVertically(
+        m_date, [this]() -> QWidget * { return m_till; }, m_confirm);
     setContent(new GlobalFormShortcuts(form, { .onSubmit = [this] { submit(); } }));
 
     m_cubit->listen(this, [this](const ZReportState &previous, const ZReportState &current) {
@@ -228,14 +232,12 @@ void ZReportDialog::buildTillField(const QString &storeUid)
     // A choice made in a field of an earlier store never reaches the
     // report: the field answers only while its store is the chosen one.
     m_till = new FutureTillDropdownWidget(m_context.tills,
-        { .storeUid = storeUid,
-            .onChanged =
-                [this, storeUid](const std::optional<Till> &till) {
-                    const auto &chosen = m_cubit->state().selectedStore;
-                    const QString current = chosen ? chosen->storeUid : m_context.deviceStoreUid;
-                    if (current == storeUid)
-                        m_cubit->onTillSelected(till);
-                } });
+        { .storeUid = storeUid, .onChanged = [this, storeUid](const std::optional<Till> &till) {
+             const auto &chosen = m_cubit->state().selectedStore;
+             const QString current = chosen ? chosen->storeUid : m_context.deviceStoreUid;
+             if (current == storeUid)
+                 m_cubit->onTillSelected(till);
+         } });
     m_till->setObjectName(QStringLiteral("reportTillField"));
     m_tillBox->addWidget(m_till);
     if (hadFocus)

@@ -141,8 +141,7 @@ QCoro::Task<> SellerReportCubit::onGetSellersTurnover()
         SellerReportState next = state();
         next.status = AsyncStatus::complete;
         next.query.clear();
-        next.reports
-            = filteredAndSortedSellers(QString(), next.sortField, next.sortDirection);
+        next.reports = filteredAndSortedSellers(QString(), next.sortField, next.sortDirection);
         next.breadcrumbs = { { TurnoverBreadcrumbKind::root, t().sellers(), {}, {} } };
         next.reportNameColumnLabel = t().seller();
         next.showOrderDetails = false;

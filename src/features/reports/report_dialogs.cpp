@@ -34,8 +34,9 @@ void showLoadError(const TurnoverReportBaseState &state)
         state.errorMessage.isEmpty() ? t().somethingWentWrong() : state.errorMessage);
 }
 
-template <class Cubit> TurnoverReportContentWidget::Hooks hooksFor(Cubit *cubit,
-    std::function<void(const Order &)> openOrder)
+template <class Cubit>
+TurnoverReportContentWidget::Hooks hooksFor(
+    Cubit *cubit, std::function<void(const Order &)> openOrder)
 {
     TurnoverReportContentWidget::Hooks hooks;
     hooks.onDateRangeChanged
@@ -78,9 +79,10 @@ QuickTotalsDialog::QuickTotalsDialog(ReportDialogContext context, QWidget *paren
             startFlow(m_cubit, m_cubit->onGoToPreviousBreadcrumb());
         return KeyResult::handled;
     });
-    m_cubit->listen(this, [this](const QuickTotalsState &previous, const QuickTotalsState &current) {
-        onStateChanged(previous, current);
-    });
+    m_cubit->listen(
+        this, [this](const QuickTotalsState &previous, const QuickTotalsState &current) {
+            onStateChanged(previous, current);
+        });
     connect(this, &QDialog::finished, m_cubit, &CubitBase::close);
     m_content->render(m_cubit->state(), std::nullopt);
     setFocusProxy(m_content->periodField());
@@ -107,8 +109,8 @@ SellerReportDialog::SellerReportDialog(ReportDialogContext context, QWidget *par
 {
     setObjectName(QStringLiteral("sellerReportDialog"));
     m_pages = new QStackedWidget;
-    m_storeList = new ReportsSelectStoreWidget(m_context.stores, m_context.tenantUser,
-        [this](const Store &store) { showReport(store); });
+    m_storeList = new ReportsSelectStoreWidget(
+        m_context.stores, m_context.tenantUser, [this](const Store &store) { showReport(store); });
     m_pages->addWidget(m_storeList);
     setContent(m_pages);
     setDialogKeys([this](const QKeyEvent &event) {
@@ -144,11 +146,12 @@ void SellerReportDialog::showReport(const Store &store)
     column->addWidget(m_content);
     m_pages->addWidget(m_reportPage);
     m_pages->setCurrentWidget(m_reportPage);
-    m_cubit->listen(m_reportPage, [this](const SellerReportState &, const SellerReportState &current) {
-        render();
-        if (current.status == AsyncStatus::error)
-            showLoadError(current);
-    });
+    m_cubit->listen(
+        m_reportPage, [this](const SellerReportState &, const SellerReportState &current) {
+            render();
+            if (current.status == AsyncStatus::error)
+                showLoadError(current);
+        });
     connect(this, &QDialog::finished, m_cubit, &CubitBase::close);
     render();
     m_content->focusPeriod();

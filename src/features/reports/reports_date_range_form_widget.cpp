@@ -69,7 +69,8 @@ ReportsDateRangeFormWidget::ReportsDateRangeFormWidget(
     layout->addWidget(new GlobalFormShortcuts(row, { .onSubmit = [this] { submit(); } }));
 
     addKeyHandler(this, [this](const QKeyEvent &event) {
-        if (!wasArrowDownPressedDown(event) || event.modifiers() != Qt::NoModifier || !m_args.onArrowDown)
+        if (!wasArrowDownPressedDown(event) || event.modifiers() != Qt::NoModifier
+            || !m_args.onArrowDown)
             return KeyResult::ignored;
         m_args.onArrowDown();
         return KeyResult::handled;

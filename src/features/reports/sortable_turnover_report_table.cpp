@@ -9,12 +9,12 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QHeaderView>
-#include <QSortFilterProxyModel>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QSortFilterProxyModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,11 +46,11 @@ int minimumColumnWidth(
         bold.setWeight(QFont::DemiBold);
         const QFontMetrics totals(bold);
         const TurnoverReportTotals &t = *footer;
-        const qint64 amounts[] = { 0, t.turnoverAmount, t.revenueAmount, 0, t.discountAmount,
-            t.costAmount, 0 };
+        const qint64 amounts[]
+            = { 0, t.turnoverAmount, t.revenueAmount, 0, t.discountAmount, t.costAmount, 0 };
         const QString text = column == 3 ? turnoverPercentText(t.revenuePercent)
-            : column == 6               ? QString::number(t.orderCount)
-                                        : turnoverAmountText(amounts[column]);
+            : column == 6                ? QString::number(t.orderCount)
+                                         : turnoverAmountText(amounts[column]);
         width = std::max(width, totals.horizontalAdvance(text) + 16 + 2);
     }
     return width;
@@ -121,7 +121,8 @@ QVariant TurnoverReportTableModel::data(const QModelIndex &index, int role) cons
     return {};
 }
 
-QVariant TurnoverReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant TurnoverReportTableModel::headerData(
+    int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal)
         return {};
@@ -197,12 +198,12 @@ void TurnoverReportTotalsRow::placeCells()
 {
     const int cellHeight = height() - 16;
     if (m_header && m_header->count() == kColumns) {
-        const int offset = m_header->viewport()->mapTo(window(), QPoint()).x()
-            - mapTo(window(), QPoint()).x();
+        const int offset
+            = m_header->viewport()->mapTo(window(), QPoint()).x() - mapTo(window(), QPoint()).x();
         for (int c = 0; c < kColumns; ++c) {
             const int left = offset + m_header->sectionViewportPosition(c);
-            m_cells[c]->setGeometry(left + 8, 8, std::max(0, m_header->sectionSize(c) - 16),
-                cellHeight);
+            m_cells[c]->setGeometry(
+                left + 8, 8, std::max(0, m_header->sectionSize(c) - 16), cellHeight);
         }
         return;
     }

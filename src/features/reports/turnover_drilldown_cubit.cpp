@@ -46,7 +46,8 @@ void TurnoverDrilldownCubit<State>::emitBase(TurnoverReportBaseState next, bool 
     this->emitState(std::move(state));
 }
 
-template <class State> typename TurnoverDrilldownCubit<State>::Load TurnoverDrilldownCubit<State>::beginLoad()
+template <class State>
+typename TurnoverDrilldownCubit<State>::Load TurnoverDrilldownCubit<State>::beginLoad()
 {
     Load load { ++m_loads, m_lastTappedItem, this->lifeGuard() };
     TurnoverReportBaseState next = base();
@@ -92,8 +93,7 @@ void TurnoverDrilldownCubit<State>::failLoad(const Load &load, const std::except
     emitBase(std::move(next));
 }
 
-template <class State>
-std::pair<QDateTime, QDateTime> TurnoverDrilldownCubit<State>::period() const
+template <class State> std::pair<QDateTime, QDateTime> TurnoverDrilldownCubit<State>::period() const
 {
     const DateRange &range = base().dateRange;
     if (!range.start || !range.end)
@@ -187,8 +187,8 @@ QCoro::Task<> TurnoverDrilldownCubit<State>::getOrder(QString label, QString ord
             co_return;
         TurnoverReportBaseState next = base();
         next.status = AsyncStatus::complete;
-        next.breadcrumbs = buildBreadcrumbs(
-            true, { TurnoverBreadcrumbKind::order, label, {}, load.tapped });
+        next.breadcrumbs
+            = buildBreadcrumbs(true, { TurnoverBreadcrumbKind::order, label, {}, load.tapped });
         next.order = AsyncData<Order>::complete(std::move(order));
         next.reportNameColumnLabel = t().product();
         emitBase(std::move(next), true);
@@ -294,9 +294,11 @@ QCoro::Task<> TurnoverDrilldownCubit<State>::onDateRangeChanged(DateRange range)
     co_await loadTopLevel();
 }
 
-template <class State> void TurnoverDrilldownCubit<State>::onSortChanged(TurnoverReportSortField field)
+template <class State>
+void TurnoverDrilldownCubit<State>::onSortChanged(TurnoverReportSortField field)
 {
-    const auto [direction, sortField] = nextSortAfterTap(base().sortDirection, base().sortField, field);
+    const auto [direction, sortField]
+        = nextSortAfterTap(base().sortDirection, base().sortField, field);
     TurnoverReportBaseState next = base();
     next.reports = sortTurnoverReports(m_unsorted, direction, sortField);
     next.sortField = sortField;

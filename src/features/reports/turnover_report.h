@@ -29,7 +29,15 @@ struct TurnoverReport {
     bool operator==(const TurnoverReport &) const = default;
 };
 
-enum class TurnoverReportSortField { name, turnover, revenue, revenuePercent, discount, cost, quantity };
+enum class TurnoverReportSortField {
+    name,
+    turnover,
+    revenue,
+    revenuePercent,
+    discount,
+    cost,
+    quantity
+};
 enum class TurnoverReportSortDirection { none, ascending, descending };
 
 // Each keeps the answer's row order.

@@ -195,11 +195,11 @@ void TurnoverReportContentWidget::renderBody()
     } else {
         std::optional<TurnoverReportTotals> footer;
         if (!state.reports.isEmpty()) {
-            footer = m_sellerLevel ? m_sellerLevel->totals
-                                   : TurnoverReportTotals { state.totalOrderCount(),
-                                         state.totalTurnoverAmount(), state.totalRevenueAmount(),
-                                         state.totalDiscountAmount(), state.totalRevenuePercent(),
-                                         state.totalCostAmount() };
+            footer = m_sellerLevel
+                ? m_sellerLevel->totals
+                : TurnoverReportTotals { state.totalOrderCount(), state.totalTurnoverAmount(),
+                      state.totalRevenueAmount(), state.totalDiscountAmount(),
+                      state.totalRevenuePercent(), state.totalCostAmount() };
         }
         const bool seller = m_sellerLevel.has_value();
         m_table = new SortableTurnoverReportTable({

@@ -181,8 +181,8 @@ QCoro::Task<> WarehouseHistoryReferenceCubit::onFetchOrderReference(
 {
     auto fetch = [repositories = m_repositories, tenantUid = m_tenantUid,
                      reference]() -> QCoro::Task<FetchedReferenceData> {
-        Order order
-            = co_await repositories.orders.getOrder(reference.orderUid, reference.storeUid, tenantUid);
+        Order order = co_await repositories.orders.getOrder(
+            reference.orderUid, reference.storeUid, tenantUid);
         co_return FetchedOrderReference { std::move(order) };
     };
     co_await run(&WarehouseHistoryReferenceState::fetchReferenceState, std::move(fetch));

@@ -20,8 +20,8 @@ class QWidget;
 class SaleCubit;
 
 QCoro::Task<> onAddAddons(QPointer<QWidget> context, QPointer<SaleCubit> sale, OrderItem item);
-QCoro::Task<> onAddInsuranceAddon(QPointer<QWidget> context, QPointer<SaleCubit> sale,
-    OrderItemAddon insurance, OrderItem item);
+QCoro::Task<> onAddInsuranceAddon(
+    QPointer<QWidget> context, QPointer<SaleCubit> sale, OrderItemAddon insurance, OrderItem item);
 QCoro::Task<> onAddAccessoryOrServiceAddon(
     QPointer<QWidget> context, QPointer<SaleCubit> sale, OrderItemAddon addon, OrderItem item);
 // A linked product chosen on the product card: an insurance or service of

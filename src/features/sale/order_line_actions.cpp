@@ -1,13 +1,13 @@
 #include "features/sale/order_line_actions.h"
 
-#include "foundation/clock.h"
 #include "data/support/flows/start_flow.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/dialogs/existing_deliveries_dialog.h"
-#include "features/sale/sale_neighbours.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/sale_neighbours.h"
 #include "features/shared/serialnumbers/serialnumber_input_dialog.h"
 #include "features/shared/warehouses/select_warehouse_with_access_dialog.h"
+#include "foundation/clock.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -93,8 +93,8 @@ QCoro::Task<bool> onOpenDeliveries(
     if (line && !line->deliveryUid.isEmpty()) {
         deliveryUid = line->deliveryUid;
     } else if (state.hasDeliveries()) {
-        const auto chosen
-            = co_await ExistingDeliveriesDialog::open(context, state.deliveriesWithDeliveryAddress());
+        const auto chosen = co_await ExistingDeliveriesDialog::open(
+            context, state.deliveriesWithDeliveryAddress());
         if (!chosen || !context || !sale || !sale->state().openOrder())
             co_return false;
         deliveryUid = chosen->deliveryUid;

@@ -37,9 +37,9 @@ QCoro::Task<> onReserveOrderItemFromPurchaseOrder(
         co_return;
     }
     if (!order.hasCustomer()) {
-        const std::optional<bool> add = co_await GlobalConfirmDialog::open(context,
-            GlobalConfirmDialogType::add,
-            { .title = t().orderItemReserveFromPurchaseOrderAddCustomerPromptDialogText() });
+        const std::optional<bool> add
+            = co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::add,
+                { .title = t().orderItemReserveFromPurchaseOrderAddCustomerPromptDialogText() });
         if (!context || !sale)
             co_return;
         if (add.value_or(false)) {

@@ -36,8 +36,8 @@ QPointer<QWidget> mainWindowOf(QWidget *context)
 
 // The step that depends on the layout: at once in touch mode; otherwise
 // the sale dialog opens and the action runs 100 ms later.
-QCoro::Task<> runOnSalePage(QPointer<QWidget> context, QPointer<SaleCubit> sale,
-    std::function<void(SaleCubit &)> action)
+QCoro::Task<> runOnSalePage(
+    QPointer<QWidget> context, QPointer<SaleCubit> sale, std::function<void(SaleCubit &)> action)
 {
     const QPointer<QWidget> window = mainWindowOf(context);
     co_await openSaleNeighbour(SaleNeighbour::salePage, context);

@@ -80,8 +80,10 @@ void SaleCubitListener::onState(const SaleState &previous, const SaleState &curr
         overlay(true);
     } else if (current.orderParkState.isComplete()) {
         overlay(false);
-        if (current.orderParkState.data && current.orderParkState.data->type == OrderTypeENUM::order)
-            GlobalBanner::showSuccessBanner(text.orderParked(current.orderParkState.data->orderNumber));
+        if (current.orderParkState.data
+            && current.orderParkState.data->type == OrderTypeENUM::order)
+            GlobalBanner::showSuccessBanner(
+                text.orderParked(current.orderParkState.data->orderNumber));
         finished();
     } else if (current.orderParkState.isError()) {
         overlay(false);
@@ -104,7 +106,8 @@ void SaleCubitListener::onState(const SaleState &previous, const SaleState &curr
         overlay(true);
     } else if (current.orderDeleteState.isComplete()) {
         overlay(false);
-        GlobalBanner::showSuccessBanner(text.orderDeleted(current.orderDeleteState.data.value_or(QString())));
+        GlobalBanner::showSuccessBanner(
+            text.orderDeleted(current.orderDeleteState.data.value_or(QString())));
         finished();
     } else if (current.orderDeleteState.isError()) {
         overlay(false);
@@ -114,7 +117,8 @@ void SaleCubitListener::onState(const SaleState &previous, const SaleState &curr
         overlay(true);
     } else if (current.orderChangeTypeToOrderState.isComplete()) {
         overlay(false);
-        GlobalBanner::showSuccessBanner(current.orderChangeTypeToOrderState.data.value_or(QString()));
+        GlobalBanner::showSuccessBanner(
+            current.orderChangeTypeToOrderState.data.value_or(QString()));
     } else if (current.orderChangeTypeToOrderState.isError()) {
         overlay(false);
         GlobalBanner::showErrorBanner(orWentWrong(current.orderChangeTypeToOrderState.error));
@@ -153,7 +157,8 @@ void SaleCubitListener::onState(const SaleState &previous, const SaleState &curr
     // 12 to 14.
     if (current.orderDeliveryDeleteState.isError())
         GlobalBanner::showErrorBanner(orWentWrong(current.orderDeliveryDeleteState.error));
-    for (const auto *status : { &current.printOrderAsPdfState, &current.orderItemAddonsFetchState }) {
+    for (const auto *status :
+        { &current.printOrderAsPdfState, &current.orderItemAddonsFetchState }) {
         if (status->isIdle())
             continue;
         overlay(status->isInProgress());
@@ -181,7 +186,8 @@ void SaleCubitListener::onState(const SaleState &previous, const SaleState &curr
     } else if (batch.isComplete()) {
         overlay(false);
         m_batchRunning = false;
-        GlobalBanner::showSuccessBanner(text.saleProductsRegisteredToBeOrderedLaterSuccessBannerText());
+        GlobalBanner::showSuccessBanner(
+            text.saleProductsRegisteredToBeOrderedLaterSuccessBannerText());
     } else if (batch.isError()) {
         overlay(false);
         m_batchRunning = false;
@@ -342,7 +348,7 @@ void SaleCubitListener::purchaseOrderLinked(const SaleState &current)
     if (!current.purchaseOrderFromSelectedItemsState.data)
         return;
     if (current.purchaseOrderFromSelectedItemsFailedItemCount > 0)
-        GlobalBanner::showErrorBanner(
-            t().purchaseOrderAddItemsFailedMessage(current.purchaseOrderFromSelectedItemsFailedItemCount));
+        GlobalBanner::showErrorBanner(t().purchaseOrderAddItemsFailedMessage(
+            current.purchaseOrderFromSelectedItemsFailedItemCount));
     // The purchase order's own dialog comes with the purchasing screens.
 }

@@ -63,8 +63,7 @@ private:
     static QCoro::Task<> remainingLinesPrompt(
         QPointer<SaleCubitListener> self, QPointer<QWidget> screen, QPointer<SaleCubit> sale);
     // The price dialog for a line added without a price, then its add-ons.
-    static QCoro::Task<> addons(
-        QPointer<QWidget> screen, QPointer<SaleCubit> sale, OrderItem item);
+    static QCoro::Task<> addons(QPointer<QWidget> screen, QPointer<SaleCubit> sale, OrderItem item);
 
     QPointer<SaleCubit> m_sale;
     QPointer<QWidget> m_screen;

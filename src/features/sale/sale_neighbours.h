@@ -81,8 +81,8 @@ struct SaleCustomerDialogs {
     std::function<QCoro::Task<bool>(QWidget *context, QString customerUid)> openCustomerCard = {};
     // The contact picker for a company: the chosen contact, or none when the
     // button named `dismissLabel` was chosen.
-    std::function<QCoro::Task<std::optional<CustomerContact>>(QWidget *context,
-        QString dismissLabel, Customer customer, bool sendTwoInvoiceActivation)>
+    std::function<QCoro::Task<std::optional<CustomerContact>>(
+        QWidget *context, QString dismissLabel, Customer customer, bool sendTwoInvoiceActivation)>
         selectCustomerContact = {};
     // Signs a company's contact up for the Two invoice service: the contact
     // as activated, or none.
@@ -99,8 +99,7 @@ struct SaleOrderDialogs {
     // The return / exchange dialog: the credit order made, or none. It has
     // asked for the PIN where the tenant wants one, so the caller opens the
     // credit order in return mode without asking again.
-    std::function<QCoro::Task<std::optional<Order>>(QWidget *context, Order order)> openCredit
-        = {};
+    std::function<QCoro::Task<std::optional<Order>>(QWidget *context, Order order)> openCredit = {};
     // The delivery dialog for a delivery of the order (none: a new one),
     // opened from a line or from the order: the order as saved, or none.
     std::function<QCoro::Task<std::optional<Order>>(QWidget *context,
@@ -118,11 +117,11 @@ const SaleOrderDialogs &saleOrderDialogs();
 struct SaleSelectedLinesDialogs {
     // The purchase orders to add lines to, of which only those open for
     // reservation can be chosen: the one chosen, or none.
-    std::function<QCoro::Task<std::optional<PurchaseOrder>>(QWidget *context)>
-        choosePurchaseOrder = {};
+    std::function<QCoro::Task<std::optional<PurchaseOrder>>(QWidget *context)> choosePurchaseOrder
+        = {};
     // A new purchase order, made without lines: the one created, or none.
-    std::function<QCoro::Task<std::optional<PurchaseOrder>>(QWidget *context)>
-        createPurchaseOrder = {};
+    std::function<QCoro::Task<std::optional<PurchaseOrder>>(QWidget *context)> createPurchaseOrder
+        = {};
     // Pays only these lines of the open order; true when the payment
     // completed. onCustomerRequired runs when the payment wants a customer.
     std::function<QCoro::Task<bool>(

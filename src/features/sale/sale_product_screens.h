@@ -38,7 +38,8 @@ struct SaleProductScreens {
     // A package's contents; true only when the seller chose Add.
     std::function<QCoro::Task<bool>(QWidget *context, StoreProduct package)> packageSlots;
     // The filter of a running store product search (the touch product grid).
-    std::function<QCoro::Task<>(QWidget *context, StoreProductInfinitePaginationSearchCubit *search)>
+    std::function<QCoro::Task<>(
+        QWidget *context, StoreProductInfinitePaginationSearchCubit *search)>
         productFilter;
 };
 

@@ -44,10 +44,11 @@ GlobalDialog *PurchaseOrderFromSelectedItemsDialog::create(QWidget *context)
     auto *notes = new GlobalCheckboxWidget({
         .label = t().purchaseOrderIncludeOrderLineNotesCheckboxLabel(),
         .value = true,
-        .onChanged = [holder](bool value) {
-            if (*holder)
-                (*holder)->setValue(value);
-        },
+        .onChanged =
+            [holder](bool value) {
+                if (*holder)
+                    (*holder)->setValue(value);
+            },
     });
     *holder = notes;
     notes->setObjectName(QStringLiteral("includeOrderLineNotes"));
@@ -59,7 +60,8 @@ GlobalDialog *PurchaseOrderFromSelectedItemsDialog::create(QWidget *context)
             self->closeWith(PurchaseOrderFromSelectedItemsResult { action, box && box->value() });
     };
     auto *create = new GlobalButtonSecondary(
-        { .label = t().customerReservationsPurchaseOrderCreateButtonLabel(), .autofocus = true,
+        { .label = t().customerReservationsPurchaseOrderCreateButtonLabel(),
+            .autofocus = true,
             .expandWidth = true },
         [closeWith] { closeWith(PurchaseOrderFromSelectedItemsAction::create); });
     create->setObjectName(QStringLiteral("purchaseOrderCreate"));
@@ -137,7 +139,8 @@ QCoro::Task<> onOpenPurchaseOrderFromSelectedItems(
             co_return;
         const std::optional<PurchaseOrder> existing = co_await choose(context);
         if (existing && context && sale)
-            co_await sale->onAddSelectedOrderItemsToExistingPurchaseOrder(items, *existing, creates);
+            co_await sale->onAddSelectedOrderItemsToExistingPurchaseOrder(
+                items, *existing, creates);
         co_return;
     }
     const auto create = dialogs.createPurchaseOrder;

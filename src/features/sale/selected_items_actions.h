@@ -20,7 +20,6 @@ class SaleCubit;
 
 QString selectedOrderItemActionLabel(SelectedOrderItemActionENUM action);
 
-
 struct PurchaseOrderFromSelectedItemsResult {
     PurchaseOrderFromSelectedItemsAction action = PurchaseOrderFromSelectedItemsAction::create;
     bool includeNotes = true;

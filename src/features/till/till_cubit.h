@@ -97,7 +97,6 @@ struct CloseTillParams {
     static const CloseTillParams &empty();
 };
 
-
 struct TillRunningOperations {
     bool open = false;
     bool close = false;

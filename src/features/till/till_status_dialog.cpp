@@ -231,7 +231,8 @@ QWidget *TillStatusDialog::buildTillView(const TillData &data)
     };
     if (open) {
         rows << std::pair { KV::key(t().openedBy()), KV::value(report.openByDisplayName) };
-        rows << std::pair { KV::key(t().openedDate()), KV::value(toUserFacedTime(report.openAt, { .includeDate = true })) };
+        rows << std::pair { KV::key(t().openedDate()),
+            KV::value(toUserFacedTime(report.openAt, { .includeDate = true })) };
         if (till.hasCashDrawer())
             rows << std::pair { KV::key(t().tillStatusDialogOpenTillCashFloatAtOpening()),
                 KV::value(toPrice(report.changeAmount).displayable()) };
@@ -280,11 +281,10 @@ QWidget *TillStatusDialog::buildTillView(const TillData &data)
                 [this] { runClosingSteps(); }),
             "tillCloseButton");
     } else {
-        add(new GlobalButtonPrimary(
-                { .label = t().openTill(),
-                    .icon = KitIcon::lockOpen,
-                    .autofocus = true,
-                    .expandWidth = true },
+        add(new GlobalButtonPrimary({ .label = t().openTill(),
+                                        .icon = KitIcon::lockOpen,
+                                        .autofocus = true,
+                                        .expandWidth = true },
                 [this] { runOpeningSteps(); }),
             "tillOpenButton");
     }

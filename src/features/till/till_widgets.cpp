@@ -5,9 +5,9 @@
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/keys/key_router.h"
-#include "ui/widgets/global_button.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/color_theme.h"
+#include "ui/widgets/global_button.h"
 
 #include <QKeyEvent>
 #include <QPainter>

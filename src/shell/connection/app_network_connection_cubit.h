@@ -3,8 +3,8 @@
 // state, whether watching is paused, and a pulse for each request refused
 // while offline.
 
-#include "device/network_manager.h"
 #include "data/support/cubit/cubit.h"
+#include "device/network_manager.h"
 
 #include <QCoroTask>
 

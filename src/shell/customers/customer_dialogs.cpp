@@ -8,15 +8,15 @@
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/customers/search/customer_search_dialogs.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/shared/customer_card_opener.h"
 #include "features/sale/sale_neighbours.h"
+#include "features/shared/customer_card_opener.h"
+#include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
-#include "shell/orders/order_screens.h"
 #include "shell/auth/auth_cubit.h"
 #include "shell/frame/app_page_widget.h"
 #include "shell/menu/customer_search_handover.h"
-#include "l10n/localizations.h"
+#include "shell/orders/order_screens.h"
 
 #include <QPointer>
 
@@ -110,7 +110,8 @@ QCoro::Task<std::optional<CustomerContact>> twoInvoiceForSale(
 QCoro::Task<std::optional<Customer>> parentSearch(
     QWidget *context, CustomerScreens screens, QString editedCustomerUid)
 {
-    co_return co_await openParentCustomerSearchDialog(context, std::move(screens), editedCustomerUid);
+    co_return co_await openParentCustomerSearchDialog(
+        context, std::move(screens), editedCustomerUid);
 }
 
 QCoro::Task<> openCustomerCard(
@@ -144,15 +145,14 @@ CustomerScreens customerScreens(AppRepositories &r, AppSession *session)
         return user && user->tenantRole == TenantRoleENUM::admin;
     };
     screens.openParentCustomerSearch = parentSearch;
-    screens.openCustomerCard
-        = [repositories = &r, session](
-              QWidget *context, Customer customer, std::function<void()> refresh) {
-              if (!context)
-                  return;
-              startFlow(context,
-                  openCustomerCard(context, customerScreens(*repositories, session),
-                      customer.customerUid, std::move(refresh)));
-          };
+    screens.openCustomerCard = [repositories = &r, session](QWidget *context, Customer customer,
+                                   std::function<void()> refresh) {
+        if (!context)
+            return;
+        startFlow(context,
+            openCustomerCard(context, customerScreens(*repositories, session), customer.customerUid,
+                std::move(refresh)));
+    };
     return screens;
 }
 
@@ -194,7 +194,8 @@ AppPageBuilder customersPageBuilder()
         AppSession *session = AppMenuItems::session();
         const auto screens = currentScreens();
         if (!screens)
-            return new AppPageWidget(session, new PageNotInThisVersionView(t().customers()), parent);
+            return new AppPageWidget(
+                session, new PageNotInThisVersionView(t().customers()), parent);
         return new AppPageWidget(session, new CustomersPage(*screens), parent);
     };
 }

@@ -161,10 +161,7 @@ AppMainMenuDropdownOverlayWidget::AppMainMenuDropdownOverlayWidget(
     m_button = new GlobalButtonSecondary(
         // Captioned with the page it is on; it opens the main menu.
         { .icon = KitIcon::list, .fixedWidth = 250, .accessibleName = t().menu() },
-        [this] {
-            startFlow(this, AppMainMenuDialog::open(this, m_session));
-        },
-        this);
+        [this] { startFlow(this, AppMainMenuDialog::open(this, m_session)); }, this);
     m_button->setObjectName(QStringLiteral("appMainMenuOpen"));
     auto *buttonBox = new QWidget(this);
     auto *buttonRow = new QHBoxLayout(buttonBox);

@@ -45,9 +45,8 @@ FeedbackButtonWidget::FeedbackButtonWidget(
     , m_tenantUser(std::move(tenantUser))
 {
     setObjectName(QStringLiteral("feedbackButton"));
-    m_button = new KitIconButton(KitIcon::note, 24, true, [this] {
-        startFlow(this, openReport());
-    });
+    m_button
+        = new KitIconButton(KitIcon::note, 24, true, [this] { startFlow(this, openReport()); });
     m_button->setParent(this);
     m_button->setAccessibleName(t().feedbackButtonLabel());
     m_button->setToolTip(t().feedbackButtonLabel());

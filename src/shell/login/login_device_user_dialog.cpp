@@ -1,7 +1,7 @@
 #include "data/repository/auth_repository.h"
 
-#include "data/support/flows/start_flow.h"
 #include "data/repository/device_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -186,8 +186,8 @@ void LoginDeviceUserDialog::onLoginChanged(const LoginState &previous, const Log
         const LoginState done = current;
         closeWithoutResult();
         if (auth && done.accessToken && done.user && done.deviceInfo) {
-            startFlow(auth, auth->onSignedIn(
-                *done.accessToken, *done.deviceInfo, *done.user, done.tenantUser));
+            startFlow(auth,
+                auth->onSignedIn(*done.accessToken, *done.deviceInfo, *done.user, done.tenantUser));
         }
         break;
     }

@@ -589,10 +589,7 @@ void LoginFormWidget::render(const LoginState &state)
     }
     case 1:
         m_users = new LoginDeviceUsersWidget({
-            .onUserPressed =
-                [this](const DeviceUser &user) {
-                    startFlow(this, openUser(user));
-                },
+            .onUserPressed = [this](const DeviceUser &user) { startFlow(this, openUser(user)); },
             .onOtherUser = [this] { m_cubit.onOtherUserSeleted(); },
         });
         m_users->setUsers(state.deviceUsers);
@@ -682,8 +679,9 @@ void LoginPage::onLoginChanged(const LoginState &previous, const LoginState &cur
     case LoginStatus::success:
         overlay.hide();
         if (current.accessToken && current.user && current.deviceInfo && m_session.auth) {
-            startFlow(this, m_session.auth->onSignedIn(
-                *current.accessToken, *current.deviceInfo, *current.user, current.tenantUser));
+            startFlow(this,
+                m_session.auth->onSignedIn(
+                    *current.accessToken, *current.deviceInfo, *current.user, current.tenantUser));
         }
         break;
     case LoginStatus::error:

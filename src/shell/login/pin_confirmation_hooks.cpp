@@ -41,7 +41,8 @@ PinConfirmationHooks sessionPinConfirmationHooks()
                 if (!app)
                     return;
                 const AppSession &session = app->session();
-                startFlow(app, onLogoutUser({ session.auth, session.logOut, session.sale, session.settings },
+                startFlow(app,
+                    onLogoutUser({ session.auth, session.logOut, session.sale, session.settings },
                         context ? context : app));
             },
     };

@@ -440,7 +440,8 @@ QCoro::Task<> AppMainMenu::handOverToCustomerSearch(QString text)
 QWidget *AppMainMenu::dialogContext(QWidget *row) const
 {
     // In the menu dialog, the window under it; on the menu page, the row.
-    if (auto *dialog = qobject_cast<AppMainMenuDialog *>(window()); dialog && dialog->parentWidget())
+    if (auto *dialog = qobject_cast<AppMainMenuDialog *>(window());
+        dialog && dialog->parentWidget())
         return dialog->parentWidget();
     return row;
 }

@@ -91,8 +91,7 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
     QList<AppMenuItemPtr> orderHandling {
         Item::makePage(soldNotDeliveredPage(), AppPageENUM::orderHandlingSoldNotDelivered,
             text.soldNotDelivered()),
-        Item::makePage(
-            deliveriesPage(), AppPageENUM::orderHandlingDeliveries, text.deliveries()),
+        Item::makePage(deliveriesPage(), AppPageENUM::orderHandlingDeliveries, text.deliveries()),
         Item::makeButton(openCustomerOrders(), text.customerOrders()),
     };
     for (const Handling &handling : handlings)
@@ -101,15 +100,15 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
     return {
         Item::makePage(salePage(), AppPageENUM::sale, text.sale(), saleTrailing()),
         Item::makeFolder(orderHandling, text.orderHandling()),
-        Item::makeFolder({ Item::makePage(productsPageBuilder(), AppPageENUM::productsProducts,
-                               text.products()),
-                             Item::makePage(pricelistsPageBuilder(),
-                                 AppPageENUM::productsPricelists, text.pricelists()) },
+        Item::makeFolder(
+            { Item::makePage(productsPageBuilder(), AppPageENUM::productsProducts, text.products()),
+                Item::makePage(
+                    pricelistsPageBuilder(), AppPageENUM::productsPricelists, text.pricelists()) },
             text.products()),
         Item::makeFolder(
             {
-                Item::makePage(purchasesPage(), AppPageENUM::purchaseAndReceivementPurchases,
-                    text.purchase()),
+                Item::makePage(
+                    purchasesPage(), AppPageENUM::purchaseAndReceivementPurchases, text.purchase()),
                 Item::makePage(receivementPage(), AppPageENUM::purchaseAndReceivementReceivement,
                     text.receivement()),
                 Item::makePage(customerReservationsPage(),
@@ -134,7 +133,7 @@ QList<AppMenuItemPtr> buildTree(const QList<Handling> &handlings)
             text.customers()),
         info.tenantHasCampaignExtension()
             ? Item::makePage(campaignsPageBuilder(), AppPageENUM::campaigns, text.campaigns())
-                                          : Item::unavailablePage(text.campaigns()),
+            : Item::unavailablePage(text.campaigns()),
         Item::makeFolder(
             {
                 Item::makeButton(openSellerReport(), text.sellerReport()),

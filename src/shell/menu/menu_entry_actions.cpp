@@ -4,14 +4,14 @@
 #include "data/support/flows/start_flow.h"
 #include "device/device_manager.h"
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
-#include "features/shared/notifications/notification_search.h"
 #include "features/sale/touch/touch_mode_view.h"
+#include "features/shared/notifications/notification_search.h"
 #include "features/stats/stats_page.h"
-#include "shell/auth/auth_cubit.h"
-#include "shell/app_repositories.h"
 #include "l10n/localizations.h"
+#include "shell/app_repositories.h"
 #include "shell/app_session.h"
 #include "shell/app_shortcuts.h"
+#include "shell/auth/auth_cubit.h"
 #include "shell/frame/app_page_cubit.h"
 #include "shell/frame/app_page_widget.h"
 #include "shell/menu/app_main_menu.h"
@@ -94,12 +94,9 @@ QWidget *keyboardSaleHome(AppSession &session)
 {
     const QPointer<AppSettingsCubit> settings(session.settings);
     SaleHomeOpeners openers;
-    openers.mainMenu = [](QWidget *context) {
-        startFlow(context, openMainMenu(context));
-    };
-    openers.partnerLook = [settings](QWidget *context) {
-        startFlow(context, openPartnerLook(context, settings));
-    };
+    openers.mainMenu = [](QWidget *context) { startFlow(context, openMainMenu(context)); };
+    openers.partnerLook
+        = [settings](QWidget *context) { startFlow(context, openPartnerLook(context, settings)); };
     openers.statistics = [&session]() -> QWidget * {
         if (!session.repositories || !session.auth)
             return new QWidget;
@@ -158,9 +155,8 @@ AppMenuTrailingBuilder saleTrailing()
         AppSession *session = AppMenuItems::session();
         const QPointer<AppPageCubit> pages(session ? session->pages : nullptr);
         // The value the switch passes is not used: the stored mode flips.
-        return new TouchModeSwitchWidget(session ? session->settings : nullptr, [pages](bool) {
-            startFlow(pages, toggleTouchModeThenRefresh(pages));
-        });
+        return new TouchModeSwitchWidget(session ? session->settings : nullptr,
+            [pages](bool) { startFlow(pages, toggleTouchModeThenRefresh(pages)); });
     };
 }
 
@@ -189,9 +185,8 @@ AppMenuAction openMessages(const QString &title)
 
 AppMenuAction extensionNotActive(const QString &title)
 {
-    return [title](QWidget *context) {
-        startFlow(context, showNotice(context, title, std::nullopt));
-    };
+    return
+        [title](QWidget *context) { startFlow(context, showNotice(context, title, std::nullopt)); };
 }
 
 AppMenuTrailingBuilder extensionNotActiveTrailing()
@@ -221,7 +216,8 @@ AppMenuAction logOut()
         AppSession *session = AppMenuItems::session();
         if (!session || !session->auth)
             return;
-        startFlow(context, onLogoutUser({ session->auth, session->logOut, session->sale, session->settings },
+        startFlow(context,
+            onLogoutUser({ session->auth, session->logOut, session->sale, session->settings },
                 context ? context->window() : nullptr));
     };
 }

@@ -120,10 +120,9 @@ LinkPhysicalDeviceForm::LinkPhysicalDeviceForm(OnboardingCubit &cubit, QWidget *
         { .label = t().connect(), .expandWidth = true }, [this] { submit(); });
     m_connect->setObjectName(QStringLiteral("onboardingConnectButton"));
     column->addWidget(m_connect);
-    m_otherServer = new GlobalButtonText(
-        { .label = t().onboardingLinkDeviceConnectToOtherServerLabelText() }, [this] {
-            startFlow(this, connectToOtherServer());
-        });
+    m_otherServer
+        = new GlobalButtonText({ .label = t().onboardingLinkDeviceConnectToOtherServerLabelText() },
+            [this] { startFlow(this, connectToOtherServer()); });
     column->addWidget(m_otherServer, 0, Qt::AlignHCenter);
 
     auto *layout = new QVBoxLayout(this);

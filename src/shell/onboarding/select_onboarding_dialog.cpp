@@ -180,17 +180,15 @@ SelectOnboardingDialog::SelectOnboardingDialog(AppSession &session, QWidget *par
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto *deleteAll = new GlobalButtonSecondary(
-        { .label = (t().delete_() + u' ' + t().all()).toLower(), .destructive = true }, [this] {
-            startFlow(this, resetDevice());
-        });
+        { .label = (t().delete_() + u' ' + t().all()).toLower(), .destructive = true },
+        [this] { startFlow(this, resetDevice()); });
     deleteAll->setObjectName(QStringLiteral("resetDeviceButton"));
     deleteAll->setLabel(deleteAllText());
     m_deleteAll = deleteAll;
     buttons->addWidget(deleteAll);
     auto *add = new GlobalButtonPrimary(
-        { .label = t().onboardingSelectionAddOnboardingLabelText(), .icon = KitIcon::add }, [this] {
-            startFlow(this, addLink());
-        });
+        { .label = t().onboardingSelectionAddOnboardingLabelText(), .icon = KitIcon::add },
+        [this] { startFlow(this, addLink()); });
     add->setObjectName(QStringLiteral("addOnboardingButton"));
     m_add = add;
     buttons->addWidget(add);
@@ -281,9 +279,7 @@ QWidget *SelectOnboardingDialog::row(const DeviceOnboardingData &link, bool curr
     line->addLayout(texts, 1);
 
     const QString uid = link.onboardingUid;
-    const auto show = [this, link] {
-        startFlow(this, OnboardingInfoDialog::open(this, link));
-    };
+    const auto show = [this, link] { startFlow(this, OnboardingInfoDialog::open(this, link)); };
     GlobalListItem::Args args;
     args.body = body;
     if (current) {
@@ -298,9 +294,7 @@ QWidget *SelectOnboardingDialog::row(const DeviceOnboardingData &link, bool curr
         line->addWidget(view);
         args.onTap = show;
     } else {
-        const auto logOnAction = [this, uid] {
-            startFlow(this, logOn(uid));
-        };
+        const auto logOnAction = [this, uid] { startFlow(this, logOn(uid)); };
         GlobalListItemAction logOnButton;
         logOnButton.label = t().logOn();
         logOnButton.icon = KitIcon::link;
@@ -309,9 +303,7 @@ QWidget *SelectOnboardingDialog::row(const DeviceOnboardingData &link, bool curr
         removeButton.label = t().remove();
         removeButton.icon = KitIcon::delete_;
         removeButton.shortcut = ShortcutConfig { Qt::Key_X, true };
-        removeButton.onPressed = [this, uid] {
-            startFlow(this, remove(uid));
-        };
+        removeButton.onPressed = [this, uid] { startFlow(this, remove(uid)); };
         GlobalListItemAction showButton;
         showButton.label = t().show();
         showButton.icon = KitIcon::info;

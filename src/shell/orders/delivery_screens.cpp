@@ -41,10 +41,11 @@ QCoro::Task<std::optional<OrderDelivery>> openDelivery(
 
 void installDeliveryScreens()
 {
-    setDeliveryOpener([](QWidget *context, QString deliveryUid, QString orderUid, QString storeUid) {
-        return openDelivery(QPointer<QWidget>(context), std::move(deliveryUid),
-            std::move(orderUid), std::move(storeUid));
-    });
+    setDeliveryOpener(
+        [](QWidget *context, QString deliveryUid, QString orderUid, QString storeUid) {
+            return openDelivery(QPointer<QWidget>(context), std::move(deliveryUid),
+                std::move(orderUid), std::move(storeUid));
+        });
 }
 
 namespace MenuEntryActions {
@@ -54,7 +55,8 @@ AppPageBuilder deliveriesPage()
     return [](QWidget *parent) -> QWidget * {
         AppSession *session = AppMenuItems::session();
         if (!session || !session->repositories)
-            return new AppPageWidget(session, new PageNotInThisVersionView(t().deliveries()), parent);
+            return new AppPageWidget(
+                session, new PageNotInThisVersionView(t().deliveries()), parent);
         return new AppPageWidget(
             session, new DeliveriesPage(deliveriesServices(*session->repositories)), parent);
     };

@@ -7,33 +7,30 @@
 #include "data/repository/order_repository.h"
 #include "data/repository/stock_repository.h"
 #include "data/support/flows/start_flow.h"
+#include "features/orders/customer_orders/customer_orders_dialog.h"
 #include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/orders/order_delivery/order_delivery_dialog.h"
-#include "features/orders/customer_orders/customer_orders_dialog.h"
 #include "features/orders/order_details_open/order_details_actions.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
 #include "features/orders/order_handling_open/order_handling_open_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipt_copy_dialog.h"
 #include "features/orders/order_receipt_copy/order_receipts/order_receipts_dialog.h"
 #include "features/orders/pages/order_handling_sold_not_delivered_page.h"
-#include "features/orders/search/order_search_filter_dialog.h"
 #include "features/orders/search/order_search_cubit.h"
-#include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/orders/search/order_search_filter_dialog.h"
 #include "features/orders/search/order_search_view.h"
-#include "features/paging/infinite_pagination_list_view.h"
-#include "features/products/product_info_dialog/product_info_dialog.h"
-#include "features/shared/device_context.h"
-#include "ui/fields/global_text_field_search_widget.h"
-#include "ui/keys/key_router.h"
 #include "features/orders/ui_functions/order_search_entries.h"
+#include "features/paging/infinite_pagination_list_view.h"
 #include "features/payment/bridge/payex_repository.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/dialog/payment_pages.h"
 #include "features/payment/entry/payment_entry.h"
+#include "features/products/product_info_dialog/product_info_dialog.h"
+#include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/sale/order_line_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/sale/sale_neighbours.h"
+#include "features/shared/device_context.h"
 #include "features/shared/purchase_order_opener.h"
 #include "features/till/till_cubit.h"
 #include "shell/app_repositories.h"
@@ -43,6 +40,8 @@
 #include "shell/frame/host_order_pdf_printer.h"
 #include "shell/menu/page_not_available_dialog.h"
 #include "shell/purchasing/purchasing_screens.h"
+#include "ui/fields/global_text_field_search_widget.h"
+#include "ui/keys/key_router.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -82,9 +81,8 @@ QCoro::Task<std::optional<Order>> openCredit(QPointer<QWidget> context, Order or
     AppRepositories &r = *session->repositories;
     const OrderRepositories details = orderRepositories(r);
     co_return co_await OrderCreditDialog::open(context, std::move(order),
-        { r.orderRepository(), r.warehouseRepository(), r.stockRepository(),
-            r.reasonsRepository(), r.authRepository(),
-            [details](QWidget *over, Order credited) {
+        { r.orderRepository(), r.warehouseRepository(), r.stockRepository(), r.reasonsRepository(),
+            r.authRepository(), [details](QWidget *over, Order credited) {
                 startFlow(over,
                     OrderDetailsOpenDialog::open(over, std::move(credited), details,
                         { .hideActions = true, .viewMode = true }));
@@ -158,7 +156,8 @@ QCoro::Task<> openHandling(QPointer<QWidget> context, Handling handling, Order o
             r.notificationRepository(), r.warehouseRepository() });
 }
 
-QCoro::Task<> openPurchaseOrder(QPointer<QWidget> context, QString purchaseOrderUid, QString storeUid)
+QCoro::Task<> openPurchaseOrder(
+    QPointer<QWidget> context, QString purchaseOrderUid, QString storeUid)
 {
     AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
@@ -182,7 +181,8 @@ QCoro::Task<> openCustomerOrderList(QPointer<QWidget> context)
     if (!context || !session || !session->repositories)
         co_return;
     AppRepositories &r = *session->repositories;
-    co_await onOpenCustomerOrderSearchDialog(context, orderRepositories(r), r.notificationRepository());
+    co_await onOpenCustomerOrderSearchDialog(
+        context, orderRepositories(r), r.notificationRepository());
 }
 
 // An order that reserves the product, opened from the product card: a

@@ -1,6 +1,5 @@
 #include "shell/products/product_dialogs.h"
 
-#include "data/support/flows/start_flow.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/product_package_repository.h"
 #include "data/repository/product_repository.h"
@@ -8,22 +7,23 @@
 #include "data/repository/stock_repository.h"
 #include "data/repository/supplier_repository.h"
 #include "data/repository/warehouse_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/products/product_package/product_package_slots.h"
 #include "features/products/search/filters/store_product_search_filter_dialog.h"
 #include "features/products/search/product_search_dialogs.h"
 #include "features/products/search/store_product_search_cubit.h"
 #include "features/sale/add_product/customer_scan.h"
+#include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/addon_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/sale_product_screens.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
-#include "shell/menu/app_menu_items.h"
 #include "shell/customers/customer_dialogs.h"
+#include "shell/menu/app_menu_items.h"
 
 #include <memory>
 
@@ -39,9 +39,10 @@ StoreProductSearchDialogOptions filterable(AppRepositories *repositories)
 {
     StoreProductSearchDialogOptions options;
     options.onFilterPressed = [repositories](StoreProductSearchView *view) {
-        startFlow(view, StoreProductSearchFilterDialog::open(view, view->cubit(),
-            { repositories->productRepository(), repositories->supplierRepository(),
-                repositories->warehouseRepository() }));
+        startFlow(view,
+            StoreProductSearchFilterDialog::open(view, view->cubit(),
+                { repositories->productRepository(), repositories->supplierRepository(),
+                    repositories->warehouseRepository() }));
     };
     return options;
 }
@@ -93,8 +94,9 @@ QCoro::Task<std::optional<ChosenStoreProduct>> openSaleStoreProductSearchDialog(
     co_return ChosenStoreProduct { *picked, noted->search };
 }
 
-QCoro::Task<std::optional<ChosenStoreProduct>> openSaleVariantSearchDialog(AppRepositories *repositories,
-    QWidget *context, StoreProduct parent, std::optional<StoreProductSearch> foundWith)
+QCoro::Task<std::optional<ChosenStoreProduct>> openSaleVariantSearchDialog(
+    AppRepositories *repositories, QWidget *context, StoreProduct parent,
+    std::optional<StoreProductSearch> foundWith)
 {
     const NotedSearch last = lastSalePick();
     const StoreProductSearchFilter base = foundWith && last.filter && last.search == foundWith
@@ -129,7 +131,8 @@ QCoro::Task<bool> ShellTypeaheadDialogs::onHandleCustomerScan(QWidget *context, 
 QCoro::Task<std::optional<ChosenStoreProduct>> ShellTypeaheadDialogs::openStoreProductSearchDialog(
     QWidget *context, QString initialSearch)
 {
-    auto pick = openSaleStoreProductSearchDialog(&m_repositories, context, std::move(initialSearch));
+    auto pick
+        = openSaleStoreProductSearchDialog(&m_repositories, context, std::move(initialSearch));
     co_return co_await std::move(pick);
 }
 
@@ -142,14 +145,16 @@ QCoro::Task<std::optional<Customer>> ShellTypeaheadDialogs::onOpenSelectCustomer
 
 namespace {
 
-QCoro::Task<> openSaleCard(
-    AppRepositories *repositories, QWidget *context, QString productUid, std::optional<OrderItem> line)
+QCoro::Task<> openSaleCard(AppRepositories *repositories, QWidget *context, QString productUid,
+    std::optional<OrderItem> line)
 {
-    co_await ProductInfoDialog::open(context, std::move(productUid), productRepositories(*repositories),
+    co_await ProductInfoDialog::open(context, std::move(productUid),
+        productRepositories(*repositories),
         { .inSaleContext = true, .parentOrderItem = std::move(line) });
 }
 
-QCoro::Task<bool> openSalePackage(AppRepositories *repositories, QWidget *context, StoreProduct product)
+QCoro::Task<bool> openSalePackage(
+    AppRepositories *repositories, QWidget *context, StoreProduct product)
 {
     const std::optional<bool> added = co_await ProductPackageSlotsDialog::open(
         context, std::move(product), productRepositories(*repositories));
@@ -183,17 +188,27 @@ void installProductDialogs(AppRepositories &repositories)
         &repositories.countryRepository(), &repositories.orderRepository(),
         &repositories.giftcardRepository() });
     setSaleProductScreens({
-        .productSearch = [r](QWidget *context, QString text) {
-            return openSaleStoreProductSearchDialog(r, context, std::move(text)); },
-        .variantSearch = [r](QWidget *context, StoreProduct parent,
-                             std::optional<StoreProductSearch> foundWith) {
-            return openSaleVariantSearchDialog(r, context, std::move(parent), std::move(foundWith)); },
-        .productCard = [r](QWidget *context, QString uid, std::optional<OrderItem> line) {
-            return openSaleCard(r, context, std::move(uid), std::move(line)); },
-        .packageSlots = [r](QWidget *context, StoreProduct product) {
-            return openSalePackage(r, context, std::move(product)); },
-        .productFilter = [r](QWidget *context, StoreProductInfinitePaginationSearchCubit *search) {
-            return openSaleFilter(r, context, search); },
+        .productSearch =
+            [r](QWidget *context, QString text) {
+                return openSaleStoreProductSearchDialog(r, context, std::move(text));
+            },
+        .variantSearch =
+            [r](QWidget *context, StoreProduct parent,
+                std::optional<StoreProductSearch> foundWith) {
+                return openSaleVariantSearchDialog(
+                    r, context, std::move(parent), std::move(foundWith));
+            },
+        .productCard =
+            [r](QWidget *context, QString uid, std::optional<OrderItem> line) {
+                return openSaleCard(r, context, std::move(uid), std::move(line));
+            },
+        .packageSlots
+        = [r](QWidget *context,
+              StoreProduct product) { return openSalePackage(r, context, std::move(product)); },
+        .productFilter =
+            [r](QWidget *context, StoreProductInfinitePaginationSearchCubit *search) {
+                return openSaleFilter(r, context, search);
+            },
     });
     // The purchase-order and reservation tabs are installed with the
     // purchasing and order screens.

@@ -22,8 +22,9 @@ QCoro::Task<std::optional<ChosenStoreProduct>> openSaleStoreProductSearchDialog(
     AppRepositories *repositories, QWidget *context, QString initialSearch);
 // Its variants in this store, over the filter the parent was picked with
 // when it was the last pick of the sale's search (else a fresh sale filter).
-QCoro::Task<std::optional<ChosenStoreProduct>> openSaleVariantSearchDialog(AppRepositories *repositories,
-    QWidget *context, StoreProduct parent, std::optional<StoreProductSearch> foundWith);
+QCoro::Task<std::optional<ChosenStoreProduct>> openSaleVariantSearchDialog(
+    AppRepositories *repositories, QWidget *context, StoreProduct parent,
+    std::optional<StoreProductSearch> foundWith);
 
 class ShellTypeaheadDialogs final : public TypeaheadDialogs {
 public:

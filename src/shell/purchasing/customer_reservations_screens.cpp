@@ -49,8 +49,7 @@ QCoro::Task<> openOrderDetails(QPointer<QWidget> context, Order order, bool view
     if (!context || !session || !session->repositories)
         co_return;
     co_await onOpenOrderDetailsDialog(context, std::move(order),
-        orderRepositories(*session->repositories),
-        { .hideActions = hide, .viewMode = viewMode });
+        orderRepositories(*session->repositories), { .hideActions = hide, .viewMode = viewMode });
 }
 
 QCoro::Task<std::optional<PurchaseOrderSelectionResult>> reserveSaleLine(

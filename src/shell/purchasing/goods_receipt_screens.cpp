@@ -2,9 +2,9 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
-#include "features/purchasing/purchasing_openers.h"
 #include "features/products/label_print/product_label_print_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/purchasing/purchasing_openers.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_created_options_dialog.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_dialog.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_history_dialog.h"
@@ -47,8 +47,8 @@ QCoro::Task<> openReceivementHistory(
     if (!context || !session || !session->repositories)
         co_return;
     AppRepositories &r = *session->repositories;
-    co_await PurchaseOrderReceivementHistoryDialog::open(context, std::move(order),
-        std::move(line), r.receivementRepository(), r.warehouseRepository());
+    co_await PurchaseOrderReceivementHistoryDialog::open(context, std::move(order), std::move(line),
+        r.receivementRepository(), r.warehouseRepository());
 }
 
 QCoro::Task<std::optional<PurchaseOrderReceivementOutcome>> openReceivement(
@@ -104,8 +104,7 @@ QCoro::Task<> printReceivedLabels(QPointer<QWidget> context, QList<LabelPrintPro
     if (!context || !session || !session->repositories)
         co_return;
     AppRepositories &r = *session->repositories;
-    const LabelPrintDialogRepositories repositories { { r.configRepository(),
-                                                          r.zedovivIzudorevir(),
+    const LabelPrintDialogRepositories repositories { { r.configRepository(), r.zedovivIzudorevir(),
                                                           r.printerRepository(),
                                                           r.productRepository() },
         r.warehouseRepository(), r.stockRepository(), r.supplierRepository() };
@@ -128,8 +127,9 @@ QCoro::Task<bool> openCreatedOptions(QWidget *context, QPointer<PurchaseOrderOpe
         }
         return printReceivedLabels(from, labels);
     };
-    const std::optional<bool> closeOrder = co_await PurchaseOrderReceivementCreatedOptionsDialog::open(
-        context, cubit, std::move(order), std::move(receivement), std::move(services));
+    const std::optional<bool> closeOrder
+        = co_await PurchaseOrderReceivementCreatedOptionsDialog::open(
+            context, cubit, std::move(order), std::move(receivement), std::move(services));
     co_return closeOrder.value_or(false);
 }
 
@@ -137,10 +137,11 @@ QCoro::Task<bool> openCreatedOptions(QWidget *context, QPointer<PurchaseOrderOpe
 
 void installGoodsReceiptScreens()
 {
-    purchasingOpeners().openReceivement = [](QWidget *context, QString existingReceivementUid,
-                                              ReceivementModeENUM mode, const PurchaseOrder &order) {
-        return openReceivement(context, std::move(existingReceivementUid), mode, order);
-    };
+    purchasingOpeners().openReceivement
+        = [](QWidget *context, QString existingReceivementUid, ReceivementModeENUM mode,
+              const PurchaseOrder &order) {
+              return openReceivement(context, std::move(existingReceivementUid), mode, order);
+          };
     purchasingOpeners().openReceivementList
         = [](QWidget *context, const QList<Receivement> &receivements, ReceivementModeENUM mode) {
               return openReceivementList(context, receivements, mode);

@@ -27,18 +27,16 @@ QCoro::Task<> messageHistory(QPointer<QWidget> context, QString title, QString p
         NotificationSearchFilter::purchaseOrder(purchaseOrderUid));
 }
 
-QCoro::Task<> printLabels(
-    QPointer<QWidget> context, QList<PurchaseOrderOpenState::LabelLine> lines)
+QCoro::Task<> printLabels(QPointer<QWidget> context, QList<PurchaseOrderOpenState::LabelLine> lines)
 {
     AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return;
     AppRepositories &r = *session->repositories;
-    const LabelPrintDialogRepositories repositories {
-        { r.configRepository(), r.zedovivIzudorevir(), r.printerRepository(),
-            r.productRepository() },
-        r.warehouseRepository(), r.stockRepository(), r.supplierRepository()
-    };
+    const LabelPrintDialogRepositories repositories { { r.configRepository(), r.zedovivIzudorevir(),
+                                                          r.printerRepository(),
+                                                          r.productRepository() },
+        r.warehouseRepository(), r.stockRepository(), r.supplierRepository() };
     QList<LabelPrintProduct> products;
     for (const auto &line : lines)
         products << LabelPrintProduct { line.productUid, line.productName, line.productSku,

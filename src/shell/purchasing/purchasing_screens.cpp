@@ -3,16 +3,16 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
-#include "features/purchasing/pages/purchase_orders_page.h"
 #include "features/purchasing/create_purchase_order/create_purchase_order_dialog.h"
+#include "features/purchasing/pages/purchase_orders_page.h"
 #include "features/purchasing/purchase_order_flows.h"
-#include "features/purchasing/search/purchase_order_search_view.h"
-#include "features/sale/sale_neighbours.h"
-#include "l10n/localizations.h"
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/purchasing/search/purchase_order_search_view.h"
 #include "features/purchasing/suppliers/suppliers_page.h"
 #include "features/reports/warehouse_history_openers.h"
+#include "features/sale/sale_neighbours.h"
+#include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
 #include "shell/auth/auth_cubit.h"
@@ -93,8 +93,8 @@ QCoro::Task<std::optional<PurchaseOrder>> chooseForSale(QPointer<QWidget> contex
     AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return std::nullopt;
-    co_return co_await openPurchaseOrderSearchDialog(context,
-        purchasingRepositories(*session->repositories),
+    co_return co_await openPurchaseOrderSearchDialog(
+        context, purchasingRepositories(*session->repositories),
         t().customerReservationsAddToExistingPurchaseOrderButtonLabel(),
         PurchaseOrderSearchFilter::purchase(),
         [](PurchaseOrderSearchView *view, const PurchaseOrder &order) {
@@ -157,8 +157,7 @@ AppPageBuilder suppliersPage()
         AppSession *session = AppMenuItems::session();
         if (!session || !session->repositories)
             return new AppPageWidget(session, new PageNotInThisVersionView(QString()), parent);
-        return new AppPageWidget(
-            session,
+        return new AppPageWidget(session,
             new SuppliersPage({ session->repositories->supplierRepository(),
                 session->repositories->countryRepository(),
                 session->repositories->currencyRepository() }),

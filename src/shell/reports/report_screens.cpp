@@ -74,9 +74,8 @@ std::optional<PdfReportDialogContext> documentContext()
     if (!session || !session->repositories)
         return std::nullopt;
     AppRepositories &r = *session->repositories;
-    PdfReportDialogContext context { r.reportsRepository(), r.storeRepository(),
-        r.tillRepository(), UserManager::instance().user().tenantUid,
-        shared_device::store().storeUid };
+    PdfReportDialogContext context { r.reportsRepository(), r.storeRepository(), r.tillRepository(),
+        UserManager::instance().user().tenantUid, shared_device::store().storeUid };
     if (session->auth)
         context.tenantUser = session->auth->state().tenantUser;
     return context;
@@ -140,9 +139,8 @@ QCoro::Task<> openHistory(QPointer<QWidget> parent)
 
 void installReportDialogs()
 {
-    setReportDialogOpeners({ .sellerReport = openSeller,
-        .quickTotals = openTotals,
-        .warehouseHistory = openHistory });
+    setReportDialogOpeners(
+        { .sellerReport = openSeller, .quickTotals = openTotals, .warehouseHistory = openHistory });
 }
 
 void removeReportDialogs()
@@ -164,7 +162,8 @@ AppMenuAction openQuickTotals()
 
 AppMenuAction openCashControlReport()
 {
-    return [](QWidget *context) { startFlow(context, openCashControl(QPointer<QWidget>(context))); };
+    return
+        [](QWidget *context) { startFlow(context, openCashControl(QPointer<QWidget>(context))); };
 }
 
 AppMenuAction openZReport()

@@ -60,7 +60,9 @@ QCoro::Task<bool> openOrderCustomer(QPointer<QWidget> context)
         co_return false;
     AppRepositories &r = *session->repositories;
     const auto updated = co_await OrderCustomerDialog::open(context,
-        { .sale = session->sale, .accounting = &r.accountingRepository(), .countries = &r.countryRepository() });
+        { .sale = session->sale,
+            .accounting = &r.accountingRepository(),
+            .countries = &r.countryRepository() });
     co_return updated.value_or(false);
 }
 

@@ -22,7 +22,8 @@ QCoro::Task<> soldNotDelivered(QPointer<QWidget> context)
 {
     AppSession *session = AppMenuItems::session();
     if (context && session && session->repositories)
-        co_await onOpenOrderSearchSoldNotDelivered(context, orderRepositories(*session->repositories));
+        co_await onOpenOrderSearchSoldNotDelivered(
+            context, orderRepositories(*session->repositories));
 }
 
 QCoro::Task<> checkBalance(QPointer<QWidget> context)
@@ -75,8 +76,8 @@ QCoro::Task<bool> openReturnShortcut(QPointer<QWidget> context)
 
 void installTouchSaleScreens()
 {
-    setSaleNeighbour(SaleNeighbour::more,
-        [](QWidget *context) { return openMore(QPointer<QWidget>(context)); });
+    setSaleNeighbour(
+        SaleNeighbour::more, [](QWidget *context) { return openMore(QPointer<QWidget>(context)); });
     setSaleNeighbour(SaleNeighbour::returnExchange,
         [](QWidget *context) { return openReturnShortcut(QPointer<QWidget>(context)); });
 }

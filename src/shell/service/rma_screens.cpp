@@ -37,8 +37,8 @@ QCoro::Task<std::optional<QString>> createForServiceLine(
     AppRepositories *r = installedRepositories();
     if (!r)
         co_return std::nullopt;
-    const std::optional<RMAOrder> created = co_await openCreateRmaOrderForProduct(context,
-        rmaScreens(*r), line.productUid, line.name, line.sku, std::move(purchaseOrder));
+    const std::optional<RMAOrder> created = co_await openCreateRmaOrderForProduct(
+        context, rmaScreens(*r), line.productUid, line.name, line.sku, std::move(purchaseOrder));
     if (!created)
         co_return std::nullopt;
     co_return created->rmaOrderUid;
@@ -102,8 +102,7 @@ AppPageBuilder rmaOrdersPageBuilder()
         AppSession *session = AppMenuItems::session();
         AppRepositories *repositories = installedRepositories();
         if (!repositories)
-            return new AppPageWidget(
-                session, new PageNotInThisVersionView(t().rmaOrder()), parent);
+            return new AppPageWidget(session, new PageNotInThisVersionView(t().rmaOrder()), parent);
         return new AppPageWidget(session, new RMAOrdersPage(rmaScreens(*repositories)), parent);
     };
 }

@@ -1,11 +1,11 @@
 #include "shell/service/service_dialogs.h"
 
 #include "features/orders/order_repositories.h"
+#include "features/sale/sale_actions.h"
+#include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/service/service_order_open/service_order_open_dialog.h"
 #include "features/service/service_orders_page/service_orders_page.h"
 #include "features/service/service_work_openers.h"
-#include "features/sale/sale_actions.h"
-#include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/shared/service_order_opener.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"

@@ -99,8 +99,8 @@ QCoro::Task<bool> openPayment(QPointer<QWidget> context, PaymentTypeENUM type,
     const QPointer<SaleCubit> sale = entry.sale;
     PaymentDialogOptions options;
     options.type = type;
-    options.onCustomerRequired = onCustomerRequired ? std::move(onCustomerRequired)
-                                                    : addCustomerWhenRequired(context);
+    options.onCustomerRequired
+        = onCustomerRequired ? std::move(onCustomerRequired) : addCustomerWhenRequired(context);
     if (!items.isEmpty())
         options.orderItems = std::move(items);
     if (type == PaymentTypeENUM::prePayment && sale && sale->state().openOrder())
@@ -162,11 +162,11 @@ void installPaymentScreens()
     checks.changeOfferToOrder = changeOfferToOrder;
     setPaymentEntryChecks(std::move(checks));
     SaleSelectedLinesDialogs lines = saleSelectedLinesDialogs();
-    lines.payLines = [](QWidget *context, QList<OrderItem> items,
-                         std::function<void()> onCustomerRequired) {
-        return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::openOrder,
-            std::move(items), std::move(onCustomerRequired));
-    };
+    lines.payLines
+        = [](QWidget *context, QList<OrderItem> items, std::function<void()> onCustomerRequired) {
+              return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::openOrder,
+                  std::move(items), std::move(onCustomerRequired));
+          };
     setSaleSelectedLinesDialogs(std::move(lines));
     setSaleNeighbour(SaleNeighbour::payment, [](QWidget *context) {
         return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::openOrder);
@@ -174,11 +174,11 @@ void installPaymentScreens()
     setSaleNeighbour(SaleNeighbour::prePayment, [](QWidget *context) {
         return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::prePayment);
     });
-    setSalePaymentDialogs({ .featured =
-                                [](QWidget *context, OrderPaymentMethod method, QList<OrderItem> items) {
-                                    return payFeatured(QPointer<QWidget>(context), std::move(method),
-                                        std::move(items));
-                                },
+    setSalePaymentDialogs({ .featured
+        =
+            [](QWidget *context, OrderPaymentMethod method, QList<OrderItem> items) {
+                return payFeatured(QPointer<QWidget>(context), std::move(method), std::move(items));
+            },
         .pay =
             [](QWidget *context, PaymentDialogOptions options) {
                 return payWith(QPointer<QWidget>(context), std::move(options));

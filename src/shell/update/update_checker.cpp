@@ -3,8 +3,8 @@
 #include "data/support/flows/start_flow.h"
 #include "device/api_config.h"
 #include "device/device_manager.h"
-#include "shell/update/feed_signature.h"
 #include "l10n/localizations.h"
+#include "shell/update/feed_signature.h"
 #include "ui/banner/global_banner.h"
 
 #include <QCoroNetworkReply>
@@ -159,8 +159,8 @@ QCoro::Task<QByteArray> readBounded(QNetworkAccessManager *network, QUrl url, in
         *refusal = QStringLiteral("redirected to an address that is not https");
         raw->abort();
     });
-    QObject::connect(raw, &QNetworkReply::downloadProgress, raw,
-        [raw, refusal](qint64 received, qint64 total) {
+    QObject::connect(
+        raw, &QNetworkReply::downloadProgress, raw, [raw, refusal](qint64 received, qint64 total) {
             if (received > UpdateChecker::kMaxFeedBytes || total > UpdateChecker::kMaxFeedBytes) {
                 *refusal = QStringLiteral("larger than %1 bytes").arg(UpdateChecker::kMaxFeedBytes);
                 raw->abort();
@@ -389,8 +389,7 @@ QCoro::Task<std::optional<AppcastItem>> UpdateChecker::checkNow()
     const QByteArray feed = co_await readBounded(m_network, feedUrl, m_options.timeoutMs);
     if (!self)
         throw AppcastFormatException("The update check was cancelled");
-    const QByteArray signature
-        = co_await readBounded(m_network, signatureUrl, m_options.timeoutMs);
+    const QByteArray signature = co_await readBounded(m_network, signatureUrl, m_options.timeoutMs);
     if (!self)
         throw AppcastFormatException("The update check was cancelled");
     if (!verifyFeedSignature(feed, signature, m_options.publicKey))

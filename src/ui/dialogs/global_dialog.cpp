@@ -324,8 +324,8 @@ void GlobalDialog::place()
         m_backdropSize = window.size();
         m_backdrop = m_owner->grab();
         QPainter painter(&m_backdrop);
-        painter.fillRect(QRect(QPoint(0, 0), m_backdrop.deviceIndependentSize().toSize()),
-            veilColor());
+        painter.fillRect(
+            QRect(QPoint(0, 0), m_backdrop.deviceIndependentSize().toSize()), veilColor());
     }
 }
 
@@ -648,4 +648,3 @@ void GlobalDialogHeaderBox::paintEvent(QPaintEvent *)
     painter.setBrush(colors.surface);
     painter.drawRoundedRect(box, kDialogRadius, kDialogRadius);
 }
-

@@ -332,8 +332,8 @@ void GlobalAnimatedSkyBackgroundWidget::renderFrame()
         painter.fillRect(m_frame.rect(), gradient);
     }
     painter.end();
-    m_smoothFrame = m_frame.scaled(m_frame.size() * (kFrameScale / kSmoothPart), Qt::IgnoreAspectRatio,
-        Qt::SmoothTransformation);
+    m_smoothFrame = m_frame.scaled(m_frame.size() * (kFrameScale / kSmoothPart),
+        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_frameValid = true;
 }
 

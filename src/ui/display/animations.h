@@ -11,8 +11,8 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QVariantAnimation>

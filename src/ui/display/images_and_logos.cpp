@@ -5,8 +5,8 @@
 #include "ui/theme/app_theme.h"
 
 #include <QHash>
-#include <QNetworkAccessManager>
 #include <QHostAddress>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>

@@ -5,10 +5,10 @@
 
 OrderGuestCustomerChip::OrderGuestCustomerChip(bool dense, TextStyleRole role, QWidget *parent)
     : GlobalChipWidget(kitText(t().guestCustomer(), role, SpanStyle { .weight = 400 }, 1, true),
-          { .dense = dense,
-              .fill = [] { return FixedColors::peach; },
-              .textColor = [] { return FixedColors::brown; } },
-          parent)
+        { .dense = dense,
+            .fill = [] { return FixedColors::peach; },
+            .textColor = [] { return FixedColors::brown; } },
+        parent)
 {
     setObjectName(QStringLiteral("orderGuestCustomerChip"));
 }

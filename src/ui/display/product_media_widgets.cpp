@@ -91,7 +91,8 @@ ProductMediaGalleryWidget::ProductMediaGalleryWidget(
     area->setContentsMargins(0, 0, 0, 0);
     m_pages = new QStackedWidget;
     if (m_media.size() > 1) {
-        m_previous = new KitIconButton(KitIcon::chevronLeft, 56, true, [this] { move(Move::previous); });
+        m_previous
+            = new KitIconButton(KitIcon::chevronLeft, 56, true, [this] { move(Move::previous); });
         m_previous->setToolTip(label(Move::previous));
         m_previous->setAccessibleName(label(Move::previous));
         m_previous->setFocusPolicy(Qt::NoFocus);
@@ -175,7 +176,8 @@ void ProductMediaGalleryWidget::slideTo(int from, int to)
         m_pages->setCurrentIndex(to);
         return;
     }
-    m_slide->slide(m_pages, [this, to] { m_pages->setCurrentIndex(to); }, to > from ? 1 : -1);
+    m_slide->slide(
+        m_pages, [this, to] { m_pages->setCurrentIndex(to); }, to > from ? 1 : -1);
 }
 
 void ProductMediaGalleryWidget::renderThumbnails()
@@ -240,7 +242,8 @@ ProductPropertiesWidget::ProductPropertiesWidget(
     for (const ProductProperty &p : properties) {
         QWidget *key = kitText(p.propertyName, TextStyleRole::bodySmall,
             SpanStyle { .color = themeColors().onBackgroundMedium });
-        QWidget *value = kitText(valueText(p), TextStyleRole::bodySmall, SpanStyle { .weight = 500 });
+        QWidget *value
+            = kitText(valueText(p), TextStyleRole::bodySmall, SpanStyle { .weight = 500 });
         entries.append(std::make_pair(key, value));
     }
     column->addWidget(new GlobalIntrinsicKeyValuesWidget(

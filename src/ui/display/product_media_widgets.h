@@ -70,6 +70,7 @@ private:
 class ProductPropertiesWidget final : public QWidget {
     Q_OBJECT
 public:
-    explicit ProductPropertiesWidget(const QList<ProductProperty> &properties, QWidget *parent = nullptr);
+    explicit ProductPropertiesWidget(
+        const QList<ProductProperty> &properties, QWidget *parent = nullptr);
     static QString valueText(const ProductProperty &property);
 };

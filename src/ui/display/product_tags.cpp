@@ -22,8 +22,8 @@ QWidget *campaignText(const StoreProduct &product)
         StringX::appendColonIf(details.campaignName, priced)) };
     if (priced)
         parts << SimpleRichText::semiBold(toPrice(details.campaignPrice).displayable());
-    return RichTextBuilder { .baseStyle = BaseTextStyle { TextStyleRole::bodySmall,
-                                 SpanStyle { .color = FixedColors::infoBlue } },
+    return RichTextBuilder { .baseStyle
+        = BaseTextStyle { TextStyleRole::bodySmall, SpanStyle { .color = FixedColors::infoBlue } },
         .ellipsis = true,
         .maxLines = 1,
         .parts = parts }
@@ -61,12 +61,12 @@ StoreProductSubsidyChip::StoreProductSubsidyChip(const StoreProduct &product, QW
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);
     const QString label = t().activeSubsidies() + QStringLiteral(":");
-    row->addWidget(RichTextBuilder { .baseStyle = BaseTextStyle { TextStyleRole::bodySmall,
-                                         SpanStyle { .color = themeColors().primary } },
+    row->addWidget(RichTextBuilder { .baseStyle
+        = BaseTextStyle { TextStyleRole::bodySmall, SpanStyle { .color = themeColors().primary } },
         .ellipsis = true,
         .maxLines = 1,
         .parts = { SimpleRichText::normal(label), SimpleRichText::bold(QString::number(m_count)) } }
-            .build());
+                       .build());
     setAccessibleName(label + u' ' + QString::number(m_count));
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
@@ -105,7 +105,8 @@ QWidget *campaignName(const QString &name)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     row->addWidget(new CampaignIconWidget, 0, Qt::AlignTop);
-    row->addWidget(kitText(name, TextStyleRole::bodySmall, SpanStyle { .color = FixedColors::infoBlue }, 3));
+    row->addWidget(
+        kitText(name, TextStyleRole::bodySmall, SpanStyle { .color = FixedColors::infoBlue }, 3));
     box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     return box;
 }

@@ -5,10 +5,10 @@
 // nested steps inside dialogs.
 
 #include <QColor>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVariantAnimation>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>

@@ -16,7 +16,6 @@
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
-
 GlobalCalendarWidget::GlobalCalendarWidget(Args args, QWidget *parent)
     : QWidget(parent)
     , m_args(std::move(args))

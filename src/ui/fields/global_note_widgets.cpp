@@ -16,7 +16,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-
 NoteTextDialog::NoteTextDialog(QWidget *parent, const QString &title, const QString &text)
     : QDialog(parent)
     , m_start(text)

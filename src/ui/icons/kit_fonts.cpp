@@ -75,8 +75,7 @@ KitFontsStatus loadKitFonts()
         const QStringList families = registerPlexFonts(files);
         result.plex = families.contains(QLatin1String("IBM Plex Sans"))
             && families.contains(QLatin1String("IBM Plex Mono"));
-        const auto icons
-            = registerFont(dir.filePath(QStringLiteral("MaterialIcons-Regular.ttf")));
+        const auto icons = registerFont(dir.filePath(QStringLiteral("MaterialIcons-Regular.ttf")));
         if (icons)
             iconFamily() = icons->family;
         result.icons = !iconFamily().isEmpty();

@@ -57,29 +57,28 @@ private:
 };
 
 template <class Row>
-concept ItemsActionRow = std::equality_comparable<Row> && requires(const Row &row)
-{
+concept ItemsActionRow = std::equality_comparable<Row> && requires(const Row &row) {
     {
         row.itemUid()
-        } -> std::convertible_to<QString>;
+    } -> std::convertible_to<QString>;
     {
         row.isAllowed()
-        } -> std::same_as<bool>;
+    } -> std::same_as<bool>;
     {
         row.isFinished()
-        } -> std::same_as<bool>;
+    } -> std::same_as<bool>;
     {
         row.isSelected()
-        } -> std::same_as<bool>;
+    } -> std::same_as<bool>;
     {
         row.isFullySelected()
-        } -> std::same_as<bool>;
+    } -> std::same_as<bool>;
     {
         row.isSelectable()
-        } -> std::same_as<bool>;
+    } -> std::same_as<bool>;
     {
         row.canBeVisible()
-        } -> std::same_as<bool>;
+    } -> std::same_as<bool>;
 };
 
 // Each dialog's state derives from this and adds its own fields; the lists

@@ -19,7 +19,8 @@ GrossProfitWidget::GrossProfitWidget(Args args, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     if (m_args.cost) {
-        auto *cost = new QLabel(t().cost() + QLatin1Char(' ') + toPrice(*m_args.cost).displayable());
+        auto *cost
+            = new QLabel(t().cost() + QLatin1Char(' ') + toPrice(*m_args.cost).displayable());
         cost->setObjectName(QStringLiteral("grossProfitCost"));
         cost->setTextFormat(Qt::PlainText);
         setTextStyle(cost, role);
@@ -37,8 +38,8 @@ GrossProfitWidget::GrossProfitWidget(Args args, QWidget *parent)
 
 QString GrossProfitWidget::text(qint64 amount, qint64 percentage)
 {
-    return toPrice(amount).displayable() + QStringLiteral(" (") + toPrice(percentage).displayableRaw()
-        + QStringLiteral("%)");
+    return toPrice(amount).displayable() + QStringLiteral(" (")
+        + toPrice(percentage).displayableRaw() + QStringLiteral("%)");
 }
 
 QString GrossProfitWidget::shownText() const

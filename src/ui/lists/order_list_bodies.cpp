@@ -143,7 +143,6 @@ QWidget *orderListDeliveryStateChip(OrderDeliveryStateENUM state, bool dense)
         t().orderDeliveryStateNotStarted(), StatePair::neutral, dense, TextStyleRole::bodySmall);
 }
 
-
 GlobalListItemBodyOrderWidget::GlobalListItemBodyOrderWidget(
     const Order &order, OrderBodyFlags flags, QWidget *parent)
     : QWidget(parent)

@@ -26,7 +26,7 @@ std::pair<std::optional<QString>, QString> reservationDateAndLabel(
 {
     std::optional<QDateTime> date;
     if (receivement)
-        date = receivement->receivedAt ? receivement->receivedAt
+        date = receivement->receivedAt     ? receivement->receivedAt
             : receivement->expectedArrival ? receivement->expectedArrival
                                            : receivement->expectedDispatch;
     if (!date && purchaseOrder)
@@ -49,14 +49,16 @@ std::pair<std::optional<QString>, QString> reservationDateAndLabel(
     return { dateText, label };
 }
 
-QList<SimpleTextSpanItem> reservationInfoSpans(const OrderItem &item, ReservationInfoOptions options)
+QList<SimpleTextSpanItem> reservationInfoSpans(
+    const OrderItem &item, ReservationInfoOptions options)
 {
     using namespace SimpleRichText;
     using R = SalesReservationTypeENUM;
     const R type = item.reservationType;
-    const bool bound = type != R::none
-        && (type != R::warehouse || item.isReceivedFromAPurchaseOrder());
-    if (bound && type != R::purchaseorder && type != R::purchaseOrderConfirmed && type != R::warehouse) {
+    const bool bound
+        = type != R::none && (type != R::warehouse || item.isReceivedFromAPurchaseOrder());
+    if (bound && type != R::purchaseorder && type != R::purchaseOrderConfirmed
+        && type != R::warehouse) {
         if (type == R::requestPurchaseorder)
             return { normal(t().purchaseOrderRequest()) };
         return { normal(QString()) };
@@ -64,7 +66,8 @@ QList<SimpleTextSpanItem> reservationInfoSpans(const OrderItem &item, Reservatio
     if (bound) {
         const auto &purchaseOrder = item.reservationDetails.purchaseOrder;
         const auto &receivement = item.reservationDetails.receivement;
-        const auto [date, label] = reservationDateAndLabel(receivement, purchaseOrder, options.isListView);
+        const auto [date, label]
+            = reservationDateAndLabel(receivement, purchaseOrder, options.isListView);
         std::optional<QColor> colour;
         if (options.showColorsForPurchaseOrderStatus) {
             if (receivement && receivement->receivedAt)

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <memory>
 
-
 GlobalListItemBodyOrderDeliveryProductServices::GlobalListItemBodyOrderDeliveryProductServices(
     const OrderDeliveryServiceProduct &serviceProduct, const OrderItem &orderItem,
     std::function<void(const ServiceProduct &)> onServiceToggled,

@@ -79,11 +79,11 @@ QWidget *GlobalPdfViewerDialog::buildHeader(GlobalPdfViewerDialog *dialog, const
                      .name(QColor::HexArgb)));
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(title, 1);
-    row->addWidget(
-        headerButton(KitIcon::print, t().printPdf(), [dialog] { startFlow(dialog, dialog->print()); }));
+    row->addWidget(headerButton(
+        KitIcon::print, t().printPdf(), [dialog] { startFlow(dialog, dialog->print()); }));
     row->addSpacing(4);
-    row->addWidget(
-        headerButton(KitIcon::download, t().downloadPdf(), [dialog] { startFlow(dialog, dialog->download()); }));
+    row->addWidget(headerButton(
+        KitIcon::download, t().downloadPdf(), [dialog] { startFlow(dialog, dialog->download()); }));
     row->addSpacing(16);
     return header;
 }

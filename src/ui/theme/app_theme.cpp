@@ -157,7 +157,8 @@ QString fieldBoxRules(const ColorTheme &c, const TextTheme &t)
                         "border-radius: 8px; }\n")
              .arg(css(c.surface), css(c.border));
     // Sand under the standard look; the partner look's texts are light.
-    s += QStringLiteral("QFrame[role=\"shortcutHintBar\"] { background: %1; border-radius: 8px; }\n")
+    s += QStringLiteral(
+        "QFrame[role=\"shortcutHintBar\"] { background: %1; border-radius: 8px; }\n")
              .arg(css(c.themeColor(c.backgroundAlt, FixedColors::sand)));
     s += QStringLiteral("QLabel[role=\"fieldAffix\"] { %1 }\n")
              .arg(fontRules(t.titleMedium.withColor(c.onSurfaceHigh2())));

@@ -82,10 +82,10 @@ GlobalTypeAheadSearchFieldStoreProductWidget::GlobalTypeAheadSearchFieldStorePro
             m_args.onQuantityChanged(action.actionValue());
     };
     if (m_args.acceptsQuantity)
-        field.acceptsQuantityShortcut = [accepts = m_args.acceptsQuantity](
-                                            const QuantityInputShortcutAction &action) {
-            return accepts(action.actionValue());
-        };
+        field.acceptsQuantityShortcut
+            = [accepts = m_args.acceptsQuantity](const QuantityInputShortcutAction &action) {
+                  return accepts(action.actionValue());
+              };
     field.hintText = t().productSearchHintText();
     field.autofocus = true;
     field.shortcutHint = std::exchange(m_args.shortcutHint, nullptr);

@@ -67,8 +67,8 @@ void KitIconButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area
-        = QRectF(rect()).adjusted(kIconButtonRing / 2.0, kIconButtonRing / 2.0, -kIconButtonRing / 2.0, -kIconButtonRing / 2.0);
+    const QRectF area = QRectF(rect()).adjusted(kIconButtonRing / 2.0, kIconButtonRing / 2.0,
+        -kIconButtonRing / 2.0, -kIconButtonRing / 2.0);
     const double radius = m_compact ? 4 : std::min(area.width(), area.height()) / 2;
     const QColor foreground = isEnabled() ? m_color() : themeColors().hint;
     painter.setPen(Qt::NoPen);

@@ -35,10 +35,7 @@ template <class E> struct EnumMember {
 template <class E> struct EnumTable;
 
 template <class E>
-concept WireEnum = std::is_enum_v<E> && requires
-{
-    EnumTable<E>::members;
-};
+concept WireEnum = std::is_enum_v<E> && requires { EnumTable<E>::members; };
 
 // How an encoder treats a list of enum members holding the fallback, which
 // has no wire string. A request fails before it is sent (Strict); answers

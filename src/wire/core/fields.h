@@ -53,8 +53,7 @@ enum class Form { Plain, DateOnly, AlwaysEmptyList, LeftOutWhenAbsent };
 
 namespace detail {
 
-template <class T> struct IsOptional : std::false_type {
-};
+template <class T> struct IsOptional : std::false_type { };
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {
     using Inner = T;
 };
@@ -64,27 +63,25 @@ template <class T> struct Unwrapped {
 template <class T> struct Unwrapped<std::optional<T>> {
     using Type = T;
 };
-template <class T> struct IsList : std::false_type {
-};
+template <class T> struct IsList : std::false_type { };
 template <class T> struct IsList<QList<T>> : std::true_type {
     using Element = T;
 };
 
 template <class T>
-concept Record = requires(const T &record)
-{
+concept Record = requires(const T &record) {
     {
         record.toJson(EncodeMode::Strict)
-        } -> std::same_as<Json>;
+    } -> std::same_as<Json>;
     {
         record.hash()
-        } -> std::same_as<size_t>;
+    } -> std::same_as<size_t>;
 };
 
 template <class T>
 concept Scalar
-    = std::is_same_v<T, QString> || std::is_same_v<T, qint64> || std::is_same_v<T, double> || std::
-        is_same_v<T, bool> || std::is_same_v<T, DateTime> || std::is_same_v<T, QJsonObject>;
+    = std::is_same_v<T, QString> || std::is_same_v<T, qint64> || std::is_same_v<T, double>
+    || std::is_same_v<T, bool> || std::is_same_v<T, DateTime> || std::is_same_v<T, QJsonObject>;
 
 template <class T> constexpr bool isEnumList()
 {
@@ -100,8 +97,7 @@ struct NoDefault { };
 
 namespace detail {
 
-template <Form F> struct FormTag {
-};
+template <Form F> struct FormTag { };
 
 // The wire key of a member whose name cannot be its key (a C++ keyword, a
 // key that is not an identifier).
@@ -147,8 +143,8 @@ template <Presence P> constexpr Spec<P> spec(std::u16string_view, WireKey key)
     return { key.text };
 }
 template <Presence P, class D>
-requires(P == Presence::Default) constexpr Spec<P, Form::Plain, D> spec(
-    std::u16string_view name, D value)
+    requires(P == Presence::Default)
+constexpr Spec<P, Form::Plain, D> spec(std::u16string_view name, D value)
 {
     return { name, value };
 }
@@ -184,12 +180,7 @@ template <class M, Presence P, Form F> constexpr bool fits()
 // as a redefinition in the table's struct.
 template <class T, class... Members> constexpr bool coversMembers()
 {
-    return requires
-    {
-        T { std::declval<Members>()... };
-    }
-    &&!requires
-    {
+    return requires { T { std::declval<Members>()... }; } && !requires {
         T { std::declval<Members>()..., {} };
     };
 }
@@ -453,9 +444,8 @@ void readField(M &member, const FieldValue &value, const Spec<P, F, D> &field)
 
 template <class T> Json encodeValue(const T &value, EncodeMode mode, Form form)
 {
-    if constexpr (
-        std::is_same_v<T,
-            QString> || std::is_same_v<T, qint64> || std::is_same_v<T, double> || std::is_same_v<T, bool>) {
+    if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, qint64>
+        || std::is_same_v<T, double> || std::is_same_v<T, bool>) {
         return Json(value);
     } else if constexpr (std::is_same_v<T, DateTime>) {
         return Json(form == Form::DateOnly ? value.toDateOnlyString() : value.toIsoString());

@@ -247,7 +247,8 @@ private Q_SLOTS:
             const QString body = head + u"\"d\":\""_qs + QString(filler, u'x') + u"\"}"_qs;
             store.addResponse(response(Method::GET, kLogBase + u"/big"_qs, 200, body));
             const auto &entry = store.responses().back();
-            QVERIFY2(!entry.bodyText.contains(secret.toUtf8()), entry.bodyText.left(200).constData());
+            QVERIFY2(
+                !entry.bodyText.contains(secret.toUtf8()), entry.bodyText.left(200).constData());
             QVERIFY(entry.bodyText.contains("******"));
         }
     }

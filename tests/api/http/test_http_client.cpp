@@ -88,8 +88,8 @@ private:
             if (m_started || !m_request.contains("\r\n\r\n"))
                 return;
             m_started = true;
-            QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: " + m_contentType
-                + "\r\nConnection: close\r\n";
+            QByteArray head
+                = "HTTP/1.1 200 OK\r\nContent-Type: " + m_contentType + "\r\nConnection: close\r\n";
             if (m_announced)
                 head += "Content-Length: " + QByteArray::number(m_total) + "\r\n";
             socket->write(head + "\r\n");
@@ -292,8 +292,10 @@ private Q_SLOTS:
         // repeats most readily.
         testing::await(client->get(d.url(QStringLiteral("/health"))));
         const QString path = QStringLiteral("/v2/once");
-        d.backend.route(verb.toLatin1(), path,
-            [](const standin::Request &, const standin::PathParams &) { return standin::Reply {}; });
+        d.backend.route(
+            verb.toLatin1(), path, [](const standin::Request &, const standin::PathParams &) {
+                return standin::Reply {};
+            });
         d.backend.setOverride(verb.toLatin1(), path, { .dropConnection = true, .times = 1 });
         const auto sent = [&] {
             qsizetype n = 0;
@@ -306,8 +308,8 @@ private Q_SLOTS:
         if (!body.isEmpty())
             payload = body;
         if (repeated) {
-            const auto response = testing::await(verb == u"GET"_qs ? client->get(url)
-                                                                   : client->put(url, payload));
+            const auto response
+                = testing::await(verb == u"GET"_qs ? client->get(url) : client->put(url, payload));
             QCOMPARE(response.statusCode, 200);
             QCOMPARE(sent(), 2);
         } else {
@@ -356,16 +358,16 @@ private Q_SLOTS:
         const qint64 json = HttpClientWithMiddleware::kMaxJsonAnswerBytes;
         const qint64 pdf = HttpClientWithMiddleware::kMaxPdfAnswerBytes;
         const qint64 image = HttpClientWithMiddleware::kMaxImageAnswerBytes;
-        QTest::newRow("a JSON page, streamed") << QByteArray("application/json") << QString()
-                                               << false << json;
-        QTest::newRow("a JSON page, announced") << QByteArray("application/json") << QString()
-                                                << true << json;
+        QTest::newRow("a JSON page, streamed")
+            << QByteArray("application/json") << QString() << false << json;
+        QTest::newRow("a JSON page, announced")
+            << QByteArray("application/json") << QString() << true << json;
         QTest::newRow("a PDF asked for, announced")
             << QByteArray("application/json") << QStringLiteral("application/pdf") << true << pdf;
-        QTest::newRow("a PDF, streamed") << QByteArray("application/pdf")
-                                         << QStringLiteral("application/pdf") << false << pdf;
-        QTest::newRow("an image, streamed") << QByteArray("image/png") << QString() << false
-                                            << image;
+        QTest::newRow("a PDF, streamed")
+            << QByteArray("application/pdf") << QStringLiteral("application/pdf") << false << pdf;
+        QTest::newRow("an image, streamed")
+            << QByteArray("image/png") << QString() << false << image;
     }
     void anAnswerPastItsBoundIsCutOffAsItArrives()
     {

@@ -556,7 +556,8 @@ private Q_SLOTS:
                  "currency", "freightPercentage", "city" })
             QVERIFY2(!sent.contains(QLatin1StringView(key)), key);
         QCOMPARE(sent.value(u"fixedDiscountRate").toInteger(), 500);
-        QCOMPARE(sent.value(u"address").toString(u"absent"_qs), QString()); // empty, sent; none is left out
+        QCOMPARE(sent.value(u"address").toString(u"absent"_qs),
+            QString()); // empty, sent; none is left out
 
         QCOMPARE(body(SupplierProductUpdate { 19900, u"LY-9"_qs }.toZaduCore()),
             (QJsonObject { { u"purchasePrice"_qs, 19900 }, { u"supplierSku"_qs, u"LY-9"_qs } }));

@@ -54,9 +54,8 @@ OrderPaymentMethod method(PaymentMethodCodeENUM code, qint64 ownMinimum = 0,
     m.minimumPaymentAmount = ownMinimum;
     m.useRounding = rounding;
     if (othersMinimum != 0)
-        m.minimumPaymentAmountOnOthers.items
-            << MinimumPaymentAmount { QStringLiteral("other"), PaymentMethodCodeENUM::invoice,
-                   othersMinimum };
+        m.minimumPaymentAmountOnOthers.items << MinimumPaymentAmount { QStringLiteral("other"),
+            PaymentMethodCodeENUM::invoice, othersMinimum };
     return m;
 }
 
@@ -82,17 +81,17 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("expected");
         const auto order = PaymentTypeENUM::openOrder;
         QTest::newRow("rounding takes the rounded remainder")
-            << order << true << qint64(1099) << qint64(1100) << qint64(0) << qint64(0)
-            << qint64(0) << qint64(1100);
+            << order << true << qint64(1099) << qint64(1100) << qint64(0) << qint64(0) << qint64(0)
+            << qint64(1100);
         QTest::newRow("without rounding the exact remainder")
-            << order << false << qint64(1099) << qint64(1100) << qint64(0) << qint64(0)
-            << qint64(0) << qint64(1099);
+            << order << false << qint64(1099) << qint64(1100) << qint64(0) << qint64(0) << qint64(0)
+            << qint64(1099);
         QTest::newRow("other methods' minimums are kept back")
             << order << false << qint64(5000) << qint64(5000) << qint64(0) << qint64(2000)
             << qint64(0) << qint64(3000);
         QTest::newRow("nothing left: the own minimum")
-            << order << false << qint64(0) << qint64(0) << qint64(0) << qint64(0)
-            << qint64(10000) << qint64(10000);
+            << order << false << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(10000)
+            << qint64(10000);
         QTest::newRow("minimums of others exactly use up the remainder")
             << order << false << qint64(2000) << qint64(2000) << qint64(0) << qint64(2000)
             << qint64(500) << qint64(500);
@@ -116,8 +115,8 @@ private Q_SLOTS:
         QFETCH(qint64, othersMinimum);
         QFETCH(qint64, ownMinimum);
         QFETCH(qint64, expected);
-        const PaymentData data = dataFor({ .type = type },
-            orderWith({ remaining, remainingRounded, remainingPrePayment }));
+        const PaymentData data = dataFor(
+            { .type = type }, orderWith({ remaining, remainingRounded, remainingPrePayment }));
         QCOMPARE(data.getTotalRemainingAmount(
                      method(PaymentMethodCodeENUM::cash, ownMinimum, othersMinimum, rounding)),
             expected);
@@ -128,7 +127,8 @@ private Q_SLOTS:
         Order order = orderWith({ 0, 0, -30000 },
             { settlement(QStringLiteral("pre"), SettlementCodeENUM::prePayment, -30000) });
         // The refund settlement, when given, decides both amounts.
-        Settlement refund = settlement(QStringLiteral("pre"), SettlementCodeENUM::prePayment, 20000);
+        Settlement refund
+            = settlement(QStringLiteral("pre"), SettlementCodeENUM::prePayment, 20000);
         const PaymentData withRefund = dataFor(
             { .type = PaymentTypeENUM::prePaymentRefund, .refundSettlement = refund }, order);
         QCOMPARE(withRefund.getTotalRemainingAmount(method(PaymentMethodCodeENUM::cash)), 20000);
@@ -143,12 +143,12 @@ private Q_SLOTS:
         Order invoiced = orderWith({ 0, 0, 0 }, { invoice });
         const PaymentData paying
             = dataFor({ .type = PaymentTypeENUM::invoicePayment, .settlement = invoice }, invoiced);
-        QCOMPARE(paying.getTotalRemainingAmount(method(PaymentMethodCodeENUM::cash, 0, 2000)),
-            30000);
+        QCOMPARE(
+            paying.getTotalRemainingAmount(method(PaymentMethodCodeENUM::cash, 0, 2000)), 30000);
         QCOMPARE(paying.settleState(), OrderSettleStateENUM::notStarted);
         invoiced.settlements[0].paymentAmount = 50000;
-        QCOMPARE(paying.copyWith({ .order = invoiced }).settleState(),
-            OrderSettleStateENUM::complete);
+        QCOMPARE(
+            paying.copyWith({ .order = invoiced }).settleState(), OrderSettleStateENUM::complete);
     }
 
     void cappedAndZeroAmounts()
@@ -169,9 +169,9 @@ private Q_SLOTS:
         QVERIFY(sale.hasMaxAmountToSettle(method(PaymentMethodCodeENUM::cash)));
         QVERIFY(dataFor({ .type = PaymentTypeENUM::prePayment }, nothingLeft)
                     .hasMaxAmountToSettle(cashback));
-        QVERIFY(dataFor({ .type = PaymentTypeENUM::invoicePayment,
-                            .settlement = settlement(QStringLiteral("i"),
-                                SettlementCodeENUM::invoice, 100) },
+        QVERIFY(dataFor(
+            { .type = PaymentTypeENUM::invoicePayment,
+                .settlement = settlement(QStringLiteral("i"), SettlementCodeENUM::invoice, 100) },
             nothingLeft)
                     .hasMaxAmountToSettle(cashback));
         QVERIFY(!unlinked.hasMaxAmountToSettle(method(PaymentMethodCodeENUM::cash)));
@@ -213,15 +213,15 @@ private Q_SLOTS:
         const auto sale = PaymentTypeENUM::openOrder;
         const auto cash = PaymentMethodCodeENUM::cash;
         const auto invoice = PaymentMethodCodeENUM::invoice;
-        QTest::newRow("something left: offered") << sale << false << cash << false << qint64(100)
-                                                 << qint64(0) << qint64(0) << qint64(500)
-                                                 << qint64(0) << true;
+        QTest::newRow("something left: offered")
+            << sale << false << cash << false << qint64(100) << qint64(0) << qint64(0)
+            << qint64(500) << qint64(0) << true;
         QTest::newRow("an invoice payment hides invoice")
             << PaymentTypeENUM::invoicePayment << true << invoice << false << qint64(100)
             << qint64(0) << qint64(0) << qint64(0) << qint64(0) << false;
         QTest::newRow("an invoice payment hides the second invoice kind")
-            << PaymentTypeENUM::invoicePayment << true << PaymentMethodCodeENUM::twoInvoice
-            << false << qint64(100) << qint64(0) << qint64(0) << qint64(0) << qint64(0) << false;
+            << PaymentTypeENUM::invoicePayment << true << PaymentMethodCodeENUM::twoInvoice << false
+            << qint64(100) << qint64(0) << qint64(0) << qint64(0) << qint64(0) << false;
         QTest::newRow("a pre-payment hides methods without pre-payment")
             << PaymentTypeENUM::prePayment << false << cash << false << qint64(100) << qint64(0)
             << qint64(0) << qint64(0) << qint64(0) << false;
@@ -238,8 +238,8 @@ private Q_SLOTS:
             << sale << false << cash << false << qint64(0) << qint64(0) << qint64(0) << qint64(0)
             << qint64(0) << true;
         QTest::newRow("nothing left, others' minimums, none of its own: hidden")
-            << sale << false << cash << false << qint64(0) << qint64(0) << qint64(0)
-            << qint64(2000) << qint64(0) << false;
+            << sale << false << cash << false << qint64(0) << qint64(0) << qint64(0) << qint64(2000)
+            << qint64(0) << false;
         QTest::newRow("nothing left, its own minimum unpaid: offered")
             << sale << false << invoice << false << qint64(0) << qint64(0) << qint64(2000)
             << qint64(500) << qint64(1999) << true;
@@ -264,7 +264,8 @@ private Q_SLOTS:
             paid << settlement(QStringLiteral("paid"), SettlementCodeENUM::invoice, paidWithIt);
         PaymentDialogOptions options { .type = type };
         if (payingInvoice)
-            options.settlement = settlement(QStringLiteral("inv"), SettlementCodeENUM::invoice, 100);
+            options.settlement
+                = settlement(QStringLiteral("inv"), SettlementCodeENUM::invoice, 100);
         const PaymentData data
             = dataFor(options, orderWith({ remaining, remaining, remainingPrePayment }, paid));
         OrderPaymentMethod m = method(code, ownMinimum, othersMinimum);
@@ -287,9 +288,9 @@ private Q_SLOTS:
     void copyWithNeverClearsAndKeepsTheOptions()
     {
         const PaymentDialogOptions options { .type = PaymentTypeENUM::prePayment };
-        const PaymentData loaded = PaymentData(options).copyWith(
-            { .isSettlementInProgress = true, .loyaltyPointsBalanceOnOrder = 7,
-                .order = orderWith({ 1, 1, 0 }) });
+        const PaymentData loaded = PaymentData(options).copyWith({ .isSettlementInProgress = true,
+            .loyaltyPointsBalanceOnOrder = 7,
+            .order = orderWith({ 1, 1, 0 }) });
         const PaymentData next = loaded.copyWith({ .orderStatus = OrderStatus {} });
         QVERIFY(next.order());
         QVERIFY(next.isSettlementInProgress());
@@ -298,7 +299,7 @@ private Q_SLOTS:
         QVERIFY(next != loaded);
         // The callback takes no part in the options' equality.
         PaymentDialogOptions withCallback = options;
-        withCallback.onCustomerRequired = [] { };
+        withCallback.onCustomerRequired = [] {};
         QCOMPARE(withCallback, options);
     }
 };

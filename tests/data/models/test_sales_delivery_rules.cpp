@@ -2,9 +2,9 @@
 // and labels, how a delivery address reads, what a delivery carries, and
 // which services a product can still be sold with.
 
-#include "data/support/dates/date_utils.h"
 #include "data/models/deliveries/delivery_service_model.h"
 #include "data/models/orders/order_address_model.h"
+#include "data/support/dates/date_utils.h"
 #include "l10n/formatting.h"
 #include "test_registry.h"
 #include "test_sales_support.h"

@@ -110,22 +110,30 @@ private Q_SLOTS:
             << QByteArray("GET")
             << "/tenants/demo-tenant/stores/demo-store/products/demo-product-swix-v40"
             << "" << QByteArray();
-        QTest::newRow("add-ons of a link type") << CatalogueCall([](CatalogueRepositories &r) {
-            testing::await(r.product.listProductAddons(
-                ProductLinkTypeENUM::sparePart, QStringLiteral("demo-product-bergans-letto-jakke"), tenant()));
-        }) << QByteArray("GET") << "/tenants/demo-tenant/products/demo-product-bergans-letto-jakke/addons"
-                                                << "productLinkType=SPARE_PART" << QByteArray();
+        QTest::newRow("add-ons of a link type")
+            << CatalogueCall([](CatalogueRepositories &r) {
+                   testing::await(r.product.listProductAddons(ProductLinkTypeENUM::sparePart,
+                       QStringLiteral("demo-product-bergans-letto-jakke"), tenant()));
+               })
+            << QByteArray("GET")
+            << "/tenants/demo-tenant/products/demo-product-bergans-letto-jakke/addons"
+            << "productLinkType=SPARE_PART" << QByteArray();
         QTest::newRow("add-ons of the unknown link type")
             << CatalogueCall([](CatalogueRepositories &r) {
-                   testing::await(r.product.listProductAddons(
-                       ProductLinkTypeENUM::unknown, QStringLiteral("demo-product-bergans-letto-jakke"), tenant()));
+                   testing::await(r.product.listProductAddons(ProductLinkTypeENUM::unknown,
+                       QStringLiteral("demo-product-bergans-letto-jakke"), tenant()));
                })
-            << QByteArray("GET") << "/tenants/demo-tenant/products/demo-product-bergans-letto-jakke/addons"
+            << QByteArray("GET")
+            << "/tenants/demo-tenant/products/demo-product-bergans-letto-jakke/addons"
             << "" << QByteArray();
-        QTest::newRow("media") << CatalogueCall([](CatalogueRepositories &r) {
-            testing::await(r.product.listProductMedia(QStringLiteral("demo-product-bergans-letto-jakke"), tenant()));
-        }) << QByteArray("GET") << "/tenants/demo-tenant/products/demo-product-bergans-letto-jakke/media"
-                               << "" << QByteArray();
+        QTest::newRow("media")
+            << CatalogueCall([](CatalogueRepositories &r) {
+                   testing::await(r.product.listProductMedia(
+                       QStringLiteral("demo-product-bergans-letto-jakke"), tenant()));
+               })
+            << QByteArray("GET")
+            << "/tenants/demo-tenant/products/demo-product-bergans-letto-jakke/media"
+            << "" << QByteArray();
         QTest::newRow("every brand, in the backend's page size")
             << CatalogueCall(
                    [](CatalogueRepositories &r) { testing::await(r.product.listBrands(tenant())); })
@@ -173,12 +181,14 @@ private Q_SLOTS:
             testing::await(r.category.getCategory(QStringLiteral("cat-1"), store(), tenant()));
         }) << QByteArray("GET") << "/tenants/demo-tenant/categories/cat-1"
                                              << "storeUid=demo-store" << QByteArray();
-        QTest::newRow("package slots by position") << CatalogueCall([](CatalogueRepositories &r) {
-            testing::await(
-                r.productPackage.listProductPackageSlots(QStringLiteral("demo-product-bergans-letto-jakke"), tenant()));
-        }) << QByteArray("GET") << "/tenants/demo-tenant/products/demo-product-bergans-letto-jakke/packages/slots"
-                                                   << "sortBy=position&sortDirection=ASC"
-                                                   << QByteArray();
+        QTest::newRow("package slots by position")
+            << CatalogueCall([](CatalogueRepositories &r) {
+                   testing::await(r.productPackage.listProductPackageSlots(
+                       QStringLiteral("demo-product-bergans-letto-jakke"), tenant()));
+               })
+            << QByteArray("GET")
+            << "/tenants/demo-tenant/products/demo-product-bergans-letto-jakke/packages/slots"
+            << "sortBy=position&sortDirection=ASC" << QByteArray();
     }
     void sendsEachOperation() { checkRowsRequest(); }
 

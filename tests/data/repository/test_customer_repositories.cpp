@@ -82,9 +82,7 @@ private Q_SLOTS:
                        r.customer.searchCustomers(true, QStringLiteral("+4791234567"), tenant()));
                })
             << QByteArray("POST") << "/tenants/demo-tenant/customers/search"
-            << ""
-            << QByteArray(
-                   R"({"exactMatch":true,"query":"+4791234567"})");
+            << "" << QByteArray(R"({"exactMatch":true,"query":"+4791234567"})");
         QTest::newRow("external registry")
             << CustomerCall([](CustomerRepositories &r) {
                    std::optional<QString> sortBy = QStringLiteral("displayName");
@@ -93,8 +91,7 @@ private Q_SLOTS:
                })
             << QByteArray("POST") << "/tenants/demo-tenant/customers/search/external"
             << "pageNumber=2&pageSize=20&sortBy=displayName"
-            << QByteArray(
-                   R"({"exactMatch":true,"query":"Fjellsport"})");
+            << QByteArray(R"({"exactMatch":true,"query":"Fjellsport"})");
         QTest::newRow("customer") << CustomerCall([](CustomerRepositories &r) {
             testing::await(r.customer.getCustomer(kKari, tenant()));
         }) << QByteArray("GET") << "/tenants/demo-tenant/customers/demo-customer-10001"

@@ -253,8 +253,7 @@ const QList<Case> &cases()
             "DELETE", "/stores/demo-store/orders/{order}/deliveries/delivery-1", "", "" },
         { "createProfraktDeliveryForOrder",
             [](auto &r, const Ids &i) {
-                return discard(
-                    r.createProfraktDeliveryForOrder(i.delivery, i.order, S, T));
+                return discard(r.createProfraktDeliveryForOrder(i.delivery, i.order, S, T));
             },
             "POST", "/stores/demo-store/orders/{order}/deliveries/{delivery}/profrakt", "",
             R"({"autoPrint":true})", Needs::delivery },

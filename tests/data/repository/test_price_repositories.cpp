@@ -343,7 +343,8 @@ private Q_SLOTS:
 
         const QByteArray downloaded = testing::await(m_repos->asset.downloadAsset(uid, tenant()));
         QCOMPARE(m_demo->last().path,
-            m_demo->path(QStringLiteral("/tenants/demo-tenant/assets/") + uid + QStringLiteral("/download")));
+            m_demo->path(QStringLiteral("/tenants/demo-tenant/assets/") + uid
+                + QStringLiteral("/download")));
         QCOMPARE(downloaded, bytes);
     }
 

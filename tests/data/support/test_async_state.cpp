@@ -286,10 +286,12 @@ private Q_SLOTS:
         cubit.set({ .note = QStringLiteral("kept") });
         QAction gate;
         QList<LoadState> shown;
-        cubit.listen(this, [&shown](const LoadState &, const LoadState &current) { shown << current; });
+        cubit.listen(
+            this, [&shown](const LoadState &, const LoadState &current) { shown << current; });
         auto task = cubit.loadWithRun(&gate, fail);
         QCOMPARE(shown.size(), 1);
-        QVERIFY(shown.first() == (LoadState { AsyncData<int>::inProgress(), QStringLiteral("kept") }));
+        QVERIFY(
+            shown.first() == (LoadState { AsyncData<int>::inProgress(), QStringLiteral("kept") }));
         gate.trigger();
         QCOMPARE(wait(std::move(task)), !fail);
         QCOMPARE(shown.size(), 2);

@@ -288,8 +288,8 @@ private Q_SLOTS:
         // A whole delay after the second run, not at the end of the first
         // one's: the second run started the delay anew. (A load can only
         // make it later.)
-        QVERIFY2(ranAfterMs >= debouncer.milliseconds() - 1,
-            qPrintable(QString::number(ranAfterMs)));
+        QVERIFY2(
+            ranAfterMs >= debouncer.milliseconds() - 1, qPrintable(QString::number(ranAfterMs)));
         QVERIFY(!debouncer.isRunning());
     }
 

@@ -44,8 +44,8 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, keys);
         QFETCH(int, index);
         QFETCH(qint64, expected);
-        QCOMPARE(SortOrderCalculator::calculate(keys, index, [](qint64 k) { return k; })
-                     .value_or(-1000),
+        QCOMPARE(
+            SortOrderCalculator::calculate(keys, index, [](qint64 k) { return k; }).value_or(-1000),
             expected);
     }
 

@@ -94,7 +94,8 @@ private Q_SLOTS:
             << "92 233 720 368 547 758" << decimals << t().invalidAmount();
         QTest::newRow("past a double's integers")
             << "9999999999999999" << decimals << t().invalidAmount();
-        QTest::newRow("four hundred nines") << QString(400, u'9') << decimals << t().invalidAmount();
+        QTest::newRow("four hundred nines")
+            << QString(400, u'9') << decimals << t().invalidAmount();
         QTest::newRow("exponent") << "1e20" << decimals << t().invalidAmount();
         QTest::newRow("exponent, asterisk")
             << "*1e20" << AmountRules { .allowAsteriskPrefix = true } << t().invalidAmount();
@@ -147,8 +148,8 @@ private Q_SLOTS:
                                        << t().quantityMustBeAtMost(QStringLiteral("10"));
         QTest::newRow("letters") << "x" << QuantityRules {} << t().invalidNumber();
         QTest::newRow("exponent") << "1e20" << QuantityRules {} << t().invalidNumber();
-        QTest::newRow("past the range") << "92233720368547758" << QuantityRules {}
-                                        << t().invalidNumber();
+        QTest::newRow("past the range")
+            << "92233720368547758" << QuantityRules {} << t().invalidNumber();
         // A product code typed as a quantity still reads: the field offers to search for it.
         QTest::newRow("13 digits of a product code") << "7080000300602" << QuantityRules {} << "";
         QTest::newRow("14 digits") << "70800003006021" << QuantityRules {} << t().invalidNumber();

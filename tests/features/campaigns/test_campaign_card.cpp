@@ -11,10 +11,10 @@
 #include "features/paging/infinite_pagination_list_view.h"
 #include "features/products/search/product_search_cubit.h"
 #include "features/products/search/product_search_view.h"
-#include "ui/fields/global_text_field_search_widget.h"
-#include "ui/widgets/widget_lookup.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/fields/global_text_field_search_widget.h"
+#include "ui/widgets/widget_lookup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -187,9 +187,8 @@ private Q_SLOTS:
             harness->screens(), u"demo-campaign-winter"_qs, std::nullopt, harness->window.get());
         card->QDialog::open();
         QVERIFY(waitUntil([&] { return card->cubit()->state().isLoaded(); }));
-        const auto actionRow = [card] {
-            return card->findChild<QWidget *>(u"campaignActionRow"_qs);
-        };
+        const auto actionRow
+            = [card] { return card->findChild<QWidget *>(u"campaignActionRow"_qs); };
         const auto fadeOf = [&actionRow] {
             auto *row = actionRow();
             return row ? row->findChild<QPropertyAnimation *>(u"campaignActionRowFade"_qs)
@@ -342,7 +341,8 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QVERIFY(waitUntil([&] { return !open || !open->isVisible(); }));
         QVERIFY(waitUntil([&] {
-            return !harness->sent("POST", u"/campaigns/demo-campaign-winter/selections"_qs).isEmpty();
+            return !harness->sent("POST", u"/campaigns/demo-campaign-winter/selections"_qs)
+                        .isEmpty();
         }));
         const QByteArray body = CampaignsHarness::body(
             harness->sent("POST", u"/campaigns/demo-campaign-winter/selections"_qs).last());

@@ -487,10 +487,11 @@ private Q_SLOTS:
         QFETCH(QString, campaignUid);
         QFETCH(bool, changed);
         QFETCH(bool, sent);
-        const Campaign campaign = await(harness->campaigns.getCampaign(campaignUid, DemoTenant::tenant()));
+        const Campaign campaign
+            = await(harness->campaigns.getCampaign(campaignUid, DemoTenant::tenant()));
         // A saved campaign closes its dialog, which then deletes itself.
-        QPointer<CampaignDiscountAndRulesDialog> dialog
-            = new CampaignDiscountAndRulesDialog(harness->screens(), campaign, harness->window.get());
+        QPointer<CampaignDiscountAndRulesDialog> dialog = new CampaignDiscountAndRulesDialog(
+            harness->screens(), campaign, harness->window.get());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));

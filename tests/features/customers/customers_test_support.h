@@ -143,7 +143,8 @@ using CustomerCardTask = std::optional<QCoro::Task<std::optional<CustomerInfoDia
 inline CustomerInfoDialog *openCustomerCard(CustomersHarness &harness, CustomerScreens screens,
     const QString &uid, CustomerCardTask &task, bool allowEdit = true)
 {
-    task.emplace(CustomerInfoDialog::open(harness.window.get(), std::move(screens), uid, allowEdit));
+    task.emplace(
+        CustomerInfoDialog::open(harness.window.get(), std::move(screens), uid, allowEdit));
     CustomerInfoDialog *card = nullptr;
     const bool shown = waitUntil([&] {
         card = harness.window->findChild<CustomerInfoDialog *>();

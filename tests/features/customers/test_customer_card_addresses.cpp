@@ -123,7 +123,8 @@ private Q_SLOTS:
         QVERIFY(a.chooseType(CustomerAddressTypeENUM::invoiceAddress));
         auto *dialog = shown<CustomerAddressFormDialog>(a.card);
         QVERIFY(dialog);
-        QCOMPARE(dialog->accessibleName(), CustomerAddressFormDialog::titleFor(true, CustomerAddressTypeENUM::invoiceAddress));
+        QCOMPARE(dialog->accessibleName(),
+            CustomerAddressFormDialog::titleFor(true, CustomerAddressTypeENUM::invoiceAddress));
         auto *form = dialog->findChild<AddressFormWidget *>();
         QVERIFY(form);
         QCOMPARE(form->isCompanyMode(), company);
@@ -150,7 +151,8 @@ private Q_SLOTS:
         QCOMPARE(form->formData().address.value_or(QString()), source.address);
         QVERIFY(a.submitUntilSent(form, "POST", kPerson));
         QCOMPARE(a.addressRequests("POST", kPerson).size(), 1);
-        const QJsonObject body = CustomersHarness::bodyOf(a.addressRequests("POST", kPerson).first());
+        const QJsonObject body
+            = CustomersHarness::bodyOf(a.addressRequests("POST", kPerson).first());
         QCOMPARE(body.value(u"type"_qs).toString(), u"INVOICE_ADDRESS"_qs);
         QCOMPARE(body.value(u"address"_qs).toString(), source.address);
         QCOMPARE(body.value(u"city"_qs).toString(), source.city);
@@ -170,12 +172,15 @@ private Q_SLOTS:
         QTest::mouseClick(a.button(u"addressEdit"_qs), Qt::LeftButton);
         auto *dialog = shown<CustomerAddressFormDialog>(a.card);
         QVERIFY(dialog);
-        QCOMPARE(dialog->accessibleName(), CustomerAddressFormDialog::titleFor(false, CustomerAddressTypeENUM::deliveryAddress));
+        QCOMPARE(dialog->accessibleName(),
+            CustomerAddressFormDialog::titleFor(false, CustomerAddressTypeENUM::deliveryAddress));
         QVERIFY(a.submitUntilSent(dialog->findChild<AddressFormWidget *>(), "PUT", kPerson));
         QCOMPARE(a.addressRequests("PUT", kPerson).size(), 1);
-        QVERIFY(!CustomersHarness::bodyOf(a.addressRequests("PUT", kPerson).first()).contains(u"type"_qs));
+        QVERIFY(!CustomersHarness::bodyOf(a.addressRequests("PUT", kPerson).first())
+                     .contains(u"type"_qs));
         QVERIFY(waitUntil([&] { return !a.card->findChild<CustomerAddressFormDialog *>(); }));
-        QCOMPARE(a.card->cubit()->state().loaded()->addresses.first().type, CustomerAddressTypeENUM::deliveryAddress);
+        QCOMPARE(a.card->cubit()->state().loaded()->addresses.first().type,
+            CustomerAddressTypeENUM::deliveryAddress);
         a.card->closeWithoutResult();
     }
 

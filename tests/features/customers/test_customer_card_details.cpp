@@ -20,13 +20,13 @@
 #include "data/repository/tenant_repository.h"
 #include "data/repository/till_repository.h"
 #include "demo_order_lists.h"
+#include "dialog_keys.h"
 #include "features/customers/customer_edit/customer_edit_dialog.h"
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/customers/customer_info_dialog/customer_type_dropdown.h"
 #include "features/orders/order_repositories.h"
 #include "features/paging/global_list_item.h"
 #include "features/shared/notifications/create_sms_notification_dialog.h"
-#include "dialog_keys.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/dropdowns/dropdown_menu.h"
 #include "ui/dropdowns/dropdown_test_support.h"
@@ -74,7 +74,10 @@ struct CardHarness {
     }
 
     // The card on its details tab, with the customer read.
-    CustomerInfoDialog *openCard(const QString &uid) { return openCustomerCard(h, screens(), uid, task); }
+    CustomerInfoDialog *openCard(const QString &uid)
+    {
+        return openCustomerCard(h, screens(), uid, task);
+    }
 
     QList<standin::Request> orderSearches() const
     {
@@ -110,7 +113,8 @@ GlobalPopover *shownPopover()
 GlobalConfirmDialog *visibleQuestion()
 {
     for (QWidget *widget : QApplication::allWidgets()) {
-        if (auto *question = qobject_cast<GlobalConfirmDialog *>(widget); question && question->isVisible())
+        if (auto *question = qobject_cast<GlobalConfirmDialog *>(widget);
+            question && question->isVisible())
             return question;
     }
     return nullptr;
@@ -235,7 +239,8 @@ private Q_SLOTS:
         const Customer created = await(c.h.customers.createCustomer(company, DemoTenant::tenant()));
         CustomerInfoDialog *card = c.openCard(created.customerUid);
         QVERIFY(card);
-        const auto activations = [&c] { return c.h.sent("POST", u"/extensions/TWO_INVOICE"_qs).size(); };
+        const auto activations
+            = [&c] { return c.h.sent("POST", u"/extensions/TWO_INVOICE"_qs).size(); };
         auto *activate = card->findChild<GlobalButtonText *>(u"customerExtensionActivate"_qs);
         QVERIFY(activate);
         QTest::mouseClick(activate, Qt::LeftButton);
@@ -245,10 +250,12 @@ private Q_SLOTS:
             QCOMPARE(activations(), 0);
             keyToWindow(first, Qt::Key_Return, Qt::ControlModifier);
             CustomerEditDialog *edit = nullptr;
-            QVERIFY(waitUntil([&] {
-                edit = shownIn<CustomerEditDialog>(card);
-                return edit && edit->cubit()->state().isFormReady() && !visibleQuestion();
-            }, 8000));
+            QVERIFY(waitUntil(
+                [&] {
+                    edit = shownIn<CustomerEditDialog>(card);
+                    return edit && edit->cubit()->state().isFormReady() && !visibleQuestion();
+                },
+                8000));
             edit->cubit()->onEmailChanged(u"post@nordlys.example.no"_qs);
             keyToWindow(edit, Qt::Key_Return, Qt::ControlModifier);
             QVERIFY(waitUntil([&] { return !shownIn<CustomerEditDialog>(card); }));
@@ -288,7 +295,8 @@ private Q_SLOTS:
                     receiptOnly.append(p);
             }
             info.insert(u"printers"_qs, receiptOnly);
-            await(DeviceManager::instance().setDeviceInfo(wire::DeviceInfoResponseSchema::fromJson(info)));
+            await(DeviceManager::instance().setDeviceInfo(
+                wire::DeviceInfoResponseSchema::fromJson(info)));
         }
         CustomerInfoDialog *card = c.openCard(kDetailsPerson);
         QVERIFY(card);

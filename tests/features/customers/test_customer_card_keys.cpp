@@ -7,7 +7,6 @@
 #include "customers_test_support.h"
 #include "test_registry.h"
 
-#include "dialog_keys.h"
 #include "data/repository/delivery_repository.h"
 #include "data/repository/handling_repository.h"
 #include "data/repository/order_handling_repository.h"
@@ -15,6 +14,7 @@
 #include "data/repository/product_repository.h"
 #include "data/repository/purchase_repository.h"
 #include "data/repository/receipt_repository.h"
+#include "dialog_keys.h"
 #include "fake_order_pdf_printer.h"
 #include "features/customers/customer_contact/form/customer_contact_form_dialog.h"
 #include "features/customers/customer_edit/customer_edit_dialog.h"
@@ -79,7 +79,8 @@ private Q_SLOTS:
         k.press(Qt::Key_E);
         if (allowEdit) {
             CustomerEditDialog *dialog = nullptr;
-            QVERIFY(waitUntil([&] { return (dialog = shownIn<CustomerEditDialog>(k.card)) != nullptr; }));
+            QVERIFY(waitUntil(
+                [&] { return (dialog = shownIn<CustomerEditDialog>(k.card)) != nullptr; }));
             QCOMPARE(
                 dialog->cubit()->state().formData.customerUid.value_or(QString()), kKeysPerson);
             dialog->closeWithoutResult();
@@ -98,7 +99,9 @@ private Q_SLOTS:
         for (int press = 0; press < 2; ++press) {
             k.press(Qt::Key_N);
             CustomerContactFormDialog *form = nullptr;
-            QVERIFY2(waitUntil([&] { return (form = shownIn<CustomerContactFormDialog>(k.card)) != nullptr; }),
+            QVERIFY2(waitUntil([&] {
+                return (form = shownIn<CustomerContactFormDialog>(k.card)) != nullptr;
+            }),
                 press == 0 ? "first press" : "second press");
             form->closeWithoutResult();
             QVERIFY(waitUntil([&] { return !shownIn<CustomerContactFormDialog>(k.card); }));

@@ -7,9 +7,9 @@
 #include "customers_test_support.h"
 #include "test_registry.h"
 
-#include "ui/dialogs/dialog_driver.h"
 #include "features/customers/customer_contact/form/customer_contact_form_dialog.h"
 #include "features/customers/customer_contact/two_invoice_activation/two_invoice_extension_activation_dialog.h"
+#include "ui/dialogs/dialog_driver.h"
 #include "ui/fields/global_phone_number_input_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 
@@ -61,15 +61,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mobile");
         QTest::addColumn<QString>("email");
         QTest::addColumn<bool>("saves");
-        QTest::newRow("names only, no activation") << false << u"Per"_qs << u"Haugen"_qs << QString() << QString() << true;
-        QTest::newRow("no surname") << false << u"Per"_qs << QString() << QString() << QString() << false;
-        QTest::newRow("no first name") << false << QString() << u"Haugen"_qs << QString() << QString() << false;
+        QTest::newRow("names only, no activation")
+            << false << u"Per"_qs << u"Haugen"_qs << QString() << QString() << true;
+        QTest::newRow("no surname")
+            << false << u"Per"_qs << QString() << QString() << QString() << false;
+        QTest::newRow("no first name")
+            << false << QString() << u"Haugen"_qs << QString() << QString() << false;
         QTest::newRow("activation without an e-mail")
             << true << u"Per"_qs << u"Haugen"_qs << u"91234567"_qs << QString() << false;
         QTest::newRow("activation without a mobile")
-            << true << u"Per"_qs << u"Haugen"_qs << QString() << u"per@fjellsport.example.no"_qs << false;
-        QTest::newRow("activation with both")
-            << true << u"Per"_qs << u"Haugen"_qs << u"91234567"_qs << u"per@fjellsport.example.no"_qs << true;
+            << true << u"Per"_qs << u"Haugen"_qs << QString() << u"per@fjellsport.example.no"_qs
+            << false;
+        QTest::newRow("activation with both") << true << u"Per"_qs << u"Haugen"_qs << u"91234567"_qs
+                                              << u"per@fjellsport.example.no"_qs << true;
     }
     void theRequiredFieldsFollowTheActivationFlag()
     {
@@ -106,7 +110,8 @@ private Q_SLOTS:
         QCOMPARE(sent.value(u"firstname"_qs).toString(), firstname);
         QCOMPARE(sent.value(u"lastname"_qs).toString(), lastname);
         QCOMPARE(sent.value(u"email"_qs).toString(), email);
-        QCOMPARE(sent.value(u"mobile"_qs).toString(), mobile.isEmpty() ? QString() : u"+47"_qs + mobile);
+        QCOMPARE(
+            sent.value(u"mobile"_qs).toString(), mobile.isEmpty() ? QString() : u"+47"_qs + mobile);
         if (activation) {
             // The wait for the sign-up follows; closing it still hands back
             // the saved contact.
@@ -138,7 +143,8 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         const QString path = kContactCompany + u"/contacts/"_qs + contact.customerContactUid;
         QVERIFY(waitUntil([&] { return harness->sent("PUT", path).size() == 1; }));
-        const QJsonObject sent = fields(CustomersHarness::bodyOf(harness->sent("PUT", path).first()));
+        const QJsonObject sent
+            = fields(CustomersHarness::bodyOf(harness->sent("PUT", path).first()));
         QCOMPARE(sent.value(u"firstname"_qs).toString(), contact.firstname);
         QCOMPARE(sent.value(u"lastname"_qs).toString(), contact.lastname);
         QCOMPARE(sent.value(u"email"_qs).toString(), u"innkjop@fjellsport.example.no"_qs);

@@ -50,23 +50,23 @@ private Q_SLOTS:
         QTest::addColumn<bool>("force");
         QTest::addColumn<int>("searches");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("prefilled mobile unchanged") << QString() << false << u"+4791234567"_qs
-                                                    << u"+4791234567"_qs << false << 0 << true;
-        QTest::newRow("blanks only around it") << QString() << false << u"+4791234567"_qs
-                                               << u" +4791234567 "_qs << false << 0 << true;
-        QTest::newRow("changed to a known mobile") << QString() << false << QString()
-                                                   << u"+4791234567"_qs << false << 1 << false;
-        QTest::newRow("changed to an unknown mobile") << QString() << false << QString()
-                                                      << u"+4790000001"_qs << false << 1 << true;
-        QTest::newRow("forced past the guard") << QString() << false << QString()
-                                               << u"+4791234567"_qs << true << 0 << true;
+        QTest::newRow("prefilled mobile unchanged")
+            << QString() << false << u"+4791234567"_qs << u"+4791234567"_qs << false << 0 << true;
+        QTest::newRow("blanks only around it")
+            << QString() << false << u"+4791234567"_qs << u" +4791234567 "_qs << false << 0 << true;
+        QTest::newRow("changed to a known mobile")
+            << QString() << false << QString() << u"+4791234567"_qs << false << 1 << false;
+        QTest::newRow("changed to an unknown mobile")
+            << QString() << false << QString() << u"+4790000001"_qs << false << 1 << true;
+        QTest::newRow("forced past the guard")
+            << QString() << false << QString() << u"+4791234567"_qs << true << 0 << true;
         QTest::newRow("a company without VAT number")
             << QString() << true << u"912"_qs << QString() << false << 0 << true;
         QTest::newRow("a company with a known VAT number")
             << QString() << true << QString() << u"912345675"_qs << false << 1 << false;
-        QTest::newRow("the only hit is the edited customer") << u"demo-customer-10001"_qs << false
-                                                             << u"+4700000000"_qs
-                                                             << u"+4791234567"_qs << false << 1 << true;
+        QTest::newRow("the only hit is the edited customer")
+            << u"demo-customer-10001"_qs << false << u"+4700000000"_qs << u"+4791234567"_qs << false
+            << 1 << true;
     }
     void theDuplicateGuardSearchesOnlyAChangedIdentifyingValue()
     {
@@ -143,7 +143,8 @@ private Q_SLOTS:
     // the customer a second time.
     void aRetryAfterAFailedLedgerStepSetsOnlyTheLedgerNumber()
     {
-        const QString ledger = u"/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}"_qs;
+        const QString ledger
+            = u"/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}"_qs;
         harness->backend().setOverride("PUT", harness->demo.path(ledger), failing());
         CustomerEditCubit cubit(harness->editRepositories(), newPerson(u"Ledger"_qs));
         cubit.onLedgerNumberChanged(u"15000"_qs);
@@ -180,7 +181,8 @@ private Q_SLOTS:
         for (const QString &uid : { a, b, c })
             cubit.onConsentStatusChanged(uid, u"ZaduDizeva Client test"_qs, true);
         harness->backend().setOverride("POST",
-            harness->demo.path(u"/tenants/{tenant}/customers/{customer}/consents/"_qs + b), failing());
+            harness->demo.path(u"/tenants/{tenant}/customers/{customer}/consents/"_qs + b),
+            failing());
         await(cubit.onFormSubmitted());
         QVERIFY(waitForSave(cubit));
         QVERIFY(cubit.state().newCustomer.isError() || cubit.state().consentUpdateState.isError());
@@ -190,7 +192,8 @@ private Q_SLOTS:
         await(cubit.onFormSubmitted());
         QVERIFY(waitForSave(cubit));
         const auto sentTo = [&](const QString &uid) {
-            return harness->sent("POST", u"/customers/demo-customer-10001/consents/"_qs + uid).size();
+            return harness->sent("POST", u"/customers/demo-customer-10001/consents/"_qs + uid)
+                .size();
         };
         QCOMPARE(sentTo(a), 1);
         QCOMPARE(sentTo(b), 2);
@@ -215,8 +218,8 @@ private Q_SLOTS:
         QFETCH(bool, smsTemplate);
         QFETCH(int, smsSent);
         harness->withExtensions(extensions);
-        harness->profile->appSettings
-            = QJsonObject { { u"autoSendWelcomeSms"_qs, true }, { u"autoSendWelcomeMail"_qs, true } };
+        harness->profile->appSettings = QJsonObject { { u"autoSendWelcomeSms"_qs, true },
+            { u"autoSendWelcomeMail"_qs, true } };
         harness->applyProfile();
         harness->extras->welcomeSmsTemplate = smsTemplate;
         CustomerFormData form = newPerson(u"Welcome"_qs, u"+4790000002"_qs);
@@ -270,18 +273,21 @@ private Q_SLOTS:
     // The rule holds when the client is bypassed.
     void theStandInRefusesASellersCreditChange()
     {
-        const Customer stored = await(harness->customers.getCustomer(u"demo-customer-10011"_qs, tenant()));
+        const Customer stored
+            = await(harness->customers.getCustomer(u"demo-customer-10011"_qs, tenant()));
         harness->signInSeller();
         CustomerUpdate same = CustomerUpdate::fromCustomer(stored);
         same.customerParentUid = stored.customerParentUid;
         QVERIFY(!failureOf(harness->customers.updateCustomer(same, stored.customerUid, tenant())));
         CustomerUpdate raised = same;
         raised.creditLimit = stored.credit.limit + 100000;
-        expectRefusal(failureOf(harness->customers.updateCustomer(raised, stored.customerUid, tenant())),
+        expectRefusal(
+            failureOf(harness->customers.updateCustomer(raised, stored.customerUid, tenant())),
             u"ErrForbidden"_qs, std::nullopt, 403);
         CustomerUpdate terms = same;
         terms.paymentTerms = stored.paymentTerms + 10;
-        expectRefusal(failureOf(harness->customers.updateCustomer(terms, stored.customerUid, tenant())),
+        expectRefusal(
+            failureOf(harness->customers.updateCustomer(terms, stored.customerUid, tenant())),
             u"ErrForbidden"_qs, std::nullopt, 403);
         CustomerCreate create;
         create.customerType = CustomerTypeENUM::b2b;
@@ -295,7 +301,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("vat");
         QTest::addColumn<QString>("company");
-        QTest::newRow("one hit") << QString::fromLatin1(standin::kRegistryOneHit) << u"Nordlys Elektro AS"_qs;
+        QTest::newRow("one hit") << QString::fromLatin1(standin::kRegistryOneHit)
+                                 << u"Nordlys Elektro AS"_qs;
         QTest::newRow("two hits") << QString::fromLatin1(standin::kRegistryTwoHits) << QString();
         QTest::newRow("none") << u"111111111"_qs << QString();
     }
@@ -314,7 +321,8 @@ private Q_SLOTS:
         const auto &lookups = harness->sent("POST", u"/company-registry/lookup"_qs);
         QCOMPARE(lookups.size(), 1);
         QCOMPARE(CustomersHarness::bodyOf(lookups.first()).value(u"identifier").toString(), vat);
-        QCOMPARE(CustomersHarness::bodyOf(lookups.first()).value(u"countryCode").toString(), u"NO"_qs);
+        QCOMPARE(
+            CustomersHarness::bodyOf(lookups.first()).value(u"countryCode").toString(), u"NO"_qs);
         if (company.isEmpty()) {
             QVERIFY(cubit.state().companyRegistryLookup.isError());
             QCOMPARE(cubit.state().companyRegistryLookup.error.value_or(QString()),

@@ -47,13 +47,15 @@ private Q_SLOTS:
     void theKeysMoveThroughTheForm()
     {
         harness->withExtensions({ u"B2B"_qs });
-        auto answer = dialogs::start(CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
+        auto answer = dialogs::start(
+            CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
         auto *dialog = dialogs::shownDialog();
         auto *form = formOf(dialog);
         QVERIFY(form);
         auto *first = form->field(QString::fromLatin1(CustomerFormKeys::firstName));
         QVERIFY(first);
-        QTRY_VERIFY(first->editor()->hasFocus() || first->editor()->isAncestorOf(QApplication::focusWidget()));
+        QTRY_VERIFY(first->editor()->hasFocus()
+            || first->editor()->isAncestorOf(QApplication::focusWidget()));
         // Tab on the last type option jumps to the name field.
         QVERIFY(form->lastTypeOption());
         form->lastTypeOption()->setFocus();
@@ -77,9 +79,10 @@ private Q_SLOTS:
 
     void theSubmitButtonsUpGoesToThePrimaryCustomerOfACompany()
     {
-        Customer company = await(harness->customers.getCustomer(u"demo-customer-10011"_qs, tenant()));
-        auto answer = dialogs::start(
-            CustomerEditDialog::open(harness->window.get(), harness->screens(), { .customer = company }));
+        Customer company
+            = await(harness->customers.getCustomer(u"demo-customer-10011"_qs, tenant()));
+        auto answer = dialogs::start(CustomerEditDialog::open(
+            harness->window.get(), harness->screens(), { .customer = company }));
         auto *form = formOf(dialogs::shownDialog());
         QVERIFY(form && form->submitButton() && form->parentAddButton());
         form->submitButton()->setEnabled(true);
@@ -96,8 +99,10 @@ private Q_SLOTS:
     void theRegistryLookupBlockComesFirstForANewCompany()
     {
         harness->withExtensions({ u"COMPANY_REGISTRY"_qs });
-        for (const QString &vat : { QString::fromLatin1(standin::kRegistryTwoHits), QString::fromLatin1(standin::kRegistryOneHit) }) {
-            auto answer = dialogs::start(CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
+        for (const QString &vat : { QString::fromLatin1(standin::kRegistryTwoHits),
+                 QString::fromLatin1(standin::kRegistryOneHit) }) {
+            auto answer = dialogs::start(
+                CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
             auto *dialog = dialogs::shownDialog<CustomerEditDialog>();
             auto *form = formOf(dialog);
             QVERIFY(form);
@@ -143,16 +148,18 @@ private Q_SLOTS:
         QFETCH(bool, checkOn);
         QFETCH(bool, confirm);
         QFETCH(int, creates);
-        harness->profile->settings = QJsonObject { { u"duplicateCheckCustomerPhoneNumber"_qs, checkOn } };
+        harness->profile->settings
+            = QJsonObject { { u"duplicateCheckCustomerPhoneNumber"_qs, checkOn } };
         harness->applyProfile();
-        auto answer = dialogs::start(CustomerEditDialog::open(harness->window.get(), harness->screens(),
-            { .prefill = u"Kari Kopi"_qs }));
+        auto answer = dialogs::start(CustomerEditDialog::open(
+            harness->window.get(), harness->screens(), { .prefill = u"Kari Kopi"_qs }));
         auto *dialog = dialogs::shownDialog<CustomerEditDialog>();
         QVERIFY(dialog);
         dialog->cubit()->onMobileChanged(u"+4791234567"_qs);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         auto *question = qobject_cast<GlobalConfirmDialog *>(dialogs::shownDialog());
-        QTRY_VERIFY((question = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget())));
+        QTRY_VERIFY(
+            (question = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget())));
         QCOMPARE(question->objectName(), u"existingCustomersFoundDialog"_qs);
         QVERIFY(findByAccessibleName<QWidget>(question, u"Kari Nordmann"_qs));
         QCOMPARE(question->confirmButton() != nullptr, !checkOn);
@@ -166,7 +173,8 @@ private Q_SLOTS:
         } else {
             QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
             QVERIFY(!answer->done);
-            QCOMPARE(dialog->cubit()->state().formData.mobile.value_or(QString()), u"+4791234567"_qs);
+            QCOMPARE(
+                dialog->cubit()->state().formData.mobile.value_or(QString()), u"+4791234567"_qs);
             QVERIFY(dialogs::shownDialog() == dialog);
             dialog->closeWithoutResult();
             QTRY_VERIFY(answer->done);
@@ -178,7 +186,8 @@ private Q_SLOTS:
     {
         harness->withExtensions({ u"B2B"_qs });
         harness->signInSeller();
-        auto answer = dialogs::start(CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
+        auto answer = dialogs::start(
+            CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
         auto *dialog = dialogs::shownDialog<CustomerEditDialog>();
         auto *form = formOf(dialog);
         dialog->cubit()->onCustomerTypeChanged(CustomerTypeENUM::b2b);
@@ -207,7 +216,8 @@ private Q_SLOTS:
             harness->demo.path(
                 u"/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}"_qs),
             failing);
-        auto answer = dialogs::start(CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
+        auto answer = dialogs::start(
+            CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
         auto *dialog = dialogs::shownDialog<CustomerEditDialog>();
         auto *form = formOf(dialog);
         QVERIFY(form);
@@ -221,7 +231,8 @@ private Q_SLOTS:
         QVERIFY(!answer->done);
         const QString uid = dialog->cubit()->state().createdCustomer->customerUid;
 
-        typeIntoField(form, QString::fromLatin1(CustomerFormWidget::kEmail), u"delvis@example.no"_qs);
+        typeIntoField(
+            form, QString::fromLatin1(CustomerFormWidget::kEmail), u"delvis@example.no"_qs);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QVERIFY(waitUntil([&] { return answer->done; }));
         QVERIFY(answer->value);
@@ -259,7 +270,8 @@ private Q_SLOTS:
         QFETCH(bool, company);
         QFETCH(QString, emptyKey);
         QFETCH(QStringList, filled);
-        auto answer = dialogs::start(CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
+        auto answer = dialogs::start(
+            CustomerEditDialog::open(harness->window.get(), harness->screens(), {}));
         auto *dialog = dialogs::shownDialog<CustomerEditDialog>();
         auto *form = formOf(dialog);
         QVERIFY(form);
@@ -313,12 +325,15 @@ private Q_SLOTS:
     {
         standin::Override refused;
         refused.status = 409;
-        harness->backend().setOverride("PUT", harness->demo.path(u"/tenants/{tenant}/customers/{customer}"_qs), refused);
+        harness->backend().setOverride(
+            "PUT", harness->demo.path(u"/tenants/{tenant}/customers/{customer}"_qs), refused);
         standin::Override slow;
         slow.passThrough = true;
         slow.held = true;
-        harness->backend().setOverride("GET", harness->demo.path(u"/tenants/{tenant}/templates"_qs), slow);
-        const Customer kari = await(harness->customers.getCustomer(u"demo-customer-10001"_qs, tenant()));
+        harness->backend().setOverride(
+            "GET", harness->demo.path(u"/tenants/{tenant}/templates"_qs), slow);
+        const Customer kari
+            = await(harness->customers.getCustomer(u"demo-customer-10001"_qs, tenant()));
         auto answer = dialogs::start(CustomerUpdateDialog::open(
             harness->window.get(), harness->screens(), AddressFormData::fromCustomer(kari), kari));
         QVERIFY(waitUntil([&] { return harness->sent("PUT", kari.customerUid).size() == 1; }));
@@ -349,8 +364,8 @@ private Q_SLOTS:
         HandlingRepository handlings { harness->demo.api() };
         OrderHandlingRepository orderHandlings { harness->demo.api() };
         FakeOrderPdfPrinter printer;
-        SaleCubit sale(products, orders, purchases, receipts, harness->customers, deliveries, handlings,
-            orderHandlings, printer);
+        SaleCubit sale(products, orders, purchases, receipts, harness->customers, deliveries,
+            handlings, orderHandlings, printer);
         Customer kari = await(harness->customers.getCustomer(u"demo-customer-10001"_qs, tenant()));
         await(sale.onCustomerAdded(kari));
         QVERIFY(sale.state().hasOpenOrder());
@@ -364,7 +379,8 @@ private Q_SLOTS:
         dialog->cubit()->onAddressChanged(u"Nygata 5"_qs);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         GlobalConfirmDialog *question = nullptr;
-        QTRY_VERIFY((question = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget()))
+        QTRY_VERIFY(
+            (question = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget()))
             && question->objectName() == u"updateOrderAddressDialog"_qs);
         QTRY_COMPARE(sale.state().selectedCustomer.value_or(Customer {}).address, u"Nygata 5"_qs);
         QVERIFY(!answer->done);
@@ -389,8 +405,8 @@ private Q_SLOTS:
         HandlingRepository handlings { harness->demo.api() };
         OrderHandlingRepository orderHandlings { harness->demo.api() };
         FakeOrderPdfPrinter printer;
-        SaleCubit sale(products, orders, purchases, receipts, harness->customers, deliveries, handlings,
-            orderHandlings, printer);
+        SaleCubit sale(products, orders, purchases, receipts, harness->customers, deliveries,
+            handlings, orderHandlings, printer);
         GlobalBanner::init(harness->window.get());
         Customer kari = await(harness->customers.getCustomer(u"demo-customer-10001"_qs, tenant()));
         await(sale.onCustomerAdded(kari));
@@ -406,7 +422,8 @@ private Q_SLOTS:
         dialog->cubit()->onInternalNoteChanged(u"Ring before delivery"_qs);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         GlobalConfirmDialog *question = nullptr;
-        QTRY_VERIFY((question = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget()))
+        QTRY_VERIFY(
+            (question = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget()))
             && question->objectName() == u"updateOrderAddressDialog"_qs);
         dialogs::shownDialog();
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);

@@ -42,7 +42,8 @@ CustomerFormData filledForm(CustomerTypeENUM type)
     f.creditLimit = 5000000;
     f.paymentTerms = 30;
     f.internalNote = QStringLiteral("Pays late");
-    f.createConsents = QList<CustomerCreateConsentSchema> { { QStringLiteral("c1"), QStringLiteral("s"), true } };
+    f.createConsents = QList<CustomerCreateConsentSchema> { { QStringLiteral("c1"),
+        QStringLiteral("s"), true } };
     return f;
 }
 
@@ -62,18 +63,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mobile");
         QTest::addColumn<QString>("email");
         QTest::newRow("an at sign anywhere, blanks kept")
-            << u" kari @ example.no"_qs << QString() << QString() << QString() << u" kari @ example.no"_qs;
-        QTest::newRow("a whole number") << u"91234567"_qs << QString() << QString() << u"91234567"_qs << QString();
-        QTest::newRow("signed, white space around") << u" +4791234567 "_qs << QString() << QString()
-                                                    << u" +4791234567 "_qs << QString();
-        QTest::newRow("hexadecimal") << u"0x1F"_qs << QString() << QString() << u"0x1F"_qs << QString();
+            << u" kari @ example.no"_qs << QString() << QString() << QString()
+            << u" kari @ example.no"_qs;
+        QTest::newRow("a whole number")
+            << u"91234567"_qs << QString() << QString() << u"91234567"_qs << QString();
+        QTest::newRow("signed, white space around")
+            << u" +4791234567 "_qs << QString() << QString() << u" +4791234567 "_qs << QString();
+        QTest::newRow("hexadecimal")
+            << u"0x1F"_qs << QString() << QString() << u"0x1F"_qs << QString();
         QTest::newRow("digits with blanks are a name")
             << u"912 34 567"_qs << u"912 34"_qs << u"567"_qs << QString() << QString();
         QTest::newRow("too long for 64 bits is a name")
-            << u"99999999999999999999"_qs << u"99999999999999999999"_qs << QString() << QString() << QString();
-        QTest::newRow("one word") << u"Kari"_qs << u"Kari"_qs << QString() << QString() << QString();
-        QTest::newRow("three words") << u"Kari Anne Nordmann"_qs << u"Kari Anne"_qs << u"Nordmann"_qs
-                                     << QString() << QString();
+            << u"99999999999999999999"_qs << u"99999999999999999999"_qs << QString() << QString()
+            << QString();
+        QTest::newRow("one word") << u"Kari"_qs << u"Kari"_qs << QString() << QString()
+                                  << QString();
+        QTest::newRow("three words") << u"Kari Anne Nordmann"_qs << u"Kari Anne"_qs
+                                     << u"Nordmann"_qs << QString() << QString();
         QTest::newRow("two blanks leave an empty part")
             << u"Kari  Nordmann"_qs << u"Kari "_qs << u"Nordmann"_qs << QString() << QString();
     }
@@ -95,14 +101,16 @@ private Q_SLOTS:
 
     void anEmptyPrefillStillCarriesTheTenantsDefaults()
     {
-        harness->profile->appSettings = QJsonObject { { u"defaultCustomerGroupUid"_qs, u"demo-group-vip"_qs },
-            { u"autoSendWelcomeMail"_qs, true }, { u"autoSendWelcomeSms"_qs, true } };
+        harness->profile->appSettings
+            = QJsonObject { { u"defaultCustomerGroupUid"_qs, u"demo-group-vip"_qs },
+                  { u"autoSendWelcomeMail"_qs, true }, { u"autoSendWelcomeSms"_qs, true } };
         harness->applyProfile();
         const auto f = CustomerFormData::fromPrefill({ QString() });
         harness->profile->appSettings = {};
         harness->applyProfile();
         QCOMPARE(f.countryCode.value_or(QString()), u"NO"_qs);
-        QCOMPARE(f.customerGroupUids.value_or(QList<QString> {}), QList<QString> { u"demo-group-vip"_qs });
+        QCOMPARE(f.customerGroupUids.value_or(QList<QString> {}),
+            QList<QString> { u"demo-group-vip"_qs });
         QVERIFY(f.sendWelcomeEmail);
         QVERIFY(f.sendWelcomeSms);
         QVERIFY(!f.firstname);
@@ -117,7 +125,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ehf");
         QTest::newRow("person") << CustomerTypeENUM::person << true << false << false << false;
         QTest::newRow("company") << CustomerTypeENUM::company << false << true << true << true;
-        QTest::newRow("contract customer") << CustomerTypeENUM::b2b << false << true << false << true;
+        QTest::newRow("contract customer")
+            << CustomerTypeENUM::b2b << false << true << false << true;
         QTest::newRow("unknown, like a company without parent")
             << CustomerTypeENUM::unknown << false << true << false << true;
     }
@@ -134,9 +143,11 @@ private Q_SLOTS:
         for (const QJsonObject &body : { create, update }) {
             QCOMPARE(body.value(u"firstname").toString(), names ? u"Kari"_qs : QString());
             QCOMPARE(body.value(u"lastname").toString(), names ? u"Nordmann"_qs : QString());
-            QCOMPARE(body.value(u"companyName").toString(), company ? u"Nordmann AS"_qs : QString());
+            QCOMPARE(
+                body.value(u"companyName").toString(), company ? u"Nordmann AS"_qs : QString());
             QCOMPARE(body.value(u"vatNumber").toString(), company ? u"999888777"_qs : QString());
-            QCOMPARE(body.value(u"customerParentUid").toString(), parent ? u"demo-parent"_qs : QString());
+            QCOMPARE(body.value(u"customerParentUid").toString(),
+                parent ? u"demo-parent"_qs : QString());
             QCOMPARE(body.contains(u"ehf"), ehf);
             QCOMPARE(body.value(u"credit").toObject().value(u"limit").toInteger(), 5000000);
         }
@@ -157,7 +168,8 @@ private Q_SLOTS:
             QString(), CustomerTypeENUM::person, u"demo-customer-10001"_qs, address);
         QCOMPARE(f.customerType, CustomerTypeENUM::company);
         const QJsonObject body = wireBody(f.toCustomerUpdate());
-        for (const char *key : { "paymentTerms", "internalNote", "ehf", "customerGroupUids", "externalId", "pricelistUid" })
+        for (const char *key : { "paymentTerms", "internalNote", "ehf", "customerGroupUids",
+                 "externalId", "pricelistUid" })
             QVERIFY2(!body.contains(QLatin1StringView(key)), key);
         QVERIFY(!body.value(u"credit").toObject().contains(u"limit"));
         QCOMPARE(body.value(u"companyName").toString(), u"Kari Design AS"_qs);

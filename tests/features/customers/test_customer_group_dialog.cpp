@@ -29,7 +29,8 @@ namespace {
 const QString kGroupDialogPerson = QStringLiteral("demo-customer-10001");
 const QString kGroupDialogCompany = QStringLiteral("demo-customer-10011");
 
-QCoro::Task<> runGroupDialog(QWidget *context, CustomerScreens screens, QString uid, std::shared_ptr<bool> done)
+QCoro::Task<> runGroupDialog(
+    QWidget *context, CustomerScreens screens, QString uid, std::shared_ptr<bool> done)
 {
     co_await CustomerGroupOpenDialog::open(context, std::move(screens), std::move(uid));
     *done = true;
@@ -44,7 +45,8 @@ private Q_SLOTS:
     {
         harness = std::make_unique<CustomersHarness>();
         for (const char *name : { "Stamkunder", "VIP" }) {
-            const auto g = await(harness->groups.createCustomerGroup({ QString::fromLatin1(name) }, DemoTenant::tenant()));
+            const auto g = await(harness->groups.createCustomerGroup(
+                { QString::fromLatin1(name) }, DemoTenant::tenant()));
             if (g.name == u"VIP"_qs)
                 vip = g;
         }
@@ -79,10 +81,12 @@ private Q_SLOTS:
         o.status = 500;
         harness->backend().setOverride(
             "GET", harness->demo.path(u"/tenants/{tenant}/customer-groups/{group}"_qs), o);
-        CustomerGroupOpenDialog dialog(harness->screens(), vip.customerGroupUid, std::nullopt, harness->window.get());
+        CustomerGroupOpenDialog dialog(
+            harness->screens(), vip.customerGroupUid, std::nullopt, harness->window.get());
         dialog.QDialog::open();
         QVERIFY(waitUntil([&] { return dialog.cubit()->state().data.isError(); }));
-        QVERIFY(waitUntil([&] { return dialog.findChild<QWidget *>(u"customerGroupOpenError"_qs); }));
+        QVERIFY(
+            waitUntil([&] { return dialog.findChild<QWidget *>(u"customerGroupOpenError"_qs); }));
         QVERIFY(dialog.findChild<QWidget *>(u"customerGroupOpenError"_qs));
         harness->backend().clearOverrides();
         startFlow(dialog.cubit(), dialog.cubit()->onInit());
@@ -108,7 +112,8 @@ private Q_SLOTS:
         QFETCH(bool, enabled);
         QFETCH(bool, noted);
         QFETCH(bool, sent);
-        CustomerGroupOpenDialog group(harness->screens(), vip.customerGroupUid, std::nullopt, harness->window.get());
+        CustomerGroupOpenDialog group(
+            harness->screens(), vip.customerGroupUid, std::nullopt, harness->window.get());
         group.QDialog::open();
         QVERIFY(waitUntil([&] { return group.cubit()->state().data.isComplete(); }));
         CustomerGroupOpenEditNameDialog rename(group.cubit(), &group);
@@ -134,7 +139,8 @@ private Q_SLOTS:
         QTest::qWait(50);
         const auto puts = harness->sent("PUT", vip.customerGroupUid);
         QCOMPARE(puts.size(), 1);
-        QCOMPARE(CustomersHarness::bodyOf(puts.first()).value(u"name"_qs).toString(), typed.trimmed());
+        QCOMPARE(
+            CustomersHarness::bodyOf(puts.first()).value(u"name"_qs).toString(), typed.trimmed());
         QVERIFY(waitUntil([&] { return !rename.isVisible(); }));
         // The header and a second rename start from the new name.
         QCOMPARE(group.cubit()->state().loaded()->customerGroup.name, typed.trimmed());
@@ -144,7 +150,8 @@ private Q_SLOTS:
 
     void markedMembersAreRemovedWithTheActivatorAndX()
     {
-        CustomerGroupOpenDialog dialog(harness->screens(), vip.customerGroupUid, std::nullopt, harness->window.get());
+        CustomerGroupOpenDialog dialog(
+            harness->screens(), vip.customerGroupUid, std::nullopt, harness->window.get());
         dialog.QDialog::open();
         QVERIFY(waitUntil([&] { return dialog.members() != nullptr; }));
         PagedRowsView *list = nullptr;
@@ -153,12 +160,14 @@ private Q_SLOTS:
             return painted::rowCount(list) >= 2;
         }));
         painted::pressKeyOnRow(list, 1, Qt::Key_Space);
-        QVERIFY(waitUntil([&] { return dialog.members()->cubit()->state().selectedItems.size() == 1; }));
+        QVERIFY(waitUntil(
+            [&] { return dialog.members()->cubit()->state().selectedItems.size() == 1; }));
         QCOMPARE(dialog.members()->cubit()->state().selectedItems.first().customerUid,
             dialog.members()->cubit()->state().result.items.at(1).customerUid);
         const QString marked = dialog.members()->cubit()->state().selectedItems.first().customerUid;
         keyToWindow(&dialog, Qt::Key_X, Qt::ControlModifier);
-        QVERIFY(waitUntil([&] { return dialog.cubit()->state().allCustomerUidsInGroup().size() == 1; }));
+        QVERIFY(waitUntil(
+            [&] { return dialog.cubit()->state().allCustomerUidsInGroup().size() == 1; }));
         const auto puts = harness->sent("PUT", vip.customerGroupUid + u"/customers"_qs);
         QCOMPARE(puts.size(), 1);
         const QJsonObject body = CustomersHarness::bodyOf(puts.first());
@@ -174,10 +183,12 @@ private Q_SLOTS:
 
     void theActivatorAndXWithoutMarksSendsNothing()
     {
-        CustomerGroupOpenDialog dialog(harness->screens(), vip.customerGroupUid, std::nullopt, harness->window.get());
+        CustomerGroupOpenDialog dialog(
+            harness->screens(), vip.customerGroupUid, std::nullopt, harness->window.get());
         dialog.QDialog::open();
         QVERIFY(waitUntil([&] { return dialog.members() != nullptr; }));
-        QVERIFY(waitUntil([&] { return dialog.members()->cubit()->state().result.items.size() == 2; }));
+        QVERIFY(
+            waitUntil([&] { return dialog.members()->cubit()->state().result.items.size() == 2; }));
         dialog.members()->removeMarked();
         QVERIFY(waitForSentRequests(harness->backend()));
         QCOMPARE(harness->sent("PUT", vip.customerGroupUid + u"/customers"_qs).size(), 0);
@@ -193,7 +204,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, confirmed);
         auto done = std::make_shared<bool>(false);
-        auto run = runGroupDialog(harness->window.get(), harness->screens(), vip.customerGroupUid, done);
+        auto run
+            = runGroupDialog(harness->window.get(), harness->screens(), vip.customerGroupUid, done);
         Q_UNUSED(run);
         CustomerGroupOpenDialog *dialog = nullptr;
         QVERIFY(waitUntil([&] {

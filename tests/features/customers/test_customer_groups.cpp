@@ -8,18 +8,18 @@
 
 #include "await_task.h"
 #include "data/support/flows/start_flow.h"
+#include "dialog_keys.h"
 #include "features/customers/customer_contact/select_customer_contact/select_customer_contact_dialog.h"
 #include "features/customers/customer_groups/customer_group_open_dialog.h"
 #include "features/customers/customer_groups/customer_group_search.h"
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
-#include "features/paging/infinite_pagination_list_view.h"
-#include "dialog_keys.h"
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/paging/global_list_item.h"
+#include "features/paging/infinite_pagination_list_view.h"
 #include "painted_list.h"
-#include "ui/dialogs/global_dialog.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/dialogs/global_dialog.h"
 #include "ui/tabs/global_tabs.h"
 #include "ui/widgets/global_button.h"
 
@@ -117,7 +117,8 @@ private Q_SLOTS:
     {
         const auto all = await(harness->groups.listCustomerGroups(DemoTenant::tenant())).items;
         const auto named = [&all](const QString &name) {
-            return *std::find_if(all.cbegin(), all.cend(), [&name](const CustomerGroup &g) { return g.name == name; });
+            return *std::find_if(all.cbegin(), all.cend(),
+                [&name](const CustomerGroup &g) { return g.name == name; });
         };
         const CustomerGroup regulars = named(u"Stamkunder"_qs);
         const CustomerGroup vip = named(u"VIP"_qs);
@@ -151,7 +152,8 @@ private Q_SLOTS:
         QVERIFY(vipRow >= 0 && regularsRow >= 0);
         painted::clickRow(choice, regularsRow);
         QVERIFY(waitUntil([] {
-            return GlobalBanner::current() && GlobalBanner::current()->message() == t().alreadyAdded();
+            return GlobalBanner::current()
+                && GlobalBanner::current()->message() == t().alreadyAdded();
         }));
         // The choice stays open; Return on the other row chooses it.
         QVERIFY(choice->isVisible());
@@ -175,7 +177,8 @@ private Q_SLOTS:
         }));
         QTest::mouseClick(remove, Qt::LeftButton);
         GlobalConfirmDialog *question = nullptr;
-        QVERIFY(waitUntil([&] { return (question = shownIn<GlobalConfirmDialog>(card)) != nullptr; }));
+        QVERIFY(
+            waitUntil([&] { return (question = shownIn<GlobalConfirmDialog>(card)) != nullptr; }));
         keyToWindow(question, Qt::Key_Escape);
         QVERIFY(waitUntil([&] { return !shownIn<GlobalConfirmDialog>(card); }));
         QVERIFY(waitForSentRequests(harness->backend()));
@@ -216,7 +219,8 @@ private Q_SLOTS:
         const int before = reads();
         opened->closeWithoutResult();
         QVERIFY(waitUntil([&] { return reads() == before + 1; }));
-        auto *list = dynamic_cast<CustomerGroupInfinitePaginationCubit *>(page.view()->list()->stateHolder());
+        auto *list = dynamic_cast<CustomerGroupInfinitePaginationCubit *>(
+            page.view()->list()->stateHolder());
         QVERIFY(list);
         QVERIFY(waitUntil([&] {
             const auto &items = list->state().result.items;
@@ -243,14 +247,15 @@ private Q_SLOTS:
             { harness->accounting, harness->groups, harness->customers }, kGroupsPerson);
         QVERIFY(waitUntil([&] { return cubit.state().customer.isComplete(); }));
         const auto all = await(harness->groups.listCustomerGroups(DemoTenant::tenant()));
-        const CustomerGroup vip = all.items.last().name == u"VIP"_qs ? all.items.last() : all.items.first();
+        const CustomerGroup vip
+            = all.items.last().name == u"VIP"_qs ? all.items.last() : all.items.first();
         await(cubit.onAddCustomerToCustomerGroup(vip));
         QVERIFY(waitUntil([&] { return cubit.state().customerGroups.size() == 1; }));
         QCOMPARE(cubit.state().customerGroups.first().name, u"VIP"_qs);
         QVERIFY(cubit.state().loaded()->isInCustomerGroup(vip.customerGroupUid));
         QVERIFY(cubit.state().hasUpdatedCustomer);
-        const auto members = await(
-            harness->groups.listCustomerGroupCustomers(vip.customerGroupUid, 20, DemoTenant::tenant()));
+        const auto members = await(harness->groups.listCustomerGroupCustomers(
+            vip.customerGroupUid, 20, DemoTenant::tenant()));
         QCOMPARE(members.items.size(), 1);
         await(cubit.onRemoveCustomerFromCustomerGroup(vip));
         QVERIFY(waitUntil([&] { return cubit.state().customerGroups.isEmpty(); }));
@@ -283,13 +288,14 @@ private Q_SLOTS:
         }));
         QVERIFY(!picker->confirmButton()->isEnabled());
         QApplication::setActiveWindow(picker);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : picker, Qt::Key_Escape);
+        QTest::keyClick(
+            QApplication::focusWidget() ? QApplication::focusWidget() : picker, Qt::Key_Escape);
         QVERIFY(waitForSentRequests(harness->backend()));
         QVERIFY(picker->isVisible());
         picker->cubit()->onCustomerContactSelected(company.contacts.first());
         QVERIFY(picker->confirmButton()->isEnabled());
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : picker, Qt::Key_X,
-            Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : picker,
+            Qt::Key_X, Qt::ControlModifier);
         const auto chosen = await(std::move(task));
         QVERIFY(!chosen.has_value());
     }

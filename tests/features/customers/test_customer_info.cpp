@@ -7,12 +7,12 @@
 #include "test_registry.h"
 
 #include "await_task.h"
+#include "data/models/customers/customer_request_model.h"
 #include "data/support/flows/start_flow.h"
 #include "features/customers/customer_contact/two_invoice_activation/two_invoice_extension_activation_dialog.h"
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/customers/customer_info_dialog/tabs/customer_info_tabs.h"
-#include "data/models/customers/customer_request_model.h"
 #include "ui/tabs/global_tabs.h"
 
 #include <QApplication>
@@ -56,7 +56,9 @@ private Q_SLOTS:
         standin::Override o;
         o.status = 500;
         harness->backend().setOverride("GET",
-            harness->demo.path(u"/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}/full"_qs), o);
+            harness->demo.path(
+                u"/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}/full"_qs),
+            o);
         auto cubit = make(kInfoPerson);
         QVERIFY(waitUntil([&] { return cubit->state().customer.isError(); }));
         QVERIFY(cubit->state().accountingConfig.isError());
@@ -114,7 +116,8 @@ private Q_SLOTS:
         held.held = true;
         held.times = 1;
         harness->backend().setOverride("GET",
-            harness->demo.path(u"/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}/full"_qs),
+            harness->demo.path(
+                u"/tenants/{tenant}/stores/{store}/accountingConfigs/customers/{customer}/full"_qs),
             held);
         startFlow(cubit.get(), cubit->onRefresh());
         QTest::qWait(100);
@@ -213,7 +216,8 @@ private Q_SLOTS:
         QTest::qWait(200);
         QCOMPARE(reads(contact).size(), 1);
         QCOMPARE(harness->sent("POST", u"/extensions/TWO_INVOICE"_qs).size(), 1);
-        QCOMPARE(QJsonDocument::fromJson(harness->sent("POST", u"/extensions/TWO_INVOICE"_qs).first().body)
+        QCOMPARE(QJsonDocument::fromJson(
+                     harness->sent("POST", u"/extensions/TWO_INVOICE"_qs).first().body)
                      .object()
                      .keys(),
             QStringList { u"storeUid"_qs });

@@ -67,19 +67,22 @@ private Q_SLOTS:
             const char *side = external ? "external: " : "own: ";
             const auto name = [side](const char *what) { return QByteArray(side) + what; };
             QTest::newRow(name("a customer card in mixed case with blanks"))
-                << external << QString() << u"  Cust#10001 "_qs << -1 << 1 << true << u"CUST#10001"_qs;
-            QTest::newRow(name("a name")) << external << QString() << u"Kari"_qs << -1 << 1 << false
-                                          << u"kari"_qs;
-            QTest::newRow(name("an e-mail")) << external << QString() << u"Siri.Berg@Example.no"_qs << -1
-                                             << 1 << false << u"siri.berg@example.no"_qs;
+                << external << QString() << u"  Cust#10001 "_qs << -1 << 1 << true
+                << u"CUST#10001"_qs;
+            QTest::newRow(name("a name"))
+                << external << QString() << u"Kari"_qs << -1 << 1 << false << u"kari"_qs;
+            QTest::newRow(name("an e-mail")) << external << QString() << u"Siri.Berg@Example.no"_qs
+                                             << -1 << 1 << false << u"siri.berg@example.no"_qs;
             QTest::newRow(name("empty, fetch on open unset"))
                 << external << QString() << QString() << -1 << 0 << false << QString();
             QTest::newRow(name("empty, fetch on open"))
                 << external << QString() << QString() << 1 << 1 << false << QString();
             QTest::newRow(name("an initial text goes unchanged"))
-                << external << u"Kari Nordmann"_qs << QString() << -1 << 1 << false << u"Kari Nordmann"_qs;
+                << external << u"Kari Nordmann"_qs << QString() << -1 << 1 << false
+                << u"Kari Nordmann"_qs;
             QTest::newRow(name("an initial customer card"))
-                << external << u" cust#10002"_qs << QString() << -1 << 1 << true << u"CUST#10002"_qs;
+                << external << u" cust#10002"_qs << QString() << -1 << 1 << true
+                << u"CUST#10002"_qs;
         }
     }
     void theQueryRuleHoldsForBothSources()
@@ -139,9 +142,11 @@ private Q_SLOTS:
     {
         CustomerSearchViewArgs args;
         args.initialSearchText = u"AS"_qs;
-        args.customerTypes = QList<CustomerTypeENUM> { CustomerTypeENUM::company, CustomerTypeENUM::b2b };
+        args.customerTypes
+            = QList<CustomerTypeENUM> { CustomerTypeENUM::company, CustomerTypeENUM::b2b };
         args.customerParentUid = u"demo-customer-10011"_qs;
-        auto view = std::make_unique<CustomerSearchView>(harness->screens(), args, harness->window.get());
+        auto view
+            = std::make_unique<CustomerSearchView>(harness->screens(), args, harness->window.get());
         QTRY_VERIFY(!harness->sent("POST", kOwnSearch).isEmpty());
         const QJsonObject body = CustomersHarness::bodyOf(harness->sent("POST", kOwnSearch).last());
         QCOMPARE(body,
@@ -156,7 +161,8 @@ private Q_SLOTS:
         CustomerSearchViewArgs args;
         args.selectable = true;
         args.selectionActions = [](CustomerSearchView *) { return QList<QWidget *> {}; };
-        auto view = std::make_unique<CustomerSearchView>(harness->screens(), args, harness->window.get());
+        auto view
+            = std::make_unique<CustomerSearchView>(harness->screens(), args, harness->window.get());
         view->show();
         QVERIFY(view->offersExternalSearch());
         QVERIFY(view->findChild<QWidget *>(u"externalSearchSwitch"_qs));
@@ -178,14 +184,16 @@ private Q_SLOTS:
         QTRY_VERIFY(settled(view->cubit()));
         QCOMPARE(view->searchText(), u"berg"_qs);
         QVERIFY(view->cubit()->state().selectedItems.isEmpty());
-        QCOMPARE(CustomersHarness::bodyOf(harness->sent("POST", kOwnSearch).last()).value(u"query").toString(),
+        QCOMPARE(CustomersHarness::bodyOf(harness->sent("POST", kOwnSearch).last())
+                     .value(u"query")
+                     .toString(),
             u"berg"_qs);
     }
 
     void withoutTheExtensionThereIsNoSwitch()
     {
-        auto view = std::make_unique<CustomerSearchView>(harness->screens(), CustomerSearchViewArgs {},
-            harness->window.get());
+        auto view = std::make_unique<CustomerSearchView>(
+            harness->screens(), CustomerSearchViewArgs {}, harness->window.get());
         QVERIFY(!view->offersExternalSearch());
         QVERIFY(!view->findChild<QWidget *>(u"externalSearchSwitch"_qs));
         view->onExternalSearchChanged(true);
@@ -198,8 +206,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<bool>("copies");
-        QTest::newRow("own, with a mobile") << false << u"Kari"_qs << QStringList { u"add"_qs, u"sms"_qs } << true;
-        QTest::newRow("external, with a mobile") << true << u"Siri"_qs << QStringList { u"add"_qs, u"sms"_qs } << true;
+        QTest::newRow("own, with a mobile")
+            << false << u"Kari"_qs << QStringList { u"add"_qs, u"sms"_qs } << true;
+        QTest::newRow("external, with a mobile")
+            << true << u"Siri"_qs << QStringList { u"add"_qs, u"sms"_qs } << true;
         QTest::newRow("external, no mobile")
             << true << u"Per"_qs << QStringList { u"add"_qs, u"sms (disabled)"_qs } << false;
     }
@@ -212,7 +222,8 @@ private Q_SLOTS:
         harness->withExtensions({ u"EXTERNAL_CUSTOMER_SEARCH"_qs });
         CustomerSearchViewArgs args;
         args.onAddActionPressed = [](const Customer &) {};
-        auto view = std::make_unique<CustomerSearchView>(harness->screens(), args, harness->window.get());
+        auto view
+            = std::make_unique<CustomerSearchView>(harness->screens(), args, harness->window.get());
         view->resize(1200, 700);
         view->show();
         if (external)
@@ -233,29 +244,30 @@ private Q_SLOTS:
 
     void withoutTheSmsExtensionSendSmsShowsThePopover()
     {
-        auto view = std::make_unique<CustomerSearchView>(harness->screens(), CustomerSearchViewArgs {},
-            harness->window.get());
+        auto view = std::make_unique<CustomerSearchView>(
+            harness->screens(), CustomerSearchViewArgs {}, harness->window.get());
         view->show();
         auto *button = view->findChild<GlobalButtonBody *>(u"sendSmsButton"_qs);
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY(findByAccessibleName<QWidget>(harness->window.get(), t().smsExtensionNotConfigured()));
+        QTRY_VERIFY(
+            findByAccessibleName<QWidget>(harness->window.get(), t().smsExtensionNotConfigured()));
         QVERIFY(!qobject_cast<QDialog *>(QApplication::activeModalWidget()));
     }
 
     void addCustomerGivesTheAddedRowAndNothingOnEscape()
     {
         // Esc: nothing.
-        auto none = dialogs::start(onOpenSelectCustomerDialog(harness->window.get(), harness->screens(),
-            { .initialSearchText = u"Kari"_qs }));
+        auto none = dialogs::start(onOpenSelectCustomerDialog(
+            harness->window.get(), harness->screens(), { .initialSearchText = u"Kari"_qs }));
         QVERIFY(dialogs::shownDialog());
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(none->done);
         QVERIFY(!none->value);
 
         // Add on a row: that customer.
-        auto added = dialogs::start(onOpenSelectCustomerDialog(harness->window.get(), harness->screens(),
-            { .initialSearchText = u"Kari"_qs }));
+        auto added = dialogs::start(onOpenSelectCustomerDialog(
+            harness->window.get(), harness->screens(), { .initialSearchText = u"Kari"_qs }));
         auto *dialog = dialogs::shownDialog();
         QVERIFY(dialog);
         auto *view = dialog->findChild<CustomerSearchView *>();
@@ -296,8 +308,8 @@ private Q_SLOTS:
 
     void addCustomerGivesTheCreatedCustomer()
     {
-        auto created = dialogs::start(onOpenSelectCustomerDialog(harness->window.get(), harness->screens(),
-            { .initialSearchText = u"Ny Kunde"_qs }));
+        auto created = dialogs::start(onOpenSelectCustomerDialog(
+            harness->window.get(), harness->screens(), { .initialSearchText = u"Ny Kunde"_qs }));
         auto *dialog = dialogs::shownDialog();
         QVERIFY(dialog);
         auto *create = dialog->findChild<GlobalButtonBody *>(u"createNewCustomerButton"_qs);
@@ -345,8 +357,8 @@ private Q_SLOTS:
         edit->closeWithoutResult();
         QTRY_VERIFY(!qobject_cast<CustomerEditDialog *>(QApplication::activeModalWidget()));
 
-        auto picker = dialogs::start(onOpenSelectCustomerDialog(harness->window.get(), harness->screens(),
-            { .initialSearchText = u"Kari"_qs }));
+        auto picker = dialogs::start(onOpenSelectCustomerDialog(
+            harness->window.get(), harness->screens(), { .initialSearchText = u"Kari"_qs }));
         auto *dialog = dialogs::shownDialog();
         QVERIFY(dialog);
         auto *inPicker = dialog->findChild<GlobalButtonBody *>(u"createNewCustomerButton"_qs);
@@ -399,7 +411,8 @@ private Q_SLOTS:
         QTRY_VERIFY(settled(view->externalCubit()));
         view->listView()->searchField()->lineEdit()->selectAll();
         typeInto(view, u"siri"_qs);
-        QTRY_VERIFY(settled(view->externalCubit()) && view->externalCubit()->state().searchText == u"siri"_qs);
+        QTRY_VERIFY(settled(view->externalCubit())
+            && view->externalCubit()->state().searchText == u"siri"_qs);
         const int before = int(harness->creates().size());
         QTRY_VERIFY(view->listView()->body()->rows()->rowWidget(0));
         view->listView()->body()->rows()->rowWidget(0)->handleKey(space);

@@ -27,17 +27,20 @@ private Q_SLOTS:
         QTest::addColumn<Lines>("lines");
         const QString missing = u"Missing address"_s;
         QTest::newRow("supplier without e-mail: three lines")
-            << RmaAddressInfo { u"To"_s, u"Nordic Wholesale"_s, u"Havnegata 2"_s, u"0150"_s, u"Oslo"_s, QString() }
-            << Lines { { Kind::labelAndName, u"To"_s, u"Nordic Wholesale"_s }, { Kind::plain, u"Havnegata 2"_s },
-                   { Kind::plain, u"0150 Oslo"_s } };
+            << RmaAddressInfo { u"To"_s, u"Nordic Wholesale"_s, u"Havnegata 2"_s, u"0150"_s,
+                   u"Oslo"_s, QString() }
+            << Lines { { Kind::labelAndName, u"To"_s, u"Nordic Wholesale"_s },
+                   { Kind::plain, u"Havnegata 2"_s }, { Kind::plain, u"0150 Oslo"_s } };
         QTest::newRow("with e-mail: four")
-            << RmaAddressInfo { u"To"_s, u"Nordic"_s, u"Havnegata 2"_s, u"0150"_s, u"Oslo"_s, u"post@nordic.no"_s }
-            << Lines { { Kind::labelAndName, u"To"_s, u"Nordic"_s }, { Kind::plain, u"Havnegata 2"_s },
-                   { Kind::plain, u"0150 Oslo"_s }, { Kind::plain, u"post@nordic.no"_s } };
+            << RmaAddressInfo { u"To"_s, u"Nordic"_s, u"Havnegata 2"_s, u"0150"_s, u"Oslo"_s,
+                   u"post@nordic.no"_s }
+            << Lines { { Kind::labelAndName, u"To"_s, u"Nordic"_s },
+                   { Kind::plain, u"Havnegata 2"_s }, { Kind::plain, u"0150 Oslo"_s },
+                   { Kind::plain, u"post@nordic.no"_s } };
         QTest::newRow("no street, no postal code: a leading blank")
             << RmaAddressInfo { u"From"_s, u"Demo Store"_s, u" "_s, u""_s, u"Oslo"_s, std::nullopt }
-            << Lines { { Kind::labelAndName, u"From"_s, u"Demo Store"_s }, { Kind::missing, missing },
-                   { Kind::plain, u" Oslo"_s } };
+            << Lines { { Kind::labelAndName, u"From"_s, u"Demo Store"_s },
+                   { Kind::missing, missing }, { Kind::plain, u" Oslo"_s } };
     }
     void rmaLines()
     {
@@ -51,18 +54,19 @@ private Q_SLOTS:
         QTest::addColumn<PurchaseOrderAddressInfo>("info");
         QTest::addColumn<Lines>("lines");
         QTest::newRow("phone without e-mail")
-            << PurchaseOrderAddressInfo { u"Supplier"_s, u"Nordic"_s, u"Havnegata 2"_s, u"0150"_s, u"Oslo"_s,
-                   u"+47 22 00 00 00"_s, QString() }
+            << PurchaseOrderAddressInfo { u"Supplier"_s, u"Nordic"_s, u"Havnegata 2"_s, u"0150"_s,
+                   u"Oslo"_s, u"+47 22 00 00 00"_s, QString() }
             << Lines { { Kind::label, u"Supplier"_s }, { Kind::name, u"Nordic"_s },
                    { Kind::plain, u"+47 22 00 00 00"_s }, { Kind::plain, u"Havnegata 2"_s },
                    { Kind::plain, u"0150 Oslo"_s } };
         QTest::newRow("no delivery address")
-            << PurchaseOrderAddressInfo { u"Delivery address"_s, u"Demo Store"_s, u""_s, u"0150"_s, u"Oslo"_s }
+            << PurchaseOrderAddressInfo { u"Delivery address"_s, u"Demo Store"_s, u""_s, u"0150"_s,
+                   u"Oslo"_s }
             << Lines { { Kind::label, u"Delivery address"_s }, { Kind::name, u"Demo Store"_s },
                    { Kind::missing, u"Missing address"_s }, { Kind::plain, u"0150 Oslo"_s } };
         QTest::newRow("postal line trimmed")
-            << PurchaseOrderAddressInfo { u"Supplier"_s, u"Nordic"_s, u"Havnegata 2"_s, u""_s, u"Oslo"_s,
-                   std::nullopt, u"post@nordic.no"_s }
+            << PurchaseOrderAddressInfo { u"Supplier"_s, u"Nordic"_s, u"Havnegata 2"_s, u""_s,
+                   u"Oslo"_s, std::nullopt, u"post@nordic.no"_s }
             << Lines { { Kind::label, u"Supplier"_s }, { Kind::name, u"Nordic"_s },
                    { Kind::plain, u"post@nordic.no"_s }, { Kind::plain, u"Havnegata 2"_s },
                    { Kind::plain, u"Oslo"_s } };

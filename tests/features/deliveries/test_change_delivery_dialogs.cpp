@@ -27,13 +27,11 @@ class TestChangeDeliveryDialogs : public QObject, WithLoadedUpdates {
     Q_OBJECT
 
 private:
-
     // demo-delivery-1: tomorrow, home delivery in the morning timeslot.
     QDate tomorrow() const { return DeliveriesHarness::today().addDays(1); }
 
-    ChangeDeliveryDateDialog *openDate(
-        QList<DeliveryDataUpdate> deliveries, std::optional<QDate> initial,
-        std::shared_ptr<dialogs::Answer<bool>> &answer)
+    ChangeDeliveryDateDialog *openDate(QList<DeliveryDataUpdate> deliveries,
+        std::optional<QDate> initial, std::shared_ptr<dialogs::Answer<bool>> &answer)
     {
         answer = dialogs::start(ChangeDeliveryDateDialog::open(
             h->window.get(), updates.get(), std::move(deliveries), h->timeslots, initial));
@@ -43,7 +41,8 @@ private:
     static void dayListed(ChangeDeliveryDateDialog *dialog)
     {
         QTRY_VERIFY(dialog->timeslots()->state().availableTimeslots.isComplete());
-        QTRY_VERIFY(dialog->findChild<DropdownButtonCore *>(QStringLiteral("changeDeliveryDateTimeslot")));
+        QTRY_VERIFY(
+            dialog->findChild<DropdownButtonCore *>(QStringLiteral("changeDeliveryDateTimeslot")));
     }
 
 private Q_SLOTS:
@@ -55,12 +54,14 @@ private Q_SLOTS:
         QTest::addColumn<Step>("step");
         QTest::addColumn<QString>("sent");
         QTest::addColumn<bool>("confirmable");
-        QTest::newRow("unchanged keeps the booking") << Step::none << u"demo-timeslot-morning"_s << false;
-        QTest::newRow("new date without a choice gives it up") << Step::newDate << QString() << true;
+        QTest::newRow("unchanged keeps the booking")
+            << Step::none << u"demo-timeslot-morning"_s << false;
+        QTest::newRow("new date without a choice gives it up")
+            << Step::newDate << QString() << true;
         QTest::newRow("chosen timeslot") << Step::chooseDay << u"demo-timeslot-day"_s << true;
         QTest::newRow("cleared by the user") << Step::clearTimeslot << QString() << true;
-        QTest::newRow("date changed and back") << Step::newDateAndBack << u"demo-timeslot-morning"_s
-                                               << false;
+        QTest::newRow("date changed and back")
+            << Step::newDateAndBack << u"demo-timeslot-morning"_s << false;
     }
     void timeslotSent()
     {
@@ -71,7 +72,8 @@ private Q_SLOTS:
         auto *dialog = openDate({ h->update(1) }, tomorrow(), answer);
         QVERIFY(dialog);
         dayListed(dialog);
-        auto *slots = dialog->findChild<DropdownButtonCore *>(QStringLiteral("changeDeliveryDateTimeslot"));
+        auto *slots
+            = dialog->findChild<DropdownButtonCore *>(QStringLiteral("changeDeliveryDateTimeslot"));
         // The booked timeslot shows while nothing was changed.
         QCOMPARE(slots->itemLabels().value(slots->currentIndex().value_or(-1)).section(u' ', 0, 0),
             QStringLiteral("Formiddag"));
@@ -93,7 +95,8 @@ private Q_SLOTS:
             break;
         }
         case Step::clearTimeslot:
-            QVERIFY(chooseInDropdown(dialog, QStringLiteral("changeDeliveryDateTimeslot"), QString()));
+            QVERIFY(
+                chooseInDropdown(dialog, QStringLiteral("changeDeliveryDateTimeslot"), QString()));
             break;
         case Step::newDateAndBack:
             dialog->dateField()->pickDate(tomorrow().addDays(1));
@@ -143,9 +146,12 @@ private Q_SLOTS:
         QCOMPARE(puts.size(), 2);
         for (const auto &put : puts) {
             const QJsonObject body = OrdersHarness::bodyOf(put);
-            QCOMPARE(body.value(QStringLiteral("deliveryDate")).toString(), QStringLiteral("2026-03-16"));
-            QCOMPARE(body.value(QStringLiteral("shipping")).toObject()
-                         .value(QStringLiteral("deliveryProviderMethodTimeslotUid")).toString(),
+            QCOMPARE(body.value(QStringLiteral("deliveryDate")).toString(),
+                QStringLiteral("2026-03-16"));
+            QCOMPARE(body.value(QStringLiteral("shipping"))
+                         .toObject()
+                         .value(QStringLiteral("deliveryProviderMethodTimeslotUid"))
+                         .toString(),
                 QString());
         }
         QCOMPARE(h->kept(h->uid(3)).shipping.deliveryProviderMethodUid,
@@ -159,7 +165,8 @@ private Q_SLOTS:
         std::shared_ptr<dialogs::Answer<bool>> answer;
         auto *dialog = openDate({ h->update(8) }, past, answer);
         QVERIFY(dialog);
-        QCOMPARE(dialog->dateField()->currentValueText(), past.toString(QStringLiteral("dd.MM.yyyy")));
+        QCOMPARE(
+            dialog->dateField()->currentValueText(), past.toString(QStringLiteral("dd.MM.yyyy")));
         dialog->dateField()->pickDate(past.addDays(1));
         QVERIFY(dialog->confirmButton()->isEnabled());
         dialog->submit();
@@ -187,7 +194,8 @@ private Q_SLOTS:
         dialog->chooseFromWeek(friday, evening);
         QCOMPARE(dialog->dateField()->currentValueText(), QStringLiteral("13.03.2026"));
         dayListed(dialog);
-        auto *slots = dialog->findChild<DropdownButtonCore *>(QStringLiteral("changeDeliveryDateTimeslot"));
+        auto *slots
+            = dialog->findChild<DropdownButtonCore *>(QStringLiteral("changeDeliveryDateTimeslot"));
         QTRY_VERIFY(slots && slots->currentIndex()
             && slots->itemLabels().at(*slots->currentIndex()).startsWith(QStringLiteral("Kveld")));
         QCOMPARE(dialog->timeslotUidToSend(), QStringLiteral("demo-timeslot-evening"));
@@ -197,16 +205,20 @@ private Q_SLOTS:
 
     void methodChoiceEqualToTheCurrentOneIsNotOffered()
     {
-        const auto current = updates->state().providerWithMethod(QStringLiteral("demo-method-home"));
+        const auto current
+            = updates->state().providerWithMethod(QStringLiteral("demo-method-home"));
         auto answer = dialogs::start(ChangeDeliveryProviderMethodDialog::open(
             h->window.get(), updates.get(), { h->update(1), h->update(8) }, current));
         auto *dialog = dialogs::shownDialog<ChangeDeliveryProviderMethodDialog>();
         QVERIFY(dialog);
         QVERIFY(!dialog->confirmButton()->isEnabled());
-        QVERIFY(chooseInDropdown(dialog, QStringLiteral("changeDeliveryMethodChoice"), current->label()));
+        QVERIFY(chooseInDropdown(
+            dialog, QStringLiteral("changeDeliveryMethodChoice"), current->label()));
         QVERIFY(!dialog->confirmButton()->isEnabled());
-        const auto parcel = updates->state().providerWithMethod(QStringLiteral("demo-method-profrakt"));
-        QVERIFY(chooseInDropdown(dialog, QStringLiteral("changeDeliveryMethodChoice"), parcel->label()));
+        const auto parcel
+            = updates->state().providerWithMethod(QStringLiteral("demo-method-profrakt"));
+        QVERIFY(chooseInDropdown(
+            dialog, QStringLiteral("changeDeliveryMethodChoice"), parcel->label()));
         QTRY_VERIFY(dialog->confirmButton()->isEnabled());
         QApplication::setActiveWindow(dialog);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);

@@ -80,13 +80,12 @@ private Q_SLOTS:
         QVERIFY(!body.contains(QStringLiteral("toDateTime")));
         const QUrlQuery query = h->deliverySearches().last().query;
         QCOMPARE(query.queryItemValue(QStringLiteral("sortBy")), QStringLiteral("deliveryDate"));
-        QCOMPARE(query.queryItemValue(QStringLiteral("sortDirection")).toLower(),
-            QStringLiteral("asc"));
+        QCOMPARE(
+            query.queryItemValue(QStringLiteral("sortDirection")).toLower(), QStringLiteral("asc"));
         QCOMPARE(query.queryItemValue(QStringLiteral("pageSize")), QStringLiteral("20"));
         // The store's new and not delivered deliveries of complete and
         // parked orders, earliest first (the past one leads).
-        QCOMPARE(foundUids(),
-            QStringList({ h->uid(8), h->uid(1), h->uid(4), h->uid(2) }));
+        QCOMPARE(foundUids(), QStringList({ h->uid(8), h->uid(1), h->uid(4), h->uid(2) }));
     }
 
     void countIncludesTheMethodsOfDeselectedCarriers()
@@ -137,9 +136,9 @@ private Q_SLOTS:
 
     void periodGoesAsUtcInstantsOfTheLocalDays()
     {
-        search->onDeliveryDateRangeChanged(
-            toDateRange(DateRangeIntervalTypeENUM::custom, QDateTime(QDate(2026, 3, 12), QTime(0, 0)),
-                QDateTime(QDate(2026, 3, 13), QTime(23, 59, 59))));
+        search->onDeliveryDateRangeChanged(toDateRange(DateRangeIntervalTypeENUM::custom,
+            QDateTime(QDate(2026, 3, 12), QTime(0, 0)),
+            QDateTime(QDate(2026, 3, 13), QTime(23, 59, 59))));
         searched(2);
         const QJsonObject body = lastBody();
         const auto from = QDateTime::fromString(
@@ -168,7 +167,8 @@ private Q_SLOTS:
         auto none = std::make_unique<DeliveriesInfinitePaginationSearchCubit>(
             QList<DeliveryProviderWithMethod> {}, h->deliveries);
         QVERIFY(none->state().filter.deliveryProviderUids.value.isEmpty());
-        QCOMPARE(none->state().filter.toDeliverySearchRequest(std::nullopt).deliveryProviders.size(), 0);
+        QCOMPARE(
+            none->state().filter.toDeliverySearchRequest(std::nullopt).deliveryProviders.size(), 0);
     }
 
     void marksFollowTheirDeliveries()

@@ -61,8 +61,8 @@ private Q_SLOTS:
 
     void carriersFailingShowTheRetryPanel()
     {
-        h->backend().setOverride(
-            "GET", QStringLiteral("/v2/tenants/{t}/delivery-providers"), { .status = 500, .times = 1 });
+        h->backend().setOverride("GET", QStringLiteral("/v2/tenants/{t}/delivery-providers"),
+            { .status = 500, .times = 1 });
         page = new DeliveriesPage(h->services(), h->window.get());
         page->show();
         QTRY_VERIFY(page->findChild<QWidget *>(QStringLiteral("deliveriesLoadError")));
@@ -89,12 +89,15 @@ private Q_SLOTS:
         key(Qt::Key_P, Qt::ControlModifier);
         QTRY_COMPARE(h->packingDownloads().size(), 1);
         const auto &items = view()->cubit()->state().result.items;
-        QCOMPARE(OrdersHarness::bodyOf(h->packingDownloads().first()).value(QStringLiteral("deliveryUids")).toArray(),
+        QCOMPARE(OrdersHarness::bodyOf(h->packingDownloads().first())
+                     .value(QStringLiteral("deliveryUids"))
+                     .toArray(),
             QJsonArray({ items.at(2).deliveryUid, items.at(0).deliveryUid }));
         QTRY_COMPARE(h->printer.printed.size(), 1);
         QCOMPARE(h->printer.printed.first().documentName, QStringLiteral("Packing list"));
         QTRY_VERIFY(GlobalBanner::current());
-        QCOMPARE(GlobalBanner::current()->message(), QStringLiteral("Packing list(s) was sent to printer"));
+        QCOMPARE(GlobalBanner::current()->message(),
+            QStringLiteral("Packing list(s) was sent to printer"));
         // Unmarked again, the keys do nothing.
         view()->cubit()->onAllItemsSelectionToggled();
         view()->cubit()->onAllItemsSelectionToggled();
@@ -118,7 +121,9 @@ private Q_SLOTS:
         QTRY_VERIFY(QApplication::focusWidget());
         key(Qt::Key_D, Qt::ControlModifier);
         auto *dialog = dialogs::shownDialog<QDialog>();
-        QVERIFY2(dialog, QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
+        QVERIFY2(dialog,
+            QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                        : "no focus");
         QCOMPARE(dialog->objectName(), QStringLiteral("changeDeliveryDateDialog"));
         qobject_cast<QDialog *>(dialog)->reject();
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -194,8 +199,8 @@ private Q_SLOTS:
         for (int row : { 0, 1 }) {
             GlobalListItem *widget = rows->rowWidget(row);
             QVERIFY(widget && widget->checkbox());
-            painted::clickRow(rows, row,
-                widget->checkbox()->mapTo(widget, widget->checkbox()->rect().center()));
+            painted::clickRow(
+                rows, row, widget->checkbox()->mapTo(widget, widget->checkbox()->rect().center()));
             QTRY_COMPARE(view()->cubit()->state().selectedItems.size(), row + 1);
         }
         QVERIFY(!QApplication::activeModalWidget());
@@ -226,7 +231,8 @@ private Q_SLOTS:
             QVERIFY(state.isItemSelected(shownItem));
             // The row drawn there is that delivery's, with its new date.
             QTRY_VERIFY(rows->rowWidget(at)
-                && rows->rowWidget(at)->accessibleName().endsWith(shownItem.deliveryAddress.displayName));
+                && rows->rowWidget(at)->accessibleName().endsWith(
+                    shownItem.deliveryAddress.displayName));
             QTRY_VERIFY(rows->rowWidget(at) && rows->rowWidget(at)->checkbox()->isChecked());
         }
     }
@@ -249,8 +255,10 @@ private Q_SLOTS:
         QTRY_VERIFY(view()->cubit()->state().status == PaginatedSearchStatus::success);
         const auto updatesNow = view()->cubit()->mapSelectedItemsToDeliveryDataUpdate();
         QCOMPARE(updatesNow.size(), 2);
-        QCOMPARE(updatesNow.first().deliveryProviderMethodUid, QStringLiteral("demo-method-profrakt"));
-        QVERIFY(updatesNow.last().deliveryProviderMethodUid != QStringLiteral("demo-method-profrakt"));
+        QCOMPARE(
+            updatesNow.first().deliveryProviderMethodUid, QStringLiteral("demo-method-profrakt"));
+        QVERIFY(
+            updatesNow.last().deliveryProviderMethodUid != QStringLiteral("demo-method-profrakt"));
     }
 };
 

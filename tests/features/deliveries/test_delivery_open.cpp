@@ -10,12 +10,12 @@
 #include "features/orders/order_details_open/order_details_actions.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
+#include "features/shared/address/address_form_data.h"
 #include "features/shared/address/address_form_widget.h"
 #include "features/shared/delivery_opener.h"
-#include "ui/display/rich_text_builder.h"
-#include "features/shared/address/address_form_data.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_button_options.h"
 
@@ -36,8 +36,10 @@ private:
             h->window.get(), u.deliveryUid, u.orderUid, u.storeUid, h->services()));
         auto *dialog = dialogs::shownDialog<DeliveryOpenDialog>();
         if (dialog)
-            [&] { QTRY_VERIFY(!dialog->cubit()->state().data.isInProgress()
-                      && !dialog->cubit()->state().data.isIdle()); }();
+            [&] {
+                QTRY_VERIFY(!dialog->cubit()->state().data.isInProgress()
+                    && !dialog->cubit()->state().data.isIdle());
+            }();
         return dialog;
     }
     static bool enabled(QWidget *w) { return w && w->isEnabled(); }
@@ -102,7 +104,8 @@ private Q_SLOTS:
         auto *choice = dialogs::shownDialog<ChangeDeliveryStateDialog>();
         QVERIFY(choice);
         QVERIFY(!choice->confirmButton()->isEnabled());
-        QVERIFY(chooseInDropdown(choice, QStringLiteral("deliveryStateChoice"), label(DeliveryStateENUM::delivered)));
+        QVERIFY(chooseInDropdown(
+            choice, QStringLiteral("deliveryStateChoice"), label(DeliveryStateENUM::delivered)));
         QTRY_VERIFY(choice->confirmButton()->isEnabled());
         QApplication::setActiveWindow(choice);
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
@@ -148,11 +151,12 @@ private Q_SLOTS:
             QJsonObject({ { QStringLiteral("internalNote"), QStringLiteral("Porten er låst") } }));
         QCOMPARE(cubit->state().order().internalNote, QStringLiteral("Porten er låst"));
         await(cubit->onOrderNoteUpdated(std::nullopt, QString()));
-        QCOMPARE(OrdersHarness::bodyOf(h->sent("PUT", QStringLiteral("/orders/") + h->orderUidOf(h->uid(1))).last()),
+        QCOMPARE(OrdersHarness::bodyOf(
+                     h->sent("PUT", QStringLiteral("/orders/") + h->orderUidOf(h->uid(1))).last()),
             QJsonObject({ { QStringLiteral("note"), QString() } }));
         // The address it already has sends nothing.
-        await(cubit->onDeliveryAddressChanged(
-            AddressFormData::fromDeliveryAddress(cubit->state().delivery().shipping.deliveryAddress)));
+        await(cubit->onDeliveryAddressChanged(AddressFormData::fromDeliveryAddress(
+            cubit->state().delivery().shipping.deliveryAddress)));
         QVERIFY(h->deliveryPuts().isEmpty());
         QVERIFY(cubit->state().updateDeliveryAddressState.isIdle());
         await(cubit->onTrackingNumberUpdated(QString()));
@@ -187,7 +191,8 @@ private Q_SLOTS:
             QVERIFY(!GlobalBanner::current());
         } else {
             QTRY_VERIFY(GlobalBanner::current());
-            QCOMPARE(GlobalBanner::current()->message(), QStringLiteral("Packing list was sent to printer"));
+            QCOMPARE(GlobalBanner::current()->message(),
+                QStringLiteral("Packing list was sent to printer"));
         }
         dialog->closeWithDelivery();
         QTRY_VERIFY(answer->done);
@@ -195,7 +200,8 @@ private Q_SLOTS:
 
     void aFailingStoreReadFailsTheWholeLoad()
     {
-        h->backend().setOverride("GET", QStringLiteral("/v2/tenants/{t}/stores/{s}"), { .status = 500 });
+        h->backend().setOverride(
+            "GET", QStringLiteral("/v2/tenants/{t}/stores/{s}"), { .status = 500 });
         std::shared_ptr<dialogs::Answer<OrderDelivery>> answer;
         auto *dialog = openDelivery(5, answer);
         QVERIFY(dialog);
@@ -263,7 +269,8 @@ private Q_SLOTS:
         const Order order = await(h->orders.getOrder(
             h->orderUidOf(h->uid(1)), DemoTenant::store(), DemoTenant::tenant()));
         QVERIFY(order.hasGuestCustomer());
-        auto details = dialogs::start(onOpenOrderDetailsDialog(h->window.get(), order, h->repositories()));
+        auto details
+            = dialogs::start(onOpenOrderDetailsDialog(h->window.get(), order, h->repositories()));
         auto *dialog = dialogs::shownDialog<QDialog>();
         QVERIFY(dialog);
         QWidget *title = nullptr;
@@ -271,7 +278,8 @@ private Q_SLOTS:
             && title->isVisible());
         QTest::mouseClick(title, Qt::LeftButton);
         AddressFormDialog *address = nullptr;
-        QTRY_VERIFY((address = qobject_cast<AddressFormDialog *>(QApplication::activeModalWidget())));
+        QTRY_VERIFY(
+            (address = qobject_cast<AddressFormDialog *>(QApplication::activeModalWidget())));
         QCOMPARE(address->windowTitle(), OrderTicketTableWidget::customerTitleText(order));
         QVERIFY(address->form());
         address->closeWithoutResult();
@@ -287,14 +295,16 @@ private Q_SLOTS:
     {
         auto opened = std::make_shared<QStringList>();
         const DeliveriesServices services = h->services();
-        setDeliveryOpener([opened, services](QWidget *context, QString deliveryUid, QString orderUid,
-                              QString storeUid) {
+        setDeliveryOpener([opened, services](QWidget *context, QString deliveryUid,
+                              QString orderUid, QString storeUid) {
             *opened << deliveryUid;
             return openDelivery(context, deliveryUid, orderUid, storeUid, services);
         });
         const QString orderUid = h->orderUidOf(h->uid(1));
-        const Order order = await(h->orders.getOrder(orderUid, DemoTenant::store(), DemoTenant::tenant()));
-        auto details = dialogs::start(onOpenOrderDetailsDialog(h->window.get(), order, h->repositories()));
+        const Order order
+            = await(h->orders.getOrder(orderUid, DemoTenant::store(), DemoTenant::tenant()));
+        auto details
+            = dialogs::start(onOpenOrderDetailsDialog(h->window.get(), order, h->repositories()));
         auto *dialog = dialogs::shownDialog<QDialog>();
         QVERIFY(dialog);
         QWidget *line = nullptr;
@@ -306,7 +316,8 @@ private Q_SLOTS:
         QTRY_VERIFY((more = dialog->findChild<QWidget *>(QStringLiteral("deliveryShowMore")))
             && more->isVisible());
         QCOMPARE(more->toolTip(), t().showMore());
-        const auto reads = [&] { return h->sent("GET", QStringLiteral("/orders/") + orderUid).size(); };
+        const auto reads
+            = [&] { return h->sent("GET", QStringLiteral("/orders/") + orderUid).size(); };
         QTest::mouseClick(more, Qt::LeftButton);
         QCOMPARE(*opened, QStringList({ h->uid(1) }));
         auto *delivery = dialogs::shownDialog<DeliveryOpenDialog>();

@@ -14,7 +14,6 @@ class TestUpdateDeliveries : public QObject, WithLoadedUpdates {
     Q_OBJECT
 
 private:
-
     DeliveryProviderWithMethod method(const char *uid) const
     {
         return updates->state().providerWithMethod(QString::fromLatin1(uid)).value();
@@ -68,7 +67,8 @@ private Q_SLOTS:
             QJsonObject({ { QStringLiteral("shipping"),
                 QJsonObject({ { QStringLiteral("deliveryProviderUid"),
                                   QStringLiteral("demo-provider-post") },
-                    { QStringLiteral("deliveryProviderMethodUid"), QStringLiteral("demo-method-lookup") },
+                    { QStringLiteral("deliveryProviderMethodUid"),
+                        QStringLiteral("demo-method-lookup") },
                     { QStringLiteral("deliveryProviderMethodTimeslotUid"), QString() } }) } }));
         QVERIFY(updates->state().updateDeliveryMethodState.isComplete());
         QCOMPARE(*updates->state().updateDeliveryMethodState.data,
@@ -86,9 +86,11 @@ private Q_SLOTS:
             QStringLiteral("demo-method-profrakt"), QStringLiteral("demo-method-home") };
         for (int i = 0; i < 3; ++i) {
             const QJsonObject body = OrdersHarness::bodyOf(puts[i]);
-            QCOMPARE(body.value(QStringLiteral("deliveryDate")).toString(), QStringLiteral("2026-03-20"));
+            QCOMPARE(body.value(QStringLiteral("deliveryDate")).toString(),
+                QStringLiteral("2026-03-20"));
             const QJsonObject shipping = body.value(QStringLiteral("shipping")).toObject();
-            QCOMPARE(shipping.value(QStringLiteral("deliveryProviderMethodUid")).toString(), methods[i]);
+            QCOMPARE(
+                shipping.value(QStringLiteral("deliveryProviderMethodUid")).toString(), methods[i]);
             QCOMPARE(shipping.value(QStringLiteral("deliveryProviderMethodTimeslotUid")).toString(),
                 QStringLiteral("demo-timeslot-day"));
         }
@@ -104,8 +106,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("inDays");
         QTest::addColumn<QStringList>("kept"); // each delivery's timeslot after the change
         // demo-delivery-1: tomorrow, morning; demo-delivery-2: in two days, evening.
-        QTest::newRow("one delivery, its own date") << QList<int> { 1 } << 1
-                                                    << QStringList { u"demo-timeslot-morning"_qs };
+        QTest::newRow("one delivery, its own date")
+            << QList<int> { 1 } << 1 << QStringList { u"demo-timeslot-morning"_qs };
         QTest::newRow("several, one at its own date")
             << QList<int> { 1, 2 } << 1 << QStringList { u"demo-timeslot-morning"_qs, QString() };
         QTest::newRow("several, the other's date")
@@ -128,13 +130,15 @@ private Q_SLOTS:
         QCOMPARE(puts.size(), deliveries.size());
         for (int i = 0; i < deliveries.size(); ++i) {
             const QJsonObject body = OrdersHarness::bodyOf(puts[i]);
-            QCOMPARE(body.value(QStringLiteral("deliveryDate")).toString(),
-                date.toString(Qt::ISODate));
-            QCOMPARE(body.value(QStringLiteral("shipping")).toObject()
-                         .value(QStringLiteral("deliveryProviderMethodTimeslotUid")).toString(),
+            QCOMPARE(
+                body.value(QStringLiteral("deliveryDate")).toString(), date.toString(Qt::ISODate));
+            QCOMPARE(body.value(QStringLiteral("shipping"))
+                         .toObject()
+                         .value(QStringLiteral("deliveryProviderMethodTimeslotUid"))
+                         .toString(),
                 kept[i]);
-            QCOMPARE(h->kept(h->uid(deliveries[i])).shipping.deliveryProviderMethodTimeslotUid,
-                kept[i]);
+            QCOMPARE(
+                h->kept(h->uid(deliveries[i])).shipping.deliveryProviderMethodTimeslotUid, kept[i]);
         }
     }
 
@@ -162,8 +166,8 @@ private Q_SLOTS:
         await(updates->onDownloadDeliveriesPackingList({ h->uid(4), h->uid(1) }));
         QCOMPARE(h->packingDownloads().size(), 1);
         QCOMPARE(OrdersHarness::bodyOf(h->packingDownloads().first()),
-            QJsonObject({ { QStringLiteral("deliveryUids"),
-                QJsonArray({ h->uid(4), h->uid(1) }) } }));
+            QJsonObject(
+                { { QStringLiteral("deliveryUids"), QJsonArray({ h->uid(4), h->uid(1) }) } }));
         const auto &file = updates->state().createDeliveryPackingListState;
         QVERIFY(file.isComplete());
         QVERIFY(QByteArray::fromBase64(file.data->content.toLatin1()).startsWith("%PDF"));

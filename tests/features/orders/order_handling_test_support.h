@@ -64,11 +64,12 @@ struct OrderHandlingHarness : OrdersHarness {
             tenant.insert(QStringLiteral("extensions"), extensions);
             info.insert(QStringLiteral("tenantInfo"), tenant);
         }
-        await(DeviceManager::instance().setDeviceInfo(wire::DeviceInfoResponseSchema::fromJson(info)));
+        await(DeviceManager::instance().setDeviceInfo(
+            wire::DeviceInfoResponseSchema::fromJson(info)));
     }
 
-    std::unique_ptr<OrderHandlingOpenCubit> loaded(const standin::HandlingDemoOrder &order,
-        const Handling &handling = pickup())
+    std::unique_ptr<OrderHandlingOpenCubit> loaded(
+        const standin::HandlingDemoOrder &order, const Handling &handling = pickup())
     {
         auto cubit = std::make_unique<OrderHandlingOpenCubit>(cubitRepositories(), handling,
             order.orderHandlingUid, order.orderUid, DemoTenant::store());

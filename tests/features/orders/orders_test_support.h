@@ -3,18 +3,18 @@
 // device information loaded, user 1001 of the demo store signed in), shown
 // over a window of the test and worked with real keys.
 
-#include "demo_order_lists.h"
 #include "data/repository/customer_repository.h"
 #include "data/repository/delivery_repository.h"
 #include "data/repository/ehf_repository.h"
 #include "data/repository/order_repository.h"
-#include "data/repository/repository_test_support.h"
 #include "data/repository/product_repository.h"
+#include "data/repository/repository_test_support.h"
 #include "data/repository/stock_repository.h"
 #include "data/repository/store_repository.h"
 #include "data/repository/tenant_repository.h"
 #include "data/repository/till_repository.h"
 #include "data/support/session/user_manager.h"
+#include "demo_order_lists.h"
 #include "features/orders/order_repositories.h"
 #include "l10n/localizations.h"
 #include "requests_under_way.h"

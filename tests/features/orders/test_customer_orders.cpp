@@ -11,11 +11,11 @@
 #include "features/orders/search/order_search_view.h"
 #include "features/paging/global_list_item.h"
 #include "features/shared/purchase_order_opener.h"
-#include "painted_list.h"
-#include "ui/widgets/global_popover.h"
 #include "order_handling_test_support.h"
+#include "painted_list.h"
 #include "test_registry.h"
 #include "ui/dialogs/global_dialog.h"
+#include "ui/widgets/global_popover.h"
 
 using namespace testing;
 
@@ -37,7 +37,9 @@ private:
             buildCustomerOrderSearchDialog(h->window.get(), h->repositories(), h->notifications));
         dialog->QDialog::open();
         auto *view = dialog->findChild<OrderSearchView *>();
-        [&] { QTRY_VERIFY(view && view->cubit()->state().status == PaginatedSearchStatus::success); }();
+        [&] {
+            QTRY_VERIFY(view && view->cubit()->state().status == PaginatedSearchStatus::success);
+        }();
         return dialog;
     }
     // The menu of the list's row, opened by a click on its More button: the
@@ -96,8 +98,10 @@ private Q_SLOTS:
         using A = ProductAvailability;
         QTest::newRow("nothing reserved, no stock") << qint64(0) << qint64(0) << int(A::delivered);
         QTest::newRow("nothing reserved, stock") << qint64(0) << qint64(500) << int(A::delivered);
-        QTest::newRow("2 reserved, 2 in stock") << qint64(200) << qint64(200) << int(A::readyToBeDeliveredOut);
-        QTest::newRow("2 reserved, 1 in stock") << qint64(200) << qint64(100) << int(A::notEnoughInStock);
+        QTest::newRow("2 reserved, 2 in stock")
+            << qint64(200) << qint64(200) << int(A::readyToBeDeliveredOut);
+        QTest::newRow("2 reserved, 1 in stock")
+            << qint64(200) << qint64(100) << int(A::notEnoughInStock);
     }
     void theChipFollowsReservedAgainstStock()
     {
@@ -128,10 +132,12 @@ private Q_SLOTS:
         QCOMPARE(entries[1].purchaseOrder.purchaseOrderNumber, QStringLiteral("PO-1002"));
         QCOMPARE(entries[2].purchaseOrder.purchaseOrderUid, QStringLiteral("demo-po-received"));
         QCOMPARE(entries[2].orderItems.first().orderItemUid, demo.received);
-        QVERIFY(!OrderPurchaseOrderSelectionDialog::hasAvailablePurchaseOrders(orderOf(demo.onlyEmptyNumber)));
+        QVERIFY(!OrderPurchaseOrderSelectionDialog::hasAvailablePurchaseOrders(
+            orderOf(demo.onlyEmptyNumber)));
 
         // One purchase order: chosen at once, no dialog.
-        auto single = OrderPurchaseOrderSelectionDialog::open(h->window.get(), orderOf(demo.noMobile));
+        auto single
+            = OrderPurchaseOrderSelectionDialog::open(h->window.get(), orderOf(demo.noMobile));
         const auto chosen = await(std::move(single));
         QVERIFY(chosen);
         QCOMPARE(chosen->purchaseOrderUid, QStringLiteral("demo-po-1"));
@@ -146,7 +152,8 @@ private Q_SLOTS:
         QVERIFY2(text.contains(u"\n\n- Classic stekepanne 28 cm\n"), qPrintable(text));
         QVERIFY(!text.contains(u"Ctx gryte"));
         QVERIFY(!text.contains(u"kokkekniv"));
-        QVERIFY(text.startsWith(u"We have good news Ola Hansen! The product(s) you ordered at Demo Store Oslo"));
+        QVERIFY(text.startsWith(
+            u"We have good news Ola Hansen! The product(s) you ordered at Demo Store Oslo"));
         QVERIFY(text.contains(u"mobile number +4798765432 and full name"));
     }
 
@@ -157,7 +164,8 @@ private Q_SLOTS:
         QTRY_VERIFY((list = painted::listIn(dialog.get())) && painted::rowCount(list) >= 3);
         const int withMobile = painted::rowShowing(list, orderOf(demo.mixed).orderNumber);
         const int without = painted::rowShowing(list, orderOf(demo.noMobile).orderNumber);
-        const int noPurchaseOrder = painted::rowShowing(list, orderOf(demo.onlyEmptyNumber).orderNumber);
+        const int noPurchaseOrder
+            = painted::rowShowing(list, orderOf(demo.onlyEmptyNumber).orderNumber);
         QVERIFY(withMobile >= 0 && without >= 0 && noPurchaseOrder >= 0);
 
         GlobalPopover *menu = openMenu(dialog.get(), list, withMobile);
@@ -180,7 +188,9 @@ private Q_SLOTS:
         QTest::mouseClick(sms, Qt::LeftButton);
         QTRY_VERIFY(QApplication::allWidgets().end()
             != std::find_if(QApplication::allWidgets().begin(), QApplication::allWidgets().end(),
-                [](QWidget *w) { return w->isVisible() && w->accessibleName() == t().smsExtensionNotConfigured(); }));
+                [](QWidget *w) {
+                    return w->isVisible() && w->accessibleName() == t().smsExtensionNotConfigured();
+                }));
         QCOMPARE(QApplication::activeModalWidget(), dialog.get());
     }
 
@@ -198,7 +208,8 @@ private Q_SLOTS:
             GlobalListItem *widget = list->rowWidget(row);
             QVERIFY(widget);
             QVERIFY2(painted::rowRect(list, row).height() >= widget->sizeHint().height(),
-                qPrintable(QStringLiteral("row %1: %2 high for a body of %3").arg(row)
+                qPrintable(QStringLiteral("row %1: %2 high for a body of %3")
+                               .arg(row)
                                .arg(painted::rowRect(list, row).height())
                                .arg(widget->sizeHint().height())));
         }

@@ -151,11 +151,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("returnDefault");
         QTest::addColumn<QString>("storeDefault");
         QTest::addColumn<QString>("expected"); // empty: none
-        QTest::newRow("the return default") << "back" << "front" << "back";
-        QTest::newRow("no return default: the store's default") << "" << "front" << "front";
-        QTest::newRow("a return default that is no return warehouse: none")
-            << "elsewhere" << "front" << "";
-        QTest::newRow("neither among them") << "" << "elsewhere" << "";
+        QTest::newRow("the return default") << "back"
+                                            << "front"
+                                            << "back";
+        QTest::newRow("no return default: the store's default") << ""
+                                                                << "front"
+                                                                << "front";
+        QTest::newRow("a return default that is no return warehouse: none") << "elsewhere"
+                                                                            << "front"
+                                                                            << "";
+        QTest::newRow("neither among them") << ""
+                                            << "elsewhere"
+                                            << "";
     }
     void theDefaultReturnWarehouse()
     {
@@ -170,8 +177,8 @@ private Q_SLOTS:
     void loadingReadsTheOrderInItsStoreAndReturnWarehousesOfTheDevice()
     {
         auto cubit = cubitFor(demo.bergenOrderUid, QStringLiteral("demo-store-bergen"));
-        QCOMPARE(countOf("GET", QStringLiteral("/stores/demo-store-bergen/orders/")
-                     + demo.bergenOrderUid),
+        QCOMPARE(countOf("GET",
+                     QStringLiteral("/stores/demo-store-bergen/orders/") + demo.bergenOrderUid),
             1);
         const auto access = h->sent("GET", QStringLiteral("/stores/demo-store/warehouses/access"));
         QCOMPARE(access.size(), 1);
@@ -192,12 +199,13 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("expected");
         QTest::newRow("toggling on takes the open quantity")
             << "creditable" << QList<int> { -1 } << qint64(300);
-        QTest::newRow("toggling twice clears") << "creditable" << QList<int> { -1, -1 } << qint64(0);
+        QTest::newRow("toggling twice clears")
+            << "creditable" << QList<int> { -1, -1 } << qint64(0);
         QTest::newRow("a typed part") << "creditable" << QList<int> { 150 } << qint64(150);
         QTest::newRow("the same quantity again changes nothing")
             << "creditable" << QList<int> { 200, 200 } << qint64(200);
-        QTest::newRow("a finished line does not toggle") << "finished" << QList<int> { -1 }
-                                                         << qint64(0);
+        QTest::newRow("a finished line does not toggle")
+            << "finished" << QList<int> { -1 } << qint64(0);
         QTest::newRow("an unallowed line does not toggle")
             << "unallowed" << QList<int> { -1 } << qint64(0);
         QTest::newRow("a reserved line not delivered asks no serial number")
@@ -267,8 +275,8 @@ private Q_SLOTS:
         QCOMPARE(lines[1].value("reservationType").toString(), QStringLiteral("WAREHOUSE"));
         QCOMPARE(lines[1].value("quantityOrdered").toInt(), -100);
         // Both lines read back from both orders.
-        const Order credited
-            = await(h->orders.getOrder(demo.osloOrderUid, DemoTenant::store(), DemoTenant::tenant()));
+        const Order credited = await(
+            h->orders.getOrder(demo.osloOrderUid, DemoTenant::store(), DemoTenant::tenant()));
         QCOMPARE(credited.items[0].quantityCredited, qint64(200));
         QCOMPARE(credited.items[0].creditLinks().size(), 1);
     }
@@ -284,8 +292,8 @@ private Q_SLOTS:
             await(first->onSubmitted());
             QVERIFY(first->state().createCreditOrderState.isComplete());
         }
-        const Order order
-            = await(h->orders.getOrder(demo.osloOrderUid, DemoTenant::store(), DemoTenant::tenant()));
+        const Order order = await(
+            h->orders.getOrder(demo.osloOrderUid, DemoTenant::store(), DemoTenant::tenant()));
         QList<Order> opened;
         OrderCreditRepositories r = repositories();
         r.openOrderReadOnly = [&opened](QWidget *, Order credited) { opened << credited; };
@@ -343,8 +351,8 @@ private Q_SLOTS:
         QVERIFY(cubit->state().createCreditOrderState.isComplete());
         QCOMPARE(orderCreations().size(), 1);
         const Order creditOrder = *cubit->state().createCreditOrderState.data;
-        const Order stored
-            = await(h->orders.getOrder(creditOrder.orderUid, DemoTenant::store(), DemoTenant::tenant()));
+        const Order stored = await(
+            h->orders.getOrder(creditOrder.orderUid, DemoTenant::store(), DemoTenant::tenant()));
         QCOMPARE(stored.items.size(), 2);
         QStringList credited;
         for (const OrderItem &line : stored.items)
@@ -420,8 +428,8 @@ private Q_SLOTS:
         toggle(*cubit, demo.creditable);
         await(cubit->onSubmitted());
         QVERIFY(cubit->state().createCreditOrderState.isError());
-        const Order credited
-            = await(h->orders.getOrder(demo.osloOrderUid, DemoTenant::store(), DemoTenant::tenant()));
+        const Order credited = await(
+            h->orders.getOrder(demo.osloOrderUid, DemoTenant::store(), DemoTenant::tenant()));
         QCOMPARE(credited.items[0].quantityCredited, qint64(0));
     }
 };

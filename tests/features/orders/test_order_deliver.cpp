@@ -43,7 +43,8 @@ private:
     }
     QList<standin::Request> deliveriesMade() const
     {
-        return h->sent("POST", QStringLiteral("/orders/") + demo.orderUid + QStringLiteral("/deliveries"));
+        return h->sent(
+            "POST", QStringLiteral("/orders/") + demo.orderUid + QStringLiteral("/deliveries"));
     }
     Order backendOrder()
     {
@@ -164,9 +165,11 @@ private Q_SLOTS:
     {
         auto cubit = loaded();
         await(cubit->onItemChanged(demo.second,
-            { std::nullopt, std::nullopt, WarehouseInfo { QStringLiteral("Bak"), QStringLiteral("w-back") } }));
+            { std::nullopt, std::nullopt,
+                WarehouseInfo { QStringLiteral("Bak"), QStringLiteral("w-back") } }));
         await(cubit->onItemChanged(demo.first,
-            { std::nullopt, std::nullopt, WarehouseInfo { QStringLiteral("Bak"), QStringLiteral("w-back") } }));
+            { std::nullopt, std::nullopt,
+                WarehouseInfo { QStringLiteral("Bak"), QStringLiteral("w-back") } }));
         QVERIFY(cubit->state().isAnySelected());
         QVERIFY(cubit->state().selectedItems().isEmpty());
         await(cubit->onSaveWarehouseChanges());
@@ -174,8 +177,13 @@ private Q_SLOTS:
         const auto moves = h->sent("POST", QStringLiteral("/orders/reservations"));
         QCOMPARE(moves.size(), 2);
         const auto lineOf = [](const standin::Request &r) {
-            return OrdersHarness::bodyOf(r).value("orders").toArray().first().toObject().value(
-                "orderItemUid").toString();
+            return OrdersHarness::bodyOf(r)
+                .value("orders")
+                .toArray()
+                .first()
+                .toObject()
+                .value("orderItemUid")
+                .toString();
         };
         QCOMPARE(lineOf(moves[0]), demo.first);
         QCOMPARE(lineOf(moves[1]), demo.second);

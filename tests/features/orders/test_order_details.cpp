@@ -63,8 +63,7 @@ private Q_SLOTS:
         QTest::newRow("customer; lines reserved on purchase orders ask no stock")
             << "search-sold-1" << 1 << 1 << 0 << 1;
         QTest::newRow("credit links both ways") << "search-settled-1" << 0 << 0 << 1 << 1;
-        QTest::newRow("two products ask twice")
-            << "search-confirmed-1" << 1 << 0 << 0 << 2;
+        QTest::newRow("two products ask twice") << "search-confirmed-1" << 1 << 0 << 0 << 2;
     }
     void theSideLoadsAskOnlyWhatTheOrderNeeds()
     {
@@ -100,16 +99,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not found") << 404 << "ErrCustomerNotFound" << "Customer not found";
-        QTest::newRow("down") << 500 << "ErrDown" << "Customers are down";
+        QTest::newRow("not found") << 404 << "ErrCustomerNotFound"
+                                   << "Customer not found";
+        QTest::newRow("down") << 500 << "ErrDown"
+                              << "Customers are down";
     }
     void aFailedCustomerReadStillShowsTheOrder()
     {
         QFETCH(int, status);
         QFETCH(QString, code);
         QFETCH(QString, message);
-        h->demo.refuse("GET", "/tenants/{tenant}/customers/{customer}", status, code,
-            message);
+        h->demo.refuse("GET", "/tenants/{tenant}/customers/{customer}", status, code, message);
         auto answer = dialogs::start(OrderDetailsOpenDialog::open(
             h->window.get(), orderOf("search-sold-1"), h->repositories()));
         auto *dialog = dialogs::shownDialog<OrderDetailsOpenDialog>();
@@ -151,7 +151,8 @@ private Q_SLOTS:
         dialog = dialogs::shownDialog<OrderDetailsOpenDialog>();
         QTRY_VERIFY(dialog->cubit()->state().orderData.isComplete());
         await(dialog->cubit()->onOrderNoteUpdated(QStringLiteral("Picks up on Monday"), {}));
-        QCOMPARE(dialog->cubit()->state().orderData.data->order.note, QStringLiteral("Picks up on Monday"));
+        QCOMPARE(dialog->cubit()->state().orderData.data->order.note,
+            QStringLiteral("Picks up on Monday"));
         const auto put = h->sent("PUT", "/orders/search-parked-1");
         QCOMPARE(put.size(), 1);
         const QJsonObject body = OrdersHarness::bodyOf(put.first());
@@ -166,8 +167,8 @@ private Q_SLOTS:
     void anOpenOrderIsShownInViewMode()
     {
         Order order = orderOf("search-open-other-till");
-        auto answer = dialogs::start(onOpenOrderDetailsDialog(h->window.get(), order,
-            h->repositories(), OrderDetailsOpenArgs { .viewMode = false }));
+        auto answer = dialogs::start(onOpenOrderDetailsDialog(
+            h->window.get(), order, h->repositories(), OrderDetailsOpenArgs { .viewMode = false }));
         auto *dialog = dialogs::shownDialog<OrderDetailsOpenDialog>();
         QVERIFY(dialog);
         QVERIFY(dialog->viewMode());

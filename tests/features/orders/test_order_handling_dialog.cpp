@@ -4,12 +4,11 @@
 // Enter completing once all are, the message following the channels, the
 // close confirmation, and the order it answers.
 
-#include "order_handling_test_support.h"
+#include "dialog_keys.h"
 #include "features/orders/order_handling_open/order_handling_open_dialog.h"
 #include "features/orders/order_handling_open/order_handling_open_sections.h"
-#include "dialog_keys.h"
 #include "features/paging/global_list_item.h"
-#include "ui/widgets/choices/global_checkbox_widget.h"
+#include "order_handling_test_support.h"
 #include "serialnumber_answerer.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -17,6 +16,7 @@
 #include "ui/fields/global_phone_number_input_widget.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
+#include "ui/widgets/choices/global_checkbox_widget.h"
 #include "ui/widgets/global_button.h"
 
 #include <QCheckBox>
@@ -34,11 +34,13 @@ private:
 
     OrderHandlingOpenRepositories repositories()
     {
-        return { h->repositories(), h->orderHandlings, h->templates, h->notifications, h->warehouses };
+        return { h->repositories(), h->orderHandlings, h->templates, h->notifications,
+            h->warehouses };
     }
     Order orderOf(const standin::HandlingDemoOrder &seeded)
     {
-        return await(h->orders.getOrder(seeded.orderUid, DemoTenant::store(), DemoTenant::tenant()));
+        return await(
+            h->orders.getOrder(seeded.orderUid, DemoTenant::store(), DemoTenant::tenant()));
     }
     OrderHandlingOpenDialog *shown()
     {
@@ -77,7 +79,8 @@ private:
     static GlobalConfirmDialog *shownConfirm()
     {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<GlobalConfirmDialog *>(widget); found && found->isVisible())
+            if (auto *found = qobject_cast<GlobalConfirmDialog *>(widget);
+                found && found->isVisible())
                 return found;
         }
         return nullptr;
@@ -111,23 +114,32 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("buttons");
         const QStringList both { "RECEIPT", "LABEL" };
         QTest::newRow("new, both printers")
-            << "NOT_STARTED" << "pickup" << both
-            << QStringList { "setToInProgress", "showOrder", "sendSms", "printPickNote", "printShortageNote" };
+            << "NOT_STARTED"
+            << "pickup" << both
+            << QStringList { "setToInProgress", "showOrder", "sendSms", "printPickNote",
+                   "printShortageNote" };
         QTest::newRow("in progress, receipt printer")
-            << "IN_PROGRESS" << "pickup" << QStringList { "RECEIPT" }
-            << QStringList { "setToNew", "showOrder", "sendSms", "printPickNote", "printShortageNote" };
+            << "IN_PROGRESS"
+            << "pickup" << QStringList { "RECEIPT" }
+            << QStringList { "setToNew", "showOrder", "sendSms", "printPickNote",
+                   "printShortageNote" };
         QTest::newRow("in progress, label printer")
-            << "IN_PROGRESS" << "pickup" << QStringList { "LABEL" }
+            << "IN_PROGRESS"
+            << "pickup" << QStringList { "LABEL" }
             << QStringList { "setToNew", "showOrder", "sendSms", "printShortageNote" };
         // The order carries no record of this type: neither state button.
         QTest::newRow("labels printed by the type, no record of it")
-            << "NOT_STARTED" << "mount" << QStringList { "LABEL" }
+            << "NOT_STARTED"
+            << "mount" << QStringList { "LABEL" }
             << QStringList { "showOrder", "sendSms", "printShortageNote", "printPickupNote" };
         QTest::newRow("complete, both printers")
-            << "COMPLETE" << "pickup" << both
-            << QStringList { "setToInProgress", "showOrder", "sendSms", "printPickupNote", "printShippingLabel" };
+            << "COMPLETE"
+            << "pickup" << both
+            << QStringList { "setToInProgress", "showOrder", "sendSms", "printPickupNote",
+                   "printShippingLabel" };
         QTest::newRow("complete, no printer")
-            << "COMPLETE" << "pickup" << QStringList {}
+            << "COMPLETE"
+            << "pickup" << QStringList {}
             << QStringList { "setToInProgress", "showOrder", "sendSms", "printShippingLabel" };
     }
     void theRightSideFollowsStateAndPrinters()
@@ -138,9 +150,11 @@ private Q_SLOTS:
         QFETCH(QStringList, buttons);
         h->useDevice(printers);
         const auto seeded = standin::seedHandlingDemoOrder(h->backend(), { .state = state });
-        std::unique_ptr<OrderHandlingOpenDialog> dialog(OrderHandlingOpenDialog::create(h->window.get(),
-            handling == u"pickup"_qs ? OrderHandlingHarness::pickup() : OrderHandlingHarness::mount(),
-            orderOf(seeded), repositories()));
+        std::unique_ptr<OrderHandlingOpenDialog> dialog(
+            OrderHandlingOpenDialog::create(h->window.get(),
+                handling == u"pickup"_qs ? OrderHandlingHarness::pickup()
+                                         : OrderHandlingHarness::mount(),
+                orderOf(seeded), repositories()));
         dialog->QDialog::open();
         QTRY_VERIFY(dialog->phase() == GlobalItemsActionDialogFrame::Phase::content);
         QTRY_COMPARE(rightSideButtons(dialog.get()), buttons);
@@ -179,7 +193,8 @@ private Q_SLOTS:
         QVERIFY(waitForSentRequests(h->backend()));
         QCOMPARE(completions(seeded), 0);
 
-        auto *header = dialog->findChild<GlobalListHeaderWidget *>(QStringLiteral("orderHandlingHeader"));
+        auto *header
+            = dialog->findChild<GlobalListHeaderWidget *>(QStringLiteral("orderHandlingHeader"));
         QVERIFY(header && header->checkbox());
         QTest::mouseClick(header->checkbox(), Qt::LeftButton);
         QTRY_VERIFY(dialog->cubit()->state().isAllSelected());
@@ -216,7 +231,8 @@ private Q_SLOTS:
         const QString tmpl = dialog->cubit()->state().customerMessageTemplate;
         QCOMPARE(actions->messageField()->text(), tmpl);
         QVERIFY(actions->phoneField());
-        QCOMPARE(dialog->cubit()->state().submissionOptions.customerMobile, QStringLiteral("+4791234567"));
+        QCOMPARE(dialog->cubit()->state().submissionOptions.customerMobile,
+            QStringLiteral("+4791234567"));
         activate(dialog.get());
 
         auto *editor = actions->messageField()->textEdit();
@@ -224,7 +240,8 @@ private Q_SLOTS:
         editor->setFocus();
         QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(editor, QStringLiteral(" Velkommen!"));
-        QCOMPARE(dialog->cubit()->state().submissionOptions.customerMessage, tmpl + u" Velkommen!"_qs);
+        QCOMPARE(
+            dialog->cubit()->state().submissionOptions.customerMessage, tmpl + u" Velkommen!"_qs);
 
         click(dialog.get(), t().sendSms());
         QTRY_VERIFY(!actions->messageField()->isEnabled());
@@ -240,7 +257,8 @@ private Q_SLOTS:
         auto *email = actions->emailField()->lineEdit();
         email->setFocus();
         QTest::keyClicks(email, QStringLiteral("x"));
-        QTRY_VERIFY(dialog->cubit()->state().submissionOptions.customerEmail != u"kari@example.com"_qs);
+        QTRY_VERIFY(
+            dialog->cubit()->state().submissionOptions.customerEmail != u"kari@example.com"_qs);
         click(dialog.get(), t().sendEmail());
         QTRY_VERIFY(!actions->emailField());
         click(dialog.get(), t().sendEmail());

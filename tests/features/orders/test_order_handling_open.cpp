@@ -57,10 +57,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("mail");
         QTest::addColumn<QString>("recipientMobile");
         QTest::addColumn<QString>("recipientEmail");
-        QTest::newRow("mobile and e-mail") << true << true << true << false << "+4791234567" << "";
-        QTest::newRow("e-mail only") << false << true << false << true << "" << "kari@example.com";
+        QTest::newRow("mobile and e-mail") << true << true << true << false << "+4791234567"
+                                           << "";
+        QTest::newRow("e-mail only") << false << true << false << true << ""
+                                     << "kari@example.com";
         // SMS starts on without a number, so nothing is sent until one is typed.
-        QTest::newRow("neither") << false << false << true << false << "" << "";
+        QTest::newRow("neither") << false << false << true << false << ""
+                                 << "";
     }
     void theChannelsFollowTheCustomerAddress()
     {
@@ -88,8 +91,9 @@ private Q_SLOTS:
         auto cubit = h->loaded(order);
         const QString store = QStringLiteral("Demo Store Oslo");
         const QString address = QStringLiteral("Karl Johans gate 1, 0154 Oslo");
-        const QString expected = QStringLiteral("Hei! Ordre %1 er klar i %2, %3. Ta med ordre %1 til %2 (%3).")
-                                     .arg(order.orderNumber, store, address);
+        const QString expected
+            = QStringLiteral("Hei! Ordre %1 er klar i %2, %3. Ta med ordre %1 til %2 (%3).")
+                  .arg(order.orderNumber, store, address);
         QCOMPARE(cubit->state().customerMessageTemplate, expected);
         QCOMPARE(cubit->state().submissionOptions.customerMessage, expected);
         QCOMPARE(h->sent("GET", QStringLiteral("/templates/demo-template-pickup-ready")).size(), 1);
@@ -102,7 +106,8 @@ private Q_SLOTS:
         const SubmissionOptions &options = plain->state().submissionOptions;
         QVERIFY(!options.sendSMS && !options.sendEmail);
         QVERIFY(options.customerMobile.isEmpty() && options.customerEmail.isEmpty());
-        QVERIFY(options.customerMessage.isEmpty() && plain->state().customerMessageTemplate.isEmpty());
+        QVERIFY(
+            options.customerMessage.isEmpty() && plain->state().customerMessageTemplate.isEmpty());
     }
 
     // Stock is read once for the products still to pick; a completed
@@ -115,8 +120,10 @@ private Q_SLOTS:
         for (const QString &request : h->requestsSince(before, {}))
             lookups += request.contains(u"/stock");
         QCOMPARE(lookups, 1);
-        QVERIFY(!cubit->state().getWarehouseStockDetailsForProduct(
-            QStringLiteral("demo-product-scanpan-stekepanne-28")).isEmpty());
+        QVERIFY(!cubit->state()
+                     .getWarehouseStockDetailsForProduct(
+                         QStringLiteral("demo-product-scanpan-stekepanne-28"))
+                     .isEmpty());
 
         const qsizetype again = mark();
         auto done = h->loaded(seed({ .state = QStringLiteral("COMPLETE") }));
@@ -179,13 +186,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("asked");
         QTest::addColumn<bool>("selected");
         QTest::addColumn<QString>("serial");
-        QTest::newRow("no serial number needed") << "pickup" << "plain" << "" << 0 << true << "";
-        QTest::newRow("the line has one") << "pickup" << "serialKept" << "" << 0 << true << "SN-4471";
-        QTest::newRow("the line lacks one: asked")
-            << "pickup" << "serialMissing" << "SN-9001" << 1 << true << "SN-9001";
-        QTest::newRow("asked and cancelled") << "pickup" << "serialMissing" << "" << 1 << false << "";
-        QTest::newRow("the handling type does not require one")
-            << "mount" << "serialMissing" << "" << 0 << true << "";
+        QTest::newRow("no serial number needed") << "pickup"
+                                                 << "plain"
+                                                 << "" << 0 << true << "";
+        QTest::newRow("the line has one") << "pickup"
+                                          << "serialKept"
+                                          << "" << 0 << true << "SN-4471";
+        QTest::newRow("the line lacks one: asked") << "pickup"
+                                                   << "serialMissing"
+                                                   << "SN-9001" << 1 << true << "SN-9001";
+        QTest::newRow("asked and cancelled") << "pickup"
+                                             << "serialMissing"
+                                             << "" << 1 << false << "";
+        QTest::newRow("the handling type does not require one") << "mount"
+                                                                << "serialMissing"
+                                                                << "" << 0 << true << "";
     }
     void theRowRules()
     {
@@ -200,13 +215,16 @@ private Q_SLOTS:
             : line == u"serialKept"_qs          ? order.serialKept
                                                 : order.serialMissing;
         auto cubit = h->loaded(order,
-            handling == u"pickup"_qs ? OrderHandlingHarness::pickup() : OrderHandlingHarness::mount());
+            handling == u"pickup"_qs ? OrderHandlingHarness::pickup()
+                                     : OrderHandlingHarness::mount());
         SerialnumberAnswerer answerer(answer.isEmpty() ? QList<QString> {} : QList { answer });
         await(cubit->onItemSelectionToggled(uid));
         QCOMPARE(SerialnumberAnswerer::asked().size(), asked);
         if (asked) {
-            QCOMPARE(SerialnumberAnswerer::asked().first().expectedQuantity, std::optional<qint64>(100));
-            QCOMPARE(SerialnumberAnswerer::asked().first().availabilityType, AvailabilityTypeENUM::deliver);
+            QCOMPARE(
+                SerialnumberAnswerer::asked().first().expectedQuantity, std::optional<qint64>(100));
+            QCOMPARE(SerialnumberAnswerer::asked().first().availabilityType,
+                AvailabilityTypeENUM::deliver);
         }
         const auto row = *cubit->state().getItem(uid);
         QCOMPARE(row.isSelected(), selected);
@@ -224,7 +242,8 @@ private Q_SLOTS:
             QCOMPARE(SerialnumberAnswerer::asked().size(), 2);
             QCOMPARE(SerialnumberAnswerer::asked().last().warehouseUid, kBack.warehouseUid);
             // An empty serial number asks once more.
-            await(cubit->onItemChanged(order.serialMissing, { std::nullopt, QString(), std::nullopt }));
+            await(cubit->onItemChanged(
+                order.serialMissing, { std::nullopt, QString(), std::nullopt }));
             QCOMPARE(SerialnumberAnswerer::asked().size(), 3);
         }
         {
@@ -261,8 +280,9 @@ private Q_SLOTS:
                 u"PUT /handlings/"_qs + order.orderHandlingUid, u"GET /"_qs,
                 u"POST /notifications"_qs, u"POST /notifications"_qs, u"POST /print"_qs,
                 u"POST /deliveries/"_qs + order.profraktNew + u"/profrakt"_qs }));
-        QCOMPARE(bodyAt(before), (QJsonObject { { u"serialnumber"_qs, u"SN-9001"_qs },
-                                     { u"warehouseUid"_qs, u"demo-warehouse"_qs } }));
+        QCOMPARE(bodyAt(before),
+            (QJsonObject { { u"serialnumber"_qs, u"SN-9001"_qs },
+                { u"warehouseUid"_qs, u"demo-warehouse"_qs } }));
         QCOMPARE(bodyAt(before + 1), (QJsonObject { { u"state"_qs, u"COMPLETE"_qs } }));
         const QJsonObject sms = bodyAt(before + 3);
         QCOMPARE(sms.value(u"messageType").toString(), QStringLiteral("SMS"));
@@ -273,8 +293,9 @@ private Q_SLOTS:
         QCOMPARE(mail.value(u"recipient").toString(), QStringLiteral("kari@example.com"));
         QCOMPARE(mail.value(u"subject").toString(), u"Hentes i butikk - "_qs + order.orderNumber);
         QCOMPARE(mail.value(u"message").toString(), cubit->state().customerMessageTemplate);
-        QCOMPARE(bodyAt(before + 5), (QJsonObject { { u"type"_qs, u"PICKUP"_qs },
-                                         { u"printerUid"_qs, u"demo-printer-label"_qs } }));
+        QCOMPARE(bodyAt(before + 5),
+            (QJsonObject {
+                { u"type"_qs, u"PICKUP"_qs }, { u"printerUid"_qs, u"demo-printer-label"_qs } }));
         QCOMPARE(bodyAt(before + 6), (QJsonObject { { u"autoPrint"_qs, true } }));
 
         // Done: every row finished and unmarked; a second Complete sends nothing.
@@ -306,10 +327,12 @@ private Q_SLOTS:
         auto cubit = h->loaded(order);
         cubit->onSendEmailToggled();
         markAll(*cubit);
-        auto fail = [this](const char *method, const QString &pattern, int times, const QString &text) {
+        auto fail = [this](const char *method, const QString &pattern, int times,
+                        const QString &text) {
             h->backend().setOverride(method, h->demo.path(pattern),
                 answerWith(500,
-                    QJsonDocument(QJsonObject { { u"code"_qs, u"ErrDown"_qs }, { u"message"_qs, text } })
+                    QJsonDocument(
+                        QJsonObject { { u"code"_qs, u"ErrDown"_qs }, { u"message"_qs, text } })
                         .toJson(QJsonDocument::Compact),
                     times));
         };
@@ -321,7 +344,8 @@ private Q_SLOTS:
             fail("POST", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/print"), 1,
                 QStringLiteral("Printer down"));
         if (failing.contains(u"firstShipment"_qs))
-            fail("POST", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/deliveries/{d}/profrakt"), 1,
+            fail("POST",
+                QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/deliveries/{d}/profrakt"), 1,
                 QStringLiteral("Profrakt down"));
         const qsizetype before = mark();
         await(cubit->onSubmitted());
@@ -348,10 +372,11 @@ private Q_SLOTS:
         const auto order = seed();
         auto cubit = h->loaded(order);
         markAll(*cubit);
-        h->demo.refuse("PUT", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/handlings/{h}"), 409,
-            QStringLiteral("ErrConflict"), QStringLiteral("Handled elsewhere"));
+        h->demo.refuse("PUT", QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/handlings/{h}"),
+            409, QStringLiteral("ErrConflict"), QStringLiteral("Handled elsewhere"));
         await(cubit->onSubmitted());
-        QCOMPARE(cubit->state().handlingSubmissionState.error, std::optional(u"Handled elsewhere"_qs));
+        QCOMPARE(
+            cubit->state().handlingSubmissionState.error, std::optional(u"Handled elsewhere"_qs));
         QVERIFY(cubit->state().isAllSelected());
         QVERIFY(!cubit->state().isHandlingComplete());
         QVERIFY(h->sent("POST", QStringLiteral("/notifications")).isEmpty());
@@ -371,7 +396,8 @@ private Q_SLOTS:
         await(cubit->onPrintProfraktShippingLabels(order.profraktNew));
         QVERIFY(cubit->state().printProfraktShippingLabelState.isComplete());
         QCOMPARE(h->requestsSince(before, order.orderUid),
-            QStringList { u"POST /deliveries/"_qs + order.profraktNew + u"/profrakt/print-label"_qs });
+            QStringList {
+                u"POST /deliveries/"_qs + order.profraktNew + u"/profrakt/print-label"_qs });
     }
 
     void aLabelPrintBooksOnceThenReprints()
@@ -399,7 +425,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("note");
         QTest::addColumn<QString>("printer"); // empty: nothing sent
         const QStringList receipt { "RECEIPT" }, label { "LABEL" }, both { "RECEIPT", "LABEL" };
-        const QString r = QStringLiteral("demo-printer-receipt"), l = QStringLiteral("demo-printer-label");
+        const QString r = QStringLiteral("demo-printer-receipt"),
+                      l = QStringLiteral("demo-printer-label");
         for (const auto &[name, printers, pick, shortage, pickup] :
             { std::tuple { "receipt only", receipt, r, r, QString() },
                 std::tuple { "label only", label, QString(), l, l },
@@ -483,7 +510,8 @@ private Q_SLOTS:
         QCOMPARE(cubit->state().updateCustomerMessage, std::optional(QString()));
         QCOMPARE(cubit->state().submissionOptions.customerMobile, QStringLiteral("+4791234567"));
         cubit->onSendEmailToggled();
-        QCOMPARE(cubit->state().submissionOptions.customerEmail, QStringLiteral("kari@example.com"));
+        QCOMPARE(
+            cubit->state().submissionOptions.customerEmail, QStringLiteral("kari@example.com"));
         QCOMPARE(cubit->state().submissionOptions.customerMessage, tmpl);
     }
 };

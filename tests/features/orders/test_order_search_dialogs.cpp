@@ -67,21 +67,20 @@ private Q_SLOTS:
                                  << QStringList { "createdAtSection", "settledAtSection",
                                         "storeSection", "sellerSection", "unpaidSection",
                                         "canceledSection", "productSection" };
-        QTest::newRow("confirmed") << OrderSearchFilter::confirmedOrders(store)
-                                   << QStringList { "createdAtSection", "storeSection",
-                                          "sellerSection", "orderTypeSection",
-                                          "orderStateSection", "productSection" };
+        QTest::newRow("confirmed")
+            << OrderSearchFilter::confirmedOrders(store)
+            << QStringList { "createdAtSection", "storeSection", "sellerSection",
+                   "orderTypeSection", "orderStateSection", "productSection" };
         QTest::newRow("handling") << OrderSearchFilter::orderHandlings(store, {})
                                   << QStringList { "createdAtSection", "settledAtSection",
                                          "handlingStateSection", "orderStateSection",
                                          "settleStateSection", "deliveryStateSection",
                                          "productSection" };
-        QTest::newRow("customer orders") << OrderSearchFilter::customerOrders(store)
-                                         << QStringList { "createdAtSection", "settledAtSection",
-                                                "storeSection", "reservationSection",
-                                                "sellerSection", "orderStateSection",
-                                                "deliveryStateSection", "unpaidSection",
-                                                "canceledSection", "productSection" };
+        QTest::newRow("customer orders")
+            << OrderSearchFilter::customerOrders(store)
+            << QStringList { "createdAtSection", "settledAtSection", "storeSection",
+                   "reservationSection", "sellerSection", "orderStateSection",
+                   "deliveryStateSection", "unpaidSection", "canceledSection", "productSection" };
         QTest::newRow("product reservations")
             << OrderSearchFilter::productReservations(store, {}) << QStringList {};
     }
@@ -99,11 +98,12 @@ private Q_SLOTS:
     // confirmed as the only state, not an empty list.
     void resetReturnsToThePreset()
     {
-        const OrderSearchFilter preset = OrderSearchFilter::confirmedOrders({ DemoTenant::store() });
+        const OrderSearchFilter preset
+            = OrderSearchFilter::confirmedOrders({ DemoTenant::store() });
         auto engine = engineOf(preset);
-        std::unique_ptr<GlobalFilterDialog> dialog(OrderSearchFilterDialog::build(h->window.get(),
-            engine.get(), h->repositories(),
-            QList { OrderOrderStateENUM::open, OrderOrderStateENUM::confirmed }));
+        std::unique_ptr<GlobalFilterDialog> dialog(
+            OrderSearchFilterDialog::build(h->window.get(), engine.get(), h->repositories(),
+                QList { OrderOrderStateENUM::open, OrderOrderStateENUM::confirmed }));
         auto *states = dialog->findChild<QWidget *>("orderStateSection");
         QVERIFY(states);
         QCOMPARE(states->findChildren<GlobalCheckboxListTileWidget *>().size(), 2);
@@ -133,8 +133,8 @@ private Q_SLOTS:
                                   << std::optional<bool>(true);
         QTest::newRow("cancel") << "demo-till-2" << Qt::Key_Escape << "(Till 2, 2)"
                                 << std::optional<bool>(false);
-        QTest::newRow("unknown till") << "no-such-till" << Qt::Key_Return << "failure"
-                                      << std::optional<bool>(true);
+        QTest::newRow("unknown till")
+            << "no-such-till" << Qt::Key_Return << "failure" << std::optional<bool>(true);
         QTest::newRow("no till") << "" << Qt::Key_Return << "" << std::optional<bool>(true);
     }
     void theAlreadyOpenQuestionNamesTheTill()
@@ -148,7 +148,8 @@ private Q_SLOTS:
         order.storeUid = DemoTenant::store();
         order.orderState = OrderOrderStateENUM::open;
         order.tillUid = tillUid;
-        auto asked = dialogs::start(OrderOpenAlreadyOpenDialog::open(h->window.get(), order, h->tills));
+        auto asked
+            = dialogs::start(OrderOpenAlreadyOpenDialog::open(h->window.get(), order, h->tills));
         auto *dialog = dialogs::shownDialog<GlobalConfirmDialog>();
         QVERIFY(dialog);
         auto *line = dialog->findChild<QWidget *>("alreadyOpenTillLine");

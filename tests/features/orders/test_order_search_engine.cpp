@@ -2,11 +2,11 @@
 // sends (as the stand-in received it), the presets, the filter changes, the
 // sort cycle, the stock of each page and the day total over every hit.
 
+#include "demo_order_lists.h"
 #include "features/orders/search/order_search_cubit.h"
 #include "held_answer.h"
 #include "manual_search_debounce.h"
 #include "orders_test_support.h"
-#include "demo_order_lists.h"
 #include "test_registry.h"
 
 #include <QJsonArray>
@@ -37,8 +37,7 @@ OrderSearchFilter filterFor(const QString &name)
             return p;
         }() });
     if (name == u"created period cleared")
-        return settled
-            .copyWith({ .createdAt = Wrapped<DateRange> { DateRange::today() } })
+        return settled.copyWith({ .createdAt = Wrapped<DateRange> { DateRange::today() } })
             .copyWith({ .createdAt = Wrapped<DateRange> {} });
     return settled;
 }
@@ -72,18 +71,21 @@ QStringList tableOf(const OrderSearchFilter &f)
     auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
     const auto e = f.filterValues();
     return { cell(e[0], f.storeUids.value.join(u',')),
-        cell(e[1], f.deliverFromStoreUids.value.join(u',')), cell(e[2], names(f.orderStatuses.value)),
-        cell(e[3], names(f.orderStates.value)), cell(e[4], names(f.settleStates.value)),
-        cell(e[5], names(f.deliveryStates.value)), cell(e[6], names(f.handlingStates.value)),
-        cell(e[7], names(f.orderTypes.value)), cell(e[8], f.customerUid.value.value.value_or(QString())),
-        cell(e[9], products.join(u',')), cell(e[10], handlings.join(u',')),
+        cell(e[1], f.deliverFromStoreUids.value.join(u',')),
+        cell(e[2], names(f.orderStatuses.value)), cell(e[3], names(f.orderStates.value)),
+        cell(e[4], names(f.settleStates.value)), cell(e[5], names(f.deliveryStates.value)),
+        cell(e[6], names(f.handlingStates.value)), cell(e[7], names(f.orderTypes.value)),
+        cell(e[8], f.customerUid.value.value.value_or(QString())), cell(e[9], products.join(u',')),
+        cell(e[10], handlings.join(u',')),
         cell(e[11], f.createdAt.value.value ? QStringLiteral("set") : QString()),
         cell(e[12], f.settledAt.value.value ? QStringLiteral("set") : QString()),
-        cell(e[13], f.tenantUserUids.value.join(u',')), cell(e[14], flag(f.onlyShowUnpaidOrders.value)),
+        cell(e[13], f.tenantUserUids.value.join(u',')),
+        cell(e[14], flag(f.onlyShowUnpaidOrders.value)),
         cell(e[15], flag(f.onlyShowCanceledOrders.value)),
         cell(e[16], flag(f.onlyShowUnconfirmedPurchaseOrders.value)),
         cell(e[17], names(f.reservationTypes.value)), cell(e[18], flag(f.isCustomerOrder.value)),
-        cell(e[19], f.hasReservedLines.value.value ? flag(*f.hasReservedLines.value.value) : QString()) };
+        cell(e[19],
+            f.hasReservedLines.value.value ? flag(*f.hasReservedLines.value.value) : QString()) };
 }
 
 } // namespace
@@ -94,11 +96,12 @@ class TestOrderSearchEngine : public QObject {
 private:
     std::unique_ptr<OrdersHarness> h;
 
-    std::unique_ptr<OrderInfinitePaginationSearchCubit> engineOf(OrderSearchFilter f,
-        std::optional<QString> sortBy = std::nullopt, bool withStock = false)
+    std::unique_ptr<OrderInfinitePaginationSearchCubit> engineOf(
+        OrderSearchFilter f, std::optional<QString> sortBy = std::nullopt, bool withStock = false)
     {
         return std::make_unique<OrderInfinitePaginationSearchCubit>(std::move(f), h->orders,
-            std::move(sortBy), h->stock, OrderSearchCubitOptions { .withProductStockInfo = withStock });
+            std::move(sortBy), h->stock,
+            OrderSearchCubitOptions { .withProductStockInfo = withStock });
     }
     static QStringList numbersOf(const QList<Order> &orders)
     {
@@ -172,21 +175,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("preset");
         QTest::addColumn<QStringList>("row");
         // Each row: the twenty entries in the engine's order.
-        QTest::newRow("settledOrders") << "settledOrders"
-                                       << QStringList { "demo-store S", "- h", "- h", "complete h",
-                                              "- h", "- h", "- h", "order h", "- S", "- S", "- h",
-                                              "- S", "- S", "- S", "false S", "false S", "false h",
-                                              "- h", "false h", "- h" };
-        QTest::newRow("confirmedOrders") << "confirmedOrders"
-                                         << QStringList { "demo-store S", "- h", "- h",
-                                                "confirmed S", "- h", "- h", "- h", "order S", "- h",
-                                                "- S", "- h", "- S", "- h", "- S", "false h",
-                                                "false h", "false h", "- h", "false h", "- h" };
-        QTest::newRow("parkedOrders") << "parkedOrders"
-                                      << QStringList { "demo-store S", "- h", "- h", "parked S",
-                                             "- h", "- h", "- h", "order S", "- h", "- S", "- h",
-                                             "- S", "- h", "- S", "false h", "false h", "false h",
-                                             "- h", "false h", "- h" };
+        QTest::newRow("settledOrders")
+            << "settledOrders"
+            << QStringList { "demo-store S", "- h", "- h", "complete h", "- h", "- h", "- h",
+                   "order h", "- S", "- S", "- h", "- S", "- S", "- S", "false S", "false S",
+                   "false h", "- h", "false h", "- h" };
+        QTest::newRow("confirmedOrders")
+            << "confirmedOrders"
+            << QStringList { "demo-store S", "- h", "- h", "confirmed S", "- h", "- h", "- h",
+                   "order S", "- h", "- S", "- h", "- S", "- h", "- S", "false h", "false h",
+                   "false h", "- h", "false h", "- h" };
+        QTest::newRow("parkedOrders")
+            << "parkedOrders"
+            << QStringList { "demo-store S", "- h", "- h", "parked S", "- h", "- h", "- h",
+                   "order S", "- h", "- S", "- h", "- S", "- h", "- S", "false h", "false h",
+                   "false h", "- h", "false h", "- h" };
         QTest::newRow("soldNotDelivered")
             << "soldNotDelivered"
             << QStringList { "- S", "demo-store S", "- h", "- h", "complete h",
@@ -204,9 +207,9 @@ private Q_SLOTS:
                    "- S", "- S", "false S", "false S", "false S", "- h", "true h", "- h" };
         QTest::newRow("individualCustomer")
             << "individualCustomer"
-            << QStringList { "- h", "- h", "- h", "complete,parked,confirmed h", "- h", "- h", "- h",
-                   "order,offer,payment h", "customer-1 h", "- h", "- h", "- h", "- h", "- h",
-                   "false h", "false h", "false h", "- h", "false h", "- h" };
+            << QStringList { "- h", "- h", "- h", "complete,parked,confirmed h", "- h", "- h",
+                   "- h", "order,offer,payment h", "customer-1 h", "- h", "- h", "- h", "- h",
+                   "- h", "false h", "false h", "false h", "- h", "false h", "- h" };
         QTest::newRow("productReservations")
             << "productReservations"
             << QStringList { "- h", "demo-store h", "- h", "parked,confirmed,complete h", "- h",
@@ -274,9 +277,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("initial");
         QTest::addColumn<QStringList>("presses");
         QTest::addColumn<QStringList>("sorts"); // "field DIRECTION" sent after each press
-        QTest::newRow("from the default") << QString() << QStringList { "validUntil", "validUntil", "validUntil" }
-                                          << QStringList { "validUntil ASC", "validUntil DESC",
-                                                 "lastModifiedAt DESC" };
+        QTest::newRow("from the default")
+            << QString() << QStringList { "validUntil", "validUntil", "validUntil" }
+            << QStringList { "validUntil ASC", "validUntil DESC", "lastModifiedAt DESC" };
         QTest::newRow("built with settledAt goes to the default")
             << "settledAt" << QStringList { "settledAt", "settledAt" }
             << QStringList { "lastModifiedAt DESC", "settledAt ASC" };
@@ -326,8 +329,8 @@ private Q_SLOTS:
     void aPageWithoutLinesAsksForNoStock()
     {
         // The payment order of the demo has no lines.
-        auto engine = engineOf(OrderSearchFilter::individualCustomer("demo-customer-10002").copyWith({})
-                                   , {}, true);
+        auto engine = engineOf(
+            OrderSearchFilter::individualCustomer("demo-customer-10002").copyWith({}), {}, true);
         engine->onOrderTypeFilterPressed(OrderTypeENUM::order);
         engine->onOrderTypeFilterPressed(OrderTypeENUM::offer);
         QTRY_VERIFY(engine->state().status == PaginatedSearchStatus::success);
@@ -338,7 +341,8 @@ private Q_SLOTS:
     }
     void aFailedStockLookupFailsThePage()
     {
-        h->demo.refuse("POST", "/tenants/{tenant}/products/stock", 500, "ErrStock", "Stock is down");
+        h->demo.refuse(
+            "POST", "/tenants/{tenant}/products/stock", 500, "ErrStock", "Stock is down");
         auto engine = engineOf(OrderSearchFilter::confirmedOrders(kStores), {}, true);
         await(engine->onFetchFirstPage());
         QVERIFY(engine->state().status == PaginatedSearchStatus::firstPageError);

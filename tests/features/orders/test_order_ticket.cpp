@@ -4,12 +4,12 @@
 // the kit's displays of what they reveal.
 
 #include "data/models/orders/order_model.h"
+#include "data/support/money/price.h"
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/small_displays.h"
-#include "data/support/money/price.h"
 #include "ui/lists/gross_profit_widget.h"
 #include "ui/lists/order_reservation_texts.h"
 
@@ -41,8 +41,9 @@ QStringList shape(const QList<GroupedOrderSettlement> &lines)
 {
     QStringList out;
     for (const auto &l : lines)
-        out << (l.prePaymentSettlement ? l.settlement.settlementUid + u'+' + l.prePaymentSettlement->settlementUid
-                                       : l.settlement.settlementUid);
+        out << (l.prePaymentSettlement
+                ? l.settlement.settlementUid + u'+' + l.prePaymentSettlement->settlementUid
+                : l.settlement.settlementUid);
     return out;
 }
 
@@ -71,10 +72,10 @@ private Q_SLOTS:
             << QList { settlement("card", S::payexCard, 5000, "r1", 1),
                    settlement("pre", S::prePayment, -5000, "r1", 2) }
             << QStringList { "card+pre" };
-        QTest::newRow("not complete: two lines")
-            << QList { settlement("card", S::payexCard, 5000, "r1", 1, SettlementStateENUM::inProgress),
-                   settlement("pre", S::prePayment, -5000, "r1", 2) }
-            << QStringList { "card", "pre" };
+        QTest::newRow("not complete: two lines") << QList {
+            settlement("card", S::payexCard, 5000, "r1", 1, SettlementStateENUM::inProgress),
+            settlement("pre", S::prePayment, -5000, "r1", 2)
+        } << QStringList { "card", "pre" };
         QTest::newRow("two pre-payments stay two, by time")
             << QList { settlement("p2", S::prePayment, -100, "r1", 5),
                    settlement("p1", S::prePayment, -100, "r1", 3) }
@@ -83,10 +84,10 @@ private Q_SLOTS:
             << QList { settlement("cash", S::cash, 5000, "", 1),
                    settlement("pre", S::prePayment, -5000, "r2", 2) }
             << QStringList { "cash", "pre" };
-        QTest::newRow("the first matching amount pairs; the rest by time")
-            << QList { settlement("a", S::cash, 2000, "r1", 4), settlement("b", S::cash, 5000, "r1", 1),
-                   settlement("pre", S::prePayment, -5000, "r1", 2) }
-            << QStringList { "b+pre", "a" };
+        QTest::newRow("the first matching amount pairs; the rest by time") << QList {
+            settlement("a", S::cash, 2000, "r1", 4), settlement("b", S::cash, 5000, "r1", 1),
+            settlement("pre", S::prePayment, -5000, "r1", 2)
+        } << QStringList { "b+pre", "a" };
         QTest::newRow("a positive pre-payment pairs with nothing")
             << QList { settlement("card", S::payexCard, -5000, "r1", 1),
                    settlement("pre", S::prePayment, 5000, "r1", 2) }
@@ -104,11 +105,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("masked");
-        QTest::newRow("16") << "1234567890123456" << "************3456";
-        QTest::newRow("7") << "1234567" << "******7";
-        QTest::newRow("3") << "123" << "**3";
-        QTest::newRow("1") << "9" << "9";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("16") << "1234567890123456"
+                            << "************3456";
+        QTest::newRow("7") << "1234567"
+                           << "******7";
+        QTest::newRow("3") << "123"
+                           << "**3";
+        QTest::newRow("1") << "9"
+                           << "9";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void giftCardNumbersAreMasked()
     {
@@ -127,14 +133,16 @@ private Q_SLOTS:
         const int none = int(SalesReservationTypeENUM::none);
         const int po = int(SalesReservationTypeENUM::purchaseorder);
         const int request = int(SalesReservationTypeENUM::requestPurchaseorder);
-        QTest::newRow("warehouse with stock") << none << false << true << qint64(0)
-                                              << "Main \n(3 pcs in stock)";
-        QTest::newRow("one line in list view") << none << true << true << qint64(0)
-                                              << "Main (3 pcs in stock)";
-        QTest::newRow("fully delivered: no stock") << none << false << true << qint64(200) << "Main";
+        QTest::newRow("warehouse with stock")
+            << none << false << true << qint64(0) << "Main \n(3 pcs in stock)";
+        QTest::newRow("one line in list view")
+            << none << true << true << qint64(0) << "Main (3 pcs in stock)";
+        QTest::newRow("fully delivered: no stock")
+            << none << false << true << qint64(200) << "Main";
         QTest::newRow("no stock given") << none << false << false << qint64(0) << "Main";
         QTest::newRow("purchase order, nothing known")
-            << po << false << false << qint64(0) << "Purchase order  \nSent to supplier - Unconfirmed ";
+            << po << false << false << qint64(0)
+            << "Purchase order  \nSent to supplier - Unconfirmed ";
         QTest::newRow("purchase order in list view")
             << po << true << false << qint64(0) << "Purchase order  - Unconfirmed ";
         QTest::newRow("request") << request << false << false << qint64(0) << "Purchase request";
@@ -303,17 +311,18 @@ private Q_SLOTS:
             return out;
         };
         // Every widget shown in both states stands where it stood.
-        const auto sameWhereBoth = [](const QMap<QWidget *, QRect> &a, const QMap<QWidget *, QRect> &b) {
-            int compared = 0;
-            for (auto it = a.begin(); it != a.end(); ++it) {
-                if (!b.contains(it.key()))
-                    continue;
-                ++compared;
-                if (b.value(it.key()) != it.value())
-                    return -1;
-            }
-            return compared;
-        };
+        const auto sameWhereBoth
+            = [](const QMap<QWidget *, QRect> &a, const QMap<QWidget *, QRect> &b) {
+                  int compared = 0;
+                  for (auto it = a.begin(); it != a.end(); ++it) {
+                      if (!b.contains(it.key()))
+                          continue;
+                      ++compared;
+                      if (b.value(it.key()) != it.value())
+                          return -1;
+                  }
+                  return compared;
+              };
         const auto prices = [&ticket] {
             int shown = 0;
             for (QWidget *w : ticket.findChildren<QWidget *>("priceLayer"))

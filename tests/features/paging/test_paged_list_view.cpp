@@ -288,8 +288,8 @@ private Q_SLOTS:
         f.focusList();
         QCOMPARE(f.list()->currentIndex().row(), 0);
         QCoreApplication::processEvents();
-        const QImage shown = f.list()->viewport()->grab().toImage().convertToFormat(
-            QImage::Format_RGB32);
+        const QImage shown
+            = f.list()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
         for (int row = 0; row < 4; ++row)
             QCOMPARE(shown.copy(rowRect(f, row)), rowWidgetAt(f, shown, row, row == 0));
@@ -328,7 +328,8 @@ private Q_SLOTS:
         QCOMPARE(f.rows.built, settled);
 
         // And a row made ahead looks as its row widget does.
-        const QImage screen = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage screen
+            = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int row = newFirst + 1;
         if (row == list->currentIndex().row())
             ++row;
@@ -357,7 +358,8 @@ private Q_SLOTS:
         list->setCurrentIndex(f.model()->index(99, 0));
         list->scrollTo(f.model()->index(3, 0), QAbstractItemView::PositionAtTop);
         list->viewport()->repaint();
-        const QImage screen = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage screen
+            = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (int row = 3; row < 6; ++row)
             QCOMPARE(screen.copy(rowRect(f, row)), rowWidgetAt(f, screen, row, false));
     }

@@ -85,7 +85,8 @@ private Q_SLOTS:
 
         QTest::mouseClick(list->createButton(), Qt::LeftButton);
         GlobalConfirmDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget())));
+        QTRY_VERIFY(
+            (dialog = qobject_cast<GlobalConfirmDialog *>(QApplication::activeModalWidget())));
         // Other work runs on the stack the button's click used meanwhile.
         QTest::qWait(20);
         QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);

@@ -56,7 +56,8 @@ struct PaymentHarness {
             OrderItemCreate line;
             line.productUid = QStringLiteral("demo-order-product-kopp");
             line.quantityOrdered = quantity;
-            order = await(orders.createOrderItem(std::move(line), order.orderUid, store(), tenant()));
+            order
+                = await(orders.createOrderItem(std::move(line), order.orderUid, store(), tenant()));
         }
         return order;
     }
@@ -70,8 +71,8 @@ struct PaymentHarness {
 
     OrderPaymentMethod method(const Order &order, const QString &storePaymentMethodUid)
     {
-        const auto offered = await(
-            orders.getAvailablePaymentMethodsForOrder(order.orderUid, store(), tenant()));
+        const auto offered
+            = await(orders.getAvailablePaymentMethodsForOrder(order.orderUid, store(), tenant()));
         for (const OrderPaymentMethod &each : offered.items) {
             if (each.storePaymentMethodUid == storePaymentMethodUid)
                 return each;

@@ -459,7 +459,9 @@ private Q_SLOTS:
         QCOMPARE(shown("paymentTicketPaidLabel"), t().paid());
         QCOMPARE(shown("paymentTicketChange"), QStringLiteral("0,00"));
         QCOMPARE(shown("paymentTicketChangeLabel"), t().back());
-        QCOMPARE(run.dialog->findChildren<QWidget *>(QStringLiteral("paymentTicketSettlement")).size(), 1);
+        QCOMPARE(
+            run.dialog->findChildren<QWidget *>(QStringLiteral("paymentTicketSettlement")).size(),
+            1);
         QCOMPARE(shown("paymentTicketSettlementAmount"), QStringLiteral("100,00"));
         QVERIFY(run.page("paymentTicketRemoveSettlement"));
     }

@@ -52,8 +52,9 @@ struct EntryRun {
         PaymentEntryContext entry;
         entry.sale = sale.cubit.get();
         entry.openTill = [this](QWidget *, TillCubit *) { return openTill(this); };
-        entry.openDialog = [this](QWidget *, PaymentDialogRepositories, PaymentDialogOptions options,
-                               QString, QString) { return openDialog(this, std::move(options)); };
+        entry.openDialog
+            = [this](QWidget *, PaymentDialogRepositories, PaymentDialogOptions options, QString,
+                  QString) { return openDialog(this, std::move(options)); };
         return entry;
     }
 

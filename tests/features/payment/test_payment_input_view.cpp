@@ -170,7 +170,8 @@ private Q_SLOTS:
         const QJsonObject body = run.settlementBodies().first();
         QCOMPARE(body.value(u"amount").toInteger(), qint64(70500));
         // The method chosen before the dialog opened is the one paid with.
-        QCOMPARE(body.value(u"storePaymentMethodUid").toString(), QStringLiteral("demo-payment-cash"));
+        QCOMPARE(
+            body.value(u"storePaymentMethodUid").toString(), QStringLiteral("demo-payment-cash"));
     }
 
     void aFoundGiftCardIsPaid_data()

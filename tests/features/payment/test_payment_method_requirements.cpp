@@ -128,7 +128,8 @@ private Q_SLOTS:
             << QStringList { "customer", "exclusive" } << "none+paid"
             << "y"
             << "company" << false
-            << QStringList { t().paymentMethodRequiresExclusiveUseDialogText() } << "" << false << false;
+            << QStringList { t().paymentMethodRequiresExclusiveUseDialogText() } << "" << false
+            << false;
         QTest::newRow("a guest customer is refused without an offer to add one")
             << QStringList { "customer" } << "guest"
             << "y"
@@ -246,10 +247,11 @@ private Q_SLOTS:
             .onCustomerContactAdded
             = [&held](CustomerContact c) { return storeContact(&held, std::move(c)); },
             .onRefreshOrderCustomer = [] { return noRefresh(); },
-            .offerCustomerAddressForDeliveries = [&offers] {
-                ++offers;
-                return noRefresh();
-            },
+            .offerCustomerAddressForDeliveries =
+                [&offers] {
+                    ++offers;
+                    return noRefresh();
+                },
         };
 
         QWidget window;

@@ -51,8 +51,8 @@ struct Processing {
     void start(OrderPaymentMethod method, std::optional<qint64> amount = std::nullopt)
     {
         cubit = std::make_unique<PaymentProcessingCubit>(*h.session, h.orders, h.receipts, nullptr,
-            PaymentProcessingArgs { .paymentMethod = std::move(method),
-                .inputArgs = PaymentInputArgs { {}, amount } },
+            PaymentProcessingArgs {
+                .paymentMethod = std::move(method), .inputArgs = PaymentInputArgs { {}, amount } },
             timers.factory());
     }
     const PaymentProcessingState &state() const { return cubit->state(); }
@@ -70,8 +70,8 @@ struct Processing {
     QStringList deletesSeen() const
     {
         QStringList out;
-        for (const auto &r : h.demo.d.backend.requests(
-                 "DELETE", h.demo.path(settlementsPath() + u'/' + state().settlement.data->settlementUid)))
+        for (const auto &r : h.demo.d.backend.requests("DELETE",
+                 h.demo.path(settlementsPath() + u'/' + state().settlement.data->settlementUid)))
             out << r.query.queryItemValue(QStringLiteral("forceDelete"));
         return out;
     }
@@ -96,9 +96,11 @@ private Q_SLOTS:
         p.start(p.h.method(p.order, kProcessingCash));
         QTRY_VERIFY(p.state().settlement.isComplete() && p.state().order.isComplete());
         QCOMPARE(p.state().settlement.data->state, SettlementStateENUM::complete);
-        const auto creates = p.h.demo.d.backend.requests("POST", p.h.demo.path(p.settlementsPath()));
+        const auto creates
+            = p.h.demo.d.backend.requests("POST", p.h.demo.path(p.settlementsPath()));
         QCOMPARE(creates.size(), 1);
-        QCOMPARE(creates.first().json().toObject().value(QStringLiteral("amount")).toInteger(), 14900);
+        QCOMPARE(
+            creates.first().json().toObject().value(QStringLiteral("amount")).toInteger(), 14900);
         QCOMPARE(p.timers.polling().starts(), 0);
         QVERIFY(!p.h.session->paymentData().isSettlementInProgress());
         QCOMPARE(p.h.session->paymentData().settleState(), OrderSettleStateENUM::complete);
@@ -120,12 +122,14 @@ private Q_SLOTS:
         QCOMPARE(reads.size(), 10);
         for (int i = 0; i < 9; ++i)
             QVERIFY(reads[i].query.queryItemValue(QStringLiteral("checkStatus")) != u"true");
-        QCOMPARE(reads[9].query.queryItemValue(QStringLiteral("checkStatus")), QStringLiteral("true"));
+        QCOMPARE(
+            reads[9].query.queryItemValue(QStringLiteral("checkStatus")), QStringLiteral("true"));
         // A new cycle, counted from its start.
         QTRY_COMPARE(p.timers.polling().starts(), 2);
         QVERIFY(p.timers.polling().isActive());
         p.tick();
-        QCOMPARE(p.settlementReads().last().query.queryItemValue(QStringLiteral("checkStatus")) == u"true",
+        QCOMPARE(p.settlementReads().last().query.queryItemValue(QStringLiteral("checkStatus"))
+                == u"true",
             false);
     }
 
@@ -156,7 +160,8 @@ private Q_SLOTS:
     {
         Processing p;
         standin::setDemoCardOutcome(p.h.backend(),
-            { .readsInProgress = 0, .endState = wire::SettlementStateENUM::inProgress,
+            { .readsInProgress = 0,
+                .endState = wire::SettlementStateENUM::inProgress,
                 .endStatus = wire::SettlementStatusENUM::cancelledByUser,
                 .message = QStringLiteral("Avbrutt av kunden") });
         p.start(p.mobile());
@@ -223,7 +228,8 @@ private Q_SLOTS:
         QVERIFY(p.state().canForceDelete);
         QVERIFY(p.state().cancelSettlementState.isIdle());
         await(p.cubit->onUserCanceledPayment(true));
-        QCOMPARE(p.deletesSeen(), (QStringList { QStringLiteral("false"), QStringLiteral("true") }));
+        QCOMPARE(
+            p.deletesSeen(), (QStringList { QStringLiteral("false"), QStringLiteral("true") }));
         QTRY_VERIFY(p.state().isSettlementFinished());
         QCOMPARE(p.state().settlement.data->status, SettlementStatusENUM::cancelledForce);
     }

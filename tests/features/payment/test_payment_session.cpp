@@ -102,9 +102,9 @@ private Q_SLOTS:
             h.demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}")),
             standin::Override { .held = true, .times = 1 });
         auto slow = session.getOrder();
-        QTRY_COMPARE(h.requestsTo("GET",
-                         QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/")
-                             + order.orderUid),
+        QTRY_COMPARE(
+            h.requestsTo("GET",
+                QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/") + order.orderUid),
             2);
         h.payCash(order, 14900);
         const Order fresh = await(session.getOrder());

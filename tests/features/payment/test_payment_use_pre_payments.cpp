@@ -122,7 +122,8 @@ private Q_SLOTS:
         QTRY_VERIFY(run.step());
         run.pressPay();
         QTRY_COMPARE(run.bodiesTo(run.ordersPath(QStringLiteral("/settlements"))).size(), 1);
-        const QJsonObject body = run.bodiesTo(run.ordersPath(QStringLiteral("/settlements"))).first();
+        const QJsonObject body
+            = run.bodiesTo(run.ordersPath(QStringLiteral("/settlements"))).first();
         QCOMPARE(body.value(u"amount").toInteger(), qint64(20000));
         QCOMPARE(body.value(u"storePaymentMethodUid").toString(),
             QStringLiteral("demo-payment-prepayment"));
@@ -174,11 +175,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         // What follows: "process" (the processing page follows it) or "stay".
         QTest::addColumn<QString>("then");
-        QTest::newRow("still in progress") << int(wire::SettlementStateENUM::inProgress)
-                                           << int(wire::SettlementStatusENUM::processing)
-                                           << QStringLiteral("process");
+        QTest::newRow("still in progress")
+            << int(wire::SettlementStateENUM::inProgress)
+            << int(wire::SettlementStatusENUM::processing) << QStringLiteral("process");
         QTest::newRow("failed") << int(wire::SettlementStateENUM::terminated)
-                                << int(wire::SettlementStatusENUM::failed) << QStringLiteral("stay");
+                                << int(wire::SettlementStatusENUM::failed)
+                                << QStringLiteral("stay");
     }
     void theStepMovesOnOnlyForACompletedSettlement()
     {
@@ -189,15 +191,16 @@ private Q_SLOTS:
         run.h.backend().setOverride("POST",
             run.h.demo.path(QStringLiteral("/tenants/{t}/stores/{s}/orders/{o}/settlements")),
             standin::Override { .status = 201,
-                .body = answeredSettlement(wire::SettlementStateENUM(state),
-                    wire::SettlementStatusENUM(status)),
+                .body = answeredSettlement(
+                    wire::SettlementStateENUM(state), wire::SettlementStatusENUM(status)),
                 .times = 1 });
         QVERIFY(run.open());
         QTRY_VERIFY(run.step());
         run.pressPay();
         if (then == u"process") {
             const PaymentFlowProcessPaymentState *process = nullptr;
-            QTRY_VERIFY((process = run.dialog->flow()->state().topAs<PaymentFlowProcessPaymentState>())
+            QTRY_VERIFY(
+                (process = run.dialog->flow()->state().topAs<PaymentFlowProcessPaymentState>())
                 != nullptr);
             QVERIFY(process->settlement);
             QCOMPARE(process->settlement->settlementUid, QStringLiteral("demo-prepayment-answer"));

@@ -7,8 +7,8 @@
 #include "data/models/products/product_model.h"
 #include "data/repository/price_repository.h"
 #include "demo_pricelists.h"
-#include "features/paging/infinite_pagination_list_view.h"
 #include "features/paging/global_list_item.h"
+#include "features/paging/infinite_pagination_list_view.h"
 #include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/products/pricelists/pricelist_open_dialog.h"
 #include "features/products/pricelists/pricelist_search.h"
@@ -355,10 +355,12 @@ private Q_SLOTS:
             return QString();
         };
         const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
-        const auto priceOf
-            = [&items](int row) { return t().newPrice() + QLatin1Char(' ') + items.at(row).productName; };
-        const auto timeOf
-            = [&items](int row) { return t().time() + QLatin1Char(' ') + items.at(row).productName; };
+        const auto priceOf = [&items](int row) {
+            return t().newPrice() + QLatin1Char(' ') + items.at(row).productName;
+        };
+        const auto timeOf = [&items](int row) {
+            return t().time() + QLatin1Char(' ') + items.at(row).productName;
+        };
 
         // Tab into the table lands on the first row's price.
         rows->setFocus(Qt::TabFocusReason);
@@ -385,7 +387,8 @@ private Q_SLOTS:
         key(Qt::Key_End);
         key(Qt::Key_Right);
         QTRY_VERIFY(!focusedIn("pricelistFromDate").isEmpty());
-        QCOMPARE(focusedIn("pricelistFromDate"), t().fromDate() + QLatin1Char(' ') + items.at(0).productName);
+        QCOMPARE(focusedIn("pricelistFromDate"),
+            t().fromDate() + QLatin1Char(' ') + items.at(0).productName);
 
         // Enter in a time of day goes on to the next row's time.
         auto *time = rows->liveRow()->findChild<QWidget *>(QStringLiteral("pricelistFromTime"));

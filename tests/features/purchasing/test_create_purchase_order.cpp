@@ -120,8 +120,7 @@ private Q_SLOTS:
             << QStringList { "demo-supplier-sek", "demo-supplier-nordic" }
             << QStringList { "demo-supplier-nordic", "demo-supplier-sek" } << "";
         QTest::newRow("none named: every supplier")
-            << QStringList {}
-            // By name, as the supplier book lists them.
+            << QStringList {} // By name, as the supplier book lists them.
             << QStringList { "demo-supplier-euro", "demo-supplier-kaffe", "demo-supplier-nordic",
                    "demo-supplier-slash", "demo-supplier-1", "demo-supplier-sek",
                    "demo-supplier-noemail" }

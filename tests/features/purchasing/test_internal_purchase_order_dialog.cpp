@@ -279,7 +279,8 @@ private Q_SLOTS:
             await(cubit->onSetStatusToReadyForConfirmation());
             break;
         }
-        QVERIFY(staysOpen ? waitForSentRequests(h->backend()) : waitUntil([&] { return !finished.isEmpty(); }));
+        QVERIFY(staysOpen ? waitForSentRequests(h->backend())
+                          : waitUntil([&] { return !finished.isEmpty(); }));
         QCOMPARE(finished.isEmpty(), staysOpen);
         if (staysOpen)
             dialog->closeWithoutResult();

@@ -12,14 +12,14 @@
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/purchase_order_open/purchase_order_send_dialogs.h"
 #include "features/purchasing/purchasing_openers.h"
-#include "ui/dialogs/global_confirm_dialog.h"
 #include "purchasing_test_support.h"
 #include "recording_file_save_dialog.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
-#include "ui/widgets/widget_lookup.h"
+#include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/button_options_item.h"
+#include "ui/widgets/widget_lookup.h"
 
 #include <QAbstractButton>
 #include <QJsonDocument>
@@ -87,7 +87,8 @@ private:
     QList<standin::Request> emails(const QString &uid) const
     {
         QList<standin::Request> out;
-        for (const auto &r : h->sent("POST", QStringLiteral("/purchase-orders/") + uid + QStringLiteral("/receipt")))
+        for (const auto &r :
+            h->sent("POST", QStringLiteral("/purchase-orders/") + uid + QStringLiteral("/receipt")))
             if (PurchasingHarness::bodyOf(r).contains(QStringLiteral("email")))
                 out << r;
         return out;
@@ -146,8 +147,9 @@ private Q_SLOTS:
         QTest::newRow("received: no discount, no reserve date")
             << "demo-po-received" << true
             << (common + QStringList { labels, rma, "(" + remove + ")" });
-        QTest::newRow("in transit") << "demo-po-transit" << true
-                                    << (QStringList { discount } + common + QStringList { reserve, remove });
+        QTest::newRow("in transit")
+            << "demo-po-transit" << true
+            << (QStringList { discount } + common + QStringList { reserve, remove });
     }
     void theMoreMenuFollowsTheStatus()
     {
@@ -183,7 +185,8 @@ private Q_SLOTS:
         const auto &s = dialog->cubit()->state();
         QCOMPARE(s.primaryAction(), primary);
         QCOMPARE(s.continueActions(), continueActions);
-        auto *button = dialog->actions()->findChild<QWidget *>(QStringLiteral("purchaseOrderPrimaryAction"));
+        auto *button
+            = dialog->actions()->findChild<QWidget *>(QStringLiteral("purchaseOrderPrimaryAction"));
         QCOMPARE(button != nullptr, primary != P::none);
     }
 
@@ -199,15 +202,15 @@ private Q_SLOTS:
     {
         QFETCH(bool, changed);
         auto receipts = std::make_shared<int>(0);
-        purchasingOpeners().openReceivement = [receipts](QWidget *, QString, ReceivementModeENUM,
-                                                  const PurchaseOrder &)
+        purchasingOpeners().openReceivement
+            = [receipts](QWidget *, QString, ReceivementModeENUM, const PurchaseOrder &)
             -> QCoro::Task<std::optional<PurchaseOrderReceivementOutcome>> {
             ++*receipts;
             co_return std::nullopt;
         };
-        purchasingOpeners().openReceivementList = [receipts](QWidget *, const QList<Receivement> &,
-                                                      ReceivementModeENUM)
-            -> QCoro::Task<std::optional<PurchaseOrderReceivementChoice>> {
+        purchasingOpeners().openReceivementList =
+            [receipts](QWidget *, const QList<Receivement> &,
+                ReceivementModeENUM) -> QCoro::Task<std::optional<PurchaseOrderReceivementChoice>> {
             ++*receipts;
             co_return std::nullopt;
         };
@@ -226,7 +229,8 @@ private Q_SLOTS:
         QTest::mouseClick(button, Qt::LeftButton);
         const auto question = []() -> GlobalConfirmDialog * {
             for (QWidget *top : QApplication::topLevelWidgets())
-                if (top->objectName() == u"purchaseOrderRecalculateFreightDialog" && top->isVisible())
+                if (top->objectName() == u"purchaseOrderRecalculateFreightDialog"
+                    && top->isVisible())
                     return qobject_cast<GlobalConfirmDialog *>(top);
             return nullptr;
         };
@@ -266,7 +270,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sendEmail");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("mailed");
-        QTest::newRow("with the e-mail, trimmed") << true << "  ordre@kaffe.example " << QStringList { "ordre@kaffe.example" };
+        QTest::newRow("with the e-mail, trimmed")
+            << true << "  ordre@kaffe.example " << QStringList { "ordre@kaffe.example" };
         QTest::newRow("without the e-mail") << false << "ordre@kaffe.example" << QStringList {};
         QTest::newRow("ticked with an empty address") << true << "   " << QStringList {};
     }
@@ -281,7 +286,8 @@ private Q_SLOTS:
         const auto puts = statusChanges(QStringLiteral("demo-po-1"));
         QCOMPARE(puts.size(), 1);
         QCOMPARE(PurchasingHarness::bodyOf(puts.first()),
-            (QJsonObject { { "status", "SENT_TO_SUPPLIER" }, { "supplierUid", "demo-supplier-kaffe" } }));
+            (QJsonObject {
+                { "status", "SENT_TO_SUPPLIER" }, { "supplierUid", "demo-supplier-kaffe" } }));
         QStringList sent;
         for (const auto &r : emails(QStringLiteral("demo-po-1"))) {
             const QJsonObject body = PurchasingHarness::bodyOf(r);
@@ -299,10 +305,12 @@ private Q_SLOTS:
     void aRefusedStatusChangeSendsNoEmail()
     {
         auto *dialog = open(QStringLiteral("demo-po-1"));
-        h->backend().setOverride("PUT", "/v2/tenants/demo-tenant/stores/demo-store/purchase-orders/demo-po-1",
+        h->backend().setOverride("PUT",
+            "/v2/tenants/demo-tenant/stores/demo-store/purchase-orders/demo-po-1",
             { .status = 500 });
         await(dialog->cubit()->onNewSetAsSentToSupplier(QStringLiteral("a@b.example"), true));
-        QVERIFY(dialog->cubit()->state().purchaseOrder.data->status == PurchaseOrderStatusENUM::new_);
+        QVERIFY(
+            dialog->cubit()->state().purchaseOrder.data->status == PurchaseOrderStatusENUM::new_);
         QVERIFY(emails(QStringLiteral("demo-po-1")).isEmpty());
         QVERIFY(!m_result.has_value());
     }
@@ -341,9 +349,9 @@ private Q_SLOTS:
     void theEmailDialogSendsTheTrimmedAddressOnce()
     {
         auto *dialog = open(QStringLiteral("demo-po-sent"));
-        startFlow(dialog, PurchaseOrderSendToEmailDialog::open(dialog, QStringLiteral("  x@y.example "),
-                              *dialog->cubit()->state().purchaseOrder.data, h->purchases,
-                              DemoTenant::tenant()));
+        startFlow(dialog,
+            PurchaseOrderSendToEmailDialog::open(dialog, QStringLiteral("  x@y.example "),
+                *dialog->cubit()->state().purchaseOrder.data, h->purchases, DemoTenant::tenant()));
         auto *mail = dialogs::shownDialog<PurchaseOrderSendToEmailDialog>();
         QVERIFY(mail);
         QPointer<PurchaseOrderSendToEmailDialog> alive(mail);
@@ -361,23 +369,28 @@ private Q_SLOTS:
         QTRY_VERIFY(!alive);
         const auto sent = emails(QStringLiteral("demo-po-sent"));
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(PurchasingHarness::bodyOf(sent.first()).value("email").toString(), QStringLiteral("x@y.example"));
+        QCOMPARE(PurchasingHarness::bodyOf(sent.first()).value("email").toString(),
+            QStringLiteral("x@y.example"));
     }
 
     void thePdfIsReportedOnlyOnceWritten_data()
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("status");
-        QTest::newRow("cancelled: nothing") << int(RecordingFileSaveDialog::Answer::cancel) << int(AsyncStatus::idle);
-        QTest::newRow("written") << int(RecordingFileSaveDialog::Answer::write) << int(AsyncStatus::complete);
-        QTest::newRow("the disk is full") << int(RecordingFileSaveDialog::Answer::fail) << int(AsyncStatus::error);
+        QTest::newRow("cancelled: nothing")
+            << int(RecordingFileSaveDialog::Answer::cancel) << int(AsyncStatus::idle);
+        QTest::newRow("written") << int(RecordingFileSaveDialog::Answer::write)
+                                 << int(AsyncStatus::complete);
+        QTest::newRow("the disk is full")
+            << int(RecordingFileSaveDialog::Answer::fail) << int(AsyncStatus::error);
     }
     void thePdfIsReportedOnlyOnceWritten()
     {
         QFETCH(int, answer);
         QFETCH(int, status);
         QTemporaryDir folder;
-        auto record = RecordingFileSaveDialog::install(RecordingFileSaveDialog::Answer(answer), folder.path());
+        auto record = RecordingFileSaveDialog::install(
+            RecordingFileSaveDialog::Answer(answer), folder.path());
         auto *dialog = open(QStringLiteral("demo-po-sent"));
         QList<AsyncStatus> seen;
         connect(dialog->cubit(), &CubitBase::stateChanged, this,
@@ -389,7 +402,8 @@ private Q_SLOTS:
         QCOMPARE(seen.count(AsyncStatus::complete), status == int(AsyncStatus::complete) ? 1 : 0);
         if (status == int(AsyncStatus::complete)) {
             QVERIFY(QFile::exists(record->lastPath));
-            QCOMPARE(*dialog->cubit()->state().downloadOrderAsPdfState.data, fileNameOf(record->lastPath));
+            QCOMPARE(*dialog->cubit()->state().downloadOrderAsPdfState.data,
+                fileNameOf(record->lastPath));
         }
     }
 
@@ -405,7 +419,8 @@ private Q_SLOTS:
         await(dialog->cubit()->onDownloadOrderAsPdf());
         QCOMPARE(record->requests.size(), 1);
         const QString name = record->requests.first().baseName;
-        QVERIFY2(!name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral("..")),
+        QVERIFY2(
+            !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral("..")),
             qPrintable(name));
         QVERIFY(name.contains(QStringLiteral("Import AS")));
     }
@@ -447,8 +462,9 @@ private Q_SLOTS:
         SupplierProductUpdate update;
         update.purchasePrice = 100;
         update.supplierSku = QStringLiteral("NW-CAB-200");
-        auto change = h->suppliers.updateSupplierProduct(QStringLiteral("sp-demo-supplier-nordic-demo-product-cable"),
-            update, QStringLiteral("demo-supplier-nordic"), DemoTenant::tenant());
+        auto change = h->suppliers.updateSupplierProduct(
+            QStringLiteral("sp-demo-supplier-nordic-demo-product-cable"), update,
+            QStringLiteral("demo-supplier-nordic"), DemoTenant::tenant());
         bool refused = false;
         try {
             await(std::move(change));
@@ -456,19 +472,22 @@ private Q_SLOTS:
             refused = true;
         }
         QCOMPARE(refused, !prompted);
-        const auto puts = h->sent("PUT", QStringLiteral("/products/sp-demo-supplier-nordic-demo-product-cable"));
+        const auto puts = h->sent(
+            "PUT", QStringLiteral("/products/sp-demo-supplier-nordic-demo-product-cable"));
         QCOMPARE(puts.size(), 1);
     }
 
     void theChosenPriceUpdateGoesToTheSupplierProduct()
     {
         auto *dialog = open(QStringLiteral("demo-po-sent"));
-        await(dialog->cubit()->onUpdateSupplierProductPurchasePrice(
-            12300, QStringLiteral("sp-demo-supplier-nordic-demo-product-cable"), QStringLiteral("NW-CAB-200")));
+        await(dialog->cubit()->onUpdateSupplierProductPurchasePrice(12300,
+            QStringLiteral("sp-demo-supplier-nordic-demo-product-cable"),
+            QStringLiteral("NW-CAB-200")));
         QVERIFY(dialog->cubit()->state().updateSupplierProductPurchasePriceState.isIdle()
             || dialog->cubit()->state().updateSupplierProductPurchasePriceState.isComplete());
         const auto puts = h->sent("PUT",
-            QStringLiteral("/suppliers/demo-supplier-nordic/products/sp-demo-supplier-nordic-demo-product-cable"));
+            QStringLiteral("/suppliers/demo-supplier-nordic/products/"
+                           "sp-demo-supplier-nordic-demo-product-cable"));
         QCOMPARE(puts.size(), 1);
         QCOMPARE(PurchasingHarness::bodyOf(puts.first()),
             (QJsonObject { { "purchasePrice", 12300 }, { "supplierSku", "NW-CAB-200" } }));

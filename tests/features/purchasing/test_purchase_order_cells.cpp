@@ -12,8 +12,8 @@
 #include "features/purchasing/purchasing_openers.h"
 #include "purchasing_test_support.h"
 #include "test_registry.h"
-#include "wait_until.h"
 #include "ui/tables/global_table.h"
+#include "wait_until.h"
 
 #include <memory>
 
@@ -64,7 +64,8 @@ private:
         auto end = GlobalDialog::awaitResult<PurchaseOrderDialogResult>(dialog);
         co_await std::move(end);
     }
-    static PurchaseOrderHistoryCellWidget *historyOf(PurchaseOrderDialog *dialog, const QString &name)
+    static PurchaseOrderHistoryCellWidget *historyOf(
+        PurchaseOrderDialog *dialog, const QString &name)
     {
         for (auto *cell : dialog->findChildren<PurchaseOrderHistoryCellWidget *>())
             if (cell->accessibleName() == QStringLiteral("History ") + name)
@@ -86,11 +87,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("allowPurchase");
         QTest::addColumn<QStringList>("chips");
         QTest::newRow("not on the order") << QList<qint64> {} << true << QStringList {};
-        QTest::newRow("less than a unit shows nothing") << QList<qint64> { 99 } << true << QStringList {};
+        QTest::newRow("less than a unit shows nothing")
+            << QList<qint64> { 99 } << true << QStringList {};
         QTest::newRow("one and a half units read as one")
             << QList<qint64> { 150 } << true << QStringList { "1x on order" };
-        QTest::newRow("two lines add up") << QList<qint64> { 100, 200 } << true
-                                          << QStringList { "3x on order" };
+        QTest::newRow("two lines add up")
+            << QList<qint64> { 100, 200 } << true << QStringList { "3x on order" };
         QTest::newRow("not to be purchased")
             << QList<qint64> {} << false << QStringList { "Purchase not allowed" };
         QTest::newRow("on order and no longer to be purchased")
@@ -116,7 +118,8 @@ private Q_SLOTS:
     {
         auto opened = std::make_shared<QStringList>();
         purchasingOpeners().openReceivementHistory
-            = [opened](QWidget *, const PurchaseOrder &, const PurchaseOrderItem &item) -> QCoro::Task<> {
+            = [opened](QWidget *, const PurchaseOrder &,
+                  const PurchaseOrderItem &item) -> QCoro::Task<> {
             *opened << item.productName;
             co_return;
         };

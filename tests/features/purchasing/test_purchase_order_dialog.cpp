@@ -23,8 +23,8 @@
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
 #include <QJsonDocument>
-#include <QLabel>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace testing;
@@ -237,7 +237,8 @@ private Q_SLOTS:
         QStringList texts;
         for (auto *label : ask->findChildren<QLabel *>())
             texts << label->text();
-        QVERIFY2(texts.contains(t().purchaseOrderItemDeleteConfirmDialogText()), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.contains(t().purchaseOrderItemDeleteConfirmDialogText()),
+            qPrintable(texts.join(u'|')));
         QVERIFY(!texts.contains(t().removeProduct()));
         QCOMPARE(uidsShown(d).size(), 1);
         QTest::mouseClick(ask->confirmButton(), Qt::LeftButton);

@@ -39,8 +39,8 @@ QString summary(const PastedTableParse &parse)
     QStringList rows;
     for (const auto &r : parse.rows)
         rows << QStringList { r.sku, r.supplierSku, QString::number(r.quantity),
-                    QString::number(r.unitPrice),
-                    r.expectedDeliveryDate ? r.expectedDeliveryDate->toString(Qt::ISODate) : QString() }
+            QString::number(r.unitPrice),
+            r.expectedDeliveryDate ? r.expectedDeliveryDate->toString(Qt::ISODate) : QString() }
                     .join(u'|');
     return rows.join(u';');
 }
@@ -69,7 +69,8 @@ private:
         StoreProductSearch search;
         search.query = sku;
         search.exactMatch = true;
-        auto find = h->products.searchProductsForStore(search, 1, 1, DemoTenant::store(), DemoTenant::tenant());
+        auto find = h->products.searchProductsForStore(
+            search, 1, 1, DemoTenant::store(), DemoTenant::tenant());
         const auto found = await(std::move(find));
         [&] { QVERIFY2(!found.items.isEmpty(), qPrintable(sku)); }();
         return found.items.value(0);
@@ -77,7 +78,9 @@ private:
     QList<QJsonObject> lineBodies(const QString &uid) const
     {
         QList<QJsonObject> out;
-        for (const auto &r : h->sent("POST", QStringLiteral("/purchase-orders/") + uid + QStringLiteral("/purchase-order-items")))
+        for (const auto &r : h->sent("POST",
+                 QStringLiteral("/purchase-orders/") + uid
+                     + QStringLiteral("/purchase-order-items")))
             out << PurchasingHarness::bodyOf(r);
         return out;
     }
@@ -116,25 +119,37 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("outcome");
-        const QString four = QStringLiteral("error: ") + t().purchaseOrderMagicPasteExpectedFourColumnsError();
+        const QString four
+            = QStringLiteral("error: ") + t().purchaseOrderMagicPasteExpectedFourColumnsError();
         const auto invalid = [](int row, QStringList labels) {
-            return QStringLiteral("error: ") + t().purchaseOrderMagicPasteInvalidOrEmptyValuesInRowError(row, labels);
+            return QStringLiteral("error: ")
+                + t().purchaseOrderMagicPasteInvalidOrEmptyValuesInRowError(row, labels);
         };
-        QTest::newRow("empty text: nothing") << "" << "";
+        QTest::newRow("empty text: nothing") << ""
+                                             << "";
         QTest::newRow("white space only: one empty row") << "  \n " << four;
-        QTest::newRow("CRLF line ends") << "A\ta\t2\t10\r\nB\t\t3\t\r\n" << "A|a|2|1000|;B||3|0|";
-        QTest::newRow("empty lines around the table") << "\n\nA\t\t1\t1\n\n" << "A||1|100|";
-        QTest::newRow("four cells: no date") << "A\t\t1\t5" << "A||1|500|";
-        QTest::newRow("a fifth cell of spaces") << "A\t\t1\t5\t   " << "A||1|500|";
-        QTest::newRow("a sixth cell is ignored") << "A\t\t1\t5\t01.02.2027\tx" << "A||1|500|2027-02-01";
-        QTest::newRow("a last row ending in empty cells keeps them") << "A\t\t1\t5\nB\t\t2\t" << "A||1|500|;B||2|0|";
+        QTest::newRow("CRLF line ends") << "A\ta\t2\t10\r\nB\t\t3\t\r\n"
+                                        << "A|a|2|1000|;B||3|0|";
+        QTest::newRow("empty lines around the table") << "\n\nA\t\t1\t1\n\n"
+                                                      << "A||1|100|";
+        QTest::newRow("four cells: no date") << "A\t\t1\t5"
+                                             << "A||1|500|";
+        QTest::newRow("a fifth cell of spaces") << "A\t\t1\t5\t   "
+                                                << "A||1|500|";
+        QTest::newRow("a sixth cell is ignored") << "A\t\t1\t5\t01.02.2027\tx"
+                                                 << "A||1|500|2027-02-01";
+        QTest::newRow("a last row ending in empty cells keeps them") << "A\t\t1\t5\nB\t\t2\t"
+                                                                     << "A||1|500|;B||2|0|";
         QTest::newRow("quantity 2,5") << "A\t\t2,5\t1" << invalid(1, { t().quantity() });
         QTest::newRow("quantity 2.5") << "A\t\t2.5\t1" << invalid(1, { t().quantity() });
         QTest::newRow("quantity empty") << "A\t\t\t1" << invalid(1, { t().quantity() });
         QTest::newRow("quantity 0 is refused") << "A\t\t0\t1" << invalid(1, { t().quantity() });
-        QTest::newRow("quantity -2 is refused") << "A\t\t1\t1\nB\t\t-2\t1" << invalid(2, { t().quantity() });
-        QTest::newRow("price 12,50") << "A\t\t1\t12,50" << "A||1|1250|";
-        QTest::newRow("price 12.50") << "A\t\t1\t12.50" << "A||1|1250|";
+        QTest::newRow("quantity -2 is refused")
+            << "A\t\t1\t1\nB\t\t-2\t1" << invalid(2, { t().quantity() });
+        QTest::newRow("price 12,50") << "A\t\t1\t12,50"
+                                     << "A||1|1250|";
+        QTest::newRow("price 12.50") << "A\t\t1\t12.50"
+                                     << "A||1|1250|";
         QTest::newRow("price of letters") << "A\t\t1\tabc" << invalid(1, { t().price() });
         QTest::newRow("a 17-digit price does not wrap")
             << "A\t\t1\t92233720368547758" << invalid(1, { t().price() });
@@ -149,9 +164,10 @@ private Q_SLOTS:
                                               << "A||999999999999|100|";
         QTest::newRow("empty item code and bad quantity")
             << "\t\tx\t1" << invalid(1, { t().sku(), t().quantity() });
-        QTest::newRow("a bad date before an empty item code")
-            << "\t\t1\t1\t2027-02-01"
-            << QStringLiteral("error: ") + t().purchaseOrderMagicPasteInvalidDateFormatError(1, QStringLiteral("2027-02-01"));
+        QTest::newRow("a bad date before an empty item code") << "\t\t1\t1\t2027-02-01"
+                                                              << QStringLiteral("error: ")
+                + t().purchaseOrderMagicPasteInvalidDateFormatError(
+                    1, QStringLiteral("2027-02-01"));
         QTest::newRow("three cells") << "A\t\t1" << four;
     }
     void thePasteRules()
@@ -176,8 +192,10 @@ private Q_SLOTS:
         QCOMPARE(s.result.data->at(0).unitPrice, 1250);
         QCOMPARE(s.result.data->at(1).productUid, QStringLiteral("demo-paste-a"));
         QCOMPARE(s.warnings,
-            (QStringList { t().purchaseOrderMagicPasteNoProductFoundWithSkuError(QStringLiteral("NOPE"), 2),
-                t().purchaseOrderMagicPasteProductWithCommissionAndOtherSupplier(QStringLiteral("PASTEKOM"), 3) }));
+            (QStringList {
+                t().purchaseOrderMagicPasteNoProductFoundWithSkuError(QStringLiteral("NOPE"), 2),
+                t().purchaseOrderMagicPasteProductWithCommissionAndOtherSupplier(
+                    QStringLiteral("PASTEKOM"), 3) }));
     }
 
     void aSecondEnterDuringARunStartsNoSecondRun()
@@ -185,7 +203,8 @@ private Q_SLOTS:
         MagicPasteCubit cubit(h->products, h->suppliers, DemoTenant::store(),
             QStringLiteral("demo-supplier-nordic"), DemoTenant::tenant());
         h->backend().clearRequests();
-        h->backend().setOverride("POST", QStringLiteral("/v2/tenants/{t}/stores/{s}/products/search"),
+        h->backend().setOverride("POST",
+            QStringLiteral("/v2/tenants/{t}/stores/{s}/products/search"),
             { .held = true, .times = 1 });
         const QString text = QStringLiteral("NOPE\t\t1\t\nPASTEA\t\t1\t");
         startFlow(&cubit, cubit.onDataSubmitted(text));
@@ -217,8 +236,11 @@ private Q_SLOTS:
         QTest::keyClick(field, Qt::Key_Return);
         QTRY_VERIFY(dialog->cubit()->state().result.isComplete());
         QVERIFY(!dialog->cubit()->state().running);
-        const QString why = t().purchaseOrderMagicPasteNoProductFoundWithSkuError(QStringLiteral("NOPE"), 1)
-            + u'\n' + t().purchaseOrderMagicPasteProductWithCommissionAndOtherSupplier(QStringLiteral("PASTEKOM"), 2);
+        const QString why
+            = t().purchaseOrderMagicPasteNoProductFoundWithSkuError(QStringLiteral("NOPE"), 1)
+            + u'\n'
+            + t().purchaseOrderMagicPasteProductWithCommissionAndOtherSupplier(
+                QStringLiteral("PASTEKOM"), 2);
         QVERIFY(GlobalBanner::current());
         QCOMPARE(GlobalBanner::current()->message(), why);
         // Still open, with what was typed, and nothing handed back.
@@ -260,7 +282,8 @@ private Q_SLOTS:
         h->signIn(QStringLiteral("1002"));
         PurchaseOrderCreate create;
         create.supplierUid = QStringLiteral("demo-supplier-nordic");
-        auto make = h->purchases.createPurchaseOrder(create, DemoTenant::store(), DemoTenant::tenant());
+        auto make
+            = h->purchases.createPurchaseOrder(create, DemoTenant::store(), DemoTenant::tenant());
         const PurchaseOrder made = await(std::move(make));
         QCOMPARE(made.createdBy, QStringLiteral("Demo Seller"));
         QCOMPARE(made.lastModifiedBy, QStringLiteral("Demo Seller"));
@@ -286,7 +309,8 @@ private Q_SLOTS:
         };
         h->backend().clearRequests();
         h->backend().setOverride("POST",
-            QStringLiteral("/v2/tenants/{t}/stores/{s}/purchase-orders/demo-po-sent/purchase-order-items"),
+            QStringLiteral(
+                "/v2/tenants/{t}/stores/{s}/purchase-orders/demo-po-sent/purchase-order-items"),
             { .status = 500, .times = 1, .after = 1 });
         await(dialog->cubit()->onNewAddPastedTableItems(rows));
         const auto &s = dialog->cubit()->state();
@@ -304,7 +328,9 @@ private Q_SLOTS:
         QStringList sent;
         for (const QJsonObject &body : lineBodies(QStringLiteral("demo-po-sent")))
             sent << body.value("productUid").toString();
-        QCOMPARE(sent, (QStringList { "demo-paste-d", "demo-paste-c", "demo-paste-c", "demo-paste-b", "demo-paste-a" }));
+        QCOMPARE(sent,
+            (QStringList {
+                "demo-paste-d", "demo-paste-c", "demo-paste-c", "demo-paste-b", "demo-paste-a" }));
         const QJsonObject first = lineBodies(QStringLiteral("demo-po-sent")).last();
         QCOMPARE(first.value("quantityOrdered").toInt(), 100);
         QCOMPARE(first.value("unitPrice").toInt(), 0);
@@ -319,9 +345,11 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("price");
         QTest::addColumn<QString>("supplierSku");
         QTest::addColumn<bool>("blocked");
-        QTest::newRow("no supplier products: the store's cost") << "PASTENULL" << qint64(0) << "" << false;
+        QTest::newRow("no supplier products: the store's cost")
+            << "PASTENULL" << qint64(0) << "" << false;
         QTest::newRow("a supplier price of 0 stays 0") << "PASTEC" << qint64(0) << "NW-PC" << false;
-        QTest::newRow("the supplier's price and code") << "PASTEA" << qint64(9900) << "NW-PA" << false;
+        QTest::newRow("the supplier's price and code")
+            << "PASTEA" << qint64(9900) << "NW-PA" << false;
         QTest::newRow("commission of another supplier") << "PASTEKOM" << qint64(0) << "" << true;
     }
     void theLineFormStartsFromTheSuppliersTerms()
@@ -342,8 +370,9 @@ private Q_SLOTS:
 
     void theLineFormsQuantityAndTotals()
     {
-        PurchaseOrderAddProductFormCubit form(std::nullopt, std::nullopt, productBySku(QStringLiteral("PASTEDPAK")),
-            1000, h->suppliers, QStringLiteral("demo-supplier-nordic"), DemoTenant::tenant());
+        PurchaseOrderAddProductFormCubit form(std::nullopt, std::nullopt,
+            productBySku(QStringLiteral("PASTEDPAK")), 1000, h->suppliers,
+            QStringLiteral("demo-supplier-nordic"), DemoTenant::tenant());
         await(form.onInit());
         form.onDpackChanged(300);
         QCOMPARE(form.state().formData.quantity, 36.0);
@@ -351,7 +380,8 @@ private Q_SLOTS:
         form.onUnitPriceChanged(2000);
         QCOMPARE(form.state().totalCostPrice().asIntApiValue(), 20000);
         QCOMPARE(form.state().totalCostPriceAfterDiscount().asIntApiValue(), 18000);
-        QCOMPARE(form.state().totalCostPriceAfterDiscountInDefaultCurrency(1150).asIntApiValue(), 207000);
+        QCOMPARE(form.state().totalCostPriceAfterDiscountInDefaultCurrency(1150).asIntApiValue(),
+            207000);
         form.onQuantityChanged(-200);
         QCOMPARE(form.state().totalCostPrice().asIntApiValue(), 0);
         form.onNoteChanged(QStringLiteral("   "));
@@ -362,8 +392,9 @@ private Q_SLOTS:
     {
         auto *dialog = open(QStringLiteral("demo-po-sent"));
         h->backend().clearRequests();
-        startFlow(dialog, PurchaseOrderAddProductFormDialog::open(dialog, dialog->cubit(),
-                              productBySku(QStringLiteral("PASTEKOM"))));
+        startFlow(dialog,
+            PurchaseOrderAddProductFormDialog::open(
+                dialog, dialog->cubit(), productBySku(QStringLiteral("PASTEKOM"))));
         auto *form = dialogs::shownDialog<PurchaseOrderAddProductFormDialog>();
         QVERIFY(form);
         QTRY_VERIFY(form->cubit()->state().initFormDataState.isComplete());
@@ -432,15 +463,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("orderCountry");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("the order's own code") << "SE" << "SE";
-        QTest::newRow("none: the store's, never the chosen address's") << "" << "";
+        QTest::newRow("the order's own code") << "SE"
+                                              << "SE";
+        QTest::newRow("none: the store's, never the chosen address's") << ""
+                                                                       << "";
     }
     void typedAddressesTakeTheOrdersOrTheStoresCountry()
     {
         QFETCH(QString, orderCountry);
         QFETCH(QString, sent);
         if (sent.isEmpty())
-            sent = await(h->stores.getStoreDetails(DemoTenant::store(), DemoTenant::tenant())).countryCode;
+            sent = await(h->stores.getStoreDetails(DemoTenant::store(), DemoTenant::tenant()))
+                       .countryCode;
         QVERIFY(sent != QStringLiteral("DK"));
         PurchaseOrder order = await(h->purchases.getPurchaseOrder(
             QStringLiteral("demo-po-sent"), DemoTenant::store(), DemoTenant::tenant()));
@@ -461,7 +495,8 @@ private Q_SLOTS:
         await(cubit.onSubmit());
         const auto puts = h->sent("PUT", QStringLiteral("/purchase-orders/demo-po-sent"));
         QCOMPARE(puts.size(), 1);
-        QCOMPARE(PurchasingHarness::bodyOf(puts.first()).value("deliveryCountryCode").toString(), sent);
+        QCOMPARE(
+            PurchasingHarness::bodyOf(puts.first()).value("deliveryCountryCode").toString(), sent);
     }
 
     void aRetryAfterAFailedLoadPreselectsTheMatchingAddress()
@@ -480,7 +515,8 @@ private Q_SLOTS:
         await(cubit.onFetchAddresses());
         QVERIFY(cubit.state().fetchAddressesState.isComplete());
         QVERIFY(cubit.state().selectedDeliveryAddress.value);
-        QCOMPARE(cubit.state().selectedDeliveryAddress.value->storeAddressUid, QStringLiteral("demo-address-oslo"));
+        QCOMPARE(cubit.state().selectedDeliveryAddress.value->storeAddressUid,
+            QStringLiteral("demo-address-oslo"));
         QVERIFY(!cubit.state().hasChanges());
     }
 };

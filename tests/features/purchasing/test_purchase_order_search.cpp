@@ -6,11 +6,11 @@
 #include "features/paging/global_filter_dialog.h"
 #include "features/paging/global_list_item.h"
 #include "features/paging/infinite_pagination_list_view.h"
-#include "painted_list.h"
 #include "features/purchasing/pages/purchase_orders_page.h"
 #include "features/purchasing/search/purchase_order_search_cubit.h"
 #include "features/purchasing/search/purchase_order_search_filter_dialog.h"
 #include "features/purchasing/search/purchase_order_search_view.h"
+#include "painted_list.h"
 #include "purchasing_test_support.h"
 #include "test_registry.h"
 #include "ui/display/global_chip_widget.h"
@@ -294,7 +294,8 @@ private Q_SLOTS:
         QVERIFY(!got.contains(QStringLiteral("6105")));
         int disabled = 0;
         for (int row = 0; row < painted::rowCount(list); ++row) {
-            const auto chips = list->rowWidget(row)->findChildren<GlobalChipWidget *>(QStringLiteral("supplierChip"));
+            const auto chips = list->rowWidget(row)->findChildren<GlobalChipWidget *>(
+                QStringLiteral("supplierChip"));
             disabled += int(std::count_if(chips.cbegin(), chips.cend(),
                 [](GlobalChipWidget *c) { return c->fillColor() == themeColors().muted; }));
         }

@@ -111,24 +111,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QVariant>("sent"); // invalid: the key is left out
 
-        QTest::newRow("create with an empty e-mail leaves it out")
-            << QString() << "email" << "" << QVariant();
-        QTest::newRow("create with a cleared town leaves it out")
-            << QString() << "city" << "" << QVariant();
+        QTest::newRow("create with an empty e-mail leaves it out") << QString() << "email"
+                                                                   << "" << QVariant();
+        QTest::newRow("create with a cleared town leaves it out") << QString() << "city"
+                                                                  << "" << QVariant();
         QTest::newRow("create with a discount rate of 0 leaves it out")
-            << QString() << "fixedDiscountRate" << "0" << QVariant();
+            << QString() << "fixedDiscountRate"
+            << "0" << QVariant();
         QTest::newRow("create with a freight percentage sends it")
-            << QString() << "freightPercentage" << "350" << QVariant(350);
-        QTest::newRow("update clearing the e-mail sends it empty")
-            << "demo-supplier-nordic" << "email" << "" << QVariant(QString());
-        QTest::newRow("update clearing the town sends it empty")
-            << "demo-supplier-noemail" << "city" << "" << QVariant(QString());
-        QTest::newRow("update clearing the currency sends it empty")
-            << "demo-supplier-euro" << "currency" << "" << QVariant(QString());
+            << QString() << "freightPercentage"
+            << "350" << QVariant(350);
+        QTest::newRow("update clearing the e-mail sends it empty") << "demo-supplier-nordic"
+                                                                   << "email"
+                                                                   << "" << QVariant(QString());
+        QTest::newRow("update clearing the town sends it empty") << "demo-supplier-noemail"
+                                                                 << "city"
+                                                                 << "" << QVariant(QString());
+        QTest::newRow("update clearing the currency sends it empty") << "demo-supplier-euro"
+                                                                     << "currency"
+                                                                     << "" << QVariant(QString());
         QTest::newRow("update with a freight percentage of 0 leaves it out")
-            << "demo-supplier-nordic" << "freightPercentage" << "0" << QVariant();
-        QTest::newRow("update keeps the external id")
-            << "demo-supplier-slash" << "name" << "Parts Import AS" << QVariant();
+            << "demo-supplier-nordic"
+            << "freightPercentage"
+            << "0" << QVariant();
+        QTest::newRow("update keeps the external id") << "demo-supplier-slash"
+                                                      << "name"
+                                                      << "Parts Import AS" << QVariant();
     }
     void theBodySendsWhatTheFormChanged()
     {
@@ -186,7 +194,8 @@ private Q_SLOTS:
         h->backend().setOverride("PUT", h->demo.path(QStringLiteral("/tenants/{t}/suppliers/{s}")),
             { .held = true, .times = 1 });
         startFlow(&cubit, cubit.onFormSubmitted());
-        QTRY_COMPARE(h->sent("PUT", kSuppliers + QStringLiteral("/demo-supplier-nordic")).size(), 1);
+        QTRY_COMPARE(
+            h->sent("PUT", kSuppliers + QStringLiteral("/demo-supplier-nordic")).size(), 1);
         startFlow(&cubit, cubit.onFormSubmitted());
         h->backend().releaseHeld();
         QTRY_VERIFY(cubit.state().updatedSupplier.isComplete());
@@ -249,7 +258,8 @@ private Q_SLOTS:
         QTRY_VERIFY(country->isMenuOpen());
         dialogs::press(Qt::Key_Down); // on to the first country, Norway
         dialogs::press(Qt::Key_Return);
-        QTRY_COMPARE(modal->cubit()->state().formData.countryCode, std::optional<QString>(QStringLiteral("NO")));
+        QTRY_COMPARE(modal->cubit()->state().formData.countryCode,
+            std::optional<QString>(QStringLiteral("NO")));
         auto *postal = fieldNamed(modal, QStringLiteral("Postal code"));
         postal->editor()->setFocus();
         QTest::keyClicks(postal->editor(), QStringLiteral("0155"));
@@ -329,8 +339,8 @@ private Q_SLOTS:
             SupplierFormData::fromSupplier(supplier(QStringLiteral("demo-supplier-nordic"))),
             h->suppliers, DemoTenant::tenant());
         auto *modal = new CreateOrUpdateSupplierModal(cubit, panelRepositories(), h->window.get());
-        auto answer = dialogs::start(
-            GlobalDialog::awaitResult<ListSearchPageLayoutModalResult>(modal));
+        auto answer
+            = dialogs::start(GlobalDialog::awaitResult<ListSearchPageLayoutModalResult>(modal));
         QVERIFY(dialogs::shownDialog<CreateOrUpdateSupplierModal>());
         waitForCountries(modal);
         h->backend().setOverride("PUT", h->demo.path(QStringLiteral("/tenants/{t}/suppliers/{s}")),
@@ -343,8 +353,10 @@ private Q_SLOTS:
         QVERIFY(waitForSentRequests(h->backend()));
         QVERIFY(modal->isVisible());
         QVERIFY(!answer->done);
-        QCOMPARE(cubit->state().formData.name, std::optional<QString>(QStringLiteral("Nordic Wholesale AS")));
-        QCOMPARE(cubit->state().formData.postalCode, std::optional<QString>(QStringLiteral("0150")));
+        QCOMPARE(cubit->state().formData.name,
+            std::optional<QString>(QStringLiteral("Nordic Wholesale AS")));
+        QCOMPARE(
+            cubit->state().formData.postalCode, std::optional<QString>(QStringLiteral("0150")));
         // Saving again once the backend answers closes with a refresh.
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(answer->done);

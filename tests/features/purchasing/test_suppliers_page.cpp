@@ -23,7 +23,8 @@ private:
     }
     SuppliersPage *openPage()
     {
-        auto *page = new SuppliersPage({ h->suppliers, h->countries, h->currencies }, h->window.get());
+        auto *page
+            = new SuppliersPage({ h->suppliers, h->countries, h->currencies }, h->window.get());
         page->resize(h->window->size());
         page->show();
         return page;

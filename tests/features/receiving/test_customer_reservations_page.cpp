@@ -3,11 +3,11 @@
 // opens the creation even with nothing ticked, and leaving the creation
 // keeps the list, its page and its ticks.
 
+#include "../purchasing/purchasing_test_support.h"
 #include "features/purchasing/create_purchase_order/create_purchase_order_dialog.h"
 #include "features/receiving/purchase_requests/customer_reservations_page.h"
-#include "ui/dialogs/dialog_driver.h"
-#include "../purchasing/purchasing_test_support.h"
 #include "test_registry.h"
+#include "ui/dialogs/dialog_driver.h"
 
 #include <QApplication>
 

@@ -32,12 +32,15 @@ private:
     {
         return { h->orders, h->purchases, h->receivements, h->warehouses };
     }
-    std::unique_ptr<ReceiptCubit> loaded(ReceivementModeENUM mode, std::optional<QString> existing = {})
+    std::unique_ptr<ReceiptCubit> loaded(
+        ReceivementModeENUM mode, std::optional<QString> existing = {})
     {
         auto cubit = std::make_unique<ReceiptCubit>(
             existing, mode, demo.purchaseOrderUid, DemoTenant::store(), repositories());
         const ReceiptCubit *c = cubit.get();
-        [&] { QTRY_VERIFY(c->state().initStatus.isComplete() || c->state().initStatus.isError()); }();
+        [&] {
+            QTRY_VERIFY(c->state().initStatus.isComplete() || c->state().initStatus.isError());
+        }();
         return cubit;
     }
     PurchaseOrder backendOrder()
@@ -79,7 +82,8 @@ private:
                 out << verb + QStringLiteral(" item");
             } else if (r.path.contains(QStringLiteral("/receivements"))) {
                 out << verb + QStringLiteral(" receipt");
-            } else if (r.path.endsWith(QStringLiteral("/purchase-orders/") + demo.purchaseOrderUid)) {
+            } else if (r.path.endsWith(
+                           QStringLiteral("/purchase-orders/") + demo.purchaseOrderUid)) {
                 out << verb + QStringLiteral(" order");
             }
         }
@@ -93,7 +97,8 @@ private:
                 out << PurchasingHarness::bodyOf(r);
         return out;
     }
-    OrderItemReservation reservationOf(const ReceiptCubit &cubit, const QString &line, const QString &order)
+    OrderItemReservation reservationOf(
+        const ReceiptCubit &cubit, const QString &line, const QString &order)
     {
         const auto row = cubit.state().getItem(line);
         for (const auto &r : row->item.reservations)
@@ -109,16 +114,16 @@ private:
         create.status = status;
         create.warehouseUid = QStringLiteral("demo-warehouse");
         create.items = std::move(items);
-        return await(h->receivements.createReceivement(
-            create, DemoTenant::store(), DemoTenant::tenant()));
+        return await(
+            h->receivements.createReceivement(create, DemoTenant::store(), DemoTenant::tenant()));
     }
 
     // The next `times` requests to the pattern answered with the status.
     void answer(const QByteArray &method, const QString &pattern, int status, int times,
         std::optional<QByteArray> body = {})
     {
-        h->backend().setOverride(method, h->demo.path(pattern),
-            { .status = status, .body = body, .times = times });
+        h->backend().setOverride(
+            method, h->demo.path(pattern), { .status = status, .body = body, .times = times });
     }
 
 private Q_SLOTS:
@@ -142,8 +147,8 @@ private Q_SLOTS:
         }
         // Components under their package by the order's sortOrder.
         QCOMPARE(order,
-            QStringList({ demo.phoneLine, demo.bundleLine, demo.matLine, demo.lampLine,
-                demo.cableLine }));
+            QStringList(
+                { demo.phoneLine, demo.bundleLine, demo.matLine, demo.lampLine, demo.cableLine }));
         QVERIFY(s.selectedWarehouse);
         QCOMPARE(s.selectedWarehouse->warehouseUid, QStringLiteral("demo-warehouse"));
         QCOMPARE(s.selectedWarehouse->role, WarehouseAccessRoleENUM::return_);
@@ -178,21 +183,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("asked");
         const int receive = int(ReceivementModeENUM::receive);
         const int confirm = int(ReceivementModeENUM::confirm);
-        QTest::newRow("select takes what remains") << receive << "select" << QList<QString> {}
-                                                   << qint64(1000) << 0 << 0;
-        QTest::newRow("select again clears") << receive << "select twice" << QList<QString> {}
-                                             << qint64(0) << 0 << 0;
-        QTest::newRow("below the reservations") << receive << "below reserved"
-                                                << QList<QString> {} << qint64(-1) << 0 << 0;
-        QTest::newRow("serial numbers given") << receive << "phone 200"
-                                              << QList<QString> { "S1", "S2" } << qint64(200) << 2
-                                              << 1;
+        QTest::newRow("select takes what remains")
+            << receive << "select" << QList<QString> {} << qint64(1000) << 0 << 0;
+        QTest::newRow("select again clears")
+            << receive << "select twice" << QList<QString> {} << qint64(0) << 0 << 0;
+        QTest::newRow("below the reservations")
+            << receive << "below reserved" << QList<QString> {} << qint64(-1) << 0 << 0;
+        QTest::newRow("serial numbers given")
+            << receive << "phone 200" << QList<QString> { "S1", "S2" } << qint64(200) << 2 << 1;
         QTest::newRow("too few serial numbers")
             << receive << "phone 200" << QList<QString> { "S1" } << qint64(-1) << 0 << 1;
         QTest::newRow("serial input abandoned")
             << receive << "phone 200" << QList<QString> {} << qint64(-1) << 0 << 1;
-        QTest::newRow("confirm asks none") << confirm << "phone 200" << QList<QString> { "S1", "S2" }
-                                           << qint64(200) << 0 << 0;
+        QTest::newRow("confirm asks none")
+            << confirm << "phone 200" << QList<QString> { "S1", "S2" } << qint64(200) << 0 << 0;
     }
     void aLineChange()
     {
@@ -243,7 +247,8 @@ private Q_SLOTS:
         auto cubit = loaded(ReceivementModeENUM::confirm);
         cubit->onSortToggled(PurchaseOrderReceivementSortColumnENUM::productName);
         QCOMPARE(cubit->state().sortDirection, SortDirectionENUM::desc);
-        QCOMPARE(cubit->state().allItems.first().item.productName, QStringLiteral("USB-C cable 2 m"));
+        QCOMPARE(
+            cubit->state().allItems.first().item.productName, QStringLiteral("USB-C cable 2 m"));
         cubit->onSortToggled(PurchaseOrderReceivementSortColumnENUM::productSku);
         QCOMPARE(cubit->state().sortDirection, SortDirectionENUM::asc);
         QStringList codes;
@@ -281,7 +286,8 @@ private Q_SLOTS:
         QCOMPARE(serials, QStringList({ "X", "Y", "Z" }));
         const QJsonObject cable = items[3].toObject();
         QCOMPARE(cable.value(u"quantity").toInt(), 250);
-        QVERIFY(cable.value(u"serialnumber").isNull() || cable.value(u"serialnumber").isUndefined());
+        QVERIFY(
+            cable.value(u"serialnumber").isNull() || cable.value(u"serialnumber").isUndefined());
         QVERIFY(cable.value(u"unitCost").isNull() || cable.value(u"unitCost").isUndefined());
         // The backend's order as the dialog hands it back.
         const PurchaseOrder &fresh = *cubit->state().purchaseOrder.data;
@@ -306,7 +312,8 @@ private Q_SLOTS:
         const QString item = saved.items.first().receivementItemUid;
         QCOMPARE(trace(),
             QStringList({ "POST receipt",
-                QStringLiteral("reserve PURCHASEORDER_CONFIRMED %1 %2").arg(item, demo.addressOrder),
+                QStringLiteral("reserve PURCHASEORDER_CONFIRMED %1 %2")
+                    .arg(item, demo.addressOrder),
                 "GET receipt", "GET order" }));
         // Read back: the item now holds the promise.
         QCOMPARE(saved.items.first().reservations.size(), 1);
@@ -365,7 +372,8 @@ private Q_SLOTS:
         QCOMPARE(created.size(), 2);
         for (const QJsonObject &item : created) {
             QCOMPARE(item.value(u"quantity").toInt(), 100);
-            QVERIFY(item.value(u"serialnumber").isNull() || item.value(u"serialnumber").isUndefined());
+            QVERIFY(
+                item.value(u"serialnumber").isNull() || item.value(u"serialnumber").isUndefined());
         }
     }
 
@@ -379,7 +387,8 @@ private Q_SLOTS:
         QVERIFY(cubit->state().updateReceivementState.isComplete());
         QCOMPARE(trace(),
             QStringList({ "PUT receipt",
-                QStringLiteral("reserve PURCHASEORDER %1 %2").arg(demo.cableLine, demo.contactOrder),
+                QStringLiteral("reserve PURCHASEORDER %1 %2")
+                    .arg(demo.cableLine, demo.contactOrder),
                 "GET receipt", "GET order" }));
         bool waiting = false;
         for (const auto &r : backendLine(demo.cableLine).reservations)
@@ -437,7 +446,8 @@ private Q_SLOTS:
         auto cubit = loaded(ReceivementModeENUM::receive);
         await(cubit->onItemChanged(demo.cableLine, { 100, {}, std::nullopt, std::nullopt }));
         answer("GET",
-            QStringLiteral("/tenants/{t}/stores/{s}/purchase-orders/") + demo.purchaseOrderUid, 500, 1);
+            QStringLiteral("/tenants/{t}/stores/{s}/purchase-orders/") + demo.purchaseOrderUid, 500,
+            1);
         await(cubit->onSubmitted());
         QVERIFY(cubit->state().createReceivementState.isComplete());
         QVERIFY(cubit->state().savedWithoutReadBack);
@@ -454,8 +464,7 @@ private Q_SLOTS:
         auto cubit = loaded(ReceivementModeENUM::confirm, made.receivementUid);
         await(cubit->onItemSelectionToggled(demo.matLine));
         // The mat's item goes, then the cable's change fails.
-        answer("PUT", QStringLiteral("/tenants/{t}/stores/{s}/receivements/{r}/items/{i}"),
-            500, 1);
+        answer("PUT", QStringLiteral("/tenants/{t}/stores/{s}/receivements/{r}/items/{i}"), 500, 1);
         await(cubit->onSubmitted());
         QVERIFY(cubit->state().updateReceivementState.isError());
         // The table compares with what the backend holds now.
@@ -477,14 +486,18 @@ private Q_SLOTS:
         await(cubit->onSubmitted());
         QVERIFY(cubit->state().updateReceivementState.isComplete());
         QCOMPARE(cubit->state().updateReceivementState.data->items.size(), 1);
-        QCOMPARE(bodies("POST", QStringLiteral("/items")).first().value(u"purchaseOrderItemUid").toString(),
+        QCOMPARE(bodies("POST", QStringLiteral("/items"))
+                     .first()
+                     .value(u"purchaseOrderItemUid")
+                     .toString(),
             demo.matLine);
     }
 
     void withoutAWarehouseNothingIsAskedOrSaved()
     {
         answer("GET", QStringLiteral("/tenants/{t}/stores/{s}/warehouses/access"), 200, -1,
-            QByteArrayLiteral("{\"items\":[],\"paging\":{\"pageNumber\":1,\"pageSize\":0,\"totalCount\":0}}"));
+            QByteArrayLiteral(
+                "{\"items\":[],\"paging\":{\"pageNumber\":1,\"pageSize\":0,\"totalCount\":0}}"));
         SerialnumberAnswerer answerer({ "S1" });
         auto cubit = loaded(ReceivementModeENUM::receive);
         QVERIFY(!cubit->state().selectedWarehouse);

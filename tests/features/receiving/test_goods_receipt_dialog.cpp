@@ -4,20 +4,20 @@
 // reservation choice (and Esc there always closes it), a confirmation
 // without dates is refused with the banner, and the close question by mode.
 
-#include "demo_goods_receipts.h"
 #include "data/repository/stock_repository.h"
 #include "data/support/flows/start_flow.h"
+#include "demo_goods_receipts.h"
 #include "features/purchasing/purchasing_test_support.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_dialog.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
 #include "serialnumber_answerer.h"
 #include "test_registry.h"
 
-#include <QLineEdit>
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_list_item_number_field_widget.h"
+#include <QLineEdit>
 
 using namespace testing;
 
@@ -47,7 +47,8 @@ private:
     }
     PurchaseOrderReceivementDialog *shown()
     {
-        auto *dialog = dynamic_cast<PurchaseOrderReceivementDialog *>(dialogs::shownDialog<QDialog>());
+        auto *dialog
+            = dynamic_cast<PurchaseOrderReceivementDialog *>(dialogs::shownDialog<QDialog>());
         if (!dialog)
             return nullptr;
         [&] { QTRY_VERIFY(dialog->phase() == GlobalItemsActionDialogFrame::Phase::content); }();
@@ -117,9 +118,11 @@ private Q_SLOTS:
         phone->editor()->setFocus();
         type(phone->editor(), QStringLiteral("12"));
         QTRY_COMPARE(SerialnumberAnswerer::asked().size(), 1);
-        QCOMPARE(SerialnumberAnswerer::asked().first().expectedQuantity, std::optional<qint64>(1200));
+        QCOMPARE(
+            SerialnumberAnswerer::asked().first().expectedQuantity, std::optional<qint64>(1200));
         QTRY_COMPARE(
-            dialog->cubit()->state().getItem(demo.phoneLine)->inputDetails.serialnumbers.size(), 12);
+            dialog->cubit()->state().getItem(demo.phoneLine)->inputDetails.serialnumbers.size(),
+            12);
         // Nothing more was asked once the wait ran out.
         QTest::qWait(600);
         QCOMPARE(SerialnumberAnswerer::asked().size(), 1);
@@ -151,7 +154,8 @@ private Q_SLOTS:
         // The line keeps its quantity and choice; the field shows it again.
         const auto line = *dialog->cubit()->state().getItem(demo.cableLine);
         QCOMPARE(line.inputDetails.quantity, qint64(500));
-        QTRY_COMPARE(quantityField(dialog, QStringLiteral("USB-C cable 2 m"))->text(), QStringLiteral("5"));
+        QTRY_COMPARE(
+            quantityField(dialog, QStringLiteral("USB-C cable 2 m"))->text(), QStringLiteral("5"));
         closeAndWait(dialog, answer);
     }
 
@@ -161,7 +165,8 @@ private Q_SLOTS:
         auto *dialog = shown();
         QVERIFY(dialog);
         activate(dialog);
-        startFlow(dialog, dialog->cubit()->onItemChanged(demo.matLine, { 200, {}, std::nullopt, std::nullopt }));
+        startFlow(dialog,
+            dialog->cubit()->onItemChanged(demo.matLine, { 200, {}, std::nullopt, std::nullopt }));
         QTRY_VERIFY(dialog->cubit()->state().isAnySelected());
         h->backend().clearRequests();
         auto *submit = dialog->findChild<QWidget *>(QStringLiteral("submitReceivementButton"));
@@ -205,7 +210,8 @@ private Q_SLOTS:
         activate(dialog);
         if (choose && !existing) {
             startFlow(dialog,
-                dialog->cubit()->onItemChanged(demo.matLine, { 200, {}, std::nullopt, std::nullopt }));
+                dialog->cubit()->onItemChanged(
+                    demo.matLine, { 200, {}, std::nullopt, std::nullopt }));
             QTRY_VERIFY(dialog->cubit()->state().isAnySelected());
         }
         key(dialog, Qt::Key_Escape);
@@ -221,7 +227,8 @@ private Q_SLOTS:
         const QString asked = t().dialogCloseConfirmationText(t().receivement().toLower());
         QCOMPARE(question->accessibleName(), asked);
         QVERIFY(question->windowTitle() != asked);
-        QTest::keyClick(question->focusWidget() ? question->focusWidget() : question, Qt::Key_Escape);
+        QTest::keyClick(
+            question->focusWidget() ? question->focusWidget() : question, Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
         QVERIFY(!answer->done);
         closeAndWait(dialog, answer);

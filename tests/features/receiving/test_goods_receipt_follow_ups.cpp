@@ -6,14 +6,15 @@
 
 #include "data/repository/stock_repository.h"
 #include "demo_goods_receipts.h"
+#include "features/paging/global_list_item.h"
+#include "features/paging/infinite_pagination_list_view.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/purchasing_test_support.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_created_options_dialog.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_history_dialog.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_list_dialog.h"
 #include "features/receiving/goods_receipt/send_receivement_to_email_dialog.h"
-#include "features/paging/global_list_item.h"
-#include "features/paging/infinite_pagination_list_view.h"
+#include "painted_list.h"
 #include "test_registry.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -22,7 +23,6 @@
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
-#include "painted_list.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -76,8 +76,8 @@ private:
         return await(h->purchases.getPurchaseOrder(
             demo.purchaseOrderUid, DemoTenant::store(), DemoTenant::tenant()));
     }
-    Receivement received(QList<ReceivementItemCreate> items, QString packingList = {},
-        QString reference = {})
+    Receivement received(
+        QList<ReceivementItemCreate> items, QString packingList = {}, QString reference = {})
     {
         ReceivementCreate create;
         create.purchaseOrderUid = demo.purchaseOrderUid;
@@ -96,7 +96,7 @@ private:
         StockRepository stock(h->demo.api());
         try {
             return await(stock.getStockForProductInWarehouse(product, DemoTenant::store(),
-                                 DemoTenant::tenant(), QStringLiteral("demo-warehouse")))
+                             DemoTenant::tenant(), QStringLiteral("demo-warehouse")))
                 .quantityStock;
         } catch (...) {
             return std::nullopt;
@@ -114,10 +114,7 @@ private:
         r.expectedArrival = QDateTime(QDate(2026, 12, 21), QTime(22, 59, 59), Qt::UTC);
         return r;
     }
-    void activeDialog(QWidget *dialog)
-    {
-        QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
-    }
+    void activeDialog(QWidget *dialog) { QTRY_VERIFY(QApplication::activeModalWidget() == dialog); }
 
 private Q_SLOTS:
     void init()
@@ -176,7 +173,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("packingList");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("the supplier's reference") << u"NW-CONF-3"_qs << u"PS-1"_qs << u"Reference: NW-CONF-3"_qs;
+        QTest::newRow("the supplier's reference")
+            << u"NW-CONF-3"_qs << u"PS-1"_qs << u"Reference: NW-CONF-3"_qs;
         QTest::newRow("else the packing list") << u""_qs << u"PS-1"_qs << u"Reference: PS-1"_qs;
     }
     void aDeliveryTileShowsItsReference()
@@ -199,8 +197,8 @@ private Q_SLOTS:
     void escClosesTheListWithoutAChoice()
     {
         auto answer = dialogs::start<PurchaseOrderReceivementListDialogResult>(
-            PurchaseOrderReceivementListDialog::open(
-                h->window.get(), { delivery(QStringLiteral("NW-CONF-3")) }, ReceivementModeENUM::confirm));
+            PurchaseOrderReceivementListDialog::open(h->window.get(),
+                { delivery(QStringLiteral("NW-CONF-3")) }, ReceivementModeENUM::confirm));
         QVERIFY(dialogs::shownDialog<PurchaseOrderReceivementListDialog>());
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);
@@ -218,9 +216,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("marksReceived");
         const int enter = int(Qt::Key_Return);
         const int esc = int(Qt::Key_Escape);
-        QTest::newRow("fully received, Close marks the order") << true << false << enter << true << true;
-        QTest::newRow("fully received, unticked, Close at once") << true << true << enter << true << false;
-        QTest::newRow("fully received, Back marks the order too") << true << false << esc << false << true;
+        QTest::newRow("fully received, Close marks the order")
+            << true << false << enter << true << true;
+        QTest::newRow("fully received, unticked, Close at once")
+            << true << true << enter << true << false;
+        QTest::newRow("fully received, Back marks the order too")
+            << true << false << esc << false << true;
         QTest::newRow("partial, Close at once") << false << false << enter << true << false;
         QTest::newRow("partial, Back at once") << false << false << esc << false << false;
     }
@@ -255,13 +256,16 @@ private Q_SLOTS:
             QTRY_VERIFY(!dialog->setAsReceived());
             dialog->closeButton()->setFocus();
         }
-        dialogs::press(Qt::Key(key), key == int(Qt::Key_Return) ? Qt::ControlModifier : Qt::NoModifier);
+        dialogs::press(
+            Qt::Key(key), key == int(Qt::Key_Return) ? Qt::ControlModifier : Qt::NoModifier);
         QTRY_VERIFY(answer->done);
         QCOMPARE(answer->value, std::optional<bool>(result));
-        const auto updates = h->sent("PUT", QStringLiteral("/purchase-orders/") + demo.purchaseOrderUid);
+        const auto updates
+            = h->sent("PUT", QStringLiteral("/purchase-orders/") + demo.purchaseOrderUid);
         QCOMPARE(updates.size(), marksReceived ? 1 : 0);
         if (marksReceived)
-            QCOMPARE(h->bodyOf(updates.first()).value(u"status").toString(), QStringLiteral("RECEIVED"));
+            QCOMPARE(
+                h->bodyOf(updates.first()).value(u"status").toString(), QStringLiteral("RECEIVED"));
     }
 
     void theEmailOptionOpensTheEmailToTheSupplier()
@@ -275,10 +279,12 @@ private Q_SLOTS:
         auto *dialog = dialogs::shownDialog<PurchaseOrderReceivementCreatedOptionsDialog>();
         QVERIFY(dialog);
         dialogs::press(Qt::Key_E, Qt::ControlModifier);
-        QTRY_VERIFY(qobject_cast<SendReceivementToEmailDialog *>(QApplication::activeModalWidget()));
+        QTRY_VERIFY(
+            qobject_cast<SendReceivementToEmailDialog *>(QApplication::activeModalWidget()));
         auto *email = dialogs::shownDialog<SendReceivementToEmailDialog>();
         QVERIFY(email);
-        QCOMPARE(email->cubit()->state().formData.recipientEmail, cubit.state().supplier.data->email);
+        QCOMPARE(
+            email->cubit()->state().formData.recipientEmail, cubit.state().supplier.data->email);
         dialogs::press(Qt::Key_Escape);
         activeDialog(dialog);
         // The options stay open for the next step.
@@ -318,8 +324,8 @@ private Q_SLOTS:
         }
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(answer->done);
-        const auto sent = h->sent("POST", QStringLiteral("/receivements/") + demo.waitingReceivement
-                + QStringLiteral("/email"));
+        const auto sent = h->sent("POST",
+            QStringLiteral("/receivements/") + demo.waitingReceivement + QStringLiteral("/email"));
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent.first().path.contains(QStringLiteral("/stores/demo-store/")));
         const QJsonObject body = h->bodyOf(sent.first());
@@ -379,15 +385,20 @@ private Q_SLOTS:
         const auto lists = h->sent("GET", QStringLiteral("/stores/demo-store/receivements"));
         QCOMPARE(lists.size(), 1);
         const QUrlQuery query = lists.first().query;
-        QCOMPARE(query.queryItemValue(QStringLiteral("receivementPurchaseOrderUid")), demo.purchaseOrderUid);
+        QCOMPARE(query.queryItemValue(QStringLiteral("receivementPurchaseOrderUid")),
+            demo.purchaseOrderUid);
         QCOMPARE(query.queryItemValue(QStringLiteral("receivementProductUid")), cable.productUid);
-        QCOMPARE(query.queryItemValue(QStringLiteral("status")).toUpper(), QStringLiteral("RECEIVED"));
+        QCOMPARE(
+            query.queryItemValue(QStringLiteral("status")).toUpper(), QStringLiteral("RECEIVED"));
         QCOMPARE(query.queryItemValue(QStringLiteral("sortBy")), QStringLiteral("createdAt"));
-        QCOMPARE(query.queryItemValue(QStringLiteral("sortDirection")).toUpper(), QStringLiteral("DESC"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("sortDirection")).toUpper(),
+            QStringLiteral("DESC"));
         QCOMPARE(query.queryItemValue(QStringLiteral("pageSize")), QStringLiteral("20"));
         // The warehouse line comes once its warehouse is read.
-        QTRY_VERIFY(shownText(list->rowWidget(0)).contains(QStringLiteral("2 pcs received to Hovedlager")));
-        QTRY_VERIFY(shownText(list->rowWidget(1)).contains(QStringLiteral("2,5 pcs received to Hovedlager")));
+        QTRY_VERIFY(
+            shownText(list->rowWidget(0)).contains(QStringLiteral("2 pcs received to Hovedlager")));
+        QTRY_VERIFY(shownText(list->rowWidget(1))
+                        .contains(QStringLiteral("2,5 pcs received to Hovedlager")));
         const QString newest = shownText(list->rowWidget(0));
         const QString older = shownText(list->rowWidget(1));
         QVERIFY2(!newest.contains(t().packageSlip()), qPrintable(newest));
@@ -437,8 +448,9 @@ private Q_SLOTS:
         QCOMPARE(stockOf(cable), std::optional<qint64>(before + 400));
         // One line changed down to three.
         const ReceivementItem item = confirmed.items.first();
-        await(h->receivements.updateReceivementItem({ demo.cableLine, 300, std::nullopt, 9900, std::nullopt },
-            item.receivementItemUid, confirmed.receivementUid, DemoTenant::store(), DemoTenant::tenant()));
+        await(h->receivements.updateReceivementItem(
+            { demo.cableLine, 300, std::nullopt, 9900, std::nullopt }, item.receivementItemUid,
+            confirmed.receivementUid, DemoTenant::store(), DemoTenant::tenant()));
         QCOMPARE(stockOf(cable), std::optional<qint64>(before + 300));
         // Deleted: they go out again.
         await(h->receivements.deleteReceivement(

@@ -71,16 +71,14 @@ private:
         r.items = { cables, phones };
         return r;
     }
-    NotifyCustomersRepositories repositories()
-    {
-        return { h->orders, *notifications, *templates };
-    }
+    NotifyCustomersRepositories repositories() { return { h->orders, *notifications, *templates }; }
     std::unique_ptr<PurchaseOrderReceivementNotifyCustomersCubit> loaded(const Receivement &r)
     {
         auto cubit = std::make_unique<PurchaseOrderReceivementNotifyCustomersCubit>(
             repositories(), order(), r);
         [&] {
-            QTRY_VERIFY(cubit->state().initStatus.isComplete() || cubit->state().initStatus.isError());
+            QTRY_VERIFY(
+                cubit->state().initStatus.isComplete() || cubit->state().initStatus.isError());
         }();
         return cubit;
     }
@@ -162,7 +160,8 @@ private Q_SLOTS:
         QCOMPARE(s.getProductDetailsForOrder(s.orderNotificationItems.first()),
             QStringLiteral("CAB-200 - USB-C cable 2 m (Qty 2)\nPHN-X2 - Mobiltelefon X2 (Qty 1)"));
         OrderNotificationItem stranger = s.orderNotificationItems.first();
-        stranger.reservations = { reservation(demo.contactOrder, QStringLiteral("elsewhere"), 100) };
+        stranger.reservations
+            = { reservation(demo.contactOrder, QStringLiteral("elsewhere"), 100) };
         QCOMPARE(s.getProductDetailsForOrder(stranger), t().noProductDetailsAvailable());
     }
 
@@ -179,14 +178,15 @@ private Q_SLOTS:
         QTest::newRow("a placeholder twice, blanks kept")
             << u"{{.OrderNumber}}  and  {{.OrderNumber}}"_qs << true << u"420101  and  420101"_qs
             << u"[(ORDER NUMBER)]  and  [(ORDER NUMBER)]"_qs;
-        QTest::newRow("an unknown name stays") << u"At {{.StoreAddress}} {{.StoreName}}"_qs << true
-                                               << u"At {{.StoreAddress}} Demo Store Oslo"_qs
-                                               << u"At {{.StoreAddress}} [(STORE)]"_qs;
+        QTest::newRow("an unknown name stays")
+            << u"At {{.StoreAddress}} {{.StoreName}}"_qs << true
+            << u"At {{.StoreAddress}} Demo Store Oslo"_qs << u"At {{.StoreAddress}} [(STORE)]"_qs;
         QTest::newRow("blanks inside the braces stay")
             << u"{{ .OrderNumber }} {{.OrderNumber }}"_qs << true
-            << u"{{ .OrderNumber }} {{.OrderNumber }}"_qs << u"{{ .OrderNumber }} {{.OrderNumber }}"_qs;
-        QTest::newRow("no expected arrival") << u"On {{.ReceivementConfirmedETA}}."_qs << false << u"On ."_qs
-                                             << u"On [(DELIVERY DATE)]."_qs;
+            << u"{{ .OrderNumber }} {{.OrderNumber }}"_qs
+            << u"{{ .OrderNumber }} {{.OrderNumber }}"_qs;
+        QTest::newRow("no expected arrival") << u"On {{.ReceivementConfirmedETA}}."_qs << false
+                                             << u"On ."_qs << u"On [(DELIVERY DATE)]."_qs;
         QTest::newRow("empty") << u""_qs << true << u""_qs << u""_qs;
     }
     void theTemplateFilledAndPreviewed()
@@ -250,22 +250,27 @@ private Q_SLOTS:
         // The backend fills the template: type, recipient and links, no text.
         QCOMPARE(sms->sent.size(), 3 - unreachable.size());
         const QJsonObject first = sms->sent.first();
-        QCOMPARE(first.value(u"templateType").toString(), QStringLiteral("SMS_DELIVERY_CONFIRMATION"));
+        QCOMPARE(
+            first.value(u"templateType").toString(), QStringLiteral("SMS_DELIVERY_CONFIRMATION"));
         QCOMPARE(first.value(u"recipient").toString(), QStringLiteral("+4791234501"));
         QCOMPARE(first.value(u"orderUid").toString(), demo.contactOrder);
-        QCOMPARE(first.value(u"customerUid").toString(), QStringLiteral("demo-customer-receipt-contact"));
+        QCOMPARE(first.value(u"customerUid").toString(),
+            QStringLiteral("demo-customer-receipt-contact"));
         QCOMPARE(first.value(u"purchaseOrderUid").toString(), demo.purchaseOrderUid);
-        QCOMPARE(first.value(u"receivementUid").toString(), QStringLiteral("demo-receivement-waiting"));
+        QCOMPARE(
+            first.value(u"receivementUid").toString(), QStringLiteral("demo-receivement-waiting"));
         QVERIFY(!first.contains(u"message"));
         QVERIFY(!first.contains(u"subject"));
     }
 
     void oneChosenOrderOpensTheEditorFilledFromTheTemplate()
     {
-        extras->deliveryConfirmationSmsTemplate = QStringLiteral("Order {{.OrderNumber}} arrives {{.ReceivementConfirmedETA}}");
+        extras->deliveryConfirmationSmsTemplate
+            = QStringLiteral("Order {{.OrderNumber}} arrives {{.ReceivementConfirmedETA}}");
         qputenv("TZ", "Europe/Oslo");
         auto *dialog = new PurchaseOrderReceivementNotifyCustomersDialog(repositories(), order(),
-            confirmation({ reservation(demo.addressOrder, demo.addressOrder + QStringLiteral("-1"), 300) },
+            confirmation(
+                { reservation(demo.addressOrder, demo.addressOrder + QStringLiteral("-1"), 300) },
                 { reservation(demo.invoiceOrder, demo.invoiceOrder + QStringLiteral("-1"), 100) }),
             h->window.get());
         auto answer = dialogs::start<bool>(GlobalDialog::awaitResult<bool>(dialog));
@@ -281,8 +286,10 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Down);
         QTRY_VERIFY(dialog->tiles().at(1)->hasFocus());
         dialogs::press(Qt::Key_Space);
-        QTRY_COMPARE(dialog->cubit()->state().selectedOrderUids, QSet<QString> { demo.invoiceOrder });
-        QCOMPARE(dialog->notifyButton()->label(), t().orderHandlingNotifyCustomerButton() + QStringLiteral(" (1)"));
+        QTRY_COMPARE(
+            dialog->cubit()->state().selectedOrderUids, QSet<QString> { demo.invoiceOrder });
+        QCOMPARE(dialog->notifyButton()->label(),
+            t().orderHandlingNotifyCustomerButton() + QStringLiteral(" (1)"));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(qobject_cast<CreateSmsNotificationDialog *>(QApplication::activeModalWidget()));
         auto *editor = dialogs::shownDialog<CreateSmsNotificationDialog>();
@@ -316,7 +323,8 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, sent);
         auto *dialog = new PurchaseOrderReceivementNotifyCustomersDialog(repositories(), order(),
-            confirmation({ reservation(demo.contactOrder, demo.contactOrder + QStringLiteral("-1"), 200),
+            confirmation({ reservation(
+                               demo.contactOrder, demo.contactOrder + QStringLiteral("-1"), 200),
                 reservation(demo.addressOrder, demo.addressOrder + QStringLiteral("-1"), 300) }),
             h->window.get());
         auto answer = dialogs::start<bool>(GlobalDialog::awaitResult<bool>(dialog));
@@ -351,12 +359,14 @@ private Q_SLOTS:
     void noOrderWithAMobileSaysSo()
     {
         auto *dialog = new PurchaseOrderReceivementNotifyCustomersDialog(repositories(), order(),
-            confirmation({ reservation(QStringLiteral("demo-receipt-order-missing"), QStringLiteral("m-1"), 100) }),
+            confirmation({ reservation(
+                QStringLiteral("demo-receipt-order-missing"), QStringLiteral("m-1"), 100) }),
             h->window.get());
         auto answer = dialogs::start<bool>(GlobalDialog::awaitResult<bool>(dialog));
         QVERIFY(dialogs::shownDialog<PurchaseOrderReceivementNotifyCustomersDialog>());
         QLabel *message = nullptr;
-        QTRY_VERIFY((message = dialog->findChild<QLabel *>(QStringLiteral("notifyCustomersMessage"))));
+        QTRY_VERIFY(
+            (message = dialog->findChild<QLabel *>(QStringLiteral("notifyCustomersMessage"))));
         QCOMPARE(message->text(), t().noMobileNumbersFoundForConnectedReservations());
         // The close button takes the focus once it is shown; Return before
         // that reaches nothing.

@@ -43,8 +43,8 @@ Row componentOf(Row r, const QString &parent, qint64 sortOrder)
 Row packageOf(Row r, const QList<QString> &children, qint64 sortOrder)
 {
     for (const QString &child : children)
-        r.item.purchaseOrderItemLinks << PurchaseOrderItemLink { child,
-            PurchaseOrderLinkTypeResponseENUM::packageComponent };
+        r.item.purchaseOrderItemLinks
+            << PurchaseOrderItemLink { child, PurchaseOrderLinkTypeResponseENUM::packageComponent };
     r.item.sortOrder = sortOrder;
     return r;
 }
@@ -79,8 +79,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("allowed");
         QTest::addColumn<bool>("selected");
         QTest::addColumn<bool>("fullySelected");
-        QTest::newRow("all received") << row("a", "A", 500, 500) << qint64(0) << true << false
-                                      << false << true;
+        QTest::newRow("all received")
+            << row("a", "A", 500, 500) << qint64(0) << true << false << false << true;
         QTest::newRow("part received, rest entered")
             << withQuantity(row("a", "A", 500, 200), 300) << qint64(300) << false << true << true
             << true;
@@ -114,21 +114,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("direction");
         QTest::addColumn<QString>("expected");
         const QList<Row> package = { packageOf(row("b", "B"), { "a", "c" }, 1),
-            componentOf(row("a", "A"), "b", 3), componentOf(row("c", "C"), "b", 2),
-            row("d", "D") };
-        QTest::newRow("name ascending") << package << int(Column::productName)
-                                        << int(SortDirectionENUM::asc) << "B,C,A,D";
-        QTest::newRow("name descending") << package << int(Column::productName)
-                                         << int(SortDirectionENUM::desc) << "D,B,C,A";
-        QTest::newRow("code ascending") << package << int(Column::productSku)
-                                        << int(SortDirectionENUM::asc) << "B,C,A,D";
+            componentOf(row("a", "A"), "b", 3), componentOf(row("c", "C"), "b", 2), row("d", "D") };
+        QTest::newRow("name ascending")
+            << package << int(Column::productName) << int(SortDirectionENUM::asc) << "B,C,A,D";
+        QTest::newRow("name descending")
+            << package << int(Column::productName) << int(SortDirectionENUM::desc) << "D,B,C,A";
+        QTest::newRow("code ascending")
+            << package << int(Column::productSku) << int(SortDirectionENUM::asc) << "B,C,A,D";
         // The parent is not a line of the order: the component stays put.
-        const QList<Row> orphan = { row("z", "Z"), componentOf(row("a", "A"), "gone", 1),
-            row("m", "M") };
-        QTest::newRow("orphan component") << orphan << int(Column::productName)
-                                          << int(SortDirectionENUM::asc) << "A,M,Z";
-        QTest::newRow("orphan descending") << orphan << int(Column::productName)
-                                           << int(SortDirectionENUM::desc) << "Z,M,A";
+        const QList<Row> orphan
+            = { row("z", "Z"), componentOf(row("a", "A"), "gone", 1), row("m", "M") };
+        QTest::newRow("orphan component")
+            << orphan << int(Column::productName) << int(SortDirectionENUM::asc) << "A,M,Z";
+        QTest::newRow("orphan descending")
+            << orphan << int(Column::productName) << int(SortDirectionENUM::desc) << "Z,M,A";
     }
     void componentsFollowTheirPackageUnderEverySort()
     {
@@ -136,8 +135,7 @@ private Q_SLOTS:
         QFETCH(int, column);
         QFETCH(int, direction);
         QFETCH(QString, expected);
-        QCOMPARE(names(sortedReceivementItems(
-                     lines, Column(column), SortDirectionENUM(direction))),
+        QCOMPARE(names(sortedReceivementItems(lines, Column(column), SortDirectionENUM(direction))),
             expected);
     }
 
@@ -189,10 +187,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("offered");
         const int confirm = int(ReceivementModeENUM::confirm);
         const int receive = int(ReceivementModeENUM::receive);
-        QTest::newRow("receive mode") << receive << false << true << false << true << false << false;
+        QTest::newRow("receive mode")
+            << receive << false << true << false << true << false << false;
         QTest::newRow("no arrival") << confirm << false << false << false << true << false << false;
-        QTest::newRow("new with reservation") << confirm << false << true << false << true << false
-                                              << true;
+        QTest::newRow("new with reservation")
+            << confirm << false << true << false << true << false << true;
         QTest::newRow("new without reservation")
             << confirm << false << true << false << false << false << false;
         QTest::newRow("existing unchanged")

@@ -5,13 +5,13 @@
 
 #include "data/repository/purchase_repository.h"
 #include "data/repository/repository_test_support.h"
-#include "features/receiving/reservations/purchase_order_reservation_type_dialogs.h"
 #include "features/paging/global_list_item.h"
+#include "features/receiving/reservations/purchase_order_reservation_type_dialogs.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
+#include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/display/global_list_tile_widget.h"
-#include "ui/dialogs/dialog_driver.h"
 
 #include <QLabel>
 
@@ -26,10 +26,12 @@ PurchaseOrderItemWithOrderInfo candidate(
     line.purchaseOrderItemUid = uid;
     line.productUid = QStringLiteral("demo-product-lamp");
     line.quantityOrdered = 500;
-    return { line, QStringLiteral("Anne Admin"), number, QStringLiteral("po-") + number, reserveAfter };
+    return { line, QStringLiteral("Anne Admin"), number, QStringLiteral("po-") + number,
+        reserveAfter };
 }
 
-PurchaseOrderItemsForProductState state(QList<PurchaseOrderItemWithOrderInfo> lines, QString chosen = {})
+PurchaseOrderItemsForProductState state(
+    QList<PurchaseOrderItemWithOrderInfo> lines, QString chosen = {})
 {
     PurchaseOrderItemsForProductState s;
     s.purchaseOrderItemsData = AsyncData<QList<PurchaseOrderItemWithOrderInfo>>::complete(lines);
@@ -81,7 +83,8 @@ private Q_SLOTS:
     void theCountCountsLines()
     {
         auto *dialog = SelectPurchaseOrderReservationTypeDialog::create(window.get(),
-            cubitOf(state({ candidate(QStringLiteral("a"), QStringLiteral("6102"), {}), candidate(QStringLiteral("b"), QStringLiteral("6102"), {}) })),
+            cubitOf(state({ candidate(QStringLiteral("a"), QStringLiteral("6102"), {}),
+                candidate(QStringLiteral("b"), QStringLiteral("6102"), {}) })),
             SalesReservationTypeENUM::none, {});
         dialog->QDialog::open();
         auto *count = dialog->findChild<QLabel *>(QStringLiteral("activePurchaseOrderCount"));
@@ -103,7 +106,8 @@ private Q_SLOTS:
         QFETCH(int, days);
         QFETCH(bool, choosable);
         const QDateTime after(QDate::currentDate().addDays(days), QTime(0, 0));
-        auto *cubit = cubitOf(state({ candidate(QStringLiteral("a"), QStringLiteral("6111"), after) }));
+        auto *cubit
+            = cubitOf(state({ candidate(QStringLiteral("a"), QStringLiteral("6111"), after) }));
         auto *dialog = PurchaseOrderSelectionDialog::create(window.get(), cubit);
         cubit->setParent(dialog);
         dialog->QDialog::open();
@@ -116,8 +120,10 @@ private Q_SLOTS:
 
     void theCurrentChoiceHasTheFocus()
     {
-        auto *cubit = cubitOf(state({ candidate(QStringLiteral("a"), QStringLiteral("6101"), {}), candidate(QStringLiteral("b"), QStringLiteral("6102"), {}) },
-            QStringLiteral("b")));
+        auto *cubit
+            = cubitOf(state({ candidate(QStringLiteral("a"), QStringLiteral("6101"), {}),
+                                candidate(QStringLiteral("b"), QStringLiteral("6102"), {}) },
+                QStringLiteral("b")));
         auto answer = dialogs::start(PurchaseOrderSelectionDialog::open(window.get(), cubit));
         auto *dialog = dialogs::shownDialog<GlobalDialog>();
         QVERIFY(dialog);
@@ -132,11 +138,14 @@ private Q_SLOTS:
     void dismissingTheSelectionKeepsTheTypeDialog()
     {
         auto *dialog = SelectPurchaseOrderReservationTypeDialog::create(window.get(),
-            cubitOf(state({ candidate(QStringLiteral("a"), QStringLiteral("6101"), {}) })), SalesReservationTypeENUM::none, {});
+            cubitOf(state({ candidate(QStringLiteral("a"), QStringLiteral("6101"), {}) })),
+            SalesReservationTypeENUM::none, {});
         QPointer<GlobalDialog> type(dialog);
-        auto answer = dialogs::start(GlobalDialog::awaitResult<PurchaseOrderSelectionResult>(dialog));
+        auto answer
+            = dialogs::start(GlobalDialog::awaitResult<PurchaseOrderSelectionResult>(dialog));
         QVERIFY(dialogs::shownDialog<GlobalDialog>() == dialog);
-        auto *tile = dialog->findChild<GlobalListTileWidget *>(QStringLiteral("purchaseOrderExistingTile"));
+        auto *tile = dialog->findChild<GlobalListTileWidget *>(
+            QStringLiteral("purchaseOrderExistingTile"));
         QVERIFY(tile);
         QTRY_VERIFY(tile->hasFocus());
         QTest::keyClick(tile, Qt::Key_Return);
@@ -148,7 +157,8 @@ private Q_SLOTS:
         QTRY_VERIFY(QApplication::activeModalWidget() == dialog);
         QVERIFY(!answer->done);
         // The request tile answers a request.
-        auto *request = dialog->findChild<GlobalListTileWidget *>(QStringLiteral("purchaseOrderRequestTile"));
+        auto *request
+            = dialog->findChild<GlobalListTileWidget *>(QStringLiteral("purchaseOrderRequestTile"));
         QTest::mouseClick(request, Qt::LeftButton);
         QTRY_VERIFY(answer->done);
         QVERIFY(answer->value && answer->value->requestPurchaseOrder);

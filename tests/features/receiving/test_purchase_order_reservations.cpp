@@ -3,12 +3,12 @@
 // submission runs them and, after one failed, a second submission that
 // repeats nothing that went through (no customer texted twice).
 
+#include "../purchasing/purchasing_test_support.h"
 #include "data/repository/notification_repository.h"
 #include "data/repository/stock_repository.h"
 #include "demo_customer_reservations.h"
 #include "features/receiving/reservations/purchase_order_reservations_cubit.h"
 #include "features/receiving/reservations/purchase_order_reservations_dialog.h"
-#include "../purchasing/purchasing_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
@@ -44,9 +44,12 @@ private:
     }
     std::unique_ptr<PurchaseOrderReservationsCubit> loaded(const char *uid, QList<Type> types = {})
     {
-        auto cubit = std::make_unique<PurchaseOrderReservationsCubit>(order(uid), types, repositories());
+        auto cubit
+            = std::make_unique<PurchaseOrderReservationsCubit>(order(uid), types, repositories());
         const auto *c = cubit.get();
-        [&] { QTRY_VERIFY(c->state().initStatus.isComplete() || c->state().initStatus.isError()); }();
+        [&] {
+            QTRY_VERIFY(c->state().initStatus.isComplete() || c->state().initStatus.isError());
+        }();
         return cubit;
     }
     static void selectAll(PurchaseOrderReservationsCubit &cubit)
@@ -118,8 +121,8 @@ private Q_SLOTS:
             QList<Type>({ Type::notifyCustomer, Type::printPickupLabels }));
         await(cubit->onItemSelectionToggled(cubit->state().allItems.at(0).itemUid()));
         QCOMPARE(cubit->state().enabledActions(),
-            QList<Type>({ Type::notifyCustomer, Type::printPickupLabels,
-                Type::readyToBeDeliveredOut }));
+            QList<Type>(
+                { Type::notifyCustomer, Type::printPickupLabels, Type::readyToBeDeliveredOut }));
         QVERIFY(cubit->state().isActionTypeSelected(Type::readyToBeDeliveredOut));
         // Toggling a selected action removes it; toggling again adds it once.
         cubit->onActionTypeToggled(Type::notifyCustomer);
@@ -145,7 +148,8 @@ private Q_SLOTS:
             QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
         }
         QCOMPARE(ran,
-            QList<Type>({ Type::readyToBeDeliveredOut, Type::notifyCustomer, Type::printPickupLabels }));
+            QList<Type>(
+                { Type::readyToBeDeliveredOut, Type::notifyCustomer, Type::printPickupLabels }));
         QStringList sequence;
         for (const auto &r : h->backend().requests())
             sequence << QString::fromLatin1(r.method) + u' ' + r.path.section(u'/', 4);
@@ -157,8 +161,8 @@ private Q_SLOTS:
                 QStringLiteral("POST stores/demo-store/orders/demo-resv-order-1/print"),
                 QStringLiteral("POST stores/demo-store/orders/demo-resv-order-2/print"),
                 QStringLiteral("POST stores/demo-store/orders/demo-resv-order-3/print") }));
-        const QJsonObject ready
-            = PurchasingHarness::bodyOf(h->sent("POST", QStringLiteral("/orders/reservations")).first());
+        const QJsonObject ready = PurchasingHarness::bodyOf(
+            h->sent("POST", QStringLiteral("/orders/reservations")).first());
         QCOMPARE(ready.value("reservationType").toString(), QStringLiteral("WAREHOUSE"));
         QCOMPARE(ready.value("orders").toArray().size(), 4);
         const QJsonObject print = PurchasingHarness::bodyOf(
@@ -177,7 +181,8 @@ private Q_SLOTS:
         fail.status = 500;
         fail.after = 1;
         fail.times = 1;
-        h->backend().setOverride("POST", QStringLiteral("/v2/tenants/{t}/stores/{s}/notifications"), fail);
+        h->backend().setOverride(
+            "POST", QStringLiteral("/v2/tenants/{t}/stores/{s}/notifications"), fail);
         await(cubit->onSubmitted());
         const auto first = cubit->state().actionSubmissionState.data->results;
         QCOMPARE(first.size(), 1);
@@ -202,8 +207,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("company");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("greeting");
-        QTest::newRow("company") << "Fjord Bygg AS" << "Ola" << "Fjord Bygg AS";
-        QTest::newRow("person") << "" << "Kari" << "Kari";
+        QTest::newRow("company") << "Fjord Bygg AS"
+                                 << "Ola"
+                                 << "Fjord Bygg AS";
+        QTest::newRow("person") << ""
+                                << "Kari"
+                                << "Kari";
     }
     void theGreeting()
     {
@@ -215,7 +224,8 @@ private Q_SLOTS:
         address.firstname = first;
         address.mobile = QStringLiteral("+4790000000");
         const QString text = PurchaseOrderReservationsCubit::createMessage(address,
-            QStringLiteral("Demo Store Oslo"), { QStringLiteral("- Desk lamp"), QStringLiteral("- Cable") });
+            QStringLiteral("Demo Store Oslo"),
+            { QStringLiteral("- Desk lamp"), QStringLiteral("- Cable") });
         QCOMPARE(text,
             QStringLiteral("Vi har gode nyheter ") + greeting
                 + QStringLiteral("! Varen(e) du har bestilt hos Demo Store Oslo er nå ankommet "

@@ -3,11 +3,11 @@
 // the shared add-and-reserve operation, and a retry after a failed
 // reservation that leaves exactly one purchase-order line per sales line.
 
+#include "../purchasing/purchasing_test_support.h"
 #include "demo_customer_reservations.h"
 #include "features/receiving/purchase_requests/purchase_requests_cubits.h"
 #include "features/receiving/reservations/add_to_existing_purchase_order_cubit.h"
 #include "features/sale/sale_cubit/purchase_order_links.h"
-#include "../purchasing/purchasing_test_support.h"
 #include "test_registry.h"
 
 using namespace testing;
@@ -80,7 +80,9 @@ private Q_SLOTS:
         QStringList states;
         for (const auto &v : body.value("orderStates").toArray())
             states << v.toString();
-        QCOMPARE(states, QStringList({ QStringLiteral("PARKED"), QStringLiteral("CONFIRMED"), QStringLiteral("COMPLETE") }));
+        QCOMPARE(states,
+            QStringList({ QStringLiteral("PARKED"), QStringLiteral("CONFIRMED"),
+                QStringLiteral("COMPLETE") }));
         // Lines by sort order, then uid: order 1's lamp line (sort 100,
         // "...1a") before its mat line (sort 100, "...1b").
         const auto lines = cubit.state().result.items.toList();
@@ -164,12 +166,17 @@ private Q_SLOTS:
 
     void linesAreAddedInListOrderWhateverTheTickOrder()
     {
-        const QList<PurchaseRequestOrderLine> ticked = { line(QStringLiteral("b"), QStringLiteral("b2"), 200), line(QStringLiteral("a"), QStringLiteral("a1"), 100),
-            line(QStringLiteral("b"), QStringLiteral("b1"), 200), line(QStringLiteral("a"), QStringLiteral("a0"), 300) };
+        const QList<PurchaseRequestOrderLine> ticked
+            = { line(QStringLiteral("b"), QStringLiteral("b2"), 200),
+                  line(QStringLiteral("a"), QStringLiteral("a1"), 100),
+                  line(QStringLiteral("b"), QStringLiteral("b1"), 200),
+                  line(QStringLiteral("a"), QStringLiteral("a0"), 300) };
         QStringList uids;
         for (const auto &l : AddToExistingPurchaseOrderCubit::orderedLines(ticked))
             uids << l.item.orderItemUid;
-        QCOMPARE(uids, QStringList({ QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("a1"), QStringLiteral("a0") }));
+        QCOMPARE(uids,
+            QStringList({ QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("a1"),
+                QStringLiteral("a0") }));
     }
 
     void theSharedOperationCountsFailures_data()
@@ -220,8 +227,8 @@ private Q_SLOTS:
         const auto lines = demoLines().mid(0, 2);
         h->backend().setOverride("POST", QStringLiteral("/v2/tenants/{t}/orders/reservations"),
             { .status = 500, .times = 1, .after = 1 });
-        AddToExistingPurchaseOrderCubit cubit({ .orderLinesToAdd = lines }, target, h->purchases,
-            h->orders);
+        AddToExistingPurchaseOrderCubit cubit(
+            { .orderLinesToAdd = lines }, target, h->purchases, h->orders);
         QTRY_VERIFY(cubit.state().isComplete());
         QCOMPARE(cubit.state().data->failedCount, 1);
         QCOMPARE(cubit.state().data->purchaseOrder.items.size(), target.items.size() + 2);
@@ -258,8 +265,8 @@ private Q_SLOTS:
         QVERIFY(mat);
         QCOMPARE(mat->totalQuantityOrdered, 400);
         const PurchaseOrder target = order("demo-po-1");
-        AddToExistingPurchaseOrderCubit cubit({ .productsToAdd = QList { *mat } }, target,
-            h->purchases, h->orders);
+        AddToExistingPurchaseOrderCubit cubit(
+            { .productsToAdd = QList { *mat } }, target, h->purchases, h->orders);
         QTRY_VERIFY(cubit.state().isComplete() || cubit.state().isError());
         QVERIFY2(cubit.state().isComplete(), qPrintable(cubit.state().error.value_or(QString())));
         const auto adds = h->sent("POST", QStringLiteral("/purchase-order-items"));

@@ -3,12 +3,12 @@
 // everything, and order mode draws one header per order whose box is
 // partly ticked while only some of its lines are and ticks the whole order.
 
+#include "../purchasing/purchasing_test_support.h"
 #include "features/paging/global_list_item.h"
 #include "features/receiving/purchase_requests/purchase_requests_search_view.h"
-#include "ui/widgets/choices/global_checkbox_widget.h"
-#include "../purchasing/purchasing_test_support.h"
 #include "painted_list.h"
 #include "test_registry.h"
+#include "ui/widgets/choices/global_checkbox_widget.h"
 
 #include <QImage>
 
@@ -45,8 +45,8 @@ private:
 
     void makeView()
     {
-        view = new PurchaseRequestsSearchView(h->purchases, h->stores, h->suppliers, {},
-            h->window.get());
+        view = new PurchaseRequestsSearchView(
+            h->purchases, h->stores, h->suppliers, {}, h->window.get());
         view->resize(1380, 880);
         view->show();
     }
@@ -121,8 +121,8 @@ private Q_SLOTS:
         QCOMPARE(lines.at(1).orderGroup.orderUid, QStringLiteral("demo-req-order-1"));
 
         cubit->onItemSelectionToggled(lines.at(0));
-        QTRY_VERIFY(headerOf(list, 0)
-            && headerOf(list, 0)->args().selection == Qt::PartiallyChecked);
+        QTRY_VERIFY(
+            headerOf(list, 0) && headerOf(list, 0)->args().selection == Qt::PartiallyChecked);
         GlobalListItem *header = headerOf(list, 0);
         QVERIFY(header->accessibleName().endsWith(lines.at(0).orderGroup.orderNumber));
         QVERIFY(header->checkbox());
@@ -134,8 +134,8 @@ private Q_SLOTS:
         const QRect place = painted::rowRect(list, 0);
         const QImage drawn
             = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage own = list->rowWidget(0)->grab().toImage().convertToFormat(
-            QImage::Format_RGB32);
+        const QImage own
+            = list->rowWidget(0)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(drawn.copy(box.translated(place.topLeft())), own.copy(box));
 
         painted::clickRow(list, 0, box.center());
@@ -155,7 +155,8 @@ private Q_SLOTS:
         QTRY_VERIFY((list = painted::listIn(view)) && painted::rowCount(list) == 4);
         const int headed = painted::rowRect(list, 0).height();
         const int plainLine = painted::rowRect(list, 1).height();
-        QVERIFY2(plainLine < headed, qPrintable(QStringLiteral("%1 >= %2").arg(plainLine).arg(headed)));
+        QVERIFY2(
+            plainLine < headed, qPrintable(QStringLiteral("%1 >= %2").arg(plainLine).arg(headed)));
         QCOMPARE(plainLine, list->rowWidget(1)->sizeHint().height());
         QCOMPARE(painted::rowRect(list, 2).height(), headed);
     }

@@ -7,11 +7,11 @@
 #include "../sale/sale_test_support.h"
 #include "test_registry.h"
 
+#include "data/models/purchasing/purchase_order_request_model.h"
 #include "features/receiving/reservations/purchase_order_reservation_type_dialogs.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
 #include "features/sale/keyboard/order_table_rows_widget.h"
-#include "data/models/purchasing/purchase_order_request_model.h"
 #include "features/sale/purchase_order_reservation.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -48,10 +48,10 @@ private Q_SLOTS:
     {
         SaleHarness sale;
         PurchaseRepository *purchases = &sale.repos.purchases;
-        setSalePurchaseOrderReservationOpener(
-            [purchases](QWidget *context, OrderItem item, QString storeUid) {
-                return chooseOnPurchaseOrder(context, std::move(item), std::move(storeUid), purchases);
-            });
+        setSalePurchaseOrderReservationOpener([purchases](QWidget *context, OrderItem item,
+                                                  QString storeUid) {
+            return chooseOnPurchaseOrder(context, std::move(item), std::move(storeUid), purchases);
+        });
         // Only an order sent to its supplier takes reservations.
         PurchaseOrderUpdate sent;
         sent.status = PurchaseOrderStatusENUM::sentToSupplier;
@@ -106,13 +106,15 @@ private Q_SLOTS:
             SalesReservationTypeENUM::purchaseorder);
         const auto updates = sale.sent("PUT", QStringLiteral("/items/") + line.orderItemUid);
         QCOMPARE(updates.size(), 1);
-        QCOMPARE(updates.first().json().toObject().value(u"purchaseOrderItemUid").toString(),
-            chosen);
+        QCOMPARE(
+            updates.first().json().toObject().value(u"purchaseOrderItemUid").toString(), chosen);
         const PurchaseOrder po = await(sale.repos.purchases.getPurchaseOrder(
             QStringLiteral("demo-po-1"), QString::fromLatin1(standin::kDemoStore),
             QString::fromLatin1(standin::kDemoTenant)));
-        QVERIFY(std::any_of(po.items.cbegin(), po.items.cend(),
-            [&chosen](const PurchaseOrderItem &item) { return item.purchaseOrderItemUid == chosen; }));
+        QVERIFY(std::any_of(
+            po.items.cbegin(), po.items.cend(), [&chosen](const PurchaseOrderItem &item) {
+                return item.purchaseOrderItemUid == chosen;
+            }));
         if (dialog)
             dialog->closeWithoutResult();
     }

@@ -150,12 +150,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sent");
         // Ahead of UTC a local midnight is the day before in UTC; behind
         // it a late evening is the next day.
-        QTest::newRow("Auckland, 7 March") << u"Pacific/Auckland"_qs << QDate(2024, 3, 7)
-                                           << u"2024-03-07"_qs;
-        QTest::newRow("Honolulu, New Year's Eve") << u"Pacific/Honolulu"_qs
-                                                  << QDate(2023, 12, 31) << u"2023-12-31"_qs;
-        QTest::newRow("Oslo, 1 February") << u"Europe/Oslo"_qs << QDate(2025, 2, 1)
-                                          << u"2025-02-01"_qs;
+        QTest::newRow("Auckland, 7 March")
+            << u"Pacific/Auckland"_qs << QDate(2024, 3, 7) << u"2024-03-07"_qs;
+        QTest::newRow("Honolulu, New Year's Eve")
+            << u"Pacific/Honolulu"_qs << QDate(2023, 12, 31) << u"2023-12-31"_qs;
+        QTest::newRow("Oslo, 1 February")
+            << u"Europe/Oslo"_qs << QDate(2025, 2, 1) << u"2025-02-01"_qs;
     }
     void theDayGoesOutAsADateOnly()
     {
@@ -171,8 +171,8 @@ private Q_SLOTS:
         QTRY_COMPARE(h.documentRequests().size(), 1);
         QCOMPARE(h.documentRequests().last().path,
             h.demo.path(u"/tenants/demo-tenant/reports/cashcontrolreport/stores/demo-store"_qs));
-        QCOMPARE(h.documentRequests().last().json().toObject(),
-            (QJsonObject { { u"date"_qs, sent } }));
+        QCOMPARE(
+            h.documentRequests().last().json().toObject(), (QJsonObject { { u"date"_qs, sent } }));
         QTRY_VERIFY(openViewer());
         openViewer()->closeWithoutResult();
         cash->closeWithoutResult();
@@ -185,9 +185,10 @@ private Q_SLOTS:
         pressSubmit();
         QTRY_COMPARE(h.documentRequests().size(), 2);
         QCOMPARE(h.documentRequests().last().path,
-            h.demo.path(u"/tenants/demo-tenant/stores/demo-store/tills/demo-till-2/xzreport/download"_qs));
-        QCOMPARE(h.documentRequests().last().json().toObject(),
-            (QJsonObject { { u"date"_qs, sent } }));
+            h.demo.path(
+                u"/tenants/demo-tenant/stores/demo-store/tills/demo-till-2/xzreport/download"_qs));
+        QCOMPARE(
+            h.documentRequests().last().json().toObject(), (QJsonObject { { u"date"_qs, sent } }));
         QTRY_VERIFY(openViewer());
         openViewer()->closeWithoutResult();
         z->closeWithoutResult();
@@ -288,7 +289,8 @@ private Q_SLOTS:
         pressSubmit();
         QTRY_COMPARE(h.documentRequests().size(), 1);
         QCOMPARE(h.documentRequests().last().path,
-            h.demo.path(u"/tenants/demo-tenant/stores/demo-store-bergen/tills/demo-till-bergen-1/xzreport/download"_qs));
+            h.demo.path(
+                u"/tenants/demo-tenant/stores/demo-store-bergen/tills/demo-till-bergen-1/xzreport/download"_qs));
         QTRY_VERIFY(openViewer());
         openViewer()->closeWithoutResult();
         dialog->closeWithoutResult();
@@ -311,7 +313,8 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->confirmButton()->isEnabled());
         // Only the user's own store is offered; a store from elsewhere is
         // refused by the backend all the same.
-        QCOMPARE(dialog->storeField()->dropdown()->itemLabels(), QStringList { u"Demo Store Oslo"_qs });
+        QCOMPARE(
+            dialog->storeField()->dropdown()->itemLabels(), QStringList { u"Demo Store Oslo"_qs });
         Store bergen;
         bergen.storeUid = kBergen;
         bergen.name = u"Demo Store Bergen"_qs;
@@ -335,7 +338,8 @@ private Q_SLOTS:
     {
         Harness h;
         HeldAnswer page(h.demo.backend(), "GET", h.demo.path(u"/tenants/{tenant}/stores"_qs));
-        auto *list = new ReportsSelectStoreWidget(h.stores, h.user, [](const Store &) {}, &h.window);
+        auto *list = new ReportsSelectStoreWidget(
+            h.stores, h.user, [](const Store &) {}, &h.window);
         list->show();
         QVERIFY(page.waitUntilHeld());
         delete list;

@@ -10,22 +10,22 @@
 #include "data/repository/reports_repository.h"
 #include "data/repository/repository_test_support.h"
 #include "data/repository/store_repository.h"
+#include "data/support/session/user_manager.h"
+#include "device/device_manager.h"
 #include "dialog_keys.h"
 #include "features/paging/list_search_page_layout.h"
 #include "features/reports/report_dialogs.h"
 #include "features/reports/reports_select_store_widget.h"
+#include "features/reports/sortable_turnover_report_table.h"
 #include "features/reports/turnover_report_content.h"
 #include "fixed_clock.h"
-#include "data/support/session/user_manager.h"
-#include "device/device_manager.h"
-#include "ui/banner/global_banner.h"
 #include "l10n/localizations.h"
 #include "time_zone.h"
+#include "ui/banner/global_banner.h"
 #include "ui/dropdowns/global_drop_down_button_widget.h"
 #include "ui/fields/global_date_field_widget.h"
 #include "ui/fields/global_date_range_field_widget.h"
 #include "ui/fields/global_text_field_widget.h"
-#include "features/reports/sortable_turnover_report_table.h"
 #include "ui/tables/global_table_view.h"
 #include "ui/widgets/global_button.h"
 
@@ -47,13 +47,12 @@ struct DialogHarness {
     {
         window.resize(1280, 800);
         window.show();
-        auto *dialog = new QuickTotalsDialog(
-            { orders, reports, stores, DemoTenant::tenant() }, &window);
+        auto *dialog
+            = new QuickTotalsDialog({ orders, reports, stores, DemoTenant::tenant() }, &window);
         dialog->QDialog::open();
         QApplication::setActiveWindow(dialog);
-        (void)QTest::qWaitFor([dialog] {
-            return dialog->cubit()->state().status == AsyncStatus::complete;
-        });
+        (void)QTest::qWaitFor(
+            [dialog] { return dialog->cubit()->state().status == AsyncStatus::complete; });
         return dialog;
     }
 
@@ -78,17 +77,16 @@ struct DialogHarness {
     {
         window.resize(1280, 800);
         window.show();
-        auto *dialog = new SellerReportDialog(
-            { orders, reports, stores, DemoTenant::tenant() }, &window);
+        auto *dialog
+            = new SellerReportDialog({ orders, reports, stores, DemoTenant::tenant() }, &window);
         dialog->QDialog::open();
         QApplication::setActiveWindow(dialog);
         Store store;
         store.storeUid = DemoTenant::store();
         store.name = QStringLiteral("Demo Store Oslo");
         dialog->showReport(store);
-        (void)QTest::qWaitFor([dialog] {
-            return dialog->cubit()->state().status == AsyncStatus::complete;
-        });
+        (void)QTest::qWaitFor(
+            [dialog] { return dialog->cubit()->state().status == AsyncStatus::complete; });
         return dialog;
     }
 };
@@ -140,8 +138,7 @@ private Q_SLOTS:
         QPointer<QuickTotalsDialog> dialog = h.open();
         QVERIFY(dialog->cubit()->state().status == AsyncStatus::complete);
         dialog->content()->focusTable();
-        QTRY_VERIFY(dialog->content()->table()
-            && dialog->content()->table()->table()->hasFocus());
+        QTRY_VERIFY(dialog->content()->table() && dialog->content()->table()->table()->hasFocus());
         press(dialog, Qt::Key_Down);
         press(dialog, Qt::Key_Return);
         QTRY_VERIFY(GlobalBanner::current());
@@ -161,8 +158,7 @@ private Q_SLOTS:
         QuickTotalsCubit *cubit = dialog->cubit();
         QVERIFY(cubit->state().status == AsyncStatus::complete);
         dialog->content()->focusTable();
-        QTRY_VERIFY(dialog->content()->table()
-            && dialog->content()->table()->table()->hasFocus());
+        QTRY_VERIFY(dialog->content()->table() && dialog->content()->table()->table()->hasFocus());
         press(dialog, Qt::Key_Return);
         QTRY_COMPARE(cubit->state().breadcrumbs.size(), 2);
         QTRY_VERIFY(cubit->state().status == AsyncStatus::complete);
@@ -260,7 +256,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("admin");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QStringList>("firstPage");
-        QTest::newRow("a back-office user of one store") << false << 1 << QStringList { "Demo Store Oslo" };
+        QTest::newRow("a back-office user of one store")
+            << false << 1 << QStringList { "Demo Store Oslo" };
         // Every store of the demo tenant, one a page.
         QTest::newRow("a tenant administrator") << true << 5 << QStringList { "Demo Store Oslo" };
     }

@@ -157,12 +157,12 @@ private Q_SLOTS:
         QCOMPARE(kinds(cubit).last(), K::product);
 
         // The last crumb does nothing; the store crumb reloads its groups.
-        await(cubit.onBreadcrumbTapped(cubit.state().breadcrumbs.last(),
-            int(cubit.state().breadcrumbs.size()) - 1));
+        await(cubit.onBreadcrumbTapped(
+            cubit.state().breadcrumbs.last(), int(cubit.state().breadcrumbs.size()) - 1));
         QCOMPARE(h.sent(), QStringList {});
         await(cubit.onBreadcrumbTapped(cubit.state().breadcrumbs[1], 1));
-        QCOMPARE(h.sent(),
-            QStringList { "POST " + kTurnover + "/stores/demo-store/product-groups" });
+        QCOMPARE(
+            h.sent(), QStringList { "POST " + kTurnover + "/stores/demo-store/product-groups" });
         QCOMPARE(kinds(cubit), (QList<int> { K::root, K::store }));
         // A group crumb reloads with its own children rule.
         await(cubit.onReportItemTapped(rowNamed(cubit, u"Tilbehør"_qs)));
@@ -211,16 +211,15 @@ private Q_SLOTS:
             waitUntilLoaded(cubit);
             h.demo.backend().clearRequests();
             await(cubit.onDateRangeChanged(toDateRange(DateRangeIntervalTypeENUM::yesterday)));
-            for (const QString row : { u"Demo Store Oslo"_qs, u"Klær"_qs, u"Jakker"_qs,
-                     u"Regnjakke Bergen"_qs })
+            for (const QString row :
+                { u"Demo Store Oslo"_qs, u"Klær"_qs, u"Jakker"_qs, u"Regnjakke Bergen"_qs })
                 await(cubit.onReportItemTapped(rowNamed(cubit, row)));
             QCOMPARE(h.demo.backend().requests().size(), 5);
             checkBodies(h.demo.backend(), false);
         }
         {
             DrilldownHarness h;
-            SellerReportCubit cubit(
-                h.orders, h.reports, DemoTenant::store(), DemoTenant::tenant());
+            SellerReportCubit cubit(h.orders, h.reports, DemoTenant::store(), DemoTenant::tenant());
             waitUntilLoaded(cubit);
             h.demo.backend().clearRequests();
             await(cubit.onDateRangeChanged(toDateRange(DateRangeIntervalTypeENUM::yesterday)));
@@ -295,8 +294,7 @@ private Q_SLOTS:
         standin::Backend &backend = h.demo.backend();
         // Both answers are held; the test lets the one asked for first come
         // after the second one, or before it.
-        HeldAnswer groupAnswer(backend, "POST",
-            h.path("/stores/demo-store/product-groups/{group}"),
+        HeldAnswer groupAnswer(backend, "POST", h.path("/stores/demo-store/product-groups/{group}"),
             { .passThrough = true, .times = 1 });
         HeldAnswer storesAnswer(
             backend, "POST", h.path("/stores"), { .passThrough = true, .times = 1 });
@@ -304,10 +302,10 @@ private Q_SLOTS:
         h.reports.clearTurnoverCache();
         auto drill = cubit.onReportItemTapped(rowNamed(cubit, u"Klær"_qs));
         QVERIFY(groupAnswer.waitUntilHeld());
-        QCOMPARE(backend
-                     .requests("POST",
-                         h.path("/stores/demo-store/product-groups/demo-group-clothing"))
-                     .size(),
+        QCOMPARE(
+            backend
+                .requests("POST", h.path("/stores/demo-store/product-groups/demo-group-clothing"))
+                .size(),
             1);
         auto top = cubit.onBreadcrumbTapped(cubit.state().breadcrumbs.first(), 0);
         QCOMPARE(kinds(cubit), QList<int> { K::root });
@@ -347,8 +345,8 @@ private Q_SLOTS:
         const QuickTotalsState stores = cubit.state();
         await(cubit.onReportItemTapped(rowNamed(cubit, u"Demo Store Bergen"_qs)));
         QCOMPARE(int(cubit.state().status), int(AsyncStatus::error));
-        QCOMPARE(cubit.state().errorMessage,
-            u"You do not have access to the reports of this store"_qs);
+        QCOMPARE(
+            cubit.state().errorMessage, u"You do not have access to the reports of this store"_qs);
         QVERIFY(cubit.state().reports == stores.reports);
         QCOMPARE(kinds(cubit), QList<int> { K::root });
         // Their own store reads.

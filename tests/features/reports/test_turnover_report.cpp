@@ -74,8 +74,8 @@ private Q_SLOTS:
             << F::turnover << D::ascending << QStringList { "cherry", "Banana", "apple", "Date" };
         QTest::newRow("ties keep the backend order descending")
             << F::turnover << D::descending << QStringList { "Date", "Banana", "apple", "cherry" };
-        QTest::newRow("another column") << F::cost << D::descending
-                                        << QStringList { "Date", "Banana", "apple", "cherry" };
+        QTest::newRow("another column")
+            << F::cost << D::descending << QStringList { "Date", "Banana", "apple", "cherry" };
     }
     void sorting()
     {
@@ -104,10 +104,10 @@ private Q_SLOTS:
             << D::descending << F::turnover << F::turnover << D::ascending;
         QTest::newRow("third tap: the backend's order")
             << D::ascending << F::turnover << F::turnover << D::none;
-        QTest::newRow("the name starts ascending") << D::none << F::turnover << F::name
-                                                   << D::ascending;
-        QTest::newRow("the name's second tap") << D::ascending << F::name << F::name
-                                               << D::descending;
+        QTest::newRow("the name starts ascending")
+            << D::none << F::turnover << F::name << D::ascending;
+        QTest::newRow("the name's second tap")
+            << D::ascending << F::name << F::name << D::descending;
         QTest::newRow("another header starts at its first direction")
             << D::descending << F::turnover << F::cost << D::descending;
         QTest::newRow("the name after a sorted figure")
@@ -125,8 +125,8 @@ private Q_SLOTS:
         const HeaderSortStateENUM shown = newDirection == TurnoverReportSortDirection::none
             ? HeaderSortStateENUM::none
             : (newDirection == TurnoverReportSortDirection::ascending
-                      ? HeaderSortStateENUM::ascending
-                      : HeaderSortStateENUM::descending);
+                    ? HeaderSortStateENUM::ascending
+                    : HeaderSortStateENUM::descending);
         QVERIFY(headerSortStateFor(tapped, newDirection, newField) == shown);
         const TurnoverReportSortField other = tapped == TurnoverReportSortField::quantity
             ? TurnoverReportSortField::name
@@ -179,8 +179,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<TurnoverReport>>("rows");
         QTest::addColumn<qint64>("percent");
         // 1000 over (4000 - 1000): 33.333... % is 3333.
-        QTest::newRow("rounded down") << QList<TurnoverReport> { seller(4000, 1000, 1000) }
-                                      << qint64(3333);
+        QTest::newRow("rounded down")
+            << QList<TurnoverReport> { seller(4000, 1000, 1000) } << qint64(3333);
         // 1 over 8: 12.5 % exactly; 1 over 80000: 0.125 hundredths, 0.
         QTest::newRow("less than a half rounds to zero")
             << QList<TurnoverReport> { seller(60000, 1, 20000), seller(40000, 0, 0) } << qint64(0);
@@ -188,8 +188,8 @@ private Q_SLOTS:
             << QList<TurnoverReport> { seller(30000, 1, 10000) } << qint64(1);
         QTest::newRow("a negative half away from zero")
             << QList<TurnoverReport> { seller(30000, -1, 10000) } << qint64(-1);
-        QTest::newRow("turnover equal to VAT") << QList<TurnoverReport> { seller(500, 100, 300),
-            seller(100, 50, 300) } << qint64(0);
+        QTest::newRow("turnover equal to VAT")
+            << QList<TurnoverReport> { seller(500, 100, 300), seller(100, 50, 300) } << qint64(0);
     }
     void sellerTotals()
     {

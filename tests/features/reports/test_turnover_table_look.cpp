@@ -41,8 +41,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         for (const char *language : { "nb", "en", "fi", "sv" }) {
             for (int width : { 720, 1160 })
-                QTest::addRow("%s, %d wide", language, width) << QString::fromLatin1(language)
-                                                              << width;
+                QTest::addRow("%s, %d wide", language, width)
+                    << QString::fromLatin1(language) << width;
         }
     }
     void titlesFitAndTotalsStandUnderTheirColumns()
@@ -55,8 +55,8 @@ private Q_SLOTS:
             { .nameColumnLabel = t().store(),
                 .reports = { row(QStringLiteral("Demo Store Oslo"), 345678000),
                     row(QStringLiteral("Demo Store Bergen"), 241974600) },
-                .footer = TurnoverReportTotals { 24, 587652600, 293826300, 29382630, 5000,
-                    293826300 } },
+                .footer
+                = TurnoverReportTotals { 24, 587652600, 293826300, 29382630, 5000, 293826300 } },
             &window);
         table->setGeometry(0, 0, width, 400);
         window.resize(width, 400);
@@ -67,10 +67,11 @@ private Q_SLOTS:
         const QList<QLabel *> cells = table->totalsRow()->cells();
         QCOMPARE(cells.size(), header->count());
         for (int c = 0; c < header->count(); ++c) {
-            const QString title = table->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            const QString title
+                = table->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
             // Padding 8 either side and 20 for the sort arrow with its gap.
-            QVERIFY2(titles.horizontalAdvance(title) + 36 <= header->sectionSize(c),
-                qPrintable(title));
+            QVERIFY2(
+                titles.horizontalAdvance(title) + 36 <= header->sectionSize(c), qPrintable(title));
             const int sectionLeft = header->viewport()->mapTo(&window, QPoint()).x()
                 + header->sectionViewportPosition(c);
             const QRect cell(cells[c]->mapTo(&window, QPoint()), cells[c]->size());

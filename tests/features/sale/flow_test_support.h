@@ -103,5 +103,4 @@ inline QString propertyOf(const QJsonObject &line, const QString &key)
     return QStringLiteral("<none>");
 }
 
-
 } // namespace testing

@@ -15,8 +15,8 @@
 #include "features/sale/add_product/product_notice_dialogs.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/customer_actions.h"
-#include "features/sale/sale_neighbours.h"
 #include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
+#include "features/sale/sale_neighbours.h"
 #include "features/sale/sale_product_screens.h"
 #include "features/shared/serialnumbers/serialnumber_input_dialog.h"
 #include "features/shared/warehouses/select_warehouse_with_access_dialog.h"
@@ -464,14 +464,15 @@ private Q_SLOTS:
         ExtensionRepository extensions(flow.sale.demo.api());
         const DeviceInfo info = DeviceInfo::fromZaduCore(DeviceManager::instance().deviceInfo());
         QVERIFY(info.tenantHasCentralWarehouseExtension());
-        DeviceManager::instance().setCentralWarehouse(await(extensions.getTenantExtensionDetailsRecord(
-            info.tenantHasCentralWarehouseExtensionUid(), tenant())));
+        DeviceManager::instance().setCentralWarehouse(
+            await(extensions.getTenantExtensionDetailsRecord(
+                info.tenantHasCentralWarehouseExtensionUid(), tenant())));
         QCOMPARE(DeviceManager::instance().centralWarehouseUid(),
             std::optional<QString>(QLatin1String(standin::kDemoCentralWarehouse)));
 
         const QString kari = QStringLiteral("demo-customer-10001");
-        await(flow.sale.cubit->onProductAdded(flow.product(QStringLiteral("demo-sale-kopp")), {}, 1, std::nullopt, false,
-            false, std::nullopt,
+        await(flow.sale.cubit->onProductAdded(flow.product(QStringLiteral("demo-sale-kopp")), {}, 1,
+            std::nullopt, false, false, std::nullopt,
             fromCentral ? std::optional<QString>(QLatin1String(standin::kDemoCentralWarehouse))
                         : std::nullopt));
         if (withCustomer)
@@ -482,11 +483,12 @@ private Q_SLOTS:
             fromCentral ? QStringLiteral("Sentrallager") : QStringLiteral("Hovedlager"));
         auto searches = std::make_shared<int>(0);
         auto *customers = &flow.sale.repos.customers;
-        setSaleCustomerDialogs({ .searchCustomer = [searches, customers, kari](QWidget *,
-                                                       QString) -> QCoro::Task<std::optional<Customer>> {
-            ++*searches;
-            co_return co_await customers->getCustomer(kari, tenant());
-        } });
+        setSaleCustomerDialogs(
+            { .searchCustomer = [searches, customers, kari](
+                                    QWidget *, QString) -> QCoro::Task<std::optional<Customer>> {
+                ++*searches;
+                co_return co_await customers->getCustomer(kari, tenant());
+            } });
 
         auto asked = dialogs::start(askedForCentral(&flow.window, flow.sale.cubit.get()));
         if (answer) {
@@ -499,9 +501,11 @@ private Q_SLOTS:
         QTRY_VERIFY(asked->done);
         QCOMPARE(asked->value, std::optional<bool>(goesOn));
         QCOMPARE(*searches, answer == int(Qt::Key_Return) ? 1 : 0);
-        const Order onBackend = await(flow.sale.orders().getOrder(
-            flow.sale.state().openOrder()->orderUid, flow.sale.state().openOrder()->storeUid, tenant()));
-        QCOMPARE(onBackend.customerUid, goesOn && fromCentral ? kari : (withCustomer ? kari : QString()));
+        const Order onBackend
+            = await(flow.sale.orders().getOrder(flow.sale.state().openOrder()->orderUid,
+                flow.sale.state().openOrder()->storeUid, tenant()));
+        QCOMPARE(onBackend.customerUid,
+            goesOn && fromCentral ? kari : (withCustomer ? kari : QString()));
     }
 };
 

@@ -61,8 +61,8 @@ struct AddressHarness {
             address.city = QStringLiteral("Oslo");
             shipping.deliveryAddress = address;
             create.shipping = shipping;
-            deliveryUids << await(sale.orders().createOrderDelivery(
-                                      create, order.orderUid, order.storeUid, tenant))
+            deliveryUids << await(
+                sale.orders().createOrderDelivery(create, order.orderUid, order.storeUid, tenant))
                                 .deliveryUid;
         }
         await(sale.cubit->onRefreshOrder());
@@ -72,7 +72,8 @@ struct AddressHarness {
 
     Customer kariOf()
     {
-        return await(sale.repos.customers.getCustomer(kKari, QString::fromLatin1(standin::kDemoTenant)));
+        return await(
+            sale.repos.customers.getCustomer(kKari, QString::fromLatin1(standin::kDemoTenant)));
     }
     QStringList updated() const
     {
@@ -118,7 +119,8 @@ private Q_SLOTS:
         auto running = offerCustomerAddressForDeliveries(&h.window, h.sale.cubit.get());
         auto *dialog = dialogs::shownDialog<SetCustomerAddressAsDeliveryAddressDialog>();
         QVERIFY(dialog);
-        auto *update = dialog->findChild<GlobalButtonBody *>(QStringLiteral("setCustomerAddressUpdate"));
+        auto *update
+            = dialog->findChild<GlobalButtonBody *>(QStringLiteral("setCustomerAddressUpdate"));
         QTRY_VERIFY(update->hasFocus());
         for (const int index : toggles)
             QTest::mouseClick(h.row(dialog, index), Qt::LeftButton);
@@ -135,8 +137,10 @@ private Q_SLOTS:
             wanted << h.deliveryUids[index];
         QCOMPARE(h.updated(), wanted);
         if (!sent.isEmpty())
-            QVERIFY(h.sale.state().deliveriesWithDeliveryAddress().first().delivery.shipping
-                        .deliveryAddress.address
+            QVERIFY(h.sale.state()
+                        .deliveriesWithDeliveryAddress()
+                        .first()
+                        .delivery.shipping.deliveryAddress.address
                 == h.sale.state().openOrder()->customerAddress.address);
     }
 
@@ -144,7 +148,8 @@ private Q_SLOTS:
     void aRefusalKeepsTheDialogOpen()
     {
         AddressHarness h(2);
-        h.sale.refuse("PUT", QStringLiteral("/stores/demo-store/orders/{orderUid}/deliveries/{deliveryUid}"),
+        h.sale.refuse("PUT",
+            QStringLiteral("/stores/demo-store/orders/{orderUid}/deliveries/{deliveryUid}"),
             QStringLiteral("Leveransen er låst"));
         auto running = offerCustomerAddressForDeliveries(&h.window, h.sale.cubit.get());
         auto *dialog = dialogs::shownDialog<SetCustomerAddressAsDeliveryAddressDialog>();

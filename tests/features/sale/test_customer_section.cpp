@@ -10,10 +10,9 @@
 #include "data/repository/country_repository.h"
 #include "data/repository/stock_repository.h"
 #include "data/repository/warehouse_repository.h"
-#include "data/support/session/user_manager.h"
 #include "data/support/money/price.h"
+#include "data/support/session/user_manager.h"
 #include "fake_typeahead_dialogs.h"
-#include "manual_typeahead_debounce.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/keyboard/customer_section/customer_options_dialog.h"
 #include "features/sale/keyboard/customer_section/customer_section_widget.h"
@@ -23,6 +22,7 @@
 #include "features/shared/address/address_form_widget.h"
 #include "features/shared/customers/customer_info_widget.h"
 #include "l10n/localizations.h"
+#include "manual_typeahead_debounce.h"
 #include "ui/dialogs/global_options_dialog.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/icons/kit_icons.h"
@@ -62,9 +62,10 @@ struct SectionHarness {
     {
         // The type-ahead fields search in the signed-in user's tenant.
         UserManager::instance().setUser({ .tenantUid = QStringLiteral("demo-tenant"),
-            .storeUid = QStringLiteral("demo-store"), .username = QStringLiteral("1001") });
-        setSaleFlowRepositories({ &sale.repos.products, &stock, &warehouses, &sale.repos.customers,
-            &countries });
+            .storeUid = QStringLiteral("demo-store"),
+            .username = QStringLiteral("1001") });
+        setSaleFlowRepositories(
+            { &sale.repos.products, &stock, &warehouses, &sale.repos.customers, &countries });
         setSaleNeighbour(SaleNeighbour::orderCustomer,
             [this](QWidget *) { return recordOrderCustomer(&neighbours); });
         view = std::make_unique<OpenSaleView>(*sale.cubit, OpenSaleView::Actions {});
@@ -261,10 +262,10 @@ private Q_SLOTS:
         h.sale.backend().clearRequests();
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        QTRY_COMPARE(h.sale.count("PUT", QStringLiteral("/orders/")
-                                             + h.sale.state().openOrder()->orderUid)
-                + h.sale.count("PATCH", QStringLiteral("/orders/")
-                    + h.sale.state().openOrder()->orderUid),
+        QTRY_COMPARE(
+            h.sale.count("PUT", QStringLiteral("/orders/") + h.sale.state().openOrder()->orderUid)
+                + h.sale.count(
+                    "PATCH", QStringLiteral("/orders/") + h.sale.state().openOrder()->orderUid),
             1);
         QTRY_COMPARE(h.sale.state().openOrder()->customerAddress.firstname, QStringLiteral("Guro"));
         QVERIFY(!h.sale.state().selectedCustomer);

@@ -66,17 +66,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("itemPrice"); // "" for none
         QTest::addColumn<QString>("numberKey");
         QTest::newRow("own card, new: no lookup, the amount, an empty number")
-            << kOwnCard << "new" << "" << "" << 0 << "" << 100 << "50000"
+            << kOwnCard << "new"
+            << ""
+            << "" << 0 << "" << 100 << "50000"
             << "VEXAGIFTCARD_NUMBER";
         QTest::newRow("own card onto an existing number: found first")
-            << kOwnCard << "existing" << QString::fromLatin1(standin::kDemoInputGiftcard) << ""
-            << 1 << "" << 100 << "50000" << "VEXAGIFTCARD_NUMBER";
+            << kOwnCard << "existing" << QString::fromLatin1(standin::kDemoInputGiftcard) << "" << 1
+            << "" << 100 << "50000"
+            << "VEXAGIFTCARD_NUMBER";
         QTest::newRow("own card taken back: quantity -1, no price")
             << kOwnCard << "return" << QString::fromLatin1(standin::kDemoInputGiftcard) << "" << 1
-            << "" << -100 << "" << "VEXAGIFTCARD_NUMBER";
+            << "" << -100 << ""
+            << "VEXAGIFTCARD_NUMBER";
         QTest::newRow("PayEx: number and CVC, looked up with its system")
             << kPayexCard << "payex" << QString::fromLatin1(standin::kDemoInputPayexGiftcard)
-            << "123" << 1 << "PAYEX_GIFTCARD" << 100 << "50000" << "PAYEX_GIFTCARD_NUMBER";
+            << "123" << 1 << "PAYEX_GIFTCARD" << 100 << "50000"
+            << "PAYEX_GIFTCARD_NUMBER";
     }
     void sold()
     {
@@ -97,13 +102,16 @@ private Q_SLOTS:
         auto running = onAddProductToOrder(&flow.window, flow.sale.cubit.get(), std::nullopt, sold);
         auto *dialog = dialogs::shownDialog<GiftcardProductInputDialog>();
         QVERIFY(dialog);
-        auto *amount = dialog->findChild<GlobalAmountTextFieldWidget *>(QStringLiteral("giftcardAmount"));
-        auto *numberField = dialog->findChild<GlobalTextFieldWidget *>(QStringLiteral("giftcardNumber"));
+        auto *amount
+            = dialog->findChild<GlobalAmountTextFieldWidget *>(QStringLiteral("giftcardAmount"));
+        auto *numberField
+            = dialog->findChild<GlobalTextFieldWidget *>(QStringLiteral("giftcardNumber"));
         auto *cvcField = dialog->findChild<GlobalTextFieldWidget *>(QStringLiteral("giftcardCvc"));
         QCOMPARE(cvcField->isVisible(), how == u"payex");
         QCOMPARE(numberField->isVisible(), how == u"payex");
         if (how == u"return") {
-            QTest::mouseClick(switchNamed(dialog, t().createGiftCardDialogReturnSwitch()), Qt::LeftButton);
+            QTest::mouseClick(
+                switchNamed(dialog, t().createGiftCardDialogReturnSwitch()), Qt::LeftButton);
             QTRY_VERIFY(!amount->isVisible());
             QTRY_VERIFY(numberField->editor()->hasFocus());
         } else {
@@ -112,7 +120,8 @@ private Q_SLOTS:
         }
         if (how == u"existing") {
             QTest::mouseClick(
-                switchNamed(dialog, t().createGiftCardDialogUseExistingCardNumberSwitch()), Qt::LeftButton);
+                switchNamed(dialog, t().createGiftCardDialogUseExistingCardNumberSwitch()),
+                Qt::LeftButton);
             QTRY_VERIFY(numberField->editor()->hasFocus());
         }
         if (!number.isEmpty())
@@ -147,7 +156,8 @@ private Q_SLOTS:
         // The log holds no CVC: the lookup's query and the line's property masked.
         if (!cvc.isEmpty()) {
             for (const RequestData &request : log->requests) {
-                QVERIFY2(!QUrlQuery(request.uri).queryItemValue(QStringLiteral("cvc")).contains(cvc),
+                QVERIFY2(
+                    !QUrlQuery(request.uri).queryItemValue(QStringLiteral("cvc")).contains(cvc),
                     qPrintable(request.uri.toString()));
                 if (const auto *text = std::get_if<QString>(&request.body))
                     QVERIFY2(!text->contains(QStringLiteral("\"%1\"").arg(cvc)), qPrintable(*text));
@@ -161,12 +171,13 @@ private Q_SLOTS:
     void anUnknownCardIsRefused()
     {
         FlowHarness flow;
-        auto running
-            = onAddProductToOrder(&flow.window, flow.sale.cubit.get(), std::nullopt, flow.product(kPayexCard));
+        auto running = onAddProductToOrder(
+            &flow.window, flow.sale.cubit.get(), std::nullopt, flow.product(kPayexCard));
         auto *dialog = dialogs::shownDialog<GiftcardProductInputDialog>();
         QVERIFY(dialog);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("200"));
-        auto *numberField = dialog->findChild<GlobalTextFieldWidget *>(QStringLiteral("giftcardNumber"));
+        auto *numberField
+            = dialog->findChild<GlobalTextFieldWidget *>(QStringLiteral("giftcardNumber"));
         auto *cvcField = dialog->findChild<GlobalTextFieldWidget *>(QStringLiteral("giftcardCvc"));
         typeInto(numberField->editor(), QString::fromLatin1(standin::kDemoInputUnknownCard));
         typeInto(cvcField->editor(), QStringLiteral("999"));
@@ -185,11 +196,12 @@ private Q_SLOTS:
     void theFormHoldsItsRules()
     {
         FlowHarness flow;
-        auto running
-            = onAddProductToOrder(&flow.window, flow.sale.cubit.get(), std::nullopt, flow.product(kOwnCard));
+        auto running = onAddProductToOrder(
+            &flow.window, flow.sale.cubit.get(), std::nullopt, flow.product(kOwnCard));
         auto *dialog = dialogs::shownDialog<GiftcardProductInputDialog>();
         QVERIFY(dialog);
-        auto *amount = dialog->findChild<GlobalAmountTextFieldWidget *>(QStringLiteral("giftcardAmount"));
+        auto *amount
+            = dialog->findChild<GlobalAmountTextFieldWidget *>(QStringLiteral("giftcardAmount"));
         QTRY_VERIFY(amount->editor()->hasFocus());
         QTest::keyClicks(amount->editor(), QStringLiteral("12,5"));
         QCOMPARE(amount->text().contains(u','), false);

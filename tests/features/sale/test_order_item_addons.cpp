@@ -60,7 +60,8 @@ private Q_SLOTS:
         QTest::newRow("an insurance chosen")
             << false << QStringList { "forsikring" } << "forsikring" << QStringList {} << 1 << 1;
         QTest::newRow("the chosen insurance again: none")
-            << false << QStringList { "forsikring", "forsikring" } << "" << QStringList {} << 0 << 1;
+            << false << QStringList { "forsikring", "forsikring" } << "" << QStringList {} << 0
+            << 1;
         QTest::newRow("an accessory twice is taken away")
             << false << QStringList { "deksel", "hodetelefoner", "deksel" } << ""
             << QStringList { "hodetelefoner" } << 1 << 1;
@@ -83,8 +84,8 @@ private Q_SLOTS:
         QFETCH(int, insurancesOffered);
         SaleHarness sale;
         await(sale.cubit->onCreateNewOrder(false, false));
-        await(sale.cubit->onProductAdded(productNamed(kMobil), {}, 1, std::nullopt, false, false,
-            QStringLiteral("SN-MOBIL-3")));
+        await(sale.cubit->onProductAdded(
+            productNamed(kMobil), {}, 1, std::nullopt, false, false, QStringLiteral("SN-MOBIL-3")));
         const Order order = *sale.state().openOrder();
         OrderItem line = order.items.first();
         if (lineInsured) {
@@ -127,7 +128,8 @@ private Q_SLOTS:
     {
         OrderItemAddonsState state;
         state.availableAddons = AsyncData<QList<OrderItemAddon>>::complete(
-            { addonOf("p1", ProductLinkTypeENUM::sparePart), addonOf("x1", ProductLinkTypeENUM::alternative) });
+            { addonOf("p1", ProductLinkTypeENUM::sparePart),
+                addonOf("x1", ProductLinkTypeENUM::alternative) });
         QVERIFY(!state.hasAnyAvailableAddons());
     }
 
@@ -138,8 +140,8 @@ private Q_SLOTS:
     void chosenAddonsGoOnInOrder()
     {
         FlowHarness flow;
-        await(flow.sale.cubit->onProductAdded(flow.product(kMobil), {}, 1, std::nullopt, false,
-            false, QStringLiteral("SN-MOBIL-1")));
+        await(flow.sale.cubit->onProductAdded(
+            flow.product(kMobil), {}, 1, std::nullopt, false, false, QStringLiteral("SN-MOBIL-1")));
         const auto items = flow.sale.state().openOrder()->items;
         QCOMPARE(items.size(), 1);
         QVERIFY(items.first().isAddonAllowed());
@@ -165,7 +167,8 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_Down);
         QTRY_COMPARE(focusedName(), QStringLiteral("Oppsett av telefon"));
         dialogs::press(Qt::Key_Return);
-        auto *confirm = dialog->findChild<GlobalButtonBody *>(QStringLiteral("orderItemAddonsConfirm"));
+        auto *confirm
+            = dialog->findChild<GlobalButtonBody *>(QStringLiteral("orderItemAddonsConfirm"));
         QTRY_COMPARE(confirm->label(), t().confirm() + QStringLiteral(" (4)"));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         // The headphones ask for their serial number; closed, they stay out.
@@ -178,12 +181,13 @@ private Q_SLOTS:
         for (const QJsonObject &line : lines)
             added << line.value(u"productUid").toString();
         QCOMPARE(added,
-            (QStringList { QStringLiteral("demo-sale-forsikring"), QStringLiteral("demo-sale-deksel"),
-                QStringLiteral("demo-sale-oppsett") }));
+            (QStringList { QStringLiteral("demo-sale-forsikring"),
+                QStringLiteral("demo-sale-deksel"), QStringLiteral("demo-sale-oppsett") }));
         const QString parent = items.first().orderItemUid;
         QCOMPARE(lines[0].value(u"orderItemLink").toObject().value(u"linkType").toString(),
             QStringLiteral("INSURANCE"));
-        QCOMPARE(lines[0].value(u"orderItemLink").toObject().value(u"orderItemUid").toString(), parent);
+        QCOMPARE(
+            lines[0].value(u"orderItemLink").toObject().value(u"orderItemUid").toString(), parent);
         // An accessory stands alone; a service is linked to its line.
         QVERIFY(!lines[1].contains(u"orderItemLink"));
         QCOMPARE(lines[2].value(u"orderItemLink").toObject().value(u"linkType").toString(),
@@ -194,18 +198,19 @@ private Q_SLOTS:
     void confirmUpAndEscape()
     {
         FlowHarness flow;
-        await(flow.sale.cubit->onProductAdded(flow.product(kMobil), {}, 1, std::nullopt, false,
-            false, QStringLiteral("SN-MOBIL-2")));
+        await(flow.sale.cubit->onProductAdded(
+            flow.product(kMobil), {}, 1, std::nullopt, false, false, QStringLiteral("SN-MOBIL-2")));
         const Order order = *flow.sale.state().openOrder();
-        auto answer = dialogs::start(
-            OrderItemAddonsDialog::open(&flow.window, flow.sale.repos.orders, order.items.first(), order));
+        auto answer = dialogs::start(OrderItemAddonsDialog::open(
+            &flow.window, flow.sale.repos.orders, order.items.first(), order));
         auto *dialog = dialogs::shownDialog<OrderItemAddonsDialog>();
         QVERIFY(dialog);
         QTRY_COMPARE(focusedName(), QStringLiteral("Skadeforsikring 2 år"));
         dialogs::press(Qt::Key_Down);
         dialogs::press(Qt::Key_Down);
         dialogs::press(Qt::Key_Down);
-        auto *confirm = dialog->findChild<GlobalButtonBody *>(QStringLiteral("orderItemAddonsConfirm"));
+        auto *confirm
+            = dialog->findChild<GlobalButtonBody *>(QStringLiteral("orderItemAddonsConfirm"));
         QTRY_VERIFY(confirm->hasFocus());
         dialogs::press(Qt::Key_Up);
         QTRY_COMPARE(focusedName(), QStringLiteral("Oppsett av telefon"));
@@ -231,17 +236,20 @@ private Q_SLOTS:
         FlowHarness flow;
         await(flow.sale.cubit->onProductAdded(productNamed(kKopp), {}, 1));
         if (fails)
-            flow.sale.refuse("GET", QStringLiteral("/stores/demo-store/orders/{orderUid}/items/{orderItemUid}/addons"));
+            flow.sale.refuse("GET",
+                QStringLiteral("/stores/demo-store/orders/{orderUid}/items/{orderItemUid}/addons"));
         const Order order = *flow.sale.state().openOrder();
-        auto answer = dialogs::start(
-            OrderItemAddonsDialog::open(&flow.window, flow.sale.repos.orders, order.items.first(), order));
+        auto answer = dialogs::start(OrderItemAddonsDialog::open(
+            &flow.window, flow.sale.repos.orders, order.items.first(), order));
         auto *dialog = dialogs::shownDialog<OrderItemAddonsDialog>();
         QVERIFY(dialog);
         if (fails) {
-            QTRY_VERIFY(dialog->findChild<GlobalErrorWidget *>(QStringLiteral("orderItemAddonsError")));
+            QTRY_VERIFY(
+                dialog->findChild<GlobalErrorWidget *>(QStringLiteral("orderItemAddonsError")));
         } else {
             QTRY_VERIFY(dialog->findChild<QLabel *>(QStringLiteral("orderItemAddonsNone")));
-            auto *confirm = dialog->findChild<GlobalButtonBody *>(QStringLiteral("orderItemAddonsConfirm"));
+            auto *confirm
+                = dialog->findChild<GlobalButtonBody *>(QStringLiteral("orderItemAddonsConfirm"));
             QTRY_VERIFY(confirm->hasFocus());
         }
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
@@ -259,9 +267,11 @@ private Q_SLOTS:
         OrderItem line;
         line.orderItemUid = QStringLiteral("parent");
         line.quantityOrdered = -100;
-        OrderItemAddon headphones = addonOf(QStringLiteral("demo-sale-hodetelefoner"), ProductLinkTypeENUM::accessory);
+        OrderItemAddon headphones
+            = addonOf(QStringLiteral("demo-sale-hodetelefoner"), ProductLinkTypeENUM::accessory);
         headphones.serialNoRequired = SerialNoRequiredENUM::onReceive;
-        auto running = onAddAccessoryOrServiceAddon(&flow.window, flow.sale.cubit.get(), headphones, line);
+        auto running
+            = onAddAccessoryOrServiceAddon(&flow.window, flow.sale.cubit.get(), headphones, line);
         auto *serial = dialogs::shownDialog<SerialnumberInputDialog>();
         QVERIFY(serial);
         QTest::keyClicks(serial->field()->editor(), QStringLiteral("SN-RETUR-1"));

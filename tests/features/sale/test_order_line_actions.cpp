@@ -80,15 +80,17 @@ private Q_SLOTS:
         // The jacket has stock in the store's own warehouses to choose from.
         const Order created = sale.openOrderWith({});
         const QString tenant = QString::fromLatin1(standin::kDemoTenant);
-        const QString deliveryUid = await(sale.repos.orders.createOrderDelivery(
-            OrderDeliveryCreate {}, created.orderUid, created.storeUid, tenant))
-                                        .deliveryUid;
+        const QString deliveryUid
+            = await(sale.repos.orders.createOrderDelivery(
+                        OrderDeliveryCreate {}, created.orderUid, created.storeUid, tenant))
+                  .deliveryUid;
         for (int i = 0; i < linesOnDelivery; ++i) {
             OrderItemCreate line;
             line.productUid = QStringLiteral("demo-product-bergans-letto-jakke");
             line.quantityOrdered = 100;
             line.deliveryUid = deliveryUid;
-            await(sale.repos.orders.createOrderItem(line, created.orderUid, created.storeUid, tenant));
+            await(sale.repos.orders.createOrderItem(
+                line, created.orderUid, created.storeUid, tenant));
         }
         await(sale.cubit->onRefreshOrder());
         sale.backend().clearRequests();

@@ -25,8 +25,8 @@
 
 #include <QApplication>
 #include <QJsonObject>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 
 using namespace testing;
@@ -403,9 +403,9 @@ private Q_SLOTS:
         const QPoint inGrabbed = grabbed->mapFrom(first, start);
         sale.backend().clearRequests();
         QTest::mousePress(grabbed, Qt::LeftButton, Qt::NoModifier, inGrabbed);
-        const QPoint end = farEnough
-            ? grabbed->mapFrom(rows, QPoint(start.x(), rows->rows().last()->geometry().bottom() - 2))
-            : inGrabbed + QPoint(1, 1);
+        const QPoint end = farEnough ? grabbed->mapFrom(rows,
+                               QPoint(start.x(), rows->rows().last()->geometry().bottom() - 2))
+                                     : inGrabbed + QPoint(1, 1);
         QMouseEvent moved(QEvent::MouseMove, QPointF(end), QPointF(grabbed->mapToGlobal(end)),
             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(grabbed, &moved);
@@ -422,10 +422,10 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(sale.sent("PUT", path).size(), 1);
         // The first line now comes last.
-        QTRY_COMPARE(sale.state().getOrderLines().last().orderItem.orderItemUid,
-            before[0].orderItemUid);
-        QCOMPARE(sale.state().getOrderLines().first().orderItem.orderItemUid,
-            before[1].orderItemUid);
+        QTRY_COMPARE(
+            sale.state().getOrderLines().last().orderItem.orderItemUid, before[0].orderItemUid);
+        QCOMPARE(
+            sale.state().getOrderLines().first().orderItem.orderItemUid, before[1].orderItemUid);
     }
 
     void theNotesShowWhatTheOrderHas_data()

@@ -129,8 +129,8 @@ private Q_SLOTS:
         order.items = { waiting };
         sale.cubit.stage({ .order = AsyncData<Order>::complete(order) });
         QVERIFY(!sale.cubit.state().deliverableItemsNotRequestedPurchaseOrder().isEmpty());
-        const auto requested = AsyncState<OrderLineUpdateResultData>::complete(
-            OrderLineUpdateResultData {
+        const auto requested
+            = AsyncState<OrderLineUpdateResultData>::complete(OrderLineUpdateResultData {
                 .orderItem = waiting, .reservationChangedToRequestPurchaseOrder = true });
         for (int i = 0; i < 3; ++i) {
             sale.cubit.stage({ .orderItemUpdateState = requested });

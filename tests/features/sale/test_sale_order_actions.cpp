@@ -101,10 +101,10 @@ private Q_SLOTS:
             return;
         }
         dialogs::press(Qt::Key_Return);
-        QTRY_VERIFY(sale.state().hasOpenOrder()
-            && sale.state().openOrder()->orderUid == parked.orderUid);
-        QCOMPARE(sale.count("PUT",
-                     QStringLiteral("/orders/") + open.orderUid + QStringLiteral("/status")),
+        QTRY_VERIFY(
+            sale.state().hasOpenOrder() && sale.state().openOrder()->orderUid == parked.orderUid);
+        QCOMPARE(sale.count(
+                     "PUT", QStringLiteral("/orders/") + open.orderUid + QStringLiteral("/status")),
             1);
         if (auto *saleDialog = dialogs::shownDialog<OpenSaleDialog>())
             saleDialog->closeWithoutResult();

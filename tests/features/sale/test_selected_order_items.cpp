@@ -99,7 +99,8 @@ private Q_SLOTS:
         // Create has the focus as the dialog opens; a click on the box takes it.
         auto *create = dialog->findChild<GlobalButtonBody *>(QStringLiteral("purchaseOrderCreate"));
         QTRY_VERIFY(create->hasFocus());
-        auto *notes = dialog->findChild<GlobalCheckboxWidget *>(QStringLiteral("includeOrderLineNotes"));
+        auto *notes
+            = dialog->findChild<GlobalCheckboxWidget *>(QStringLiteral("includeOrderLineNotes"));
         QVERIFY(notes->value());
         if (!includeNotes) {
             QTest::mouseClick(notes, Qt::LeftButton);
@@ -124,7 +125,8 @@ private Q_SLOTS:
         const QStringList wanted = includeNotes
             ? QStringList { QStringLiteral("Gaveinnpakning"), QStringLiteral("<none>"),
                   QStringLiteral("Hentes fredag") }
-            : QStringList { QStringLiteral("<none>"), QStringLiteral("<none>"), QStringLiteral("<none>") };
+            : QStringList { QStringLiteral("<none>"), QStringLiteral("<none>"),
+                  QStringLiteral("<none>") };
         QCOMPARE(notesSent, wanted);
     }
 

@@ -33,9 +33,12 @@ PurchaseOrder receivedOrder()
 
 QList<ProductQuantityDetails> threeLines()
 {
-    return { { QStringLiteral("demo-product-cable"), QStringLiteral("Cable"), QStringLiteral("CAB"), 200, 9900 },
-        { QStringLiteral("demo-product-lamp"), QStringLiteral("Desk lamp"), QStringLiteral("LMP"), 100, 24900 },
-        { QStringLiteral("demo-product-mat"), QStringLiteral("Desk mat"), QStringLiteral("MAT"), 300, 12000 } };
+    return { { QStringLiteral("demo-product-cable"), QStringLiteral("Cable"), QStringLiteral("CAB"),
+                 200, 9900 },
+        { QStringLiteral("demo-product-lamp"), QStringLiteral("Desk lamp"), QStringLiteral("LMP"),
+            100, 24900 },
+        { QStringLiteral("demo-product-mat"), QStringLiteral("Desk mat"), QStringLiteral("MAT"),
+            300, 12000 } };
 }
 
 } // namespace
@@ -46,8 +49,14 @@ class CreateRmaOrderTest : public QObject {
 private:
     std::unique_ptr<RmaHarness> h;
 
-    QList<standin::Request> creates() const { return h->sent("POST", QStringLiteral("/rma-orders")); }
-    QList<standin::Request> lineRequests() const { return h->sent("POST", QStringLiteral("/items")); }
+    QList<standin::Request> creates() const
+    {
+        return h->sent("POST", QStringLiteral("/rma-orders"));
+    }
+    QList<standin::Request> lineRequests() const
+    {
+        return h->sent("POST", QStringLiteral("/items"));
+    }
 
 private Q_SLOTS:
     void init() { h = std::make_unique<RmaHarness>(); }
@@ -97,7 +106,8 @@ private Q_SLOTS:
             products = threeLines();
         } else if (fromServiceOrder) {
             products = QList { ProductQuantityDetails::fromServiceOrderProduct(
-                QStringLiteral("demo-product-lamp"), QStringLiteral("Desk lamp"), QStringLiteral("LMP")) };
+                QStringLiteral("demo-product-lamp"), QStringLiteral("Desk lamp"),
+                QStringLiteral("LMP")) };
         }
         CreateRmaOrderCubit cubit(h->rmaOrders, order, products, DemoTenant::store());
         cubit.onReasonChanged(QStringLiteral("Defekt vare"));
@@ -143,14 +153,15 @@ private Q_SLOTS:
         QVERIFY(cubit.state().createRmaOrderState.isComplete());
         QCOMPARE(creates().size(), 1);
         const RMAOrder created = *cubit.state().createRmaOrderState.data;
-        const RMAOrder stored = await(h->rmaOrders.getRMAOrder(created.rmaOrderUid, DemoTenant::tenant()));
+        const RMAOrder stored
+            = await(h->rmaOrders.getRMAOrder(created.rmaOrderUid, DemoTenant::tenant()));
         QCOMPARE(stored.items.size(), 3);
         QStringList products;
         for (const auto &item : stored.items)
             products << item.productUid;
         QCOMPARE(products,
-            (QStringList { QStringLiteral("demo-product-cable"), QStringLiteral("demo-product-lamp"),
-                QStringLiteral("demo-product-mat") }));
+            (QStringList { QStringLiteral("demo-product-cable"),
+                QStringLiteral("demo-product-lamp"), QStringLiteral("demo-product-mat") }));
     }
 
     void twoQuickSubmitsGiveOneOrder()
@@ -207,7 +218,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("preselect");
         QTest::addColumn<bool>("selected");
-        QTest::newRow("quantity typed into an unselected row") << 0 << QStringLiteral("3") << false << true;
+        QTest::newRow("quantity typed into an unselected row")
+            << 0 << QStringLiteral("3") << false << true;
         QTest::newRow("0 in a selected row") << 0 << QStringLiteral("0") << true << false;
     }
     void quantityRules()
@@ -274,7 +286,8 @@ private Q_SLOTS:
         dialogs::press(Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(dialog->selection().size(), after);
         if (confirmFocused) {
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dialog->confirmButton()));
+            QTRY_COMPARE(
+                QApplication::focusWidget(), static_cast<QWidget *>(dialog->confirmButton()));
             QVERIFY(!dialog->hintsShown());
         }
         dialog->closeWithoutResult();

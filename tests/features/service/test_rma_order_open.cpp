@@ -38,9 +38,8 @@ private:
     {
         auto cubit = std::make_unique<RMAOrderOpenCubit>(rmaOrderUid, h->rma());
         await(cubit->onInit());
-        cubit->listen(this, [this](const RMAOrderOpenState &, const RMAOrderOpenState &now) {
-            seen << now;
-        });
+        cubit->listen(
+            this, [this](const RMAOrderOpenState &, const RMAOrderOpenState &now) { seen << now; });
         return cubit;
     }
     QList<standin::Request> sent(const QByteArray &method, const QString &tail) const
@@ -86,10 +85,13 @@ private Q_SLOTS:
         QTest::newRow("waiting for approval")
             << uid(standin::kDemoRmaWaiting) << true << false
             << QList<A> { A::close, A::sendToSupplier, A::setAsDeclined };
-        QTest::newRow("sent to supplier") << uid(standin::kDemoRmaSent) << true << false
-                                          << QList<A> { A::close, A::adjustStock, A::setAsComplete };
-        QTest::newRow("declined") << uid(standin::kDemoRmaDeclined) << false << false << QList<A> {};
-        QTest::newRow("complete") << uid(standin::kDemoRmaComplete) << false << false << QList<A> {};
+        QTest::newRow("sent to supplier")
+            << uid(standin::kDemoRmaSent) << true << false
+            << QList<A> { A::close, A::adjustStock, A::setAsComplete };
+        QTest::newRow("declined") << uid(standin::kDemoRmaDeclined) << false << false
+                                  << QList<A> {};
+        QTest::newRow("complete") << uid(standin::kDemoRmaComplete) << false << false
+                                  << QList<A> {};
     }
     void statusDecidesWhatIsOffered()
     {
@@ -111,8 +113,7 @@ private Q_SLOTS:
         using A = RMAOrderContinueActionENUM;
         QTest::newRow("send for approval") << uid(standin::kDemoRmaNew) << int(A::sendForApproval)
                                            << QStringLiteral("WAITING_FOR_APPROVAL");
-        QTest::newRow("send to supplier") << uid(standin::kDemoRmaWaiting)
-                                          << int(A::sendToSupplier)
+        QTest::newRow("send to supplier") << uid(standin::kDemoRmaWaiting) << int(A::sendToSupplier)
                                           << QStringLiteral("SENT_TO_SUPPLIER");
         QTest::newRow("declined") << uid(standin::kDemoRmaWaiting) << int(A::setAsDeclined)
                                   << QStringLiteral("DECLINED_BY_SUPPLIER");
@@ -125,8 +126,8 @@ private Q_SLOTS:
         QFETCH(int, step);
         QFETCH(QString, wire);
         auto cubit = loaded(order);
-        const auto status = RMAOrderContinueActionENUMX::requestedStatus(
-            RMAOrderContinueActionENUM(step));
+        const auto status
+            = RMAOrderContinueActionENUMX::requestedStatus(RMAOrderContinueActionENUM(step));
         QVERIFY(status);
         await(cubit->onUpdateRMAOrderStatus(*status));
         const auto puts = sent("PUT", QStringLiteral("/rma-orders/") + order);
@@ -164,7 +165,8 @@ private Q_SLOTS:
     void finalizeAsksForThePdfThenReadsBackAndOffersTheReport()
     {
         QTemporaryDir dir;
-        const auto saves = RecordingFileSaveDialog::install(RecordingFileSaveDialog::Answer::write, dir.path());
+        const auto saves
+            = RecordingFileSaveDialog::install(RecordingFileSaveDialog::Answer::write, dir.path());
         auto cubit = loaded(uid(standin::kDemoRmaSent));
         h->backend().clearRequests();
         await(cubit->onFinalizeRMAOrder());
@@ -189,7 +191,8 @@ private Q_SLOTS:
         QVERIFY(saves->requests.first().bytes.startsWith("%PDF"));
         // The save is told once written.
         QTRY_VERIFY(cubit->state().downloadRMAOrderState.isComplete());
-        QCOMPARE(h->ledger->withdrawn.value(QStringLiteral("demo-order-product-kaffe/demo-warehouse")),
+        QCOMPARE(
+            h->ledger->withdrawn.value(QStringLiteral("demo-order-product-kaffe/demo-warehouse")),
             500);
     }
 
@@ -236,7 +239,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("complete");
         QTest::addColumn<bool>("error");
         QTest::newRow("written") << int(RecordingFileSaveDialog::Answer::write) << true << false;
-        QTest::newRow("cancelled") << int(RecordingFileSaveDialog::Answer::cancel) << false << false;
+        QTest::newRow("cancelled")
+            << int(RecordingFileSaveDialog::Answer::cancel) << false << false;
         QTest::newRow("disk full") << int(RecordingFileSaveDialog::Answer::fail) << false << true;
     }
     void downloadIsDoneOnlyOnceWritten()
@@ -265,7 +269,8 @@ private Q_SLOTS:
     {
         auto cubit = loaded(uid(standin::kDemoRmaNew));
         const RMAOrderItem line = cubit->state().rmaOrderItems().first();
-        startFlow(cubit.get(), cubit->onUpdateRMAOrderItemRequestedQuantity(700, line.rmaOrderItemUid));
+        startFlow(
+            cubit.get(), cubit->onUpdateRMAOrderItemRequestedQuantity(700, line.rmaOrderItemUid));
         startFlow(cubit.get(), cubit->onUpdateRMAOrderItemUnitPrice(line.rmaOrderItemUid, 4500));
         QTRY_COMPARE(sent("PUT", QStringLiteral("/items/") + line.rmaOrderItemUid).size(), 2);
         QTRY_VERIFY(cubit->state().rmaOrderItems().first().requestedUnitPrice == 4500);
@@ -278,7 +283,8 @@ private Q_SLOTS:
     {
         auto cubit = loaded(uid(standin::kDemoRmaNew));
         const RMAOrderItem line = cubit->state().rmaOrderItems().first();
-        await(cubit->onUpdateRMAOrderItemWarehouse(line.rmaOrderItemUid, QStringLiteral("demo-warehouse-back")));
+        await(cubit->onUpdateRMAOrderItemWarehouse(
+            line.rmaOrderItemUid, QStringLiteral("demo-warehouse-back")));
         const auto puts = sent("PUT", QStringLiteral("/items/") + line.rmaOrderItemUid);
         QCOMPARE(puts.size(), 1);
         const QJsonObject body = ServiceHarness::body(puts.first());

@@ -28,7 +28,8 @@ QCoro::Task<std::optional<bool>> runOrder(QWidget *context, RmaScreens screens, 
     co_return true;
 }
 
-QCoro::Task<std::optional<bool>> runSearch(QPointer<QWidget> context, QPointer<RMAOrderOpenCubit> order)
+QCoro::Task<std::optional<bool>> runSearch(
+    QPointer<QWidget> context, QPointer<RMAOrderOpenCubit> order)
 {
     co_await openRMAOrderProductSearch(context, order);
     co_return true;
@@ -76,7 +77,8 @@ private Q_SLOTS:
         QTRY_VERIFY((list = painted::listIn(searchDialog)) && painted::rowCount(list) > 0);
         int onOrder = 0;
         for (int row = 0; row < painted::rowCount(list); ++row) {
-            auto *chip = list->rowWidget(row)->findChild<QWidget *>(QStringLiteral("rmaOnOrderChip"));
+            auto *chip
+                = list->rowWidget(row)->findChild<QWidget *>(QStringLiteral("rmaOnOrderChip"));
             QVERIFY(chip);
             const QString uid = chip->property("productUid").toString();
             const qint64 units = rma.getQuantityRequestedOfItem(uid) / 100;
@@ -96,8 +98,10 @@ private Q_SLOTS:
         QTest::mouseClick(toggle->toggle(), Qt::LeftButton);
         QTRY_COMPARE(view->cubit()->state().filter.supplierUid.value.value.value_or(QString()),
             rma.supplierUid);
-        QTRY_VERIFY(toggle->value() || searchDialog->findChild<GlobalTouchSwitchWidget *>(
-                                           QStringLiteral("rmaOnlyFromSupplier"))->value());
+        QTRY_VERIFY(toggle->value()
+            || searchDialog
+                   ->findChild<GlobalTouchSwitchWidget *>(QStringLiteral("rmaOnlyFromSupplier"))
+                   ->value());
         toggle = searchDialog->findChild<GlobalTouchSwitchWidget *>(
             QStringLiteral("rmaOnlyFromSupplier"));
         QTest::mouseClick(toggle->toggle(), Qt::LeftButton);

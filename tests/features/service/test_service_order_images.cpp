@@ -386,7 +386,11 @@ private Q_SLOTS:
         } else if (kind == u"zero") {
             QVERIFY(QFile::link(u"/dev/zero"_qs, path));
         } else if (kind == u"elf") {
-            write(path, QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(64, '\0'));
+            write(path,
+                QByteArray("\x7f"
+                           "ELF\x02\x01\x01",
+                    7)
+                    + QByteArray(64, '\0'));
         } else if (kind == u"large") {
             write(path,
                 encoded(4, 4, "PNG") + QByteArray(ServiceOrderImagesCubit::kMaxFileBytes, 'x'));
@@ -397,7 +401,8 @@ private Q_SLOTS:
         auto *dialog = openDialog(order(kWithImages));
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->gallery());
-        startFlow(dialog->cubit(), dialog->cubit()->onUploadImages({ FileReference { .path = path } }));
+        startFlow(
+            dialog->cubit(), dialog->cubit()->onUploadImages({ FileReference { .path = path } }));
         if (!sent) {
             QTRY_VERIFY(dialog->cubit()->state().uploadImagesState.status == AsyncStatus::error);
             QVERIFY(h->sent("POST", u"/tenants/demo-tenant/assets"_qs).isEmpty());
@@ -407,8 +412,8 @@ private Q_SLOTS:
         QTRY_COMPARE(reported.size(), 1);
         const auto creations = h->sent("POST", u"/tenants/demo-tenant/assets"_qs);
         QCOMPARE(creations.size(), 1);
-        QCOMPARE(ServiceHarness::body(creations.first()).value(u"name").toString(),
-            u"forside.png"_qs);
+        QCOMPARE(
+            ServiceHarness::body(creations.first()).value(u"name").toString(), u"forside.png"_qs);
     }
 
     // While the bytes are under way neither dialog closes, also once the

@@ -191,7 +191,8 @@ private Q_SLOTS:
         QVERIFY(dialog);
         if (!confirm) {
             keyToDialog(dialog, Qt::Key_Escape);
-            QTRY_VERIFY(!qobject_cast<ServiceOrderCreateEventDialog *>(QApplication::activeModalWidget()));
+            QTRY_VERIFY(
+                !qobject_cast<ServiceOrderCreateEventDialog *>(QApplication::activeModalWidget()));
             QCOMPARE(form->note()->text(), u"Ring kunden"_qs);
             QVERIFY(h->sent("POST", u"/serviceorders/"_qs + kOrder + u"/events"_qs).isEmpty());
             return;

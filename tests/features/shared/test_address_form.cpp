@@ -46,8 +46,8 @@ private:
         auto *dialog = dialogs::shownDialog<AddressFormDialog>();
         // The countries arrive (or their request fails): the dropdown stops loading.
         // A dropdown still loading after the wait shows in the checks that follow.
-        if (dialog)
-            [[maybe_unused]] const bool settled = QTest::qWaitFor([dialog] {
+        if (dialog) [[maybe_unused]]
+            const bool settled = QTest::qWaitFor([dialog] {
                 return dialog->form()->countryDropdown()->showing()
                     != FutureDropdownCore::Showing::loading;
             });

@@ -146,8 +146,7 @@ private Q_SLOTS:
         else if (kind == u"folder")
             QVERIFY(QDir(dir.path()).mkdir(name));
         else
-            file(name,
-                QByteArray(CreateEmailNotificationFormCubit::kMaxAttachmentBytes + 1, 'x'));
+            file(name, QByteArray(CreateEmailNotificationFormCubit::kMaxAttachmentBytes + 1, 'x'));
         form->cubit()->onAttachmentsChanged(
             { FileReference { kept, QStringLiteral("application/pdf") },
                 FileReference { path, QStringLiteral("application/pdf") } });

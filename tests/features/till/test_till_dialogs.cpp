@@ -275,7 +275,8 @@ private Q_SLOTS:
         QTRY_VERIFY(
             help->countField(CurrencyDenominationMaterialENUM::coin, 100)->editor()->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-        typeIntoCountField(help->countField(CurrencyDenominationMaterialENUM::note, 100000)->editor(),
+        typeIntoCountField(
+            help->countField(CurrencyDenominationMaterialENUM::note, 100000)->editor(),
             QStringLiteral("1"));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE(QApplication::activeModalWidget(), dialog);
@@ -320,7 +321,8 @@ private Q_SLOTS:
         auto *help = dialogs::shownDialog<CountingHelpDialog>();
         QVERIFY(help);
         QCOMPARE(help->expectedLabel()->text(), QStringLiteral("1 000,00"));
-        typeIntoCountField(help->countField(CurrencyDenominationMaterialENUM::note, 50000)->editor(),
+        typeIntoCountField(
+            help->countField(CurrencyDenominationMaterialENUM::note, 50000)->editor(),
             QStringLiteral("1"));
         dialogs::press(Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE(closing->countedField()->text(), QStringLiteral("500"));

@@ -1,6 +1,6 @@
-#include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "test_registry.h"
 #include "ui/display/animations.h"
+#include "ui/tabs/bottom_nav_bar_tab_widget.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -11,9 +11,9 @@
 #include "shell/menu/app_menu_items.h"
 #include "shell/menu/page_not_available_dialog.h"
 #include "test_registry.h"
-#include "wait_until.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
+#include "wait_until.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -228,7 +228,8 @@ private Q_SLOTS:
     void theMenuDialogEndsOnceOnEveryClosePath()
     {
         QFETCH(QString, path);
-        connect(pages.get(), &CubitBase::stateChanged, host.get(), [] { AppMainMenuDialog::close(); });
+        connect(
+            pages.get(), &CubitBase::stateChanged, host.get(), [] { AppMainMenuDialog::close(); });
         pages->onActivePageChanged(
             AppMenuItems::pageEntry(AppPageENUM::productsPricelists)->asPage());
         host->show();

@@ -1,11 +1,11 @@
 #include "await_task.h"
-#include "test_paths.h"
 #include "demo_domains.h"
 #include "device_test_support.h"
 #include "l10n/localizations.h"
 #include "shell/settings/settings_update_check.h"
 #include "shell/update/update_checker.h"
 #include "standin_backend.h"
+#include "test_paths.h"
 #include "test_registry.h"
 #include "ui/banner/global_banner.h"
 

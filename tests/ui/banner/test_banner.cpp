@@ -4,10 +4,10 @@
 // The countdown reads the application clock, so the tests set the clock and
 // tick instead of waiting.
 
+#include "../dialogs/dialog_driver.h"
 #include "fixed_clock.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
-#include "../dialogs/dialog_driver.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/widgets/copy_buttons.h"

@@ -131,7 +131,8 @@ inline QStringList findViolations(const QString &srcRoot)
                         --before;
                     const QChar c = before >= 0 ? code[before] : QChar();
                     if (c != u'.' && c != u'>' && c != u':')
-                        what = QStringLiteral("runs a nested event loop with an unqualified exec()");
+                        what
+                            = QStringLiteral("runs a nested event loop with an unqualified exec()");
                 }
                 found << QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(what);
             }

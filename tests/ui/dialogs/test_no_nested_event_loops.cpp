@@ -25,15 +25,18 @@ private Q_SLOTS:
     void findsEveryPlantedFault()
     {
         const QStringList expected {
-            QStringLiteral("ui/planted_dialog.cpp:6: runs a nested event loop with an unqualified exec()"),
+            QStringLiteral(
+                "ui/planted_dialog.cpp:6: runs a nested event loop with an unqualified exec()"),
             QStringLiteral("ui/planted_dialog.cpp:7: runs a nested event loop with exec()"),
             QStringLiteral("ui/planted_dialog.cpp:8: runs a nested event loop with exec()"),
             QStringLiteral("ui/planted_dialog.cpp:9: spins the event loop with processEvents()"),
             QStringLiteral("ui/planted_dialog.cpp:10: calls a blocking static helper"),
             QStringLiteral("ui/planted_dialog.cpp:11: calls a blocking static helper"),
             QStringLiteral("ui/planted_dialog.cpp:12: calls a blocking static helper"),
-            QStringLiteral("ui/planted_dialog.cpp:17: awaits a window's own signal instead of awaitWindow"),
-            QStringLiteral("ui/planted_dialog.cpp:18: awaits a window's own signal instead of awaitWindow"),
+            QStringLiteral(
+                "ui/planted_dialog.cpp:17: awaits a window's own signal instead of awaitWindow"),
+            QStringLiteral(
+                "ui/planted_dialog.cpp:18: awaits a window's own signal instead of awaitWindow"),
         };
         QStringList found
             = eventloops::findViolations(QStringLiteral(TEST_SOURCE_DIR "/dialogs/fixtures/src"));

@@ -8,12 +8,12 @@
 #include "dialog_driver.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
-#include "wait_until.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/dialogs/window_await.h"
 #include "ui/fields/global_calendar_widget.h"
 #include "ui/fields/global_note_widgets.h"
 #include "ui/widgets/widget_lookup.h"
+#include "wait_until.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>

@@ -176,9 +176,8 @@ private Q_SLOTS:
     // look that changes its font, must lay it out anew.
     void theSizeFollowsANewTextAndTheLook()
     {
-        auto *paragraph = new RichTextParagraph(
-            BaseTextStyle {}, { RichTextRun { QStringLiteral("Oslo"), {}, {} } }, 2, true,
-            Qt::AlignLeft);
+        auto *paragraph = new RichTextParagraph(BaseTextStyle {},
+            { RichTextRun { QStringLiteral("Oslo"), {}, {} } }, 2, true, Qt::AlignLeft);
         std::unique_ptr<QWidget> owner(paragraph);
         const QSize shortText = paragraph->sizeHint();
         const int oneLine = paragraph->heightForWidth(200);

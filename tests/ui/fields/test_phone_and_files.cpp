@@ -361,12 +361,16 @@ private Q_SLOTS:
         } else if (kind == u"elf") {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(64, '\0'));
+            f.write(QByteArray("\x7f"
+                               "ELF\x02\x01\x01",
+                        7)
+                + QByteArray(64, '\0'));
         } else {
             QVERIFY(QFile::link(window.file(QStringLiteral("real.png")), path));
         }
         window.drop({ path });
-        QCOMPARE(window.names(), banner.isEmpty() ? QStringList { QStringLiteral("x.png") } : QStringList {});
+        QCOMPARE(window.names(),
+            banner.isEmpty() ? QStringList { QStringLiteral("x.png") } : QStringList {});
         if (!banner.isEmpty())
             QCOMPARE(window.banner(), banner);
         else

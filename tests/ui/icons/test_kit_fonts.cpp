@@ -15,7 +15,6 @@
 #include <QRawFont>
 #include <QTemporaryDir>
 
-
 class TestKitFonts : public QObject {
     Q_OBJECT
 private Q_SLOTS:

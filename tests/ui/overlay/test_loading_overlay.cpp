@@ -7,11 +7,11 @@
 #include "l10n/localizations.h"
 #include "test_registry.h"
 #include "ui/dialogs/global_confirm_dialog.h"
+#include "ui/files/file_open_dialog.h"
+#include "ui/files/host_file_save_dialog.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/loading_overlay_notifier.h"
 #include "ui/overlay/global_floating_box.h"
-#include "ui/files/file_open_dialog.h"
-#include "ui/files/host_file_save_dialog.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/pdf/pdf_printing.h"
 #include "ui/widgets/global_button.h"
@@ -272,8 +272,8 @@ private Q_SLOTS:
             QCOMPARE(saved->value, std::optional<QString>(path));
             QVERIFY(QFile::exists(path));
         } else {
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
-                Qt::Key_Escape);
+            QTest::keyClick(
+                QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
             if (printed) {
                 QTRY_VERIFY(printed->done);
                 QCOMPARE(printed->value, std::optional<bool>(false));

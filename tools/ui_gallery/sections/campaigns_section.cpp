@@ -5,8 +5,8 @@
 // discount and rules editable and read-only, the group tree while
 // filtering, and the brand search.
 
-#include "gallery_sections.h"
 #include "gallery_backend.h"
+#include "gallery_sections.h"
 
 #include "api/api_clients.h"
 #include "data/repository/brand_repository.h"

@@ -28,6 +28,7 @@
 #include "data/repository/template_repository.h"
 #include "data/repository/tenant_repository.h"
 #include "data/repository/till_repository.h"
+#include "demo_domains.h"
 #include "features/customers/customer_address_form/customer_address_form_dialog.h"
 #include "features/customers/customer_contact/form/customer_contact_form_dialog.h"
 #include "features/customers/customer_contact/select_customer_contact/select_customer_contact_dialog.h"
@@ -37,7 +38,6 @@
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/orders/order_repositories.h"
 #include "features/paging/infinite_pagination_list_view.h"
-#include "demo_domains.h"
 #include "ui/tabs/global_tabs.h"
 
 #include "l10n/localizations.h"
@@ -211,11 +211,11 @@ QWidget *card(Customer customer, CustomerInfoTabENUM tab, bool parentLoaded = fa
             .createdAt = kCreated,
             .lastModifiedBy = {},
             .lastModifiedAt = kCreated } };
-    auto *cubit = new CustomerInfoCubit({ g.accounting, g.groups, g.customers }, uid,
-        { .initialState = state });
+    auto *cubit = new CustomerInfoCubit(
+        { g.accounting, g.groups, g.customers }, uid, { .initialState = state });
     // Linked to the stand-in, every tab reads the customer's orders.
-    const bool searches = tab == CustomerInfoTabENUM::orders
-        || tab == CustomerInfoTabENUM::messages || gallery_backend::isLinked();
+    const bool searches = tab == CustomerInfoTabENUM::orders || tab == CustomerInfoTabENUM::messages
+        || gallery_backend::isLinked();
     CustomerScreens screens = searches ? g.screensWithOrders() : g.screens();
     if (points)
         screens.tenantHasLoyalty = [] { return true; };
@@ -280,7 +280,8 @@ QCoro::Task<> seedGroups(CustomerGroupRepository &groups, QString *regulars)
             *regulars = group.customerGroupUid;
         if (!seed.second.isEmpty())
             co_await groups.updateCustomerGroupCustomers(
-                { .addCustomerUids = seed.second, .removeCustomerUids = {} }, group.customerGroupUid, tenant);
+                { .addCustomerUids = seed.second, .removeCustomerUids = {} },
+                group.customerGroupUid, tenant);
     }
 }
 
@@ -296,7 +297,8 @@ QString demoGroups()
 // Kari has orders and messages in the demo tenant; the bare company has none.
 QWidget *linkedCard(CustomerInfoTabENUM tab, bool withData = true)
 {
-    return gallery_backend::linked([tab, withData] { return card(withData ? person() : company(false), tab); });
+    return gallery_backend::linked(
+        [tab, withData] { return card(withData ? person() : company(false), tab); });
 }
 
 // A department of the company, made once on the stand-in.

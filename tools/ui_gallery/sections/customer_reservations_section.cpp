@@ -102,13 +102,14 @@ QWidget *summary()
     result.results = { { Type::readyToBeDeliveredOut, std::nullopt },
         { Type::notifyCustomer, QStringLiteral("Mottakeren kunne ikke nås") },
         { Type::printPickupLabels, std::nullopt } };
-    auto *dialog = new GlobalDialog({ .title = t().reservations(), .width = 460,
+    auto *dialog = new GlobalDialog({ .title = t().reservations(),
+        .width = 460,
         .content = PurchaseOrderReservationsSubmissionCompleteDialog::body(result) });
     return dialog;
 }
 
-PurchaseOrderItemWithOrderInfo candidate(const QString &uid, const QString &number,
-    std::optional<QDateTime> reserveAfter, bool reserved)
+PurchaseOrderItemWithOrderInfo candidate(
+    const QString &uid, const QString &number, std::optional<QDateTime> reserveAfter, bool reserved)
 {
     PurchaseOrderItem line;
     line.purchaseOrderItemUid = uid;
@@ -125,7 +126,8 @@ PurchaseOrderItemWithOrderInfo candidate(const QString &uid, const QString &numb
         r.reservationType = SalesReservationTypeENUM::purchaseorder;
         line.reservations = { r };
     }
-    return { line, QStringLiteral("Anne Admin"), number, QStringLiteral("po-") + uid, reserveAfter };
+    return { line, QStringLiteral("Anne Admin"), number, QStringLiteral("po-") + uid,
+        reserveAfter };
 }
 
 PurchaseOrderItemsForProductCubit *candidates(bool none)

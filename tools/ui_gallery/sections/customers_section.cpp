@@ -198,7 +198,8 @@ QWidget *newCompany(bool lookedUp)
 QWidget *updateDialog(bool refused)
 {
     return gallery_backend::linked([refused] {
-        const Customer kari = customer(CustomerTypeENUM::person, QStringLiteral("demo-customer-10001"));
+        const Customer kari
+            = customer(CustomerTypeENUM::person, QStringLiteral("demo-customer-10001"));
         standin::Override answer;
         if (refused) {
             answer.status = 409;
@@ -210,7 +211,8 @@ QWidget *updateDialog(bool refused)
         answer.times = 1;
         standin::Backend &backend = gallery_backend::backend();
         backend.setOverride("PUT",
-            backend.baseUrl().path() + QStringLiteral("/tenants/{tenant}/customers/{customer}"), answer);
+            backend.baseUrl().path() + QStringLiteral("/tenants/{tenant}/customers/{customer}"),
+            answer);
         return new CustomerUpdateDialog(
             customersGallery().screens(), AddressFormData::fromCustomer(kari), kari);
     });
@@ -278,8 +280,8 @@ QList<GallerySection> customersGallerySections()
             [] {
                 Customer c = customer(T::company, QStringLiteral("demo-customer-10011"));
                 c.customerParentUid = QStringLiteral("demo-customer-10012");
-                return editDialog(
-                    { .customer = c, .parentCustomerName = QStringLiteral("Bergen Kjøkkenutstyr AS") });
+                return editDialog({ .customer = c,
+                    .parentCustomerName = QStringLiteral("Bergen Kjøkkenutstyr AS") });
             } },
         { QStringLiteral("customer-edit-contract"), QStringLiteral("Contract customer"),
             [] {

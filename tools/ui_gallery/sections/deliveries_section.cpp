@@ -68,10 +68,10 @@ DeliveryProviderWithMethod method(const QString &provider, const QString &provid
 
 QList<DeliveryProviderWithMethod> providers()
 {
-    return { method(QStringLiteral("Posten"), QStringLiteral("post"), QStringLiteral("Hjemlevering"),
-                 QStringLiteral("home")),
-        method(QStringLiteral("Posten"), QStringLiteral("post"), QStringLiteral("Pakke og hentested"),
-            QStringLiteral("lookup"), true),
+    return { method(QStringLiteral("Posten"), QStringLiteral("post"),
+                 QStringLiteral("Hjemlevering"), QStringLiteral("home")),
+        method(QStringLiteral("Posten"), QStringLiteral("post"),
+            QStringLiteral("Pakke og hentested"), QStringLiteral("lookup"), true),
         method(QStringLiteral("Profrakt"), QStringLiteral("profrakt"),
             QStringLiteral("Pakke i postkassen"), QStringLiteral("parcel")) };
 }
@@ -105,19 +105,20 @@ OrderDeliverySearchResponse found(int n, DeliveryStateENUM state, const QString 
     d.order.orderNumber = QString::number(100040 + n);
     d.order.voucherNumber = n % 2 ? QStringLiteral("55%1").arg(n) : QString();
     d.order.settleState = paid ? OrderSettleStateENUM::complete : OrderSettleStateENUM::notStarted;
-    d.order.orderItems = { line(QStringLiteral("%1a").arg(n), QStringLiteral("Termokanne"), d.deliveryUid, 0) };
+    d.order.orderItems
+        = { line(QStringLiteral("%1a").arg(n), QStringLiteral("Termokanne"), d.deliveryUid, 0) };
     d.timeslot.name = timeslot;
     return d;
 }
 
 QList<OrderDeliverySearchResponse> deliveries()
 {
-    return { found(1, DeliveryStateENUM::new_, QStringLiteral("home"), QStringLiteral("Kari Nordmann"),
-                 QStringLiteral("Formiddag"), true),
+    return { found(1, DeliveryStateENUM::new_, QStringLiteral("home"),
+                 QStringLiteral("Kari Nordmann"), QStringLiteral("Formiddag"), true),
         found(2, DeliveryStateENUM::notDelivered, QStringLiteral("home"),
             QStringLiteral("Ola Hansen"), QStringLiteral("Kveld"), false),
-        found(3, DeliveryStateENUM::started, QStringLiteral("parcel"), QStringLiteral("Ingrid Berg"),
-            QString(), false),
+        found(3, DeliveryStateENUM::started, QStringLiteral("parcel"),
+            QStringLiteral("Ingrid Berg"), QString(), false),
         found(4, DeliveryStateENUM::inTransit, QStringLiteral("lookup"),
             QStringLiteral("Sigrid Lie"), QString(), true),
         found(5, DeliveryStateENUM::new_, QStringLiteral("gone"), QStringLiteral("Per Johansen"),
@@ -127,7 +128,8 @@ QList<OrderDeliverySearchResponse> deliveries()
 UpdateDeliveriesState loadedUpdates()
 {
     UpdateDeliveriesState s;
-    s.deliveryProvidersWithMethod = AsyncData<QList<DeliveryProviderWithMethod>>::complete(providers());
+    s.deliveryProvidersWithMethod
+        = AsyncData<QList<DeliveryProviderWithMethod>>::complete(providers());
     return s;
 }
 
@@ -172,8 +174,8 @@ QWidget *filterDialog()
 
 DeliveryDataUpdate update(int n, const QString &methodUid, const QString &timeslotUid)
 {
-    return { QStringLiteral("d-%1").arg(n), QStringLiteral("demo-store"), QStringLiteral("o-%1").arg(n),
-        QStringLiteral("post"), methodUid, timeslotUid };
+    return { QStringLiteral("d-%1").arg(n), QStringLiteral("demo-store"),
+        QStringLiteral("o-%1").arg(n), QStringLiteral("post"), methodUid, timeslotUid };
 }
 
 QWidget *dateDialog(bool single)
@@ -188,8 +190,10 @@ QWidget *dateDialog(bool single)
         QList<DeliveryProviderMethodTimeslotResponseSchema> all;
         const QStringList names { QStringLiteral("Formiddag"), QStringLiteral("Ettermiddag"),
             QStringLiteral("Kveld") };
-        const QStringList from { QStringLiteral("08:00"), QStringLiteral("12:00"), QStringLiteral("17:00") };
-        const QStringList to { QStringLiteral("12:00"), QStringLiteral("16:00"), QStringLiteral("21:00") };
+        const QStringList from { QStringLiteral("08:00"), QStringLiteral("12:00"),
+            QStringLiteral("17:00") };
+        const QStringList to { QStringLiteral("12:00"), QStringLiteral("16:00"),
+            QStringLiteral("21:00") };
         for (int i = 0; i < 3; ++i) {
             DeliveryProviderMethodTimeslotResponseSchema s;
             s.deliveryProviderMethodTimeslotUid = QStringLiteral("slot-%1").arg(i);
@@ -214,8 +218,8 @@ QWidget *methodDialog()
 {
     auto *updates = new UpdateDeliveriesCubit(
         repositories().deliveries, repositories().orders, loadedUpdates());
-    auto *dialog = new ChangeDeliveryProviderMethodDialog(updates,
-        { update(1, QStringLiteral("home"), QString()) }, providers().first(), nullptr);
+    auto *dialog = new ChangeDeliveryProviderMethodDialog(
+        updates, { update(1, QStringLiteral("home"), QString()) }, providers().first(), nullptr);
     updates->setParent(dialog);
     return dialog;
 }
@@ -233,7 +237,8 @@ QWidget *deliveryDialog(int kind) // 0 open, 1 delivered, 2 looked-up method
     delivery.lastModifiedAt = QDateTime(localNow().date().addDays(-1), QTime(14, 3));
     delivery.externalDeliveryReference = QStringLiteral("REF-77");
     auto &shipping = delivery.shipping;
-    shipping.deliveryProviderMethodUid = kind == 2 ? QStringLiteral("lookup") : QStringLiteral("home");
+    shipping.deliveryProviderMethodUid
+        = kind == 2 ? QStringLiteral("lookup") : QStringLiteral("home");
     shipping.deliveryAddress.displayName = QStringLiteral("Kari Nordmann");
     shipping.deliveryAddress.email = QStringLiteral("kari@example.com");
     shipping.deliveryAddress.address = QStringLiteral("Storgata 1");
@@ -245,8 +250,10 @@ QWidget *deliveryDialog(int kind) // 0 open, 1 delivered, 2 looked-up method
     if (kind == 1)
         shipping.trackingNumber = QStringLiteral("70712345678");
     const qint64 delivered = kind == 1 ? 200 : 100;
-    delivery.orderItems = { line(QStringLiteral("1"), QStringLiteral("Termokanne 1 l"), delivery.deliveryUid, delivered),
-        line(QStringLiteral("2"), QStringLiteral("Kaffekopp hvit"), delivery.deliveryUid, delivered),
+    delivery.orderItems = { line(QStringLiteral("1"), QStringLiteral("Termokanne 1 l"),
+                                delivery.deliveryUid, delivered),
+        line(
+            QStringLiteral("2"), QStringLiteral("Kaffekopp hvit"), delivery.deliveryUid, delivered),
         line(QStringLiteral("3"), QStringLiteral("Frakt"), delivery.deliveryUid, 0) };
     delivery.orderItems[0].note = QStringLiteral("Pakkes inn som gave");
     shipping.freightOrderItemUid = QStringLiteral("3");
@@ -255,7 +262,8 @@ QWidget *deliveryDialog(int kind) // 0 open, 1 delivered, 2 looked-up method
     data.order.orderNumber = QStringLiteral("100041");
     data.order.voucherNumber = kind == 0 ? QStringLiteral("5567") : QString();
     data.order.orderState = OrderOrderStateENUM::complete;
-    data.order.settleState = kind == 0 ? OrderSettleStateENUM::complete : OrderSettleStateENUM::notStarted;
+    data.order.settleState
+        = kind == 0 ? OrderSettleStateENUM::complete : OrderSettleStateENUM::notStarted;
     data.order.note = QStringLiteral("Ring på før levering");
     if (kind == 0)
         data.order.internalNote = QStringLiteral("Kunden vil ha SMS");
@@ -283,10 +291,10 @@ QWidget *addressBlocks()
     layout->addWidget(AddressInfoBlocks::block(RmaAddressInfo { t().to(),
         QStringLiteral("Nordic Wholesale"), QString(), QStringLiteral("0150"),
         QStringLiteral("Oslo"), QStringLiteral("post@nordic.example") }));
-    layout->addWidget(AddressInfoBlocks::block(PurchaseOrderAddressInfo { t().supplier(),
-        QStringLiteral("Nordic Wholesale"), QStringLiteral("Havnegata 2"), QStringLiteral("0150"),
-        QStringLiteral("Oslo"), QStringLiteral("+47 22 00 00 00"),
-        QStringLiteral("post@nordic.example") }));
+    layout->addWidget(AddressInfoBlocks::block(
+        PurchaseOrderAddressInfo { t().supplier(), QStringLiteral("Nordic Wholesale"),
+            QStringLiteral("Havnegata 2"), QStringLiteral("0150"), QStringLiteral("Oslo"),
+            QStringLiteral("+47 22 00 00 00"), QStringLiteral("post@nordic.example") }));
     layout->addWidget(AddressInfoBlocks::block(PurchaseOrderAddressInfo { t().deliveryAddress(),
         QStringLiteral("Demo Store Oslo"), QString(), QString(), QStringLiteral("Oslo") }));
     layout->addStretch(1);
@@ -309,7 +317,8 @@ QList<GallerySection> deliveriesGallerySections()
             [] { return dateDialog(true); } },
         { QStringLiteral("deliveries-date-several"), QStringLiteral("Change date of several"),
             [] { return dateDialog(false); } },
-        { QStringLiteral("deliveries-method"), QStringLiteral("Change delivery method"), methodDialog },
+        { QStringLiteral("deliveries-method"), QStringLiteral("Change delivery method"),
+            methodDialog },
         { QStringLiteral("deliveries-open"), QStringLiteral("Delivery, open"),
             [] { return deliveryDialog(0); } },
         { QStringLiteral("deliveries-open-delivered"), QStringLiteral("Delivery, delivered"),
@@ -318,6 +327,7 @@ QList<GallerySection> deliveriesGallerySections()
             [] { return deliveryDialog(2); } },
         { QStringLiteral("deliveries-state-choice"), QStringLiteral("Change delivery status"),
             [] { return new ChangeDeliveryStateDialog(DeliveryStateENUM::new_); } },
-        { QStringLiteral("deliveries-address-blocks"), QStringLiteral("Address blocks"), addressBlocks },
+        { QStringLiteral("deliveries-address-blocks"), QStringLiteral("Address blocks"),
+            addressBlocks },
     };
 }

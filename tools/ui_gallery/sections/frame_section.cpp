@@ -9,13 +9,13 @@
 #include "shell/app_session.h"
 #include "shell/frame/app_bar_widget.h"
 #include "shell/frame/app_page_widget.h"
-#include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "shell/menu/app_main_menu.h"
 #include "shell/menu/app_menu_cubit.h"
 #include "shell/menu/app_menu_items.h"
 #include "shell/menu/page_not_available_dialog.h"
 #include "shell/menu/touch_mode_switch_widget.h"
 #include "ui/fields/global_text_field_search_widget.h"
+#include "ui/tabs/bottom_nav_bar_tab_widget.h"
 #include "ui/theme/app_theme.h"
 
 #include <QFrame>

@@ -10,21 +10,21 @@
 
 #include "api/api_clients.h"
 #include "data/repository/notification_repository.h"
-#include "data/repository/template_repository.h"
-#include "features/receiving/goods_receipt/purchase_order_receivement_history_dialog.h"
-#include "features/receiving/goods_receipt/purchase_order_receivement_notify_customers_dialog.h"
-#include "features/shared/device_context.h"
-#include "gallery_backend.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/purchase_repository.h"
 #include "data/repository/receivement_repository.h"
 #include "data/repository/stock_repository.h"
+#include "data/repository/template_repository.h"
 #include "data/repository/warehouse_repository.h"
-#include "features/receiving/goods_receipt/purchase_order_receivement_dialog.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_created_options_dialog.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_dialog.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_history_dialog.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_list_dialog.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_notify_customers_dialog.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
 #include "features/receiving/goods_receipt/send_receivement_to_email_dialog.h"
+#include "features/shared/device_context.h"
+#include "gallery_backend.h"
 
 #include <QPointer>
 
@@ -57,8 +57,8 @@ OrderItemReservation waiting(const QString &order, const QString &number, qint64
         SalesReservationTypeENUM::purchaseorder };
 }
 
-PurchaseOrderItem line(const QString &uid, const QString &sku, const QString &name,
-    qint64 ordered, qint64 received, qint64 sortOrder)
+PurchaseOrderItem line(const QString &uid, const QString &sku, const QString &name, qint64 ordered,
+    qint64 received, qint64 sortOrder)
 {
     PurchaseOrderItem item;
     item.purchaseOrderItemUid = uid;
@@ -86,13 +86,13 @@ PurchaseOrderReceivementState shownState(ReceivementModeENUM mode, bool existing
     phone.reservations = { waiting(QStringLiteral("o3"), QStringLiteral("420103"), 100) };
     PurchaseOrderItem bundle = line(QStringLiteral("bundle"), QStringLiteral("BND-1"),
         QStringLiteral("Desk bundle"), 200, 0, 2);
-    PurchaseOrderItem mat = line(QStringLiteral("mat"), QStringLiteral("MAT-1"),
-        QStringLiteral("Desk mat"), 200, 0, 3);
-    PurchaseOrderItem lamp = line(QStringLiteral("lamp"), QStringLiteral("LMP-1"),
-        QStringLiteral("Desk lamp"), 200, 0, 4);
+    PurchaseOrderItem mat = line(
+        QStringLiteral("mat"), QStringLiteral("MAT-1"), QStringLiteral("Desk mat"), 200, 0, 3);
+    PurchaseOrderItem lamp = line(
+        QStringLiteral("lamp"), QStringLiteral("LMP-1"), QStringLiteral("Desk lamp"), 200, 0, 4);
     for (PurchaseOrderItem *child : { &mat, &lamp }) {
-        child->purchaseOrderItemLinks
-            << PurchaseOrderItemLink { bundle.purchaseOrderItemUid, PurchaseOrderLinkTypeResponseENUM::package };
+        child->purchaseOrderItemLinks << PurchaseOrderItemLink { bundle.purchaseOrderItemUid,
+            PurchaseOrderLinkTypeResponseENUM::package };
         bundle.purchaseOrderItemLinks << PurchaseOrderItemLink { child->purchaseOrderItemUid,
             PurchaseOrderLinkTypeResponseENUM::packageComponent };
     }
@@ -125,7 +125,8 @@ PurchaseOrderReceivementState shownState(ReceivementModeENUM mode, bool existing
     for (auto &row : rows) {
         if (row.itemUid() == u"phone" && mode == ReceivementModeENUM::receive) {
             row.inputDetails.quantity = 200;
-            row.inputDetails.serialnumbers = { QStringLiteral("SN-7781"), QStringLiteral("SN-7782") };
+            row.inputDetails.serialnumbers
+                = { QStringLiteral("SN-7781"), QStringLiteral("SN-7782") };
         }
         if (row.itemUid() == u"cable") {
             row.inputDetails.quantity = 500;
@@ -154,8 +155,8 @@ PurchaseOrderReceivementState shownState(ReceivementModeENUM mode, bool existing
 QWidget *receiptDialog(ReceivementModeENUM mode, bool existing)
 {
     auto &r = repositories();
-    auto *cubit = new PurchaseOrderReceivementCubit(
-        shownState(mode, existing), r.services().repositories);
+    auto *cubit
+        = new PurchaseOrderReceivementCubit(shownState(mode, existing), r.services().repositories);
     auto *dialog = new PurchaseOrderReceivementDialog(cubit, r.services(), nullptr);
     dialog->resize(1280, 760);
     return dialog;
@@ -202,7 +203,8 @@ QWidget *listDialog(ReceivementModeENUM mode)
 
 QWidget *optionsDialog(bool fullyReceived)
 {
-    PurchaseOrder order = shownState(ReceivementModeENUM::receive, false).purchaseOrder.data.value();
+    PurchaseOrder order
+        = shownState(ReceivementModeENUM::receive, false).purchaseOrder.data.value();
     for (PurchaseOrderItem &item : order.items)
         item.quantityReceived = fullyReceived ? item.quantityOrdered : item.quantityOrdered / 2;
     auto *dialog = new PurchaseOrderReceivementCreatedOptionsDialog(nullptr, order,
@@ -214,9 +216,9 @@ QWidget *optionsDialog(bool fullyReceived)
 
 QWidget *emailDialog()
 {
-    auto *dialog = new SendReceivementToEmailDialog(confirmedDelivery(QStringLiteral("NW-CONF-3"), 1),
-        QStringLiteral("demo-store"), QStringLiteral("orders@nordicwholesale.no"),
-        repositories().receivements, nullptr);
+    auto *dialog = new SendReceivementToEmailDialog(
+        confirmedDelivery(QStringLiteral("NW-CONF-3"), 1), QStringLiteral("demo-store"),
+        QStringLiteral("orders@nordicwholesale.no"), repositories().receivements, nullptr);
     dialog->resize(620, 620);
     return dialog;
 }
@@ -247,9 +249,9 @@ Receivement demoConfirmation()
     ReceivementItem cable;
     cable.purchaseOrderItemUid = QStringLiteral("demo-po-receipt-cable");
     cable.quantity = 500;
-    cable.reservations
-        = { waiting(QStringLiteral("demo-receipt-order-contact"), QStringLiteral("420101"), 200),
-              waiting(QStringLiteral("demo-receipt-order-address"), QStringLiteral("420102"), 300) };
+    cable.reservations = { waiting(QStringLiteral("demo-receipt-order-contact"),
+                               QStringLiteral("420101"), 200),
+        waiting(QStringLiteral("demo-receipt-order-address"), QStringLiteral("420102"), 300) };
     ReceivementItem phone;
     phone.purchaseOrderItemUid = QStringLiteral("demo-po-receipt-phone");
     phone.quantity = 100;
@@ -287,8 +289,9 @@ QWidget *previewDialog(bool withTemplate)
     const QString text = QStringLiteral(
         "Hi! Your goods for order {{.OrderNumber}} are expected at {{.StoreName}} on "
         "{{.ReceivementConfirmedETA}}. We will let you know when they can be picked up.");
-    auto *dialog = new PurchaseOrderReceivementTemplatePreviewDialog(
-        2, withTemplate ? ReceivementSmsTemplate::previewParts(text) : QList<ReceivementSmsTemplate::Part> {},
+    auto *dialog = new PurchaseOrderReceivementTemplatePreviewDialog(2,
+        withTemplate ? ReceivementSmsTemplate::previewParts(text)
+                     : QList<ReceivementSmsTemplate::Part> {},
         nullptr);
     dialog->resize(560, 420);
     return dialog;
@@ -317,7 +320,8 @@ QCoro::Task<> seedReceivedCables()
     ReceivementCreate second = first;
     second.packingList.reset();
     second.supplierOrderReference = QStringLiteral("NW-DEL-21");
-    second.items = { { QStringLiteral("demo-po-receipt-cable"), 200, std::nullopt, 9900, std::nullopt } };
+    second.items
+        = { { QStringLiteral("demo-po-receipt-cable"), 200, std::nullopt, 9900, std::nullopt } };
     co_await r.receivements.createReceivement(second, store, shared_device::tenantUid());
 }
 
@@ -353,17 +357,19 @@ QList<GallerySection> goodsReceiptGallerySections()
     return {
         { QStringLiteral("goods-receipt-receive"), QStringLiteral("Goods receipt: receive"),
             [] { return receiptDialog(ReceivementModeENUM::receive, false); } },
-        { QStringLiteral("goods-receipt-confirm-new"), QStringLiteral("Goods receipt: new confirmation"),
+        { QStringLiteral("goods-receipt-confirm-new"),
+            QStringLiteral("Goods receipt: new confirmation"),
             [] { return receiptDialog(ReceivementModeENUM::confirm, false); } },
         { QStringLiteral("goods-receipt-confirm-existing"),
             QStringLiteral("Goods receipt: existing confirmation"),
             [] { return receiptDialog(ReceivementModeENUM::confirm, true); } },
-        { QStringLiteral("goods-receipt-reservations"), QStringLiteral("Goods receipt: reservations"),
-            reservationDialog },
+        { QStringLiteral("goods-receipt-reservations"),
+            QStringLiteral("Goods receipt: reservations"), reservationDialog },
         { QStringLiteral("goods-receipt-list-receive"),
             QStringLiteral("Goods receipt: confirmed deliveries to receive"),
             [] { return listDialog(ReceivementModeENUM::receive); } },
-        { QStringLiteral("goods-receipt-list-confirm"), QStringLiteral("Goods receipt: confirmed deliveries"),
+        { QStringLiteral("goods-receipt-list-confirm"),
+            QStringLiteral("Goods receipt: confirmed deliveries"),
             [] { return listDialog(ReceivementModeENUM::confirm); } },
         { QStringLiteral("goods-receipt-options-received"),
             QStringLiteral("Goods receipt: after-receipt options, fully received"),
@@ -371,15 +377,16 @@ QList<GallerySection> goodsReceiptGallerySections()
         { QStringLiteral("goods-receipt-options-partial"),
             QStringLiteral("Goods receipt: after-receipt options, partial"),
             [] { return optionsDialog(false); } },
-        { QStringLiteral("goods-receipt-email"), QStringLiteral("Goods receipt: e-mail to the supplier"),
-            emailDialog },
+        { QStringLiteral("goods-receipt-email"),
+            QStringLiteral("Goods receipt: e-mail to the supplier"), emailDialog },
         { QStringLiteral("goods-receipt-notify"), QStringLiteral("Goods receipt: customer SMS"),
             [] { return notifyDialog(false); } },
         { QStringLiteral("goods-receipt-notify-marked"),
             QStringLiteral("Goods receipt: customer SMS, one sent and two chosen"),
             [] { return notifyDialog(true); } },
         { QStringLiteral("goods-receipt-notify-preview"),
-            QStringLiteral("Goods receipt: customer SMS preview"), [] { return previewDialog(true); } },
+            QStringLiteral("Goods receipt: customer SMS preview"),
+            [] { return previewDialog(true); } },
         { QStringLiteral("goods-receipt-notify-preview-none"),
             QStringLiteral("Goods receipt: customer SMS preview without template"),
             [] { return previewDialog(false); } },

@@ -6,11 +6,11 @@
 
 #include "gallery_sections.h"
 
-#include "gallery_order_repositories.h"
 #include "features/orders/customer_orders/customer_orders_dialog.h"
 #include "features/orders/customer_orders/order_purchase_order_selection_dialog.h"
 #include "features/orders/order_handling_open/order_handling_open_dialog.h"
 #include "features/orders/order_handling_open/print_profrakt_shipping_labels_dialog.h"
+#include "gallery_order_repositories.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/lists/order_list_bodies.h"
 
@@ -98,7 +98,8 @@ OrderHandlingOpenState handlingState(Picking picking)
         QStringLiteral("Rondane 30 l tursekk"), 129900);
     bag.allowedActions << AllowedActionENUM::serialnumberRequired;
     bag.serialnumber = QStringLiteral("SN-4471");
-    OrderItem gift = line(QStringLiteral("l-4"), QStringLiteral("gavekort"), QStringLiteral("Gavekort"), 50000);
+    OrderItem gift = line(
+        QStringLiteral("l-4"), QStringLiteral("gavekort"), QStringLiteral("Gavekort"), 50000);
     gift.productType = ProductTypeENUM::vexagiftcard;
     order.items = { pan, poles, bag, gift };
     OrderHandling record;
@@ -121,7 +122,8 @@ OrderHandlingOpenState handlingState(Picking picking)
     if (picking == Picking::partly) {
         state.allItems[0].inputDetails.isSelected = true;
         state.allItems[2].inputDetails.isSelected = true;
-        state.allItems[2].inputDetails.warehouse = { QStringLiteral("Bakrom"), QStringLiteral("demo-back") };
+        state.allItems[2].inputDetails.warehouse
+            = { QStringLiteral("Bakrom"), QStringLiteral("demo-back") };
     }
     if (picking == Picking::all) {
         for (auto &row : state.allItems)
@@ -174,7 +176,8 @@ QWidget *shippingLabels()
     auto &r = handlingRepositories();
     const OrderHandlingOpenState state = handlingState(Picking::completed);
     auto *cubit = new OrderHandlingOpenCubit(r.cubit(), state);
-    auto *dialog = PrintProfraktShippingLabelsDialog::create(nullptr, cubit, state.allProfraktDeliveries());
+    auto *dialog
+        = PrintProfraktShippingLabelsDialog::create(nullptr, cubit, state.allProfraktDeliveries());
     cubit->setParent(dialog);
     return dialog;
 }
@@ -196,7 +199,8 @@ OrderWithStockInfo customerOrder()
     knife.quantityDelivered = 100;
     OrderItem pan = line(QStringLiteral("c-2"), QStringLiteral("stekepanne"),
         QStringLiteral("Classic stekepanne 28 cm"), 89900);
-    OrderItem pot = line(QStringLiteral("c-3"), QStringLiteral("gryte"), QStringLiteral("Ctx gryte 4,8 l"), 149900);
+    OrderItem pot = line(
+        QStringLiteral("c-3"), QStringLiteral("gryte"), QStringLiteral("Ctx gryte 4,8 l"), 149900);
     pot.quantityOrdered = 200;
     pot.quantityReserved = 200;
     pot.reservationType = SalesReservationTypeENUM::purchaseorder;
@@ -207,8 +211,8 @@ OrderWithStockInfo customerOrder()
     pot.reservationDetails.purchaseOrder = po;
     order.items = { knife, pan, pot };
     QList<ProductSearchStockDetails> stock;
-    for (const auto &[product, quantity] :
-        { std::pair { QStringLiteral("stekepanne"), 900 }, std::pair { QStringLiteral("gryte"), 100 } }) {
+    for (const auto &[product, quantity] : { std::pair { QStringLiteral("stekepanne"), 900 },
+             std::pair { QStringLiteral("gryte"), 100 } }) {
         ProductSearchStockDetails details;
         details.productUid = product;
         details.totalQuantityStock = quantity;
@@ -261,7 +265,8 @@ QList<GallerySection> orderHandlingGallerySections()
         { QStringLiteral("orders-customer-orders"), QStringLiteral("Customer orders"),
             [] {
                 auto &r = handlingRepositories();
-                return buildCustomerOrderSearchDialog(nullptr, r.orderRepositories(), r.notifications);
+                return buildCustomerOrderSearchDialog(
+                    nullptr, r.orderRepositories(), r.notifications);
             } },
         { QStringLiteral("orders-customer-order-rows"), QStringLiteral("Customer orders, rows"),
             customerOrderRows },

@@ -8,11 +8,11 @@
 #include "features/orders/order_details_open/order_details_open_dialog.h"
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
 #include "features/orders/order_open_already_open/order_open_already_open_dialog.h"
+#include "features/orders/pages/order_handling_sold_not_delivered_page.h"
 #include "features/orders/search/order_search_cubit.h"
 #include "features/orders/search/order_search_filter_dialog.h"
-#include "features/paging/global_filter_dialog.h"
-#include "features/orders/pages/order_handling_sold_not_delivered_page.h"
 #include "features/orders/ui_functions/order_search_entries.h"
+#include "features/paging/global_filter_dialog.h"
 #include "l10n/localizations.h"
 
 namespace {
@@ -75,7 +75,8 @@ QWidget *ticket(bool revealed)
     auto jacket = line(QStringLiteral("1"), QStringLiteral("Shell jacket"), 100, 349900);
     jacket.serialnumber = QStringLiteral("SN-4711-0815");
     jacket.quantityDelivered = 100;
-    jacket.gtins = { ProductGtin { QStringLiteral("7070000000017"), true, QStringLiteral("EAN13") } };
+    jacket.gtins
+        = { ProductGtin { QStringLiteral("7070000000017"), true, QStringLiteral("EAN13") } };
     auto pans = line(QStringLiteral("2"), QStringLiteral("Frying pan 28 cm"), 150, 89900);
     pans.quantityReserved = 150;
     pans.totalDiscountAmount = 13485;

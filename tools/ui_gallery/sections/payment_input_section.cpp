@@ -9,8 +9,8 @@
 // two over the in-process stand-in), the question about missing customer information and the
 // exchange note.
 
-#include "gallery_sections.h"
 #include "gallery_backend.h"
+#include "gallery_sections.h"
 
 #include "api/api_clients.h"
 #include "data/repository/config_repository.h"
@@ -19,6 +19,7 @@
 #include "data/repository/giftcard_repository.h"
 #include "data/repository/order_repository.h"
 #include "data/repository/receipt_repository.h"
+#include "demo_payment_input.h"
 #include "features/payment/dialog/payment_dialog.h"
 #include "features/payment/entry/customer_consent_dialog.h"
 #include "features/payment/flow/payment_flow_cubit.h"
@@ -26,7 +27,6 @@
 #include "features/payment/input/payment_method_input_view.h"
 #include "features/sale/sale_cubit/sale_state.h"
 #include "features/shared/exchange_note/exchange_note_print_dialog.h"
-#include "demo_payment_input.h"
 #include "standin_backend.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 
@@ -159,7 +159,8 @@ QWidget *consentDialog(const char *orderUid, bool askFails)
             standin::Backend &backend = gallery_backend::backend();
             backend.setOverride("POST",
                 backend.baseUrl().path()
-                    + QStringLiteral("/tenants/{t}/stores/{s}/orders/%1/consents").arg(order.orderUid),
+                    + QStringLiteral("/tenants/{t}/stores/{s}/orders/%1/consents")
+                          .arg(order.orderUid),
                 standin::Override { .status = 503 });
         }
         return new CustomerConsentDialog(
@@ -307,9 +308,10 @@ QList<GallerySection> paymentInputGallerySections()
             QStringLiteral("Payment, customer information the lines need is missing"),
             [] {
                 GlobalConfirmDialogOptions options;
-                options.bodyText = missingCustomerInfoText(true, true,
-                    { MissingCustomerInfo::email, MissingCustomerInfo::phone });
-                return new GlobalConfirmDialog(GlobalConfirmDialogType::add, options, [] {}, [] {});
+                options.bodyText = missingCustomerInfoText(
+                    true, true, { MissingCustomerInfo::email, MissingCustomerInfo::phone });
+                return new GlobalConfirmDialog(
+                    GlobalConfirmDialogType::add, options, [] {}, [] {});
             } },
         { QStringLiteral("exchange-note-print"), QStringLiteral("Exchange note"),
             [] {

@@ -10,8 +10,8 @@
 // cancelled settlement and foreign cash, the step that comes with the
 // payment input, and the close warning.
 
-#include "gallery_sections.h"
 #include "gallery_backend.h"
+#include "gallery_sections.h"
 
 #include "api/api_clients.h"
 #include "data/repository/customer_repository.h"
@@ -128,8 +128,8 @@ PaymentData data(const Sample &sample)
     if (paid > total && !sample.refund)
         order.settlementTotals.change = paid - total;
     order.settleState = paid == 0 ? OrderSettleStateENUM::notStarted
-        : paid >= total          ? OrderSettleStateENUM::complete
-                                 : OrderSettleStateENUM::inProgress;
+        : paid >= total           ? OrderSettleStateENUM::complete
+                                  : OrderSettleStateENUM::inProgress;
     using V = PaymentMethodVisibilityENUM;
     OrderPaymentMethodListResponse methods;
     methods.items << method(QStringLiteral("cash"), QStringLiteral("Kontant"),
@@ -238,8 +238,8 @@ QWidget *loadingDialog(bool held)
         if (held) {
             standin::Backend &backend = gallery_backend::backend();
             backend.setOverride("GET",
-                backend.baseUrl().path() + QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/")
-                    + uid,
+                backend.baseUrl().path()
+                    + QStringLiteral("/tenants/demo-tenant/stores/demo-store/orders/") + uid,
                 standin::Override { .held = true, .times = 1 });
         }
         return new PaymentDialog(
@@ -277,8 +277,8 @@ QList<GallerySection> paymentGallerySections()
         { QStringLiteral("payment-input-step"),
             QStringLiteral("Payment, the input step of an invoice"),
             [] {
-                return dialog({}, PaymentFlowPaymentMethodInputState {
-                    data({}).paymentMethods()->items.at(2) });
+                return dialog({},
+                    PaymentFlowPaymentMethodInputState { data({}).paymentMethods()->items.at(2) });
             } },
         { QStringLiteral("payment-completed"), QStringLiteral("Payment, settled"),
             [cash] {
@@ -322,8 +322,9 @@ QList<GallerySection> paymentGallerySections()
         { QStringLiteral("payment-processing-terminal-error"),
             QStringLiteral("Payment, the card terminal could not be reached"),
             [] {
-                return dialog({}, PaymentFlowProcessPaymentState {
-                    .paymentMethod = data({}).paymentMethods()->items.at(1) });
+                return dialog({},
+                    PaymentFlowProcessPaymentState {
+                        .paymentMethod = data({}).paymentMethods()->items.at(1) });
             } },
         { QStringLiteral("payment-processing-connecting"),
             QStringLiteral("Payment, the card terminal being connected"),
@@ -336,14 +337,15 @@ QList<GallerySection> paymentGallerySections()
         { QStringLiteral("payment-processing-terminal-error-running"),
             QStringLiteral("Payment, the card terminal lost while a payment runs"),
             [] {
-                Settlement running = settlement(QStringLiteral("Bankkort"), 59800,
-                    SettlementCodeENUM::payexCard, SettlementStateENUM::inProgress,
-                    SettlementStatusENUM::processing);
+                Settlement running
+                    = settlement(QStringLiteral("Bankkort"), 59800, SettlementCodeENUM::payexCard,
+                        SettlementStateENUM::inProgress, SettlementStatusENUM::processing);
                 PaymentProcessingState shown;
-                shown.payexConnectionState = AsyncState<>::failed(
-                    QStringLiteral("PayExError: Unable to connect to terminal: Connection refused"));
+                shown.payexConnectionState = AsyncState<>::failed(QStringLiteral(
+                    "PayExError: Unable to connect to terminal: Connection refused"));
                 shown.settlement = AsyncData<Settlement>::complete(running);
-                return processingAt(PaymentFlowProcessPaymentState { .settlement = running }, shown);
+                return processingAt(
+                    PaymentFlowProcessPaymentState { .settlement = running }, shown);
             } },
         { QStringLiteral("payment-processing-payment-link"),
             QStringLiteral("Payment, a payment link sent to the customer"),
@@ -369,20 +371,20 @@ QList<GallerySection> paymentGallerySections()
         { QStringLiteral("payment-processing-cancelled"),
             QStringLiteral("Payment, cancelled by the customer at the terminal"),
             [] {
-                Settlement cancelled = settlement(QStringLiteral("Bankkort"), 59800,
-                    SettlementCodeENUM::payexCard, SettlementStateENUM::terminated,
-                    SettlementStatusENUM::cancelledByUser);
-                cancelled.displayMessages
-                    << PaymentMessage { QStringLiteral("Sett inn eller hold kortet mot terminalen") }
-                    << PaymentMessage { QStringLiteral("Avbrutt av kunden") };
+                Settlement cancelled
+                    = settlement(QStringLiteral("Bankkort"), 59800, SettlementCodeENUM::payexCard,
+                        SettlementStateENUM::terminated, SettlementStatusENUM::cancelledByUser);
+                cancelled.displayMessages << PaymentMessage {
+                    QStringLiteral("Sett inn eller hold kortet mot terminalen")
+                } << PaymentMessage { QStringLiteral("Avbrutt av kunden") };
                 return dialog({}, PaymentFlowProcessPaymentState { .settlement = cancelled });
             } },
         { QStringLiteral("payment-processing-order-unread"),
             QStringLiteral("Payment, the order could not be read after the payment"),
             [] {
-                Settlement ended = settlement(QStringLiteral("Bankkort"), 59800,
-                    SettlementCodeENUM::payexCard, SettlementStateENUM::terminated,
-                    SettlementStatusENUM::cancelledByMerchant);
+                Settlement ended
+                    = settlement(QStringLiteral("Bankkort"), 59800, SettlementCodeENUM::payexCard,
+                        SettlementStateENUM::terminated, SettlementStatusENUM::cancelledByMerchant);
                 PaymentProcessingState shown;
                 shown.payexConnectionState = AsyncState<>::complete();
                 shown.settlement = AsyncData<Settlement>::complete(ended);

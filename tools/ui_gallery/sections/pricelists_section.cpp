@@ -8,11 +8,11 @@
 
 #include "api/api_clients.h"
 #include "data/repository/price_repository.h"
+#include "features/paging/infinite_pagination_list_view_body.h"
 #include "features/products/pricelists/pricelist_open_dialog.h"
+#include "features/products/pricelists/pricelist_search.h"
 #include "features/products/pricelists/pricelist_small_dialogs.h"
 #include "features/products/pricelists/pricelists_page.h"
-#include "features/paging/infinite_pagination_list_view_body.h"
-#include "features/products/pricelists/pricelist_search.h"
 
 #include <QApplication>
 #include <QLineEdit>

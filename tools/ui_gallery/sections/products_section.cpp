@@ -44,7 +44,10 @@ struct GalleryRepositories {
     PurchaseRepository purchases { *clients->coreApi };
     WarehouseRepository warehouses { *clients->coreApi };
     SupplierRepository suppliers { *clients->coreApi };
-    ProductRepositories all() { return { products, packages, stock, orders, purchases, warehouses }; }
+    ProductRepositories all()
+    {
+        return { products, packages, stock, orders, purchases, warehouses };
+    }
 };
 
 GalleryRepositories &productRepositories()
@@ -55,7 +58,8 @@ GalleryRepositories &productRepositories()
 
 const QDateTime kAt(QDate(2026, 3, 2), QTime(9, 30), Qt::UTC);
 
-ProductProperty property(const QString &name, const QString &option, std::optional<QString> text = {})
+ProductProperty property(
+    const QString &name, const QString &option, std::optional<QString> text = {})
 {
     ProductProperty p;
     p.propertyName = name;
@@ -241,7 +245,8 @@ StoreProductSearchFilter purchasePreset()
 }
 StoreProductSearchFilter variantsPreset()
 {
-    return StoreProductSearchFilter::variants(std::nullopt, { QStringLiteral("v") }, QStringLiteral("demo-store"));
+    return StoreProductSearchFilter::variants(
+        std::nullopt, { QStringLiteral("v") }, QStringLiteral("demo-store"));
 }
 StoreProductSearchFilter rmaPreset()
 {
@@ -315,8 +320,8 @@ QWidget *displayComponents()
     page.add(QStringLiteral("Campaign name chip"),
         new CampaignNameChipWidget(QStringLiteral("Sykkeluke: 20 % på alle hjelmer og lys")));
     page.add(QStringLiteral("Campaign icon"), new CampaignIconWidget);
-    page.add(QStringLiteral("Properties"), new ProductPropertiesWidget(
-        p.optionProperties + p.textProperties));
+    page.add(QStringLiteral("Properties"),
+        new ProductPropertiesWidget(p.optionProperties + p.textProperties));
     auto *gallery = new ProductMediaGalleryWidget(loadedState().media.data->items, {});
     gallery->setMinimumSize(700, 420);
     gallery->goTo(1);
@@ -330,8 +335,10 @@ QList<GallerySection> productsGallerySections()
 {
     using T = ProductInfoTabENUM;
     return {
-        { QStringLiteral("product-store-picker"), QStringLiteral("Store product picker, marking"), storePicker },
-        { QStringLiteral("product-tenant-picker"), QStringLiteral("Tenant product picker, marking"), tenantPicker },
+        { QStringLiteral("product-store-picker"), QStringLiteral("Store product picker, marking"),
+            storePicker },
+        { QStringLiteral("product-tenant-picker"), QStringLiteral("Tenant product picker, marking"),
+            tenantPicker },
         { QStringLiteral("product-filter-sale"), QStringLiteral("Product filter, sale"),
             [] { return filterDialog(&StoreProductSearchFilter::sale); } },
         { QStringLiteral("product-filter-purchase"), QStringLiteral("Product filter, purchase"),
@@ -346,30 +353,41 @@ QList<GallerySection> productsGallerySections()
             [] { return filterDialog(&servicePreset); } },
         { QStringLiteral("product-card-overview"), QStringLiteral("Product card, overview"),
             [] { return cardOn(T::overview); } },
-        { QStringLiteral("product-card-overview-cost"), QStringLiteral("Product card, cost price shown"),
+        { QStringLiteral("product-card-overview-cost"),
+            QStringLiteral("Product card, cost price shown"),
             [] { return cardOn(T::overview, loadedState(), {}, true); } },
         { QStringLiteral("product-card-media"), QStringLiteral("Product card, media"),
             [] { return cardOn(T::media); } },
         { QStringLiteral("product-card-properties"), QStringLiteral("Product card, properties"),
             [] { return cardOn(T::properties); } },
-        { QStringLiteral("product-card-components"), QStringLiteral("Product card, package components"),
+        { QStringLiteral("product-card-components"),
+            QStringLiteral("Product card, package components"),
             [] { return cardOn(T::packageComponents, packageState()); } },
-        { QStringLiteral("product-card-stock"), QStringLiteral("Product card, stock in three stores"),
+        { QStringLiteral("product-card-stock"),
+            QStringLiteral("Product card, stock in three stores"),
             [] { return cardOn(T::warehouse); } },
-        { QStringLiteral("product-card-serials"), QStringLiteral("Product card, serial numbers searched"),
+        { QStringLiteral("product-card-serials"),
+            QStringLiteral("Product card, serial numbers searched"),
             [] { return cardOn(T::serialNumbers); } },
         { QStringLiteral("product-card-reservations"), QStringLiteral("Product card, reservations"),
             [] { return cardOn(T::reservations); } },
         { QStringLiteral("product-card-purchases"), QStringLiteral("Product card, purchase orders"),
             [] { return cardOn(T::purchases); } },
-        { QStringLiteral("product-card-accessories-sale"), QStringLiteral("Product card, accessories at the sale"),
+        { QStringLiteral("product-card-accessories-sale"),
+            QStringLiteral("Product card, accessories at the sale"),
             [] { return cardOn(T::accessories, loadedState(), { .inSaleContext = true }); } },
         { QStringLiteral("product-card-subsidies"), QStringLiteral("Product card, subsidies"),
             [] { return cardOn(T::soa); } },
         { QStringLiteral("product-card-error"), QStringLiteral("Product card, failed load"),
-            [] { return ProductInfoDialog::buildErrorDialog(nullptr, QStringLiteral("Product not found")); } },
-        { QStringLiteral("product-package-slots"), QStringLiteral("Package contents"), packageLoaded },
-        { QStringLiteral("product-package-slots-failed"), QStringLiteral("Package contents, failed"), packageFailed },
-        { QStringLiteral("product-display"), QStringLiteral("Product display components"), displayComponents },
+            [] {
+                return ProductInfoDialog::buildErrorDialog(
+                    nullptr, QStringLiteral("Product not found"));
+            } },
+        { QStringLiteral("product-package-slots"), QStringLiteral("Package contents"),
+            packageLoaded },
+        { QStringLiteral("product-package-slots-failed"),
+            QStringLiteral("Package contents, failed"), packageFailed },
+        { QStringLiteral("product-display"), QStringLiteral("Product display components"),
+            displayComponents },
     };
 }

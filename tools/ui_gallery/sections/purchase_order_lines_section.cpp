@@ -19,6 +19,7 @@
 #include "data/repository/supplier_repository.h"
 #include "data/repository/warehouse_repository.h"
 #include "data/support/flows/start_flow.h"
+#include "features/paging/global_list_item.h"
 #include "features/products/search/filters/store_product_search_filter.h"
 #include "features/products/search/product_search_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_actions_widget.h"
@@ -30,7 +31,6 @@
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/purchase_order_open/purchase_order_paste.h"
 #include "features/purchasing/purchase_order_open/purchase_order_send_dialogs.h"
-#include "features/paging/global_list_item.h"
 #include "l10n/localizations.h"
 #include "ui/widgets/global_button_options.h"
 
@@ -63,8 +63,8 @@ PurchasingRepositories linesRepositories()
         a.warehouses, a.orders };
 }
 
-PurchaseOrderItem line(const QString &uid, const QString &name, const QString &sku, qint64 quantity,
-    qint64 price)
+PurchaseOrderItem line(
+    const QString &uid, const QString &name, const QString &sku, qint64 quantity, qint64 price)
 {
     PurchaseOrderItem item;
     item.purchaseOrderItemUid = uid;
@@ -94,9 +94,10 @@ PurchaseOrder order(PurchaseOrderStatusENUM status, const QString &currency = {}
     o.freight = status == PurchaseOrderStatusENUM::new_ ? 0 : 4500;
     if (!currency.isEmpty())
         o.currency = { currency, 1150 };
-    o.items = { line(QStringLiteral("1"), QStringLiteral("USB-C cable 2 m"), QStringLiteral("CAB-200"),
-                    2400, 9900),
-        line(QStringLiteral("2"), QStringLiteral("Desk lamp"), QStringLiteral("LMP-1"), 500, 24900) };
+    o.items = { line(QStringLiteral("1"), QStringLiteral("USB-C cable 2 m"),
+                    QStringLiteral("CAB-200"), 2400, 9900),
+        line(QStringLiteral("2"), QStringLiteral("Desk lamp"), QStringLiteral("LMP-1"), 500,
+            24900) };
     if (status == PurchaseOrderStatusENUM::partiallyReceived
         || status == PurchaseOrderStatusENUM::received) {
         for (auto &item : o.items) {
@@ -138,7 +139,8 @@ QWidget *orderDialog(PurchaseOrderStatusENUM status, bool withMenu)
         QTimer::singleShot(0, dialog, [shown] {
             if (!shown || !shown->actions())
                 return;
-            if (auto *more = shown->actions()->findChild<QWidget *>(QStringLiteral("purchaseOrderMoreButton")))
+            if (auto *more
+                = shown->actions()->findChild<QWidget *>(QStringLiteral("purchaseOrderMoreButton")))
                 openOptionsPopover(more, shown->actions()->moreItems(), PopoverDirection::right);
         });
     }
@@ -165,8 +167,10 @@ QWidget *form(std::optional<PurchaseOrderItem> edited, const QString &currency)
     product.sku = QStringLiteral("CAB-200");
     product.tradeUnit = 1200;
     auto *formCubit = new PurchaseOrderAddProductFormCubit(std::nullopt,
-        edited ? edited : std::optional(line(QStringLiteral("1"), product.name, product.sku, 100, 9900)),
-        product, 1000, all().suppliers, QStringLiteral("demo-supplier-nordic"), QStringLiteral("demo-tenant"));
+        edited ? edited
+               : std::optional(line(QStringLiteral("1"), product.name, product.sku, 100, 9900)),
+        product, 1000, all().suppliers, QStringLiteral("demo-supplier-nordic"),
+        QStringLiteral("demo-tenant"));
     auto init = formCubit->onInit();
     Q_UNUSED(init)
     auto *dialog = new PurchaseOrderAddProductFormDialog(cubit, formCubit);
@@ -195,8 +199,9 @@ QWidget *newLineForm(const QString &sku)
         auto &a = all();
         StoreProduct product;
         gallery_backend::run(findProduct(sku, &product));
-        auto *formCubit = new PurchaseOrderAddProductFormCubit(std::nullopt, std::nullopt, product, 1000,
-            a.suppliers, QStringLiteral("demo-supplier-nordic"), QStringLiteral("demo-tenant"));
+        auto *formCubit
+            = new PurchaseOrderAddProductFormCubit(std::nullopt, std::nullopt, product, 1000,
+                a.suppliers, QStringLiteral("demo-supplier-nordic"), QStringLiteral("demo-tenant"));
         auto *dialog = new PurchaseOrderAddProductFormDialog(cubit, formCubit);
         startFlow(formCubit, formCubit->onInit());
         host->setParent(dialog);
@@ -238,7 +243,8 @@ QWidget *productSearch()
         StoreProductSearchView::Args view;
         view.filter = StoreProductSearchFilter::purchase(shown.storeUid, shown.supplierUid);
         view.itemActionsBuilder = [](QWidget *, const StoreProduct &product) {
-            return QList<GlobalListItemAction> { GlobalListItemAction::add([] {}, !product.allowPurchase),
+            return QList<GlobalListItemAction> { GlobalListItemAction::add(
+                                                     [] {}, !product.allowPurchase),
                 GlobalListItemAction::show([] {}) };
         };
         view.itemTrailingBuilder = [cubit](const StoreProduct &product) {
@@ -270,10 +276,15 @@ QList<GallerySection> purchaseOrderLinesGallerySections()
         { QStringLiteral("po-lines-more-received"), QStringLiteral("More menu, received"),
             [] { return orderDialog(S::received, true); } },
         { QStringLiteral("po-lines-continue-new"), QStringLiteral("Continue, new order"),
-            [] { return new PurchaseOrderActiveContinueDialog({ A::sendToSupplier, A::directReceive }, 0); } },
+            [] {
+                return new PurchaseOrderActiveContinueDialog(
+                    { A::sendToSupplier, A::directReceive }, 0);
+            } },
         { QStringLiteral("po-lines-continue-partial"),
             QStringLiteral("Continue, partly received with confirmed deliveries"),
-            [] { return new PurchaseOrderActiveContinueDialog({ A::receive, A::setAsReceived }, 2); } },
+            [] {
+                return new PurchaseOrderActiveContinueDialog({ A::receive, A::setAsReceived }, 2);
+            } },
         { QStringLiteral("po-lines-send-to-supplier"), QStringLiteral("Send to supplier"),
             [] { return new SendToSupplierDialog(order(S::new_), supplier()); } },
         { QStringLiteral("po-lines-send-email"), QStringLiteral("Send purchase order to e-mail"),
@@ -296,7 +307,8 @@ QList<GallerySection> purchaseOrderLinesGallerySections()
             [] { return form(std::nullopt, QStringLiteral("EUR")); } },
         { QStringLiteral("po-lines-form-new"), QStringLiteral("Line form, new line"),
             [] { return newLineForm(QStringLiteral("PASTEDPAK")); } },
-        { QStringLiteral("po-lines-form-commission"), QStringLiteral("Line form, commission of another supplier"),
+        { QStringLiteral("po-lines-form-commission"),
+            QStringLiteral("Line form, commission of another supplier"),
             [] { return newLineForm(QStringLiteral("PASTEKOM")); } },
         { QStringLiteral("po-lines-paste"), QStringLiteral("From spreadsheet"),
             [] {

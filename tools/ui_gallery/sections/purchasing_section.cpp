@@ -20,6 +20,7 @@
 #include "data/repository/store_repository.h"
 #include "data/repository/supplier_repository.h"
 #include "data/repository/warehouse_repository.h"
+#include "data/support/session/user_manager.h"
 #include "features/paging/global_filter_dialog.h"
 #include "features/purchasing/create_purchase_order/create_purchase_order_cubit.h"
 #include "features/purchasing/create_purchase_order/create_purchase_order_dialog.h"
@@ -30,10 +31,9 @@
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/search/purchase_order_search_filter_dialog.h"
 #include "features/purchasing/search/purchase_order_search_view.h"
-#include "l10n/localizations.h"
 #include "features/purchasing/suppliers/supplier_form_modal.h"
 #include "features/purchasing/suppliers/suppliers_page.h"
-#include "data/support/session/user_manager.h"
+#include "l10n/localizations.h"
 #include "ui/tables/global_table.h"
 
 #include <QApplication>

@@ -236,9 +236,8 @@ QWidget *sellerLevel(const QString &query)
     manager.vatAmount = 691356;
     TenantUserReportTurnover seller;
     seller.vatAmount = 845000;
-    const auto shown = [&query](const QString &name) {
-        return name.toLower().contains(query.toLower());
-    };
+    const auto shown
+        = [&query](const QString &name) { return name.toLower().contains(query.toLower()); };
     if (shown(QStringLiteral("Demo Manager")))
         s.reports << figures(manager, QStringLiteral("Demo Manager"), 3456780);
     if (shown(QStringLiteral("Demo Seller")))
@@ -300,8 +299,7 @@ QList<GallerySection> reportsGallerySections()
         { QStringLiteral("seller-report-invoice-order"),
             QStringLiteral("Seller report, an invoice order"),
             [] { return sellerReport(Level::invoice); } },
-        { QStringLiteral("seller-report-cash-order"),
-            QStringLiteral("Seller report, a cash order"),
+        { QStringLiteral("seller-report-cash-order"), QStringLiteral("Seller report, a cash order"),
             [] { return sellerReport(Level::cash); } },
         { QStringLiteral("seller-report-empty"), QStringLiteral("Seller report, an empty level"),
             [] { return sellerReport(Level::empty); } },

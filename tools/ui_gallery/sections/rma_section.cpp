@@ -122,9 +122,12 @@ QWidget *orderDialog(const char *uid)
 
 QList<ProductQuantityDetails> received()
 {
-    return { { QStringLiteral("demo-product-cable"), QStringLiteral("Kabel 2 m"), QStringLiteral("CAB-200"), 400, 9900 },
-        { QStringLiteral("demo-product-lamp"), QStringLiteral("Skrivebordslampe"), QStringLiteral("LMP-1"), 100, 24900 },
-        { QStringLiteral("demo-product-mat"), QStringLiteral("Skrivebordsmatte"), QStringLiteral("MAT-1"), 0, 12000 } };
+    return { { QStringLiteral("demo-product-cable"), QStringLiteral("Kabel 2 m"),
+                 QStringLiteral("CAB-200"), 400, 9900 },
+        { QStringLiteral("demo-product-lamp"), QStringLiteral("Skrivebordslampe"),
+            QStringLiteral("LMP-1"), 100, 24900 },
+        { QStringLiteral("demo-product-mat"), QStringLiteral("Skrivebordsmatte"),
+            QStringLiteral("MAT-1"), 0, 12000 } };
 }
 
 QWidget *createDialog(int situation)
@@ -140,7 +143,8 @@ QWidget *createDialog(int situation)
             args.products = received();
         } else if (situation == 2) {
             args.products = QList { ProductQuantityDetails::fromServiceOrderProduct(
-                QStringLiteral("demo-product-lamp"), QStringLiteral("Skrivebordslampe"), QStringLiteral("LMP-1")) };
+                QStringLiteral("demo-product-lamp"), QStringLiteral("Skrivebordslampe"),
+                QStringLiteral("LMP-1")) };
             args.isFromServiceOrder = true;
         }
         auto *dialog = new CreateRMAOrderDialog(rmaRepositories().screens(), args, nullptr);
@@ -252,8 +256,9 @@ QList<GallerySection> rmaGallerySections()
              { QStringLiteral("sent"), S::sentToSupplier } }) {
         const S shown = status;
         all << GallerySection { QStringLiteral("rma-continue-") + name,
-            QStringLiteral("RMA: continue, ") + name,
-            [shown] { return over<RMAOrderContinueDialog>(presented(shown), { 500, 380 }); } };
+            QStringLiteral("RMA: continue, ") + name, [shown] {
+                return over<RMAOrderContinueDialog>(presented(shown), { 500, 380 });
+            } };
     }
     return all;
 }

@@ -17,6 +17,7 @@
 #include "data/repository/product_repository.h"
 #include "data/repository/purchase_repository.h"
 #include "data/repository/receipt_repository.h"
+#include "device/device_manager.h"
 #include "features/sale/dialogs/discount/sale_discount_dialog.h"
 #include "features/sale/dialogs/offers/offer_dialogs.h"
 #include "features/sale/dialogs/order_customer/order_customer_dialog.h"
@@ -24,10 +25,9 @@
 #include "features/sale/dialogs/order_followups/order_send_to_email_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_cubit/sale_seams.h"
-#include "ui/fields/global_amount_text_field_widget.h"
-#include "device/device_manager.h"
 #include "gallery_backend.h"
 #include "standin_backend.h"
+#include "ui/fields/global_amount_text_field_widget.h"
 #include "wire/parties/device_info_schemas.h"
 
 #include <QJsonArray>

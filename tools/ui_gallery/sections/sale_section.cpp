@@ -25,10 +25,10 @@
 #include "features/sale/dialogs/addons/order_item_addons_dialog.h"
 #include "features/sale/dialogs/giftcard/giftcard_product_input_dialog.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
-#include "features/sale/dialogs/set_customer_address_as_delivery_address_dialog.h"
 #include "features/sale/dialogs/park_order_valid_until_dialog.h"
 #include "features/sale/dialogs/product_image_gallery_dialog.h"
 #include "features/sale/dialogs/replace_order_actions_dialog.h"
+#include "features/sale/dialogs/set_customer_address_as_delivery_address_dialog.h"
 #include "features/sale/keyboard/customer_section/customer_options_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/open_sale_view.h"
@@ -38,9 +38,9 @@
 #include "features/sale/keyboard/order_table_rows_widget.h"
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
 #include "features/sale/keyboard/selected_order_items_actions.h"
-#include "features/sale/selected_items_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_cubit/sale_seams.h"
+#include "features/sale/selected_items_actions.h"
 #include "features/shared/order_items/order_item_change_quantity_dialog.h"
 #include "features/shared/serialnumbers/serialnumber_input_dialog.h"
 #include "features/stats/stats_page.h"
@@ -424,8 +424,9 @@ QWidget *addonsDialog(AddonsFace face)
         state.selectedAccessories = { offered[1] };
         break;
     case AddonsFace::none:
-        state.availableAddons = AsyncData<QList<OrderItemAddon>>::complete({ galleryAddon(
-            QStringLiteral("a5"), QStringLiteral("Skjermglass"), 19900, ProductLinkTypeENUM::sparePart) });
+        state.availableAddons
+            = AsyncData<QList<OrderItemAddon>>::complete({ galleryAddon(QStringLiteral("a5"),
+                QStringLiteral("Skjermglass"), 19900, ProductLinkTypeENUM::sparePart) });
         break;
     }
     dialog->render(state);

@@ -21,6 +21,7 @@
 #include "data/repository/product_repository.h"
 #include "data/repository/purchase_repository.h"
 #include "data/repository/receipt_repository.h"
+#include "features/products/search/store_product_search_cubit.h"
 #include "features/sale/dialogs/more/more_dialog.h"
 #include "features/sale/dialogs/return_shortcut/return_shortcut_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
@@ -32,7 +33,6 @@
 #include "features/sale/touch/products_view.h"
 #include "features/sale/touch/quick_sale_category_cubit.h"
 #include "features/sale/touch/sale_order_line_widget.h"
-#include "features/products/search/store_product_search_cubit.h"
 #include "features/sale/touch/touch_mode_view.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "wire/parties/device_info_schemas.h"
@@ -125,7 +125,8 @@ OrderPaymentMethod featured(const QString &name, PaymentMethodCodeENUM code)
 
 QList<OrderPaymentMethod> methods(int count)
 {
-    const QList<OrderPaymentMethod> all { featured(QStringLiteral("Kontant"), PaymentMethodCodeENUM::cash),
+    const QList<OrderPaymentMethod> all { featured(QStringLiteral("Kontant"),
+                                              PaymentMethodCodeENUM::cash),
         featured(QStringLiteral("Kort"), PaymentMethodCodeENUM::adyenCard),
         featured(QStringLiteral("Vipps"), PaymentMethodCodeENUM::vipps),
         featured(QStringLiteral("Faktura"), PaymentMethodCodeENUM::invoice),
@@ -156,22 +157,26 @@ SaleState orderState(OrderShape shape)
     order.tenantUserDisplayName = QStringLiteral("Kari Selger");
     order.createdAtRaw = QDateTime(QDate(2026, 12, 16), QTime(10, 15));
     order.allowedActions = { AllowedOrderActionENUM::delete_, AllowedOrderActionENUM::offer };
-    order.items = { line(QStringLiteral("l1"), QStringLiteral("Kaffe hele bønner 500 g"), 200, 12900, 100),
+    order.items = { line(QStringLiteral("l1"), QStringLiteral("Kaffe hele bønner 500 g"), 200,
+                        12900, 100),
         line(QStringLiteral("l2"), QStringLiteral("Rondane 30 l tursekk"), 100, 129900, 200) };
     // A package with two components, and an insurance of the backpack.
-    OrderItem package = line(QStringLiteral("l3"), QStringLiteral("Smørepakke klassisk"), 100, 39900, 300);
+    OrderItem package
+        = line(QStringLiteral("l3"), QStringLiteral("Smørepakke klassisk"), 100, 39900, 300);
     package.productType = ProductTypeENUM::packageFixed;
     order.items << package;
     OrderItem part = line(QStringLiteral("l3a"), QStringLiteral("V40 blå festevoks"), 100, 0, 301);
-    part.orderLinks = { OrderLinkType { .orderItemUid = QStringLiteral("l3"),
-        .type = OrderLinkTypeResponseENUM::package } };
+    part.orderLinks = { OrderLinkType {
+        .orderItemUid = QStringLiteral("l3"), .type = OrderLinkTypeResponseENUM::package } };
     order.items << part;
-    OrderItem insurance = line(QStringLiteral("l4"), QStringLiteral("Produktforsikring 2 år"), 100, 9900, 400);
-    insurance.orderLinks = { OrderLinkType { .orderItemUid = QStringLiteral("l2"),
-        .type = OrderLinkTypeResponseENUM::insurance } };
+    OrderItem insurance
+        = line(QStringLiteral("l4"), QStringLiteral("Produktforsikring 2 år"), 100, 9900, 400);
+    insurance.orderLinks = { OrderLinkType {
+        .orderItemUid = QStringLiteral("l2"), .type = OrderLinkTypeResponseENUM::insurance } };
     order.items << insurance;
     if (shape.refund)
-        order.items = { line(QStringLiteral("r1"), QStringLiteral("Falketind Gore-Tex jakke"), -100, 899900, 100) };
+        order.items = { line(
+            QStringLiteral("r1"), QStringLiteral("Falketind Gore-Tex jakke"), -100, 899900, 100) };
     qint64 total = 0;
     for (const auto &item : order.items)
         total += item.totalPrice;
@@ -202,7 +207,8 @@ SaleState orderState(OrderShape shape)
         state.selectedOrderItemUids = { QStringLiteral("l1") };
     QList<OrderPaymentMethod> loaded = methods(shape.featuredCount);
     if (shape.prePayment) {
-        OrderPaymentMethod pre = featured(QStringLiteral("Forskudd"), PaymentMethodCodeENUM::prePayment);
+        OrderPaymentMethod pre
+            = featured(QStringLiteral("Forskudd"), PaymentMethodCodeENUM::prePayment);
         pre.visibility = PaymentMethodVisibilityENUM::listed;
         loaded << pre;
     }
@@ -245,8 +251,8 @@ NavBarState navBarState()
 
 GalleryNavBarCubit *navBarCubit(Sale &sale, NavBarState state)
 {
-    auto *cubit = new GalleryNavBarCubit(sale.handlings, sale.orders, VivoDudu {},
-        [] { return std::make_unique<NoTicks>(); });
+    auto *cubit = new GalleryNavBarCubit(
+        sale.handlings, sale.orders, VivoDudu {}, [] { return std::make_unique<NoTicks>(); });
     cubit->set(std::move(state));
     cubit->close();
     return cubit;
@@ -337,7 +343,8 @@ DeviceInfo allTiles()
 {
     DeviceInfo info;
     info.store.appSettings.enableUnlinkedPayments = true;
-    for (const ExtensionCodeENUM code : { ExtensionCodeENUM::vexagiftcard, ExtensionCodeENUM::storeCredit }) {
+    for (const ExtensionCodeENUM code :
+        { ExtensionCodeENUM::vexagiftcard, ExtensionCodeENUM::storeCredit }) {
         TenantExtension extension;
         extension.active = true;
         extension.extensionCode = code;

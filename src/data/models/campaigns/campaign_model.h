@@ -4,9 +4,9 @@
 // stores, price list, code and customer group; the search of the campaign
 // list and the requests that create, change and re-scope a campaign.
 
-#include "wire/catalogue/campaign_schemas.h"
-#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/model_support.h"
+#include "data/support/enums/catalogue_client_enums.h"
+#include "wire/catalogue/campaign_schemas.h"
 
 #include <QDateTime>
 #include <QList>

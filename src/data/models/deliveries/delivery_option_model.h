@@ -3,8 +3,8 @@
 // a postal code within a date range: pickup points, home delivery in a time
 // window, parcels; with the request that asks for them.
 
-#include "wire/sales/delivery_provider_schemas.h"
 #include "data/models/sales/sales_record.h"
+#include "wire/sales/delivery_provider_schemas.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,9 +2,9 @@
 // Carriers set up for the tenant, the delivery methods they offer (home
 // delivery, pickup point, parcel) and the methods' named time windows.
 
-#include "wire/sales/delivery_provider_schemas.h"
 #include "data/models/sales/sales_record.h"
 #include "data/models/sales/shared_client_enums.h"
+#include "wire/sales/delivery_provider_schemas.h"
 
 #include <QDateTime>
 #include <QList>

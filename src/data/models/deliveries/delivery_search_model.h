@@ -2,10 +2,10 @@
 // The tenant-wide delivery search: its criteria and its paged hits, each a
 // delivery with a short view of its order and its timeslot.
 
-#include "wire/sales/delivery_search_schemas.h"
 #include "data/models/deliveries/order_delivery_model.h"
 #include "data/models/orders/order_item_model.h"
 #include "data/models/sales/sales_record.h"
+#include "wire/sales/delivery_search_schemas.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,11 +2,11 @@
 // The value and freight services a product can be sold with, and the
 // requests that book or change a delivery with its shipping details.
 
-#include "wire/sales/delivery_provider_schemas.h"
-#include "wire/sales/order_delivery_schemas.h"
 #include "data/models/deliveries/order_delivery_model.h"
 #include "data/models/products/store_product_model.h"
 #include "data/models/sales/sales_record.h"
+#include "wire/sales/delivery_provider_schemas.h"
+#include "wire/sales/order_delivery_schemas.h"
 
 #include <QDateTime>
 #include <QList>

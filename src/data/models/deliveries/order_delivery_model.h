@@ -3,12 +3,12 @@
 // carries with the delivered quantities, and its shipping (address or pickup
 // point, provider and method, timeslot, tracking number, freight line).
 
-#include "wire/sales/order_delivery_schemas.h"
-#include "wire/sales/order_list_schemas.h"
 #include "data/models/deliveries/delivery_option_model.h"
 #include "data/models/deliveries/delivery_provider_model.h"
 #include "data/models/orders/order_item_model.h"
 #include "data/models/sales/sales_record.h"
+#include "wire/sales/order_delivery_schemas.h"
+#include "wire/sales/order_list_schemas.h"
 
 #include <QDateTime>
 #include <QList>

@@ -4,13 +4,13 @@
 // sign in on it, and the sign-in answer. Tokens and passwords have no text
 // form here.
 
-#include "wire/parties/device_link_schemas.h"
-#include "wire/parties/health_schemas.h"
-#include "wire/parties/tenant_user_schemas.h"
-#include "data/support/session/vivo_dudu.h"
 #include "data/models/model_support.h"
 #include "data/models/parties/party_enums.h"
 #include "data/models/parties/tenant_user_model.h"
+#include "data/support/session/vivo_dudu.h"
+#include "wire/parties/device_link_schemas.h"
+#include "wire/parties/health_schemas.h"
+#include "wire/parties/tenant_user_schemas.h"
 
 #include <QDateTime>
 #include <QString>

@@ -4,10 +4,10 @@
 // size), the tenant's printers with their settings, and the label
 // templates the backend knows. Printing itself is the backend's work.
 
-#include "wire/parties/printer_schemas.h"
 #include "data/models/device/device_info_model.h"
 #include "data/models/model_support.h"
 #include "data/models/receipts/receipt_model.h"
+#include "wire/parties/printer_schemas.h"
 
 #include <QList>
 #include <QString>

@@ -3,10 +3,10 @@
 // of its comment. The counted cash details and the withdrawal request are
 // declared with the receipt records.
 
-#include "wire/parties/till_status_schemas.h"
-#include "data/support/enums/client_enums.h"
 #include "data/models/model_support.h"
 #include "data/models/receipts/receipt_model.h"
+#include "data/support/enums/client_enums.h"
+#include "wire/parties/till_status_schemas.h"
 
 #include <QDateTime>
 #include <QList>

@@ -3,10 +3,10 @@
 // customers, as the notification log lists them, and the log's filter. The
 // request records and files are declared with the notification requests.
 
-#include "wire/parties/notification_schemas.h"
 #include "data/models/model_support.h"
 #include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/sales/shared_client_enums.h"
+#include "wire/parties/notification_schemas.h"
 
 #include <QDateTime>
 #include <QString>

@@ -3,11 +3,11 @@
 // automatic triggers, the handlings attached to an order, and the requests
 // that attach one and move it through its states.
 
-#include "wire/sales/order_request_schemas.h"
-#include "wire/sales/receipt_schemas.h"
 #include "data/models/sales/sales_record.h"
 #include "data/models/sales/shared_client_enums.h"
 #include "data/repository/base_list_response.h"
+#include "wire/sales/order_request_schemas.h"
+#include "wire/sales/receipt_schemas.h"
 
 #include <QDateTime>
 #include <QList>

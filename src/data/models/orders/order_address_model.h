@@ -2,9 +2,9 @@
 // The customer's address, the invoice address and the contact person typed
 // on an order.
 
-#include "wire/sales/order_schemas.h"
 #include "data/models/sales/sales_record.h"
 #include "data/models/sales/shared_client_enums.h"
+#include "wire/sales/order_schemas.h"
 
 #include <QString>
 

@@ -4,13 +4,13 @@
 // text templates and consent types, and a customer's accounting
 // configuration.
 
-#include "wire/parties/customer_request_schemas.h"
-#include "wire/sales/consent_reason_schemas.h"
-#include "wire/sales/order_list_schemas.h"
 #include "data/models/customers/customer_model.h"
 #include "data/models/deliveries/order_delivery_model.h"
 #include "data/models/orders/order_item_model.h"
 #include "data/models/sales/sales_record.h"
+#include "wire/parties/customer_request_schemas.h"
+#include "wire/sales/consent_reason_schemas.h"
+#include "wire/sales/order_list_schemas.h"
 
 #include <QDateTime>
 #include <QList>

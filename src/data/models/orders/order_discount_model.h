@@ -1,9 +1,9 @@
 #pragma once
 // A discount on an order or on some of its lines, and the order's totals.
 
-#include "wire/sales/order_schemas.h"
 #include "data/models/sales/sales_record.h"
 #include "data/models/sales/shared_client_enums.h"
+#include "wire/sales/order_schemas.h"
 
 #include <QDateTime>
 #include <QList>

@@ -5,12 +5,12 @@
 // can be added to a line. Quantities and amounts are hundredths (a quantity
 // of 1 is 100); a return line has a negative quantity ordered.
 
-#include "wire/sales/order_item_schemas.h"
-#include "wire/sales/order_list_schemas.h"
 #include "data/models/products/product_model.h"
 #include "data/models/purchasing/sales_reservation_model.h"
 #include "data/models/sales/sales_record.h"
 #include "data/models/sales/shared_client_enums.h"
+#include "wire/sales/order_item_schemas.h"
+#include "wire/sales/order_list_schemas.h"
 
 #include <QDateTime>
 #include <QList>

@@ -3,13 +3,13 @@
 // its lines, settlements, discounts, totals, addresses and handlings, and the
 // rules the screens ask of it instead of walking its parts themselves.
 
-#include "wire/sales/order_list_schemas.h"
 #include "data/models/orders/handling_model.h"
 #include "data/models/orders/order_address_model.h"
 #include "data/models/orders/order_discount_model.h"
 #include "data/models/orders/order_item_model.h"
 #include "data/models/sales/sales_record.h"
 #include "data/models/settlements/settlement_model.h"
+#include "wire/sales/order_list_schemas.h"
 
 #include <QDateTime>
 #include <QList>

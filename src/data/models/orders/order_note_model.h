@@ -1,9 +1,9 @@
 #pragma once
 // The free notes staff write on an order.
 
-#include "wire/sales/order_list_schemas.h"
 #include "data/models/sales/sales_record.h"
 #include "data/repository/base_list_response.h"
+#include "wire/sales/order_list_schemas.h"
 
 #include <QString>
 

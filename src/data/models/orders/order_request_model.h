@@ -5,10 +5,10 @@
 // consent and deliver a line out. A field left unset is not sent; an empty
 // text is.
 
-#include "wire/sales/order_delivery_schemas.h"
-#include "wire/sales/order_request_schemas.h"
 #include "data/models/sales/sales_record.h"
 #include "data/models/sales/shared_client_enums.h"
+#include "wire/sales/order_delivery_schemas.h"
+#include "wire/sales/order_request_schemas.h"
 
 #include <QDateTime>
 #include <QList>

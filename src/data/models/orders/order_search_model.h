@@ -2,10 +2,10 @@
 // The tenant-wide order search: its criteria (also used for counting orders
 // per saved search), and a found order together with its products' stock.
 
-#include "wire/sales/order_list_schemas.h"
 #include "data/models/orders/order_model.h"
 #include "data/models/sales/sales_record.h"
 #include "data/models/stock/stock_model.h"
+#include "wire/sales/order_list_schemas.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,10 +2,10 @@
 // A store of the tenant with its numbers, defaults, messages, extensions and
 // bank details, and the store's purchase-invoice and delivery addresses.
 
-#include "wire/parties/store_address_schemas.h"
-#include "wire/parties/store_schemas.h"
 #include "data/models/model_support.h"
 #include "data/models/parties/tenant_extension_model.h"
+#include "wire/parties/store_address_schemas.h"
+#include "wire/parties/store_schemas.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,10 +2,10 @@
 // Tenant extensions: the backend's feature switches and integrations, as the
 // tenant lists them and as a store lists those available to it.
 
-#include "wire/parties/extension_schemas.h"
-#include "wire/parties/store_schemas.h"
 #include "data/models/model_support.h"
 #include "data/models/parties/party_enums.h"
+#include "wire/parties/extension_schemas.h"
+#include "wire/parties/store_schemas.h"
 
 #include <QList>
 #include <QString>

@@ -2,10 +2,10 @@
 // The detail answer for one tenant extension, with its parameters; read at
 // start-up for the central-warehouse extension.
 
-#include "wire/parties/extension_schemas.h"
 #include "data/models/model_support.h"
 #include "data/models/parties/tenant_extension_model.h"
 #include "data/models/receipts/receipt_model.h"
+#include "wire/parties/extension_schemas.h"
 
 #include <QList>
 #include <QString>

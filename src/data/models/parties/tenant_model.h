@@ -2,10 +2,10 @@
 // The tenant the device is linked to, with its settings, app settings,
 // extensions and images.
 
-#include "wire/catalogue/catalogue_reference_schemas.h"
-#include "wire/parties/tenant_schemas.h"
 #include "data/models/model_support.h"
 #include "data/models/parties/tenant_extension_model.h"
+#include "wire/catalogue/catalogue_reference_schemas.h"
+#include "wire/parties/tenant_schemas.h"
 
 #include <QList>
 #include <QString>

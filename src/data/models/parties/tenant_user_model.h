@@ -2,9 +2,9 @@
 // A member of staff: the tenant user with roles, store access and
 // permissions, and the change of the signed-in user's own account.
 
-#include "wire/parties/tenant_user_schemas.h"
 #include "data/models/model_support.h"
 #include "data/models/parties/party_enums.h"
+#include "wire/parties/tenant_user_schemas.h"
 
 #include <QDateTime>
 #include <QList>

@@ -22,7 +22,13 @@
 
 class QWidget;
 
-enum class PaymentTypeENUM { openOrder, invoicePayment, prePayment, prePaymentRefund, unlinkedPayment };
+enum class PaymentTypeENUM {
+    openOrder,
+    invoicePayment,
+    prePayment,
+    prePaymentRefund,
+    unlinkedPayment
+};
 
 // An incoming payment that belongs to no sale: the reference the cashier
 // typed and the paying customer.

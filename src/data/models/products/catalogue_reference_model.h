@@ -2,11 +2,11 @@
 // Reference data of the catalogue: brands, product groups, the quick-sale
 // categories of the touch till, and stored files (assets).
 
-#include "wire/catalogue/catalogue_reference_schemas.h"
-#include "wire/catalogue/store_product_schemas.h"
 #include "data/models/model_support.h"
 #include "data/models/products/catalogue_enums.h"
 #include "data/models/products/store_product_model.h"
+#include "wire/catalogue/catalogue_reference_schemas.h"
+#include "wire/catalogue/store_product_schemas.h"
 
 #include <QDateTime>
 #include <QList>

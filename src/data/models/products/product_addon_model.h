@@ -3,10 +3,10 @@
 // pictures, the slots of a package product with their components, and the
 // request that prints its barcode labels.
 
-#include "wire/catalogue/product_addon_schemas.h"
-#include "wire/parties/printer_schemas.h"
 #include "data/models/model_support.h"
 #include "data/models/products/product_model.h"
+#include "wire/catalogue/product_addon_schemas.h"
+#include "wire/parties/printer_schemas.h"
 
 #include <QDateTime>
 #include <QList>

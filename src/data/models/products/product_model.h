@@ -3,9 +3,9 @@
 // (barcodes, properties, suppliers, links, group path, requirements, cover
 // image). The store product adds one store's figures to the same fields.
 
-#include "wire/catalogue/product_schemas.h"
 #include "data/models/model_support.h"
 #include "data/models/products/catalogue_enums.h"
+#include "wire/catalogue/product_schemas.h"
 
 #include <QDateTime>
 #include <QList>

@@ -3,8 +3,8 @@
 // prices, stock per warehouse and subsidy amounts, the search request of the
 // store product list, and the rules the sale and product screens ask.
 
-#include "wire/catalogue/store_product_schemas.h"
 #include "data/models/products/product_model.h"
+#include "wire/catalogue/store_product_schemas.h"
 
 #include <QDateTime>
 #include <QList>

@@ -4,10 +4,10 @@
 // receiving store receives into one of its own. Quantities and costs are
 // hundredths.
 
-#include "wire/catalogue/internal_purchase_order_schemas.h"
-#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/model_support.h"
 #include "data/models/products/product_model.h"
+#include "data/support/enums/catalogue_client_enums.h"
+#include "wire/catalogue/internal_purchase_order_schemas.h"
 
 #include <QDateTime>
 #include <QList>

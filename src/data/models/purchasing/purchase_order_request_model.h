@@ -3,10 +3,10 @@
 // lists and the requests that create an order, add and change a line and
 // change an order's head. A field left unset is not sent.
 
-#include "wire/catalogue/purchase_order_schemas.h"
-#include "data/support/enums/catalogue_client_enums.h"
 #include "data/models/model_support.h"
 #include "data/models/purchasing/purchase_order_model.h"
+#include "data/support/enums/catalogue_client_enums.h"
+#include "wire/catalogue/purchase_order_schemas.h"
 
 #include <QDateTime>
 #include <QList>

@@ -3,11 +3,11 @@
 // listed by product and by order, the filter of both lists, and the working
 // records of the purchase-request screens.
 
-#include "wire/catalogue/purchase_request_schemas.h"
 #include "data/models/model_support.h"
 #include "data/models/purchasing/purchase_order_model.h"
 #include "data/models/purchasing/purchase_order_request_model.h"
 #include "data/models/sales/shared_client_enums.h"
+#include "wire/catalogue/purchase_request_schemas.h"
 
 #include <QDateTime>
 #include <QList>

@@ -3,9 +3,9 @@
 // order, on a received goods receipt), and the reservations of incoming
 // goods that purchase-order and goods-receipt lines hold.
 
-#include "wire/sales/order_item_schemas.h"
 #include "data/models/model_support.h"
 #include "data/models/sales/sales_enums.h"
+#include "wire/sales/order_item_schemas.h"
 
 #include <QDateTime>
 #include <QString>

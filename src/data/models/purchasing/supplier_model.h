@@ -2,8 +2,8 @@
 // Suppliers, a product's terms at one supplier, and the requests that create
 // and change them. Amounts are hundredths.
 
-#include "wire/catalogue/supplier_schemas.h"
 #include "data/models/model_support.h"
+#include "wire/catalogue/supplier_schemas.h"
 
 #include <QDateTime>
 #include <QString>

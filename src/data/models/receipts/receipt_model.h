@@ -4,14 +4,14 @@
 // counted in a till and a withdrawal from it; one parameter of a tenant
 // extension.
 
-#include "wire/parties/extension_schemas.h"
-#include "wire/parties/till_status_schemas.h"
-#include "wire/sales/receipt_schemas.h"
 #include "data/models/orders/order_address_model.h"
 #include "data/models/orders/order_discount_model.h"
 #include "data/models/orders/order_item_model.h"
 #include "data/models/sales/sales_record.h"
 #include "data/models/settlements/settlement_model.h"
+#include "wire/parties/extension_schemas.h"
+#include "wire/parties/till_status_schemas.h"
+#include "wire/sales/receipt_schemas.h"
 
 #include <QDateTime>
 #include <QList>

@@ -3,8 +3,8 @@
 // per product or order, per seller; and the comparison of the seller's
 // totals with an earlier period. Amounts are hundredths.
 
-#include "wire/parties/report_schemas.h"
 #include "data/models/model_support.h"
+#include "wire/parties/report_schemas.h"
 
 #include <QDateTime>
 #include <QList>

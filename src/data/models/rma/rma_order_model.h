@@ -4,10 +4,10 @@
 // products with requested quantities and prices; the requests that create
 // and change them. Quantities and amounts are hundredths.
 
-#include "wire/parties/rma_order_schemas.h"
+#include "data/models/model_support.h"
 #include "data/support/enums/catalogue_client_enums.h"
 #include "data/support/money/price.h"
-#include "data/models/model_support.h"
+#include "wire/parties/rma_order_schemas.h"
 
 #include <QDateTime>
 #include <QList>

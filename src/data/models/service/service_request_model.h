@@ -4,12 +4,12 @@
 // add and change the products used, and bill the job. A field left unset is
 // not sent.
 
+#include "data/models/model_support.h"
+#include "data/models/sales/shared_client_enums.h"
+#include "data/support/enums/catalogue_client_enums.h"
 #include "wire/parties/service_event_schemas.h"
 #include "wire/parties/service_hours_schemas.h"
 #include "wire/parties/service_order_schemas.h"
-#include "data/support/enums/catalogue_client_enums.h"
-#include "data/models/model_support.h"
-#include "data/models/sales/shared_client_enums.h"
 
 #include <QDateTime>
 #include <QList>

@@ -3,9 +3,9 @@
 // ask for, the customer they require and the minimum amounts that the
 // order's other methods impose.
 
-#include "wire/sales/payment_schemas.h"
 #include "data/models/sales/sales_record.h"
 #include "data/models/sales/shared_client_enums.h"
+#include "wire/sales/payment_schemas.h"
 
 #include <QList>
 #include <QString>

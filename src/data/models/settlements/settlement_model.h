@@ -4,12 +4,12 @@
 // parameters given with it; the payments registered against an invoice
 // settlement, the e-invoice state and a looked-up gift card.
 
+#include "data/models/sales/sales_record.h"
+#include "data/models/sales/shared_client_enums.h"
 #include "wire/sales/consent_reason_schemas.h"
 #include "wire/sales/payment_schemas.h"
 #include "wire/sales/receipt_schemas.h"
 #include "wire/sales/settlement_schemas.h"
-#include "data/models/sales/sales_record.h"
-#include "data/models/sales/shared_client_enums.h"
 
 #include <QDateTime>
 #include <QList>

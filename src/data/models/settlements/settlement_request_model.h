@@ -3,10 +3,10 @@
 // settle a receipt, register a payment on an invoice settlement, change a
 // settlement's parameters or a gift card. A field left unset is not sent.
 
+#include "data/models/sales/sales_record.h"
 #include "wire/sales/payment_schemas.h"
 #include "wire/sales/receipt_schemas.h"
 #include "wire/sales/settlement_schemas.h"
-#include "data/models/sales/sales_record.h"
 
 #include <QDateTime>
 #include <QList>

@@ -159,7 +159,8 @@ protected:
         if (failure) {
             next.*field = Field::failed(std::move(*failure));
         } else {
-            if constexpr (!std::is_void_v<Result> && requires(Value &held) { Field::complete(held); })
+            if constexpr (!std::is_void_v<Result>
+                && requires(Value &held) { Field::complete(held); })
                 next.*field = Field::complete(*value);
             else
                 next.*field = Field::complete();

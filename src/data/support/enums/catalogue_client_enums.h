@@ -2,8 +2,8 @@
 // Client enums of purchasing, goods receipt, internal orders, return-to-
 // supplier orders, service orders, stock, campaigns and label printing.
 
-#include "wire/parties/printer_schemas.h"
 #include "data/support/enums/enum_traits.h"
+#include "wire/parties/printer_schemas.h"
 
 #include <QList>
 #include <QRgb>

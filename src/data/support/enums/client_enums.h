@@ -5,10 +5,10 @@
 // settlement, payment, customer-type, message and product-type enums are
 // declared with the sales records; the others here.
 
+#include "data/models/sales/shared_client_enums.h"
 #include "data/support/async/async_status.h"
 #include "data/support/dates/date_utils.h"
 #include "data/support/enums/enum_traits.h"
-#include "data/models/sales/shared_client_enums.h"
 
 #include <QDateTime>
 #include <QList>

@@ -26,7 +26,7 @@ BoundedFileRead::Status openRegularFile(const QString &path, QFile &file)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return BoundedFileRead::Status::unreadable;
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return BoundedFileRead::Status::notARegularFile;

@@ -31,7 +31,8 @@ class TextInputFormatter {
 public:
     virtual ~TextInputFormatter() = default;
     virtual TextEditingValue formatEditUpdate(
-        const TextEditingValue &oldValue, const TextEditingValue &newValue) const = 0;
+        const TextEditingValue &oldValue, const TextEditingValue &newValue) const
+        = 0;
 };
 
 // Digits only (or nothing).

@@ -1,8 +1,8 @@
 #pragma once
 // What a price-list price refers to: a brand or a product group.
 
-#include "wire/catalogue/price_schemas.h"
 #include "data/models/products/product_model.h"
+#include "wire/catalogue/price_schemas.h"
 
 #include <QList>
 #include <QString>

@@ -64,8 +64,8 @@ void SerialnumberInputService::attachHandler(QObject *handler)
 void SerialnumberInputService::detachHandler(QObject *handler)
 {
     // While handler is being destroyed its entry already reads as null.
-    const bool wasAnswering = m_handlers.isEmpty() || m_handlers.last() == handler
-        || m_handlers.last().isNull();
+    const bool wasAnswering
+        = m_handlers.isEmpty() || m_handlers.last() == handler || m_handlers.last().isNull();
     m_handlers.removeIf(
         [handler](const QPointer<QObject> &each) { return each.isNull() || each == handler; });
     // The request was put to the handler that is gone: nobody beneath knows of it.

@@ -160,8 +160,8 @@ ValidationResult ensureAmount(const QString &text, const AmountRules &r)
         working.remove(u'%');
         // The sign follows the amount (a refund's percentage), the size is 0 to 100.
         const HundredthsRange anyPercent { -maxTypedHundredths, maxTypedHundredths };
-        const auto percent = plainNumberText(working) ? readTypedHundredths(working, anyPercent)
-                                                      : std::nullopt;
+        const auto percent
+            = plainNumberText(working) ? readTypedHundredths(working, anyPercent) : std::nullopt;
         if (!percent)
             return unreadable();
         if (std::abs(percent->hundredths) > typedPercentageRange.max)
@@ -192,10 +192,12 @@ ValidationResult ensureAmount(const QString &text, const AmountRules &r)
     if (!r.allowZero && value == 0)
         return answer(r.forceNegative ? t().amountCannotExceedZero() : t().amountMustExceedZero());
     if (r.minAmount
-        && (r.forceNegative ? hundredths > beyond(*r.minAmount) : hundredths < beyond(*r.minAmount)))
+        && (r.forceNegative ? hundredths > beyond(*r.minAmount)
+                            : hundredths < beyond(*r.minAmount)))
         return answer(t().amountMustBeAtLeast(moneyText(*r.minAmount)));
     if (r.maxAmount
-        && (r.forceNegative ? hundredths < beyond(*r.maxAmount) : hundredths > beyond(*r.maxAmount)))
+        && (r.forceNegative ? hundredths < beyond(*r.maxAmount)
+                            : hundredths > beyond(*r.maxAmount)))
         return answer(t().amountMustBeAtMost(moneyText(*r.maxAmount)));
     return std::nullopt;
 }
@@ -210,9 +212,8 @@ ValidationResult ensureQuantity(const QString &text, const QuantityRules &r)
         if (!c.isSpace())
             working += c;
     }
-    const auto read = plainNumberText(working)
-        ? readTypedHundredths(working, typedQuantityRange)
-        : std::nullopt;
+    const auto read = plainNumberText(working) ? readTypedHundredths(working, typedQuantityRange)
+                                               : std::nullopt;
     if (!read)
         return t().invalidNumber();
     const double value = double(read->hundredths) / 100;

@@ -13,14 +13,14 @@
 #include "features/products/search/product_search_dialogs.h"
 #include "features/shared/stores/store_selection.h"
 #include "l10n/localizations.h"
-#include "ui/keys/callback_shortcuts.h"
-#include "ui/keys/key_router.h"
-#include "ui/lists/list_header_title.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/animations.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/keys/callback_shortcuts.h"
+#include "ui/keys/key_router.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/status/global_status_widgets.h"
@@ -165,9 +165,7 @@ CampaignSelectionItemListWidget::CampaignSelectionItemListWidget(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     auto *titles = new ListBodyColumns;
-    const auto heading = [](const QString &v) {
-        return listHeaderTitle(v);
-    };
+    const auto heading = [](const QString &v) { return listHeaderTitle(v); };
     titles->add(heading(t().type()), Columns::type);
     titles->add(heading(t().sku()), Columns::sku);
     titles->add(heading(t().name()), Columns::name);
@@ -328,8 +326,9 @@ QCoro::Task<> CampaignSelectProductsButtonWidget::pickProducts()
             // The key its hint shows, anywhere in the picker.
             const auto &keys = ShortcutsHelper::defined();
             addKeyHandler(view,
-                shortcutsHandler(ShortcutsHelper::createBindings({ keys.submit.bind(confirmSelection),
-                    keys.submitNumpad.bind(confirmSelection) })));
+                shortcutsHandler(
+                    ShortcutsHelper::createBindings({ keys.submit.bind(confirmSelection),
+                        keys.submitNumpad.bind(confirmSelection) })));
             return QList<QWidget *> { confirm };
         },
         pickerTitle(t().products()));

@@ -262,7 +262,8 @@ void CampaignCreateDialog::render()
         create->setObjectName(QStringLiteral("campaignCreateSubmit"));
         column->addWidget(create);
         // On a low window the form scrolls instead of squeezing its fields.
-        auto *scroll = new GlobalSingleChildScrollViewWidget(form, { .shadow = false, .fitContent = true });
+        auto *scroll
+            = new GlobalSingleChildScrollViewWidget(form, { .shadow = false, .fitContent = true });
         next = new GlobalFormShortcuts(scroll, { .onSubmit = [this] { submit(); } });
         m_shownType.reset();
     }

@@ -35,11 +35,11 @@ SelectAddressTypeDialog::SelectAddressTypeDialog(QWidget *parent)
     dropdown->setObjectName(QStringLiteral("addressTypeDropdown"));
     dropdown->setAccessibleName(t().selectCustomerAddressTypeDialogFieldLabel());
     row->addWidget(dropdown, 1);
-    m_confirm = new GlobalButtonPrimary(
-        { .label = t().confirm(),
-            .shortcutLabel = ShortcutsHelper::defined().confirm.label(),
-            .disabled = true },
-        [this] { confirm(); });
+    m_confirm
+        = new GlobalButtonPrimary({ .label = t().confirm(),
+                                      .shortcutLabel = ShortcutsHelper::defined().confirm.label(),
+                                      .disabled = true },
+            [this] { confirm(); });
     m_confirm->setObjectName(QStringLiteral("addressTypeConfirm"));
     row->addWidget(m_confirm);
     setContent(new GlobalFormShortcuts(body, { .onSubmit = [this] { confirm(); } }));
@@ -96,7 +96,8 @@ QCoro::Task<> CustomerAddressFormCubit::onFormSubmitted(AddressFormData formData
     } catch (...) {
         if (!alive)
             co_return;
-        emitState({ AsyncData<CustomerAddress>::failed(exceptionMessage(std::current_exception())) });
+        emitState(
+            { AsyncData<CustomerAddress>::failed(exceptionMessage(std::current_exception())) });
     }
 }
 

@@ -65,8 +65,9 @@ public:
     ~CustomerAddressFormDialog() override;
 
     static QCoro::Task<std::optional<CustomerAddress>> openCreate(QWidget *context,
-        CustomerScreens screens, QString customerUid, std::optional<AddressFormData> initialFormData,
-        bool initializeAsCompanyAddress, CustomerAddressTypeENUM type);
+        CustomerScreens screens, QString customerUid,
+        std::optional<AddressFormData> initialFormData, bool initializeAsCompanyAddress,
+        CustomerAddressTypeENUM type);
     static QCoro::Task<std::optional<CustomerAddress>> openEdit(
         QWidget *context, CustomerScreens screens, CustomerAddress address, QString customerUid);
 

@@ -85,7 +85,8 @@ CustomerEditCubit::CustomerEditCubit(CustomerEditRepositories repositories,
             s.formData = formData;
             s.initialFormData = formData;
             if (options.accountingConfig)
-                s.accountingConfig = AsyncData<AccountingConfigs>::complete(*options.accountingConfig);
+                s.accountingConfig
+                    = AsyncData<AccountingConfigs>::complete(*options.accountingConfig);
             if (!options.parentCustomerName.value_or(QString()).isEmpty())
                 s.parentCustomerName = AsyncData<QString>::complete(*options.parentCustomerName);
             s.submitButtonText = options.submitButtonText;
@@ -119,7 +120,8 @@ QCoro::Task<> CustomerEditCubit::onInit()
 QCoro::Task<> CustomerEditCubit::loadConsents()
 {
     const auto alive = lifeGuard();
-    emitWith([](CustomerEditState &s) { s.consents = AsyncData<QList<ConsentSchema>>::inProgress(); });
+    emitWith(
+        [](CustomerEditState &s) { s.consents = AsyncData<QList<ConsentSchema>>::inProgress(); });
     try {
         auto list = co_await m_repositories.consents.listConsents(shared_device::tenantUid());
         if (alive)
@@ -142,8 +144,8 @@ QCoro::Task<> CustomerEditCubit::loadTemplates()
     using Templates = AsyncData<QList<TransactionTemplateResponse>>;
     emitWith([](CustomerEditState &s) { s.templates = Templates::inProgress(); });
     try {
-        auto list
-            = co_await m_repositories.templates.listTransactionTemplates(shared_device::tenantUid());
+        auto list = co_await m_repositories.templates.listTransactionTemplates(
+            shared_device::tenantUid());
         if (!alive)
             co_return;
         emitWith([&](CustomerEditState &s) {
@@ -172,8 +174,7 @@ QCoro::Task<> CustomerEditCubit::loadParentCustomer()
     }
     if (!state().parentCustomerName.data.value_or(QString()).isEmpty())
         co_return;
-    emitWith(
-        [](CustomerEditState &s) { s.parentCustomerName = AsyncData<QString>::inProgress(); });
+    emitWith([](CustomerEditState &s) { s.parentCustomerName = AsyncData<QString>::inProgress(); });
     try {
         const Customer parent
             = co_await m_repositories.customers.getCustomer(parentUid, shared_device::tenantUid());
@@ -215,7 +216,8 @@ QCoro::Task<> CustomerEditCubit::onFormSubmitted(bool forceSubmit)
     const std::optional<QString> value = byVat ? form.vatNumber : form.mobile;
     const std::optional<QString> initial
         = byVat ? state().initialFormData.vatNumber : state().initialFormData.mobile;
-    if (!forceSubmit && trimmed(value) != trimmed(initial) && !value.value_or(QString()).isEmpty()) {
+    if (!forceSubmit && trimmed(value) != trimmed(initial)
+        && !value.value_or(QString()).isEmpty()) {
         QList<Customer> others;
         try {
             const auto found = co_await m_repositories.customers.searchCustomers(
@@ -249,8 +251,8 @@ QCoro::Task<> CustomerEditCubit::save()
     try {
         Customer saved;
         const auto &created = state().createdCustomer;
-        const bool finishingCreate = created
-            && state().formData.customerUid.value_or(QString()) == created->customerUid;
+        const bool finishingCreate
+            = created && state().formData.customerUid.value_or(QString()) == created->customerUid;
         if (finishingCreate) {
             // Created already: what is left is what came after the create,
             // the fields typed since among it.
@@ -338,7 +340,8 @@ QCoro::Task<> CustomerEditCubit::sendWelcomeNotifications(Customer customer, boo
         const QString tenant = shared_device::tenantUid();
         if (email && !customer.email.isEmpty()) {
             co_await sendWelcomeNotification(MessageTypeENUM::email, customer.email,
-                QString::fromLatin1(kWelcomeEmailTemplateType), customer.customerUid, store, tenant);
+                QString::fromLatin1(kWelcomeEmailTemplateType), customer.customerUid, store,
+                tenant);
             if (!alive)
                 co_return;
         }
@@ -375,8 +378,8 @@ QCoro::Task<Customer> CustomerEditCubit::updateCustomer()
         request.creditLimit.reset();
         request.paymentTerms.reset();
     }
-    Customer updated = co_await m_repositories.customers.updateCustomer(request,
-        state().formData.customerUid.value_or(QString()), shared_device::tenantUid());
+    Customer updated = co_await m_repositories.customers.updateCustomer(
+        request, state().formData.customerUid.value_or(QString()), shared_device::tenantUid());
     co_return updated;
 }
 
@@ -426,7 +429,8 @@ QCoro::Task<> CustomerEditCubit::updateLedgerNumber(QString customerUid)
 {
     const auto &now = state().formData.ledgerNumber;
     const auto &before = state().initialFormData.ledgerNumber;
-    if (now == before || (now.value_or(QString()).isEmpty() && before.value_or(QString()).isEmpty()))
+    if (now == before
+        || (now.value_or(QString()).isEmpty() && before.value_or(QString()).isEmpty()))
         co_return;
     AccountingConfigs config;
     config.ledgerNumber = now.value_or(QString());
@@ -460,8 +464,9 @@ QCoro::Task<> CustomerEditCubit::onCompanyRegistryLookup()
     } catch (...) {
         if (alive) {
             const QString message = exceptionMessage(std::current_exception());
-            emitWith(
-                [&](CustomerEditState &s) { s.companyRegistryLookup = AsyncState<>::failed(message); });
+            emitWith([&](CustomerEditState &s) {
+                s.companyRegistryLookup = AsyncState<>::failed(message);
+            });
         }
     }
 }

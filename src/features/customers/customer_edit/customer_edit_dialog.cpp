@@ -104,7 +104,8 @@ QCoro::Task<> afterCustomerSaved(QWidget *context, CustomerScreens screens, Cust
 
 UpdateOrderAddressOnOpenOrderDialog::UpdateOrderAddressOnOpenOrderDialog(
     SaleCubit &sale, Customer customer, QWidget *parent)
-    : GlobalConfirmDialog(GlobalConfirmDialogType::yesNo,
+    : GlobalConfirmDialog(
+        GlobalConfirmDialogType::yesNo,
         { .bodyText = t().updatedCustomerDetailsOfCustomerOnActiveOpenOrderConfirmDialogText() },
         [this] { startFlow(this, onYes()); }, [this] { closeWithoutResult(); }, true, parent)
     , m_sale(sale)
@@ -232,6 +233,7 @@ void CustomerUpdateDialog::render()
 QCoro::Task<std::optional<Customer>> CustomerUpdateDialog::open(
     QWidget *context, CustomerScreens screens, AddressFormData address, Customer customer)
 {
-    auto *dialog = new CustomerUpdateDialog(std::move(screens), std::move(address), std::move(customer), context);
+    auto *dialog = new CustomerUpdateDialog(
+        std::move(screens), std::move(address), std::move(customer), context);
     co_return co_await awaitResult<Customer>(dialog);
 }

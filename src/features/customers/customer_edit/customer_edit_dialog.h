@@ -42,7 +42,8 @@ struct CustomerEditDialogArgs {
 class CustomerEditDialog : public GlobalDialog {
     Q_OBJECT
 public:
-    CustomerEditDialog(CustomerScreens screens, CustomerEditDialogArgs args, QWidget *parent = nullptr);
+    CustomerEditDialog(
+        CustomerScreens screens, CustomerEditDialogArgs args, QWidget *parent = nullptr);
     ~CustomerEditDialog() override;
 
     static QCoro::Task<std::optional<Customer>> open(
@@ -67,7 +68,8 @@ private:
 class UpdateOrderAddressOnOpenOrderDialog : public GlobalConfirmDialog {
     Q_OBJECT
 public:
-    UpdateOrderAddressOnOpenOrderDialog(SaleCubit &sale, Customer customer, QWidget *parent = nullptr);
+    UpdateOrderAddressOnOpenOrderDialog(
+        SaleCubit &sale, Customer customer, QWidget *parent = nullptr);
 
     static QCoro::Task<> open(QWidget *context, SaleCubit &sale, Customer customer);
 

@@ -30,7 +30,7 @@ bool readsAsWholeNumber(const QString &text)
     for (const QChar ch : t) {
         const bool digit = base == 10 ? (ch >= u'0' && ch <= u'9')
                                       : ((ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'f')
-                                            || (ch >= u'A' && ch <= u'F'));
+                                          || (ch >= u'A' && ch <= u'F'));
         if (!digit)
             return false;
     }
@@ -141,8 +141,7 @@ CustomerFormData CustomerFormData::fromPrefill(const CustomerFormPrefill &prefil
 CustomerFormData CustomerFormData::fromOrderAddress(const OrderAddress &a)
 {
     CustomerFormData f;
-    f.customerType
-        = a.companyName.isEmpty() ? CustomerTypeENUM::person : CustomerTypeENUM::company;
+    f.customerType = a.companyName.isEmpty() ? CustomerTypeENUM::person : CustomerTypeENUM::company;
     copyAddressFields(f, a);
     f.isFromOrderAddress = true;
     return f;

@@ -27,9 +27,9 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -112,8 +112,8 @@ QWidget *consentBoxes(CustomerEditCubit &cubit, QWidget *owner)
     for (const ConsentSchema &consent : consents) {
         const auto valueOf = [consent, isNew](const CustomerEditState &st) {
             if (isNew) {
-                for (const auto &c : st.formData.createConsents.value_or(
-                         QList<CustomerCreateConsentSchema> {}))
+                for (const auto &c :
+                    st.formData.createConsents.value_or(QList<CustomerCreateConsentSchema> {}))
                     if (c.consentUid == consent.consentUid)
                         return c.status;
                 return false;
@@ -121,17 +121,17 @@ QWidget *consentBoxes(CustomerEditCubit &cubit, QWidget *owner)
             for (const auto &p : st.pendingConsentChanges)
                 if (p.consentUid == consent.consentUid)
                     return p.status;
-            for (const auto &c : st.formData.consentStatuses.value_or(QList<CustomerConsentStatus> {}))
+            for (const auto &c :
+                st.formData.consentStatuses.value_or(QList<CustomerConsentStatus> {}))
                 if (c.consentUid == consent.consentUid)
                     return c.status;
             return false;
         };
         const QString uid = consent.consentUid;
-        auto *check = new GlobalCheckboxWidget({ .label = consent.name,
-            .value = valueOf(s),
-            .onChanged = [&cubit, uid](bool value) {
-                cubit.onConsentStatusChanged(uid, consentSource(), value);
-            } });
+        auto *check = new GlobalCheckboxWidget(
+            { .label = consent.name, .value = valueOf(s), .onChanged = [&cubit, uid](bool value) {
+                 cubit.onConsentStatusChanged(uid, consentSource(), value);
+             } });
         check->setAccessibleName(consent.name);
         QObject::connect(&cubit, &CubitBase::stateChanged, check,
             [check, &cubit, valueOf] { check->setValue(valueOf(cubit.state())); });
@@ -253,9 +253,10 @@ CustomerFormWidget::CustomerFormWidget(
     layout->addWidget(new GlobalFormShortcuts(inner, { .onSubmit = [this] { submit(); } }));
     m_shape = shapeOf(m_cubit.state());
     rebuild();
-    m_cubit.listen(this, [this](const CustomerEditState &previous, const CustomerEditState &current) {
-        onStateChanged(previous, current);
-    });
+    m_cubit.listen(
+        this, [this](const CustomerEditState &previous, const CustomerEditState &current) {
+            onStateChanged(previous, current);
+        });
 }
 
 CustomerFormWidget::~CustomerFormWidget()
@@ -316,7 +317,8 @@ void CustomerFormWidget::onStateChanged(
         rebuild();
         if (ehfSwitchedOn)
             if (auto *ehf = m_fields.value(QString::fromLatin1(kEhfAddress)))
-                QTimer::singleShot(0, ehf, [ehf] { ehf->editor()->setFocus(Qt::OtherFocusReason); });
+                QTimer::singleShot(
+                    0, ehf, [ehf] { ehf->editor()->setFocus(Qt::OtherFocusReason); });
     }
     if (m_submit)
         m_submit->setEnabled(current.canSave());
@@ -439,15 +441,18 @@ QWidget *CustomerFormWidget::buildTypeChoice()
         { CustomerTypeENUM::company, t().customerTypeCompany() },
     };
     if (shared_device::info().tenantHasB2BExtension())
-        options << RadioButtonOption<CustomerTypeENUM> { CustomerTypeENUM::b2b, t().customerTypeB2B() };
+        options << RadioButtonOption<CustomerTypeENUM> { CustomerTypeENUM::b2b,
+            t().customerTypeB2B() };
     const CustomerTypeENUM last = options.last().value;
     m_types = new GlobalSegmentedRadioButtonsWidget<CustomerTypeENUM>({
         .groupValue = m_cubit.state().formData.customerType,
         .options = options,
-        .onChanged = [this](const CustomerTypeENUM &type) {
-            const CustomerTypeENUM chosen = type;
-            QTimer::singleShot(0, this, [this, chosen] { m_cubit.onCustomerTypeChanged(chosen); });
-        },
+        .onChanged =
+            [this](const CustomerTypeENUM &type) {
+                const CustomerTypeENUM chosen = type;
+                QTimer::singleShot(
+                    0, this, [this, chosen] { m_cubit.onCustomerTypeChanged(chosen); });
+            },
     });
     m_types->setObjectName(QStringLiteral("customerTypeChoice"));
     m_types->setFixedWidth(420);
@@ -457,8 +462,8 @@ QWidget *CustomerFormWidget::buildTypeChoice()
             if (event.type() != QEvent::KeyPress || event.key() != Qt::Key_Tab
                 || event.modifiers() != Qt::NoModifier)
                 return KeyResult::ignored;
-            for (const char *key : { CustomerFormKeys::companyName, CustomerFormKeys::firstName,
-                     kLookupVatNumber }) {
+            for (const char *key :
+                { CustomerFormKeys::companyName, CustomerFormKeys::firstName, kLookupVatNumber }) {
                 if (auto *field = m_fields.value(QString::fromLatin1(key))) {
                     field->editor()->setFocus(Qt::TabFocusReason);
                     return KeyResult::handled;
@@ -493,7 +498,8 @@ QWidget *CustomerFormWidget::buildLookupBlock()
     vat->setObjectName(QString::fromLatin1(kLookupVatNumber));
     m_fields.insert(QString::fromLatin1(kLookupVatNumber), vat);
     column->addWidget(traversed(vat));
-    m_lookupButton = new GlobalButtonPrimary(ButtonArgs { .label = t().findInformation(), .expandWidth = true },
+    m_lookupButton = new GlobalButtonPrimary(
+        ButtonArgs { .label = t().findInformation(), .expandWidth = true },
         [this] { startFlow(this, m_cubit.onCompanyRegistryLookup()); });
     m_lookupButton->setObjectName(QStringLiteral("findInformationButton"));
     column->addWidget(m_lookupButton);
@@ -514,10 +520,12 @@ QWidget *CustomerFormWidget::buildRows()
     // 1: names (and the VAT number with EHF for companies).
     if (f.isCompanyOrB2B()) {
         const bool registry = info.tenantHasCompanyRegistryExtension();
-        auto *name = textField(QString::fromLatin1(CustomerFormKeys::companyName), t().companyName(),
+        auto *name = textField(
+            QString::fromLatin1(CustomerFormKeys::companyName), t().companyName(),
             f.companyName.value_or(QString()),
             [cubit](const QString &text) { cubit->onCompanyNameChanged(text); }, false, true, true);
-        auto *vat = textField(QString::fromLatin1(CustomerFormKeys::vatNumber), t().vatNumber(),
+        auto *vat = textField(
+            QString::fromLatin1(CustomerFormKeys::vatNumber), t().vatNumber(),
             f.vatNumber.value_or(QString()),
             [cubit](const QString &text) { cubit->onVatNumberChanged(text); }, true, false);
         if (registry) {
@@ -539,18 +547,21 @@ QWidget *CustomerFormWidget::buildRows()
             ehf->setAccessibleName(t().ehfInvoice());
             rightColumn->addWidget(ehf);
             if (enabled) {
-                auto *address = textField(QString::fromLatin1(kEhfAddress), t().ehfAddress(),
-                    f.ehf->address, [cubit](const QString &text) { cubit->onEhfAddressChanged(text); },
-                    false, false);
+                auto *address = textField(
+                    QString::fromLatin1(kEhfAddress), t().ehfAddress(), f.ehf->address,
+                    [cubit](const QString &text) { cubit->onEhfAddressChanged(text); }, false,
+                    false);
                 rightColumn->addWidget(address);
             }
         }
         column->addWidget(traversed(row({ { name, 1 }, { right, 1 } })));
     } else {
-        auto *first = textField(QString::fromLatin1(CustomerFormKeys::firstName), t().firstname(),
+        auto *first = textField(
+            QString::fromLatin1(CustomerFormKeys::firstName), t().firstname(),
             f.firstname.value_or(QString()),
             [cubit](const QString &text) { cubit->onFirstnameChanged(text); }, false, true, true);
-        auto *last = textField(QString::fromLatin1(CustomerFormKeys::lastName), t().lastname(),
+        auto *last = textField(
+            QString::fromLatin1(CustomerFormKeys::lastName), t().lastname(),
             f.lastname.value_or(QString()),
             [cubit](const QString &text) { cubit->onLastnameChanged(text); }, true, false, true);
         column->addWidget(traversed(row({ { first, 1 }, { last, 1 } })));
@@ -571,7 +582,8 @@ QWidget *CustomerFormWidget::buildRows()
         .labelText = t().mobile(),
     });
     m_phone->setObjectName(QStringLiteral("customerMobile"));
-    auto *email = textField(QString::fromLatin1(kEmail), t().emailAddress(), f.email.value_or(QString()),
+    auto *email = textField(
+        QString::fromLatin1(kEmail), t().emailAddress(), f.email.value_or(QString()),
         [cubit](const QString &text) { cubit->onEmailChanged(text); }, true, false);
     email->setValidator([](const QString &text) -> ValidationResult {
         if (!text.isEmpty() && !Validator::isEmail(text))
@@ -596,31 +608,34 @@ QWidget *CustomerFormWidget::buildRows()
     framedColumn->addWidget(choices);
     column->addWidget(new GlobalContentBoxWidget(framed, {}));
     // The consent and welcome boxes follow the loads without a rebuild.
-    connect(&m_cubit, &CubitBase::stateChanged, choices, [this, choicesRow, choices,
-                                                             loaded = m_cubit.state().consents.status]() mutable {
-        if (m_cubit.state().consents.status == loaded)
-            return;
-        loaded = m_cubit.state().consents.status;
-        if (QLayoutItem *item = choicesRow->takeAt(0)) {
-            if (QWidget *old = item->widget()) {
-                old->hide();
-                old->deleteLater();
+    connect(&m_cubit, &CubitBase::stateChanged, choices,
+        [this, choicesRow, choices, loaded = m_cubit.state().consents.status]() mutable {
+            if (m_cubit.state().consents.status == loaded)
+                return;
+            loaded = m_cubit.state().consents.status;
+            if (QLayoutItem *item = choicesRow->takeAt(0)) {
+                if (QWidget *old = item->widget()) {
+                    old->hide();
+                    old->deleteLater();
+                }
+                delete item;
             }
-            delete item;
-        }
-        choicesRow->insertWidget(0, consentBoxes(m_cubit, this), 1, Qt::AlignTop);
-        Q_UNUSED(choices);
-    });
+            choicesRow->insertWidget(0, consentBoxes(m_cubit, this), 1, Qt::AlignTop);
+            Q_UNUSED(choices);
+        });
 
     // 4: street, postal code and town.
-    auto *street = textField(QString::fromLatin1(kAddress), t().address(), f.address.value_or(QString()),
+    auto *street = textField(
+        QString::fromLatin1(kAddress), t().address(), f.address.value_or(QString()),
         [cubit](const QString &text) { cubit->onAddressChanged(text); }, false, true);
-    auto *postal = textField(QString::fromLatin1(kPostalCode), t().postalCode(),
-        f.postalCode.value_or(QString()),
+    auto *postal = textField(
+        QString::fromLatin1(kPostalCode), t().postalCode(), f.postalCode.value_or(QString()),
         [cubit](const QString &text) { cubit->onPostalCodeChanged(text); }, true, true);
-    auto *town = textField(QString::fromLatin1(kCity), t().postalPlace(), f.city.value_or(QString()),
+    auto *town = textField(
+        QString::fromLatin1(kCity), t().postalPlace(), f.city.value_or(QString()),
         [cubit](const QString &text) { cubit->onCityChanged(text); }, true, false);
-    column->addWidget(traversed(row({ { street, 1 }, { row({ { postal, 2 }, { town, 3 } }), 1 } })));
+    column->addWidget(
+        traversed(row({ { street, 1 }, { row({ { postal, 2 }, { town, 3 } }), 1 } })));
 
     // 5: country and ledger number.
     QWidget *country = new QWidget;
@@ -632,15 +647,16 @@ QWidget *CustomerFormWidget::buildRows()
                     if (chosen)
                         cubit->onCountryChanged(chosen->code);
                 } });
-    auto *ledger = textField(QString::fromLatin1(kLedgerNumber), t().ledgerNumber(),
-        f.ledgerNumber.value_or(QString()),
+    auto *ledger = textField(
+        QString::fromLatin1(kLedgerNumber), t().ledgerNumber(), f.ledgerNumber.value_or(QString()),
         [cubit](const QString &text) { cubit->onLedgerNumberChanged(text); }, true, true);
     column->addWidget(traversed(row({ { country, 1 }, { ledger, 1 } })));
 
     // 6: credit limit and payment terms of a contract customer.
     if (info.tenantHasB2BExtension() && f.customerType == CustomerTypeENUM::b2b) {
         const bool editable = m_cubit.mayEditCreditTerms();
-        auto *limit = textField(QString::fromLatin1(kCreditLimit),
+        auto *limit = textField(
+            QString::fromLatin1(kCreditLimit),
             t().customerCreditLimitLabel() + QStringLiteral(" *"), creditLimitText(f.creditLimit),
             [cubit](const QString &text) {
                 qint64 value = 0;
@@ -662,10 +678,11 @@ QWidget *CustomerFormWidget::buildRows()
         limitColumn->setContentsMargins(0, 0, 0, 0);
         limitColumn->addWidget(limit);
         using namespace SimpleRichText;
-        limitColumn->addWidget(RichTextBuilder { .parts = { normal(t().customerCreditBalanceLabel()),
-                                                     semiBold(balanceText(f.creditBalance)) } }
-                .build());
-        auto *terms = textField(QString::fromLatin1(kPaymentTerms), t().customerPaymentTermsLabel(),
+        limitColumn->addWidget(RichTextBuilder { .parts
+            = { normal(t().customerCreditBalanceLabel()), semiBold(balanceText(f.creditBalance)) } }
+                                   .build());
+        auto *terms = textField(
+            QString::fromLatin1(kPaymentTerms), t().customerPaymentTermsLabel(),
             QString::number(f.paymentTerms.value_or(0)),
             [cubit](const QString &text) {
                 bool ok = false;
@@ -691,8 +708,8 @@ QWidget *CustomerFormWidget::buildRows()
     }
 
     // 7: internal info.
-    column->addWidget(traversed(textField(QString::fromLatin1(kInternalInfo), t().internalInfo(),
-        f.internalNote.value_or(QString()),
+    column->addWidget(traversed(textField(
+        QString::fromLatin1(kInternalInfo), t().internalInfo(), f.internalNote.value_or(QString()),
         [cubit](const QString &text) { cubit->onInternalNoteChanged(text); }, false, true)));
 
     // 8: the primary customer of a company.

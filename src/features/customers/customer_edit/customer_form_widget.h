@@ -42,8 +42,8 @@ public:
         std::function<void(const Customer &)> onSaved = {};
         std::function<void()> onClosedWithoutSave = {};
     };
-    CustomerFormWidget(CustomerEditCubit &cubit, CustomerScreens screens, Args args,
-        QWidget *parent = nullptr);
+    CustomerFormWidget(
+        CustomerEditCubit &cubit, CustomerScreens screens, Args args, QWidget *parent = nullptr);
     ~CustomerFormWidget() override;
 
     // The submit of the button and of the activator with Enter.
@@ -98,8 +98,8 @@ private:
     QWidget *buildLookupBlock();
     QWidget *buildRows();
     QWidget *buildParentSection();
-    GlobalTextFieldWidget *textField(const QString &key, const QString &label,
-        const QString &value, std::function<void(const QString &)> onChanged, bool left, bool right,
+    GlobalTextFieldWidget *textField(const QString &key, const QString &label, const QString &value,
+        std::function<void(const QString &)> onChanged, bool left, bool right,
         bool required = false);
     void setOverlay(bool shown);
     void focusSubmitSoon();

@@ -25,8 +25,8 @@ QWidget *customerLine(const Customer &c, bool company)
     using namespace SimpleRichText;
     QList<SimpleTextSpanItem> parts { normal(c.displayName) };
     if (company) {
-        parts << normal(QStringLiteral(", ")) << semiBold(c.vatNumber) << normal(QStringLiteral(", "))
-              << normal(c.mobile);
+        parts << normal(QStringLiteral(", ")) << semiBold(c.vatNumber)
+              << normal(QStringLiteral(", ")) << normal(c.mobile);
     } else {
         parts << normal(QStringLiteral(", ")) << semiBold(c.mobile);
     }
@@ -60,12 +60,11 @@ GlobalConfirmDialog *buildExistingCustomersFoundDialog(QWidget *context,
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(RichTextBuilder { .parts = {
-                                            normal(company
-                                                    ? t().customerFormAlreadyExistingCompanyCustomersFoundDialogTitle()
-                                                    : t().customerFormAlreadyExistingPersonCustomersFoundDialogTitle()),
-                                            bold(company ? vatNumber : mobile) } }
-            .build());
+    column->addWidget(RichTextBuilder { .parts
+        = { normal(company ? t().customerFormAlreadyExistingCompanyCustomersFoundDialogTitle()
+                           : t().customerFormAlreadyExistingPersonCustomersFoundDialogTitle()),
+            bold(company ? vatNumber : mobile) } }
+                          .build());
     column->addSpacing(12);
     auto *list = new QWidget;
     auto *rows = new QVBoxLayout(list);

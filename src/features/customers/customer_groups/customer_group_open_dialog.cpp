@@ -11,9 +11,9 @@
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
-#include "ui/display/rich_text_builder.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/global_chip_widget.h"
+#include "ui/display/rich_text_builder.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/shortcuts.h"
@@ -69,9 +69,8 @@ bool CustomerGroupOpenState::isCustomerAdded(const QString &customerUid) const
     return d && d->memberUids.contains(customerUid);
 }
 
-CustomerGroupOpenCubit::CustomerGroupOpenCubit(
-    CustomerGroupRepository &repository, QString customerGroupUid,
-    std::optional<CustomerGroupOpenState> initialState, QObject *parent)
+CustomerGroupOpenCubit::CustomerGroupOpenCubit(CustomerGroupRepository &repository,
+    QString customerGroupUid, std::optional<CustomerGroupOpenState> initialState, QObject *parent)
     : Cubit(initialState.value_or(CustomerGroupOpenState {}), parent)
     , m_repository(repository)
     , m_customerGroupUid(std::move(customerGroupUid))
@@ -102,13 +101,13 @@ QCoro::Task<> CustomerGroupOpenCubit::onInit()
         QList<Customer> members = co_await fetchCustomersInGroup();
         if (!alive)
             co_return;
-        emitState({ .data = AsyncData<CustomerGroupOpenData>::complete(
-                        CustomerGroupOpenData::of(std::move(group), groups.items, std::move(members))) });
+        emitState({ .data = AsyncData<CustomerGroupOpenData>::complete(CustomerGroupOpenData::of(
+                        std::move(group), groups.items, std::move(members))) });
     } catch (...) {
         if (!alive)
             co_return;
-        emitState({ .data
-            = AsyncData<CustomerGroupOpenData>::failed(exceptionMessage(std::current_exception())) });
+        emitState({ .data = AsyncData<CustomerGroupOpenData>::failed(
+                        exceptionMessage(std::current_exception())) });
     }
 }
 
@@ -125,13 +124,16 @@ QCoro::Task<> CustomerGroupOpenCubit::onCustomerGroupNameChanged(QString name)
             co_return;
         auto data = state().data;
         if (data.data)
-            data = AsyncData<CustomerGroupOpenData>::complete(data.data->copyWith(std::move(renamed)));
-        emitState({ .data = std::move(data), .customerGroupNameSaveState = AsyncState<>::complete() });
+            data = AsyncData<CustomerGroupOpenData>::complete(
+                data.data->copyWith(std::move(renamed)));
+        emitState(
+            { .data = std::move(data), .customerGroupNameSaveState = AsyncState<>::complete() });
     } catch (...) {
         if (!alive)
             co_return;
         emitState({ .data = state().data,
-            .customerGroupNameSaveState = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
+            .customerGroupNameSaveState
+            = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
     }
 }
 
@@ -189,7 +191,8 @@ QCoro::Task<> CustomerGroupOpenCubit::onCustomerGroupDeleted()
         if (!alive)
             co_return;
         emitState({ .data = state().data,
-            .deleteCustomerGroupState = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
+            .deleteCustomerGroupState
+            = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
     }
 }
 
@@ -248,7 +251,8 @@ CustomerGroupCustomersListWidget::CustomerGroupCustomersListWidget(
     list.itemsLabel = t().customers();
     list.disableSelectAll = true;
     list.selectionActions = [this] {
-        auto *remove = GlobalButtonSecondary::desctructive(t().delete_(), [this] { removeMarked(); });
+        auto *remove
+            = GlobalButtonSecondary::desctructive(t().delete_(), [this] { removeMarked(); });
         remove->setObjectName(QStringLiteral("customerGroupRemoveMarked"));
         return QList<QWidget *> { remove };
     };
@@ -264,7 +268,8 @@ CustomerGroupCustomersListWidget::CustomerGroupCustomersListWidget(
             // The row's own press does nothing: the card opens from its action.
             item.onTap = [] {};
             const QString uid = c.customerUid;
-            item.actions = { GlobalListItemAction::show([this, uid] { startFlow(this, runShow(uid)); }) };
+            item.actions
+                = { GlobalListItemAction::show([this, uid] { startFlow(this, runShow(uid)); }) };
             item.forwardFocus = row.index == 0;
             auto *out = new GlobalListItem(std::move(item));
             out->setAccessibleName(c.displayName);
@@ -342,7 +347,8 @@ void CustomerGroupOpenDialog::react()
         t().customerGroupUpdatedSuccessBannerText());
     reactToGroupChange(this, now.removeCustomersState, before.removeCustomersState,
         t().customerGroupUpdatedSuccessBannerText());
-    const bool changedMembers = (now.addCustomersState.isComplete() && !before.addCustomersState.isComplete())
+    const bool changedMembers
+        = (now.addCustomersState.isComplete() && !before.addCustomersState.isComplete())
         || (now.removeCustomersState.isComplete() && !before.removeCustomersState.isComplete());
     if (changedMembers && m_members)
         m_members->cubit()->onRefreshResults(true);
@@ -363,15 +369,17 @@ void CustomerGroupOpenDialog::render()
             m_titleText->hide();
             m_titleText->deleteLater();
         }
-        const RichTextBuilder title { .baseStyle = BaseTextStyle { .role = TextStyleRole::titleMedium },
-            .parts = { SimpleRichText::normal(t().customerGroup()), SimpleRichText::semiBold(name) } };
+        const RichTextBuilder title {
+            .baseStyle = BaseTextStyle { .role = TextStyleRole::titleMedium },
+            .parts = { SimpleRichText::normal(t().customerGroup()), SimpleRichText::semiBold(name) }
+        };
         m_titleText = title.build();
         m_title->setAccessibleName(title.plainText());
         m_title->layout()->addWidget(m_titleText);
     }
     const Face face = s.data.isComplete() ? Face::loaded
-        : s.data.isError()                 ? Face::failed
-                                           : Face::loading;
+        : s.data.isError()                ? Face::failed
+                                          : Face::loading;
     if (face == m_face)
         return;
     m_face = face;
@@ -394,16 +402,16 @@ void CustomerGroupOpenDialog::render()
             [this] { addCustomers(); });
         add->setObjectName(QStringLiteral("customerGroupAddCustomers"));
         actions->addWidget(add);
-        auto *options = new GlobalButtonOptions({ .items = {
-                                                      GlobalButtonOptionsItem::edit(
-                                                          t().changeName(), [this] { rename(); }),
-                                                      GlobalButtonOptionsItem::delete_([this] { deleteGroup(); }),
-                                                  } });
+        auto *options = new GlobalButtonOptions(
+            { .items = {
+                  GlobalButtonOptionsItem::edit(t().changeName(), [this] { rename(); }),
+                  GlobalButtonOptionsItem::delete_([this] { deleteGroup(); }),
+              } });
         options->setObjectName(QStringLiteral("customerGroupOptions"));
         actions->addWidget(options);
         actions->addStretch(1);
-        auto *close = GlobalButtonPrimary::submit([this] { closeWithoutResult(); },
-            { .label = t().saveAndClose() });
+        auto *close = GlobalButtonPrimary::submit(
+            [this] { closeWithoutResult(); }, { .label = t().saveAndClose() });
         close->setObjectName(QStringLiteral("customerGroupSaveAndClose"));
         actions->addWidget(close);
         column->addLayout(actions);
@@ -485,18 +493,20 @@ QCoro::Task<> CustomerGroupOpenDialog::runDelete()
 QCoro::Task<> CustomerGroupOpenDialog::open(
     QWidget *context, CustomerScreens screens, QString customerGroupUid)
 {
-    auto *dialog = new CustomerGroupOpenDialog(std::move(screens), std::move(customerGroupUid), std::nullopt, context);
+    auto *dialog = new CustomerGroupOpenDialog(
+        std::move(screens), std::move(customerGroupUid), std::nullopt, context);
     co_await awaitResult<bool>(dialog);
 }
 
 CustomerGroupOpenEditNameDialog::CustomerGroupOpenEditNameDialog(
     CustomerGroupOpenCubit *cubit, QWidget *parent)
-    : GlobalDialog({ .title = t().changeName(),
-                       .onClose =
-                           [this] {
-                               if (!m_cubit || !m_cubit->state().customerGroupNameSaveState.isInProgress())
-                                   closeWithoutResult();
-                           } },
+    : GlobalDialog(
+        { .title = t().changeName(),
+            .onClose =
+                [this] {
+                    if (!m_cubit || !m_cubit->state().customerGroupNameSaveState.isInProgress())
+                        closeWithoutResult();
+                } },
         parent)
     , m_cubit(cubit)
 {
@@ -518,8 +528,8 @@ CustomerGroupOpenEditNameDialog::CustomerGroupOpenEditNameDialog(
     m_name->setObjectName(QStringLiteral("customerGroupName"));
     m_name->setAccessibleName(t().name());
     column->addWidget(m_name);
-    m_submit = GlobalButtonPrimary::submit(
-        [this] { onSubmitted(); }, { .label = t().confirm(), .expandWidth = true, .disabled = true });
+    m_submit = GlobalButtonPrimary::submit([this] { onSubmitted(); },
+        { .label = t().confirm(), .expandWidth = true, .disabled = true });
     m_submit->setObjectName(QStringLiteral("customerGroupRenameSubmit"));
     column->addWidget(m_submit);
     setContent(new GlobalFormShortcuts(form, { .onSubmit = [this] { onSubmitted(); } }));
@@ -538,12 +548,15 @@ void CustomerGroupOpenEditNameDialog::onNameChanged(const QString &text)
     if (const auto *d = m_cubit ? m_cubit->state().loaded() : nullptr) {
         const QString shown = d->customerGroup.customerGroupUid;
         inUse = std::any_of(d->allCustomerGroups.cbegin(), d->allCustomerGroups.cend(),
-            [&](const CustomerGroup &g) { return g.customerGroupUid != shown && g.name.trimmed() == typed; });
+            [&](const CustomerGroup &g) {
+                return g.customerGroupUid != shown && g.name.trimmed() == typed;
+            });
     }
     if (inUse != m_nameInUse) {
         m_nameInUse = inUse;
-        m_name->setHelperText(
-            inUse ? t().customerGroupNameFieldCustomerGroupWithSameNameAlreadyExistsHelperText() : QString());
+        m_name->setHelperText(inUse
+                ? t().customerGroupNameFieldCustomerGroupWithSameNameAlreadyExistsHelperText()
+                : QString());
     }
 }
 

@@ -67,7 +67,8 @@ class CustomerGroupOpenCubit final : public Cubit<CustomerGroupOpenState> {
 public:
     // onInit starts at once, unless the state is given (the screens step).
     CustomerGroupOpenCubit(CustomerGroupRepository &repository, QString customerGroupUid,
-        std::optional<CustomerGroupOpenState> initialState = std::nullopt, QObject *parent = nullptr);
+        std::optional<CustomerGroupOpenState> initialState = std::nullopt,
+        QObject *parent = nullptr);
 
     const QString &customerGroupUid() const { return m_customerGroupUid; }
 
@@ -131,7 +132,8 @@ class CustomerGroupOpenDialog final : public GlobalDialog {
 public:
     // Over data already at hand (the screens step) no load starts.
     CustomerGroupOpenDialog(CustomerScreens screens, QString customerGroupUid,
-        std::optional<CustomerGroupOpenState> initialState = std::nullopt, QWidget *parent = nullptr);
+        std::optional<CustomerGroupOpenState> initialState = std::nullopt,
+        QWidget *parent = nullptr);
     ~CustomerGroupOpenDialog() override;
 
     // Completes when the dialog closed, however it closed.

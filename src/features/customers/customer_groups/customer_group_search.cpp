@@ -35,8 +35,8 @@ QCoro::Task<CustomerGroupListResponse> CustomerGroupInfinitePaginationCubit::fet
     int pageNumber, std::optional<QString> query)
 {
     Q_UNUSED(query);
-    auto page = m_repository.listCustomerGroups(shared_device::tenantUid(), pageNumber, kPageSize,
-        state().sortBy, SortDirectionENUM::desc);
+    auto page = m_repository.listCustomerGroups(
+        shared_device::tenantUid(), pageNumber, kPageSize, state().sortBy, SortDirectionENUM::desc);
     co_return co_await std::move(page);
 }
 
@@ -144,16 +144,16 @@ public:
 GlobalDialog *buildCustomerGroupSearchDialog(QWidget *context, CustomerScreens screens,
     QList<CustomerGroupColumn> additionalColumns, QString title, CustomerGroupSelect onSelect)
 {
-    return new CustomerGroupSearchDialog(
-        std::move(screens), std::move(additionalColumns), std::move(title), std::move(onSelect), context);
+    return new CustomerGroupSearchDialog(std::move(screens), std::move(additionalColumns),
+        std::move(title), std::move(onSelect), context);
 }
 
 QCoro::Task<std::optional<CustomerGroup>> openCustomerGroupSearchDialog(QWidget *context,
     CustomerScreens screens, QList<CustomerGroupColumn> additionalColumns, QString title,
     CustomerGroupSelect onSelect)
 {
-    auto *dialog = buildCustomerGroupSearchDialog(
-        context, std::move(screens), std::move(additionalColumns), std::move(title), std::move(onSelect));
+    auto *dialog = buildCustomerGroupSearchDialog(context, std::move(screens),
+        std::move(additionalColumns), std::move(title), std::move(onSelect));
     co_return co_await GlobalDialog::awaitResult<CustomerGroup>(dialog);
 }
 
@@ -188,8 +188,9 @@ QCoro::Task<> CustomerGroupCreateCubit::onInit()
     } catch (...) {
         if (!alive)
             co_return;
-        emitState({ AsyncState<QList<CustomerGroup>>::failed(exceptionMessage(std::current_exception())),
-            state().name, {} });
+        emitState(
+            { AsyncState<QList<CustomerGroup>>::failed(exceptionMessage(std::current_exception())),
+                state().name, {} });
     }
 }
 
@@ -215,7 +216,8 @@ QCoro::Task<> CustomerGroupCreateCubit::onCreateCustomerGroup()
         if (!alive)
             co_return;
         m_creating = false;
-        emitState({ state().initState, state().name, AsyncState<CustomerGroup>::complete(created) });
+        emitState(
+            { state().initState, state().name, AsyncState<CustomerGroup>::complete(created) });
     } catch (...) {
         if (!alive)
             co_return;
@@ -227,10 +229,11 @@ QCoro::Task<> CustomerGroupCreateCubit::onCreateCustomerGroup()
 
 CustomerGroupCreateDialog::CustomerGroupCreateDialog(CustomerScreens screens, QWidget *parent)
     : GlobalDialog({ .title = t().createCustomerGroup(),
-                       .onClose = [this] {
-                           if (!m_cubit->isCreating())
-                               closeWithoutResult();
-                       } },
+                       .onClose =
+                           [this] {
+                               if (!m_cubit->isCreating())
+                                   closeWithoutResult();
+                           } },
         parent)
     , m_cubit(new CustomerGroupCreateCubit(*screens.customerGroups, true, this))
 {
@@ -264,8 +267,8 @@ void CustomerGroupCreateDialog::render()
 {
     const auto &s = m_cubit->state();
     const Face face = s.initState.isComplete() ? Face::loaded
-        : s.initState.isError()                 ? Face::failed
-                                                : Face::loading;
+        : s.initState.isError()                ? Face::failed
+                                               : Face::loading;
     if (face == Face::loaded && m_face == Face::loaded) {
         m_name->setHelperText(s.hasExistingCustomerGroupWithSameName()
                 ? t().customerGroupNameFieldCustomerGroupWithSameNameAlreadyExistsHelperText()
@@ -301,10 +304,11 @@ void CustomerGroupCreateDialog::render()
         m_name->setObjectName(QStringLiteral("customerGroupName"));
         m_name->setAccessibleName(t().name());
         column->addWidget(m_name);
-        m_submit = new GlobalButtonPrimary({ .label = t().confirm(),
-                                               .shortcutLabel = ShortcutsHelper::defined().submit.label(),
-                                               .expandWidth = true,
-                                               .disabled = !s.canSubmit() },
+        m_submit = new GlobalButtonPrimary(
+            { .label = t().confirm(),
+                .shortcutLabel = ShortcutsHelper::defined().submit.label(),
+                .expandWidth = true,
+                .disabled = !s.canSubmit() },
             [this] { submit(); });
         m_submit->setObjectName(QStringLiteral("customerGroupCreateSubmit"));
         column->addWidget(m_submit);
@@ -328,7 +332,8 @@ void CustomerGroupCreateDialog::submit()
 QCoro::Task<std::optional<CustomerGroup>> CustomerGroupCreateDialog::open(
     QWidget *context, CustomerScreens screens)
 {
-    co_return co_await awaitResult<CustomerGroup>(new CustomerGroupCreateDialog(std::move(screens), context));
+    co_return co_await awaitResult<CustomerGroup>(
+        new CustomerGroupCreateDialog(std::move(screens), context));
 }
 
 CustomerGroupsPage::CustomerGroupsPage(

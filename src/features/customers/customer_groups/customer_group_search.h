@@ -72,8 +72,8 @@ private:
 
 // The group list as a dialog; onSelect decides whether the chosen group
 // closes it (by calling close with the group).
-using CustomerGroupSelect
-    = std::function<void(QWidget *context, const CustomerGroup &group, std::function<void()> close)>;
+using CustomerGroupSelect = std::function<void(
+    QWidget *context, const CustomerGroup &group, std::function<void()> close)>;
 GlobalDialog *buildCustomerGroupSearchDialog(QWidget *context, CustomerScreens screens,
     QList<CustomerGroupColumn> additionalColumns, QString title, CustomerGroupSelect onSelect);
 QCoro::Task<std::optional<CustomerGroup>> openCustomerGroupSearchDialog(QWidget *context,
@@ -118,7 +118,8 @@ public:
     CustomerGroupCreateDialog(CustomerScreens screens, QWidget *parent = nullptr);
     ~CustomerGroupCreateDialog() override;
 
-    static QCoro::Task<std::optional<CustomerGroup>> open(QWidget *context, CustomerScreens screens);
+    static QCoro::Task<std::optional<CustomerGroup>> open(
+        QWidget *context, CustomerScreens screens);
 
     CustomerGroupCreateCubit *cubit() const { return m_cubit; }
     void submit();
@@ -135,14 +136,15 @@ private:
 };
 
 // How the page opens one group; the group dialog when none is given.
-using CustomerGroupOpener = std::function<QCoro::Task<>(QWidget *context, QString customerGroupUid)>;
+using CustomerGroupOpener
+    = std::function<QCoro::Task<>(QWidget *context, QString customerGroupUid)>;
 
 // The main menu's page of customer groups.
 class CustomerGroupsPage final : public QWidget {
     Q_OBJECT
 public:
-    CustomerGroupsPage(CustomerScreens screens, CustomerGroupOpener openGroup = {},
-        QWidget *parent = nullptr);
+    CustomerGroupsPage(
+        CustomerScreens screens, CustomerGroupOpener openGroup = {}, QWidget *parent = nullptr);
     CustomerGroupSearchView *view() const { return m_view; }
     void create();
 

@@ -1,9 +1,9 @@
 #include "features/customers/customer_info_dialog/customer_info_cubit.h"
 
+#include "data/models/customers/customer_request_model.h"
 #include "data/repository/accounting_repository.h"
 #include "data/repository/customer_group_repository.h"
 #include "data/repository/customer_repository.h"
-#include "data/models/customers/customer_request_model.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "features/shared/device_context.h"
@@ -71,8 +71,10 @@ QList<CustomerContact> CustomerInfoState::contacts() const
     if (!c)
         return {};
     QList<CustomerContact> sorted = c->contacts;
-    std::stable_sort(sorted.begin(), sorted.end(),
-        [](const CustomerContact &a, const CustomerContact &b) { return a.createdAt < b.createdAt; });
+    std::stable_sort(
+        sorted.begin(), sorted.end(), [](const CustomerContact &a, const CustomerContact &b) {
+            return a.createdAt < b.createdAt;
+        });
     return sorted;
 }
 
@@ -218,7 +220,8 @@ QCoro::Task<> CustomerInfoCubit::onPrintMembershipLabel()
 {
     const auto alive = lifeGuard();
     if (!shared_device::info().hasLabelPrinter()) {
-        change({ .customerMembershipLabelPrintState = AsyncState<>::failed(t().noPrinterAvailable()) });
+        change({ .customerMembershipLabelPrintState
+            = AsyncState<>::failed(t().noPrinterAvailable()) });
         co_return;
     }
     change({ .customerMembershipLabelPrintState = AsyncState<>::inProgress() });
@@ -271,13 +274,14 @@ QCoro::Task<> CustomerInfoCubit::onDeleteContact(CustomerContact contact)
     }
     if (!alive)
         co_return;
-    co_await reloadAfter({ .customerContactDeleteState
-                             = AsyncState<QString>::complete(contact.displayName),
-                             .hasUpdatedCustomer = true },
+    co_await reloadAfter(
+        { .customerContactDeleteState = AsyncState<QString>::complete(contact.displayName),
+            .hasUpdatedCustomer = true },
         { .customerContactDeleteState = AsyncState<QString>::failed(QString()) });
 }
 
-QCoro::Task<> CustomerInfoCubit::reloadAfter(CustomerInfoChange onSuccess, CustomerInfoChange onFailure)
+QCoro::Task<> CustomerInfoCubit::reloadAfter(
+    CustomerInfoChange onSuccess, CustomerInfoChange onFailure)
 {
     const auto alive = lifeGuard();
     const int run = ++m_run;
@@ -373,7 +377,8 @@ QCoro::Task<> CustomerInfoCubit::changeMembership(CustomerGroup group,
             update, group.customerGroupUid, shared_device::tenantUid());
     } catch (...) {
         if (alive)
-            change(step(AsyncState<CustomerGroup>::failed(exceptionMessage(std::current_exception()))));
+            change(step(
+                AsyncState<CustomerGroup>::failed(exceptionMessage(std::current_exception()))));
         co_return;
     }
     if (!alive)

@@ -348,8 +348,10 @@ QCoro::Task<std::optional<CustomerInfoDialogResult>> CustomerInfoDialog::open(
 {
     const QPointer<QWidget> owner(context);
     auto cubit = std::make_unique<CustomerInfoCubit>(
-        CustomerInfoRepositories { *screens.accounting, *screens.customerGroups, *screens.customers },
-        customerUid, CustomerInfoOptions { .isCustomerNotOnOpenOrder = isNotOnOpenOrder(screens, customerUid) });
+        CustomerInfoRepositories {
+            *screens.accounting, *screens.customerGroups, *screens.customers },
+        customerUid,
+        CustomerInfoOptions { .isCustomerNotOnOpenOrder = isNotOnOpenOrder(screens, customerUid) });
     for (;;) {
         if (!owner)
             co_return std::nullopt;

@@ -60,8 +60,8 @@ void CustomerTypeDropdown::choose(CustomerTypeENUM type)
 QCoro::Task<> CustomerTypeDropdown::runEdit(CustomerTypeENUM type, CustomerTypeENUM before)
 {
     const QPointer<CustomerTypeDropdown> self(this);
-    const auto saved
-        = co_await CustomerEditDialog::open(this, m_screens, { .customer = m_customer, .customerType = type });
+    const auto saved = co_await CustomerEditDialog::open(
+        this, m_screens, { .customer = m_customer, .customerType = type });
     if (!self)
         co_return;
     if (!saved) {

@@ -9,8 +9,8 @@
 // other query goes as received, not exact.
 
 #include "data/models/customers/customer_model.h"
-#include "data/support/search/infinite_pagination_search_cubit.h"
 #include "data/support/search/base_filter.h"
+#include "data/support/search/infinite_pagination_search_cubit.h"
 
 #include <optional>
 
@@ -44,9 +44,11 @@ private:
 };
 
 class CustomerExternalInfinitePaginationCubit final
-    : public InfinitePaginationSearchCubit<CustomerExternal, CustomerExternalListResponse, NoFilter> {
+    : public InfinitePaginationSearchCubit<CustomerExternal, CustomerExternalListResponse,
+          NoFilter> {
 public:
-    CustomerExternalInfinitePaginationCubit(CustomerRepository &repository, QString initialSearchText);
+    CustomerExternalInfinitePaginationCubit(
+        CustomerRepository &repository, QString initialSearchText);
 
 protected:
     QCoro::Task<CustomerExternalListResponse> fetchQuery(

@@ -40,8 +40,7 @@ QList<QWidget *> addMarkedButton(CustomerSearchView *view)
 {
     const int count = int(view->selectedCustomerUids().size());
     auto *button = GlobalButtonPrimary::submit(
-        [view] { addMarked(view); },
-        { .label = t().add() + QStringLiteral(" (%1)").arg(count) });
+        [view] { addMarked(view); }, { .label = t().add() + QStringLiteral(" (%1)").arg(count) });
     button->setObjectName(QStringLiteral("addMarkedCustomersButton"));
     return { button };
 }
@@ -77,7 +76,8 @@ QCoro::Task<> openCustomerSearchDialog(
     args.customerTypes = std::move(options.customerTypes);
     args.autofocus = true;
     args.showActions = options.showActions;
-    auto *dialog = buildCustomerSearchDialog(context, std::move(screens), std::move(title), std::move(args));
+    auto *dialog
+        = buildCustomerSearchDialog(context, std::move(screens), std::move(title), std::move(args));
     co_await GlobalDialog::awaitResult<Customer>(dialog);
 }
 
@@ -95,7 +95,8 @@ QCoro::Task<std::optional<Customer>> onOpenSelectCustomerDialog(
         if (auto *dialog = dialogAround(view))
             dialog->closeWithoutResult();
     };
-    co_await openCustomerSearchDialog(context, std::move(screens), t().addCustomer(), std::move(search));
+    co_await openCustomerSearchDialog(
+        context, std::move(screens), t().addCustomer(), std::move(search));
     co_return *chosen;
 }
 
@@ -126,7 +127,8 @@ GlobalDialog *buildCustomerSearchSelectToAddDialog(QWidget *context, CustomerScr
         if (view && !view->isExternalSearch())
             view->refreshActiveList();
     };
-    auto *dialog = buildCustomerSearchDialog(context, std::move(screens), std::move(title), std::move(args));
+    auto *dialog
+        = buildCustomerSearchDialog(context, std::move(screens), std::move(title), std::move(args));
     dialog->setObjectName(QStringLiteral("customerSearchSelectToAddDialog"));
     if (!scopedStateHolders.isEmpty()) {
         QList<QPointer<CubitBase>> kept;
@@ -138,7 +140,8 @@ GlobalDialog *buildCustomerSearchSelectToAddDialog(QWidget *context, CustomerScr
 }
 
 QCoro::Task<std::optional<QList<QString>>> openCustomerSearchSelectToAddDialog(QWidget *context,
-    CustomerScreens screens, std::function<QList<CustomerSearchColumn>(QWidget *)> additionalColumnsBuilder,
+    CustomerScreens screens,
+    std::function<QList<CustomerSearchColumn>(QWidget *)> additionalColumnsBuilder,
     QList<CubitBase *> scopedStateHolders, QString title, QList<QString> existingCustomerUids)
 {
     auto *dialog = buildCustomerSearchSelectToAddDialog(context, std::move(screens),
@@ -166,9 +169,9 @@ QCoro::Task<std::optional<Customer>> openParentCustomerSearchDialog(
     search.customerTypes = QList<CustomerTypeENUM> { CustomerTypeENUM::company };
     search.showActions = false;
     auto card = screens.openCustomerCard;
-    search.itemActionsBuilder = [chosen, editedCustomerUid, card](QWidget *view,
-                                    const Customer &c, std::function<void()> refresh)
-        -> std::optional<QList<GlobalListItemAction>> {
+    search.itemActionsBuilder
+        = [chosen, editedCustomerUid, card](QWidget *view, const Customer &c,
+              std::function<void()> refresh) -> std::optional<QList<GlobalListItemAction>> {
         QList<GlobalListItemAction> actions;
         const bool itself = !editedCustomerUid.isEmpty() && c.customerUid == editedCustomerUid;
         actions << GlobalListItemAction::select(
@@ -179,7 +182,8 @@ QCoro::Task<std::optional<Customer>> openParentCustomerSearchDialog(
             },
             itself);
         if (!c.isExternal() && card)
-            actions << GlobalListItemAction::show([card, view, c, refresh] { card(view, c, refresh); });
+            actions << GlobalListItemAction::show(
+                [card, view, c, refresh] { card(view, c, refresh); });
         return actions;
     };
     search.onCustomerCreated = [chosen](QWidget *view, const Customer &c) {

@@ -4,7 +4,8 @@
 // several customers marked; the customers page of the main menu; and the
 // primary-customer search of the customer form.
 //
-//   const auto customer = co_await onOpenSelectCustomerDialog(this, screens, { .initialSearchText = text });
+//   const auto customer = co_await onOpenSelectCustomerDialog(this, screens, { .initialSearchText =
+//   text });
 
 #include "features/customers/search/customer_search_view.h"
 
@@ -30,8 +31,8 @@ struct CustomerSearchDialogOptions {
 
 // The search in a dialog; the caller's callbacks receive the choice, and
 // the dialog itself answers nothing.
-QCoro::Task<> openCustomerSearchDialog(
-    QWidget *context, CustomerScreens screens, QString title, CustomerSearchDialogOptions options = {});
+QCoro::Task<> openCustomerSearchDialog(QWidget *context, CustomerScreens screens, QString title,
+    CustomerSearchDialogOptions options = {});
 
 struct SelectCustomerOptions {
     std::optional<QList<CustomerTypeENUM>> customerTypes = {};
@@ -46,7 +47,8 @@ QCoro::Task<std::optional<Customer>> onOpenSelectCustomerDialog(
 // one; none on Esc. `scopedStateHolders` are the caller's state holders,
 // found from inside the dialog (the extra columns read them).
 QCoro::Task<std::optional<QList<QString>>> openCustomerSearchSelectToAddDialog(QWidget *context,
-    CustomerScreens screens, std::function<QList<CustomerSearchColumn>(QWidget *)> additionalColumnsBuilder,
+    CustomerScreens screens,
+    std::function<QList<CustomerSearchColumn>(QWidget *)> additionalColumnsBuilder,
     QList<CubitBase *> scopedStateHolders, QString title, QList<QString> existingCustomerUids);
 
 // The caller's state holders handed to the select-to-add dialog.

@@ -8,11 +8,11 @@
 #include "features/shared/device_context.h"
 #include "features/shared/notifications/create_sms_notification_dialog.h"
 #include "l10n/localizations.h"
+#include "ui/display/rich_text_builder.h"
+#include "ui/fields/global_text_field_search_widget.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_router.h"
 #include "ui/lists/list_header_title.h"
-#include "ui/display/rich_text_builder.h"
-#include "ui/fields/global_text_field_search_widget.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/touch/global_touch_switch_widget.h"
 #include "ui/widgets/global_button.h"
@@ -58,8 +58,8 @@ QWidget *smsNotActive()
 }
 
 // The SMS dialog's answer is not needed here.
-QCoro::Task<> sendSms(
-    QPointer<QWidget> context, NotificationRepository *notifications, CreateSmsNotificationDialogArgs args)
+QCoro::Task<> sendSms(QPointer<QWidget> context, NotificationRepository *notifications,
+    CreateSmsNotificationDialogArgs args)
 {
     if (!context)
         co_return;
@@ -83,8 +83,8 @@ QList<CustomerSearchColumn> CustomerSearchView::defaultColumns()
     return {
         { columnFlex(3).centeredLeft(), t().name(),
             [](const Customer &c) {
-                return static_cast<QWidget *>(kitText(c.displayName, TextStyleRole::bodyMedium,
-                    { .weight = 500 }, 2));
+                return static_cast<QWidget *>(
+                    kitText(c.displayName, TextStyleRole::bodyMedium, { .weight = 500 }, 2));
             } },
         { columnFlex(2).centeredLeft(), t().type(), [](const Customer &c) { return typeCell(c); } },
         { columnFlex(2).centeredLeft(), t().mobile(),
@@ -216,7 +216,8 @@ void CustomerSearchView::buildList(const QString &text)
             [this, cubit](const InfinitePaginationItemBuilderData<Customer> &r) {
                 const Customer c = r.item;
                 auto refresh = r.onRefreshResults;
-                return row(c, r.index, r.isSelected, false,
+                return row(
+                    c, r.index, r.isSelected, false,
                     [refresh] {
                         if (refresh)
                             refresh(false);
@@ -229,7 +230,8 @@ void CustomerSearchView::buildList(const QString &text)
             },
             this);
     } else {
-        auto owned = std::make_unique<CustomerExternalInfinitePaginationCubit>(*m_screens.customers, text);
+        auto owned
+            = std::make_unique<CustomerExternalInfinitePaginationCubit>(*m_screens.customers, text);
         m_externalCubit = owned.get();
         auto *cubit = m_externalCubit;
         m_list = makeInfinitePaginationListView(
@@ -237,7 +239,8 @@ void CustomerSearchView::buildList(const QString &text)
             [this](const InfinitePaginationItemBuilderData<CustomerExternal> &r) {
                 const CustomerExternal hit = r.item;
                 auto refresh = r.onRefreshResults;
-                return row(Customer::fromCustomerExternal(hit), r.index, r.isSelected, true,
+                return row(
+                    Customer::fromCustomerExternal(hit), r.index, r.isSelected, true,
                     [refresh] {
                         if (refresh)
                             refresh(false);
@@ -331,8 +334,8 @@ GlobalListItem *CustomerSearchView::row(const Customer &customer, int index, boo
     Q_UNUSED(external);
     GlobalListItem::Args args;
     args.body = columns(&customer);
-    const bool locked = m_existing.contains(customer.customerUid)
-        && !customer.customerUid.isEmpty();
+    const bool locked
+        = m_existing.contains(customer.customerUid) && !customer.customerUid.isEmpty();
     if (m_args.selectable) {
         args.selectable = true;
         args.selectionLocked = locked;
@@ -412,12 +415,11 @@ void CustomerSearchView::onSendSmsToManyPressed(QWidget *anchor)
 {
     if (!shared_device::info().tenantHasSMSExtension()) {
         QWidget *at = findChild<QWidget *>(QStringLiteral("sendSmsButton"));
-        GlobalPopover::open(at ? at : (anchor ? anchor : this), smsNotActive(),
-            PopoverDirection::bottom);
+        GlobalPopover::open(
+            at ? at : (anchor ? anchor : this), smsNotActive(), PopoverDirection::bottom);
         return;
     }
-    startFlow(this,
-        sendSms(this, m_screens.notifications, { .allowMultipleRecipients = true }));
+    startFlow(this, sendSms(this, m_screens.notifications, { .allowMultipleRecipients = true }));
 }
 
 void CustomerSearchView::onCreateNewPressed()

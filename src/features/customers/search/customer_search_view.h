@@ -6,7 +6,8 @@
 // for a bulk choice, extra columns, and a toolbar with the source switch,
 // Send SMS and Create new.
 //
-//   auto *view = new CustomerSearchView(screens, { .onAddActionPressed = [](const Customer &c) {...} });
+//   auto *view = new CustomerSearchView(screens, { .onAddActionPressed = [](const Customer &c)
+//   {...} });
 //
 // The search text is shared by both sources: switching keeps it and
 // searches it in the other source at once; marks stay behind.
@@ -70,7 +71,8 @@ struct CustomerSearchViewArgs {
 class CustomerSearchView : public QWidget {
     Q_OBJECT
 public:
-    CustomerSearchView(CustomerScreens screens, CustomerSearchViewArgs args, QWidget *parent = nullptr);
+    CustomerSearchView(
+        CustomerScreens screens, CustomerSearchViewArgs args, QWidget *parent = nullptr);
 
     // The switch is offered: allowed by the caller, and the tenant has the
     // external-search extension.

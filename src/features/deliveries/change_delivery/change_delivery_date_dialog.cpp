@@ -35,10 +35,9 @@ ChangeDeliveryDateDialog::ChangeDeliveryDateDialog(
     setAccessibleName(t().deliveryChangeDeliveryDateButtonLabel());
     const DeliveryDataUpdate first = m_args.deliveries.value(0);
     m_currentTimeslotUid = first.deliveryProviderMethodTimeslotUid;
-    m_timeslots = m_args.preview
-        ? new DeliveryTimeslotsCubit(timeslots, *m_args.preview, this)
-        : new DeliveryTimeslotsCubit(
-              first.deliveryProviderMethodUid, first.deliveryProviderUid, timeslots, this);
+    m_timeslots = m_args.preview ? new DeliveryTimeslotsCubit(timeslots, *m_args.preview, this)
+                                 : new DeliveryTimeslotsCubit(first.deliveryProviderMethodUid,
+                                     first.deliveryProviderUid, timeslots, this);
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -160,11 +159,10 @@ void ChangeDeliveryDateDialog::renderTimeslots()
         column->addWidget(new TimeslotListButton({ .repository = &m_timeslotRepository,
             .deliveryProviderUid = first.deliveryProviderUid,
             .deliveryProviderMethodUid = first.deliveryProviderMethodUid,
-            .onTimeslotSelected =
-                [self](const SelectedTimeslot &chosen) {
-                    if (self)
-                        self->chooseFromWeek(chosen.date.date(), chosen.timeslot);
-                } }));
+            .onTimeslotSelected = [self](const SelectedTimeslot &chosen) {
+                if (self)
+                    self->chooseFromWeek(chosen.date.date(), chosen.timeslot);
+            } }));
         any = true;
     }
     if (s.availableTimeslots.isInProgress()) {
@@ -180,18 +178,18 @@ void ChangeDeliveryDateDialog::renderTimeslots()
         QPointer<ChangeDeliveryDateDialog> self(this);
         auto *slots = timeslotDropdown({ .timeslots = *s.availableTimeslots.data,
             .selectedUid = shown,
-            .onChanged =
-                [self](const std::optional<DeliveryProviderMethodTimeslotResponseSchema> &slot) {
-                    if (!self)
-                        return;
-                    if (slot) {
-                        self->m_timeslots->onTimeslotSelected(*slot);
-                    } else {
-                        self->m_timeslotCleared = true;
-                        self->m_timeslots->onTimeslotUnselected();
-                        self->renderConfirm();
-                    }
-                } });
+            .onChanged
+            = [self](const std::optional<DeliveryProviderMethodTimeslotResponseSchema> &slot) {
+                  if (!self)
+                      return;
+                  if (slot) {
+                      self->m_timeslots->onTimeslotSelected(*slot);
+                  } else {
+                      self->m_timeslotCleared = true;
+                      self->m_timeslots->onTimeslotUnselected();
+                      self->renderConfirm();
+                  }
+              } });
         slots->setObjectName(QStringLiteral("changeDeliveryDateTimeslot"));
         slots->setAccessibleName(t().timeslot());
         column->addSpacing(20);
@@ -231,7 +229,8 @@ void ChangeDeliveryDateDialog::buildDateField(bool autofocus)
         m_date->dayBox()->setFocus();
 }
 
-void ChangeDeliveryDateDialog::chooseFromWeek(QDate day, DeliveryProviderMethodTimeslotResponseSchema slot)
+void ChangeDeliveryDateDialog::chooseFromWeek(
+    QDate day, DeliveryProviderMethodTimeslotResponseSchema slot)
 {
     m_selectedDate = day;
     m_timeslotCleared = false;

@@ -47,8 +47,7 @@ public:
     // True after a successful change, none otherwise.
     static QCoro::Task<std::optional<bool>> open(QWidget *context, UpdateDeliveriesCubit *updates,
         QList<DeliveryDataUpdate> deliveries, TimeslotRepository &timeslots,
-        std::optional<QDate> initialValue = std::nullopt,
-        std::function<void()> onDateUpdated = {});
+        std::optional<QDate> initialValue = std::nullopt, std::function<void()> onDateUpdated = {});
 
     GlobalDateFieldWidget *dateField() const { return m_date; }
     GlobalButtonBody *confirmButton() const { return m_confirm; }

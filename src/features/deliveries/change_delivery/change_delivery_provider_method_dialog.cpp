@@ -50,7 +50,8 @@ QCoro::Task<std::optional<bool>> ChangeDeliveryProviderMethodDialog::open(QWidge
 void ChangeDeliveryProviderMethodDialog::renderChoice()
 {
     const auto &providers = m_updates->state().deliveryProvidersWithMethod;
-    if (m_choice && providers.isComplete() == bool(qobject_cast<DropdownButtonCore *>(m_choice.data())))
+    if (m_choice
+        && providers.isComplete() == bool(qobject_cast<DropdownButtonCore *>(m_choice.data())))
         return;
     if (m_choice) {
         m_choice->hide();

@@ -18,7 +18,8 @@ DeliveryDataUpdate DeliveryOpenData::toDeliveryDataUpdate() const
     return { delivery.deliveryUid, store.storeUid, order.orderUid,
         delivery.shipping.deliveryProviderUid, delivery.shipping.deliveryProviderMethodUid,
         delivery.shipping.deliveryProviderMethodTimeslotUid,
-        delivery.deliveryDate ? std::optional<QDate>(delivery.deliveryDate->date()) : std::nullopt };
+        delivery.deliveryDate ? std::optional<QDate>(delivery.deliveryDate->date())
+                              : std::nullopt };
 }
 
 DeliveryOpenState DeliveryOpenState::copyWith(Changes c) const
@@ -46,8 +47,7 @@ bool DeliveryOpenState::canEditDeliveryStatus() const
 std::optional<DeliveryProviderWithMethod> DeliveryOpenState::deliveryProviderWithMethod() const
 {
     for (const auto &entry : data.data->deliveryProvidersWithMethod) {
-        if (entry.method.deliveryProviderMethodUid
-            == delivery().shipping.deliveryProviderMethodUid)
+        if (entry.method.deliveryProviderMethodUid == delivery().shipping.deliveryProviderMethodUid)
             return entry;
     }
     return std::nullopt;
@@ -155,7 +155,8 @@ QCoro::Task<> DeliveryOpenCubit::onChangeDeliveryState(DeliveryStateENUM deliver
 {
     OrderDeliveryUpdate update;
     update.deliveryState = deliveryState;
-    co_await updateDelivery(std::move(update), &DeliveryOpenState::Changes::updateDeliveryStateState);
+    co_await updateDelivery(
+        std::move(update), &DeliveryOpenState::Changes::updateDeliveryStateState);
 }
 
 QCoro::Task<> DeliveryOpenCubit::onTrackingNumberUpdated(QString trackingNumber)

@@ -99,8 +99,8 @@ public:
 
 private:
     // Runs one change of the delivery through its state.
-    QCoro::Task<> updateDelivery(OrderDeliveryUpdate update,
-        std::optional<AsyncState<>> DeliveryOpenState::Changes::*field);
+    QCoro::Task<> updateDelivery(
+        OrderDeliveryUpdate update, std::optional<AsyncState<>> DeliveryOpenState::Changes::*field);
 
     DeliveryRepository &m_deliveries;
     OrderRepository &m_orders;

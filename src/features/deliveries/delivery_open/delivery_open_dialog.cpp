@@ -104,7 +104,8 @@ QWidget *fromBlock(const OrderDelivery &delivery)
     return block;
 }
 
-QWidget *shippingBlock(const OrderDelivery &delivery, const std::optional<DeliveryProviderWithMethod> &method)
+QWidget *shippingBlock(
+    const OrderDelivery &delivery, const std::optional<DeliveryProviderWithMethod> &method)
 {
     QList<QWidget *> lines;
     const SpanStyle muted { .color = placeholderColor() };
@@ -131,9 +132,9 @@ QWidget *shippingBlock(const OrderDelivery &delivery, const std::optional<Delive
 QWidget *toBlock(const OrderDeliveryAddress &a)
 {
     QList<QWidget *> lines;
-    RichTextBuilder to { .ellipsis = true,
-        .maxLines = 1,
-        .parts = { normal(t().to()), semiBold(a.displayName) } };
+    RichTextBuilder to {
+        .ellipsis = true, .maxLines = 1, .parts = { normal(t().to()), semiBold(a.displayName) }
+    };
     lines << to.build();
     if (!a.email.isEmpty())
         lines << plain(a.email);
@@ -328,7 +329,8 @@ QWidget *DeliveryOpenDialog::header()
 UpdateDeliveriesCubit *DeliveryOpenDialog::findUpdateDeliveriesCubit(QWidget *context)
 {
     for (QObject *at = context; at; at = at->parent()) {
-        if (auto *found = at->findChild<UpdateDeliveriesCubit *>(QString(), Qt::FindDirectChildrenOnly))
+        if (auto *found
+            = at->findChild<UpdateDeliveriesCubit *>(QString(), Qt::FindDirectChildrenOnly))
             return found;
     }
     return nullptr;
@@ -356,9 +358,10 @@ DeliveryOpenDialog::DeliveryOpenDialog(DeliveryOpenCubit *cubit, UpdateDeliverie
     m_column = new QVBoxLayout(content);
     m_column->setContentsMargins(0, 0, 0, 0);
     setContent(content);
-    m_cubit->listen(this, [this](const DeliveryOpenState &previous, const DeliveryOpenState &current) {
-        onStateChanged(previous, current);
-    });
+    m_cubit->listen(
+        this, [this](const DeliveryOpenState &previous, const DeliveryOpenState &current) {
+            onStateChanged(previous, current);
+        });
     render();
 }
 
@@ -540,7 +543,8 @@ QWidget *DeliveryOpenDialog::actionRow(const DeliveryOpenState &s)
     row->addWidget(m_more);
     row->addStretch(1);
     row->addWidget(m_status);
-    return new GlobalKeyboardTraversalWidget(rowWidget, { .mode = KeyboardTraversalModeENUM::direction });
+    return new GlobalKeyboardTraversalWidget(
+        rowWidget, { .mode = KeyboardTraversalModeENUM::direction });
 }
 
 QWidget *DeliveryOpenDialog::loaded(const DeliveryOpenState &s)
@@ -562,8 +566,9 @@ QWidget *DeliveryOpenDialog::loaded(const DeliveryOpenState &s)
         return note;
     };
     if (!order.note.isEmpty())
-        column->addWidget(stopUp(new GlobalEditableNoteWidget(
-            { .note = order.note, .onEdit = [this] { onEditNotesPressed(); }, .title = t().visible() })));
+        column->addWidget(stopUp(new GlobalEditableNoteWidget({ .note = order.note,
+            .onEdit = [this] { onEditNotesPressed(); },
+            .title = t().visible() })));
     if (!order.internalNote.isEmpty())
         column->addWidget(stopUp(new GlobalEditableNoteWidget({ .note = order.internalNote,
             .isInternal = true,
@@ -613,8 +618,10 @@ void DeliveryOpenDialog::onStateChanged(
         if (!(before == now))
             followOperation(this, now.status, now.error, [&now, onComplete] { onComplete(now); });
     };
-    react(previous.updateDeliveryAddressState, current.updateDeliveryAddressState,
-        [](const auto &) { GlobalBanner::showSuccessBanner(t().deliveryAddressWasUpdatedSuccessText()); });
+    react(
+        previous.updateDeliveryAddressState, current.updateDeliveryAddressState, [](const auto &) {
+            GlobalBanner::showSuccessBanner(t().deliveryAddressWasUpdatedSuccessText());
+        });
     react(previous.updateDeliveryStateState, current.updateDeliveryStateState,
         [this, &current](const auto &) {
             const DeliveryStateENUM now = current.delivery().deliveryState;
@@ -631,9 +638,11 @@ void DeliveryOpenDialog::onStateChanged(
             if (now.data)
                 startFlow(this, printPackingList(this, *now.data));
         });
-    react(previous.updateOrderNoteState, current.updateOrderNoteState,
-        [](const auto &) { GlobalBanner::showSuccessBanner(t().noteWasUpdatedSuccessBannerText()); });
-    react(previous.updateTrackingNumberState, current.updateTrackingNumberState, [](const auto &) {});
+    react(previous.updateOrderNoteState, current.updateOrderNoteState, [](const auto &) {
+        GlobalBanner::showSuccessBanner(t().noteWasUpdatedSuccessBannerText());
+    });
+    react(
+        previous.updateTrackingNumberState, current.updateTrackingNumberState, [](const auto &) {});
 }
 
 void DeliveryOpenDialog::onChangeStatusPressed()

@@ -73,8 +73,8 @@ QCoro::Task<> printPackingList(QPointer<DeliveriesSearchView> view, Base64Encode
     GlobalLoadingOverlayWidget::of(view).hide();
     bool printed = false;
     if (OrderPdfPrinter *printer = view->services().printer) {
-        auto print = printer->printPdf(QByteArray::fromBase64(file.content.toLatin1()),
-            t().packingList());
+        auto print
+            = printer->printPdf(QByteArray::fromBase64(file.content.toLatin1()), t().packingList());
         printed = co_await std::move(print);
     }
     if (printed)
@@ -96,9 +96,9 @@ DeliveriesSearchView::DeliveriesSearchView(DeliveriesServices services,
     const auto providers = updates->state().deliveryProvidersWithMethod.data.value_or(
         QList<DeliveryProviderWithMethod> {});
     auto owned = preview ? std::make_unique<DeliveriesInfinitePaginationSearchCubit>(
-                               providers, *services.deliveries, *preview)
+                     providers, *services.deliveries, *preview)
                          : std::make_unique<DeliveriesInfinitePaginationSearchCubit>(
-                               providers, *services.deliveries);
+                             providers, *services.deliveries);
     m_cubit = owned.get();
     DeliveriesInfinitePaginationSearchCubit *cubit = m_cubit;
 
@@ -108,17 +108,18 @@ DeliveriesSearchView::DeliveriesSearchView(DeliveriesServices services,
     list.itemsLabel = t().deliveries();
     list.onFilterPressed = [this] { openFilter(); };
     list.selectionActions = [this] {
-        auto *date = GlobalButtonSecondary::withShortcutHint(t().deliveryChangeDeliveryDateButtonLabel(),
-            [this] { onUpdateDeliveryDate(); }, DeliveriesShortcuts::changeDate,
-            { .icon = KitIcon::calendarToday });
+        auto *date = GlobalButtonSecondary::withShortcutHint(
+            t().deliveryChangeDeliveryDateButtonLabel(), [this] { onUpdateDeliveryDate(); },
+            DeliveriesShortcuts::changeDate, { .icon = KitIcon::calendarToday });
         date->setObjectName(QStringLiteral("deliveriesChangeDate"));
-        auto *method = GlobalButtonSecondary::withShortcutHint(
-            t().deliveryChangeDeliveryMethodButtonLabel(), [this] { onUpdateDeliveryProviderMethod(); },
-            DeliveriesShortcuts::changeMethod, { .icon = KitIcon::localShipping });
+        auto *method
+            = GlobalButtonSecondary::withShortcutHint(t().deliveryChangeDeliveryMethodButtonLabel(),
+                [this] { onUpdateDeliveryProviderMethod(); }, DeliveriesShortcuts::changeMethod,
+                { .icon = KitIcon::localShipping });
         method->setObjectName(QStringLiteral("deliveriesChangeMethod"));
-        auto *print = GlobalButtonSecondary::withShortcutHint(t().deliveryPrintPackingListButtonLabel(),
-            [this] { onPrintPackingList(); }, ShortcutsHelper::defined().print,
-            { .icon = KitIcon::print });
+        auto *print = GlobalButtonSecondary::withShortcutHint(
+            t().deliveryPrintPackingListButtonLabel(), [this] { onPrintPackingList(); },
+            ShortcutsHelper::defined().print, { .icon = KitIcon::print });
         print->setObjectName(QStringLiteral("deliveriesPrintPackingList"));
         return QList<QWidget *> { date, method, print };
     };
@@ -157,8 +158,8 @@ DeliveriesSearchView::DeliveriesSearchView(DeliveriesServices services,
             item.copyLabel = t().orderNumber();
             item.forwardFocus = row.index == 0;
             auto *out = new GlobalListItem(std::move(item));
-            out->setAccessibleName(
-                DeliveryListTexts::orderInfo(d.order) + QStringLiteral(" ") + d.deliveryAddress.displayName);
+            out->setAccessibleName(DeliveryListTexts::orderInfo(d.order) + QStringLiteral(" ")
+                + d.deliveryAddress.displayName);
             return out;
         },
         [](bool allSelected, std::function<void()> toggleAll) -> QWidget * {
@@ -196,8 +197,8 @@ void DeliveriesSearchView::onUpdateDeliveryProviderMethod()
 void DeliveriesSearchView::onPrintPackingList()
 {
     if (anyMarked())
-        startFlow(m_updates, m_updates->onDownloadDeliveriesPackingList(
-                                 m_cubit->mapSelectedItemsToDeliveryUids()));
+        startFlow(m_updates,
+            m_updates->onDownloadDeliveriesPackingList(m_cubit->mapSelectedItemsToDeliveryUids()));
 }
 
 void DeliveriesSearchView::openFilter()

@@ -94,15 +94,16 @@ GlobalFilterDialog *build(
     column->setSpacing(0);
     const auto gap = [column] { column->addSpacing(16); };
 
-    QPointer<DateRangeFilterListItem> period = FilterSections::followingPeriod(search,
-        QStringLiteral("deliveryDateSection"),
-        { .autofocus = FilterSections::periodMayTakeFirstFocus(
-              filter.deliveryDateRange.show, filter.deliveryDateRange.value.value),
-            .title = t().deliveryDate(),
-            .onChanged =
-                [search](const std::optional<DateRange> &r) { search->onDeliveryDateRangeChanged(r); },
-            .options = DateRangeIntervalTypes::currentAndFutureDates() },
-        [search] { return search->state().filter.deliveryDateRange.value.value; });
+    QPointer<DateRangeFilterListItem> period
+        = FilterSections::followingPeriod(search, QStringLiteral("deliveryDateSection"),
+            { .autofocus = FilterSections::periodMayTakeFirstFocus(
+                  filter.deliveryDateRange.show, filter.deliveryDateRange.value.value),
+                .title = t().deliveryDate(),
+                .onChanged
+                = [search](
+                      const std::optional<DateRange> &r) { search->onDeliveryDateRangeChanged(r); },
+                .options = DateRangeIntervalTypes::currentAndFutureDates() },
+            [search] { return search->state().filter.deliveryDateRange.value.value; });
     column->addWidget(period);
     gap();
 
@@ -110,10 +111,9 @@ GlobalFilterDialog *build(
         { .count = filter.storeUids.activeCount(),
             .defaultStoreUid = shared_device::store().storeUid,
             .onAll = [search](const QStringList &uids) { search->onStoreFilterChanged(uids); },
-            .isSelected =
-                [search](const FilterChoice &c) {
-                    return search->state().filter.isStoreActive(c.key);
-                },
+            .isSelected
+            = [search](
+                  const FilterChoice &c) { return search->state().filter.isStoreActive(c.key); },
             .onToggle = [search](const FilterChoice &c) { search->onStoreFilterToggled(c.key); } });
     storeSection->setObjectName(QStringLiteral("storeSection"));
     QObject::connect(search, &CubitBase::stateChanged, storeSection, [storeSection, search] {
@@ -129,8 +129,8 @@ GlobalFilterDialog *build(
                 search, label(state),
                 [state](const DeliveriesSearchFilter &f) { return f.isDeliveryStateActive(state); },
                 [search, state] { search->onDeliveryStateFilterToggled(state); });
-        column->addWidget(FilterSections::boxGroup(
-            t().status(), QStringLiteral("deliveryStateSection"), boxes));
+        column->addWidget(
+            FilterSections::boxGroup(t().status(), QStringLiteral("deliveryStateSection"), boxes));
         gap();
     }
     if (filter.orderOrderStates.show) {
@@ -138,7 +138,8 @@ GlobalFilterDialog *build(
         for (OrderOrderStateENUM state : OrderOrderStateENUMs::deliverySearchFilterValues())
             boxes << box(
                 search, label(state),
-                [state](const DeliveriesSearchFilter &f) { return f.isOrderOrderStateActive(state); },
+                [state](
+                    const DeliveriesSearchFilter &f) { return f.isOrderOrderStateActive(state); },
                 [search, state] { search->onOrderOrderStateFilterToggled(state); });
         column->addWidget(FilterSections::boxGroup(
             t().orderOrderState(), QStringLiteral("orderStateSection"), boxes));

@@ -61,8 +61,8 @@ QCoro::Task<> DeliveryTimeslotsCubit::loadAvailableTimeslots(
     AsyncData<Timeslots> answer;
     try {
         const QDateTime day(date, QTime(0, 0));
-        auto list = m_repository.listAvailableDeliveryProviderMethodTimeslots(*startOfDate(day),
-            *endOfDate(day), methodUid, providerUid, shared_device::tenantUid());
+        auto list = m_repository.listAvailableDeliveryProviderMethodTimeslots(
+            *startOfDate(day), *endOfDate(day), methodUid, providerUid, shared_device::tenantUid());
         const auto days = co_await std::move(list);
         answer = AsyncData<Timeslots>::complete(
             days.items.isEmpty() ? Timeslots {} : days.items.first().timeslots);
@@ -81,7 +81,8 @@ QCoro::Task<> DeliveryTimeslotsCubit::onDateChanged(QDate date)
     return loadAvailableTimeslots(date, m_method, m_provider);
 }
 
-void DeliveryTimeslotsCubit::onTimeslotSelected(DeliveryProviderMethodTimeslotResponseSchema timeslot)
+void DeliveryTimeslotsCubit::onTimeslotSelected(
+    DeliveryProviderMethodTimeslotResponseSchema timeslot)
 {
     auto next = state();
     next.selectedTimeslot = std::move(timeslot);

@@ -33,8 +33,8 @@ public:
     DeliveryTimeslotsCubit(QString deliveryProviderMethodUid, QString deliveryProviderUid,
         TimeslotRepository &repository, QObject *parent = nullptr);
     // Starts from the given state and loads nothing: for previews.
-    DeliveryTimeslotsCubit(TimeslotRepository &repository, DeliveryTimeslotsState shown,
-        QObject *parent = nullptr);
+    DeliveryTimeslotsCubit(
+        TimeslotRepository &repository, DeliveryTimeslotsState shown, QObject *parent = nullptr);
 
     QString methodUid() const { return m_method; }
     QString providerUid() const { return m_provider; }

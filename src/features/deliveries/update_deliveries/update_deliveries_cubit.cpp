@@ -21,12 +21,11 @@ DeliveryDataUpdate DeliveryDataUpdate::fromSearchResult(const OrderDeliverySearc
 UpdateDeliveriesState UpdateDeliveriesState::copyWith(Changes c) const
 {
     UpdateDeliveriesState next;
-    next.deliveryProvidersWithMethod
-        = c.deliveryProvidersWithMethod ? std::move(*c.deliveryProvidersWithMethod)
-                                        : deliveryProvidersWithMethod;
+    next.deliveryProvidersWithMethod = c.deliveryProvidersWithMethod
+        ? std::move(*c.deliveryProvidersWithMethod)
+        : deliveryProvidersWithMethod;
     next.updateDeliveryDateState = c.updateDeliveryDateState.value_or(AsyncState<QDate> {});
-    next.updateDeliveryMethodState
-        = c.updateDeliveryMethodState.value_or(AsyncState<QString> {});
+    next.updateDeliveryMethodState = c.updateDeliveryMethodState.value_or(AsyncState<QString> {});
     next.createDeliveryPackingListState
         = c.createDeliveryPackingListState.value_or(AsyncData<Base64EncodedFile> {});
     return next;
@@ -35,8 +34,8 @@ UpdateDeliveriesState UpdateDeliveriesState::copyWith(Changes c) const
 QList<DeliveryProvider> UpdateDeliveriesState::deliveryProviders() const
 {
     QList<DeliveryProvider> out;
-    for (const auto &entry : deliveryProvidersWithMethod.data.value_or(
-             QList<DeliveryProviderWithMethod> {})) {
+    for (const auto &entry :
+        deliveryProvidersWithMethod.data.value_or(QList<DeliveryProviderWithMethod> {})) {
         if (!out.contains(entry.provider))
             out << entry.provider;
     }
@@ -47,8 +46,8 @@ QList<DeliveryProviderMethod> UpdateDeliveriesState::deliveryProviderMethods(
     const QString &providerUid) const
 {
     QList<DeliveryProviderMethod> out;
-    for (const auto &entry : deliveryProvidersWithMethod.data.value_or(
-             QList<DeliveryProviderWithMethod> {})) {
+    for (const auto &entry :
+        deliveryProvidersWithMethod.data.value_or(QList<DeliveryProviderWithMethod> {})) {
         if (entry.provider.deliveryProviderUid == providerUid && !out.contains(entry.method))
             out << entry.method;
     }
@@ -159,8 +158,8 @@ QCoro::Task<> UpdateDeliveriesCubit::onChangeDeliveryDate(
     const auto alive = lifeGuard();
     emitState(state().copyWith({ .updateDeliveryDateState = AsyncState<QDate>::inProgress() }));
     const int total = int(deliveries.size());
-    auto outcome = co_await sendEach(m_orders, std::move(deliveries),
-        [date, timeslotUid](const DeliveryDataUpdate &d) {
+    auto outcome = co_await sendEach(
+        m_orders, std::move(deliveries), [date, timeslotUid](const DeliveryDataUpdate &d) {
             OrderDeliveryUpdate update;
             update.deliveryDate = QDateTime(date, QTime(0, 0));
             OrderDeliveryShippingRequest shipping;
@@ -189,8 +188,7 @@ QCoro::Task<> UpdateDeliveriesCubit::onChangeDeliveryMethod(
     QList<DeliveryDataUpdate> deliveries, DeliveryProviderWithMethod chosen)
 {
     const auto alive = lifeGuard();
-    emitState(
-        state().copyWith({ .updateDeliveryMethodState = AsyncState<QString>::inProgress() }));
+    emitState(state().copyWith({ .updateDeliveryMethodState = AsyncState<QString>::inProgress() }));
     const int total = int(deliveries.size());
     const QString provider = chosen.provider.deliveryProviderUid;
     const QString method = chosen.method.deliveryProviderMethodUid;
@@ -206,10 +204,10 @@ QCoro::Task<> UpdateDeliveriesCubit::onChangeDeliveryMethod(
         });
     if (!alive)
         co_return;
-    emitState(state().copyWith({ .updateDeliveryMethodState = outcome.error
-            ? failedState<QString>(failureText(
-                outcome, total, t().deliveryMethodWasChangedSuccessText(chosen.label())))
-            : AsyncState<QString>::complete(chosen.label()) }));
+    emitState(state().copyWith({ .updateDeliveryMethodState
+        = outcome.error ? failedState<QString>(
+              failureText(outcome, total, t().deliveryMethodWasChangedSuccessText(chosen.label())))
+                        : AsyncState<QString>::complete(chosen.label()) }));
     if (outcome.changed > 0)
         Q_EMIT deliveriesChanged(outcome.changed);
 }

@@ -4,13 +4,13 @@
 #include "data/support/enums/client_enums.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
-#include "ui/lists/list_header_title.h"
+#include "ui/banner/global_banner.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/state_colors.h"
 #include "ui/icons/kit_icons.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
-#include "ui/banner/global_banner.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
 
@@ -65,7 +65,8 @@ void followOperation(QWidget *context, AsyncStatus status, const std::optional<Q
         return;
     case AsyncStatus::error:
         overlay.hide();
-        GlobalBanner::showErrorBanner(error && !error->isEmpty() ? *error : t().somethingWentWrong());
+        GlobalBanner::showErrorBanner(
+            error && !error->isEmpty() ? *error : t().somethingWentWrong());
         return;
     case AsyncStatus::complete:
         overlay.hide();
@@ -87,9 +88,8 @@ QWidget *deliveryStateChip(DeliveryStateENUM state)
 
 QWidget *deliveryMethodChip(const QString &text)
 {
-    static const StatePair pairs[]
-        = { StatePair::information, StatePair::notice, StatePair::success, StatePair::warning,
-              StatePair::neutral };
+    static const StatePair pairs[] = { StatePair::information, StatePair::notice,
+        StatePair::success, StatePair::warning, StatePair::neutral };
     const StatePair pair = pairs[qHash(text) % std::size(pairs)];
     auto *chip = GlobalChipWidget::text(text, pair, true);
     chip->setObjectName(QStringLiteral("deliveryMethodChip"));
@@ -118,13 +118,13 @@ QString warehouseNames(const OrderDeliverySearchResponse &delivery)
 
 } // namespace DeliveryListTexts
 
-ListBodyColumns *deliveryListItemBody(const OrderDeliverySearchResponse &d,
-    const std::optional<DeliveryProviderWithMethod> &method)
+ListBodyColumns *deliveryListItemBody(
+    const OrderDeliverySearchResponse &d, const std::optional<DeliveryProviderWithMethod> &method)
 {
     namespace C = DeliveryListColumns;
     auto *cells = new ListBodyColumns;
-    cells->add(kitText(DeliveryListTexts::orderInfo(d.order), TextStyleRole::bodyMedium, {}, 2),
-        C::order);
+    cells->add(
+        kitText(DeliveryListTexts::orderInfo(d.order), TextStyleRole::bodyMedium, {}, 2), C::order);
     cells->add(deliveryStateChip(d.deliveryState), C::status);
     QWidget *paid = new QWidget;
     if (d.order.settleState == OrderSettleStateENUM::complete) {
@@ -134,19 +134,18 @@ ListBodyColumns *deliveryListItemBody(const OrderDeliverySearchResponse &d,
         paid = check;
     }
     cells->add(paid, C::paid);
-    cells->add(kitText(DeliveryListTexts::warehouseNames(d), TextStyleRole::bodyMedium, {}, 2),
-        C::from);
+    cells->add(
+        kitText(DeliveryListTexts::warehouseNames(d), TextStyleRole::bodyMedium, {}, 2), C::from);
     const auto &a = d.deliveryAddress;
-    cells->add(stacked({ kitText(a.displayName, TextStyleRole::bodyMedium,
-                             SpanStyle { .weight = 600 }, 1),
-                   kitText(formatAddress(a.address, a.city, a.postalCode,
-                               AddressFormatSeparator::comma),
-                       TextStyleRole::bodyMedium, {}, 2) }),
+    cells->add(
+        stacked({ kitText(a.displayName, TextStyleRole::bodyMedium, SpanStyle { .weight = 600 }, 1),
+            kitText(formatAddress(a.address, a.city, a.postalCode, AddressFormatSeparator::comma),
+                TextStyleRole::bodyMedium, {}, 2) }),
         C::toAddress);
     cells->add(method ? deliveryMethodChip(method->label()) : new QWidget, C::method);
     QList<QWidget *> date;
-    date << kitText(d.deliveryDate ? formatDate(*d.deliveryDate) : QString(),
-        TextStyleRole::bodyMedium, {}, 1);
+    date << kitText(
+        d.deliveryDate ? formatDate(*d.deliveryDate) : QString(), TextStyleRole::bodyMedium, {}, 1);
     if (!d.timeslot.name.isEmpty()) {
         auto *slot = new QWidget;
         auto *row = new QHBoxLayout(slot);

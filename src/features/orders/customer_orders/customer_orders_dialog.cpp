@@ -13,12 +13,12 @@
 #include "features/shared/purchase_order_opener.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
-#include "ui/lists/list_header_title.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/display/animations.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/icons/kit_icons.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/lists/order_reservation_texts.h"
 #include "ui/theme/app_theme.h"
@@ -128,7 +128,8 @@ QCoro::Task<> sendArrivedSms(
         co_return;
     const OrderAddress &customer = order.customerAddress;
     co_await CreateSmsNotificationDialog::open(view, *notifications,
-        { .customerUid = order.customerUid.isEmpty() ? std::nullopt : std::optional(order.customerUid),
+        { .customerUid
+            = order.customerUid.isEmpty() ? std::nullopt : std::optional(order.customerUid),
             .orderUid = order.orderUid,
             .recipientMobileNumber = customer.mobile.trimmed(),
             .recipientName = customer.displayName,
@@ -151,10 +152,11 @@ QList<GlobalListItemAction> rowActions(
             || !purchaseOrderOpener(),
         .icon = KitIcon::infoOutline };
     items << GlobalButtonOptionsItem { .label = t().showOrderButton(),
-        .onPressed = [self, order] {
-            if (self)
-                openOrderDetailsFromList(self, order);
-        },
+        .onPressed =
+            [self, order] {
+                if (self)
+                    openOrderDetailsFromList(self, order);
+            },
         .icon = KitIcon::infoOutline };
     items << GlobalButtonOptionsItem { .label = t().sendSms(),
         .onPressed =
@@ -163,7 +165,8 @@ QList<GlobalListItemAction> rowActions(
                     return;
                 if (!shared_device::info().tenantHasSMSExtension()) {
                     QWidget *focus = QApplication::focusWidget();
-                    showSmsExtensionNotConfigured(focus && self->isAncestorOf(focus) ? focus : self.data());
+                    showSmsExtensionNotConfigured(
+                        focus && self->isAncestorOf(focus) ? focus : self.data());
                     return;
                 }
                 startFlow(self, sendArrivedSms(self, notifications, withStock));
@@ -188,14 +191,15 @@ ListBodyColumns *customerOrdersTableColumnsWidget()
     row->setSpacing(16);
     row->addWidget(heading(t().products()));
     row->addWidget(legendEntry(t().readyToBeDeliveredOut(), kGreenDark, readyFill, kGreen));
-    row->addWidget(legendEntry(t().notEnoughInStock(), destructiveRed, [] { return lightRed; },
-        destructiveRed));
+    row->addWidget(legendEntry(
+        t().notEnoughInStock(), destructiveRed, [] { return lightRed; }, destructiveRed));
     row->addStretch(1);
     cells->add(products, C::products);
     return cells;
 }
 
-ProductAvailability ProductAvailabilityChip::availability(const OrderItem &orderItem, qint64 stockQuantity)
+ProductAvailability ProductAvailabilityChip::availability(
+    const OrderItem &orderItem, qint64 stockQuantity)
 {
     if (orderItem.quantityReserved == 0)
         return ProductAvailability::delivered;
@@ -217,23 +221,29 @@ ProductAvailabilityChip::ProductAvailabilityChip(
     switch (m_state) {
     case ProductAvailability::delivered:
         m_chip = new GlobalChipWidget(label,
-            { .dense = true, .fill = [] { return kGreenDark; }, .textColor = [] { return QColor(Qt::white); } });
+            { .dense = true,
+                .fill = [] { return kGreenDark; },
+                .textColor = [] { return QColor(Qt::white); } });
         row->addWidget(m_chip);
         break;
     case ProductAvailability::notEnoughInStock:
         m_chip = new GlobalChipWidget(label,
-            { .dense = true, .fill = [] { return lightRed; }, .textColor = [] { return errorRed; } });
+            { .dense = true,
+                .fill = [] { return lightRed; },
+                .textColor = [] { return errorRed; } });
         row->addWidget(m_chip);
         break;
     case ProductAvailability::readyToBeDeliveredOut: {
         // The fill pulses towards half opacity; the chip draws what the pulse gives it.
         auto fill = std::make_shared<QColor>(readyFill());
         m_chip = new GlobalChipWidget(label,
-            { .dense = true, .fill = [fill] { return *fill; }, .textColor = [] { return kGreenDark; } });
+            { .dense = true,
+                .fill = [fill] { return *fill; },
+                .textColor = [] { return kGreenDark; } });
         QColor half = readyFill();
         half.setAlphaF(0.5);
-        row->addWidget(new GlobalColorPulseAnimation(readyFill(), half, m_chip,
-            [fill](QWidget *chip, const QColor &color) {
+        row->addWidget(new GlobalColorPulseAnimation(
+            readyFill(), half, m_chip, [fill](QWidget *chip, const QColor &color) {
                 *fill = color;
                 chip->update();
             }));
@@ -245,16 +255,20 @@ ProductAvailabilityChip::ProductAvailabilityChip(
         auto *check = new KitIconWidget(KitIcon::check, 16);
         check->setColor(kGreenDark);
         row->addWidget(check);
-        row->addWidget(kitText(t().deliveredOut(), TextStyleRole::bodySmall, SpanStyle { .color = kGreenDark }, 1));
+        row->addWidget(kitText(
+            t().deliveredOut(), TextStyleRole::bodySmall, SpanStyle { .color = kGreenDark }, 1));
     } else {
         const QList<SimpleTextSpanItem> spans = reservationInfoSpans(orderItem,
-            { .isListView = true, .showColorsForPurchaseOrderStatus = true, .stockQuantity = stockQuantity });
+            { .isListView = true,
+                .showColorsForPurchaseOrderStatus = true,
+                .stockQuantity = stockQuantity });
         if (!spans.isEmpty() && !spans.first().text.isEmpty())
-            row->addWidget(RichTextBuilder { .baseStyle = BaseTextStyle { TextStyleRole::bodySmall },
-                .ellipsis = true,
-                .maxLines = 1,
-                .parts = { spans.first() } }
-                               .build());
+            row->addWidget(
+                RichTextBuilder { .baseStyle = BaseTextStyle { TextStyleRole::bodySmall },
+                    .ellipsis = true,
+                    .maxLines = 1,
+                    .parts = { spans.first() } }
+                    .build());
     }
     row->addStretch(1);
     setAccessibleName(quantityText(orderItem));
@@ -279,7 +293,8 @@ ListItemBodyOrderWithProductsWidget::ListItemBodyOrderWithProductsWidget(
     sellerRow->addWidget(GlobalChipWidget::colorByNameHash(
         kitText(StringX::getInitials(seller), TextStyleRole::bodySmall, {}, 1), seller));
     sellerRow->addWidget(kitText(seller, TextStyleRole::bodySmall, {}, 2), 1);
-    cells->add(column({ sellerLine, kitText(formatDateTime(order.createdAt()), TextStyleRole::bodySmall, {}, 1) }),
+    cells->add(column({ sellerLine,
+                   kitText(formatDateTime(order.createdAt()), TextStyleRole::bodySmall, {}, 1) }),
         C::orderNumber);
 
     auto *customer = new QWidget;
@@ -295,8 +310,9 @@ ListItemBodyOrderWithProductsWidget::ListItemBodyOrderWithProductsWidget(
             name += QStringLiteral(" - ") + order.customerContact.displayName;
         customerRow->addWidget(kitText(name, TextStyleRole::bodyMedium, {}, 2), 1);
     } else {
-        customerRow->addWidget(kitText(t().orderListItemNoCustomerPlaceholderText(),
-                                   TextStyleRole::bodyMedium, SpanStyle { .color = themeColors().muted }, 1),
+        customerRow->addWidget(
+            kitText(t().orderListItemNoCustomerPlaceholderText(), TextStyleRole::bodyMedium,
+                SpanStyle { .color = themeColors().muted }, 1),
             1);
     }
     cells->add(customer, C::customer);
@@ -337,7 +353,8 @@ GlobalDialog *buildCustomerOrderSearchDialog(
     // A chip for every line: an order's row is as tall as its lines.
     options.itemKind = [](const Order &order) { return int(order.items.size()); };
     options.onFilterPressed = openOrderFilterFromList;
-    auto *dialog = buildOrderSearchDialog(context, repositories, t().customerOrders(),
+    auto *dialog = buildOrderSearchDialog(
+        context, repositories, t().customerOrders(),
         OrderSearchFilter::customerOrders({ shared_device::store().storeUid }),
         [notifications = &notifications](OrderSearchView *view, const Order &order) {
             return rowActions(view, order, notifications);

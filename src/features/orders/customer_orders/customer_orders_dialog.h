@@ -37,7 +37,8 @@ enum class ProductAvailability { delivered, notEnoughInStock, readyToBeDelivered
 class ProductAvailabilityChip final : public QWidget {
     Q_OBJECT
 public:
-    ProductAvailabilityChip(const OrderItem &orderItem, qint64 stockQuantity, QWidget *parent = nullptr);
+    ProductAvailabilityChip(
+        const OrderItem &orderItem, qint64 stockQuantity, QWidget *parent = nullptr);
 
     // Nothing reserved: delivered; less in stock than reserved: not enough.
     static ProductAvailability availability(const OrderItem &orderItem, qint64 stockQuantity);

@@ -3,8 +3,8 @@
 #include "features/paging/global_list_item.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_dialog.h"
-#include "ui/keys/arrow_focus_walk.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/keys/arrow_focus_walk.h"
 #include "ui/theme/app_theme.h"
 
 #include <QPointer>
@@ -33,17 +33,18 @@ QWidget *entryBody(const PurchaseOrderSelectionEntry &entry)
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(2);
-    column->addWidget(RichTextBuilder { .parts = { SimpleRichText::normal(t().purchaseOrder()),
-                                            SimpleRichText::semiBold(
-                                                entry.purchaseOrder.purchaseOrderNumber) } }
-                          .build());
+    column->addWidget(
+        RichTextBuilder { .parts = { SimpleRichText::normal(t().purchaseOrder()),
+                              SimpleRichText::semiBold(entry.purchaseOrder.purchaseOrderNumber) } }
+            .build());
     QStringList names;
     for (const OrderItem &line : entry.orderItems) {
         if (!names.contains(line.name))
             names << line.name;
     }
     if (!names.isEmpty())
-        column->addWidget(kitText(names.join(QStringLiteral(", ")), TextStyleRole::bodySmall, {}, 2));
+        column->addWidget(
+            kitText(names.join(QStringLiteral(", ")), TextStyleRole::bodySmall, {}, 2));
     return body;
 }
 
@@ -101,7 +102,8 @@ GlobalDialog *OrderPurchaseOrderSelectionDialog::create(
                 },
             .autofocus = first,
         });
-        row->setAccessibleName(t().purchaseOrder() + u' ' + entry.purchaseOrder.purchaseOrderNumber);
+        row->setAccessibleName(
+            t().purchaseOrder() + u' ' + entry.purchaseOrder.purchaseOrderNumber);
         column->addWidget(row);
         first = false;
     }

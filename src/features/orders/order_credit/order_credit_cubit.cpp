@@ -25,8 +25,8 @@ std::optional<QList<Order>> OrderCreditState::getAlreadyCreditedOrdersForOrderIt
     for (const Order &order : *alreadyCreditedOrderItemsOrders.data) {
         if (found.contains(order))
             continue;
-        const bool credits = std::any_of(order.items.begin(), order.items.end(),
-            [&orderItem](const OrderItem &line) {
+        const bool credits = std::any_of(
+            order.items.begin(), order.items.end(), [&orderItem](const OrderItem &line) {
                 const QList<OrderLinkType> links = line.creditLinks();
                 return std::any_of(links.begin(), links.end(), [&orderItem](const auto &link) {
                     return link.orderItemUid == orderItem.orderItemUid;
@@ -99,8 +99,9 @@ QCoro::Task<> OrderCreditCubit::onInit()
             = co_await reasonRepository.listReasons(ReasonTypeENUM::return_, tenant);
         reasons = listed.items;
         // Goods go back into the device's own store, whichever store sold them.
-        const WarehouseAccessListResponse accesses = co_await warehouseRepository.listWarehouseAccess(
-            store.storeUid, tenant, WarehouseAccessRoleENUM::return_);
+        const WarehouseAccessListResponse accesses
+            = co_await warehouseRepository.listWarehouseAccess(
+                store.storeUid, tenant, WarehouseAccessRoleENUM::return_);
         warehouses = accesses.items;
     } catch (...) {
         failure = exceptionMessage(std::current_exception());
@@ -168,7 +169,8 @@ QCoro::Task<std::optional<OrderCreditActionItem>> OrderCreditCubit::updateItem(
         && (line.quantityDelivered == line.quantityOrdered - line.quantityCredited
             || line.quantityDelivered == line.quantityOrdered);
     if (!asksSerialnumber)
-        co_return row.copyWith({ quantity, update.serialnumber.value_or(row.inputDetails.serialnumber) });
+        co_return row.copyWith(
+            { quantity, update.serialnumber.value_or(row.inputDetails.serialnumber) });
     // The check runs against the receiving warehouse: without one the row
     // stays as it was and the user is pointed at the warehouse.
     const std::optional<WarehouseAccess> warehouse = state().selectedWarehouse;

@@ -58,7 +58,7 @@ OrderCreditDialog *creditDialogOf(Dialog::Context &context)
 QWidget *inputCell(Dialog::Context &context, const OrderCreditActionItem &row)
 {
     if (row.isFinished()) {
-        auto *done = new KitIconButton(KitIcon::checkCircle, 24, true, [] { });
+        auto *done = new KitIconButton(KitIcon::checkCircle, 24, true, [] {});
         done->setFocusPolicy(Qt::NoFocus);
         done->setAccessibleName(t().credited());
         return done;
@@ -114,8 +114,7 @@ QWidget *priceCell(const OrderItem &line)
         const QString prefix = line.itemDiscountPercentage <= 0
             ? t().discountAmount()
             : t().discount() + QStringLiteral(" (%1%)").arg(line.itemDiscountPercentage / 100);
-        QLabel *discount
-            = plain(prefix + u' ' + toPrice(line.totalDiscountAmount).displayable());
+        QLabel *discount = plain(prefix + u' ' + toPrice(line.totalDiscountAmount).displayable());
         discount->setStyleSheet(QStringLiteral("color: #089F3F;"));
         discount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         column->addWidget(discount);
@@ -167,12 +166,12 @@ QWidget *alreadyCredited(Dialog::Context &context, const OrderCreditActionItem &
         } else {
             line->addWidget(plain(order.orderNumber, TextStyleRole::labelLarge));
         }
-        line->addWidget(GlobalChipWidget::text(label(order.orderState),
-            ColorPair { QColor(0xFF1D1B20), QColor(0xFFE7E0EC) }, true));
+        line->addWidget(GlobalChipWidget::text(
+            label(order.orderState), ColorPair { QColor(0xFF1D1B20), QColor(0xFFE7E0EC) }, true));
         if (order.settleState == OrderSettleStateENUM::complete && order.settledAt)
             line->addWidget(plain(QStringLiteral("(%1 %2 %3)")
-                                      .arg(formatDateTime(*order.settledAt),
-                                          t().outOf().toLower(), order.tenantUserDisplayName)));
+                                      .arg(formatDateTime(*order.settledAt), t().outOf().toLower(),
+                                          order.tenantUserDisplayName)));
         line->addStretch(1);
         column->addLayout(line);
     }
@@ -227,8 +226,8 @@ QWidget *tableHeader(Dialog::Context &context)
             },
         .selectAllValue = context.cubit->state().isAllSelected(),
     });
-    QObject::connect(context.cubit, &CubitBase::stateChanged, header,
-        [header, cubit = context.cubit] {
+    QObject::connect(
+        context.cubit, &CubitBase::stateChanged, header, [header, cubit = context.cubit] {
             header->setSelectAllValue(cubit->state().isAllSelected());
         });
     return header;
@@ -260,8 +259,9 @@ QList<QWidget *> selectedActions(
     if (reasons.isInProgress()) {
         actions << new GlobalWorkingIndicatorWidget;
     } else if (reasons.isError()) {
-        QLabel *error = plain(t().orderCreditSelectWarehouseAndReasonSectionUnableToGetReasonsError()
-            + u'\n' + reasons.error.value_or(QString()));
+        QLabel *error
+            = plain(t().orderCreditSelectWarehouseAndReasonSectionUnableToGetReasonsError() + u'\n'
+                + reasons.error.value_or(QString()));
         error->setProperty("role", QStringLiteral("fieldError"));
         actions << error;
     } else if (reasons.data && !reasons.data->isEmpty()) {
@@ -310,14 +310,14 @@ Dialog::Args dialogArgs(std::shared_ptr<QPointer<OrderCreditDialog>> self)
     };
     // The already-credited orders arrive after the rows: they are drawn
     // under the rows, which are built again when they come.
-    args.listBuilder = saleOrderRows<OrderCreditCubit>(
-        tableHeader, rowBody, [](const OrderCreditState &state) {
-            const auto &credited = state.alreadyCreditedOrderItemsOrders;
-            QStringList uids { QString::number(int(credited.status)) };
-            for (const Order &order : credited.data.value_or(QList<Order> {}))
-                uids << order.orderUid;
-            return uids.join(u',');
-        });
+    args.listBuilder
+        = saleOrderRows<OrderCreditCubit>(tableHeader, rowBody, [](const OrderCreditState &state) {
+              const auto &credited = state.alreadyCreditedOrderItemsOrders;
+              QStringList uids { QString::number(int(credited.status)) };
+              for (const Order &order : credited.data.value_or(QList<Order> {}))
+                  uids << order.orderUid;
+              return uids.join(u',');
+          });
     return args;
 }
 
@@ -337,9 +337,9 @@ QCoro::Task<> closeCreditDialog(QPointer<OrderCreditDialog> dialog)
         co_return;
     OrderCreditCubit *cubit = dialog->cubit();
     if (cubit->state().isAnySelected()) {
-        const std::optional<bool> answer = co_await GlobalConfirmDialog::open(dialog,
-            GlobalConfirmDialogType::close,
-            { .title = t().dialogCloseConfirmationText(t().returnOrExchange().toLower()) });
+        const std::optional<bool> answer
+            = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
+                { .title = t().dialogCloseConfirmationText(t().returnOrExchange().toLower()) });
         if (!dialog || !answer.value_or(false)) {
             if (dialog)
                 dialog->setProperty("closing", false);
@@ -400,7 +400,8 @@ OrderCreditDialog::OrderCreditDialog(
 
 OrderCreditDialog::OrderCreditDialog(
     OrderCreditCubit *holder, OrderCreditRepositories repositories, QWidget *parent)
-    : OrderCreditDialog(holder, repositories, parent, std::make_shared<QPointer<OrderCreditDialog>>())
+    : OrderCreditDialog(
+        holder, repositories, parent, std::make_shared<QPointer<OrderCreditDialog>>())
 {
 }
 
@@ -413,14 +414,16 @@ OrderCreditDialog::OrderCreditDialog(OrderCreditCubit *holder, OrderCreditReposi
 {
     *self = this;
     setObjectName(QStringLiteral("orderCreditDialog"));
-    cubit()->listen(this, [this](const OrderCreditState &previous, const OrderCreditState &current) {
-        onCubitState(previous, current);
-    });
+    cubit()->listen(
+        this, [this](const OrderCreditState &previous, const OrderCreditState &current) {
+            onCubitState(previous, current);
+        });
 }
 
 void OrderCreditDialog::submitWithPin()
 {
-    if (property("confirmingPin").toBool() || cubit()->state().createCreditOrderState.isInProgress())
+    if (property("confirmingPin").toBool()
+        || cubit()->state().createCreditOrderState.isInProgress())
         return;
     if (!cubit()->state().selectedWarehouse) {
         pointAtWarehouse();

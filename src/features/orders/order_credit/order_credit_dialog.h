@@ -45,8 +45,8 @@ class OrderCreditDialog final : public GlobalItemsActionDialog<OrderCreditCubit>
 public:
     OrderCreditDialog(Order order, OrderCreditRepositories repositories, QWidget *parent);
     // Over a state holder made elsewhere (a preview); the dialog takes it over.
-    OrderCreditDialog(OrderCreditCubit *cubit, OrderCreditRepositories repositories,
-        QWidget *parent);
+    OrderCreditDialog(
+        OrderCreditCubit *cubit, OrderCreditRepositories repositories, QWidget *parent);
 
     // The credit order, or nothing when closed without one.
     static QCoro::Task<std::optional<Order>> open(

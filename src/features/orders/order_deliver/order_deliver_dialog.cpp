@@ -46,7 +46,7 @@ QLabel *plain(const QString &text, TextStyleRole role = TextStyleRole::bodyMediu
 QWidget *inputCell(Dialog::Context &context, const OrderDeliverActionItem &row)
 {
     if (row.isFinished()) {
-        auto *done = new KitIconButton(KitIcon::checkCircle, 24, true, [] { });
+        auto *done = new KitIconButton(KitIcon::checkCircle, 24, true, [] {});
         done->setFocusPolicy(Qt::NoFocus);
         done->setColor([] { return QColor(0xFF089F3F); });
         return done;
@@ -75,8 +75,8 @@ QWidget *inputCell(Dialog::Context &context, const OrderDeliverActionItem &row)
             .accessibleName = t().quantity() + u' ' + line.name,
         });
     }
-    auto *info = new KitIconButton(KitIcon::infoOutline, 24, true,
-        [dialog = QPointer<Dialog>(context.dialog), line] {
+    auto *info = new KitIconButton(
+        KitIcon::infoOutline, 24, true, [dialog = QPointer<Dialog>(context.dialog), line] {
             if (dialog)
                 startFlow(dialog, openUnallowedDeliverItemsDialog(dialog, { line }));
         });
@@ -91,8 +91,9 @@ QWidget *canBeDeliveredCell(const OrderItem &line)
 {
     if (!line.orderReceiptUid.isEmpty() && line.allowDelivery != AllowDeliveryENUM::no
         && line.allowDeliveryFromDate) {
-        RichTextBuilder text { .parts = { SimpleRichText::normal(t().fromAndIncluding() + u' '),
-            SimpleRichText::semiBold(formatDate(*line.allowDeliveryFromDate)) } };
+        RichTextBuilder text { .parts
+            = { SimpleRichText::normal(t().fromAndIncluding() + u' '),
+                SimpleRichText::semiBold(formatDate(*line.allowDeliveryFromDate)) } };
         return text.build();
     }
     return plain(t().no());
@@ -150,8 +151,8 @@ QWidget *tableHeader(Dialog::Context &context)
             },
         .selectAllValue = context.cubit->state().isAllSelected(),
     });
-    QObject::connect(context.cubit, &CubitBase::stateChanged, header,
-        [header, cubit = context.cubit] {
+    QObject::connect(
+        context.cubit, &CubitBase::stateChanged, header, [header, cubit = context.cubit] {
             header->setSelectAllValue(cubit->state().isAllSelected());
         });
     return header;
@@ -200,9 +201,9 @@ QCoro::Task<> closeDeliverDialog(QPointer<OrderDeliverDialog> dialog)
     if (!dialog)
         co_return;
     if (dialog->cubit()->state().isAnySelected()) {
-        const std::optional<bool> answer = co_await GlobalConfirmDialog::open(dialog,
-            GlobalConfirmDialogType::close,
-            { .title = t().dialogCloseConfirmationText(t().extradition().toLower()) });
+        const std::optional<bool> answer
+            = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
+                { .title = t().dialogCloseConfirmationText(t().extradition().toLower()) });
         if (!dialog)
             co_return;
         dialog->setProperty("closing", false);
@@ -276,7 +277,8 @@ OrderDeliverDialog::OrderDeliverDialog(Order order, std::optional<QString> deliv
 
 OrderDeliverDialog::OrderDeliverDialog(
     OrderDeliverCubit *holder, OrderDeliverRepositories repositories, QWidget *parent)
-    : OrderDeliverDialog(holder, repositories, parent, std::make_shared<QPointer<OrderDeliverDialog>>())
+    : OrderDeliverDialog(
+        holder, repositories, parent, std::make_shared<QPointer<OrderDeliverDialog>>())
 {
 }
 
@@ -288,9 +290,10 @@ OrderDeliverDialog::OrderDeliverDialog(OrderDeliverCubit *holder,
 {
     *self = this;
     setObjectName(QStringLiteral("orderDeliverDialog"));
-    cubit()->listen(this, [this](const OrderDeliverState &previous, const OrderDeliverState &current) {
-        onCubitState(previous, current);
-    });
+    cubit()->listen(
+        this, [this](const OrderDeliverState &previous, const OrderDeliverState &current) {
+            onCubitState(previous, current);
+        });
 }
 
 void OrderDeliverDialog::onCloseRequested()
@@ -335,6 +338,7 @@ void OrderDeliverDialog::onCubitState(
 QCoro::Task<std::optional<Order>> OrderDeliverDialog::open(QWidget *context, Order order,
     OrderDeliverRepositories repositories, std::optional<QString> deliveryUid)
 {
-    auto *dialog = new OrderDeliverDialog(std::move(order), std::move(deliveryUid), repositories, context);
+    auto *dialog
+        = new OrderDeliverDialog(std::move(order), std::move(deliveryUid), repositories, context);
     co_return co_await GlobalDialog::awaitResult<Order>(dialog);
 }

@@ -25,7 +25,8 @@ QCoro::Task<std::optional<Order>> orderOrNone(
     OrderRepository *orders, QString orderUid, QString storeUid, QString tenantUid)
 {
     try {
-        auto read = orders->getOrder(std::move(orderUid), std::move(storeUid), std::move(tenantUid));
+        auto read
+            = orders->getOrder(std::move(orderUid), std::move(storeUid), std::move(tenantUid));
         co_return co_await std::move(read);
     } catch (...) {
         co_return std::nullopt;
@@ -111,11 +112,12 @@ std::optional<QList<Order>> OrderDetailsOpenState::getAlreadyCreditedOrdersForOr
     for (const Order &order : *alreadyCreditedOrders.data) {
         if (out.contains(order))
             continue;
-        const bool links = std::any_of(order.items.cbegin(), order.items.cend(),
-            [&item](const OrderItem &line) {
+        const bool links = std::any_of(
+            order.items.cbegin(), order.items.cend(), [&item](const OrderItem &line) {
                 const auto credit = line.creditLinks();
-                return std::any_of(credit.cbegin(), credit.cend(),
-                    [&item](const OrderLinkType &l) { return l.orderItemUid == item.orderItemUid; });
+                return std::any_of(credit.cbegin(), credit.cend(), [&item](const OrderLinkType &l) {
+                    return l.orderItemUid == item.orderItemUid;
+                });
             });
         if (links)
             out << order;
@@ -183,7 +185,8 @@ QCoro::Task<> OrderDetailsOpenCubit::reload(bool showLoading)
             // The customer is one more part of what is shown: an order
             // whose customer cannot be read still opens.
             try {
-                auto customer = m_repositories.customers.getCustomer(data.order.customerUid, tenant);
+                auto customer
+                    = m_repositories.customers.getCustomer(data.order.customerUid, tenant);
                 data.customer = co_await std::move(customer);
             } catch (...) {
                 data.customerError = exceptionMessage(std::current_exception());
@@ -239,14 +242,16 @@ QCoro::Task<> OrderDetailsOpenCubit::loadStock(Order order)
                 co_return;
             for (const Stock &row : rows.items) {
                 if (row.warehouseUid == item.warehouseUid) {
-                    found << ItemStockInfo { item.warehouseUid, item.productUid, row.quantityStock };
+                    found << ItemStockInfo { item.warehouseUid, item.productUid,
+                        row.quantityStock };
                     break;
                 }
             }
         }
     } catch (...) {
         if (alive && run == m_stockRun)
-            emitChanges({ .stockInfo = failedWith<QList<ItemStockInfo>>(std::current_exception()) });
+            emitChanges(
+                { .stockInfo = failedWith<QList<ItemStockInfo>>(std::current_exception()) });
         co_return;
     }
     if (alive && run == m_stockRun)

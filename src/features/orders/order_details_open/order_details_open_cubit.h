@@ -85,7 +85,8 @@ struct OrderDetailsOpenState {
     bool showGiftcardButton() const;
     AsyncData<Wrapped<ItemStockInfo>> getStockInfoForOrderItem(const OrderItem &item) const;
     std::optional<QList<Order>> getAlreadyCreditedOrdersForOrderItem(const OrderItem &item) const;
-    AsyncData<Wrapped<OrderDeliveryWithDetails>> getDeliveryForOrderItem(const OrderItem &item) const;
+    AsyncData<Wrapped<OrderDeliveryWithDetails>> getDeliveryForOrderItem(
+        const OrderItem &item) const;
 };
 
 class OrderDetailsOpenCubit final : public Cubit<OrderDetailsOpenState> {
@@ -102,7 +103,8 @@ public:
     QCoro::Task<> onRefresh();
     // An order another dialog gave back; its deliveries are read again.
     QCoro::Task<> onOrderUpdated(Order order);
-    QCoro::Task<> onOrderNoteUpdated(std::optional<QString> note, std::optional<QString> internalNote);
+    QCoro::Task<> onOrderNoteUpdated(
+        std::optional<QString> note, std::optional<QString> internalNote);
     QCoro::Task<> onSettlementDueDateUpdated(QDateTime dueDate, QString settlementUid);
     QCoro::Task<> onRefreshEhfStatus();
     QCoro::Task<> onSendEhfInvoice();

@@ -7,8 +7,8 @@
 #include "features/orders/order_details_open/order_details_actions.h"
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
 #include "features/sale/dialogs/product_image_gallery_dialog.h"
-#include "features/shared/address/address_form_widget.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/shared/address/address_form_widget.h"
 #include "features/shared/customer_card_opener.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
@@ -24,8 +24,8 @@
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -85,8 +85,8 @@ QWidget *orderDialogHeaderWidget(const Order &order)
     row->setSpacing(12);
     row->addWidget(plain(label(order.type), TextStyleRole::titleLarge));
     // Pressing the number copies it.
-    auto *number = new GlobalButtonText(ButtonArgs { .label = order.orderNumber },
-        [number = order.orderNumber] {
+    auto *number = new GlobalButtonText(
+        ButtonArgs { .label = order.orderNumber }, [number = order.orderNumber] {
             QGuiApplication::clipboard()->setText(number);
             GlobalBanner::showSuccessBanner(
                 t().orderNumber() + QStringLiteral(" ") + t().copied().toLower());
@@ -96,8 +96,8 @@ QWidget *orderDialogHeaderWidget(const Order &order)
     row->addWidget(globalTouchOrderStateChip(
         order.orderState, order.orderNumber, order.isSoldNotDelivered(), false));
     if (order.storeUid != shared_device::store().storeUid) {
-        auto *store = GlobalChipWidget::text(order.storeName,
-            ColorPair { QColor(0xFFE5E9FCu), QColor(0xFF0F00E3u) }, false);
+        auto *store = GlobalChipWidget::text(
+            order.storeName, ColorPair { QColor(0xFFE5E9FCu), QColor(0xFF0F00E3u) }, false);
         store->setObjectName(QStringLiteral("otherStoreChip"));
         row->addWidget(store);
     }
@@ -135,11 +135,11 @@ OrderDetailsOpenDialog::OrderDetailsOpenDialog(
     setAccessibleName(t().order() + QStringLiteral(" ") + m_opened.orderNumber);
     m_column = new QVBoxLayout(m_body);
     m_column->setContentsMargins(0, 0, 0, 0);
-    m_cubit->listen(this, [this](const OrderDetailsOpenState &previous,
-                              const OrderDetailsOpenState &current) {
-        onStateChanged(previous, current);
-        render();
-    });
+    m_cubit->listen(
+        this, [this](const OrderDetailsOpenState &previous, const OrderDetailsOpenState &current) {
+            onStateChanged(previous, current);
+            render();
+        });
     // Open follows the till: the order opened or closed there while the
     // details show redraws the column.
     const auto &sale = orderDetailsNeighbours().sale;
@@ -210,7 +210,8 @@ QCoro::Task<> editNotes(QPointer<OrderDetailsOpenDialog> dialog, Order order, in
 
 // From 1 January of last year to 1 January of the year after next, widened
 // to the current due date.
-QCoro::Task<> changeDueDate(QPointer<OrderDetailsOpenDialog> dialog, QString settlementUid, QDateTime current)
+QCoro::Task<> changeDueDate(
+    QPointer<OrderDetailsOpenDialog> dialog, QString settlementUid, QDateTime current)
 {
     const int year = QDate::currentDate().year();
     const QDate day = current.toLocalTime().date();
@@ -230,11 +231,13 @@ QCoro::Task<> changeDueDate(QPointer<OrderDetailsOpenDialog> dialog, QString set
         QDateTime(*chosen, QTime(0, 0)), settlementUid);
 }
 
-QCoro::Task<> openLinked(QPointer<OrderDetailsOpenDialog> dialog, Order linked, OrderRepositories repositories)
+QCoro::Task<> openLinked(
+    QPointer<OrderDetailsOpenDialog> dialog, Order linked, OrderRepositories repositories)
 {
     if (!dialog)
         co_return;
-    co_await onOpenOrderDetailsDialog(dialog, std::move(linked), repositories, { .viewMode = true });
+    co_await onOpenOrderDetailsDialog(
+        dialog, std::move(linked), repositories, { .viewMode = true });
 }
 
 // Whatever the delivery dialog changed shows on the ticket after it.
@@ -261,11 +264,13 @@ bool deliveryChangedForTheOrder(const OrderDelivery &before, const OrderDelivery
         || before.shipping.deliveryProviderMethodUid != after.shipping.deliveryProviderMethodUid;
 }
 
-QCoro::Task<> openDelivery(QPointer<OrderDetailsOpenDialog> dialog, QString deliveryUid, Order order)
+QCoro::Task<> openDelivery(
+    QPointer<OrderDetailsOpenDialog> dialog, QString deliveryUid, Order order)
 {
     if (!dialog || !deliveryOpener())
         co_return;
-    const std::optional<OrderDelivery> before = shownDelivery(dialog->cubit()->state(), deliveryUid);
+    const std::optional<OrderDelivery> before
+        = shownDelivery(dialog->cubit()->state(), deliveryUid);
     auto open = deliveryOpener()(dialog, deliveryUid, order.orderUid, order.storeUid);
     const std::optional<OrderDelivery> after = co_await std::move(open);
     if (!dialog || !after)

@@ -26,8 +26,8 @@ struct OrderDetailsOpenArgs {
 class OrderDetailsOpenDialog final : public GlobalDialog {
     Q_OBJECT
 public:
-    OrderDetailsOpenDialog(QWidget *context, Order order, OrderRepositories repositories,
-        OrderDetailsOpenArgs args);
+    OrderDetailsOpenDialog(
+        QWidget *context, Order order, OrderRepositories repositories, OrderDetailsOpenArgs args);
 
     static QCoro::Task<std::optional<bool>> open(QWidget *context, Order order,
         OrderRepositories repositories, OrderDetailsOpenArgs args = {});
@@ -40,7 +40,8 @@ public:
 
 private:
     void render();
-    void onStateChanged(const OrderDetailsOpenState &previous, const OrderDetailsOpenState &current);
+    void onStateChanged(
+        const OrderDetailsOpenState &previous, const OrderDetailsOpenState &current);
     QWidget *loaded(const OrderDetailsOpenData &data);
 
     Order m_opened;
@@ -57,8 +58,8 @@ private:
 };
 
 // An open order (being worked on at a till) is shown in view mode only.
-QCoro::Task<std::optional<bool>> onOpenOrderDetailsDialog(QWidget *context, Order order,
-    OrderRepositories repositories, OrderDetailsOpenArgs args = {});
+QCoro::Task<std::optional<bool>> onOpenOrderDetailsDialog(
+    QWidget *context, Order order, OrderRepositories repositories, OrderDetailsOpenArgs args = {});
 
 // The header: type, order number (press to copy), state chip, and the
 // store's name when the order is another store's.

@@ -45,8 +45,8 @@ OrderHandlingOpenCubit::OrderHandlingOpenCubit(OrderHandlingOpenCubitRepositorie
     startFlow(this, onInit());
 }
 
-OrderHandlingOpenCubit::OrderHandlingOpenCubit(OrderHandlingOpenCubitRepositories repositories,
-    OrderHandlingOpenState shown, QObject *parent)
+OrderHandlingOpenCubit::OrderHandlingOpenCubit(
+    OrderHandlingOpenCubitRepositories repositories, OrderHandlingOpenState shown, QObject *parent)
     : GlobalItemsActionDialogCubit(std::move(shown), parent)
     , m_repositories(repositories)
 {
@@ -95,9 +95,9 @@ QCoro::Task<> OrderHandlingOpenCubit::onInit()
         QString message;
         SubmissionOptions options = state().submissionOptions;
         if (!handling.templateUidForComplete.isEmpty()) {
-            const TransactionTemplateResponse found = co_await m_repositories.templates
-                                                          .getTransactionTemplate(
-                                                              handling.templateUidForComplete, tenant);
+            const TransactionTemplateResponse found
+                = co_await m_repositories.templates.getTransactionTemplate(
+                    handling.templateUidForComplete, tenant);
             if (!alive)
                 co_return;
             message = filledTemplate(found.template_, order, store);
@@ -136,7 +136,8 @@ QCoro::Task<> OrderHandlingOpenCubit::onInit()
         }
 
         const OrderDeliveryListResponse deliveries
-            = co_await m_repositories.orders.listDeliveriesForAnOrder(m_orderUid, m_storeUid, tenant);
+            = co_await m_repositories.orders.listDeliveriesForAnOrder(
+                m_orderUid, m_storeUid, tenant);
         if (!alive)
             co_return;
         const DeliveryProviderWithMethodListResponse methods
@@ -336,8 +337,9 @@ QCoro::Task<> OrderHandlingOpenCubit::runFollowUps(
     if (options.createProfraktShippingLabel) {
         for (const OrderDelivery &delivery : toShip) {
             try {
-                const OrderDelivery booked = co_await m_repositories.orders.createProfraktDeliveryForOrder(
-                    delivery.deliveryUid, m_orderUid, m_storeUid, tenant);
+                const OrderDelivery booked
+                    = co_await m_repositories.orders.createProfraktDeliveryForOrder(
+                        delivery.deliveryUid, m_orderUid, m_storeUid, tenant);
                 if (!alive)
                     co_return;
                 // Kept at once: a later label print reprints this shipment
@@ -419,7 +421,8 @@ QString OrderHandlingOpenCubit::messageFor(const SubmissionOptions &options) con
     return options.sendSMS || options.sendEmail ? state().customerMessageTemplate : QString();
 }
 
-void OrderHandlingOpenCubit::emitOptions(SubmissionOptions options, std::optional<QString> pushMessage)
+void OrderHandlingOpenCubit::emitOptions(
+    SubmissionOptions options, std::optional<QString> pushMessage)
 {
     OrderHandlingOpenState next = state().carried();
     next.submissionOptions = std::move(options);

@@ -32,8 +32,8 @@ struct OrderHandlingOpenCubitRepositories {
 };
 
 class OrderHandlingOpenCubit final
-    : public GlobalItemsActionDialogCubit<OrderHandlingOpenActionItem,
-          OrderItemHandlingOpenUpdate, OrderHandlingOpenState> {
+    : public GlobalItemsActionDialogCubit<OrderHandlingOpenActionItem, OrderItemHandlingOpenUpdate,
+          OrderHandlingOpenState> {
 public:
     // Starts loading at once.
     OrderHandlingOpenCubit(OrderHandlingOpenCubitRepositories repositories, Handling handling,
@@ -46,7 +46,8 @@ public:
     QCoro::Task<> onSubmitted() override;
     QCoro::Task<std::optional<OrderHandlingOpenActionItem>> updateItem(
         OrderHandlingOpenActionItem row, OrderItemHandlingOpenUpdate update) override;
-    OrderItemHandlingOpenUpdate getToggleOnUpdate(const OrderHandlingOpenActionItem &row) const override;
+    OrderItemHandlingOpenUpdate getToggleOnUpdate(
+        const OrderHandlingOpenActionItem &row) const override;
     OrderItemHandlingOpenUpdate toggleOffUpdate() const override;
 
     QCoro::Task<> onItemChanged(QString orderItemUid, OrderItemHandlingOpenUpdate update);

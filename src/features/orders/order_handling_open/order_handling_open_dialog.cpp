@@ -52,7 +52,7 @@ QLabel *handlingLabel(
 QWidget *inputCell(Dialog::Context &context, const OrderHandlingOpenActionItem &row)
 {
     if (row.isFinished()) {
-        auto *done = new KitIconButton(KitIcon::checkCircle, 24, true, [] { });
+        auto *done = new KitIconButton(KitIcon::checkCircle, 24, true, [] {});
         done->setFocusPolicy(Qt::NoFocus);
         done->setColor([] { return QColor(0xFF089F3F); });
         done->setAccessibleName(t().complete());
@@ -186,9 +186,9 @@ QCoro::Task<> closeHandlingDialog(QPointer<OrderHandlingOpenDialog> dialog)
     if (!dialog)
         co_return;
     if (dialog->cubit()->state().isAnySelected()) {
-        const std::optional<bool> answer = co_await GlobalConfirmDialog::open(dialog,
-            GlobalConfirmDialogType::close,
-            { .title = t().dialogCloseConfirmationText(t().orderHandling().toLower()) });
+        const std::optional<bool> answer
+            = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
+                { .title = t().dialogCloseConfirmationText(t().orderHandling().toLower()) });
         if (!dialog)
             co_return;
         dialog->setProperty("closing", false);
@@ -214,7 +214,8 @@ QCoro::Task<> sendSmsTo(QPointer<OrderHandlingOpenDialog> dialog, Order order)
         co_return;
     const OrderAddress &customer = order.customerAddress;
     co_await CreateSmsNotificationDialog::open(dialog, dialog->repositories().notifications,
-        { .customerUid = order.customerUid.isEmpty() ? std::nullopt : std::optional(order.customerUid),
+        { .customerUid
+            = order.customerUid.isEmpty() ? std::nullopt : std::optional(order.customerUid),
             .orderUid = order.orderUid,
             .recipientMobileNumber = customer.mobile,
             .recipientName = customer.displayName });
@@ -240,7 +241,8 @@ OrderHandlingOpenDialog::OrderHandlingOpenDialog(
 OrderHandlingOpenDialog::OrderHandlingOpenDialog(OrderHandlingOpenCubit *holder,
     OrderHandlingOpenRepositories repositories, QWidget *parent,
     std::shared_ptr<QPointer<OrderHandlingOpenDialog>> self)
-    : GlobalItemsActionDialog(holder, { repositories.warehouses, repositories.orders.stock },
+    : GlobalItemsActionDialog(
+        holder, { repositories.warehouses, repositories.orders.stock },
         [self, holder] {
             Args args;
             args.title = holder->state().handling.name;
@@ -258,8 +260,8 @@ OrderHandlingOpenDialog::OrderHandlingOpenDialog(OrderHandlingOpenCubit *holder,
             args.validateSubmit = [](Context &, const OrderHandlingOpenState &state) {
                 return state.isAllSelected();
             };
-            args.rightSectionBuilder
-                = [self](Context &context, const OrderHandlingOpenState &state, Submit) -> QWidget * {
+            args.rightSectionBuilder = [self](Context &context, const OrderHandlingOpenState &state,
+                                           Submit) -> QWidget * {
                 return orderHandlingOpenRightSide(context.cubit, state,
                     { .showOrder =
                             [self] {
@@ -285,8 +287,10 @@ OrderHandlingOpenDialog::OrderHandlingOpenDialog(OrderHandlingOpenCubit *holder,
     *self = this;
     setObjectName(QStringLiteral("orderHandlingOpenDialog"));
     setAccessibleName(holder->state().handling.name);
-    cubit()->listen(this, [this](const OrderHandlingOpenState &previous,
-                              const OrderHandlingOpenState &current) { onCubitState(previous, current); });
+    cubit()->listen(this,
+        [this](const OrderHandlingOpenState &previous, const OrderHandlingOpenState &current) {
+            onCubitState(previous, current);
+        });
 }
 
 OrderHandlingOpenSelectedActionsWidget *OrderHandlingOpenDialog::selectedActions() const
@@ -298,7 +302,8 @@ QList<QWidget *> OrderHandlingOpenDialog::selectedActionsFor(Context &context, S
 {
     // Made once while the section shows; the generic dialog keeps it.
     if (!m_selected)
-        m_selected = new OrderHandlingOpenSelectedActionsWidget(context.cubit, context.form, std::move(submit));
+        m_selected = new OrderHandlingOpenSelectedActionsWidget(
+            context.cubit, context.form, std::move(submit));
     return { m_selected };
 }
 
@@ -319,8 +324,8 @@ OrderHandlingOpenDialog *OrderHandlingOpenDialog::create(QWidget *context, const
     return new OrderHandlingOpenDialog(holder, repositories, context);
 }
 
-QCoro::Task<std::optional<Order>> OrderHandlingOpenDialog::open(QWidget *context, Handling handling,
-    Order order, OrderHandlingOpenRepositories repositories)
+QCoro::Task<std::optional<Order>> OrderHandlingOpenDialog::open(
+    QWidget *context, Handling handling, Order order, OrderHandlingOpenRepositories repositories)
 {
     auto *dialog = create(context, handling, order, repositories);
     co_return co_await GlobalDialog::awaitResult<Order>(dialog);

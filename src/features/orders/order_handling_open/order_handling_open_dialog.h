@@ -38,8 +38,8 @@ struct OrderHandlingOpenRepositories {
 class OrderHandlingOpenDialog final : public GlobalItemsActionDialog<OrderHandlingOpenCubit> {
 public:
     // Takes the state holder over.
-    OrderHandlingOpenDialog(
-        OrderHandlingOpenCubit *holder, OrderHandlingOpenRepositories repositories, QWidget *parent);
+    OrderHandlingOpenDialog(OrderHandlingOpenCubit *holder,
+        OrderHandlingOpenRepositories repositories, QWidget *parent);
 
     // Made for the order's first handling record of this handling type, not shown.
     static OrderHandlingOpenDialog *create(QWidget *context, const Handling &handling,
@@ -52,9 +52,11 @@ public:
     const OrderHandlingOpenRepositories &repositories() const { return m_repositories; }
 
 private:
-    OrderHandlingOpenDialog(OrderHandlingOpenCubit *holder, OrderHandlingOpenRepositories repositories,
-        QWidget *parent, std::shared_ptr<QPointer<OrderHandlingOpenDialog>> self);
-    void onCubitState(const OrderHandlingOpenState &previous, const OrderHandlingOpenState &current);
+    OrderHandlingOpenDialog(OrderHandlingOpenCubit *holder,
+        OrderHandlingOpenRepositories repositories, QWidget *parent,
+        std::shared_ptr<QPointer<OrderHandlingOpenDialog>> self);
+    void onCubitState(
+        const OrderHandlingOpenState &previous, const OrderHandlingOpenState &current);
     QList<QWidget *> selectedActionsFor(Context &context, Submit submit);
     void sendSms(QWidget *anchor);
     void showOrder();

@@ -63,8 +63,8 @@ QCoro::Task<> OrderHandlingOpenCubit::onPrintPickNote()
 
 QCoro::Task<> OrderHandlingOpenCubit::onPrintShortageNote()
 {
-    co_await printNote(
-        shared_device::info().receiptFirstOrLabelPrinter(), lineUids(state().unSelectedItems()), true);
+    co_await printNote(shared_device::info().receiptFirstOrLabelPrinter(),
+        lineUids(state().unSelectedItems()), true);
 }
 
 QCoro::Task<> OrderHandlingOpenCubit::onPrintPickupNote()
@@ -100,8 +100,9 @@ QCoro::Task<> OrderHandlingOpenCubit::onPrintProfraktShippingLabels(QString deli
         co_return;
     OrderHandlingOpenState next = state().carried();
     if (booked) {
-        next.deliveries.removeIf(
-            [&deliveryUid](const OrderDelivery &delivery) { return delivery.deliveryUid == deliveryUid; });
+        next.deliveries.removeIf([&deliveryUid](const OrderDelivery &delivery) {
+            return delivery.deliveryUid == deliveryUid;
+        });
         next.deliveries << *booked;
     }
     next.printProfraktShippingLabelState

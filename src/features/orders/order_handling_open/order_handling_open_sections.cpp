@@ -4,9 +4,9 @@
 #include "features/shared/device_context.h"
 #include "features/shared/items_action/global_items_action_dialog_widgets.h"
 #include "l10n/localizations.h"
-#include "ui/focus/focus_moves.h"
 #include "ui/fields/global_phone_number_input_widget.h"
 #include "ui/fields/global_text_field_widget.h"
+#include "ui/focus/focus_moves.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
@@ -120,8 +120,8 @@ void OrderHandlingOpenSelectedActionsWidget::render()
     m_pushed = state.updateCustomerMessage;
     m_message->setEnabled(options.sendSMS || options.sendEmail);
     const Layout layout { !state.notCreatedProfraktDeliveries().isEmpty(),
-        options.createProfraktShippingLabel, state.shouldPrintPickupLabels(), options.printPickupNote,
-        options.sendSMS, options.sendEmail };
+        options.createProfraktShippingLabel, state.shouldPrintPickupLabels(),
+        options.printPickupNote, options.sendSMS, options.sendEmail };
     if (m_layout == layout)
         return;
     m_layout = layout;
@@ -144,10 +144,11 @@ void OrderHandlingOpenSelectedActionsWidget::buildOptions(const OrderHandlingOpe
     const SubmissionOptions &options = state.submissionOptions;
     const QPointer<OrderHandlingOpenCubit> cubit = m_cubit;
     if (m_layout->shipping)
-        m_options->addWidget(option(t().printShippingLabel(), options.createProfraktShippingLabel, [cubit] {
-            if (cubit)
-                cubit->onCreateProfraktShippingLabelsToggled();
-        }));
+        m_options->addWidget(
+            option(t().printShippingLabel(), options.createProfraktShippingLabel, [cubit] {
+                if (cubit)
+                    cubit->onCreateProfraktShippingLabelsToggled();
+            }));
     if (m_layout->pickup)
         m_options->addWidget(option(t().printPickupNote(), options.printPickupNote, [cubit] {
             if (cubit)
@@ -237,38 +238,58 @@ QWidget *orderHandlingOpenRightSide(OrderHandlingOpenCubit *cubit,
     const HandlingStateENUM status = record ? record->state : HandlingStateENUM::unknown;
     const bool complete = status == HandlingStateENUM::complete;
     if (status == HandlingStateENUM::notStarted || complete)
-        add(t().orderHandlingOpenSetToInProgress(), [holder] {
-            if (holder)
-                startFlow(holder, holder->onUpdateOrderHandlingStatus(HandlingStateENUM::inProgress));
-        }, "setToInProgress");
+        add(
+            t().orderHandlingOpenSetToInProgress(),
+            [holder] {
+                if (holder)
+                    startFlow(
+                        holder, holder->onUpdateOrderHandlingStatus(HandlingStateENUM::inProgress));
+            },
+            "setToInProgress");
     if (status == HandlingStateENUM::inProgress)
-        add(t().orderHandlingOpenSetToNew(), [holder] {
-            if (holder)
-                startFlow(holder, holder->onUpdateOrderHandlingStatus(HandlingStateENUM::notStarted));
-        }, "setToNew");
+        add(
+            t().orderHandlingOpenSetToNew(),
+            [holder] {
+                if (holder)
+                    startFlow(
+                        holder, holder->onUpdateOrderHandlingStatus(HandlingStateENUM::notStarted));
+            },
+            "setToNew");
     add(t().showOrderButton(), actions.showOrder, "showOrder");
     // The popover of a missing SMS extension stands above the button.
     auto anchor = std::make_shared<QPointer<QWidget>>();
-    *anchor = add(t().sendSms(), [anchor, send = actions.sendSms] {
-        if (*anchor && send)
-            send(*anchor);
-    }, "sendSms");
+    *anchor = add(
+        t().sendSms(),
+        [anchor, send = actions.sendSms] {
+            if (*anchor && send)
+                send(*anchor);
+        },
+        "sendSms");
     const DeviceInfo device = shared_device::info();
     if (state.canPrintPickNote() && !complete)
-        add(t().printPickNote(), [holder] {
-            if (holder)
-                startFlow(holder, holder->onPrintPickNote());
-        }, "printPickNote");
+        add(
+            t().printPickNote(),
+            [holder] {
+                if (holder)
+                    startFlow(holder, holder->onPrintPickNote());
+            },
+            "printPickNote");
     if (state.canPrintShortageNote() && !complete)
-        add(t().printShortageNote(), [holder] {
-            if (holder)
-                startFlow(holder, holder->onPrintShortageNote());
-        }, "printShortageNote", state.unSelectedItems().isEmpty());
+        add(
+            t().printShortageNote(),
+            [holder] {
+                if (holder)
+                    startFlow(holder, holder->onPrintShortageNote());
+            },
+            "printShortageNote", state.unSelectedItems().isEmpty());
     if (device.hasLabelPrinter() && (complete || !state.shouldPrintPickupLabels()))
-        add(t().printPickupNote(), [holder] {
-            if (holder)
-                startFlow(holder, holder->onPrintPickupNote());
-        }, "printPickupNote");
+        add(
+            t().printPickupNote(),
+            [holder] {
+                if (holder)
+                    startFlow(holder, holder->onPrintPickupNote());
+            },
+            "printPickupNote");
     if (complete && !state.allProfraktDeliveries().isEmpty())
         add(t().printShippingLabel(), actions.printShippingLabels, "printShippingLabel");
     column->addStretch(1);

@@ -104,7 +104,8 @@ QList<OrderDelivery> OrderHandlingOpenState::allProfraktDeliveries() const
 {
     QList<OrderDelivery> out;
     for (const OrderDelivery &delivery : deliveries) {
-        const auto method = getDeliveryProviderWithMethod(delivery.shipping.deliveryProviderMethodUid);
+        const auto method
+            = getDeliveryProviderWithMethod(delivery.shipping.deliveryProviderMethodUid);
         if (method && method->isProfrakt())
             out << delivery;
     }

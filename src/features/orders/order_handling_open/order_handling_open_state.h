@@ -124,5 +124,6 @@ struct OrderHandlingOpenState : GlobalItemsActionDialogState<OrderHandlingOpenAc
     QList<OrderDelivery> allProfraktDeliveries() const;
     QList<OrderDelivery> notCreatedProfraktDeliveries() const;
     QList<OrderDelivery> alreadyCreatedProfraktDeliveries() const;
-    QList<WarehouseStockDetails> getWarehouseStockDetailsForProduct(const QString &productUid) const;
+    QList<WarehouseStockDetails> getWarehouseStockDetailsForProduct(
+        const QString &productUid) const;
 };

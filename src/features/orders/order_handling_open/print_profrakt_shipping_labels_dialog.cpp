@@ -1,7 +1,7 @@
 #include "features/orders/order_handling_open/print_profrakt_shipping_labels_dialog.h"
 
-#include "features/orders/order_handling_open/order_handling_open_cubit.h"
 #include "data/support/flows/start_flow.h"
+#include "features/orders/order_handling_open/order_handling_open_cubit.h"
 #include "features/paging/global_list_item.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
@@ -17,11 +17,10 @@
 
 namespace {
 
-QWidget *deliveryRow(
-    OrderHandlingOpenCubit *cubit, const OrderDelivery &delivery, bool first)
+QWidget *deliveryRow(OrderHandlingOpenCubit *cubit, const OrderDelivery &delivery, bool first)
 {
-    const QString text = delivery.getDisplayInfo(
-        cubit->state().getDeliveryProviderWithMethodLabel(delivery.shipping.deliveryProviderMethodUid));
+    const QString text = delivery.getDisplayInfo(cubit->state().getDeliveryProviderWithMethodLabel(
+        delivery.shipping.deliveryProviderMethodUid));
     auto *body = new QLabel(text);
     body->setTextFormat(Qt::PlainText);
     body->setWordWrap(true);
@@ -61,7 +60,8 @@ GlobalDialog *PrintProfraktShippingLabelsDialog::create(
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setAccessibleName(t().printShippingLabel());
     scroll->setWidget(list);
-    auto *dialog = new GlobalDialog({ .title = t().printShippingLabel(), .content = scroll }, context);
+    auto *dialog
+        = new GlobalDialog({ .title = t().printShippingLabel(), .content = scroll }, context);
     dialog->setObjectName(QStringLiteral("printProfraktShippingLabelsDialog"));
     addArrowFocusWalk(list);
     // Only a change of the label print's progress shows here.
@@ -81,7 +81,8 @@ GlobalDialog *PrintProfraktShippingLabelsDialog::create(
             GlobalLoadingOverlayWidget::of(dialog).hide();
             if (now.isError()) {
                 const QString message = now.error.value_or(QString());
-                GlobalBanner::showErrorBanner(message.isEmpty() ? t().somethingWentWrong() : message);
+                GlobalBanner::showErrorBanner(
+                    message.isEmpty() ? t().somethingWentWrong() : message);
             }
         });
     return dialog;

@@ -19,5 +19,6 @@ namespace PrintProfraktShippingLabelsDialog {
 // Made, not shown (the screens step and tests).
 GlobalDialog *create(
     QWidget *context, OrderHandlingOpenCubit *cubit, const QList<OrderDelivery> &deliveries);
-QCoro::Task<> open(QWidget *context, OrderHandlingOpenCubit *cubit, QList<OrderDelivery> deliveries);
+QCoro::Task<> open(
+    QWidget *context, OrderHandlingOpenCubit *cubit, QList<OrderDelivery> deliveries);
 } // namespace PrintProfraktShippingLabelsDialog

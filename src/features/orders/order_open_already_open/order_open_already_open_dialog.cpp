@@ -52,12 +52,14 @@ public:
         m_column = new QVBoxLayout(this);
         m_column->setContentsMargins(0, 0, 0, 0);
         render();
-        cubit->listen(this, [this](const OrderOpenAlreadyOpenState &, const OrderOpenAlreadyOpenState &current) {
-            if (current.till.isError())
-                GlobalBanner::showErrorBanner(
-                    current.till.error->isEmpty() ? t().somethingWentWrong() : *current.till.error);
-            render();
-        });
+        cubit->listen(this,
+            [this](const OrderOpenAlreadyOpenState &, const OrderOpenAlreadyOpenState &current) {
+                if (current.till.isError())
+                    GlobalBanner::showErrorBanner(current.till.error->isEmpty()
+                            ? t().somethingWentWrong()
+                            : *current.till.error);
+                render();
+            });
     }
 
 private:
@@ -77,8 +79,8 @@ private:
         } else if (till.isError()) {
             RichTextBuilder text;
             text.parts = { bold(QStringLiteral("(") + t().orderOpenAlreadyOpenOrderDialogTextError()
-                    + QStringLiteral(")"))
-                    .color(QColor(0xFFD5110Fu)) };
+                + QStringLiteral(")"))
+                               .color(QColor(0xFFD5110Fu)) };
             m_shown = text.build();
         } else {
             m_shown = new QLabel;

@@ -36,5 +36,6 @@ class OrderOpenAlreadyOpenDialog final {
 public:
     // The question not yet shown (for the screens step and tests).
     static QWidget *build(QWidget *context, Order order, TillRepository &tills);
-    static QCoro::Task<std::optional<bool>> open(QWidget *context, Order order, TillRepository &tills);
+    static QCoro::Task<std::optional<bool>> open(
+        QWidget *context, Order order, TillRepository &tills);
 };

@@ -70,8 +70,8 @@ QCoro::Task<OrderListResponse> OrderInfinitePaginationSearchCubit::fetchQuery(
     // The guard first: the search may have been left before its first page.
     if (!alive || !m_withProductStockInfo)
         co_return page;
-    auto enrich
-        = withStock(m_stock, page.items, shared_device::store().storeUid, shared_device::tenantUid());
+    auto enrich = withStock(
+        m_stock, page.items, shared_device::store().storeUid, shared_device::tenantUid());
     const QList<OrderWithStockInfo> enriched = co_await std::move(enrich);
     if (alive) {
         for (const OrderWithStockInfo &order : enriched)
@@ -222,7 +222,8 @@ void OrderInfinitePaginationSearchCubit::onOwnStateChanged()
     const bool searchChanged = now.filter != before.filter || now.searchText != before.searchText
         || now.sortBy != before.sortBy || now.sortDirection != before.sortDirection;
     const bool newSearch = searchChanged || now.status == PaginatedSearchStatus::initial
-        || now.status == PaginatedSearchStatus::firstPageError || (searching && now.pageNumber == 1);
+        || now.status == PaginatedSearchStatus::firstPageError
+        || (searching && now.pageNumber == 1);
     if (newSearch) {
         // Whatever an older search still reads is dropped on arrival.
         ++m_footerRun;

@@ -82,21 +82,22 @@ public:
 
     // One page of orders with the stock of their products from one stock
     // request; no request without product lines.
-    static QCoro::Task<QList<OrderWithStockInfo>> withStock(StockRepository &stock,
-        QList<Order> orders, QString storeUid, QString tenantUid);
+    static QCoro::Task<QList<OrderWithStockInfo>> withStock(
+        StockRepository &stock, QList<Order> orders, QString storeUid, QString tenantUid);
 
 Q_SIGNALS:
     void footerTotalChanged();
 
 protected:
-    QCoro::Task<OrderListResponse> fetchQuery(int pageNumber, std::optional<QString> query) override;
+    QCoro::Task<OrderListResponse> fetchQuery(
+        int pageNumber, std::optional<QString> query) override;
 
 private:
     OrderSearchFilter::Changes none() const { return {}; }
     void onOwnStateChanged();
     void setFooterTotal(AsyncData<qint64> total);
-    QCoro::Task<> readFooterTotal(int run, OrderTenantSearch search, QString sortBy,
-        SortDirectionENUM direction);
+    QCoro::Task<> readFooterTotal(
+        int run, OrderTenantSearch search, QString sortBy, SortDirectionENUM direction);
 
     OrderRepository &m_orders;
     StockRepository &m_stock;

@@ -199,7 +199,8 @@ OrderSearchFilter OrderSearchFilter::orderHandlings(
     f.orderStates.show = true;
     f.settleStates.show = true;
     f.deliveryStates.show = true;
-    f.handlingStates = shown(QList { HandlingStateENUM::notStarted, HandlingStateENUM::inProgress });
+    f.handlingStates
+        = shown(QList { HandlingStateENUM::notStarted, HandlingStateENUM::inProgress });
     f.orderTypes = hidden(QList { OrderTypeENUM::order });
     f.products.show = true;
     f.handlings = hidden(handlingList);
@@ -213,8 +214,8 @@ OrderSearchFilter OrderSearchFilter::customerOrders(const QList<QString> &stores
     OrderSearchFilter f = blank();
     f.storeUids = shown(stores);
     f.deliverFromStoreUids = hidden(stores);
-    f.orderStates = shown(QList {
-        OrderOrderStateENUM::complete, OrderOrderStateENUM::confirmed, OrderOrderStateENUM::parked });
+    f.orderStates = shown(QList { OrderOrderStateENUM::complete, OrderOrderStateENUM::confirmed,
+        OrderOrderStateENUM::parked });
     f.deliveryStates
         = shown(QList { OrderDeliveryStateENUM::notStarted, OrderDeliveryStateENUM::inProgress });
     f.orderTypes = hidden(QList { OrderTypeENUM::order });
@@ -232,9 +233,10 @@ OrderSearchFilter OrderSearchFilter::customerOrders(const QList<QString> &stores
 OrderSearchFilter OrderSearchFilter::individualCustomer(const QString &customer)
 {
     OrderSearchFilter f = blank();
-    f.orderStates = hidden(QList {
-        OrderOrderStateENUM::complete, OrderOrderStateENUM::parked, OrderOrderStateENUM::confirmed });
-    f.orderTypes = hidden(QList { OrderTypeENUM::order, OrderTypeENUM::offer, OrderTypeENUM::payment });
+    f.orderStates = hidden(QList { OrderOrderStateENUM::complete, OrderOrderStateENUM::parked,
+        OrderOrderStateENUM::confirmed });
+    f.orderTypes
+        = hidden(QList { OrderTypeENUM::order, OrderTypeENUM::offer, OrderTypeENUM::payment });
     f.customerUid = NullableFilterValue<QString>::of(customer, false);
     return f;
 }
@@ -244,8 +246,8 @@ OrderSearchFilter OrderSearchFilter::productReservations(
 {
     OrderSearchFilter f = blank();
     f.deliverFromStoreUids = hidden(stores);
-    f.orderStates = hidden(QList {
-        OrderOrderStateENUM::parked, OrderOrderStateENUM::confirmed, OrderOrderStateENUM::complete });
+    f.orderStates = hidden(QList { OrderOrderStateENUM::parked, OrderOrderStateENUM::confirmed,
+        OrderOrderStateENUM::complete });
     f.orderTypes = hidden(QList { OrderTypeENUM::order });
     f.products = hidden(productList);
     f.hasReservedLines = NullableFilterValue<bool>::of(true, false);

@@ -45,14 +45,15 @@ GlobalCheckboxListTileWidget *box(Cubit_ *cubit, const QString &title,
 
 template <class E>
 QWidget *stateGroup(Cubit_ *cubit, const QString &title, const QString &objectName,
-    const QList<QPair<E, QString>> &members,
-    ListFilterValue<E> OrderSearchFilter::*field, void (Cubit_::*pressed)(E))
+    const QList<QPair<E, QString>> &members, ListFilterValue<E> OrderSearchFilter::*field,
+    void (Cubit_::*pressed)(E))
 {
     QList<QWidget *> boxes;
     for (const auto &[member, label] : members) {
         boxes << box(
             cubit, label,
-            [field, member](const OrderSearchFilter &f) { return (f.*field).value.contains(member); },
+            [field, member](
+                const OrderSearchFilter &f) { return (f.*field).value.contains(member); },
             [cubit, pressed, member] { (cubit->*pressed)(member); });
     }
     return FilterSections::boxGroup(title, objectName, boxes);
@@ -142,8 +143,9 @@ GlobalFilterDialog *OrderSearchFilterDialog::build(QWidget *context, Cubit_ *cub
                 .onToggle = [cubit](const FilterChoice &c) { cubit->onToggleStoreFilter(c.key); },
                 .title = t().orderFilterCreatedInStoreLabelText() });
         stores->setObjectName(QStringLiteral("storeSection"));
-        QObject::connect(cubit, &CubitBase::stateChanged, stores,
-            [stores, cubit] { stores->refresh(int(cubit->state().filter.storeUids.value.size())); });
+        QObject::connect(cubit, &CubitBase::stateChanged, stores, [stores, cubit] {
+            stores->refresh(int(cubit->state().filter.storeUids.value.size()));
+        });
         column->addWidget(stores);
         gap();
     }
@@ -163,12 +165,14 @@ GlobalFilterDialog *OrderSearchFilterDialog::build(QWidget *context, Cubit_ *cub
         const QString mine = user ? user->tenantUserUid : QString();
         auto *sellers = new TenantUserFilterListItem(repositories.tenants,
             { .count = int(filter.tenantUserUids.value.size()),
-                .onAll = [cubit](const QStringList &uids) { cubit->onTenantUserFilterChanged(uids); },
+                .onAll
+                = [cubit](const QStringList &uids) { cubit->onTenantUserFilterChanged(uids); },
                 .isSelected =
                     [cubit](const FilterChoice &c) {
                         return cubit->state().filter.tenantUserUids.value.contains(c.key);
                     },
-                .onToggle = [cubit](const FilterChoice &c) { cubit->onToggleTenantUserFilter(c.key); },
+                .onToggle
+                = [cubit](const FilterChoice &c) { cubit->onToggleTenantUserFilter(c.key); },
                 .signedInUser = user });
         sellers->setObjectName(QStringLiteral("sellerSection"));
         QObject::connect(cubit, &CubitBase::stateChanged, sellers, [sellers, cubit] {
@@ -184,8 +188,8 @@ GlobalFilterDialog *OrderSearchFilterDialog::build(QWidget *context, Cubit_ *cub
         gap();
     }
     if (filter.handlingStates.show) {
-        column->addWidget(stateGroup<HandlingStateENUM>(cubit, t().orderSearchFilterDialogTitleHandling(),
-            QStringLiteral("handlingStateSection"),
+        column->addWidget(stateGroup<HandlingStateENUM>(cubit,
+            t().orderSearchFilterDialogTitleHandling(), QStringLiteral("handlingStateSection"),
             { { HandlingStateENUM::notStarted, t().new_() },
                 { HandlingStateENUM::inProgress, t().inProgress() },
                 { HandlingStateENUM::complete, t().completed() } },
@@ -196,8 +200,9 @@ GlobalFilterDialog *OrderSearchFilterDialog::build(QWidget *context, Cubit_ *cub
         QList<QPair<OrderTypeENUM, QString>> types;
         for (OrderTypeENUM type : OrderTypeENUMs::validValuesUnSettledOrderFilter())
             types << qMakePair(type, type == OrderTypeENUM::offer ? t().offer() : t().order());
-        column->addWidget(stateGroup<OrderTypeENUM>(cubit, t().type(), QStringLiteral("orderTypeSection"),
-            types, &OrderSearchFilter::orderTypes, &Cubit_::onOrderTypeFilterPressed));
+        column->addWidget(
+            stateGroup<OrderTypeENUM>(cubit, t().type(), QStringLiteral("orderTypeSection"), types,
+                &OrderSearchFilter::orderTypes, &Cubit_::onOrderTypeFilterPressed));
         gap();
     }
     if (filter.orderStates.show) {
@@ -251,12 +256,12 @@ GlobalFilterDialog *OrderSearchFilterDialog::build(QWidget *context, Cubit_ *cub
             return f.products.value.isEmpty() ? std::nullopt
                                               : std::optional<Product>(f.products.value.first());
         };
-        auto *product = new SingleProductFilterListItem(
-            { .count = int(filter.products.value.size()),
-                .title = t().product(),
-                .selected = selected(filter),
-                .onChanged = [cubit](const std::optional<Product> &p) { cubit->onProductChanged(p); },
-                .onSelect = [products](QWidget *context) { return pickProduct(context, products); } });
+        auto *product = new SingleProductFilterListItem({ .count
+            = int(filter.products.value.size()),
+            .title = t().product(),
+            .selected = selected(filter),
+            .onChanged = [cubit](const std::optional<Product> &p) { cubit->onProductChanged(p); },
+            .onSelect = [products](QWidget *context) { return pickProduct(context, products); } });
         product->setObjectName(QStringLiteral("productSection"));
         QObject::connect(cubit, &CubitBase::stateChanged, product, [product, cubit, selected] {
             const auto &f = cubit->state().filter;
@@ -267,18 +272,17 @@ GlobalFilterDialog *OrderSearchFilterDialog::build(QWidget *context, Cubit_ *cub
     }
     column->addStretch(1);
 
-    auto *dialog = new GlobalFilterDialog(
-        { .count = cubit->state().totalCount,
-            .onSubmit = [] {},
-            .onReset =
-                [cubit, created, settled] {
-                    cubit->onFilterReset();
-                    if (created)
-                        created->focusFirstField();
-                    else if (settled)
-                        settled->focusFirstField();
-                },
-            .content = content },
+    auto *dialog = new GlobalFilterDialog({ .count = cubit->state().totalCount,
+                                              .onSubmit = [] {},
+                                              .onReset =
+                                                  [cubit, created, settled] {
+                                                      cubit->onFilterReset();
+                                                      if (created)
+                                                          created->focusFirstField();
+                                                      else if (settled)
+                                                          settled->focusFirstField();
+                                                  },
+                                              .content = content },
         context);
     dialog->setObjectName(QStringLiteral("orderSearchFilterDialog"));
     dialog->setAccessibleName(t().filter());
@@ -305,7 +309,8 @@ QCoro::Task<> pickVariant(QPointer<QWidget> context, Product product, ProductRep
     options.dialogWidth = 1000;
     if (const QScreen *screen = context->screen())
         options.dialogHeight = int(screen->availableGeometry().height() * 0.6);
-    auto search = openProductSearchDialog(context, *products,
+    auto search = openProductSearchDialog(
+        context, *products,
         ProductSearchFilter::orderSearchFilterVariants(product.variantProductUids),
         [](QWidget *variantContext, const Product &variant, std::function<void()>) {
             QPointer<QWidget> where(variantContext);
@@ -322,9 +327,11 @@ QCoro::Task<> pickVariant(QPointer<QWidget> context, Product product, ProductRep
 
 } // namespace
 
-QCoro::Task<std::optional<Product>> onSelectProductFilter(QWidget *context, ProductRepository *products)
+QCoro::Task<std::optional<Product>> onSelectProductFilter(
+    QWidget *context, ProductRepository *products)
 {
-    auto search = openProductSearchDialog(context, *products, ProductSearchFilter::orderSearchFilter(),
+    auto search = openProductSearchDialog(
+        context, *products, ProductSearchFilter::orderSearchFilter(),
         [products](QWidget *pickerContext, const Product &product, std::function<void()>) {
             QPointer<QWidget> where(pickerContext);
             return QList { GlobalListItemAction::select([where, product, products] {

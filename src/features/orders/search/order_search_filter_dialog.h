@@ -44,4 +44,5 @@ public:
 // The product filter's pick: a main product, or one of its variants
 // through a second search when it has any. Closing the variant search
 // without a choice leaves the first one open.
-QCoro::Task<std::optional<Product>> onSelectProductFilter(QWidget *context, ProductRepository *products);
+QCoro::Task<std::optional<Product>> onSelectProductFilter(
+    QWidget *context, ProductRepository *products);

@@ -8,9 +8,9 @@
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
-#include "ui/lists/list_header_title.h"
 #include "ui/banner/global_banner.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 
 #include <QLabel>
@@ -22,7 +22,8 @@ OrderBodyFlags OrderSearchView::columnFlags(
 {
     const auto &states = f.orderStates.value;
     OrderBodyFlags flags;
-    flags.showOrderType = f.orderTypes.value.isEmpty() || f.orderTypes.value.contains(OrderTypeENUM::offer);
+    flags.showOrderType
+        = f.orderTypes.value.isEmpty() || f.orderTypes.value.contains(OrderTypeENUM::offer);
     flags.showOrderState = f.deliveryStates.value.isEmpty()
         && (states.isEmpty() || states.contains(OrderOrderStateENUM::open));
     flags.showSettledAt = states.contains(OrderOrderStateENUM::complete);
@@ -204,7 +205,8 @@ OrderSearchView::OrderSearchView(OrderRepositories repositories, Args args, QWid
     m_cubit = owned.get();
     InfinitePaginationListViewArgs list;
     list.noResultsText = t().orderSearchNoResultsFoundWithFilterTip();
-    list.hintText = m_args.searchHintText.isEmpty() ? t().orderSearchHintText() : m_args.searchHintText;
+    list.hintText
+        = m_args.searchHintText.isEmpty() ? t().orderSearchHintText() : m_args.searchHintText;
     list.autofocusSearch = m_args.autofocusSearch;
     QPointer<OrderSearchView> self(this);
     if (m_args.onFilterPressed) {

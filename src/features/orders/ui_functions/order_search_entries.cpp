@@ -55,7 +55,8 @@ QCoro::Task<> openAtTill(QPointer<OrderSearchView> view, QPointer<SaleCubit> sal
         co_await sale->onOpenOrder(order.orderUid, order.storeUid);
 }
 
-QCoro::Task<> filterOver(QPointer<OrderSearchView> view, std::optional<QList<OrderOrderStateENUM>> states)
+QCoro::Task<> filterOver(
+    QPointer<OrderSearchView> view, std::optional<QList<OrderOrderStateENUM>> states)
 {
     if (view)
         co_await OrderSearchFilterDialog::open(view, std::move(states));
@@ -218,7 +219,8 @@ QCoro::Task<std::optional<Order>> onOpenOrderSearchSettled(
 QCoro::Task<std::optional<Order>> onOpenOrderSearchConfirmed(
     QWidget *context, OrderRepositories repositories, SaleCubit *sale)
 {
-    auto *dialog = buildTillOrderSearchDialog(context, repositories, TillOrderSearch::confirmed, sale);
+    auto *dialog
+        = buildTillOrderSearchDialog(context, repositories, TillOrderSearch::confirmed, sale);
     co_return co_await GlobalDialog::awaitResult<Order>(dialog);
 }
 

@@ -3,9 +3,9 @@
 #include "data/models/orders/order_model.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
-#include "ui/lists/list_header_title.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/touch/global_touch_state_chips.h"
 
@@ -57,8 +57,8 @@ ListItemBodyOrderHandlingListWidget::ListItemBodyOrderHandlingListWidget(
     row->addWidget(cells);
     cells->add(kitText(order.orderNumber, TextStyleRole::bodyMedium, {}, 2), C::orderNumber);
     const QDateTime created = order.createdAt();
-    cells->add(kitText(formatDate(created) + QStringLiteral(" ") + formatTime(created)),
-        C::createdAt);
+    cells->add(
+        kitText(formatDate(created) + QStringLiteral(" ") + formatTime(created)), C::createdAt);
     auto *customer = new QWidget;
     auto *line = new QHBoxLayout(customer);
     line->setContentsMargins(0, 0, 0, 0);
@@ -69,9 +69,11 @@ ListItemBodyOrderHandlingListWidget::ListItemBodyOrderHandlingListWidget(
             order.customerAddress.companyName.isEmpty() ? CustomerTypeENUM::person
                                                         : CustomerTypeENUM::company));
     }
-    line->addWidget(kitText(order.customerAddress.displayName, TextStyleRole::bodyMedium, {}, 2), 1);
+    line->addWidget(
+        kitText(order.customerAddress.displayName, TextStyleRole::bodyMedium, {}, 2), 1);
     cells->add(customer, C::customer);
-    cells->add(centred({ globalTouchOrderHandlingStateChip(order.orderhandlingState) }), C::payment);
+    cells->add(
+        centred({ globalTouchOrderHandlingStateChip(order.orderhandlingState) }), C::payment);
     QList<QWidget *> payment { globalTouchOrderSettleStateChip(
         order.settleState, order.unpaidInvoiceSettlement().has_value()) };
     if (order.orderState == OrderOrderStateENUM::canceled) {

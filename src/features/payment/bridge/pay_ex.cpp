@@ -39,7 +39,8 @@ PayEx::PayEx(CoreApiBase &api, PayExErrorHandler onError, PayExHeartbeatHandler 
         m_config.terminalAddress, m_config.terminalPort,
         [this](const PayexMessage &message) { startFlow(this, callback(message)); }, m_onError,
         std::move(onHeartbeatFailure), this);
-    QObject::connect(m_terminal, &Terminal::linkOpened, this, [this] { startFlow(this, writeReplies()); });
+    QObject::connect(
+        m_terminal, &Terminal::linkOpened, this, [this] { startFlow(this, writeReplies()); });
 }
 
 PayEx::~PayEx()

@@ -168,12 +168,13 @@ QWidget *settlementRow(const GroupedOrderSettlement &entry, bool removable,
         line->addSpacing(8); // with the row's spacing, 16 before what follows
     }
     if (showBalance && showBalance(s)) {
-        line->addWidget(ticketText(Price::fromInt(s.balanceAmount()).displayable(),
-            QStringLiteral("paymentTicketSettlementBalance"), { .color = kFailedRed }),
+        line->addWidget(
+            ticketText(Price::fromInt(s.balanceAmount()).displayable(),
+                QStringLiteral("paymentTicketSettlementBalance"), { .color = kFailedRed }),
             0, Qt::AlignVCenter);
     }
     line->addWidget(ticketText(Price::fromInt(s.amount).displayable(),
-        QStringLiteral("paymentTicketSettlementAmount"), style, Qt::AlignRight),
+                        QStringLiteral("paymentTicketSettlementAmount"), style, Qt::AlignRight),
         0, Qt::AlignVCenter);
     if (removable && s.canDeleteSettlement()) {
         auto *remove = new GlobalButtonText({ .icon = KitIcon::cancel,

@@ -234,7 +234,8 @@ QCoro::Task<std::optional<bool>> onOpenPaymentDialog(
     QWidget *context, PaymentEntryContext entry, PaymentDialogOptions options)
 {
     const QPointer<QWidget> guard(context);
-    if (!options.offerCustomerAddressForDeliveries && entry.sale && entry.sale->state().openOrder()) {
+    if (!options.offerCustomerAddressForDeliveries && entry.sale
+        && entry.sale->state().openOrder()) {
         options.offerCustomerAddressForDeliveries
             = [sale = QPointer<SaleCubit>(entry.sale),
                   orderUid = entry.sale->state().openOrder()->orderUid](QWidget *dialog) {

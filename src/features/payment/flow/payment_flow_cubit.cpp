@@ -255,6 +255,5 @@ bool PaymentFlowCubit::canExitPayment() const
 bool PaymentFlowCubit::closeLeavesAtOnce() const
 {
     const PaymentData &data = m_session.paymentData();
-    return !data.isSettlementInProgress()
-        && data.settleState() != OrderSettleStateENUM::inProgress;
+    return !data.isSettlementInProgress() && data.settleState() != OrderSettleStateENUM::inProgress;
 }

@@ -60,11 +60,10 @@ struct PaymentFlowExitedState {
     bool operator==(const PaymentFlowExitedState &) const = default;
 };
 
-using PaymentFlowState = std::variant<PaymentFlowOrderStatusesState,
-    PaymentFlowUsePrePaymentsState, PaymentFlowSelectPaymentMethodState,
-    PaymentFlowPaymentMethodInputState, PaymentFlowProcessPaymentState,
-    PaymentFlowSettlementCompletedState, PaymentFlowPrePaymentSettlementCompletedState,
-    PaymentFlowExitedState>;
+using PaymentFlowState = std::variant<PaymentFlowOrderStatusesState, PaymentFlowUsePrePaymentsState,
+    PaymentFlowSelectPaymentMethodState, PaymentFlowPaymentMethodInputState,
+    PaymentFlowProcessPaymentState, PaymentFlowSettlementCompletedState,
+    PaymentFlowPrePaymentSettlementCompletedState, PaymentFlowExitedState>;
 
 struct PaymentFlowStack {
     QList<PaymentFlowState> states = {};

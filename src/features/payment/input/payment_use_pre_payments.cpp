@@ -21,8 +21,8 @@
 #include "ui/widgets/global_button.h"
 
 #include <QKeyEvent>
-#include <QPointer>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -235,8 +235,8 @@ PaymentUsePrePaymentsView::PaymentUsePrePaymentsView(PaymentDialog &dialog, QWid
     column->addWidget(footer);
     QTimer::singleShot(0, m_pay, [pay = m_pay] { pay->setFocus(Qt::OtherFocusReason); });
     // Pay shows the activator with Enter as its key: the step binds it.
-    addKeyHandler(this,
-        shortcutsHandler(GlobalFormShortcuts::bindings({ .onSubmit = [cubit, pay = m_pay] {
+    addKeyHandler(
+        this, shortcutsHandler(GlobalFormShortcuts::bindings({ .onSubmit = [cubit, pay = m_pay] {
             if (cubit && pay->isEnabled())
                 startFlow(cubit.data(), cubit->onSubmitted());
         } })));

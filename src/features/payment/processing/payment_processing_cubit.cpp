@@ -133,7 +133,7 @@ PaymentProcessingCubit::PaymentProcessingCubit(PaymentSessionRepository &session
     OrderRepository &orders, ReceiptRepository &receipts, PayexRepository *payex,
     PaymentProcessingArgs args, PaymentTimerFactory timers, QObject *parent)
     : Cubit(PaymentProcessingState { .isInvoicePayment
-        = session.paymentData().hasInvoiceSettlementToPay() },
+                = session.paymentData().hasInvoiceSettlementToPay() },
         parent)
     , m_session(session)
     , m_orders(orders)
@@ -326,8 +326,8 @@ std::optional<Settlement> PaymentProcessingCubit::newSettlementOfThisPayment(
     for (const Settlement &each : now) {
         if (before.contains(each.settlementUid))
             continue;
-        const bool sameMethod = each.paymentMethodCode() == method.paymentCode
-            || each.settlementName == method.name;
+        const bool sameMethod
+            = each.paymentMethodCode() == method.paymentCode || each.settlementName == method.name;
         const bool sameAmount = !input.amount || qAbs(each.amount) == qAbs(*input.amount);
         if (sameMethod && sameAmount)
             return each;
@@ -559,7 +559,8 @@ QCoro::Task<> PaymentProcessingCubit::tenthTick()
     co_await onCheckForSettlementStatus(true);
     if (!alive)
         co_return;
-    if (!state().isSettlementFinished() && !state().settlementCompleteOrCancelledRefreshOrderState.isComplete())
+    if (!state().isSettlementFinished()
+        && !state().settlementCompleteOrCancelledRefreshOrderState.isComplete())
         startStatusPolling();
 }
 

@@ -91,7 +91,8 @@ OrderPaymentCubit::OrderPaymentCubit(PaymentSessionRepository &session, QObject 
     startFlow(this, onInit());
 }
 
-OrderPaymentCubit::OrderPaymentCubit(PaymentSessionRepository &session, bool loaded, QObject *parent)
+OrderPaymentCubit::OrderPaymentCubit(
+    PaymentSessionRepository &session, bool loaded, QObject *parent)
     : Cubit(OrderPaymentState {}, parent)
     , m_session(session)
 {
@@ -144,8 +145,8 @@ QCoro::Task<> OrderPaymentCubit::onInit()
     } catch (...) {
         const auto failure = std::current_exception();
         if (alive)
-            emitState(state().copyWith(
-                { .initState = AsyncState<>::failed(exceptionMessage(failure)) }));
+            emitState(
+                state().copyWith({ .initState = AsyncState<>::failed(exceptionMessage(failure)) }));
     }
 }
 

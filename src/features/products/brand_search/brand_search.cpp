@@ -6,10 +6,10 @@
 #include "features/paging/infinite_pagination_list_view.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
-#include "ui/lists/list_header_title.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/keys/callback_shortcuts.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/widgets/global_button.h"
 
@@ -106,9 +106,7 @@ BrandSearchView::BrandSearchView(BrandRepository &repository, Args args, QWidget
         },
         [cubit, taken, extra](bool allSelected, std::function<void()>) {
             auto *titles = new ListBodyColumns;
-            const auto heading = [](const QString &v) {
-                return listHeaderTitle(v);
-            };
+            const auto heading = [](const QString &v) { return listHeaderTitle(v); };
             titles->add(heading(t().name()), { .flex = 1 });
             titles->add(heading(t().dateCreated()), { .flex = 1 });
             for (const auto &c : extra)

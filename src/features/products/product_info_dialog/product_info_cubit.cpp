@@ -120,7 +120,8 @@ int ProductInfoState::productSOACount() const
     return product.data ? int(product.data->storeProductDetails.soaAmounts.size()) : 0;
 }
 
-const AsyncData<ProductAddonListResponse> *ProductInfoState::addons(ProductLinkTypeENUM linkType) const
+const AsyncData<ProductAddonListResponse> *ProductInfoState::addons(
+    ProductLinkTypeENUM linkType) const
 {
     switch (linkType) {
     case ProductLinkTypeENUM::insurance:
@@ -149,9 +150,9 @@ ProductInfoTabCount ProductInfoState::getTabContentQuantity(ProductInfoTabENUM t
     case ProductInfoTabENUM::media:
         return N::number(productMediaCount());
     case ProductInfoTabENUM::properties:
-        return N::number(product.data ? int(product.data->optionProperties.size()
-                                             + product.data->textProperties.size())
-                                      : 0);
+        return N::number(product.data
+                ? int(product.data->optionProperties.size() + product.data->textProperties.size())
+                : 0);
     case ProductInfoTabENUM::packageComponents:
         return N::number(productPackageSlotsCount());
     case ProductInfoTabENUM::warehouse:
@@ -205,8 +206,7 @@ QList<ProductInfoTabENUM> ProductInfoCubit::visibleTabsFor(const StoreProduct &p
     return tabs;
 }
 
-QList<StoreStock> ProductInfoCubit::groupStock(
-    const QList<Stock> &rows, const QString &ownStoreUid)
+QList<StoreStock> ProductInfoCubit::groupStock(const QList<Stock> &rows, const QString &ownStoreUid)
 {
     QList<StoreStock> groups;
     QStringList order;
@@ -225,8 +225,8 @@ QList<StoreStock> ProductInfoCubit::groupStock(
         info.storeName = info.stocks.first().storeName;
         groups << info;
     }
-    std::stable_sort(groups.begin(), groups.end(),
-        [&ownStoreUid](const StoreStock &a, const StoreStock &b) {
+    std::stable_sort(
+        groups.begin(), groups.end(), [&ownStoreUid](const StoreStock &a, const StoreStock &b) {
             const bool aOwn = a.storeUid == ownStoreUid;
             const bool bOwn = b.storeUid == ownStoreUid;
             if (aOwn != bOwn)
@@ -253,7 +253,8 @@ QList<WarehouseAccess> ProductInfoCubit::sortWarehouseAccessByStorePreference(
 QCoro::Task<QList<StoreStock>> ProductInfoCubit::fetchStoreStockInfo()
 {
     const QString storeUid = m_user.storeUid; // the holder may be gone after the request
-    auto read = m_repositories.stock.listAvailableStockForStore(m_productUid, storeUid, m_user.tenantUid);
+    auto read
+        = m_repositories.stock.listAvailableStockForStore(m_productUid, storeUid, m_user.tenantUid);
     const StockListResponse answer = co_await std::move(read);
     co_return groupStock(answer.items, storeUid);
 }
@@ -265,11 +266,12 @@ QCoro::Task<OrderListResponse> ProductInfoCubit::fetchReservations()
     emitState(std::move(s));
     OrderTenantSearch search;
     search.storeUids = QList<QString> { m_user.storeUid };
-    search.orderStates = QList<OrderOrderStateENUM> {
-        OrderOrderStateENUM::parked, OrderOrderStateENUM::confirmed, OrderOrderStateENUM::complete };
+    search.orderStates = QList<OrderOrderStateENUM> { OrderOrderStateENUM::parked,
+        OrderOrderStateENUM::confirmed, OrderOrderStateENUM::complete };
     search.productUids = QList<QString> { m_productUid };
     search.hasReservedLines = true;
-    auto read = m_repositories.orders.orderSearchInAllStores(std::move(search), 1, 1, m_user.tenantUid);
+    auto read
+        = m_repositories.orders.orderSearchInAllStores(std::move(search), 1, 1, m_user.tenantUid);
     co_return co_await std::move(read);
 }
 
@@ -286,7 +288,8 @@ QCoro::Task<PurchaseOrderListResponse> ProductInfoCubit::fetchPurchaseOrders()
     search.orderStatuses = QList<PurchaseOrderStatusENUM> { PurchaseOrderStatusENUM::inTransit,
         PurchaseOrderStatusENUM::partiallyReceived, PurchaseOrderStatusENUM::new_,
         PurchaseOrderStatusENUM::sentToSupplier };
-    auto read = m_repositories.purchases.searchForPurchaseOrders(std::move(search), m_user.tenantUid, 1, 1);
+    auto read = m_repositories.purchases.searchForPurchaseOrders(
+        std::move(search), m_user.tenantUid, 1, 1);
     co_return co_await std::move(read);
 }
 
@@ -371,7 +374,8 @@ QCoro::Task<> ProductInfoCubit::onFetchProductInfo()
             s.media = AsyncData<ProductMediaListResponse>::complete(*media);
         if (slots)
             s.packageSlots = AsyncData<ProductPackageSlotListResponse>::complete(*slots);
-        const auto put = [&addons](AsyncData<ProductAddonListResponse> &field, ProductLinkTypeENUM type) {
+        const auto put = [&addons](
+                             AsyncData<ProductAddonListResponse> &field, ProductLinkTypeENUM type) {
             if (addons.contains(int(type)))
                 field = AsyncData<ProductAddonListResponse>::complete(addons.value(int(type)));
         };

@@ -1,7 +1,7 @@
 #include "features/products/product_info_dialog/product_info_dialog.h"
 
-#include "data/support/flows/start_flow.h"
 #include "data/support/dates/date_utils.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
 #include "features/products/product_info_dialog/product_info_cubit.h"
 #include "features/products/product_info_dialog/tabs/product_info_tabs.h"
@@ -85,9 +85,10 @@ public:
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(20, 14, 20, 14);
         row->addWidget(RichTextBuilder { .baseStyle = BaseTextStyle { TextStyleRole::titleMedium },
-            .ellipsis = true,
-            .maxLines = 1,
-            .parts = { SimpleRichText::normal(product.name), SimpleRichText::semiBold(product.sku) } }
+                           .ellipsis = true,
+                           .maxLines = 1,
+                           .parts = { SimpleRichText::normal(product.name),
+                               SimpleRichText::semiBold(product.sku) } }
                            .build(),
             1);
         setToolTip(t().clickToCopyTooltipMessage());
@@ -198,7 +199,8 @@ void ProductInfoDialog::buildTabs()
     auto *lines = new QVBoxLayout(footer);
     lines->setContentsMargins(16, 16, 16, 16);
     const auto line = [](const QString &key, const QDateTime &t) {
-        auto *label = new QLabel(key + QStringLiteral(": ") + toUserFacedTime(t, { .includeDate = true }));
+        auto *label
+            = new QLabel(key + QStringLiteral(": ") + toUserFacedTime(t, { .includeDate = true }));
         label->setTextFormat(Qt::PlainText);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         setTextStyle(label, TextStyleRole::bodySmall);
@@ -244,16 +246,17 @@ QWidget *ProductInfoDialog::buildTabView(ProductInfoTabENUM tab)
     case T::service:
         return ProductInfoTabs::linkedProducts(m_cubit, ProductLinkTypeENUM::service, m_options);
     case T::alternatives:
-        return ProductInfoTabs::linkedProducts(m_cubit, ProductLinkTypeENUM::alternative, m_options);
+        return ProductInfoTabs::linkedProducts(
+            m_cubit, ProductLinkTypeENUM::alternative, m_options);
     case T::reservations: {
         auto *cubit = m_cubit;
-        return new ProductInfoEmbeddedSearchTabView(ProductCardOpeners::reservationSearch(), product,
-            refocus, [cubit] { startFlow(cubit, cubit->updateReservationData()); });
+        return new ProductInfoEmbeddedSearchTabView(ProductCardOpeners::reservationSearch(),
+            product, refocus, [cubit] { startFlow(cubit, cubit->updateReservationData()); });
     }
     case T::purchases: {
         auto *cubit = m_cubit;
-        return new ProductInfoEmbeddedSearchTabView(ProductCardOpeners::purchaseOrderSearch(), product,
-            refocus, [cubit] { startFlow(cubit, cubit->updatePurchaseOrderData()); });
+        return new ProductInfoEmbeddedSearchTabView(ProductCardOpeners::purchaseOrderSearch(),
+            product, refocus, [cubit] { startFlow(cubit, cubit->updatePurchaseOrderData()); });
     }
     case T::serialNumbers:
         return new ProductInfoSerialNumbersTabView(m_cubit, refocus);
@@ -301,7 +304,9 @@ void ProductInfoDialog::onEnterTab(int index)
         }
         return;
     case T::packageComponents:
-        static_cast<ProductInfoPackageComponentsTabView *>(view)->slotsView()->focusFirstComponent();
+        static_cast<ProductInfoPackageComponentsTabView *>(view)
+            ->slotsView()
+            ->focusFirstComponent();
         return;
     case T::serialNumbers:
         static_cast<ProductInfoSerialNumbersTabView *>(view)->focusSearch();
@@ -343,8 +348,8 @@ GlobalDialog *ProductInfoDialog::buildErrorDialog(QWidget *context, const QStrin
     retry->setObjectName(QStringLiteral("productCardRetry"));
     column->addWidget(retry, 0, Qt::AlignRight);
     auto *dialog = new GlobalDialog({ .title = t().somethingWentWrong(),
-                                  .type = GlobalDialogType::warning,
-                                  .content = content },
+                                        .type = GlobalDialogType::warning,
+                                        .content = content },
         context);
     dialog->setObjectName(QStringLiteral("productCardErrorDialog"));
     QPointer<GlobalDialog> guard(dialog);

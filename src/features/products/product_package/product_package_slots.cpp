@@ -1,8 +1,8 @@
 #include "features/products/product_package/product_package_slots.h"
 
-#include "data/support/flows/start_flow.h"
 #include "api/api_helper.h"
 #include "data/repository/product_package_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/shared/device_context.h"
@@ -31,7 +31,8 @@ ProductPackageSlotsCubit::ProductPackageSlotsCubit(
 namespace {
 
 // In position order: the request asks the backend to sort by it.
-QCoro::Task<QList<ProductPackageSlot>> readSlots(ProductPackageRepository *repository, QString productUid)
+QCoro::Task<QList<ProductPackageSlot>> readSlots(
+    ProductPackageRepository *repository, QString productUid)
 {
     auto read = repository->listProductPackageSlots(productUid, shared_device::tenantUid());
     co_return (co_await std::move(read)).items;
@@ -71,12 +72,13 @@ QWidget *componentBody(const ProductPackageComponent &component)
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(kitText(component.product.name, TextStyleRole::bodyMedium, {}, 1));
-    texts->addWidget(kitText(component.product.sku, TextStyleRole::bodyMedium, { .weight = 700 }, 1));
+    texts->addWidget(
+        kitText(component.product.sku, TextStyleRole::bodyMedium, { .weight = 700 }, 1));
     row->addLayout(texts, 1);
-    auto *chip = new GlobalChipWidget(
-        kitText(ProductPackageSlotsView::quantityText(component.quantity), TextStyleRole::bodyMedium,
-            { .weight = 600 }, 1),
-        { .fill = [] { return stateColors(StatePair::neutral).background; } });
+    auto *chip
+        = new GlobalChipWidget(kitText(ProductPackageSlotsView::quantityText(component.quantity),
+                                   TextStyleRole::bodyMedium, { .weight = 600 }, 1),
+            { .fill = [] { return stateColors(StatePair::neutral).background; } });
     chip->setObjectName(QStringLiteral("componentQuantity"));
     chip->setAccessibleName(ProductPackageSlotsView::quantityText(component.quantity));
     row->addWidget(chip, 0, Qt::AlignVCenter);
@@ -171,8 +173,8 @@ void ProductPackageSlotsDialog::render()
             { .autofocus = false, .slots = *slots.data, .onSubmit = [this] { closeWith(true); } });
     } else if (slots.isError()) {
         auto *cubit = m_cubit;
-        next = GlobalErrorWidget::retry(
-            [cubit] { startFlow(cubit, cubit->onInit()); }, t().somethingWentWrong(), { .subtitle = slots.error });
+        next = GlobalErrorWidget::retry([cubit] { startFlow(cubit, cubit->onInit()); },
+            t().somethingWentWrong(), { .subtitle = slots.error });
         next->setObjectName(QStringLiteral("packageSlotsError"));
     } else {
         next = new QWidget;

@@ -26,8 +26,8 @@ struct ProductPackageSlotsState {
 
 class ProductPackageSlotsCubit final : public Cubit<ProductPackageSlotsState> {
 public:
-    ProductPackageSlotsCubit(StoreProduct product, ProductPackageRepository &repository,
-        QObject *parent = nullptr);
+    ProductPackageSlotsCubit(
+        StoreProduct product, ProductPackageRepository &repository, QObject *parent = nullptr);
     // The first load, and the error view's retry.
     QCoro::Task<> onInit();
 
@@ -60,8 +60,8 @@ private:
 class ProductPackageSlotsDialog final : public GlobalDialog {
     Q_OBJECT
 public:
-    ProductPackageSlotsDialog(const StoreProduct &product, ProductRepositories repositories,
-        QWidget *parent = nullptr);
+    ProductPackageSlotsDialog(
+        const StoreProduct &product, ProductRepositories repositories, QWidget *parent = nullptr);
     // True when the user pressed Add; nothing when the dialog was closed
     // any other way (also while its load failed).
     static QCoro::Task<std::optional<bool>> open(

@@ -116,10 +116,9 @@ QCoro::Task<std::optional<StoreProduct>> openStoreProductSearchDialog(QWidget *c
     co_return co_await GlobalDialog::awaitResult<StoreProduct>(dialog);
 }
 
-QCoro::Task<std::optional<QList<StoreProduct>>> openStoreProductSearchSelectDialog(
-    QWidget *context, ProductRepository &repository, QString title,
-    QList<QString> unselectableProductUids, StoreProductSearchFilter filter,
-    std::function<void(StoreProductSearchView *)> onFilterPressed,
+QCoro::Task<std::optional<QList<StoreProduct>>> openStoreProductSearchSelectDialog(QWidget *context,
+    ProductRepository &repository, QString title, QList<QString> unselectableProductUids,
+    StoreProductSearchFilter filter, std::function<void(StoreProductSearchView *)> onFilterPressed,
     std::function<QList<QWidget *>(StoreProductSearchView *)> selectionActions)
 {
     StoreProductSearchView::Args view { .filter = std::move(filter),
@@ -127,8 +126,8 @@ QCoro::Task<std::optional<QList<StoreProduct>>> openStoreProductSearchSelectDial
         .onFilterPressed = std::move(onFilterPressed),
         .unselectableProductUids = std::move(unselectableProductUids),
         .selectionMode = true };
-    auto *dialog
-        = buildStoreProductSearchDialog(context, repository, std::move(title), std::move(view), {}, true);
+    auto *dialog = buildStoreProductSearchDialog(
+        context, repository, std::move(title), std::move(view), {}, true);
     co_return co_await GlobalDialog::awaitResult<QList<StoreProduct>>(dialog);
 }
 
@@ -148,7 +147,8 @@ QCoro::Task<std::optional<Product>> openProductSearchDialog(QWidget *context,
 QCoro::Task<std::optional<QList<Product>>> openProductSearchSelectDialog(QWidget *context,
     ProductRepository &repository,
     std::function<QList<ProductSearchColumn>(QWidget *)> additionalColumnsBuilder,
-    QList<QString> unselectableProductUids, ProductSearchView::ItemActionsBuilder itemActionsBuilder,
+    QList<QString> unselectableProductUids,
+    ProductSearchView::ItemActionsBuilder itemActionsBuilder,
     std::function<QList<QWidget *>(ProductSearchView *)> selectionActions, QString title)
 {
     ProductSearchView::Args view { .filter = ProductSearchFilter::orderSearchFilter(),
@@ -157,6 +157,7 @@ QCoro::Task<std::optional<QList<Product>>> openProductSearchSelectDialog(QWidget
         .selectionActions = std::move(selectionActions),
         .selectionMode = true,
         .unselectableProductUids = std::move(unselectableProductUids) };
-    auto *dialog = buildProductSearchDialog(context, repository, std::move(title), std::move(view), {}, true);
+    auto *dialog = buildProductSearchDialog(
+        context, repository, std::move(title), std::move(view), {}, true);
     co_return co_await GlobalDialog::awaitResult<QList<Product>>(dialog);
 }

@@ -60,10 +60,9 @@ QCoro::Task<std::optional<StoreProduct>> openStoreProductSearchDialog(QWidget *c
     StoreProductSearchView::ItemActionsBuilder itemActionsBuilder,
     StoreProductSearchDialogOptions options = {});
 
-QCoro::Task<std::optional<QList<StoreProduct>>> openStoreProductSearchSelectDialog(
-    QWidget *context, ProductRepository &repository, QString title,
-    QList<QString> unselectableProductUids, StoreProductSearchFilter filter,
-    std::function<void(StoreProductSearchView *)> onFilterPressed,
+QCoro::Task<std::optional<QList<StoreProduct>>> openStoreProductSearchSelectDialog(QWidget *context,
+    ProductRepository &repository, QString title, QList<QString> unselectableProductUids,
+    StoreProductSearchFilter filter, std::function<void(StoreProductSearchView *)> onFilterPressed,
     std::function<QList<QWidget *>(StoreProductSearchView *)> selectionActions);
 
 struct ProductSearchDialogOptions {
@@ -81,7 +80,8 @@ QCoro::Task<std::optional<Product>> openProductSearchDialog(QWidget *context,
 QCoro::Task<std::optional<QList<Product>>> openProductSearchSelectDialog(QWidget *context,
     ProductRepository &repository,
     std::function<QList<ProductSearchColumn>(QWidget *)> additionalColumnsBuilder,
-    QList<QString> unselectableProductUids, ProductSearchView::ItemActionsBuilder itemActionsBuilder,
+    QList<QString> unselectableProductUids,
+    ProductSearchView::ItemActionsBuilder itemActionsBuilder,
     std::function<QList<QWidget *>(ProductSearchView *)> selectionActions, QString title);
 
 // The picker frames, not yet shown (for the screens step and tests).

@@ -4,10 +4,10 @@
 #include "features/products/search/product_row_args.h"
 #include "features/products/search/product_search_cubit.h"
 #include "l10n/localizations.h"
-#include "ui/lists/list_header_title.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/images_and_logos.h"
 #include "ui/display/rich_text_builder.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
 
 #include <QHBoxLayout>
@@ -57,8 +57,9 @@ ListBodyColumns *ProductSearchView::columns(
 GlobalListItem *ProductSearchView::row(const InfinitePaginationItemBuilderData<Product> &row)
 {
     const Product product = row.item;
-    const QList<ProductSearchColumn> extra
-        = m_args.additionalColumnsBuilder ? m_args.additionalColumnsBuilder(this) : QList<ProductSearchColumn> {};
+    const QList<ProductSearchColumn> extra = m_args.additionalColumnsBuilder
+        ? m_args.additionalColumnsBuilder(this)
+        : QList<ProductSearchColumn> {};
     auto *body = columns(
         [&](int index) -> QWidget * {
             switch (index) {
@@ -89,8 +90,10 @@ GlobalListItem *ProductSearchView::row(const InfinitePaginationItemBuilderData<P
     args.body = body;
     args.onTap = toggle;
     if (m_args.itemActionsBuilder)
-        args.actions = m_args.itemActionsBuilder(this, product,
-            [refresh = row.onRefreshResults] { if (refresh) refresh(false); });
+        args.actions = m_args.itemActionsBuilder(this, product, [refresh = row.onRefreshResults] {
+            if (refresh)
+                refresh(false);
+        });
     applyProductRowFocusAndSelection(args, row.index,
         { .selectionMode = selectable, .locked = locked, .selected = row.isSelected }, toggle);
     return new GlobalListItem(std::move(args));
@@ -98,8 +101,9 @@ GlobalListItem *ProductSearchView::row(const InfinitePaginationItemBuilderData<P
 
 QWidget *ProductSearchView::header(bool allSelected, std::function<void()> toggleAll)
 {
-    const QList<ProductSearchColumn> extra
-        = m_args.additionalColumnsBuilder ? m_args.additionalColumnsBuilder(this) : QList<ProductSearchColumn> {};
+    const QList<ProductSearchColumn> extra = m_args.additionalColumnsBuilder
+        ? m_args.additionalColumnsBuilder(this)
+        : QList<ProductSearchColumn> {};
     auto *cells = columns(
         [&](int index) -> QWidget * {
             switch (index) {
@@ -136,8 +140,8 @@ ProductSearchView::ProductSearchView(ProductRepository &repository, Args args, Q
     setObjectName(QStringLiteral("productSearchView"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto owned
-        = std::make_unique<ProductInfinitePaginationSearchCubit>(m_args.filter, QString(), repository);
+    auto owned = std::make_unique<ProductInfinitePaginationSearchCubit>(
+        m_args.filter, QString(), repository);
     m_cubit = owned.get();
     InfinitePaginationListViewArgs list;
     list.hintText = t().productSearchHintText();

@@ -1,7 +1,7 @@
 #include "features/products/search/store_product_search_cubit.h"
 
-#include "data/support/flows/start_flow.h"
 #include "data/repository/product_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "features/shared/device_context.h"
 
 #include <QSet>
@@ -145,7 +145,8 @@ void StoreProductInfinitePaginationSearchCubit::onTapProductGroupFilterCheckbox(
         QSet<QString> dropped { group.productGroupUid };
         for (const int d : subtree)
             dropped.insert(all.at(d).productGroupUid);
-        selected.removeIf([&dropped](const ProductGroup &g) { return dropped.contains(g.productGroupUid); });
+        selected.removeIf(
+            [&dropped](const ProductGroup &g) { return dropped.contains(g.productGroupUid); });
         chosen.subtract(dropped);
     } else {
         const auto addOnce = [&selected, &chosen](const ProductGroup &g) {
@@ -161,7 +162,8 @@ void StoreProductInfinitePaginationSearchCubit::onTapProductGroupFilterCheckbox(
 
     // Each ancestor counts as chosen exactly when all its direct children are.
     int guard = int(all.size());
-    for (int parent = parentOf(group); parent >= 0 && guard-- > 0; parent = parentOf(all.at(parent))) {
+    for (int parent = parentOf(group); parent >= 0 && guard-- > 0;
+         parent = parentOf(all.at(parent))) {
         const ProductGroup &p = all.at(parent);
         const QList<int> children = childrenOf(p.productGroupUid);
         const bool complete = !children.isEmpty()
@@ -171,7 +173,8 @@ void StoreProductInfinitePaginationSearchCubit::onTapProductGroupFilterCheckbox(
             chosen.insert(p.productGroupUid);
             selected << p;
         } else if (!complete && chosen.remove(p.productGroupUid)) {
-            selected.removeIf([&p](const ProductGroup &g) { return g.productGroupUid == p.productGroupUid; });
+            selected.removeIf(
+                [&p](const ProductGroup &g) { return g.productGroupUid == p.productGroupUid; });
         }
     }
     onFilterChanged(state().filter.copyWith({ .productGroups = std::move(selected) }));
@@ -209,8 +212,7 @@ void StoreProductInfinitePaginationSearchCubit::onEnableStockOnlyAllWarehouses()
         { .onlyInStockAllWarehouses = true, .warehouseUids = QList<QString> {} }));
 }
 
-void StoreProductInfinitePaginationSearchCubit::onToggleWarehouseFilter(
-    const QString &warehouseUid)
+void StoreProductInfinitePaginationSearchCubit::onToggleWarehouseFilter(const QString &warehouseUid)
 {
     auto uids = state().filter.warehouseUids.value;
     if (uids.contains(warehouseUid))
@@ -220,7 +222,8 @@ void StoreProductInfinitePaginationSearchCubit::onToggleWarehouseFilter(
     onWarehouseFilterChanged(std::move(uids));
 }
 
-void StoreProductInfinitePaginationSearchCubit::onWarehouseFilterChanged(QList<QString> warehouseUids)
+void StoreProductInfinitePaginationSearchCubit::onWarehouseFilterChanged(
+    QList<QString> warehouseUids)
 {
     onFilterChanged(state().filter.copyWith(
         { .onlyInStockAllWarehouses = false, .warehouseUids = std::move(warehouseUids) }));

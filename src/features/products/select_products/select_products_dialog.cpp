@@ -50,10 +50,8 @@ SelectProductsDialog::SelectProductsDialog(QList<ProductQuantityDetails> product
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    m_selectAll = new GlobalCheckboxWidget({ .label = QString(),
-        .onChanged = [this](bool) {
-            toggleAll();
-        } });
+    m_selectAll = new GlobalCheckboxWidget(
+        { .label = QString(), .onChanged = [this](bool) { toggleAll(); } });
     m_selectAll->setAccessibleName(t().markAll());
     auto *header = new QWidget;
     auto *headerRow = new QHBoxLayout(header);
@@ -73,10 +71,8 @@ SelectProductsDialog::SelectProductsDialog(QList<ProductQuantityDetails> product
     rowsColumn->setSpacing(8);
     for (int i = 0; i < m_products.size(); ++i) {
         const ProductQuantityDetails &p = m_products.at(i);
-        auto *box = new GlobalCheckboxWidget({ .label = QString(),
-            .onChanged = [this, i](bool) {
-                toggle(i);
-            } });
+        auto *box = new GlobalCheckboxWidget(
+            { .label = QString(), .onChanged = [this, i](bool) { toggle(i); } });
         box->setAccessibleName(t().mark() + u' ' + p.productName);
         m_rowBoxes << box;
         auto *quantity = new GlobalEditableAmountTableCellWidget({ .autofocus = i == 0,

@@ -10,7 +10,8 @@
 // confirms while something is marked. The answer keeps the list's order
 // and the edited quantities.
 //
-//   const auto picked = co_await SelectProductsDialog::open(this, order.getReceivedProductQuantityDetails());
+//   const auto picked = co_await SelectProductsDialog::open(this,
+//   order.getReceivedProductQuantityDetails());
 
 #include "data/models/purchasing/purchase_order_model.h"
 #include "ui/dialogs/global_dialog.h"
@@ -25,7 +26,8 @@ class GlobalEditableAmountTableCellWidget;
 class SelectProductsDialog final : public GlobalDialog {
     Q_OBJECT
 public:
-    explicit SelectProductsDialog(QList<ProductQuantityDetails> products, QWidget *parent = nullptr);
+    explicit SelectProductsDialog(
+        QList<ProductQuantityDetails> products, QWidget *parent = nullptr);
 
     static QCoro::Task<std::optional<QList<ProductQuantityDetails>>> open(
         QWidget *context, QList<ProductQuantityDetails> products);

@@ -54,7 +54,6 @@ void fillSlot(QWidget *slot, QWidget *content)
     slot->setVisible(content != nullptr);
 }
 
-
 QLabel *errorLine()
 {
     auto *label = wrappedPlainLabel(QString(), TextStyleRole::bodySmall);
@@ -95,7 +94,8 @@ QWidget *stockBox(const QString &title, qint64 hundredths)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     column->addWidget(wrappedPlainLabel(title, TextStyleRole::labelMedium));
-    column->addWidget(wrappedPlainLabel(QString::number(hundredths / 100), TextStyleRole::titleMedium));
+    column->addWidget(
+        wrappedPlainLabel(QString::number(hundredths / 100), TextStyleRole::titleMedium));
     auto *box = new GlobalContentBoxWidget(inner, {});
     box->setAccessibleName(title + u' ' + QString::number(hundredths / 100));
     return box;
@@ -277,7 +277,8 @@ void ProductStockAdjustmentDialog::rebuildType()
             .itemTrailingBuilder = [mayCost](const StockAdjustmentType &type) -> QWidget * {
                 if (mayCost || type != StockAdjustmentType::setCostPrice)
                     return nullptr;
-                auto *note = wrappedPlainLabel(u'(' + t().noAccess() + u')', TextStyleRole::bodySmall);
+                auto *note
+                    = wrappedPlainLabel(u'(' + t().noAccess() + u')', TextStyleRole::bodySmall);
                 note->setProperty("role", QStringLiteral("muted"));
                 return note;
             },
@@ -382,8 +383,10 @@ void ProductStockAdjustmentDialog::rebuildInputs()
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(4);
         row->addStretch(1);
-        row->addWidget(wrappedPlainLabel(t().agreedPurchasePrice() + u':', TextStyleRole::bodySmall));
-        auto *value = wrappedPlainLabel(costText(s.product.purchasePrice), TextStyleRole::labelMedium);
+        row->addWidget(
+            wrappedPlainLabel(t().agreedPurchasePrice() + u':', TextStyleRole::bodySmall));
+        auto *value
+            = wrappedPlainLabel(costText(s.product.purchasePrice), TextStyleRole::labelMedium);
         value->setObjectName(QStringLiteral("stockAdjustmentAgreedPrice"));
         row->addWidget(value);
         column->addWidget(agreed);

@@ -77,7 +77,8 @@ QCoro::Task<> pickVariant(QPointer<InternalPurchaseOrderAddProductRow> row,
     options.visibleProductVariantPropertyUids = product.requiredVariantPropertyUids;
     options.itemShortcutHints = { { ShortcutsHelper::defined().add, t().add() },
         { ShortcutsHelper::defined().showDetails, t().showMore() } };
-    auto search = openStoreProductSearchDialog(row, *products, t().selectVariant(),
+    auto search = openStoreProductSearchDialog(
+        row, *products, t().selectVariant(),
         StoreProductSearchFilter::variants(
             std::nullopt, product.variantProductUids, shared_device::store().storeUid),
         [](QWidget *context, const StoreProduct &variant) {

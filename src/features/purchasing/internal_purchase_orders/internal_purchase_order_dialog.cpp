@@ -21,11 +21,11 @@
 #include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QHBoxLayout>
-#include <tuple>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "data/support/flows/start_flow.h"
 #include "features/purchasing/purchase_order_open/purchase_order_action_services.h"
 #include "features/purchasing/purchase_order_open/purchase_order_add_product_button.h"
-#include "features/purchasing/purchase_order_open/purchase_order_amount_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_address_dialog.h"
+#include "features/purchasing/purchase_order_open/purchase_order_amount_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_date_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/purchase_order_open/purchase_order_send_dialogs.h"
@@ -78,7 +78,8 @@ QCoro::Task<bool> openReceive(Widget row)
             co_return false;
         existing = choice->createNew ? QString() : choice->receivementUid;
     }
-    auto receive = openers.openReceivement(row, existing, ReceivementModeENUM::receive, orderOf(row));
+    auto receive
+        = openers.openReceivement(row, existing, ReceivementModeENUM::receive, orderOf(row));
     const auto outcome = co_await std::move(receive);
     if (!row || !outcome || !outcome->purchaseOrder)
         co_return false;
@@ -182,7 +183,8 @@ QCoro::Task<> confirmDelivery(Widget row, QString existingUid)
     const PurchasingOpeners &openers = purchasingOpeners();
     if (!ready(row) || !openers.openReceivement)
         co_return;
-    auto confirm = openers.openReceivement(row, existingUid, ReceivementModeENUM::confirm, orderOf(row));
+    auto confirm
+        = openers.openReceivement(row, existingUid, ReceivementModeENUM::confirm, orderOf(row));
     const auto outcome = co_await std::move(confirm);
     if (!row || !outcome)
         co_return;
@@ -320,10 +322,12 @@ QCoro::Task<> deleteOrder(Widget row)
 {
     if (!ready(row))
         co_return;
-    QWidget *body = RichTextBuilder { .parts = { SimpleRichText::normal(t().purchaseOrderDeleteDialogText()),
-                                          SimpleRichText::semiBold(orderOf(row).purchaseNumber) } }
-                        .build();
-    auto ask = GlobalConfirmDialog::open(row, GlobalConfirmDialogType::delete_, { .bodyContent = body });
+    QWidget *body = RichTextBuilder {
+        .parts = { SimpleRichText::normal(t().purchaseOrderDeleteDialogText()),
+            SimpleRichText::semiBold(orderOf(row).purchaseNumber) }
+    }.build();
+    auto ask
+        = GlobalConfirmDialog::open(row, GlobalConfirmDialogType::delete_, { .bodyContent = body });
     const auto sure = co_await std::move(ask);
     if (row && sure.value_or(false))
         co_await row->cubit()->onDelete();
@@ -349,8 +353,8 @@ GeneralPurchaseOrderActionsWidget::GeneralPurchaseOrderActionsWidget(
     m_row = new QHBoxLayout(inner);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(8);
-    outer->addWidget(new GlobalKeyboardTraversalWidget(
-        inner, { .mode = KeyboardTraversalModeENUM::direction }));
+    outer->addWidget(
+        new GlobalKeyboardTraversalWidget(inner, { .mode = KeyboardTraversalModeENUM::direction }));
     connect(cubit, &CubitBase::stateChanged, this, [this] { render(); });
     render();
 }
@@ -371,17 +375,18 @@ QList<GlobalButtonOptionsItem> GeneralPurchaseOrderActionsWidget::moreItems()
     QList<GlobalButtonOptionsItem> items;
     if (s.purchaseOrderIsNotComplete())
         items << GlobalButtonOptionsItem { .label = t().discount(),
-            .onPressed = [self] {
-                if (self)
-                    startFlow(self.data(), DiscountDialog::open(self, self->cubit()));
-            },
+            .onPressed =
+                [self] {
+                    if (self)
+                        startFlow(self.data(), DiscountDialog::open(self, self->cubit()));
+                },
             .icon = KitIcon::localOffer };
-    items << GlobalButtonOptionsItem { .label = t().sendToEmail(),
-        .onPressed = run(&sendToEmail),
-        .icon = KitIcon::email };
-    items << GlobalButtonOptionsItem { .label = t().printPdf(),
-        .onPressed = run(&printPdf),
-        .icon = KitIcon::print };
+    items << GlobalButtonOptionsItem {
+        .label = t().sendToEmail(), .onPressed = run(&sendToEmail), .icon = KitIcon::email
+    };
+    items << GlobalButtonOptionsItem {
+        .label = t().printPdf(), .onPressed = run(&printPdf), .icon = KitIcon::print
+    };
     items << GlobalButtonOptionsItem { .label = t().downloadPdf(),
         .onPressed =
             [self] {
@@ -389,9 +394,9 @@ QList<GlobalButtonOptionsItem> GeneralPurchaseOrderActionsWidget::moreItems()
                     startFlow(self->cubit(), self->cubit()->onDownloadOrderAsPdf());
             },
         .icon = KitIcon::download };
-    items << GlobalButtonOptionsItem { .label = t().messageHistory(),
-        .onPressed = run(&messageHistory),
-        .icon = KitIcon::history };
+    items << GlobalButtonOptionsItem {
+        .label = t().messageHistory(), .onPressed = run(&messageHistory), .icon = KitIcon::history
+    };
     items << GlobalButtonOptionsItem { .label = t().addresses(),
         .onPressed =
             [self] {
@@ -400,26 +405,27 @@ QList<GlobalButtonOptionsItem> GeneralPurchaseOrderActionsWidget::moreItems()
             },
         .icon = KitIcon::locationOn };
     if (s.purchaseOrderIsNotComplete())
-        items << GlobalButtonOptionsItem { .label = t().purchaseOrderReservationsAllowedAfterButton(),
+        items << GlobalButtonOptionsItem { .label
+            = t().purchaseOrderReservationsAllowedAfterButton(),
             .onPressed = run(&reserveAfter),
             .disabled = anyReservations,
             .icon = KitIcon::calendarToday };
     if (s.canPrintProductLabels(labelPrinter))
-        items << GlobalButtonOptionsItem { .label = t().printLabels(),
-            .onPressed = run(&printLabels),
-            .icon = KitIcon::print };
+        items << GlobalButtonOptionsItem {
+            .label = t().printLabels(), .onPressed = run(&printLabels), .icon = KitIcon::print
+        };
     if (s.canCreateRMA())
-        items << GlobalButtonOptionsItem { .label = t().createRmaButtonLabel(),
-            .onPressed = run(&createRma),
-            .icon = KitIcon::undo };
+        items << GlobalButtonOptionsItem {
+            .label = t().createRmaButtonLabel(), .onPressed = run(&createRma), .icon = KitIcon::undo
+        };
     if (s.canCompletePurchaseOrder())
-        items << GlobalButtonOptionsItem { .label = t().complete(),
-            .onPressed = run(&complete),
-            .icon = KitIcon::check };
+        items << GlobalButtonOptionsItem {
+            .label = t().complete(), .onPressed = run(&complete), .icon = KitIcon::check
+        };
     if (s.canArchivePurchaseOrder())
-        items << GlobalButtonOptionsItem { .label = t().archive(),
-            .onPressed = run(&archive),
-            .icon = KitIcon::folder };
+        items << GlobalButtonOptionsItem {
+            .label = t().archive(), .onPressed = run(&archive), .icon = KitIcon::folder
+        };
     items << GlobalButtonOptionsItem { .label = t().purchaseOrderDeleteDialogText(),
         .onPressed = run(&deleteOrder),
         .destructive = true,
@@ -456,15 +462,16 @@ void GeneralPurchaseOrderActionsWidget::render()
     }
     const PurchaseOrder &order = *s.purchaseOrder.data;
     const int confirmed = s.confirmedReceivementsCount();
-    const bool showConfirm = !(confirmed == 0 && (order.allItemsReceived() || !s.canShowConfirmReceivement()));
+    const bool showConfirm
+        = !(confirmed == 0 && (order.allItemsReceived() || !s.canShowConfirmReceivement()));
     const PurchaseOrderPrimaryActionENUM primary = s.primaryAction();
     // Rebuilt only when what the buttons show changes, so focus stays put.
-    const QString key = QStringList { QString::number(s.hasNote()),
-        QString::number(s.canEditFreightCost()), QString::number(order.freight >= 1),
-        QString::number(showConfirm), QString::number(confirmed),
-        QString::number(order.hasReservations()), QString::number(order.reservationsCount()),
-        QString::number(int(primary)) }
-                            .join(u',');
+    const QString key
+        = QStringList { QString::number(s.hasNote()), QString::number(s.canEditFreightCost()),
+              QString::number(order.freight >= 1), QString::number(showConfirm),
+              QString::number(confirmed), QString::number(order.hasReservations()),
+              QString::number(order.reservationsCount()), QString::number(int(primary)) }
+              .join(u',');
     if (key == m_builtKey) {
         if (m_more)
             m_more->setItems(moreItems());
@@ -489,10 +496,9 @@ void GeneralPurchaseOrderActionsWidget::render()
     };
     if (m_args.withAddProducts)
         m_row->addWidget(purchaseOrderAddProductButton(m_cubit, false));
-    auto *note = new GlobalButtonSecondary(
-        { .label = s.hasNote() ? t().editNote() : t().addNote(),
-            .icon = KitIcon::edit,
-            .autofocus = m_args.noteTakesFocus },
+    auto *note = new GlobalButtonSecondary({ .label = s.hasNote() ? t().editNote() : t().addNote(),
+                                               .icon = KitIcon::edit,
+                                               .autofocus = m_args.noteTakesFocus },
         run(&editNote));
     note->setObjectName(QStringLiteral("purchaseOrderNoteButton"));
     m_row->addWidget(note);
@@ -526,9 +532,8 @@ void GeneralPurchaseOrderActionsWidget::render()
         button->setObjectName(QStringLiteral("purchaseOrderReservationsButton"));
         m_row->addWidget(button);
     }
-    m_more = new GlobalButtonOptions({ .items = moreItems(),
-        .label = t().more(),
-        .direction = PopoverDirection::right });
+    m_more = new GlobalButtonOptions(
+        { .items = moreItems(), .label = t().more(), .direction = PopoverDirection::right });
     m_more->setObjectName(QStringLiteral("purchaseOrderMoreButton"));
     m_row->addWidget(m_more);
     m_row->addStretch(1);

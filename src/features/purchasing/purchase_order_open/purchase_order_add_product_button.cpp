@@ -26,7 +26,8 @@
 namespace {
 
 // The rows of both pickers read the order as it stands when they are drawn.
-std::function<QList<QWidget *>(const StoreProduct &)> chipsOf(QPointer<PurchaseOrderOpenCubit> cubit)
+std::function<QList<QWidget *>(const StoreProduct &)> chipsOf(
+    QPointer<PurchaseOrderOpenCubit> cubit)
 {
     return [cubit](const StoreProduct &product) -> QList<QWidget *> {
         if (!cubit || !cubit->state().purchaseOrder.data)
@@ -113,20 +114,23 @@ QList<QWidget *> purchaseOrderProductChips(const PurchaseOrder &order, const Sto
     // Whole units only: 1,5 on order reads 1x, 0,99 shows nothing.
     const qint64 units = order.getQuantityOrderedOfItem(product.productUid) / 100;
     if (units >= 1) {
-        auto *text = RichTextBuilder { .parts = { SimpleRichText::bold(QString::number(units) + QLatin1Char('x')),
-                                           SimpleRichText::normal(t().onOrder().toLower()) } }
-                         .build();
+        auto *text = RichTextBuilder {
+            .parts = { SimpleRichText::bold(QString::number(units) + QLatin1Char('x')),
+                SimpleRichText::normal(t().onOrder().toLower()) }
+        }.build();
         auto *chip = new GlobalChipWidget(text,
             { .dense = true,
                 .fill = [] { return QColor::fromRgba(0xFF001B9F); },
                 .textColor = [] { return QColor(Qt::white); } });
         chip->setObjectName(QStringLiteral("purchaseOrderOnOrderChip"));
-        chip->setAccessibleName(QString::number(units) + QStringLiteral("x ") + t().onOrder().toLower());
+        chip->setAccessibleName(
+            QString::number(units) + QStringLiteral("x ") + t().onOrder().toLower());
         chips << chip;
     }
     if (!product.allowPurchase) {
         auto *text = RichTextBuilder {
-            .parts = { SimpleRichText::bold(t().purchaseOrderAddProductDialogPurchaseNotAllowedChip()) }
+            .parts
+            = { SimpleRichText::bold(t().purchaseOrderAddProductDialogPurchaseNotAllowedChip()) }
         }.build();
         auto *chip = new GlobalChipWidget(text,
             { .dense = true,
@@ -154,10 +158,10 @@ QCoro::Task<> addProductToPurchaseOrder(QPointer<QWidget> context,
         options.dialogWidth = 1000;
         options.itemTrailingBuilder = chipsOf(cubit);
         options.visibleProductVariantPropertyUids = product.requiredVariantPropertyUids;
-        auto pick = openStoreProductSearchDialog(context, cubit->repositories().products,
-            t().selectVariant(),
-            StoreProductSearchFilter::variants(
-                std::nullopt, product.variantProductUids, cubit->state().purchaseOrder.data->storeUid),
+        auto pick = openStoreProductSearchDialog(
+            context, cubit->repositories().products, t().selectVariant(),
+            StoreProductSearchFilter::variants(std::nullopt, product.variantProductUids,
+                cubit->state().purchaseOrder.data->storeUid),
             [](QWidget *row, const StoreProduct &variant) {
                 QPointer<QWidget> where(row);
                 return QList<GlobalListItemAction> { GlobalListItemAction::add(
@@ -177,7 +181,8 @@ QCoro::Task<> addProductToPurchaseOrder(QPointer<QWidget> context,
     const auto existing = cubit->state().purchaseOrder.data->getItem(product.productUid);
     if (asksAboutExisting && existing && existing->note.isEmpty()) {
         auto ask = GlobalConfirmDialog::open(context, GlobalConfirmDialogType::edit,
-            { .bodyText = t().purchaseOrderItemAddAlreadyExistsConfirmDialogText(existing->productName),
+            { .bodyText
+                = t().purchaseOrderItemAddAlreadyExistsConfirmDialogText(existing->productName),
                 .extraOption = GlobalConfirmDialogExtraOption::add,
                 .popOnExtraOptionPressed = true });
         const auto answer = co_await std::move(ask);
@@ -186,10 +191,12 @@ QCoro::Task<> addProductToPurchaseOrder(QPointer<QWidget> context,
         if (answer.value_or(false))
             edited = existing;
     }
-    co_await PurchaseOrderAddProductFormDialog::open(context, cubit, std::move(product), std::move(edited));
+    co_await PurchaseOrderAddProductFormDialog::open(
+        context, cubit, std::move(product), std::move(edited));
 }
 
-QCoro::Task<> pasteIntoPurchaseOrder(QPointer<QWidget> context, QPointer<PurchaseOrderOpenCubit> cubit)
+QCoro::Task<> pasteIntoPurchaseOrder(
+    QPointer<QWidget> context, QPointer<PurchaseOrderOpenCubit> cubit)
 {
     if (!context || !cubit || !cubit->state().purchaseOrder.data)
         co_return;
@@ -204,13 +211,14 @@ QCoro::Task<> pasteIntoPurchaseOrder(QPointer<QWidget> context, QPointer<Purchas
         co_await offerPastedRowsNotAdded(context, cubit);
 }
 
-QCoro::Task<> offerPastedRowsNotAdded(QPointer<QWidget> context, QPointer<PurchaseOrderOpenCubit> cubit)
+QCoro::Task<> offerPastedRowsNotAdded(
+    QPointer<QWidget> context, QPointer<PurchaseOrderOpenCubit> cubit)
 {
     while (context && cubit && !cubit->state().pastedRowsNotAdded.isEmpty()) {
         const QList<ParsedPurchaseOrderItemTableData> rest = cubit->state().pastedRowsNotAdded;
         auto ask = GlobalConfirmDialog::open(context, GlobalConfirmDialogType::add,
-            { .bodyText = t().purchaseOrderAddItemsFailedMessage(int(rest.size())) + QStringLiteral(" (")
-                  + pastedRowNumbers(rest) + QLatin1Char(')') });
+            { .bodyText = t().purchaseOrderAddItemsFailedMessage(int(rest.size()))
+                    + QStringLiteral(" (") + pastedRowNumbers(rest) + QLatin1Char(')') });
         const auto again = co_await std::move(ask);
         if (!context || !cubit || !again.value_or(false))
             co_return;
@@ -221,18 +229,21 @@ QCoro::Task<> offerPastedRowsNotAdded(QPointer<QWidget> context, QPointer<Purcha
 QWidget *purchaseOrderAddProductButton(PurchaseOrderOpenCubit *cubit, bool autofocus)
 {
     QPointer<PurchaseOrderOpenCubit> held(cubit);
-    auto *button = new GlobalButtonOptions({ .autofocus = autofocus, .label = t().addProducts(), .icon = KitIcon::add });
+    auto *button = new GlobalButtonOptions(
+        { .autofocus = autofocus, .label = t().addProducts(), .icon = KitIcon::add });
     QPointer<GlobalButtonOptions> self(button);
-    const auto run = [self, held](QCoro::Task<> (*flow)(QPointer<QWidget>, QPointer<PurchaseOrderOpenCubit>)) {
-        return [self, held, flow] {
-            if (self && held)
-                startFlow(self.data(), flow(QPointer<QWidget>(self.data()), held));
-        };
-    };
+    const auto run
+        = [self, held](QCoro::Task<> (*flow)(QPointer<QWidget>, QPointer<PurchaseOrderOpenCubit>)) {
+              return [self, held, flow] {
+                  if (self && held)
+                      startFlow(self.data(), flow(QPointer<QWidget>(self.data()), held));
+              };
+          };
     QList<GlobalButtonOptionsItem> items;
     items << GlobalButtonOptionsItem::search(run(&openSearch));
     items << GlobalButtonOptionsItem::scan(run(&openScan));
-    items << GlobalButtonOptionsItem { .label = t().purchaseOrderAddProductOptionPasteFromSpreadheet(),
+    items << GlobalButtonOptionsItem { .label
+        = t().purchaseOrderAddProductOptionPasteFromSpreadheet(),
         .onPressed = run(&pasteIntoPurchaseOrder),
         .icon = KitIcon::list };
     button->setItems(items);

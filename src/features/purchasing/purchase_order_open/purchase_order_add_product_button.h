@@ -29,5 +29,7 @@ QCoro::Task<> addProductToPurchaseOrder(QPointer<QWidget> context,
 
 // The pasted rows of the spreadsheet dialog onto the order; after a failure
 // the rows not added are offered again, alone.
-QCoro::Task<> pasteIntoPurchaseOrder(QPointer<QWidget> context, QPointer<PurchaseOrderOpenCubit> cubit);
-QCoro::Task<> offerPastedRowsNotAdded(QPointer<QWidget> context, QPointer<PurchaseOrderOpenCubit> cubit);
+QCoro::Task<> pasteIntoPurchaseOrder(
+    QPointer<QWidget> context, QPointer<PurchaseOrderOpenCubit> cubit);
+QCoro::Task<> offerPastedRowsNotAdded(
+    QPointer<QWidget> context, QPointer<PurchaseOrderOpenCubit> cubit);

@@ -126,7 +126,8 @@ QCoro::Task<> PurchaseOrderAddProductFormCubit::onInit()
         }
         std::optional<QString> blocking;
         if (!list.items.isEmpty() && m_product.commission != 0 && !ours)
-            blocking = t().purchaseOrderAddProductFormDialogErrorProductWithCommissionAndOtherSupplier();
+            blocking
+                = t().purchaseOrderAddProductFormDialogErrorProductWithCommissionAndOtherSupplier();
         qint64 price = m_product.purchasePrice;
         if (ours)
             price = ours->purchasePrice;
@@ -195,9 +196,9 @@ void PurchaseOrderAddProductFormCubit::onNoteChanged(QString text)
 
 PurchaseOrderAddProductFormDialog::PurchaseOrderAddProductFormDialog(
     PurchaseOrderOpenCubit *open, PurchaseOrderAddProductFormCubit *form, QWidget *parent)
-    : GlobalDialog({ .title = form->state().purchaseOrderItem ? t().edit() : t().add(),
-                       .width = form->product().tradeUnit >= 1 ? std::optional<int>(600)
-                                                               : std::nullopt },
+    : GlobalDialog(
+        { .title = form->state().purchaseOrderItem ? t().edit() : t().add(),
+            .width = form->product().tradeUnit >= 1 ? std::optional<int>(600) : std::nullopt },
         parent)
     , m_open(open)
     , m_form(form)
@@ -211,38 +212,40 @@ PurchaseOrderAddProductFormDialog::PurchaseOrderAddProductFormDialog(
     setContent(new GlobalFormShortcuts(body, { .onSubmit = [this] { submit(); } }));
     connect(form, &CubitBase::stateChanged, this, [this] { render(); });
     QPointer<PurchaseOrderAddProductFormDialog> self(this);
-    open->listen(this, [self](const PurchaseOrderOpenState &before, const PurchaseOrderOpenState &now) {
-        if (!self || !self->m_submitting)
-            return;
-        const bool editing = self->m_form->state().purchaseOrderItem.has_value();
-        auto &overlay = GlobalLoadingOverlayWidget::of(self);
-        const AsyncStatus was = editing ? before.updateItemState.status : before.addItemState.status;
-        const AsyncStatus is = editing ? now.updateItemState.status : now.addItemState.status;
-        if (was == is)
-            return;
-        if (is == AsyncStatus::inProgress) {
-            overlay.show();
-            return;
-        }
-        overlay.hide();
-        self->m_submitting = false;
-        if (is == AsyncStatus::error) {
-            GlobalBanner::showErrorBanner(
-                (editing ? now.updateItemState.error : now.addItemState.error)
-                    .value_or(t().somethingWentWrong()));
-            return;
-        }
-        if (is == AsyncStatus::complete) {
-            if (editing && now.updateItemState.data)
-                GlobalBanner::showSuccessBanner(
-                    t().purchaseOrderProductEditedBannerText(now.updateItemState.data->productName));
-            else if (!editing && now.addItemState.data)
-                GlobalBanner::showSuccessBanner(t().purchaseOrderProductAddedBannerText(
-                    intFromApiDecimalValueToString(now.addItemState.data->quantityOrdered),
-                    now.addItemState.data->productName));
-            self->closeWith(true);
-        }
-    });
+    open->listen(
+        this, [self](const PurchaseOrderOpenState &before, const PurchaseOrderOpenState &now) {
+            if (!self || !self->m_submitting)
+                return;
+            const bool editing = self->m_form->state().purchaseOrderItem.has_value();
+            auto &overlay = GlobalLoadingOverlayWidget::of(self);
+            const AsyncStatus was
+                = editing ? before.updateItemState.status : before.addItemState.status;
+            const AsyncStatus is = editing ? now.updateItemState.status : now.addItemState.status;
+            if (was == is)
+                return;
+            if (is == AsyncStatus::inProgress) {
+                overlay.show();
+                return;
+            }
+            overlay.hide();
+            self->m_submitting = false;
+            if (is == AsyncStatus::error) {
+                GlobalBanner::showErrorBanner(
+                    (editing ? now.updateItemState.error : now.addItemState.error)
+                        .value_or(t().somethingWentWrong()));
+                return;
+            }
+            if (is == AsyncStatus::complete) {
+                if (editing && now.updateItemState.data)
+                    GlobalBanner::showSuccessBanner(t().purchaseOrderProductEditedBannerText(
+                        now.updateItemState.data->productName));
+                else if (!editing && now.addItemState.data)
+                    GlobalBanner::showSuccessBanner(t().purchaseOrderProductAddedBannerText(
+                        intFromApiDecimalValueToString(now.addItemState.data->quantityOrdered),
+                        now.addItemState.data->productName));
+                self->closeWith(true);
+            }
+        });
     render();
 }
 
@@ -316,7 +319,8 @@ void PurchaseOrderAddProductFormDialog::buildForm()
         m_dpack = new GlobalAmountTextFieldWidget(std::move(dpack));
         m_dpack->setObjectName(QStringLiteral("purchaseOrderFormDpack"));
         fields->addWidget(m_dpack, 1);
-        fields->addWidget(kitText(QStringLiteral("x"), TextStyleRole::bodyMedium, {}, 1), 0, Qt::AlignVCenter);
+        fields->addWidget(
+            kitText(QStringLiteral("x"), TextStyleRole::bodyMedium, {}, 1), 0, Qt::AlignVCenter);
         fields->addWidget(kitText(QLatin1Char(' ') + QString::number(wholeUnits(product.tradeUnit)),
                               TextStyleRole::bodyMedium, { .weight = 600 }, 1),
             0, Qt::AlignVCenter);
@@ -338,8 +342,9 @@ void PurchaseOrderAddProductFormDialog::buildForm()
     fields->addWidget(m_quantity, 1);
     if (!product.isPackageProduct()) {
         GlobalAmountTextFieldWidget::Args price;
-        price.initialValue = s.formData.unitPrice == 0 ? QString()
-                                                       : Price::fromInt(s.formData.unitPrice).displayableRaw();
+        price.initialValue = s.formData.unitPrice == 0
+            ? QString()
+            : Price::fromInt(s.formData.unitPrice).displayableRaw();
         price.labelText = t().purchasePrice();
         price.accessibleName = t().purchasePrice();
         price.prefixText = m_open->state().currencyCode() + QLatin1Char(' ');
@@ -393,8 +398,8 @@ void PurchaseOrderAddProductFormDialog::buildForm()
     submit->setObjectName(QStringLiteral("purchaseOrderFormSubmit"));
     m_submit = submit;
     column->addWidget(submit);
-    m_body->addWidget(new GlobalKeyboardTraversalWidget(
-        form, { .mode = KeyboardTraversalModeENUM::traversal }));
+    m_body->addWidget(
+        new GlobalKeyboardTraversalWidget(form, { .mode = KeyboardTraversalModeENUM::traversal }));
     renderTotals();
 }
 
@@ -419,7 +424,8 @@ void PurchaseOrderAddProductFormDialog::renderTotals()
     if (!open.isCurrencyDefault()) {
         const QString device = shared_device::info().currencyCode();
         m_totals->addWidget(totalRow(t().total() + QStringLiteral(" (") + device + QLatin1Char(')'),
-            s.totalCostPriceAfterDiscountInDefaultCurrency(open.currencyExchangeRate()).displayable()));
+            s.totalCostPriceAfterDiscountInDefaultCurrency(open.currencyExchangeRate())
+                .displayable()));
     }
 }
 
@@ -445,13 +451,15 @@ void PurchaseOrderAddProductFormDialog::submit()
     }
     m_submitting = true;
     if (s.purchaseOrderItem)
-        startFlow(m_open, m_open->onNewUpdateItem(s.formData, s.purchaseOrderItem->purchaseOrderItemUid));
+        startFlow(
+            m_open, m_open->onNewUpdateItem(s.formData, s.purchaseOrderItem->purchaseOrderItemUid));
     else
         startFlow(m_open, m_open->onNewAddItem(s.formData));
 }
 
 QCoro::Task<std::optional<bool>> PurchaseOrderAddProductFormDialog::open(QWidget *context,
-    PurchaseOrderOpenCubit *open, StoreProduct product, std::optional<PurchaseOrderItem> purchaseOrderItem)
+    PurchaseOrderOpenCubit *open, StoreProduct product,
+    std::optional<PurchaseOrderItem> purchaseOrderItem)
 {
     if (!open || !open->state().purchaseOrder.data)
         co_return std::nullopt;

@@ -81,8 +81,8 @@ PurchaseOrderAddressDialogCubit::PurchaseOrderAddressDialogCubit(const PurchaseO
             s.purchaseOrderUid = order.purchaseOrderUid;
             s.storeUid = order.storeUid;
             s.supplierUid = order.supplierUid;
-            s.currentDeliveryInfo = { order.deliveryName, order.deliveryAddress,
-                order.deliveryCity, order.deliveryPostalCode };
+            s.currentDeliveryInfo = { order.deliveryName, order.deliveryAddress, order.deliveryCity,
+                order.deliveryPostalCode };
             s.currentInvoiceAddress = order.invoiceAddress;
             s.currentDeliveryCountryCode = order.deliveryCountryCode;
             s.manualDeliveryInfo = s.currentDeliveryInfo;
@@ -205,13 +205,13 @@ QCoro::Task<> PurchaseOrderAddressDialogCubit::onSubmit()
     update.deliveryCity = picked ? orEmpty(picked->city, manual.city) : manual.city;
     update.deliveryPostalCode
         = picked ? orEmpty(picked->postalCode, manual.postalCode) : manual.postalCode;
-    update.deliveryCountryCode = picked
-        ? orEmpty(picked->countryCode, s.manualDeliveryCountryCode)
-        : s.manualDeliveryCountryCode;
+    update.deliveryCountryCode = picked ? orEmpty(picked->countryCode, s.manualDeliveryCountryCode)
+                                        : s.manualDeliveryCountryCode;
     update.supplierUid = s.supplierUid;
     const PurchaseOrderInvoiceAddress invoice = PurchaseOrderInvoiceAddress::fromStoreAddress(
         s.selectedInvoiceAddress.value ? &*s.selectedInvoiceAddress.value : nullptr);
-    update.invoiceAddress = PurchaseOrderUpdateInvoiceAddress::fromPurchaseOrderInvoiceAddress(&invoice);
+    update.invoiceAddress
+        = PurchaseOrderUpdateInvoiceAddress::fromPurchaseOrderInvoiceAddress(&invoice);
     try {
         auto send = m_purchases.updatePurchaseOrder(
             s.purchaseOrderUid, std::move(update), s.storeUid, m_tenantUid);
@@ -231,7 +231,8 @@ QCoro::Task<> PurchaseOrderAddressDialogCubit::onSubmit()
     }
 }
 
-PurchaseOrderAddressDialog::PurchaseOrderAddressDialog(PurchaseOrderOpenCubit *open, QWidget *parent)
+PurchaseOrderAddressDialog::PurchaseOrderAddressDialog(
+    PurchaseOrderOpenCubit *open, QWidget *parent)
     : GlobalDialog({ .title = t().addresses() }, parent)
     , m_cubit(new PurchaseOrderAddressDialogCubit(*open->state().purchaseOrder.data,
           open->repositories().stores, open->repositories().purchases, open->tenantUid(), this))
@@ -257,7 +258,8 @@ PurchaseOrderAddressDialog::PurchaseOrderAddressDialog(PurchaseOrderOpenCubit *o
                 now.updateAddressesState.error.value_or(t().somethingWentWrong()));
         } else if (now.updateAddressesState.isComplete() && now.updateAddressesState.data) {
             if (openCubit)
-                startFlow(openCubit, openCubit->onRefreshPurchaseOrder(*now.updateAddressesState.data));
+                startFlow(
+                    openCubit, openCubit->onRefreshPurchaseOrder(*now.updateAddressesState.data));
             GlobalBanner::showSuccessBanner(t().addressWasUpdated());
             closeWith(true);
         }
@@ -270,7 +272,8 @@ void PurchaseOrderAddressDialog::render()
     const PurchaseOrderAddressDialogState &s = m_cubit->state();
     const AsyncStatus status = s.fetchAddressesState.status;
     const QString deliveryUid = uidOf(s.selectedDeliveryAddress.value);
-    if (m_builtStatus == status && (status != AsyncStatus::complete || m_builtDeliveryUid == deliveryUid)) {
+    if (m_builtStatus == status
+        && (status != AsyncStatus::complete || m_builtDeliveryUid == deliveryUid)) {
         if (m_submit)
             m_submit->setEnabled(s.hasChanges());
         return;
@@ -321,10 +324,11 @@ void PurchaseOrderAddressDialog::render()
         if (cubit)
             cubit->onInvoiceAddressChanged(address);
     };
-    args.onDeliveryInfoChanged = [cubit](QString name, QString address, QString postalCode, QString city) {
-        if (cubit)
-            cubit->onManualDeliveryInfoChanged({ name, address, city, postalCode });
-    };
+    args.onDeliveryInfoChanged
+        = [cubit](QString name, QString address, QString postalCode, QString city) {
+              if (cubit)
+                  cubit->onManualDeliveryInfoChanged({ name, address, city, postalCode });
+          };
     m_body->addWidget(purchaseOrderAddressSelectionWidget(std::move(args)));
     auto *submit = GlobalButtonPrimary::submit([this] { this->submit(); }, { .expandWidth = true });
     submit->setObjectName(QStringLiteral("purchaseOrderAddressSubmit"));

@@ -34,27 +34,25 @@ QString rateText(qint64 hundredthsOfPercent)
 
 // The open order's save: the overlay while it runs, the banner and the
 // close when it is done, the dialog kept open on a failure.
-void followGeneralSave(GlobalDialog *dialog, PurchaseOrderOpenCubit *open, QString successText,
-    QString fallbackError)
+void followGeneralSave(
+    GlobalDialog *dialog, PurchaseOrderOpenCubit *open, QString successText, QString fallbackError)
 {
     QPointer<GlobalDialog> self(dialog);
-    open->listen(dialog,
-        [self, successText, fallbackError](const auto &before, const auto &now) {
-            if (!self || before.updateGeneralDataState == now.updateGeneralDataState)
-                return;
-            auto &overlay = GlobalLoadingOverlayWidget::of(self);
-            if (now.updateGeneralDataState.isInProgress())
-                overlay.show();
-            else
-                overlay.hide();
-            if (now.updateGeneralDataState.isError()) {
-                GlobalBanner::showErrorBanner(
-                    now.updateGeneralDataState.error.value_or(fallbackError));
-            } else if (now.updateGeneralDataState.isComplete()) {
-                GlobalBanner::showSuccessBanner(successText);
-                self->closeWith(true);
-            }
-        });
+    open->listen(dialog, [self, successText, fallbackError](const auto &before, const auto &now) {
+        if (!self || before.updateGeneralDataState == now.updateGeneralDataState)
+            return;
+        auto &overlay = GlobalLoadingOverlayWidget::of(self);
+        if (now.updateGeneralDataState.isInProgress())
+            overlay.show();
+        else
+            overlay.hide();
+        if (now.updateGeneralDataState.isError()) {
+            GlobalBanner::showErrorBanner(now.updateGeneralDataState.error.value_or(fallbackError));
+        } else if (now.updateGeneralDataState.isComplete()) {
+            GlobalBanner::showSuccessBanner(successText);
+            self->closeWith(true);
+        }
+    });
 }
 
 QWidget *figureRow(const QString &key, const QString &value, std::optional<QColor> color = {})
@@ -164,8 +162,8 @@ void DiscountDialog::renderFigures()
     m_submit->setEnabled(changed);
     m_figures->addWidget(figureRow(
         t().purchaseOrderDiscountCurrentTotalLabel(), s.oldTotalWithoutDiscount().displayable()));
-    m_figures->addWidget(
-        figureRow(t().purchaseOrderDiscountCurrentDiscountLabel(), rateText(s.purchaseOrder.discountRate)));
+    m_figures->addWidget(figureRow(
+        t().purchaseOrderDiscountCurrentDiscountLabel(), rateText(s.purchaseOrder.discountRate)));
     m_figures->addWidget(figureRow(t().total(), s.oldTotalWithDiscount().displayable()));
     m_figures->addWidget(new GlobalHDividerWidget());
     m_figures->addWidget(figureRow(t().purchaseOrderDiscountNewDiscountLabel(),
@@ -201,13 +199,14 @@ qint64 freightForPercentage(const PurchaseOrder &order, double percent)
 }
 
 FreightCostDialog::FreightCostDialog(PurchaseOrderOpenCubit *open, QWidget *parent)
-    : GlobalDialog({ .title = open->state().purchaseOrder.data
-                                 && open->state().purchaseOrder.data->freight > 0
-                         ? t().editFreightCost()
-                         : t().addFreightCost() },
+    : GlobalDialog(
+        { .title = open->state().purchaseOrder.data && open->state().purchaseOrder.data->freight > 0
+                ? t().editFreightCost()
+                : t().addFreightCost() },
         parent)
     , m_open(open)
-    , m_initialFreight(open->state().purchaseOrder.data ? open->state().purchaseOrder.data->freight : 0)
+    , m_initialFreight(
+          open->state().purchaseOrder.data ? open->state().purchaseOrder.data->freight : 0)
 {
     setObjectName(QStringLiteral("purchaseOrderFreightCostDialog"));
     auto *body = new QWidget;
@@ -307,7 +306,8 @@ QCoro::Task<> RecalculateFreightDialog::open(QWidget *context, PurchaseOrderOpen
         co_return;
     QPointer<PurchaseOrderOpenCubit> cubit(open);
     auto holder = std::make_shared<QPointer<GlobalConfirmDialog>>();
-    auto *dialog = new GlobalConfirmDialog(GlobalConfirmDialogType::yesNo,
+    auto *dialog = new GlobalConfirmDialog(
+        GlobalConfirmDialogType::yesNo,
         { .bodyText = t().purchaseOrderContinueFreightCostRecalculationPromptDialogText() },
         [cubit] {
             // The prompt stays until the freight was saved.
@@ -338,8 +338,8 @@ QCoro::Task<bool> openUpdateSupplierProductPurchasePriceDialog(QWidget *context,
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(RichTextBuilder {
-        .parts = { SimpleRichText::normal(t().purchaseOrderPurchasePriceConfirmUpdateSupplierDialogText()),
+    column->addWidget(RichTextBuilder { .parts
+        = { SimpleRichText::normal(t().purchaseOrderPurchasePriceConfirmUpdateSupplierDialogText()),
             SimpleRichText::semiBold(supplierName) } }
                           .build());
     auto *prices = new QHBoxLayout;
@@ -348,8 +348,8 @@ QCoro::Task<bool> openUpdateSupplierProductPurchasePriceDialog(QWidget *context,
         return (currencyCode.isEmpty() ? QString() : currencyCode + QLatin1Char(' '))
             + Price::fromInt(amount).displayableRaw();
     };
-    prices->addWidget(kitText(money(currentPurchasePrice), TextStyleRole::bodyLarge,
-        { .strikeThrough = true }, 1));
+    prices->addWidget(kitText(
+        money(currentPurchasePrice), TextStyleRole::bodyLarge, { .strikeThrough = true }, 1));
     prices->addWidget(kitText(QStringLiteral("→"), TextStyleRole::bodyLarge, {}, 1));
     prices->addWidget(kitText(money(newUnitPrice), TextStyleRole::bodyLarge,
         { .weight = 600, .color = FixedColors::successGreen }, 1));

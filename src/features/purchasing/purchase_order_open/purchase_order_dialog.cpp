@@ -88,15 +88,15 @@ QWidget *addresses(const PurchaseOrder &order, const Supplier &supplier)
     auto *row = new QHBoxLayout(cell);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    row->addWidget(AddressInfoBlocks::block(PurchaseOrderAddressInfo { t().supplier(),
-                       supplier.name, supplier.address, supplier.postalCode, supplier.city,
-                       supplier.phone, supplier.email }),
+    row->addWidget(
+        AddressInfoBlocks::block(PurchaseOrderAddressInfo { t().supplier(), supplier.name,
+            supplier.address, supplier.postalCode, supplier.city, supplier.phone, supplier.email }),
         1);
     auto *arrow = kitText(QStringLiteral("→"), TextStyleRole::titleLarge, {}, 1);
     row->addWidget(arrow, 0, Qt::AlignVCenter);
-    row->addWidget(AddressInfoBlocks::block(PurchaseOrderAddressInfo { t().deliveryAddress(),
-                       order.deliveryName, order.deliveryAddress, order.deliveryPostalCode,
-                       order.deliveryCity }),
+    row->addWidget(AddressInfoBlocks::block(
+                       PurchaseOrderAddressInfo { t().deliveryAddress(), order.deliveryName,
+                           order.deliveryAddress, order.deliveryPostalCode, order.deliveryCity }),
         1);
     return cell;
 }
@@ -300,8 +300,8 @@ QCoro::Task<> PurchaseOrderDialog::askSupplierPrice(
     if (!dialog || !dialog->m_cubit->state().supplier.data)
         co_return;
     const PurchaseOrderOpenState &s = dialog->m_cubit->state();
-    auto ask = openUpdateSupplierProductPurchasePriceDialog(dialog, s.currencyCode(),
-        prompt.unitPrice, prompt.purchasePrice, s.supplier.data->name);
+    auto ask = openUpdateSupplierProductPurchasePriceDialog(
+        dialog, s.currencyCode(), prompt.unitPrice, prompt.purchasePrice, s.supplier.data->name);
     const bool yes = co_await std::move(ask);
     if (dialog && yes)
         co_await dialog->m_cubit->onUpdateSupplierProductPurchasePrice(
@@ -316,9 +316,10 @@ void PurchaseOrderDialog::closeWithRefresh()
 void PurchaseOrderDialog::listen()
 {
     // Every outcome lives in one state: each is announced once.
-    m_cubit->listen(this, [this](const PurchaseOrderOpenState &before, const PurchaseOrderOpenState &now) {
-        onStateChanged(before, now);
-    });
+    m_cubit->listen(
+        this, [this](const PurchaseOrderOpenState &before, const PurchaseOrderOpenState &now) {
+            onStateChanged(before, now);
+        });
 }
 
 void PurchaseOrderDialog::onStateChanged(
@@ -339,8 +340,9 @@ void PurchaseOrderDialog::onStateChanged(
         || now.updateSupplierProductPurchasePriceState.isInProgress();
     const bool wasBlocking = before.updateGeneralDataState.isInProgress()
         || before.addPastedTableItemsState.isInProgress() || before.updateStatusState.isInProgress()
-        || before.downloadOrderAsPdfState.isInProgress() || before.printOrderAsPdfState.isInProgress()
-        || before.deleteOrderState.isInProgress() || before.archiveOrderState.isInProgress()
+        || before.downloadOrderAsPdfState.isInProgress()
+        || before.printOrderAsPdfState.isInProgress() || before.deleteOrderState.isInProgress()
+        || before.archiveOrderState.isInProgress()
         || before.recalculateFreightCostState.isInProgress()
         || before.updateSupplierProductPurchasePriceState.isInProgress();
     if (blocking && !wasBlocking)
@@ -348,14 +350,14 @@ void PurchaseOrderDialog::onStateChanged(
     else if (!blocking && wasBlocking)
         overlay.hide();
 
-    for (const auto *state : { &now.addItemState.error, &now.updateItemState.error,
-             &now.deleteItemState.error, &now.addPastedTableItemsState.error,
-             &now.sendOrderToEmailState.error, &now.printOrderAsPdfState.error,
-             &now.downloadOrderAsPdfState.error, &now.deleteOrderState.error,
-             &now.archiveOrderState.error, &now.updateGeneralDataState.error,
-             &now.recalculateFreightCostState.error,
-             &now.promptUpdateSupplierProductPurchasePriceState.error,
-             &now.updateSupplierProductPurchasePriceState.error, &now.updateStatusState.error }) {
+    for (const auto *state :
+        { &now.addItemState.error, &now.updateItemState.error, &now.deleteItemState.error,
+            &now.addPastedTableItemsState.error, &now.sendOrderToEmailState.error,
+            &now.printOrderAsPdfState.error, &now.downloadOrderAsPdfState.error,
+            &now.deleteOrderState.error, &now.archiveOrderState.error,
+            &now.updateGeneralDataState.error, &now.recalculateFreightCostState.error,
+            &now.promptUpdateSupplierProductPurchasePriceState.error,
+            &now.updateSupplierProductPurchasePriceState.error, &now.updateStatusState.error }) {
         if (*state) {
             error(*state);
             break;
@@ -376,27 +378,31 @@ void PurchaseOrderDialog::onStateChanged(
             t().purchaseOrderSupplierProductPurchasePriceUpdatedBannerText());
     if (now.updateStatusState.isComplete() && now.purchaseOrder.data
         && now.purchaseOrder.data->status == PurchaseOrderStatusENUM::sentToSupplier) {
-        GlobalBanner::showSuccessBanner(t().purchaseOrderStatusUpdated(
-            number, label(PurchaseOrderStatusENUM::sentToSupplier)));
+        GlobalBanner::showSuccessBanner(
+            t().purchaseOrderStatusUpdated(number, label(PurchaseOrderStatusENUM::sentToSupplier)));
         // An e-mail that failed after the status changed keeps its banner.
         if (now.sendOrderToEmailState.isError())
             error(now.sendOrderToEmailState.error);
-        closeWith(PurchaseOrderDialogResult { .refresh = true, .purchaseOrder = now.purchaseOrder.data });
+        closeWith(
+            PurchaseOrderDialogResult { .refresh = true, .purchaseOrder = now.purchaseOrder.data });
         return;
     }
     if (now.deleteOrderState.isComplete()) {
         GlobalBanner::showSuccessBanner(t().purchaseOrderWasDeleted(number));
-        closeWith(PurchaseOrderDialogResult { .refresh = true, .purchaseOrder = now.purchaseOrder.data });
+        closeWith(
+            PurchaseOrderDialogResult { .refresh = true, .purchaseOrder = now.purchaseOrder.data });
         return;
     }
     if (now.archiveOrderState.isComplete()) {
         GlobalBanner::showSuccessBanner(t().purchaseOrderWasArchived(number));
-        closeWith(PurchaseOrderDialogResult { .refresh = true, .purchaseOrder = now.purchaseOrder.data });
+        closeWith(
+            PurchaseOrderDialogResult { .refresh = true, .purchaseOrder = now.purchaseOrder.data });
         return;
     }
     if (now.promptUpdateSupplierProductPurchasePriceState.isComplete()
         && now.promptUpdateSupplierProductPurchasePriceState.data && now.supplier.data)
-        startFlow(this, askSupplierPrice(this, *now.promptUpdateSupplierProductPurchasePriceState.data));
+        startFlow(
+            this, askSupplierPrice(this, *now.promptUpdateSupplierProductPurchasePriceState.data));
 }
 
 void PurchaseOrderDialog::render()

@@ -22,9 +22,9 @@
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
@@ -110,13 +110,14 @@ QColor PurchaseOrderHistoryCellWidget::highlightFill() const
     return isPressable() ? themeColors().primary : QColor(Qt::transparent);
 }
 
-void PurchaseOrderHistoryCellWidget::paintSymbol(QPainter &painter, const QRect &box, const QColor &color)
+void PurchaseOrderHistoryCellWidget::paintSymbol(
+    QPainter &painter, const QRect &box, const QColor &color)
 {
     const ColorTheme &colors = themeColors();
     paintKitIcon(painter, box, KitIcon::history,
         isHighlighted() && isPressable() ? color
-            : isPressable()             ? colors.primary
-                                        : colors.muted);
+            : isPressable()              ? colors.primary
+                                         : colors.muted);
     if (m_count <= 0)
         return;
     // The count in a small round badge over the icon's upper right corner.
@@ -416,7 +417,8 @@ GlobalTableRowWidget *PurchaseOrderItemsTableWidget::makeRow(
         QPointer<PurchaseOrderOpenCubit> owner(m_cubit);
         QPointer<PurchaseOrderItemsTableWidget> where(this);
         auto *history = new PurchaseOrderHistoryCellWidget(
-            int(item.receivedReceivementUids().size()), !m_active || editable, [owner, where, item] {
+            int(item.receivedReceivementUids().size()), !m_active || editable,
+            [owner, where, item] {
                 if (owner && where && owner->state().purchaseOrder.data)
                     startFlow(where,
                         openReceiptHistory(where.data(), *owner->state().purchaseOrder.data, item));
@@ -464,7 +466,8 @@ bool PurchaseOrderItemsTableWidget::reorderRows(bool manual)
     // A new sorting shows the same lines in another order: the rows built
     // for them are laid out again, not made afresh (a thousand rows of
     // editable cells take far longer to build than to move).
-    if (m_moving || m_rowWidgets.size() != m_builtItems.size() || m_items.size() != m_builtItems.size())
+    if (m_moving || m_rowWidgets.size() != m_builtItems.size()
+        || m_items.size() != m_builtItems.size())
         return false;
     QHash<QString, int> built;
     built.reserve(m_builtItems.size());

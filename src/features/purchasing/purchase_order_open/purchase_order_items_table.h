@@ -98,8 +98,8 @@ private:
 class PurchaseOrderHistoryCellWidget final : public GlobalTableIconCellWidget {
     Q_OBJECT
 public:
-    PurchaseOrderHistoryCellWidget(int receiptCount, bool enabled, std::function<void()> onOpen,
-        QWidget *parent = nullptr);
+    PurchaseOrderHistoryCellWidget(
+        int receiptCount, bool enabled, std::function<void()> onOpen, QWidget *parent = nullptr);
 
     int receiptCount() const { return m_count; }
     bool isPressable() const { return m_count > 0 && m_enabled; }

@@ -14,8 +14,8 @@
 #include <QCoroFuture>
 
 #include <cmath>
-#include <vector>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -497,9 +497,8 @@ QCoro::Task<> PurchaseOrderOpenCubit::onGeneralDataUpdated(PurchaseOrderGeneralF
         if (!alive)
             co_return;
         ReceivementItems forms = updatedReceivementItems(state().receivementItems, answer);
-        const std::optional<qint64> settled = form.freight
-            ? std::optional<qint64>(answer.totalCostWithoutFreight())
-            : std::nullopt;
+        const std::optional<qint64> settled
+            = form.freight ? std::optional<qint64>(answer.totalCostWithoutFreight()) : std::nullopt;
         emitWith({ .purchaseOrder = AsyncData<PurchaseOrder>::complete(std::move(answer)),
             .updateGeneralDataState = AsyncState<>::complete(),
             .receivementItems = std::move(forms),

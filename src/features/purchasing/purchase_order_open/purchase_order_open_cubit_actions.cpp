@@ -232,7 +232,8 @@ QCoro::Task<> PurchaseOrderOpenCubit::onRecalculateFreightCost()
 QCoro::Task<> PurchaseOrderOpenCubit::onUpdateSupplierProductPurchasePrice(
     qint64 unitPrice, QString supplierProductUid, QString supplierSku)
 {
-    if (!state().purchaseOrder.data || state().updateSupplierProductPurchasePriceState.isInProgress())
+    if (!state().purchaseOrder.data
+        || state().updateSupplierProductPurchasePriceState.isInProgress())
         co_return;
     const auto alive = lifeGuard();
     const QString supplierUid = state().purchaseOrder.data->supplierUid;

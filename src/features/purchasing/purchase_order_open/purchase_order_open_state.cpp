@@ -63,8 +63,8 @@ PurchaseOrderOpenState PurchaseOrderOpenState::copyWith(Changes c) const
     next.confirmedReceivements = c.confirmedReceivements.value_or(confirmedReceivements);
     next.itemSortingSetting = c.itemSortingSetting.value_or(itemSortingSetting);
     next.pastedRowsNotAdded = c.pastedRowsNotAdded.value_or(pastedRowsNotAdded);
-    next.goodsValueFreightSettledFor
-        = c.goodsValueFreightSettledFor ? c.goodsValueFreightSettledFor : goodsValueFreightSettledFor;
+    next.goodsValueFreightSettledFor = c.goodsValueFreightSettledFor ? c.goodsValueFreightSettledFor
+                                                                     : goodsValueFreightSettledFor;
     return next;
 }
 

@@ -86,8 +86,8 @@ PastedTableParse parsePastedTable(const QString &text)
             row.quantity = quantityText.toLongLong(&quantityValid);
             // Nothing, or less than nothing, is no order line; the most is
             // what still fits as hundredths.
-            quantityValid = quantityValid && row.quantity >= 1
-                && row.quantity <= maxTypedHundredths / 100;
+            quantityValid
+                = quantityValid && row.quantity >= 1 && row.quantity <= maxTypedHundredths / 100;
         }
         const QString priceText = cells.at(3);
         bool priceValid = true;
@@ -104,7 +104,8 @@ PastedTableParse parsePastedTable(const QString &text)
             const QDate date = QDate::fromString(cells.at(4), QStringLiteral("dd.MM.yyyy"));
             if (!date.isValid()) {
                 out.rows.clear();
-                out.error = t().purchaseOrderMagicPasteInvalidDateFormatError(rowNumber, cells.at(4));
+                out.error
+                    = t().purchaseOrderMagicPasteInvalidDateFormatError(rowNumber, cells.at(4));
                 return out;
             }
             row.expectedDeliveryDate = date;
@@ -118,7 +119,8 @@ PastedTableParse parsePastedTable(const QString &text)
             faulty << t().price();
         if (!faulty.isEmpty()) {
             out.rows.clear();
-            out.error = t().purchaseOrderMagicPasteInvalidOrEmptyValuesInRowError(rowNumber, faulty);
+            out.error
+                = t().purchaseOrderMagicPasteInvalidOrEmptyValuesInRowError(rowNumber, faulty);
             return out;
         }
         out.rows << row;
@@ -164,12 +166,14 @@ QCoro::Task<> MagicPasteCubit::onDataSubmitted(QString text)
             if (!alive)
                 co_return;
             if (found.items.isEmpty()) {
-                warnings << t().purchaseOrderMagicPasteNoProductFoundWithSkuError(row.sku, row.rowNumber);
+                warnings << t().purchaseOrderMagicPasteNoProductFoundWithSkuError(
+                    row.sku, row.rowNumber);
                 continue;
             }
             const StoreProduct &product = found.items.first();
             if (product.commission != 0) {
-                auto list = m_suppliers.listSupplierProductsForProduct(product.productUid, m_tenantUid);
+                auto list
+                    = m_suppliers.listSupplierProductsForProduct(product.productUid, m_tenantUid);
                 const SupplierProductListResponse terms = co_await std::move(list);
                 if (!alive)
                     co_return;
@@ -187,8 +191,8 @@ QCoro::Task<> MagicPasteCubit::onDataSubmitted(QString text)
     } catch (...) {
         const QString message = exceptionMessage(std::current_exception());
         if (alive)
-            emitState({ AsyncData<QList<ParsedPurchaseOrderItemTableData>>::failed(message), {},
-                false });
+            emitState(
+                { AsyncData<QList<ParsedPurchaseOrderItemTableData>>::failed(message), {}, false });
         co_return;
     }
     std::reverse(accepted.begin(), accepted.end());
@@ -227,8 +231,9 @@ QWidget *exampleTable()
     const QColor blue = themeColors().primary;
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows.at(r).size(); ++c)
-            grid->addWidget(kitText(rows.at(r).at(c), TextStyleRole::bodyMedium, { .color = blue }, 1),
-                r + 1, c, Qt::AlignCenter);
+            grid->addWidget(
+                kitText(rows.at(r).at(c), TextStyleRole::bodyMedium, { .color = blue }, 1), r + 1,
+                c, Qt::AlignCenter);
     for (int c = 0; c < headers.size(); ++c)
         grid->setColumnStretch(c, 1);
     return table;
@@ -237,8 +242,8 @@ QWidget *exampleTable()
 } // namespace
 
 MagicPasteDialog::MagicPasteDialog(MagicPasteCubit *cubit, QWidget *parent)
-    : GlobalDialog({ .title = t().purchaseOrderAddProductOptionPasteFromSpreadheet(), .width = 800 },
-        parent)
+    : GlobalDialog(
+        { .title = t().purchaseOrderAddProductOptionPasteFromSpreadheet(), .width = 800 }, parent)
     , m_cubit(cubit)
 {
     setObjectName(QStringLiteral("magicPasteDialog"));
@@ -253,8 +258,8 @@ MagicPasteDialog::MagicPasteDialog(MagicPasteCubit *cubit, QWidget *parent)
         t().purchaseOrderMagicPasteGuideExplanationCostPriceMissingText(), { .weight = 500 }));
     column->addWidget(guideText(t().purchaseOrderMagicPasteGuideExampleTitle()));
     column->addWidget(exampleTable());
-    column->addWidget(guideText(
-        t().purchaseOrderMagicPasteGuideExampleRequiredFieldText(), { .weight = 500 }));
+    column->addWidget(
+        guideText(t().purchaseOrderMagicPasteGuideExampleRequiredFieldText(), { .weight = 500 }));
     GlobalTextFieldWidget::Args args;
     args.autofocus = true;
     args.hintText = t().purchaseOrderMagicPasteTextInputHintText();
@@ -301,8 +306,8 @@ void MagicPasteDialog::submitClipboard()
 }
 
 QCoro::Task<std::optional<QList<ParsedPurchaseOrderItemTableData>>> MagicPasteDialog::open(
-    QWidget *context, ProductRepository &products, SupplierRepository &suppliers,
-    QString storeUid, QString supplierUid, QString tenantUid)
+    QWidget *context, ProductRepository &products, SupplierRepository &suppliers, QString storeUid,
+    QString supplierUid, QString tenantUid)
 {
     auto *cubit = new MagicPasteCubit(
         products, suppliers, std::move(storeUid), std::move(supplierUid), std::move(tenantUid));

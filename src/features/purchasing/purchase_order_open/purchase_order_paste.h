@@ -73,9 +73,9 @@ class MagicPasteDialog final : public GlobalDialog {
     Q_OBJECT
 public:
     MagicPasteDialog(MagicPasteCubit *cubit, QWidget *parent = nullptr);
-    static QCoro::Task<std::optional<QList<ParsedPurchaseOrderItemTableData>>> open(QWidget *context,
-        ProductRepository &products, SupplierRepository &suppliers, QString storeUid,
-        QString supplierUid, QString tenantUid);
+    static QCoro::Task<std::optional<QList<ParsedPurchaseOrderItemTableData>>> open(
+        QWidget *context, ProductRepository &products, SupplierRepository &suppliers,
+        QString storeUid, QString supplierUid, QString tenantUid);
 
     MagicPasteCubit *cubit() const { return m_cubit; }
     GlobalTextFieldWidget *field() const { return m_field; }

@@ -1,10 +1,10 @@
 #include "features/purchasing/purchase_order_open/purchase_order_send_dialogs.h"
 
+#include "api/api_helper.h"
 #include "data/repository/purchase_repository.h"
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "data/support/validators/form_validator.h"
-#include "api/api_helper.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/display/key_value_widgets.h"
@@ -69,7 +69,8 @@ QWidget *emailField(GlobalTextFieldWidget **into, const QString &initial,
     args.isRequired = true;
     // Blanks around a pasted address are no part of it: checked and sent
     // without them.
-    args.validator = [](const QString &text) { return FormValidator::ensureValidEmail(text.trimmed()); };
+    args.validator
+        = [](const QString &text) { return FormValidator::ensureValidEmail(text.trimmed()); };
     args.onSubmitted = [onSubmitted](const QString &) { onSubmitted(); };
     *into = new GlobalTextFieldWidget(std::move(args));
     (*into)->setObjectName(QStringLiteral("purchaseOrderEmailField"));
@@ -118,15 +119,14 @@ PurchaseOrderActiveContinueDialog::PurchaseOrderActiveContinueDialog(
                 .accessibleName = QString(caption).replace(u'\n', u' ') },
             [this, action] { closeWith(action); });
         tile->setObjectName(objectNameOf(action));
-        tile->setMinimumHeight(confirmedReceivementCount > 0
-                    && action == PurchaseOrderActiveActionENUM::receive
-                ? 64
-                : 48);
+        tile->setMinimumHeight(
+            confirmedReceivementCount > 0 && action == PurchaseOrderActiveActionENUM::receive ? 64
+                                                                                              : 48);
         column->addWidget(tile);
         first = false;
     }
-    setContent(new GlobalKeyboardTraversalWidget(
-        body, { .mode = KeyboardTraversalModeENUM::direction }));
+    setContent(
+        new GlobalKeyboardTraversalWidget(body, { .mode = KeyboardTraversalModeENUM::direction }));
 }
 
 QCoro::Task<std::optional<PurchaseOrderActiveActionENUM>> PurchaseOrderActiveContinueDialog::open(
@@ -152,21 +152,21 @@ SendToSupplierDialog::SendToSupplierDialog(
         { plain(t().totalCost(), { .weight = 700 }),
             plain(toPrice(order.totalCost()).displayable()) },
     };
-    auto *list = new GlobalIntrinsicKeyValuesWidget({ .entries = std::move(facts), .columnGap = 12 });
+    auto *list
+        = new GlobalIntrinsicKeyValuesWidget({ .entries = std::move(facts), .columnGap = 12 });
     list->setObjectName(QStringLiteral("sendToSupplierFacts"));
     column->addWidget(list);
-    m_sendBox = new GlobalCheckboxListTileWidget({ .title = t().sendPurchaseOrderToEmail(),
-        .value = true,
-        .onChanged =
-            [this](bool value) {
-                m_send = value;
-                renderEmail();
-            } });
+    m_sendBox = new GlobalCheckboxListTileWidget(
+        { .title = t().sendPurchaseOrderToEmail(), .value = true, .onChanged = [this](bool value) {
+             m_send = value;
+             renderEmail();
+         } });
     m_sendBox->setObjectName(QStringLiteral("sendToSupplierSendEmail"));
     column->addWidget(m_sendBox);
-    column->addWidget(::emailField(&m_email, supplier ? supplier->email : QString(), [this] { submit(); }));
-    auto *confirm = GlobalButtonPrimary::submit(
-        [this] { submit(); }, { .label = t().sendToSupplier(), .autofocus = true, .expandWidth = true });
+    column->addWidget(
+        ::emailField(&m_email, supplier ? supplier->email : QString(), [this] { submit(); }));
+    auto *confirm = GlobalButtonPrimary::submit([this] { submit(); },
+        { .label = t().sendToSupplier(), .autofocus = true, .expandWidth = true });
     confirm->setObjectName(QStringLiteral("sendToSupplierSubmit"));
     column->addWidget(confirm);
     setContent(new GlobalFormShortcuts(
@@ -186,8 +186,9 @@ void SendToSupplierDialog::submit()
 {
     if (m_send && m_email->validate())
         return;
-    closeWith(SendToSupplierDialogResult {
-        .confirmed = true, .sendEmail = m_send, .email = m_send ? m_email->text().trimmed() : QString() });
+    closeWith(SendToSupplierDialogResult { .confirmed = true,
+        .sendEmail = m_send,
+        .email = m_send ? m_email->text().trimmed() : QString() });
 }
 
 QCoro::Task<std::optional<SendToSupplierDialogResult>> SendToSupplierDialog::open(
@@ -240,7 +241,8 @@ PurchaseOrderSendToEmailDialog::PurchaseOrderSendToEmailDialog(
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    column->addWidget(::emailField(&m_email, cubit->state().email, [this] { submit(); }, true));
+    column->addWidget(::emailField(
+        &m_email, cubit->state().email, [this] { submit(); }, true));
     auto *send = GlobalButtonPrimary::submit(
         [this] { submit(); }, { .label = t().sendEmail(), .expandWidth = true });
     send->setObjectName(QStringLiteral("purchaseOrderSendEmailSubmit"));
@@ -249,24 +251,26 @@ PurchaseOrderSendToEmailDialog::PurchaseOrderSendToEmailDialog(
         new GlobalKeyboardTraversalWidget(body, { .mode = KeyboardTraversalModeENUM::direction }),
         { .onSubmit = [this] { submit(); } }));
     QPointer<GlobalButtonPrimary> button(send);
-    cubit->listen(this, [this, button](const SendToEmailState &before, const SendToEmailState &now) {
-        if (before.sendEmailState == now.sendEmailState)
-            return;
-        auto &overlay = GlobalLoadingOverlayWidget::of(this);
-        if (now.sendEmailState.isInProgress())
-            overlay.show();
-        else
-            overlay.hide();
-        if (button)
-            button->setWorking(now.sendEmailState.isInProgress());
-        if (now.sendEmailState.isError()) {
-            GlobalBanner::showErrorBanner(now.sendEmailState.error.value_or(t().somethingWentWrong()));
-        } else if (now.sendEmailState.isComplete()) {
-            GlobalBanner::showSuccessBanner(t().purchaseOrderWasSentToEmail(
-                m_cubit->purchaseOrder().purchaseNumber, now.email));
-            closeWith(true);
-        }
-    });
+    cubit->listen(
+        this, [this, button](const SendToEmailState &before, const SendToEmailState &now) {
+            if (before.sendEmailState == now.sendEmailState)
+                return;
+            auto &overlay = GlobalLoadingOverlayWidget::of(this);
+            if (now.sendEmailState.isInProgress())
+                overlay.show();
+            else
+                overlay.hide();
+            if (button)
+                button->setWorking(now.sendEmailState.isInProgress());
+            if (now.sendEmailState.isError()) {
+                GlobalBanner::showErrorBanner(
+                    now.sendEmailState.error.value_or(t().somethingWentWrong()));
+            } else if (now.sendEmailState.isComplete()) {
+                GlobalBanner::showSuccessBanner(t().purchaseOrderWasSentToEmail(
+                    m_cubit->purchaseOrder().purchaseNumber, now.email));
+                closeWith(true);
+            }
+        });
 }
 
 void PurchaseOrderSendToEmailDialog::submit()
@@ -279,7 +283,8 @@ void PurchaseOrderSendToEmailDialog::submit()
 QCoro::Task<> PurchaseOrderSendToEmailDialog::open(QWidget *context, QString email,
     PurchaseOrder order, PurchaseRepository &purchases, QString tenantUid)
 {
-    auto *cubit = new SendToEmailCubit(std::move(email), std::move(order), purchases, std::move(tenantUid));
+    auto *cubit
+        = new SendToEmailCubit(std::move(email), std::move(order), purchases, std::move(tenantUid));
     auto *dialog = new PurchaseOrderSendToEmailDialog(cubit, context);
     co_await GlobalDialog::awaitResult<bool>(dialog);
 }

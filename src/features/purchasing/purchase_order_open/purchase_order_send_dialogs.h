@@ -42,8 +42,8 @@ struct SendToSupplierDialogResult {
 class SendToSupplierDialog final : public GlobalDialog {
     Q_OBJECT
 public:
-    SendToSupplierDialog(
-        const PurchaseOrder &order, const std::optional<Supplier> &supplier, QWidget *parent = nullptr);
+    SendToSupplierDialog(const PurchaseOrder &order, const std::optional<Supplier> &supplier,
+        QWidget *parent = nullptr);
     static QCoro::Task<std::optional<SendToSupplierDialogResult>> open(
         QWidget *context, PurchaseOrder order, std::optional<Supplier> supplier);
 

@@ -9,13 +9,13 @@
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
-#include "ui/lists/list_header_title.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_dialog.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/small_displays.h"
 #include "ui/icons/kit_icons.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/color_theme.h"
@@ -278,8 +278,8 @@ void closePurchaseOrderSearchDialog(QWidget *context, const PurchaseOrder &order
         dialog->closeWith(order);
 }
 
-GlobalDialog *buildPurchaseOrderSearchDialog(QWidget *context,
-    PurchasingRepositories repositories, QString title, PurchaseOrderSearchFilter filter,
+GlobalDialog *buildPurchaseOrderSearchDialog(QWidget *context, PurchasingRepositories repositories,
+    QString title, PurchaseOrderSearchFilter filter,
     PurchaseOrderSearchView::Pressed onPurchaseOrderPressed,
     std::function<std::optional<bool>(const PurchaseOrder &)> isPurchaseOrderSelectable,
     std::function<void(PurchaseOrderSearchView *)> onFilterPressed)

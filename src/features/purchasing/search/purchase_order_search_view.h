@@ -71,8 +71,8 @@ QCoro::Task<std::optional<PurchaseOrder>> onSearchForPurchaseOrderExactMatch(
 // A dialog of the search that answers the order its press handler closes
 // it with (closePurchaseOrderSearchDialog), or none when dismissed; build
 // makes it without showing it.
-GlobalDialog *buildPurchaseOrderSearchDialog(QWidget *context,
-    PurchasingRepositories repositories, QString title, PurchaseOrderSearchFilter filter,
+GlobalDialog *buildPurchaseOrderSearchDialog(QWidget *context, PurchasingRepositories repositories,
+    QString title, PurchaseOrderSearchFilter filter,
     PurchaseOrderSearchView::Pressed onPurchaseOrderPressed,
     std::function<std::optional<bool>(const PurchaseOrder &)> isPurchaseOrderSelectable = {},
     std::function<void(PurchaseOrderSearchView *)> onFilterPressed = {});

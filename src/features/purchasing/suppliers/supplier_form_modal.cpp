@@ -73,7 +73,7 @@ CreateOrUpdateSupplierModal::CreateOrUpdateSupplierModal(
                        .insetPadding = QMargins(0, 0, 0, 0),
                        .alignment = Qt::AlignRight | Qt::AlignVCenter,
                        .fullHeight = true },
-          parent)
+        parent)
     , m_cubit(cubit)
     , m_initial(cubit->state().formData)
 {
@@ -101,8 +101,7 @@ CreateOrUpdateSupplierModal::CreateOrUpdateSupplierModal(
     QPointer<CreateOrUpdateSupplierModal> self(this);
     GlobalButtonBody *first = nullptr;
     if (existing) {
-        first = GlobalButtonSecondary::desctructive(
-            t().delete_(),
+        first = GlobalButtonSecondary::desctructive(t().delete_(),
             [self] {
                 if (self)
                     startFlow(self->m_cubit, self->m_cubit->onSupplierDeleted());
@@ -110,8 +109,7 @@ CreateOrUpdateSupplierModal::CreateOrUpdateSupplierModal(
             { .fixedWidth = 180 });
         first->setObjectName(QStringLiteral("supplierFormDelete"));
     } else {
-        first = GlobalButtonSecondary::closeOrDismiss(
-            t().cancel(),
+        first = GlobalButtonSecondary::closeOrDismiss(t().cancel(),
             [self] {
                 if (self)
                     self->closeWithoutResult();
@@ -184,18 +182,17 @@ QWidget *CreateOrUpdateSupplierModal::fields(SupplierPanelRepositories repositor
     m_country = new FutureCountryDropdownWidget(repositories.countries,
         { .isRequired = true,
             .selectedCountryCode = f.countryCode,
-            .onChanged =
-                [cubit](const std::optional<Country> &country) {
-                    if (country)
-                        cubit->onCountryCodeChanged(country->code);
-                } });
+            .onChanged = [cubit](const std::optional<Country> &country) {
+                if (country)
+                    cubit->onCountryCodeChanged(country->code);
+            } });
     m_country->setObjectName(QStringLiteral("supplierFormCountry"));
-    auto *vat = textField(t().vatNumber(), f.vatNumber, set(&SupplierFormCubit::onVatNumberChanged));
+    auto *vat
+        = textField(t().vatNumber(), f.vatNumber, set(&SupplierFormCubit::onVatNumberChanged));
     auto *general = new GlobalFormSectionWidget(
         { .title = t().general(), .children = { m_name, m_country, vat } });
 
-    auto *email
-        = textField(t().emailAddress(), f.email, set(&SupplierFormCubit::onEmailChanged));
+    auto *email = textField(t().emailAddress(), f.email, set(&SupplierFormCubit::onEmailChanged));
     m_phone = new GlobalPhoneNumberInputWidget({
         .initialValue = f.mobile.value_or(QString()),
         .countryCode = f.countryCode.value_or(QString()),
@@ -215,17 +212,17 @@ QWidget *CreateOrUpdateSupplierModal::fields(SupplierPanelRepositories repositor
     auto *discount = new GlobalPercentageTextFieldWidget({
         .initialValue = rateText(f.fixedDiscountRate),
         .labelText = t().fixedDiscountRate() + QStringLiteral(" %"),
-        .onChanged = [cubit](const QString &text) { cubit->onFixedDiscountRateChanged(rateOf(text)); },
+        .onChanged
+        = [cubit](const QString &text) { cubit->onFixedDiscountRateChanged(rateOf(text)); },
         .textInputAction = FieldInputAction::next,
     });
     discount->setObjectName(QStringLiteral("supplierFormDiscount"));
     auto *currency = new FutureCurrencyDropdownWidget(repositories.currencies,
         { .selectedCode = f.currencyCode,
             .emptyText = defaultCurrencyEntryText(),
-            .onChanged =
-                [cubit](const std::optional<CurrencyDetails> &chosen) {
-                    cubit->onCurrencyCodeChanged(chosen ? chosen->currencyCode : QString());
-                } });
+            .onChanged = [cubit](const std::optional<CurrencyDetails> &chosen) {
+                cubit->onCurrencyCodeChanged(chosen ? chosen->currencyCode : QString());
+            } });
     currency->setObjectName(QStringLiteral("supplierFormCurrency"));
     // From the last field the focus goes on to the submit button.
     QPointer<CreateOrUpdateSupplierModal> self(this);
@@ -239,7 +236,8 @@ QWidget *CreateOrUpdateSupplierModal::fields(SupplierPanelRepositories repositor
     auto *freight = new GlobalPercentageTextFieldWidget({
         .initialValue = rateText(f.freightPercentage),
         .labelText = t().freightPercentage() + QStringLiteral(" %"),
-        .onChanged = [cubit](const QString &text) { cubit->onFreightPercentageChanged(rateOf(text)); },
+        .onChanged
+        = [cubit](const QString &text) { cubit->onFreightPercentageChanged(rateOf(text)); },
         .textInputAction = FieldInputAction::next,
     });
     freight->setObjectName(QStringLiteral("supplierFormFreight"));

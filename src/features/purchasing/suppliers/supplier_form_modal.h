@@ -34,8 +34,8 @@ class CreateOrUpdateSupplierModal final : public GlobalDialog {
     Q_OBJECT
 public:
     // The cubit is taken over.
-    CreateOrUpdateSupplierModal(
-        SupplierFormCubit *cubit, SupplierPanelRepositories repositories, QWidget *parent = nullptr);
+    CreateOrUpdateSupplierModal(SupplierFormCubit *cubit, SupplierPanelRepositories repositories,
+        QWidget *parent = nullptr);
 
     static QCoro::Task<std::optional<ListSearchPageLayoutModalResult>> openCreate(
         QWidget *context, SupplierPanelRepositories repositories);

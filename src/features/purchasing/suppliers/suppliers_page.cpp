@@ -50,12 +50,15 @@ SuppliersPage::SuppliersPage(SupplierPanelRepositories repositories, QWidget *pa
         { t().name(), t().address(), t().postalPlace(), t().mobile(), t().externalId() })
         header << GlobalTableCell { .flex = 1, .child = new GlobalTableHeaderTextWidget(title) };
     args.header = new GlobalTableHeaderWidget(header);
-    m_list = makeListSearchPageLayout(m_cubit, std::move(args), [](const Supplier &s) {
-        return QList<GlobalTableCell> { { .flex = 1, .child = cellText(s.name) },
-            { .flex = 1, .child = cellText(s.address) }, { .flex = 1, .child = cellText(s.city) },
-            { .flex = 1, .child = cellText(s.phone) },
-            { .flex = 1, .child = cellText(s.externalId) } };
-    }, [this](int row) { startFlow(this, editSupplier(row)); });
+    m_list = makeListSearchPageLayout(
+        m_cubit, std::move(args),
+        [](const Supplier &s) {
+            return QList<GlobalTableCell> { { .flex = 1, .child = cellText(s.name) },
+                { .flex = 1, .child = cellText(s.address) },
+                { .flex = 1, .child = cellText(s.city) }, { .flex = 1, .child = cellText(s.phone) },
+                { .flex = 1, .child = cellText(s.externalId) } };
+        },
+        [this](int row) { startFlow(this, editSupplier(row)); });
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_list);

@@ -90,15 +90,14 @@ void FutureCurrencyDropdownWidget::showEvent(QShowEvent *event)
         return;
     m_started = true;
     QPointer<FutureCurrencyDropdownWidget> self(this);
-    startFlow(
-        this, loadCurrencies(self, &m_repository, [self](QList<CurrencyDetails> items) {
-            if (!self)
-                return;
-            CurrencyDropdownArgs loaded = self->m_args;
-            loaded.currencies = std::move(items);
-            delete self->m_dropdown;
-            auto *dropdown = currencyDropdown(std::move(loaded));
-            self->m_dropdown = dropdown;
-            self->m_layout->addWidget(dropdown);
-        }));
+    startFlow(this, loadCurrencies(self, &m_repository, [self](QList<CurrencyDetails> items) {
+        if (!self)
+            return;
+        CurrencyDropdownArgs loaded = self->m_args;
+        loaded.currencies = std::move(items);
+        delete self->m_dropdown;
+        auto *dropdown = currencyDropdown(std::move(loaded));
+        self->m_dropdown = dropdown;
+        self->m_layout->addWidget(dropdown);
+    }));
 }

@@ -101,15 +101,15 @@ PurchaseOrderReceivementCreatedOptionsDialog::PurchaseOrderReceivementCreatedOpt
         });
         buttons->addWidget(m_checkbox);
     }
-    m_print = GlobalButtonSecondary::withShortcutHint(
-        t().printLabels(), [this] { onPrintLabels(); }, kPrintLabels,
-        { .expandWidth = true, .disabled = !m_hasLabelPrinter });
+    m_print
+        = GlobalButtonSecondary::withShortcutHint(t().printLabels(), [this] { onPrintLabels(); },
+            kPrintLabels, { .expandWidth = true, .disabled = !m_hasLabelPrinter });
     buttons->addWidget(m_print);
     m_email = GlobalButtonSecondary::withShortcutHint(t().receivementCreateEmailToSupplierLabel(),
         [this] { onCreateEmail(); }, kEmail, { .expandWidth = true });
     buttons->addWidget(m_email);
-    m_close = GlobalButtonPrimary::submit(
-        [this] { onCloseDialog(true); }, { .label = t().close(), .autofocus = true, .expandWidth = true });
+    m_close = GlobalButtonPrimary::submit([this] { onCloseDialog(true); },
+        { .label = t().close(), .autofocus = true, .expandWidth = true });
     buttons->addWidget(m_close);
     m_back = GlobalButtonSecondary::closeOrDismiss(
         t().back(), [this] { onCloseDialog(false); }, { .expandWidth = true });
@@ -135,12 +135,13 @@ PurchaseOrderReceivementCreatedOptionsDialog::PurchaseOrderReceivementCreatedOpt
     });
     // Closed once the backend confirmed the order as received.
     if (m_cubit) {
-        m_cubit->listen(this, [this](const PurchaseOrderOpenState &, const PurchaseOrderOpenState &now) {
-            const auto &change = now.updateStatusState;
-            if (change.isComplete() && change.data
-                && change.data->status == PurchaseOrderStatusENUM::received)
-                closeWith(change.data->result.value_or(false));
-        });
+        m_cubit->listen(
+            this, [this](const PurchaseOrderOpenState &, const PurchaseOrderOpenState &now) {
+                const auto &change = now.updateStatusState;
+                if (change.isComplete() && change.data
+                    && change.data->status == PurchaseOrderStatusENUM::received)
+                    closeWith(change.data->result.value_or(false));
+            });
     }
 }
 
@@ -175,7 +176,8 @@ void PurchaseOrderReceivementCreatedOptionsDialog::onCreateEmail()
             storeUid = state.purchaseOrder.data->storeUid;
     }
     startFlow(this,
-        runEmail(QPointer<QWidget>(this), m_receivement, storeUid, email, &m_services.receivements));
+        runEmail(
+            QPointer<QWidget>(this), m_receivement, storeUid, email, &m_services.receivements));
 }
 
 QCoro::Task<std::optional<bool>> PurchaseOrderReceivementCreatedOptionsDialog::open(

@@ -6,7 +6,8 @@
 // the backend confirmed it, and stays open when it failed.
 //
 //   const std::optional<bool> closeOrder = co_await
-//       PurchaseOrderReceivementCreatedOptionsDialog::open(context, cubit, order, receipt, services);
+//       PurchaseOrderReceivementCreatedOptionsDialog::open(context, cubit, order, receipt,
+//       services);
 
 #include "data/models/purchasing/purchase_order_model.h"
 #include "data/models/purchasing/receivement_model.h"
@@ -32,8 +33,8 @@ struct ReceivementCreatedOptionsServices {
 class PurchaseOrderReceivementCreatedOptionsDialog final : public GlobalDialog {
     Q_OBJECT
 public:
-    PurchaseOrderReceivementCreatedOptionsDialog(PurchaseOrderOpenCubit *cubit,
-        PurchaseOrder order, Receivement receivement, ReceivementCreatedOptionsServices services,
+    PurchaseOrderReceivementCreatedOptionsDialog(PurchaseOrderOpenCubit *cubit, PurchaseOrder order,
+        Receivement receivement, ReceivementCreatedOptionsServices services,
         QWidget *parent = nullptr);
 
     // True for Close, false for Back.

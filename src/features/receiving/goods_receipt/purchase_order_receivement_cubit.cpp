@@ -62,8 +62,9 @@ QCoro::Task<PurchaseOrderReceivementCubit::Loaded> PurchaseOrderReceivementCubit
     if (receipt)
         loaded.receivement
             = co_await repositories.receivements.getReceivement(*receipt, storeUid, tenant);
-    const WarehouseAccessListResponse accesses = co_await repositories.warehouses.listWarehouseAccess(
-        deviceStoreUid, tenant, WarehouseAccessRoleENUM::return_);
+    const WarehouseAccessListResponse accesses
+        = co_await repositories.warehouses.listWarehouseAccess(
+            deviceStoreUid, tenant, WarehouseAccessRoleENUM::return_);
     loaded.warehouses = accesses.items;
     co_return loaded;
 }
@@ -78,8 +79,8 @@ void PurchaseOrderReceivementCubit::applyLoaded(const Loaded &loaded, bool keepI
     for (const PurchaseOrderItem &item : loaded.order.items) {
         Row line;
         line.item = item;
-        const std::optional<Row> shown = keepInput ? state().getItem(item.purchaseOrderItemUid)
-                                                   : std::nullopt;
+        const std::optional<Row> shown
+            = keepInput ? state().getItem(item.purchaseOrderItemUid) : std::nullopt;
         line.inputDetails = shown
             ? shown->inputDetails
             : inputDetailsFromReceivementItems(itemsOfLine(groups, item.purchaseOrderItemUid));
@@ -180,7 +181,8 @@ QCoro::Task<> PurchaseOrderReceivementCubit::askMissingSerialnumbers()
         if (!current)
             continue;
         PurchaseOrderReceivementState next = state();
-        next.allItems = getUpdatedItems(uid, current->copyWith(current->inputDetails.copyWith(*entered)));
+        next.allItems
+            = getUpdatedItems(uid, current->copyWith(current->inputDetails.copyWith(*entered)));
         emitItemsState(std::move(next));
     }
 }
@@ -281,8 +283,8 @@ QCoro::Task<QMap<QString, Order>> PurchaseOrderReceivementCubit::fetchOrdersForR
         try {
             orders.insert(uid, co_await m_repositories.orders.getOrder(uid, store, tenant));
         } catch (...) {
-            qDebug() << "goods receipt: sales order" << uid << "not read:"
-                     << exceptionMessage(std::current_exception());
+            qDebug() << "goods receipt: sales order" << uid
+                     << "not read:" << exceptionMessage(std::current_exception());
         }
     }
     co_return orders;

@@ -106,7 +106,8 @@ private:
     static QCoro::Task<Receivement> create(const SaveJob &job);
     static QCoro::Task<Receivement> update(const SaveJob &job, bool *saved);
     static QCoro::Task<> updateModifiedReceivementItems(const SaveJob &job);
-    static QCoro::Task<> updateNonSerialItems(const SaveJob &job, Row line, QList<ReceivementItem> loaded);
+    static QCoro::Task<> updateNonSerialItems(
+        const SaveJob &job, Row line, QList<ReceivementItem> loaded);
     static QCoro::Task<> updateSerialnumberItems(
         const SaveJob &job, Row line, QList<ReceivementItem> loaded);
     static QCoro::Task<> updateReservations(const SaveJob &job, Receivement saved);

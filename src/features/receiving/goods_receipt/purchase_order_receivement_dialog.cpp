@@ -2,8 +2,8 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
-#include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
 #include "features/receiving/column_title_width.h"
+#include "features/receiving/goods_receipt/purchase_order_receivement_reservation_dialog.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"

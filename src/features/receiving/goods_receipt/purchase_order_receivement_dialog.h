@@ -58,8 +58,8 @@ private:
     PurchaseOrderReceivementDialog(PurchaseOrderReceivementCubit *holder,
         GoodsReceiptServices services, QWidget *parent,
         std::shared_ptr<QPointer<PurchaseOrderReceivementDialog>> self);
-    void onCubitState(
-        const PurchaseOrderReceivementState &previous, const PurchaseOrderReceivementState &current);
+    void onCubitState(const PurchaseOrderReceivementState &previous,
+        const PurchaseOrderReceivementState &current);
 
     GoodsReceiptServices m_services;
     bool m_completing = false;

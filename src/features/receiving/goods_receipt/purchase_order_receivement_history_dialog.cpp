@@ -15,13 +15,13 @@
 #include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 ReceivementHistoryCubit::ReceivementHistoryCubit(QString productUid, QString storeUid,
     QString purchaseOrderUid, ReceivementRepository &repository, QObject *parent)
@@ -96,21 +96,22 @@ QWidget *contentBox(const QColor &background, QWidget *mark, const QString &text
 // indicator, the rest of the entry stands.
 class WarehouseLine final : public QWidget {
 public:
-    WarehouseLine(QString quantity, QString storeUid, QString warehouseUid,
-        WarehouseRepository &warehouses)
+    WarehouseLine(
+        QString quantity, QString storeUid, QString warehouseUid, WarehouseRepository &warehouses)
         : m_quantity(std::move(quantity))
     {
         m_row = new QHBoxLayout(this);
         m_row->setContentsMargins(0, 0, 0, 0);
         m_working = new GlobalWorkingIndicatorWidget(16);
         m_row->addWidget(m_working, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        startFlow(this, fetch(QPointer<WarehouseLine>(this), std::move(storeUid),
-                            std::move(warehouseUid), &warehouses));
+        startFlow(this,
+            fetch(QPointer<WarehouseLine>(this), std::move(storeUid), std::move(warehouseUid),
+                &warehouses));
     }
 
 private:
-    static QCoro::Task<> fetch(QPointer<WarehouseLine> self, QString storeUid,
-        QString warehouseUid, WarehouseRepository *warehouses)
+    static QCoro::Task<> fetch(QPointer<WarehouseLine> self, QString storeUid, QString warehouseUid,
+        WarehouseRepository *warehouses)
     {
         std::optional<Warehouse> found;
         try {
@@ -125,10 +126,10 @@ private:
     {
         m_working->hide();
         RichTextBuilder line;
-        line.parts = { SimpleRichText::semiBold(m_quantity),
-            SimpleRichText::normal(t().pcs().toLower()),
-            SimpleRichText::normal(t().received().toLower()),
-            SimpleRichText::normal(t().to().toLower()), SimpleRichText::semiBold(warehouse) };
+        line.parts
+            = { SimpleRichText::semiBold(m_quantity), SimpleRichText::normal(t().pcs().toLower()),
+                  SimpleRichText::normal(t().received().toLower()),
+                  SimpleRichText::normal(t().to().toLower()), SimpleRichText::semiBold(warehouse) };
         QWidget *text = line.build();
         text->setObjectName(QStringLiteral("receivementWarehouseLine"));
         text->setAccessibleName(line.plainText());
@@ -165,9 +166,9 @@ QWidget *entryBody(const Receivement &receivement, const QList<ReceivementItem> 
         RichTextBuilder cost { .parts = { SimpleRichText::normal(t().costPrice() + u':'),
                                    SimpleRichText::semiBold(unit.displayable()) } };
         parts->addWidget(cost.build(), 1);
-        RichTextBuilder total { .parts = { SimpleRichText::normal(t().total() + u':'),
-                                    SimpleRichText::semiBold(
-                                        (unit * (double(quantity) / 100.0)).displayable()) } };
+        RichTextBuilder total { .parts
+            = { SimpleRichText::normal(t().total() + u':'),
+                SimpleRichText::semiBold((unit * (double(quantity) / 100.0)).displayable()) } };
         parts->addWidget(total.build(), 1);
     } else {
         parts->addStretch(2);
@@ -186,7 +187,8 @@ QWidget *entryBody(const Receivement &receivement, const QList<ReceivementItem> 
             serials << *line.serialnumber;
     }
     if (!serials.isEmpty()) {
-        auto *mark = kitText(QStringLiteral("sn"), TextStyleRole::labelLarge, SpanStyle { .weight = 700 });
+        auto *mark
+            = kitText(QStringLiteral("sn"), TextStyleRole::labelLarge, SpanStyle { .weight = 700 });
         QWidget *box = contentBox(lightBlue(), mark, serials.join(QStringLiteral(", ")));
         box->setObjectName(QStringLiteral("receivementSerialNumbers"));
         details->addWidget(box, 0, Qt::AlignLeft);
@@ -194,8 +196,8 @@ QWidget *entryBody(const Receivement &receivement, const QList<ReceivementItem> 
     const bool anyNote = std::any_of(lines.cbegin(), lines.cend(),
         [](const ReceivementItem &line) { return !line.note.isEmpty(); });
     if (anyNote) {
-        QWidget *box = contentBox(
-            lightAmber(), new KitIconWidget(KitIcon::note, 18), lines.first().note);
+        QWidget *box
+            = contentBox(lightAmber(), new KitIconWidget(KitIcon::note, 18), lines.first().note);
         box->setObjectName(QStringLiteral("receivementNote"));
         details->addWidget(box, 0, Qt::AlignLeft);
     }

@@ -52,9 +52,8 @@ public:
         ReceivementRepository &receivements, WarehouseRepository &warehouses,
         QWidget *parent = nullptr);
 
-    static QCoro::Task<> open(QWidget *context, PurchaseOrder purchaseOrder,
-        PurchaseOrderItem item, ReceivementRepository &receivements,
-        WarehouseRepository &warehouses);
+    static QCoro::Task<> open(QWidget *context, PurchaseOrder purchaseOrder, PurchaseOrderItem item,
+        ReceivementRepository &receivements, WarehouseRepository &warehouses);
 
     ReceivementHistoryCubit *cubit() const { return m_cubit; }
     InfinitePaginationListView *list() const { return m_list; }

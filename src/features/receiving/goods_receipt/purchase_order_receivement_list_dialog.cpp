@@ -15,17 +15,17 @@ namespace {
 
 QString dateOnly(const std::optional<QDateTime> &value)
 {
-    return value ? toUserFacedTime(*value, { .excludeTime = true, .includeDate = true }) : QString();
+    return value ? toUserFacedTime(*value, { .excludeTime = true, .includeDate = true })
+                 : QString();
 }
 
 // Created when and by whom, the reference and the dates, as plain text.
 QLabel *details(const Receivement &r)
 {
-    QString text = t().created() + u' '
-        + toUserFacedTime(r.createdAt, { .includeDate = true }) + u' ' + t().by() + u' '
-        + r.createdBy;
-    const QString reference = r.supplierOrderReference.isEmpty() ? r.packingList
-                                                                 : r.supplierOrderReference;
+    QString text = t().created() + u' ' + toUserFacedTime(r.createdAt, { .includeDate = true })
+        + u' ' + t().by() + u' ' + r.createdBy;
+    const QString reference
+        = r.supplierOrderReference.isEmpty() ? r.packingList : r.supplierOrderReference;
     if (!reference.isEmpty())
         text += u'\n' + t().reference() + QStringLiteral(": ") + reference;
     if (r.expectedDispatch)
@@ -42,9 +42,9 @@ QLabel *details(const Receivement &r)
 
 PurchaseOrderReceivementListDialog::PurchaseOrderReceivementListDialog(
     QList<Receivement> receivements, ReceivementModeENUM mode, QWidget *parent)
-    : GlobalDialog({ .title = mode == ReceivementModeENUM::confirm
-                            ? t().confirmedReceivementsConfirmTitle()
-                            : t().confirmedReceivementsReceiveTitle() },
+    : GlobalDialog(
+        { .title = mode == ReceivementModeENUM::confirm ? t().confirmedReceivementsConfirmTitle()
+                                                        : t().confirmedReceivementsReceiveTitle() },
         parent)
 {
     setObjectName(QStringLiteral("purchaseOrderReceivementListDialog"));
@@ -55,9 +55,10 @@ PurchaseOrderReceivementListDialog::PurchaseOrderReceivementListDialog(
     for (const Receivement &receivement : std::as_const(receivements)) {
         auto *tile = new GlobalListTileWidget({
             .autofocus = m_tiles.isEmpty(),
-            .onTap = [this, receivement] {
-                closeWith(PurchaseOrderReceivementListDialogResult { receivement, false });
-            },
+            .onTap =
+                [this, receivement] {
+                    closeWith(PurchaseOrderReceivementListDialogResult { receivement, false });
+                },
             .title = t().confirmation(),
             .subtitle = details(receivement),
         });
@@ -70,7 +71,10 @@ PurchaseOrderReceivementListDialog::PurchaseOrderReceivementListDialog(
         : t().receivePurchaseOrderManuallyDialogOption();
     auto *last = new GlobalListTileWidget({
         .autofocus = m_tiles.isEmpty(),
-        .onTap = [this] { closeWith(PurchaseOrderReceivementListDialogResult { std::nullopt, true }); },
+        .onTap =
+            [this] {
+                closeWith(PurchaseOrderReceivementListDialogResult { std::nullopt, true });
+            },
         .title = fresh,
     });
     last->setAccessibleName(fresh);
@@ -81,8 +85,8 @@ PurchaseOrderReceivementListDialog::PurchaseOrderReceivementListDialog(
         if (event.type() != QEvent::KeyPress || event.modifiers() != Qt::NoModifier
             || (event.key() != Qt::Key_Up && event.key() != Qt::Key_Down))
             return KeyResult::ignored;
-        const qsizetype at = m_tiles.indexOf(
-            qobject_cast<GlobalListTileWidget *>(QApplication::focusWidget()));
+        const qsizetype at
+            = m_tiles.indexOf(qobject_cast<GlobalListTileWidget *>(QApplication::focusWidget()));
         const qsizetype to = at + (event.key() == Qt::Key_Down ? 1 : -1);
         if (at >= 0 && to >= 0 && to < m_tiles.size())
             m_tiles[to]->setFocus(Qt::TabFocusReason);

@@ -76,9 +76,8 @@ const QList<QStringView> &names()
 
 QString fallbackOf(QStringView placeholder)
 {
-    const auto shown = [](const QString &label) {
-        return QStringLiteral("(") + label.toUpper() + u')';
-    };
+    const auto shown
+        = [](const QString &label) { return QStringLiteral("(") + label.toUpper() + u')'; };
     if (placeholder == orderNumber)
         return shown(t().orderNumber());
     if (placeholder == storeName)
@@ -127,8 +126,8 @@ QString fill(const QString &smsTemplate, const Order &order, const Receivement &
 PurchaseOrderReceivementNotifyCustomersCubit::PurchaseOrderReceivementNotifyCustomersCubit(
     NotifyCustomersRepositories repositories, PurchaseOrder purchaseOrder, Receivement receivement,
     QObject *parent)
-    : Cubit(PurchaseOrderReceivementNotifyCustomersState {
-                .receivement = std::move(receivement), .purchaseOrder = std::move(purchaseOrder) },
+    : Cubit(PurchaseOrderReceivementNotifyCustomersState { .receivement = std::move(receivement),
+                .purchaseOrder = std::move(purchaseOrder) },
         parent)
     , m_repositories(repositories)
 {

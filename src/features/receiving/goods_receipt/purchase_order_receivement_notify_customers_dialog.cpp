@@ -14,8 +14,8 @@
 #include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QCheckBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -94,8 +94,9 @@ QCoro::Task<> sendToSeveral(QPointer<PurchaseOrderReceivementNotifyCustomersDial
     QList<ReceivementSmsTemplate::Part> parts;
     if (state.smsTemplate && !state.smsTemplate->isEmpty())
         parts = ReceivementSmsTemplate::previewParts(*state.smsTemplate);
-    const std::optional<bool> confirmed = co_await PurchaseOrderReceivementTemplatePreviewDialog::open(
-        dialog, int(state.selectedOrderUids.size()), std::move(parts));
+    const std::optional<bool> confirmed
+        = co_await PurchaseOrderReceivementTemplatePreviewDialog::open(
+            dialog, int(state.selectedOrderUids.size()), std::move(parts));
     if (dialog && cubit && confirmed.value_or(false))
         co_await cubit->sendNotifications();
 }
@@ -118,8 +119,8 @@ KeyResult moveAmong(const QList<QWidget *> &stops, const QKeyEvent &event)
 } // namespace
 
 PurchaseOrderReceivementNotifyCustomersDialog::PurchaseOrderReceivementNotifyCustomersDialog(
-    NotifyCustomersRepositories repositories, PurchaseOrder purchaseOrder,
-    Receivement receivement, QWidget *parent)
+    NotifyCustomersRepositories repositories, PurchaseOrder purchaseOrder, Receivement receivement,
+    QWidget *parent)
     : GlobalDialog({ .title = t().send() + u' ' + t().sms() }, parent)
 {
     setObjectName(QStringLiteral("purchaseOrderReceivementNotifyCustomersDialog"));
@@ -184,9 +185,10 @@ void PurchaseOrderReceivementNotifyCustomersDialog::buildBody(
     case failed:
     case empty: {
         const QString error = state.initStatus.error.value_or(QString());
-        const QString text = m_bodyKind == empty ? t().noMobileNumbersFoundForConnectedReservations()
-            : error.isEmpty()                    ? t().somethingWentWrong()
-                                                 : error;
+        const QString text = m_bodyKind == empty
+            ? t().noMobileNumbersFoundForConnectedReservations()
+            : error.isEmpty() ? t().somethingWentWrong()
+                              : error;
         QLabel *message = plainLabel(text);
         message->setObjectName(QStringLiteral("notifyCustomersMessage"));
         column->addWidget(message);
@@ -247,8 +249,8 @@ void PurchaseOrderReceivementNotifyCustomersDialog::buildBody(
     scroll->setMaximumHeight(room * 6 / 10);
     scroll->setMinimumHeight(std::min(room * 6 / 10, int(m_tiles.size()) * 96));
     column->addWidget(scroll, 1);
-    m_notify = GlobalButtonPrimary::submit(
-        [this] { onNotifyPressed(); }, { .label = t().orderHandlingNotifyCustomerButton(), .expandWidth = true });
+    m_notify = GlobalButtonPrimary::submit([this] { onNotifyPressed(); },
+        { .label = t().orderHandlingNotifyCustomerButton(), .expandWidth = true });
     m_notify->setObjectName(QStringLiteral("notifyCustomersButton"));
     column->addWidget(m_notify);
     auto *close = closeButton();
@@ -352,8 +354,8 @@ PurchaseOrderReceivementTemplatePreviewDialog::PurchaseOrderReceivementTemplateP
     m_cancel = GlobalButtonSecondary::closeOrDismiss(
         t().cancel(), [this] { closeWith(false); }, { .expandWidth = true });
     column->addWidget(m_cancel);
-    m_send = GlobalButtonPrimary::submit(
-        [this] { closeWith(true); }, { .label = t().send(), .autofocus = true, .expandWidth = true });
+    m_send = GlobalButtonPrimary::submit([this] { closeWith(true); },
+        { .label = t().send(), .autofocus = true, .expandWidth = true });
     column->addWidget(m_send);
     setContent(content);
     setDialogKeys([this](const QKeyEvent &event) {
@@ -364,6 +366,7 @@ PurchaseOrderReceivementTemplatePreviewDialog::PurchaseOrderReceivementTemplateP
 QCoro::Task<std::optional<bool>> PurchaseOrderReceivementTemplatePreviewDialog::open(
     QWidget *context, int count, QList<ReceivementSmsTemplate::Part> parts)
 {
-    auto *dialog = new PurchaseOrderReceivementTemplatePreviewDialog(count, std::move(parts), context);
+    auto *dialog
+        = new PurchaseOrderReceivementTemplatePreviewDialog(count, std::move(parts), context);
     co_return co_await GlobalDialog::awaitResult<bool>(dialog);
 }

@@ -127,10 +127,11 @@ PurchaseOrderReceivementReservationDialog::PurchaseOrderReceivementReservationDi
     });
     render();
     if (!m_tiles.isEmpty())
-        QTimer::singleShot(0, m_tiles.first()->tile(), [tile = QPointer<QCheckBox>(m_tiles.first()->tile())] {
-            if (tile)
-                tile->setFocus(Qt::OtherFocusReason);
-        });
+        QTimer::singleShot(
+            0, m_tiles.first()->tile(), [tile = QPointer<QCheckBox>(m_tiles.first()->tile())] {
+                if (tile)
+                    tile->setFocus(Qt::OtherFocusReason);
+            });
 }
 
 bool PurchaseOrderReceivementReservationDialog::isChosen(const OrderItemReservation &r) const

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-const PurchaseOrderReceivementActionInputDetails &PurchaseOrderReceivementActionInputDetails::empty()
+const PurchaseOrderReceivementActionInputDetails &
+PurchaseOrderReceivementActionInputDetails::empty()
 {
     static const PurchaseOrderReceivementActionInputDetails value {};
     return value;
@@ -13,7 +14,8 @@ const PurchaseOrderReceivementActionInputDetails &PurchaseOrderReceivementAction
 
 PurchaseOrderReceivementActionInputDetails PurchaseOrderReceivementActionInputDetails::copyWith(
     QList<QString> newSerialnumbers, std::optional<qint64> newQuantity,
-    std::optional<QString> newNote, std::optional<QList<OrderItemReservation>> newReservations) const
+    std::optional<QString> newNote,
+    std::optional<QList<OrderItemReservation>> newReservations) const
 {
     return { newQuantity.value_or(quantity), std::move(newSerialnumbers), newNote.value_or(note),
         newReservations.value_or(selectedReservations) };
@@ -72,8 +74,8 @@ bool PurchaseOrderReceivementState::shouldShowNotificationDialog(const Receiveme
     const std::optional<QDateTime> &loadedArrival = existingReceivement.data->expectedArrival;
     if (!loadedArrival || *loadedArrival != *expectedArrival)
         return true;
-    return std::any_of(reservations.begin(), reservations.end(),
-        [this](const OrderItemReservation &r) {
+    return std::any_of(
+        reservations.begin(), reservations.end(), [this](const OrderItemReservation &r) {
             return !originalReservationOrderUids.contains(r.orderUid);
         });
 }
@@ -81,8 +83,8 @@ bool PurchaseOrderReceivementState::shouldShowNotificationDialog(const Receiveme
 bool PurchaseOrderReceivementState::showsSerialnumbers() const
 {
     return mode == ReceivementModeENUM::receive
-        && std::any_of(allItems.begin(), allItems.end(),
-            [](const PurchaseOrderReceivementActionItem &line) {
+        && std::any_of(
+            allItems.begin(), allItems.end(), [](const PurchaseOrderReceivementActionItem &line) {
                 return line.item.isSerialnumberRequiredOnReceive();
             });
 }
@@ -112,9 +114,8 @@ QList<PurchaseOrderReceivementActionItem> groupPackageItems(
         out.push_back(line);
         placed.insert(line.itemUid());
         QList<PurchaseOrderReceivementActionItem> children = byParent.value(line.itemUid());
-        std::stable_sort(children.begin(), children.end(), [](const auto &a, const auto &b) {
-            return a.item.sortOrder < b.item.sortOrder;
-        });
+        std::stable_sort(children.begin(), children.end(),
+            [](const auto &a, const auto &b) { return a.item.sortOrder < b.item.sortOrder; });
         for (const auto &child : children) {
             if (placed.contains(child.itemUid()))
                 continue;
@@ -132,8 +133,9 @@ QList<PurchaseOrderReceivementActionItem> sortedReceivementItems(
     if (lines.isEmpty())
         return {};
     const auto text = [column](const PurchaseOrderReceivementActionItem &line) {
-        return (column == PurchaseOrderReceivementSortColumnENUM::productSku ? line.item.productSku
-                                                                            : line.item.productName)
+        return (column == PurchaseOrderReceivementSortColumnENUM::productSku
+                ? line.item.productSku
+                : line.item.productName)
             .toLower();
     };
     const bool ascending = direction == SortDirectionENUM::asc;
@@ -144,7 +146,8 @@ QList<PurchaseOrderReceivementActionItem> sortedReceivementItems(
 }
 
 QList<OrderItemReservation> reservationsThatReceivementCanUse(
-    const PurchaseOrderReceivementActionItem &line, std::optional<QSet<QString>> selectedOrderItemUids)
+    const PurchaseOrderReceivementActionItem &line,
+    std::optional<QSet<QString>> selectedOrderItemUids)
 {
     if (!selectedOrderItemUids) {
         QSet<QString> chosen;

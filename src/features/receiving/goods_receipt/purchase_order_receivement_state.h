@@ -83,7 +83,8 @@ struct PurchaseOrderReceivementState
     std::optional<QDateTime> expectedDispatch = {}; // UTC
     std::optional<QString> supplierOrderReference = {};
     QList<ReceivementItemGroup> originalReceivementItems = {};
-    PurchaseOrderReceivementSortColumnENUM sortBy = PurchaseOrderReceivementSortColumnENUM::productName;
+    PurchaseOrderReceivementSortColumnENUM sortBy
+        = PurchaseOrderReceivementSortColumnENUM::productName;
     SortDirectionENUM sortDirection = SortDirectionENUM::asc;
     ReceivementModeENUM mode = ReceivementModeENUM::receive;
     QSet<QString> originalReservationOrderUids = {};

@@ -54,8 +54,8 @@ QCoro::Task<Receivement> PurchaseOrderReceivementCubit::create(const SaveJob &jo
         const auto &input = row.inputDetails;
         if (!input.serialnumbers.isEmpty()) {
             for (const QString &serial : input.serialnumbers)
-                request.items.push_back({ row.itemUid(), 100, serial, row.item.unitCost,
-                    input.note });
+                request.items.push_back(
+                    { row.itemUid(), 100, serial, row.item.unitCost, input.note });
         } else {
             request.items.push_back(
                 { row.itemUid(), input.quantity, std::nullopt, std::nullopt, input.note });
@@ -68,8 +68,8 @@ QCoro::Task<Receivement> PurchaseOrderReceivementCubit::create(const SaveJob &jo
     request.expectedArrival = s.expectedArrival;
     request.expectedDispatch = s.expectedDispatch;
     request.supplierOrderReference = s.supplierOrderReference;
-    Receivement saved
-        = co_await job.repositories.receivements.createReceivement(request, job.storeUid, job.tenant);
+    Receivement saved = co_await job.repositories.receivements.createReceivement(
+        request, job.storeUid, job.tenant);
     if (job.created)
         job.created(saved.receivementUid);
     co_return saved;
@@ -108,8 +108,9 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateSerialnumberItems(
     const qsizetype staying = std::min(wanted, loaded.size());
     for (qsizetype i = 0; i < staying; ++i) {
         const ReceivementItem &item = loaded[i];
-        const std::optional<QString> serial
-            = i < input.serialnumbers.size() ? std::optional(input.serialnumbers[i]) : item.serialnumber;
+        const std::optional<QString> serial = i < input.serialnumbers.size()
+            ? std::optional(input.serialnumbers[i])
+            : item.serialnumber;
         if (serial != item.serialnumber || item.note != input.note)
             co_await receivements.updateReceivementItem(
                 { row.itemUid(), 100, serial, row.item.unitCost, input.note },
@@ -150,7 +151,8 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateModifiedReceivementItems(cons
     for (const Row &row : s.selectedItems()) {
         if (row.isPackageParent())
             continue;
-        const QList<ReceivementItem> loaded = itemsOfLine(s.originalReceivementItems, row.itemUid());
+        const QList<ReceivementItem> loaded
+            = itemsOfLine(s.originalReceivementItems, row.itemUid());
         if (row.item.isSerialnumberRequiredOnReceive())
             co_await updateSerialnumberItems(job, row, loaded);
         else
@@ -158,7 +160,8 @@ QCoro::Task<> PurchaseOrderReceivementCubit::updateModifiedReceivementItems(cons
     }
 }
 
-QCoro::Task<> PurchaseOrderReceivementCubit::updateReservations(const SaveJob &job, Receivement saved)
+QCoro::Task<> PurchaseOrderReceivementCubit::updateReservations(
+    const SaveJob &job, Receivement saved)
 {
     const PurchaseOrderReceivementState &s = job.s;
     OrderRepository &orders = job.repositories.orders;
@@ -226,8 +229,8 @@ QCoro::Task<Receivement> PurchaseOrderReceivementCubit::update(const SaveJob &jo
     const QString receipt = *job.receipt;
     co_await updateModifiedReceivementItems(job);
     if (job.mode == ReceivementModeENUM::receive) {
-        const Receivement current
-            = co_await job.repositories.receivements.getReceivement(receipt, job.storeUid, job.tenant);
+        const Receivement current = co_await job.repositories.receivements.getReceivement(
+            receipt, job.storeUid, job.tenant);
         co_await updateReservations(job, current);
     }
     const PurchaseOrderReceivementState &s = job.s;
@@ -295,8 +298,7 @@ QCoro::Task<> PurchaseOrderReceivementCubit::onSubmitted()
         if (!alive)
             co_return;
         if (!fresh) {
-            finishSave(reportAsCreate, std::nullopt, std::nullopt,
-                t().somethingWentWrong());
+            finishSave(reportAsCreate, std::nullopt, std::nullopt, t().somethingWentWrong());
             co_return;
         }
     }

@@ -14,8 +14,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-SendReceivementToEmailCubit::SendReceivementToEmailCubit(Receivement receivement,
-    QString storeUid, QString recipientEmail, ReceivementRepository &repository, QObject *parent)
+SendReceivementToEmailCubit::SendReceivementToEmailCubit(Receivement receivement, QString storeUid,
+    QString recipientEmail, ReceivementRepository &repository, QObject *parent)
     : Cubit(SendReceivementToEmailState { { std::move(recipientEmail) } }, parent)
     , m_receivement(std::move(receivement))
     , m_storeUid(std::move(storeUid))
@@ -80,7 +80,8 @@ SendReceivementToEmailDialog::SendReceivementToEmailDialog(Receivement receiveme
     m_form = new CreateEmailNotificationForm({
         .initialFormData = m_cubit->state().formData,
         .onChanged =
-            [cubit = QPointer<SendReceivementToEmailCubit>(m_cubit)](const EmailCreateFormData &data) {
+            [cubit = QPointer<SendReceivementToEmailCubit>(m_cubit)](
+                const EmailCreateFormData &data) {
                 if (cubit)
                     cubit->onFormDataChanged(data);
             },
@@ -96,8 +97,8 @@ SendReceivementToEmailDialog::SendReceivementToEmailDialog(Receivement receiveme
             },
     });
     column->addWidget(m_includePdf);
-    m_send = GlobalButtonPrimary::submit([this] { submit(); },
-        { .label = t().sendEmail(), .fixedWidth = 280 });
+    m_send = GlobalButtonPrimary::submit(
+        [this] { submit(); }, { .label = t().sendEmail(), .fixedWidth = 280 });
     m_send->setObjectName(QStringLiteral("sendReceivementEmailButton"));
     column->addWidget(m_send, 0, Qt::AlignHCenter);
     setContent(content);
@@ -111,9 +112,8 @@ SendReceivementToEmailDialog::SendReceivementToEmailDialog(Receivement receiveme
         return KeyResult::ignored;
     });
     m_cubit->listen(this,
-        [this](const SendReceivementToEmailState &previous, const SendReceivementToEmailState &now) {
-            onState(previous, now);
-        });
+        [this](const SendReceivementToEmailState &previous,
+            const SendReceivementToEmailState &now) { onState(previous, now); });
 }
 
 void SendReceivementToEmailDialog::submit()

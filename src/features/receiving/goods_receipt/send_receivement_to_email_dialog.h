@@ -28,8 +28,8 @@ struct SendReceivementToEmailState {
 
 class SendReceivementToEmailCubit final : public Cubit<SendReceivementToEmailState> {
 public:
-    SendReceivementToEmailCubit(Receivement receivement, QString storeUid,
-        QString recipientEmail, ReceivementRepository &repository, QObject *parent = nullptr);
+    SendReceivementToEmailCubit(Receivement receivement, QString storeUid, QString recipientEmail,
+        ReceivementRepository &repository, QObject *parent = nullptr);
 
     void onFormDataChanged(const EmailCreateFormData &formData);
     void onIncludePDFToggled();
@@ -44,8 +44,8 @@ private:
 class SendReceivementToEmailDialog final : public GlobalDialog {
     Q_OBJECT
 public:
-    SendReceivementToEmailDialog(Receivement receivement, QString storeUid,
-        QString recipientEmail, ReceivementRepository &repository, QWidget *parent = nullptr);
+    SendReceivementToEmailDialog(Receivement receivement, QString storeUid, QString recipientEmail,
+        ReceivementRepository &repository, QWidget *parent = nullptr);
 
     static QCoro::Task<> open(QWidget *context, Receivement receivement, QString storeUid,
         QString recipientEmail, ReceivementRepository &repository);
@@ -57,7 +57,8 @@ public:
     void submit();
 
 private:
-    void onState(const SendReceivementToEmailState &previous, const SendReceivementToEmailState &now);
+    void onState(
+        const SendReceivementToEmailState &previous, const SendReceivementToEmailState &now);
 
     SendReceivementToEmailCubit *m_cubit = nullptr;
     CreateEmailNotificationForm *m_form = nullptr;

@@ -20,8 +20,9 @@ QCoro::Task<std::optional<PurchaseOrder>> chooseExisting(QPointer<Page> page)
 {
     if (!page)
         co_return std::nullopt;
-    co_return co_await openPurchaseOrderSearchDialog(page, page->repositories(),
-        t().purchaseOrdersSearchHintText(), PurchaseOrderSearchFilter::purchase(),
+    co_return co_await openPurchaseOrderSearchDialog(
+        page, page->repositories(), t().purchaseOrdersSearchHintText(),
+        PurchaseOrderSearchFilter::purchase(),
         [](PurchaseOrderSearchView *view, const PurchaseOrder &order) {
             closePurchaseOrderSearchDialog(view, order);
         },
@@ -33,7 +34,8 @@ QCoro::Task<std::optional<PurchaseOrder>> chooseExisting(QPointer<Page> page)
 // The banner for lines that failed, the purchase order, then the list
 // again with nothing ticked.
 template <class C>
-QCoro::Task<> finish(QPointer<Page> page, QPointer<C> cubit, AddToExistingPurchaseOrderResult result)
+QCoro::Task<> finish(
+    QPointer<Page> page, QPointer<C> cubit, AddToExistingPurchaseOrderResult result)
 {
     if (result.failedCount > 0)
         GlobalBanner::showErrorBanner(t().purchaseOrderAddItemsFailedMessage(result.failedCount));

@@ -26,7 +26,8 @@ private:
 };
 
 // The four actions, also for tests.
-QCoro::Task<> onCreatePurchaseFromProducts(QPointer<PurchaseReceivementCustomerReservationsPage> page,
+QCoro::Task<> onCreatePurchaseFromProducts(
+    QPointer<PurchaseReceivementCustomerReservationsPage> page,
     QPointer<PurchaseRequestsInfinitePaginationCubit> cubit);
 QCoro::Task<> onAddProductsToExistingPurchase(
     QPointer<PurchaseReceivementCustomerReservationsPage> page,

@@ -110,8 +110,9 @@ QCoro::Task<PurchaseRequestOrderLineListResponse>
 PurchaseRequestsByOrderInfinitePaginationCubit::fetchQuery(int pageNumber, std::optional<QString>)
 {
     const int before = pageNumber == 1 ? 0 : int(state().result.items.size());
-    const PurchaseRequestOrdersListResponse page = co_await m_purchases.listPurchaseRequestsByOrders(
-        state().filter.toListPurchaseRequestsBody(), pageNumber, shared_device::tenantUid());
+    const PurchaseRequestOrdersListResponse page
+        = co_await m_purchases.listPurchaseRequestsByOrders(
+            state().filter.toListPurchaseRequestsBody(), pageNumber, shared_device::tenantUid());
     co_return linesOfPage(page, before);
 }
 

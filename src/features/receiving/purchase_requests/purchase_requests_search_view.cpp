@@ -112,8 +112,8 @@ QWidget *orderNumberElement(const QString &orderNumber, const QString &customerN
     line->setContentsMargins(0, 0, 0, 8);
     line->setSpacing(4);
     auto *number = new GlobalButtonText({ .label = orderNumber }, [orderNumber] {
-        GlobalClipboardCopyWithFeedbackWidget::copyWithFeedback(orderNumber,
-            t().orderNumber() + u' ' + orderNumber + u' ' + t().copied().toLower());
+        GlobalClipboardCopyWithFeedbackWidget::copyWithFeedback(
+            orderNumber, t().orderNumber() + u' ' + orderNumber + u' ' + t().copied().toLower());
     });
     number->setFocusPolicy(Qt::NoFocus);
     number->setToolTip(t().orderNumber());
@@ -139,13 +139,15 @@ QWidget *purchaseOrderChips(const PurchaseRequestProductExtended &entry)
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(4);
         line->addWidget(plain(order.purchaseNumber, TextStyleRole::labelLarge));
-        line->addWidget(plain(t().availableToReserve(int(whole)).toLower(), TextStyleRole::bodySmall));
+        line->addWidget(
+            plain(t().availableToReserve(int(whole)).toLower(), TextStyleRole::bodySmall));
         const ColorPair colors = stateColors(enough ? StatePair::success : StatePair::error);
         auto *chip = new GlobalChipWidget(content,
-            { .dense = true, .fill = [colors] { return colors.background; },
+            { .dense = true,
+                .fill = [colors] { return colors.background; },
                 .textColor = [colors] { return colors.text; } });
-        chip->setObjectName(enough ? QStringLiteral("freeQuantityEnough")
-                                   : QStringLiteral("freeQuantityShort"));
+        chip->setObjectName(
+            enough ? QStringLiteral("freeQuantityEnough") : QStringLiteral("freeQuantityShort"));
         chip->setProperty("freeQuantity", whole);
         items << chip;
     }
@@ -197,7 +199,8 @@ QWidget *productHeader()
     columns->add(caption(t().oldestOrder()), kOldest);
     columns->add(caption(t().orders()), orderCountColumn());
     columns->add(caption(t().products()), quantityColumn());
-    return new GlobalListHeaderWidget({ .checkbox = true, .columns = columns, .checkboxHidden = true });
+    return new GlobalListHeaderWidget(
+        { .checkbox = true, .columns = columns, .checkboxHidden = true });
 }
 
 QWidget *orderHeader()
@@ -210,7 +213,8 @@ QWidget *orderHeader()
     columns->add(caption(t().suppliers()), kSuppliers);
     columns->add(caption(t().qty()), quantityColumn());
     columns->add(caption(t().note()), kNote);
-    return new GlobalListHeaderWidget({ .checkbox = true, .columns = columns, .checkboxHidden = true });
+    return new GlobalListHeaderWidget(
+        { .checkbox = true, .columns = columns, .checkboxHidden = true });
 }
 
 QWidget *lineBody(const PurchaseRequestOrderLine &line)
@@ -299,8 +303,8 @@ QWidget *orderHeaderRow(
 }
 
 template <class C, class T>
-GlobalListItem *tickRow(C *cubit, const InfinitePaginationItemBuilderData<T> &row, QWidget *body,
-    const QString &name)
+GlobalListItem *tickRow(
+    C *cubit, const InfinitePaginationItemBuilderData<T> &row, QWidget *body, const QString &name)
 {
     GlobalListItem::Args args;
     args.body = body;
@@ -381,7 +385,8 @@ QWidget *PurchaseRequestsSearchView::modeSwitch()
                 [self](const std::optional<PurchaseRequestsListMode> &m) {
                     if (self)
                         QMetaObject::invokeMethod(
-                            self, [self, m] {
+                            self,
+                            [self, m] {
                                 if (self)
                                     self->onListModeChanged(m);
                             },
@@ -541,8 +546,8 @@ QCoro::Task<> PurchaseRequestsFilterDialog::open(
                         guarded->onOrderStateFilterPressed(state);
                 });
         }
-        column->addWidget(
-            FilterSections::boxGroup(t().orderStatus(), QStringLiteral("orderStateSection"), boxes));
+        column->addWidget(FilterSections::boxGroup(
+            t().orderStatus(), QStringLiteral("orderStateSection"), boxes));
     }
     column->addStretch(1);
     auto *dialog = new GlobalFilterDialog({ .count = cubit->state().totalCount,

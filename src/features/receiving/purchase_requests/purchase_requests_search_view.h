@@ -70,6 +70,7 @@ private:
 
 // The filter panel of either list: stores, suppliers and order states.
 namespace PurchaseRequestsFilterDialog {
-template <class C> QCoro::Task<> open(QWidget *context, C *cubit, StoreRepository &stores,
-    SupplierRepository &suppliers);
+template <class C>
+QCoro::Task<> open(
+    QWidget *context, C *cubit, StoreRepository &stores, SupplierRepository &suppliers);
 }

@@ -105,7 +105,8 @@ QCoro::Task<> AddToExistingPurchaseOrderCubit::onInit()
             m_purchaseOrder.purchaseOrderUid, m_purchaseOrder.storeUid, tenant);
         if (!current.isAvailableForReservation())
             throw NoLongerOpenForReservations { current.reserveAfter
-                    ? current.reserveAfter->toLocalTime().date().toString(QStringLiteral("dd.MM.yyyy"))
+                    ? current.reserveAfter->toLocalTime().date().toString(
+                        QStringLiteral("dd.MM.yyyy"))
                     : QString() };
         if (!alive)
             co_return;

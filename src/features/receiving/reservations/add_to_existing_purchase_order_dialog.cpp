@@ -14,8 +14,8 @@ namespace {
 class ProgressDialog final : public GlobalDialog {
 public:
     ProgressDialog(QWidget *context, AddToExistingPurchaseOrderCubit *cubit)
-        : GlobalDialog({ .title = t().customerReservationsAddToExistingPurchaseOrderButtonLabel() },
-            context)
+        : GlobalDialog(
+            { .title = t().customerReservationsAddToExistingPurchaseOrderButtonLabel() }, context)
         , m_cubit(cubit)
     {
         setObjectName(QStringLiteral("addToExistingPurchaseOrderDialog"));

@@ -72,15 +72,16 @@ QCoro::Task<> PurchaseOrderItemsForProductCubit::load()
     search.query = QString();
     search.storeUids = { m_storeUid };
     search.organizationUids = { shared_device::store().organizationUid };
-    search.orderStatuses = QList<PurchaseOrderStatusENUM> {
-        PurchaseOrderStatusENUM::partiallyReceived, PurchaseOrderStatusENUM::sentToSupplier };
+    search.orderStatuses
+        = QList<PurchaseOrderStatusENUM> { PurchaseOrderStatusENUM::partiallyReceived,
+              PurchaseOrderStatusENUM::sentToSupplier };
     QList<PurchaseOrderItemWithOrderInfo> lines;
     std::optional<QString> failure;
     const QString productUid = m_productUid; // the holder may be gone after the request
     try {
-        const PurchaseOrderListResponse answer = co_await m_purchases.searchForPurchaseOrders(
-            search, shared_device::tenantUid(), std::nullopt, 1000, QStringLiteral("createdAt"),
-            SortDirectionENUM::desc);
+        const PurchaseOrderListResponse answer
+            = co_await m_purchases.searchForPurchaseOrders(search, shared_device::tenantUid(),
+                std::nullopt, 1000, QStringLiteral("createdAt"), SortDirectionENUM::desc);
         for (const PurchaseOrder &order : answer.items) {
             for (const PurchaseOrderItem &line : order.items) {
                 if (line.productUid == productUid)
@@ -97,7 +98,8 @@ QCoro::Task<> PurchaseOrderItemsForProductCubit::load()
         next.purchaseOrderItemsData
             = AsyncData<QList<PurchaseOrderItemWithOrderInfo>>::failed(*failure);
     } else {
-        next.purchaseOrderItemsData = AsyncData<QList<PurchaseOrderItemWithOrderInfo>>::complete(lines);
+        next.purchaseOrderItemsData
+            = AsyncData<QList<PurchaseOrderItemWithOrderInfo>>::complete(lines);
         next.selectedPurchaseOrderItemUid = m_current.value_or(QString());
     }
     emitState(std::move(next));

@@ -55,7 +55,7 @@ QString dateText(const std::optional<QDateTime> &at)
 
 QWidget *checkMark()
 {
-    auto *mark = new KitIconButton(KitIcon::checkCircle, 22, true, [] { });
+    auto *mark = new KitIconButton(KitIcon::checkCircle, 22, true, [] {});
     mark->setFocusPolicy(Qt::NoFocus);
     mark->setColor([] { return QColor(0xFF089F3F); });
     mark->setObjectName(QStringLiteral("currentChoiceMark"));
@@ -87,8 +87,8 @@ QWidget *tileTrailing(TileType tile, const ItemsState &state, SalesReservationTy
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(8);
     const auto &reserved = details.purchaseOrder;
-    const bool known = tile == TileType::purchaseOrder && reserved
-        && !reserved->purchaseOrderNumber.isEmpty();
+    const bool known
+        = tile == TileType::purchaseOrder && reserved && !reserved->purchaseOrderNumber.isEmpty();
     if (tile == TileType::purchaseOrder) {
         if (known) {
             line->addWidget(bold(reserved->purchaseOrderNumber));
@@ -147,8 +147,8 @@ private:
         const ItemsState &state = m_cubit->state();
         const int phase = state.purchaseOrderItemsData.isInProgress() ? 0
             : state.purchaseOrderItemsData.isError()                  ? 1
-            : state.purchaseOrderItemsData.data                        ? 2
-                                                                       : 0;
+            : state.purchaseOrderItemsData.data                       ? 2
+                                                                      : 0;
         if (phase == m_phase && phase != 2)
             return;
         m_phase = phase;
@@ -203,7 +203,8 @@ private:
         column->addWidget(existing);
         column->addWidget(request);
         column->addStretch(1);
-        (requestFocused ? static_cast<QWidget *>(request) : existing)->setFocus(Qt::OtherFocusReason);
+        (requestFocused ? static_cast<QWidget *>(request) : existing)
+            ->setFocus(Qt::OtherFocusReason);
     }
 
     static QCoro::Task<> chooseLine(QPointer<TypeDialog> self)
@@ -377,11 +378,10 @@ private:
             column->addWidget(new GlobalDataEmptyWidget(t().noneFound(), std::nullopt,
                 { { .shortcutLabel = ShortcutsHelper::defined().close.label(),
                     .label = t().close(),
-                    .onPressed =
-                        [self] {
-                            if (self)
-                                self->closeWithoutResult();
-                        } } }));
+                    .onPressed = [self] {
+                        if (self)
+                            self->closeWithoutResult();
+                    } } }));
             return;
         }
         column->addWidget(selectionHeader());
@@ -418,7 +418,8 @@ private:
                 ? std::optional<Qt::CheckState>(Qt::Checked)
                 : std::nullopt;
             auto *item = new GlobalListItem(std::move(args));
-            item->setAccessibleName(entry.purchaseNumber + u' ' + entry.purchaseOrderItem.productName);
+            item->setAccessibleName(
+                entry.purchaseNumber + u' ' + entry.purchaseOrderItem.productName);
             item->setObjectName(QStringLiteral("purchaseOrderLineRow"));
             item->setProperty("purchaseOrderItemUid", uid);
             if (!available)

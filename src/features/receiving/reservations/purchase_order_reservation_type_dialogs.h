@@ -24,8 +24,8 @@ namespace SelectPurchaseOrderReservationTypeDialog {
 // made from a state).
 GlobalDialog *create(QWidget *context, PurchaseOrderItemsForProductCubit *cubit,
     SalesReservationTypeENUM currentType, SalesReservationDetails details);
-QCoro::Task<std::optional<PurchaseOrderSelectionResult>> open(QWidget *context,
-    OrderItem orderItem, QString storeUid, PurchaseRepository &purchases);
+QCoro::Task<std::optional<PurchaseOrderSelectionResult>> open(
+    QWidget *context, OrderItem orderItem, QString storeUid, PurchaseRepository &purchases);
 } // namespace SelectPurchaseOrderReservationTypeDialog
 
 namespace PurchaseOrderSelectionDialog {

@@ -60,8 +60,8 @@ QString successText(PurchaseOrderReservationsActionTypeENUM type)
     return QString();
 }
 
-QList<GlobalShortcutHintTextWidget *> PurchaseOrderReservationActionItem::additionalShortcutHints()
-    const
+QList<GlobalShortcutHintTextWidget *>
+PurchaseOrderReservationActionItem::additionalShortcutHints() const
 {
     return { GlobalShortcutHintTextWidget::custom(
         ShortcutsHelper::custom(Qt::Key_I, true), t().showOrderButton()) };
@@ -172,9 +172,8 @@ PurchaseOrderReservationsCubit::PurchaseOrderReservationsCubit(PurchaseOrder pur
     startFlow(this, onInit());
 }
 
-PurchaseOrderReservationsCubit::PurchaseOrderReservationsCubit(
-    PurchaseOrderReservationsState shown, PurchaseOrderReservationsRepositories repositories,
-    QObject *parent)
+PurchaseOrderReservationsCubit::PurchaseOrderReservationsCubit(PurchaseOrderReservationsState shown,
+    PurchaseOrderReservationsRepositories repositories, QObject *parent)
     : GlobalItemsActionDialogCubit(std::move(shown), parent)
     , m_repositories(repositories)
 {
@@ -311,8 +310,8 @@ void PurchaseOrderReservationsCubit::onActionTypeToggled(Type type)
 QString PurchaseOrderReservationsCubit::createMessage(
     const OrderAddress &customerAddress, const QString &storeName, const QStringList &lines)
 {
-    const QString greeting
-        = customerAddress.companyName.isEmpty() ? customerAddress.firstname : customerAddress.companyName;
+    const QString greeting = customerAddress.companyName.isEmpty() ? customerAddress.firstname
+                                                                   : customerAddress.companyName;
     return QStringLiteral("Vi har gode nyheter ") + greeting
         + QStringLiteral("! Varen(e) du har bestilt hos ") + storeName
         + QStringLiteral(" er nå ankommet butikken!\n\n") + lines.join(u'\n')
@@ -420,8 +419,8 @@ QCoro::Task<QList<QString>> PurchaseOrderReservationsCubit::setReadyToBeDelivere
     co_return uids;
 }
 
-QCoro::Task<> PurchaseOrderReservationsCubit::notifyCustomers(QList<Row> rows, QList<Order> orders,
-    QString tenantUid, QMap<QString, QList<Type>> *completed)
+QCoro::Task<> PurchaseOrderReservationsCubit::notifyCustomers(
+    QList<Row> rows, QList<Order> orders, QString tenantUid, QMap<QString, QList<Type>> *completed)
 {
     const QString storeUid = shared_device::store().storeUid;
     for (const Order &order : orders) {
@@ -453,8 +452,8 @@ QCoro::Task<> PurchaseOrderReservationsCubit::notifyCustomers(QList<Row> rows, Q
     }
 }
 
-QCoro::Task<> PurchaseOrderReservationsCubit::printPickupLabels(QList<Row> rows,
-    QList<Order> orders, QString tenantUid, QMap<QString, QList<Type>> *completed)
+QCoro::Task<> PurchaseOrderReservationsCubit::printPickupLabels(
+    QList<Row> rows, QList<Order> orders, QString tenantUid, QMap<QString, QList<Type>> *completed)
 {
     const std::optional<BasicPrinter> printer = shared_device::info().labelPrinter();
     if (!printer)

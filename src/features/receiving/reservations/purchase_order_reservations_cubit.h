@@ -49,8 +49,8 @@ struct PurchaseOrderItemReservationActionInputDetails {
 };
 
 struct PurchaseOrderReservationActionItem
-    : GlobalItemsActionItem<PurchaseOrderReservationActionItem,
-          PurchaseOrderReservationItemEntity, PurchaseOrderItemReservationActionInputDetails> {
+    : GlobalItemsActionItem<PurchaseOrderReservationActionItem, PurchaseOrderReservationItemEntity,
+          PurchaseOrderItemReservationActionInputDetails> {
     // The purchase-order line's uid followed by the sales line's.
     QString itemUid() const
     {
@@ -152,8 +152,8 @@ protected:
 private:
     // A copy that is no longer the result of a submission.
     PurchaseOrderReservationsState changed() const;
-    QCoro::Task<QList<QString>> setReadyToBeDeliveredOut(QList<PurchaseOrderReservationActionItem> rows,
-        QString warehouseUid, QString tenantUid);
+    QCoro::Task<QList<QString>> setReadyToBeDeliveredOut(
+        QList<PurchaseOrderReservationActionItem> rows, QString warehouseUid, QString tenantUid);
     QCoro::Task<> notifyCustomers(QList<PurchaseOrderReservationActionItem> rows,
         QList<Order> orders, QString tenantUid, QMap<QString, QList<Type>> *completed);
     QCoro::Task<> printPickupLabels(QList<PurchaseOrderReservationActionItem> rows,

@@ -121,7 +121,8 @@ QWidget *tableHeader(Dialog::Context &context)
     // Everything marked: on to the actions; otherwise back to the rows
     // unless a row has the focus already.
     QObject::connect(context.cubit, &CubitBase::stateChanged, header,
-        [header, cubit = context.cubit, manager = QPointer<Dialog::FocusManager>(context.focusManager),
+        [header, cubit = context.cubit,
+            manager = QPointer<Dialog::FocusManager>(context.focusManager),
             was = std::make_shared<bool>(context.cubit->state().isAllSelected())] {
             const bool all = cubit->state().isAllSelected();
             header->setSelectAllValue(all);
@@ -140,7 +141,7 @@ QWidget *readyCell(const Row &row)
 {
     if (!row.isHandled())
         return new QWidget;
-    auto *done = new KitIconButton(KitIcon::checkCircle, 24, true, [] { });
+    auto *done = new KitIconButton(KitIcon::checkCircle, 24, true, [] {});
     done->setFocusPolicy(Qt::NoFocus);
     done->setColor([] { return QColor(0xFF089F3F); });
     done->setAccessibleName(t().readyToBeDeliveredOut());
@@ -201,16 +202,16 @@ QWidget *groupHeading(QWidget *owner, const State &state, const Row &row, bool f
     line->setContentsMargins(12, 6, 12, 6);
     line->setSpacing(8);
     line->addWidget(reservationsLabel(t().order()));
-    auto *number = new GlobalButtonText(
-        { .label = order.orderNumber }, [number = order.orderNumber] {
-            GlobalClipboardCopyWithFeedbackWidget::copyWithFeedback(number);
-        });
+    auto *number
+        = new GlobalButtonText({ .label = order.orderNumber }, [number = order.orderNumber] {
+              GlobalClipboardCopyWithFeedbackWidget::copyWithFeedback(number);
+          });
     number->setFocusPolicy(Qt::NoFocus);
     number->setAccessibleName(t().orderNumber() + u' ' + order.orderNumber);
     line->addWidget(number);
     QPointer<QWidget> context(owner);
-    auto *show = new GlobalButtonText({ .label = t().showMore(), .icon = KitIcon::visibility },
-        [context, order] {
+    auto *show = new GlobalButtonText(
+        { .label = t().showMore(), .icon = KitIcon::visibility }, [context, order] {
             if (context)
                 openOrder(context, order, true, true);
         });
@@ -235,8 +236,8 @@ QWidget *rowWidget(Dialog::Context &context, const Row &row)
     const std::optional<QString> warning = shortageWarning(state, row);
     auto *widget = Rows::rowWidget(context, row, rowBody(state, row, warning),
         { .isWarning = warning.has_value(),
-            .accessibleName = row.item.purchaseOrderItem.productName + u' '
-                + row.item.order.orderNumber });
+            .accessibleName
+            = row.item.purchaseOrderItem.productName + u' ' + row.item.order.orderNumber });
     qsizetype index = -1;
     for (qsizetype i = 0; i < state.allItems.size(); ++i) {
         if (state.allItems.at(i).itemUid() == row.itemUid()) {
@@ -264,7 +265,8 @@ QWidget *rowsBuilder(Dialog::Context &context)
     return new Rows(context, { .header = tableHeader(context), .rowBuilder = rowWidget });
 }
 
-QList<QWidget *> selectedActions(Dialog::Context &context, const State &state, Dialog::Submit submit)
+QList<QWidget *> selectedActions(
+    Dialog::Context &context, const State &state, Dialog::Submit submit)
 {
     QList<QWidget *> widgets;
     const QPointer<PurchaseOrderReservationsCubit> cubit(context.cubit);
@@ -301,7 +303,8 @@ QList<QWidget *> selectedActions(Dialog::Context &context, const State &state, D
         widgets << warehouse;
     }
     auto *confirm = GlobalButtonPrimary::submit(std::move(submit),
-        { .label = t().confirm(), .fixedWidth = 200,
+        { .label = t().confirm(),
+            .fixedWidth = 200,
             .disabled = state.selectedActionTypes.isEmpty() });
     confirm->setObjectName(QStringLiteral("reservationConfirm"));
     widgets << confirm;
@@ -338,9 +341,9 @@ QCoro::Task<> closeReservationsDialog(QPointer<PurchaseOrderReservationsDialog> 
     if (!dialog)
         co_return;
     if (dialog->cubit()->state().isAnySelected()) {
-        const std::optional<bool> answer = co_await GlobalConfirmDialog::open(dialog,
-            GlobalConfirmDialogType::close,
-            { .title = t().dialogCloseConfirmationText(t().reservations().toLower()) });
+        const std::optional<bool> answer
+            = co_await GlobalConfirmDialog::open(dialog, GlobalConfirmDialogType::close,
+                { .title = t().dialogCloseConfirmationText(t().reservations().toLower()) });
         if (!dialog)
             co_return;
         dialog->setProperty("closing", false);
@@ -356,7 +359,8 @@ QCoro::Task<> showSummary(QPointer<PurchaseOrderReservationsDialog> dialog,
     if (!dialog)
         co_return;
     const std::optional<bool> confirmed
-        = co_await PurchaseOrderReservationsSubmissionCompleteDialog::open(dialog, std::move(result));
+        = co_await PurchaseOrderReservationsSubmissionCompleteDialog::open(
+            dialog, std::move(result));
     if (dialog && confirmed.value_or(false) && dialog->isVisible())
         closeWithOrder(dialog);
 }
@@ -372,9 +376,8 @@ PurchaseOrderReservationsOpeners &purchaseOrderReservationsOpeners()
 PurchaseOrderReservationsDialog::PurchaseOrderReservationsDialog(PurchaseOrder purchaseOrder,
     QList<PurchaseOrderReservationsActionTypeENUM> initialSelectedActionTypes,
     PurchaseOrderReservationsRepositories repositories, QWidget *parent)
-    : PurchaseOrderReservationsDialog(
-        new PurchaseOrderReservationsCubit(
-            std::move(purchaseOrder), std::move(initialSelectedActionTypes), repositories),
+    : PurchaseOrderReservationsDialog(new PurchaseOrderReservationsCubit(std::move(purchaseOrder),
+                                          std::move(initialSelectedActionTypes), repositories),
         repositories, parent, std::make_shared<QPointer<PurchaseOrderReservationsDialog>>())
 {
 }
@@ -382,8 +385,8 @@ PurchaseOrderReservationsDialog::PurchaseOrderReservationsDialog(PurchaseOrder p
 PurchaseOrderReservationsDialog::PurchaseOrderReservationsDialog(
     PurchaseOrderReservationsCubit *holder, PurchaseOrderReservationsRepositories repositories,
     QWidget *parent)
-    : PurchaseOrderReservationsDialog(holder, repositories, parent,
-        std::make_shared<QPointer<PurchaseOrderReservationsDialog>>())
+    : PurchaseOrderReservationsDialog(
+        holder, repositories, parent, std::make_shared<QPointer<PurchaseOrderReservationsDialog>>())
 {
 }
 
@@ -458,13 +461,12 @@ QWidget *PurchaseOrderReservationsSubmissionCompleteDialog::body(
         inner->setContentsMargins(12, 8, 12, 8);
         auto *line = new QHBoxLayout;
         line->addWidget(reservationsLabel(successText(type)), 1);
-        auto *mark = new KitIconButton(failure ? KitIcon::close : KitIcon::checkCircle, 22, true,
-            [] { });
+        auto *mark
+            = new KitIconButton(failure ? KitIcon::close : KitIcon::checkCircle, 22, true, [] {});
         mark->setFocusPolicy(Qt::NoFocus);
         const bool failed = failure.has_value();
-        mark->setColor([failed] {
-            return failed ? stateColors(StatePair::error).text : QColor(0xFF089F3F);
-        });
+        mark->setColor(
+            [failed] { return failed ? stateColors(StatePair::error).text : QColor(0xFF089F3F); });
         line->addWidget(mark);
         inner->addLayout(line);
         if (failure) {

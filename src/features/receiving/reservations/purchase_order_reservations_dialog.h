@@ -54,8 +54,8 @@ private:
     PurchaseOrderReservationsDialog(PurchaseOrderReservationsCubit *holder,
         PurchaseOrderReservationsRepositories repositories, QWidget *parent,
         std::shared_ptr<QPointer<PurchaseOrderReservationsDialog>> self);
-    void onCubitState(
-        const PurchaseOrderReservationsState &previous, const PurchaseOrderReservationsState &current);
+    void onCubitState(const PurchaseOrderReservationsState &previous,
+        const PurchaseOrderReservationsState &current);
 };
 
 // The summary after a submission: one box per action in the order they ran.

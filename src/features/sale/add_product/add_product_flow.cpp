@@ -81,8 +81,7 @@ QCoro::Task<std::optional<StockAndWarehouse>> resolveStockAndWarehouse(
         co_return std::nullopt;
     const DeviceInfo info = shared_device::info();
     const bool stopAtDelivery = product.isDeliverable() && info.saleStopAtDelivery();
-    const bool notDeliverable
-        = add_product::deliveryNotAllowed(product, Clock::currentDateTime());
+    const bool notDeliverable = add_product::deliveryNotAllowed(product, Clock::currentDateTime());
     if (inStock && !stopAtDelivery && !notDeliverable)
         co_return StockAndWarehouse {};
     const SaleFlowRepositories &r = saleFlowRepositories();
@@ -100,8 +99,8 @@ QCoro::Task<std::optional<StockAndWarehouse>> resolveStockAndWarehouse(
     args.productUid = product.productUid;
     args.storeUid = info.store.storeUid;
     args.subtitleText = add_product::subtitleText(inStock, notDeliverable, product);
-    const auto chosen
-        = co_await SelectWarehouseWithAccessDialog::open(context, { *r.warehouses, *r.stock }, args);
+    const auto chosen = co_await SelectWarehouseWithAccessDialog::open(
+        context, { *r.warehouses, *r.stock }, args);
     if (!chosen)
         co_return std::nullopt;
     co_return StockAndWarehouse { !chosen->isNow, chosen->warehouse.warehouseUid };
@@ -110,9 +109,9 @@ QCoro::Task<std::optional<StockAndWarehouse>> resolveStockAndWarehouse(
 // One serial number per unit; a unit whose dialog was closed gets no line,
 // the next is asked all the same. The lines go out as each number is
 // given, so the next dialog opens while earlier lines are being posted.
-QCoro::Task<> addPerUnit(QPointer<QWidget> context, QPointer<SaleCubit> sale,
-    StoreProduct product, int sign, int units, std::optional<QString> reference,
-    std::optional<QString> warehouseUid, bool requestPurchaseOrder)
+QCoro::Task<> addPerUnit(QPointer<QWidget> context, QPointer<SaleCubit> sale, StoreProduct product,
+    int sign, int units, std::optional<QString> reference, std::optional<QString> warehouseUid,
+    bool requestPurchaseOrder)
 {
     QList<QString> excluded = sale->state().serialnumbersOnOrder();
     for (int unit = 0; unit < units; ++unit) {
@@ -141,24 +140,26 @@ QCoro::Task<> addPerUnit(QPointer<QWidget> context, QPointer<SaleCubit> sale,
 // The card's number (empty for a new own card) and, for PayEx, its CVC
 // (empty when none) go on the line; the sale keeps the CVC out of every
 // text it makes.
-QCoro::Task<> addGiftcardToOrder(QPointer<QWidget> context, QPointer<SaleCubit> sale,
-    bool isReturn, StoreProduct product, std::optional<QString> reference)
+QCoro::Task<> addGiftcardToOrder(QPointer<QWidget> context, QPointer<SaleCubit> sale, bool isReturn,
+    StoreProduct product, std::optional<QString> reference)
 {
     GiftcardRepository *giftcards = saleFlowRepositories().giftcards;
     if (!alive(context, sale) || !giftcards)
         co_return;
-    const auto sold = co_await GiftcardProductInputDialog::open(context, *giftcards, isReturn, product);
+    const auto sold
+        = co_await GiftcardProductInputDialog::open(context, *giftcards, isReturn, product);
     if (!sold || !alive(context, sale))
         co_return;
     QList<OrderProductLineProperty> properties;
     const bool payex = product.isPayexGiftcard();
-    properties.append(OrderProductLineProperty { payex ? QStringLiteral("PAYEX_GIFTCARD_NUMBER")
-                                                       : QStringLiteral("VEXAGIFTCARD_NUMBER"),
+    properties.append(OrderProductLineProperty {
+        payex ? QStringLiteral("PAYEX_GIFTCARD_NUMBER") : QStringLiteral("VEXAGIFTCARD_NUMBER"),
         sold->cardNumber });
     if (payex)
         properties.append(OrderProductLineProperty {
             QStringLiteral("PAYEX_GIFTCARD_CVC"), sold->cvc.value_or(QString()) });
-    properties.append(referenceProperties(reference ? std::optional(reference->trimmed()) : std::nullopt));
+    properties.append(
+        referenceProperties(reference ? std::optional(reference->trimmed()) : std::nullopt));
     const std::optional<qint64> price
         = sold->isReturn ? std::nullopt : std::optional<qint64>(sold->amount);
     startFlow(sale, sale->onProductAdded(product, properties, sold->isReturn ? -1 : 1, price));
@@ -332,8 +333,8 @@ QCoro::Task<bool> onOpenMistypedEanNumberEnteredConfirmSearchForProductInsteadDi
     if (!context)
         co_return false;
     GlobalConfirmDialogOptions options;
-    options.bodyText = t().saleMistypedEanSearchProductInsteadDialogPromptText(
-        fieldLabel.toLower(), text);
+    options.bodyText
+        = t().saleMistypedEanSearchProductInsteadDialogPromptText(fieldLabel.toLower(), text);
     const auto answer
         = co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::yesNo, options);
     co_return answer.value_or(false);

@@ -48,6 +48,7 @@ bool saleNotAllowed(const StoreProduct &product, const QDateTime &now);
 bool deliveryNotAllowed(const StoreProduct &product, const QDateTime &now);
 // What the warehouse dialog says of why it opened; none when only the
 // stop-at-delivery setting opened it.
-std::optional<QString> subtitleText(bool inStock, bool deliveryNotAllowed, const StoreProduct &product);
+std::optional<QString> subtitleText(
+    bool inStock, bool deliveryNotAllowed, const StoreProduct &product);
 
 } // namespace add_product

@@ -78,8 +78,7 @@ ProductNoticeDialog *ProductInternalInfoNoticeDialog::create(
     const StoreProduct &product, QWidget *parent)
 {
     return new ProductNoticeDialog(product,
-        { .text = product.internalInfo, .button = t().continue_(), .buttonAnswers = true },
-        parent);
+        { .text = product.internalInfo, .button = t().continue_(), .buttonAnswers = true }, parent);
 }
 
 QCoro::Task<std::optional<bool>> ProductInternalInfoNoticeDialog::open(

@@ -2,9 +2,9 @@
 // The repositories the add-product flow and the input row reach beside the
 // sale state holder (the exact product lookup, the stock of the default
 // warehouse, warehouses and serial numbers; the customer section's
-// customer lookup and countries; a line's add-ons and the gift card lookup). The shell installs them at
-// start-up, tests install their own; until then they are null and a flow
-// that needs one stops where it would have asked.
+// customer lookup and countries; a line's add-ons and the gift card lookup). The shell installs
+// them at start-up, tests install their own; until then they are null and a flow that needs one
+// stops where it would have asked.
 
 class CountryRepository;
 class CustomerRepository;

@@ -50,7 +50,8 @@ QCoro::Task<std::optional<SerialnumberInputDialogResult>> openWithExtras(
         = args.quantity >= 0 ? AvailabilityTypeENUM::deliver : AvailabilityTypeENUM::receive;
     // Numbers only required on sale are taken as typed: only a number that
     // is received has to be checked against the stock.
-    dialog.validation = args.requiredOnReceive ? ValidationENUM::whenNotEmpty : ValidationENUM::none;
+    dialog.validation
+        = args.requiredOnReceive ? ValidationENUM::whenNotEmpty : ValidationENUM::none;
     dialog.productName = args.productName;
     dialog.productUid = args.productUid;
     dialog.warehouseUid = args.warehouseUid;
@@ -73,15 +74,15 @@ QCoro::Task<std::optional<SerialnumberInputDialogResult>> openWithExtras(
     const auto entered = co_await SerialnumberInputDialog::open(
         context, { *r.warehouses, *r.stock }, std::move(dialog));
     if (extras->barcode)
-        co_return SerialnumberInputDialogResult { .reserveStock = false, .eanNumber = extras->barcode };
+        co_return SerialnumberInputDialogResult { .reserveStock = false,
+            .eanNumber = extras->barcode };
     if (!entered) {
         if (extras->deliverLater)
             co_return SerialnumberInputDialogResult { .reserveStock = true };
         co_return std::nullopt;
     }
-    co_return SerialnumberInputDialogResult {
-        .serialnumber = entered->serialnumber, .reserveStock = false
-    };
+    co_return SerialnumberInputDialogResult { .serialnumber = entered->serialnumber,
+        .reserveStock = false };
 }
 
 } // namespace
@@ -99,7 +100,8 @@ QCoro::Task<std::optional<SerialnumberInputDialogResult>> onOpenProductSerialnum
         if (!context || !sale)
             co_return std::nullopt;
         if (chosen) {
-            startFlow(context, onAddProductToOrder(context, sale, chosen->filter, chosen->product, 1));
+            startFlow(
+                context, onAddProductToOrder(context, sale, chosen->filter, chosen->product, 1));
             co_return std::nullopt;
         }
     }
@@ -115,8 +117,8 @@ QCoro::Task<> onOpenOrderItemEditSerialNumberDialog(
         || item.reservationType == SalesReservationTypeENUM::purchaseOrderConfirmed
         || item.reservationType == SalesReservationTypeENUM::requestPurchaseorder;
     SerialnumberInputDialogArgs dialog;
-    dialog.availabilityType = item.quantityOrdered >= 0 ? AvailabilityTypeENUM::deliver
-                                                        : AvailabilityTypeENUM::receive;
+    dialog.availabilityType
+        = item.quantityOrdered >= 0 ? AvailabilityTypeENUM::deliver : AvailabilityTypeENUM::receive;
     dialog.validation = item.hasAllowedAction(AllowedActionENUM::serialnumberRequired)
         ? ValidationENUM::whenNotEmpty
         : ValidationENUM::none;
@@ -135,6 +137,7 @@ QCoro::Task<> onOpenOrderItemEditSerialNumberDialog(
     if (entered->reserveStock)
         reservation = *entered->reserveStock ? SalesReservationTypeENUM::warehouse
                                              : SalesReservationTypeENUM::none;
-    startFlow(sale, sale->onOrderItemSerialNumberChanged(
-                        item, reservation, entered->serialnumber, entered->warehouseUid));
+    startFlow(sale,
+        sale->onOrderItemSerialNumberChanged(
+            item, reservation, entered->serialnumber, entered->warehouseUid));
 }

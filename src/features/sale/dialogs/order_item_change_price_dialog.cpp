@@ -65,7 +65,8 @@ OrderItemChangePriceDialog::OrderItemChangePriceDialog(
     summary->setTextFormat(Qt::PlainText);
     setTextStyle(summary, TextStyleRole::titleSmall);
     column->addWidget(summary);
-    m_price = amountField(t().amount(), m_item.itemPrice, m_item.isNegativePriceAllowed(), true,
+    m_price = amountField(
+        t().amount(), m_item.itemPrice, m_item.isNegativePriceAllowed(), true,
         [this](const QString &text) { onPriceTyped(text); },
         [this](const QString &) { onFieldSubmitted(m_price); });
     column->addWidget(m_price);

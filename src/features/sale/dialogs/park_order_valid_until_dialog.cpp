@@ -1,8 +1,8 @@
 #include "features/sale/dialogs/park_order_valid_until_dialog.h"
 
-#include "foundation/clock.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/shared/device_context.h"
+#include "foundation/clock.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/fields/global_date_field_widget.h"
@@ -46,8 +46,8 @@ void ParkOrderValidUntilBody::setDate(std::optional<QDate> date)
 {
     m_date = date;
     Q_EMIT dateChanged(date);
-    m_information->setText(t().orderParkValidUntil(
-        date ? date->toString(QStringLiteral("dd.MM.yyyy")) : QString()));
+    m_information->setText(
+        t().orderParkValidUntil(date ? date->toString(QStringLiteral("dd.MM.yyyy")) : QString()));
 }
 
 QString ParkOrderValidUntilBody::information() const
@@ -61,8 +61,8 @@ std::optional<QDate> startDate(const SaleCubit &sale)
 {
     if (const Order *order = sale.state().openOrder(); order && order->validUntil)
         return order->validUntil->toLocalTime().date();
-    const qint64 days
-        = std::max<qint64>(0, shared_device::info().tenant.appSettings.defaultParkedOrderLifespanDays);
+    const qint64 days = std::max<qint64>(
+        0, shared_device::info().tenant.appSettings.defaultParkedOrderLifespanDays);
     return Clock::currentDateTime().toLocalTime().addSecs(days * 24 * 3600).date();
 }
 
@@ -80,8 +80,8 @@ QCoro::Task<> park(QPointer<QWidget> context, QPointer<SaleCubit> sale)
     options.title = t().parkForLaterWithUntilDate();
     options.bodyContent = body;
     options.width = 450;
-    const auto sure = co_await GlobalConfirmDialog::open(
-        context, GlobalConfirmDialogType::parkOrder, options);
+    const auto sure
+        = co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::parkOrder, options);
     if (!sure.value_or(false) || !sale || !context)
         co_return;
     co_await sale->onOrderParked(*chosen);

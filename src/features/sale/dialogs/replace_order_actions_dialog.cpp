@@ -10,8 +10,8 @@
 
 ReplaceOrderActionsDialog::ReplaceOrderActionsDialog(
     const QString &openOrderNumber, bool confirmInsteadOfPark, QWidget *parent)
-    : GlobalDialog({ .title = t().orderReplaceDialogTitle(), .type = GlobalDialogType::warning },
-        parent)
+    : GlobalDialog(
+        { .title = t().orderReplaceDialogTitle(), .type = GlobalDialogType::warning }, parent)
 {
     setObjectName(QStringLiteral("replaceOrderActionsDialog"));
     auto *body = new QWidget;

@@ -21,8 +21,8 @@
 SetCustomerAddressAsDeliveryAddressDialog::SetCustomerAddressAsDeliveryAddressDialog(
     SaleCubit &sale, OrderAddress address, QList<OrderDeliveryWithDetails> deliveries,
     QWidget *parent)
-    : GlobalDialog({ .title = t().setCustomerAddressAsDeliveryAddressDialogTitle(), .width = 560 },
-          parent)
+    : GlobalDialog(
+        { .title = t().setCustomerAddressAsDeliveryAddressDialogTitle(), .width = 560 }, parent)
     , m_sale(&sale)
 {
     setObjectName(QStringLiteral("setCustomerAddressAsDeliveryAddressDialog"));
@@ -59,7 +59,8 @@ SetCustomerAddressAsDeliveryAddressDialog::SetCustomerAddressAsDeliveryAddressDi
             .titleWidget = new OrderDeliveryListTileBodyWidget(delivery),
         });
         tile->setAccessibleName(t().delivery() + u' '
-            + (delivery.delivery.deliveryDate ? formatDate(*delivery.delivery.deliveryDate) : QString())
+            + (delivery.delivery.deliveryDate ? formatDate(*delivery.delivery.deliveryDate)
+                                              : QString())
             + u' ' + delivery.delivery.shipping.deliveryAddress.displayName);
         m_rows.append({ uid, mark });
         rows->addWidget(tile);
@@ -130,6 +131,6 @@ QCoro::Task<> offerCustomerAddressForDeliveries(QPointer<QWidget> context, QPoin
     const Order *order = state.openOrder();
     if (!order || state.deliveriesWithDeliveryAddress().isEmpty())
         co_return;
-    co_await SetCustomerAddressAsDeliveryAddressDialog::open(
-        context, sale, order->customerAddress, state.deliveries.data.value_or(QList<OrderDeliveryWithDetails> {}));
+    co_await SetCustomerAddressAsDeliveryAddressDialog::open(context, sale, order->customerAddress,
+        state.deliveries.data.value_or(QList<OrderDeliveryWithDetails> {}));
 }

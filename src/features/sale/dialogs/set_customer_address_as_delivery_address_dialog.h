@@ -46,4 +46,5 @@ private:
 // The offer after a customer went onto the order: the dialog with the
 // order's customer address and every delivery of the sale, shown only when
 // a delivery has a delivery address.
-QCoro::Task<> offerCustomerAddressForDeliveries(QPointer<QWidget> context, QPointer<SaleCubit> sale);
+QCoro::Task<> offerCustomerAddressForDeliveries(
+    QPointer<QWidget> context, QPointer<SaleCubit> sale);

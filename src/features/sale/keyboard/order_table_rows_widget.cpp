@@ -1,13 +1,12 @@
 #include "features/sale/keyboard/order_table_rows_widget.h"
 
-
 #include "data/support/flows/start_flow.h"
 #include "features/sale/add_product/sale_serialnumbers.h"
 #include "features/sale/addon_actions.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/order_line_actions.h"
-#include "features/sale/purchase_order_reservation.h"
 #include "features/sale/order_line_moves.h"
+#include "features/sale/purchase_order_reservation.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbour_line.h"
 #include "features/sale/sale_neighbours.h"
@@ -42,10 +41,7 @@ public:
     QColor color() const { return m_color; }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).fillRect(rect(), m_color);
-    }
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_color); }
 
 private:
     QColor m_color;
@@ -63,7 +59,8 @@ QCoro::Task<> openNeighbourOfLine(
 
 bool anyModifierHeld(const QKeyEvent &event)
 {
-    return (event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier))
+    return (event.modifiers()
+               & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier))
         != Qt::NoModifier;
 }
 
@@ -154,12 +151,13 @@ void OrderTableRowsWidget::rebuildRows()
             row->update(m_state, line, rowLook);
         } else {
             row = new OrderTableRowWidget(m_sale, m_state, line, rowLook, this);
-            addKeyHandler(row, [this, row](const QKeyEvent &event) { return onRowKey(row, event); });
+            addKeyHandler(
+                row, [this, row](const QKeyEvent &event) { return onRowKey(row, event); });
         }
         kept << row;
     }
-    const bool focusLeaves = std::any_of(
-        unused.begin(), unused.end(), [](OrderTableRowWidget *row) { return row->hasFocusWithin(); });
+    const bool focusLeaves = std::any_of(unused.begin(), unused.end(),
+        [](OrderTableRowWidget *row) { return row->hasFocusWithin(); });
     for (auto *row : std::as_const(unused)) {
         row->hide();
         row->deleteLater();
@@ -233,8 +231,7 @@ KeyResult OrderTableRowsWidget::onRowKey(OrderTableRowWidget *row, const QKeyEve
                 && m_focusSelected();
             if (!toActions)
                 refocusProductSearch();
-        }
-        else
+        } else
             m_rows.at(index + 1)->setFocus(Qt::OtherFocusReason);
         return KeyResult::handled;
     }
@@ -275,8 +272,8 @@ ShortcutBindings OrderTableRowsWidget::lineShortcuts()
         custom(Qt::Key_O, true)
             .bind(onLine([self, this](const OrderLine &line, const SaleState &state) {
                 if (deliverableNotFreight(state, line.orderItem))
-                    startFlow(self,
-                        onReserveOrderItemFromPurchaseOrder(self, &m_sale, line.orderItem));
+                    startFlow(
+                        self, onReserveOrderItemFromPurchaseOrder(self, &m_sale, line.orderItem));
             })),
         custom(Qt::Key_W, true)
             .bind(onLine([self, this](const OrderLine &line, const SaleState &state) {
@@ -296,7 +293,8 @@ ShortcutBindings OrderTableRowsWidget::lineShortcuts()
         // context, its add-ons going on as add-ons of this line.
         custom(Qt::Key_Return, false).bind(onLine([self](const OrderLine &line, const SaleState &) {
             if (line.lineType != OrderLineType::note)
-                startFlow(self, openSaleProductCard(self, line.orderItem.productUid, line.orderItem));
+                startFlow(
+                    self, openSaleProductCard(self, line.orderItem.productUid, line.orderItem));
         })),
         custom(Qt::Key_S, true)
             .bind(onLine([self, this](const OrderLine &line, const SaleState &state) {
@@ -535,8 +533,10 @@ void OrderTableRowsWidget::rebuildHint()
     case OrderLineType::product:
         if (m_move.dragging) {
             entries.append({ custom(Qt::Key_Up, false), text.reorderOrderLineHelperTextArrowUp() });
-            entries.append({ custom(Qt::Key_Down, false), text.reorderOrderLineHelperTextArrowDown() });
-            entries.append({ custom(Qt::Key_Return, false), text.reorderOrderLineHelperTextSpaceConfirm() });
+            entries.append(
+                { custom(Qt::Key_Down, false), text.reorderOrderLineHelperTextArrowDown() });
+            entries.append(
+                { custom(Qt::Key_Return, false), text.reorderOrderLineHelperTextSpaceConfirm() });
             break;
         }
         entries.append({ ShortcutsHelper::defined().mark, text.mark() });

@@ -49,7 +49,10 @@ public:
     void setRefocusProductSearch(std::function<void()> refocus) { m_refocus = std::move(refocus); }
     // Arrow down from the last line goes there while a marked line's action
     // is enabled; it answers whether it took the focus.
-    void setFocusSelectedActions(std::function<bool()> focus) { m_focusSelected = std::move(focus); }
+    void setFocusSelectedActions(std::function<bool()> focus)
+    {
+        m_focusSelected = std::move(focus);
+    }
 
     const OrderTableMove &move() const { return m_move; }
     // The hint line's entries as shown (key label, description).

@@ -70,10 +70,10 @@ SaleKeyboardModeView::SaleKeyboardModeView(
     column->addWidget(m_navBar);
     followHeldTillStatus(m_navBar, [dot = m_navBar->tillDot()](TillStatusENUM status) {
         using Dot = TillStatusDotWidget::Status;
-        dot->setStatus(status == TillStatusENUM::open ? Dot::open
+        dot->setStatus(status == TillStatusENUM::open        ? Dot::open
                 : status == TillStatusENUM::closedNotCounted ? Dot::closedNotCounted
-                : status == TillStatusENUM::closed ? Dot::closed
-                                                   : Dot::unknown);
+                : status == TillStatusENUM::closed           ? Dot::closed
+                                                             : Dot::unknown);
     });
 
     const ShortcutBindings bindings = ShortcutsHelper::createBindings({

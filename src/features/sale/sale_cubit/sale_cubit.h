@@ -190,8 +190,7 @@ private:
     // still lives. queued() takes a body of any task type, so a step that
     // answers bool for the operations chaining it runs in a turn of its own
     // as it is; its answer is dropped there.
-    template <class Fn>
-    QCoro::Task<bool> queued(Fn body, SaleOperationReport report = {})
+    template <class Fn> QCoro::Task<bool> queued(Fn body, SaleOperationReport report = {})
     {
         if constexpr (std::is_same_v<std::invoke_result_t<Fn &>, QCoro::Task<>>)
             return queuedBody(Body(std::move(body)), std::move(report));
@@ -200,11 +199,7 @@ private:
                 Body([body = std::move(body)] { return awaitDropping(body); }), std::move(report));
     }
     QCoro::Task<bool> queuedBody(Body body, SaleOperationReport report);
-    template <class Fn>
-    static QCoro::Task<> awaitDropping(Fn body)
-    {
-        co_await body();
-    }
+    template <class Fn> static QCoro::Task<> awaitDropping(Fn body) { co_await body(); }
     QCoro::Task<bool> step(Body body, SaleOperationReport report = {});
     // The usual report: the one status field in progress, then failed with
     // the message.

@@ -157,7 +157,8 @@ QCoro::Task<> NavBarCubit::refreshData()
         for (const Handling &handling : *state().handlingList.data) {
             OrderTenantSearch waiting;
             waiting.orderTypes = QList<OrderTypeENUM> { OrderTypeENUM::order };
-            waiting.orderHandlingStates = QList<HandlingStateENUM> { HandlingStateENUM::notStarted };
+            waiting.orderHandlingStates
+                = QList<HandlingStateENUM> { HandlingStateENUM::notStarted };
             waiting.orderHandlingUids = QList<QString> { handling.handlingUid };
             waiting.deliverFromStoreUids = QList<QString> { storeUid };
             request.queries << OrderCountRequest { handling.handlingUid, waiting };

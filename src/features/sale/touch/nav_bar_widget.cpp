@@ -135,8 +135,7 @@ void NavBarButtonWidget::resizeEvent(QResizeEvent *event)
         m_badge->move(tile.right() - 4 - m_badge->width() + 1, tile.top() + 4);
     }
     if (m_args.indicator)
-        m_args.indicator->move(
-            tile.right() - 14 - m_args.indicator->width() + 1, tile.top() + 14);
+        m_args.indicator->move(tile.right() - 14 - m_args.indicator->width() + 1, tile.top() + 14);
 }
 
 void NavBarButtonWidget::paintEvent(QPaintEvent *)
@@ -177,12 +176,14 @@ void NavBarButtonWidget::paintEvent(QPaintEvent *)
     }
     const int textHeight = metrics.height() * int(lines.size());
     const int top = tile.top() + (tile.height() - icon - 4 - textHeight) / 2;
-    paintKitIcon(painter, QRectF(tile.center().x() - icon / 2.0, top, icon, icon), m_args.icon, ink);
+    paintKitIcon(
+        painter, QRectF(tile.center().x() - icon / 2.0, top, icon, icon), m_args.icon, ink);
     painter.setPen(ink);
     painter.setFont(font);
     int y = top + icon + 4;
     for (const QString &line : lines) {
-        painter.drawText(QRect(tile.left() + 4, y, textWidth, metrics.height()), Qt::AlignCenter, line);
+        painter.drawText(
+            QRect(tile.left() + 4, y, textWidth, metrics.height()), Qt::AlignCenter, line);
         y += metrics.height();
     }
 }
@@ -232,9 +233,9 @@ NavBarWidget::NavBarWidget(NavBarCubit &cubit, NavBarActions actions, QWidget *p
     m_tillDot = dot;
     followHeldTillStatus(dot, [dot](TillStatusENUM status) {
         using Dot = TillStatusDotWidget::Status;
-        dot->setStatus(status == TillStatusENUM::open ? Dot::open
+        dot->setStatus(status == TillStatusENUM::open        ? Dot::open
                 : status == TillStatusENUM::closedNotCounted ? Dot::closedNotCounted
-                                                            : Dot::closed);
+                                                             : Dot::closed);
     });
     column->addWidget(new NavBarButtonWidget(
         { .label = text.till(), .icon = KitIcon::payments, .indicator = dot },
@@ -252,15 +253,14 @@ NavBarWidget::NavBarWidget(NavBarCubit &cubit, NavBarActions actions, QWidget *p
     m_handlingWorking = new GlobalWorkingIndicatorWidget;
     m_handlingColumn->addWidget(m_handlingWorking, 0, Qt::AlignHCenter);
     m_handlingColumn->addStretch();
-    column->addWidget(
-        new GlobalSingleChildScrollViewWidget(handlings, { .shadow = false }), 1);
+    column->addWidget(new GlobalSingleChildScrollViewWidget(handlings, { .shadow = false }), 1);
 
     auto red = FixedColors::destructiveRed;
     red.setAlphaF(0.3);
     column->addWidget(new GlobalHDividerWidget(red, 1, kMargin));
-    column->addWidget(new NavBarButtonWidget(
-        { .label = text.logOut(), .icon = KitIcon::logout, .danger = true },
-        call(m_actions.logOut)));
+    column->addWidget(
+        new NavBarButtonWidget({ .label = text.logOut(), .icon = KitIcon::logout, .danger = true },
+            call(m_actions.logOut)));
 
     m_cubit.listen(this, [this](const NavBarState &previous, const NavBarState &current) {
         render(previous, current);
@@ -308,15 +308,17 @@ void NavBarWidget::render(const NavBarState &, const NavBarState &state)
         }
         int at = 1;
         for (const Handling &handling : handlings) {
-            m_handlingColumn->insertWidget(at++, new GlobalHDividerWidget(std::nullopt, 1, kMargin));
-            auto *tile = new NavBarButtonWidget({ .label = handling.name,
-                                                    .icon = KitIcon::assignmentTurnedIn,
-                                                    .wide = true,
-                                                    .badge = NavBarButtonNotificationType::warning },
-                [this, handling] {
-                    if (m_actions.handling)
-                        m_actions.handling(handling);
-                });
+            m_handlingColumn->insertWidget(
+                at++, new GlobalHDividerWidget(std::nullopt, 1, kMargin));
+            auto *tile
+                = new NavBarButtonWidget({ .label = handling.name,
+                                             .icon = KitIcon::assignmentTurnedIn,
+                                             .wide = true,
+                                             .badge = NavBarButtonNotificationType::warning },
+                    [this, handling] {
+                        if (m_actions.handling)
+                            m_actions.handling(handling);
+                    });
             tile->setProperty("handlingUid", handling.handlingUid);
             m_handlingColumn->insertWidget(at++, tile);
             m_handlingTiles << tile;

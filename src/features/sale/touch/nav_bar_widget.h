@@ -100,7 +100,6 @@ public:
     void render(const NavBarState &previous, const NavBarState &state);
 
 private:
-
     NavBarCubit &m_cubit;
     NavBarActions m_actions;
     NavBarButtonWidget *m_parked = nullptr;

@@ -28,7 +28,8 @@ QCoro::Task<> openNeighbour(SaleNeighbour which, QPointer<QWidget> context)
         co_await openSaleNeighbour(which, context);
 }
 
-QCoro::Task<> payFeatured(QPointer<QWidget> context, OrderPaymentMethod method, QList<OrderItem> items)
+QCoro::Task<> payFeatured(
+    QPointer<QWidget> context, OrderPaymentMethod method, QList<OrderItem> items)
 {
     const auto &featured = salePaymentDialogs().featured;
     if (context && featured)
@@ -96,8 +97,7 @@ OrderOpenFooterWidget::OrderOpenFooterWidget(SaleCubit &sale, QWidget *parent)
     m_totalsRow->setSpacing(8);
     // The margin button is made once: a rebuild while it is held would lose
     // its release.
-    auto *margin = new GlobalButtonText(
-        { .label = t().contributionMarginAbbr().toUpper() }, [] {});
+    auto *margin = new GlobalButtonText({ .label = t().contributionMarginAbbr().toUpper() }, [] {});
     margin->setObjectName(QStringLiteral("showOrderMarginButton"));
     const QPointer<SaleCubit> holder(&sale);
     margin->installEventFilter(new HoldFilter(margin, [holder](bool held) {
@@ -173,7 +173,7 @@ QList<std::pair<QString, bool>> OrderOpenFooterWidget::moreEntries(const SaleSta
     entries.append({ text.note(), true });
     if (order->type == OrderTypeENUM::order) {
         entries.append({ state.deliveriesWithDeliveryAddress().isEmpty() ? text.newDelivery()
-                                                                          : text.deliveries(),
+                                                                         : text.deliveries(),
             true });
         if (order->orderState != OrderOrderStateENUM::confirmed)
             entries.append({ text.confirmOrder(), true });
@@ -210,18 +210,19 @@ void OrderOpenFooterWidget::openMore(QWidget *anchor)
     };
     QList<GlobalButtonOptionsItem> items;
     items << GlobalButtonOptionsItem { .label = text.note(), .onPressed = [self, sale] {
-        if (self)
-            startFlow(self, onOpenOrderNoteDialog(self, sale));
-    } };
+                                          if (self)
+                                              startFlow(self, onOpenOrderNoteDialog(self, sale));
+                                      } };
     const auto entries = moreEntries(state);
     if (order->type == OrderTypeENUM::order) {
         items << GlobalButtonOptionsItem { .label = entries.at(1).first,
             .onPressed = neighbour(SaleNeighbour::deliveries) };
         if (order->orderState != OrderOrderStateENUM::confirmed)
-            items << GlobalButtonOptionsItem { .label = text.confirmOrder(), .onPressed = [self, sale] {
-                if (self)
-                    startFlow(self, onParkOrConfirmOrder(self, sale, { .forceConfirm = true }));
-            } };
+            items << GlobalButtonOptionsItem { .label = text.confirmOrder(),
+                .onPressed = [self, sale] {
+                    if (self)
+                        startFlow(self, onParkOrConfirmOrder(self, sale, { .forceConfirm = true }));
+                } };
         items << GlobalButtonOptionsItem { .label = text.changeToOffer(),
             .onPressed = neighbour(SaleNeighbour::createOffer),
             .disabled = !order->isOfferAllowed() };
@@ -233,22 +234,23 @@ void OrderOpenFooterWidget::openMore(QWidget *anchor)
         items << GlobalButtonOptionsItem { .label = text.orderOfferChangeExpirationDateLabel(),
             .onPressed = neighbour(SaleNeighbour::offerValidUntil) };
         items << GlobalButtonOptionsItem { .label = text.changeToOrder(), .onPressed = [sale] {
-            if (sale)
-                startFlow(sale, sale->onChangeTypeToOrder());
-        } };
+                                              if (sale)
+                                                  startFlow(sale, sale->onChangeTypeToOrder());
+                                          } };
     }
     items << GlobalButtonOptionsItem { .label = text.orderHandling(),
         .onPressed = neighbour(SaleNeighbour::orderHandling) };
     items << GlobalButtonOptionsItem { .label = text.printPdf(), .onPressed = [sale] {
-        if (sale)
-            startFlow(sale, sale->onPrintOrderAsPdf());
-    } };
+                                          if (sale)
+                                              startFlow(sale, sale->onPrintOrderAsPdf());
+                                      } };
     if (!order->uniqueReceiptUids().isEmpty()) {
         const Order shown = *order;
-        items << GlobalButtonOptionsItem { .label = entries.last().first, .onPressed = [self, shown] {
-            if (self)
-                startFlow(self, openReceipts(self, shown));
-        } };
+        items << GlobalButtonOptionsItem { .label = entries.last().first,
+            .onPressed = [self, shown] {
+                if (self)
+                    startFlow(self, openReceipts(self, shown));
+            } };
     }
     openOptionsPopover(anchor, items, PopoverDirection::bottom);
 }
@@ -331,36 +333,38 @@ void OrderOpenFooterWidget::render(const SaleState &state)
     left->setSpacing(kGap);
     auto *right = new QVBoxLayout;
     right->setSpacing(kGap);
-    left->addWidget(new GlobalButtonSecondary({ .label = text.delete_(),
-                                                  .touch = true,
-                                                  .destructive = true,
-                                                  .expandWidth = true,
-                                                  .disabled = !order->isDeleteAllowed() || selection },
-        [self, sale] {
-            if (self)
-                startFlow(self, onDeleteOrderDialog(self, sale));
-        }));
+    left->addWidget(
+        new GlobalButtonSecondary({ .label = text.delete_(),
+                                      .touch = true,
+                                      .destructive = true,
+                                      .expandWidth = true,
+                                      .disabled = !order->isDeleteAllowed() || selection },
+            [self, sale] {
+                if (self)
+                    startFlow(self, onDeleteOrderDialog(self, sale));
+            }));
     const bool confirm = state.orderShouldBeConfirmedNotParked();
     std::optional<MoreOptions> parkOptions;
     if (!confirm && order->orderCanBeParkedWithValidUntilDate() && !selection)
-        parkOptions = MoreOptions { .items = { GlobalButtonOptionsItem { .label = text.setDate(),
-                                        .onPressed =
-                                            [self, sale] {
-                                                if (self)
-                                                    startFlow(self,
-                                                        onParkOrConfirmOrder(
-                                                            self, sale, { .defaultDate = false }));
-                                            } } },
+        parkOptions = MoreOptions { .items
+            = { GlobalButtonOptionsItem { .label = text.setDate(),
+                .onPressed =
+                    [self, sale] {
+                        if (self)
+                            startFlow(
+                                self, onParkOrConfirmOrder(self, sale, { .defaultDate = false }));
+                    } } },
             .direction = PopoverDirection::top };
-    left->addWidget(new GlobalButtonSecondary({ .label = confirm ? text.saveAndClose() : text.park(),
-                                                  .touch = !featured,
-                                                  .expandWidth = true,
-                                                  .disabled = selection,
-                                                  .moreOptions = parkOptions },
-        [self, sale] {
-            if (self)
-                startFlow(self, onParkOrConfirmOrder(self, sale, {}));
-        }));
+    left->addWidget(
+        new GlobalButtonSecondary({ .label = confirm ? text.saveAndClose() : text.park(),
+                                      .touch = !featured,
+                                      .expandWidth = true,
+                                      .disabled = selection,
+                                      .moreOptions = parkOptions },
+            [self, sale] {
+                if (self)
+                    startFlow(self, onParkOrConfirmOrder(self, sale, {}));
+            }));
     auto *topRight = new QHBoxLayout;
     topRight->setSpacing(kGap);
     topRight->addWidget(new GlobalButtonSecondary({ .label = text.discount(),
@@ -398,15 +402,15 @@ void OrderOpenFooterWidget::render(const SaleState &state)
     column->addLayout(block);
 
     if (state.hasPrePaymentPaymentMethod())
-        column->addWidget(new GlobalButtonSecondary({ .label = text.prePayment(),
-                                                        .touch = true,
-                                                        .expandWidth = true,
-                                                        .disabled = !state.isPrePaymentEnabled()
-                                                            || selection },
-            [self] {
-                if (self)
-                    startFlow(self, openNeighbour(SaleNeighbour::prePayment, self));
-            }));
+        column->addWidget(
+            new GlobalButtonSecondary({ .label = text.prePayment(),
+                                          .touch = true,
+                                          .expandWidth = true,
+                                          .disabled = !state.isPrePaymentEnabled() || selection },
+                [self] {
+                    if (self)
+                        startFlow(self, openNeighbour(SaleNeighbour::prePayment, self));
+                }));
 
     if (featured) {
         const QList<OrderItem> items = state.selectedOrderItems();
@@ -420,7 +424,8 @@ void OrderOpenFooterWidget::render(const SaleState &state)
                         .touch = true,
                         .destructive = refund,
                         .expandWidth = true,
-                        .disabled = !state.isFeaturedPaymentMethodButtonEnabled(method) || selection },
+                        .disabled
+                        = !state.isFeaturedPaymentMethodButtonEnabled(method) || selection },
                     [self, method, items] {
                         if (self)
                             startFlow(self, payFeatured(self, method, items));

@@ -34,7 +34,8 @@
 
 namespace {
 
-QLabel *plain(const QString &text, const QString &name, TextStyleRole role = TextStyleRole::bodyMedium)
+QLabel *plain(
+    const QString &text, const QString &name, TextStyleRole role = TextStyleRole::bodyMedium)
 {
     auto *label = new QLabel(text);
     label->setObjectName(name);
@@ -76,14 +77,13 @@ OrderDashboardWidget::OrderDashboardWidget(SaleCubit &sale, QWidget *parent)
         { .label = text.sale(),
             .touch = true,
             .fixedWidth = 240,
-            .moreOptions = MoreOptions { .items = { GlobalButtonOptionsItem { .label = text.vatFreeSale(),
-                                             .onPressed =
-                                                 [self, holder] {
-                                                     if (self)
-                                                         startFlow(self,
-                                                             onCreateOrder(
-                                                                 self, holder, { .vatFree = true }));
-                                                 } } },
+            .moreOptions = MoreOptions { .items
+                = { GlobalButtonOptionsItem { .label = text.vatFreeSale(),
+                    .onPressed =
+                        [self, holder] {
+                            if (self)
+                                startFlow(self, onCreateOrder(self, holder, { .vatFree = true }));
+                        } } },
                 .direction = PopoverDirection::bottom } },
         [self, holder] {
             if (self)
@@ -192,13 +192,15 @@ void OrderOpenWidget::renderHeader(const SaleState &state)
             ColorPair { FixedColors::darkGreen,
                 colors.themeColor(QColor(0xFFDAF1E2U), FixedColors::successGreen) }));
     } else {
-        row->addWidget(plain(text.order(), QStringLiteral("orderOpenKind"), TextStyleRole::titleMedium));
+        row->addWidget(
+            plain(text.order(), QStringLiteral("orderOpenKind"), TextStyleRole::titleMedium));
     }
     if (!order.orderNumber.isEmpty()) {
-        auto *number = new GlobalButtonText({ .label = order.orderNumber }, [number = order.orderNumber] {
-            GlobalClipboardCopyWithFeedbackWidget::copyWithFeedback(
-                number, t().orderNumber() + QLatin1Char(' ') + t().copied().toLower());
-        });
+        auto *number
+            = new GlobalButtonText({ .label = order.orderNumber }, [number = order.orderNumber] {
+                  GlobalClipboardCopyWithFeedbackWidget::copyWithFeedback(
+                      number, t().orderNumber() + QLatin1Char(' ') + t().copied().toLower());
+              });
         number->setObjectName(QStringLiteral("orderOpenNumber"));
         row->addWidget(number);
     } else {
@@ -249,8 +251,9 @@ void OrderOpenWidget::renderCustomerBlock(const SaleState &state)
     } else {
         auto *row = new QHBoxLayout;
         row->setSpacing(8);
-        row->addWidget(new KitIconWidget(
-            state.customerType() == CustomerTypeENUM::person ? KitIcon::person : KitIcon::business));
+        row->addWidget(new KitIconWidget(state.customerType() == CustomerTypeENUM::person
+                ? KitIcon::person
+                : KitIcon::business));
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
         QString name = order.customerAddress.displayName;
@@ -266,7 +269,8 @@ void OrderOpenWidget::renderCustomerBlock(const SaleState &state)
             order.customerAddress.city, order.customerAddress.postalCode)
                                     .trimmed();
         if (!address.isEmpty())
-            texts->addWidget(plain(address, QStringLiteral("orderCustomerAddress"), TextStyleRole::bodySmall));
+            texts->addWidget(
+                plain(address, QStringLiteral("orderCustomerAddress"), TextStyleRole::bodySmall));
         row->addLayout(texts, 1);
         if (guest)
             row->addWidget(new OrderGuestCustomerChip(true));
@@ -277,10 +281,12 @@ void OrderOpenWidget::renderCustomerBlock(const SaleState &state)
         layout->addLayout(row);
     }
     if (state.selectedCustomer && !state.selectedCustomer->internalNote.isEmpty())
-        layout->addWidget(new GlobalEditableNoteWidget({ .note = state.selectedCustomer->internalNote,
-            .isInternal = true,
-            .title = text.customerNote() }));
-    for (const OrderAdditionalNote &note : state.additionalNotes.data.value_or(QList<OrderAdditionalNote> {}))
+        layout->addWidget(
+            new GlobalEditableNoteWidget({ .note = state.selectedCustomer->internalNote,
+                .isInternal = true,
+                .title = text.customerNote() }));
+    for (const OrderAdditionalNote &note :
+        state.additionalNotes.data.value_or(QList<OrderAdditionalNote> {}))
         layout->addWidget(new GlobalEditableNoteWidget({ .note = note.note }));
     if (!order.note.isEmpty())
         layout->addWidget(new GlobalEditableNoteWidget({ .note = order.note,
@@ -296,7 +302,8 @@ void OrderOpenWidget::renderCustomerBlock(const SaleState &state)
             .onEdit =
                 [self, sale] {
                     if (self)
-                        startFlow(self, onOpenOrderNoteDialog(self, sale, OrderNoteIndex::internal));
+                        startFlow(
+                            self, onOpenOrderNoteDialog(self, sale, OrderNoteIndex::internal));
                 },
             .title = text.internalNeuter() }));
 }
@@ -320,8 +327,8 @@ void OrderOpenWidget::renderLines(const SaleState &state)
     for (const OrderLine &line : state.getOrderLines(true)) {
         if (line.lineType == OrderLineType::note)
             continue;
-        auto *widget = new SaleOrderLineWidget(m_sale, line, line.isReordable(), index++,
-            [this](int from, QPoint) {
+        auto *widget = new SaleOrderLineWidget(
+            m_sale, line, line.isReordable(), index++, [this](int from, QPoint) {
                 m_dragFrom = from;
                 qApp->installEventFilter(this);
             });

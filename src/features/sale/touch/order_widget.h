@@ -93,7 +93,6 @@ public:
     void render(const SaleState &state);
 
 private:
-
     SaleCubit &m_sale;
     QStackedWidget *m_faces = nullptr;
     QWidget *m_working = nullptr;

@@ -178,9 +178,8 @@ void QuickSaleCategoryView::render(const QuickSaleCategoryState &state)
         auto *header = new QHBoxLayout;
         header->setSpacing(12);
         const QPointer<QuickSaleCategoryCubit> cubit = m_cubit;
-        header->addWidget(new GlobalButtonSecondary({ .label = t().back(), .icon = KitIcon::arrowBack,
-                                                        .touch = true },
-            [cubit] {
+        header->addWidget(new GlobalButtonSecondary(
+            { .label = t().back(), .icon = KitIcon::arrowBack, .touch = true }, [cubit] {
                 if (cubit)
                     cubit->onGoBack();
             }));
@@ -205,11 +204,10 @@ void QuickSaleCategoryView::render(const QuickSaleCategoryState &state)
         const QPointer<QuickSaleCategoryCubit> cubit = m_cubit;
         auto *tile = new GlobalWrapItem({ .type = WrapItemTypeENUM::quickSale,
             .body = new GlobalWrapItemBodyQuickSaleCategory(child.name),
-            .onPressed =
-                [cubit, child] {
-                    if (cubit)
-                        cubit->onCategorySelected(child);
-                } });
+            .onPressed = [cubit, child] {
+                if (cubit)
+                    cubit->onCategorySelected(child);
+            } });
         tile->setAccessibleName(child.name);
         tile->setProperty("quickSaleKind", QStringLiteral("category"));
         wrap->addWidget(tile);
@@ -250,7 +248,8 @@ ProductsView::ProductsView(SaleCubit &sale, ProductRepository &products,
     const QPointer<SaleCubit> holder(&sale);
     auto add = [self, holder](StoreProduct product, std::optional<StoreProductSearch> filter) {
         if (self && holder)
-            startFlow(self, onAddProductToOrder(self, holder, std::move(filter), std::move(product), 1));
+            startFlow(
+                self, onAddProductToOrder(self, holder, std::move(filter), std::move(product), 1));
     };
     auto show = [self](StoreProduct product) {
         if (self)
@@ -314,15 +313,15 @@ ProductsView::ProductsView(SaleCubit &sale, ProductRepository &products,
     auto *listColumn = qobject_cast<QVBoxLayout *>(m_list->layout());
     listColumn->insertWidget(1, options);
 
-    m_quickSale = new QuickSaleCategoryView(quickSale,
-        [add](StoreProduct product) { add(std::move(product), std::nullopt); }, show);
+    m_quickSale = new QuickSaleCategoryView(
+        quickSale, [add](StoreProduct product) { add(std::move(product), std::nullopt); }, show);
     listColumn->insertWidget(listColumn->indexOf(m_list->body()), m_quickSale, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(m_list);
-    connect(search, &StoreProductInfinitePaginationSearchCubit::displayCostPriceChanged, this,
-        [this] {
+    connect(
+        search, &StoreProductInfinitePaginationSearchCubit::displayCostPriceChanged, this, [this] {
             m_details->setValue(m_search && m_search->displayCostPrice());
             if (auto *rows = m_list->body()->rows()) {
                 rows->dropRowWidgets();
@@ -353,6 +352,5 @@ void ProductsView::renderBody()
 
 void ProductsView::submit(const QString &input)
 {
-    startFlow(this,
-        submitSteps(this, &m_sale, m_search, &m_products, input, m_addWhenExactMatch));
+    startFlow(this, submitSteps(this, &m_sale, m_search, &m_products, input, m_addWhenExactMatch));
 }

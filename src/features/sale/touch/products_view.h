@@ -36,7 +36,6 @@ public:
     void render(const QuickSaleCategoryState &state);
 
 private:
-
     QPointer<QuickSaleCategoryCubit> m_cubit;
     std::function<void(StoreProduct)> m_onAdd;
     std::function<void(StoreProduct)> m_onShow;

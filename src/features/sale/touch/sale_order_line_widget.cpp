@@ -102,8 +102,7 @@ std::optional<Settlement> newestReceiptSettlement(const SaleState &state, const 
 // SaleOrderLineWidget ----------------------------------------------------------------
 
 SaleOrderLineWidget::SaleOrderLineWidget(SaleCubit &sale, const OrderLine &line,
-    bool showDragHandle, int index, std::function<void(int, QPoint)> onDragStart,
-    QWidget *parent)
+    bool showDragHandle, int index, std::function<void(int, QPoint)> onDragStart, QWidget *parent)
     : QWidget(parent)
     , m_sale(sale)
     , m_line(line)
@@ -164,7 +163,8 @@ SaleOrderLineWidget::SaleOrderLineWidget(SaleCubit &sale, const OrderLine &line,
         indent->setContentsMargins(16 + (showDragHandle ? 28 : 0), 0, 0, 0);
         GlobalListItem::Args part;
         part.body = new GlobalListItemBodyOrderItem(component,
-            newestReceiptSettlement(state, component.orderItem), saleContext(sale, component, this));
+            newestReceiptSettlement(state, component.orderItem),
+            saleContext(sale, component, this));
         part.greyed = true;
         part.onTap = [self, holder, component] {
             if (self)
@@ -199,11 +199,13 @@ QList<SaleOrderLineButton> saleOrderLineButtons(const SaleState &state, const Or
     const bool offer = order && order->type == OrderTypeENUM::offer;
     QList<SaleOrderLineButton> buttons;
     buttons << SaleOrderLineButton { K::showProduct, text.showProduct(), true };
-    buttons << SaleOrderLineButton { K::quantity, text.quantity(), state.orderLineCanEditQuantity(line) };
+    buttons << SaleOrderLineButton { K::quantity, text.quantity(),
+        state.orderLineCanEditQuantity(line) };
     buttons << SaleOrderLineButton { K::price, text.price(), state.orderLineCanEditPrice(line) };
     if (state.orderLineCanHaveSerialNumber(line))
         buttons << SaleOrderLineButton { K::serialnumber, text.serialnumber(), true };
-    buttons << SaleOrderLineButton { K::discount, text.discount(), state.orderLineCanEditDiscount(line) };
+    buttons << SaleOrderLineButton { K::discount, text.discount(),
+        state.orderLineCanEditDiscount(line) };
     buttons << SaleOrderLineButton { K::warehouse,
         text.selectWarehouse() + QStringLiteral(" / ")
             + (isReturn ? text.receivement() : text.extradition()).toLower() + QStringLiteral("  "),
@@ -211,7 +213,8 @@ QList<SaleOrderLineButton> saleOrderLineButtons(const SaleState &state, const Or
     if (!isReturn) {
         buttons << SaleOrderLineButton { K::reservation, text.purchaseReservationButtonLabel(),
             deliverable && !offer };
-        buttons << SaleOrderLineButton { K::delivery, text.deliveryOptionDeliveryToAddress(), deliverable };
+        buttons << SaleOrderLineButton { K::delivery, text.deliveryOptionDeliveryToAddress(),
+            deliverable };
     }
     buttons << SaleOrderLineButton { K::addons, text.addons(), item.isAddonAllowed() };
     buttons << SaleOrderLineButton { K::note, text.note(), true };
@@ -293,12 +296,10 @@ void run(SaleOrderLineButton::Kind kind, QPointer<QWidget> anchor,
         startFlow(context, onReserveOrderItemFromPurchaseOrder(context, sale, item));
         return;
     case K::delivery:
-        startFlow(context,
-            thenClose(popover, deliveriesTask(context, sale, item.orderItemUid)));
+        startFlow(context, thenClose(popover, deliveriesTask(context, sale, item.orderItemUid)));
         return;
     case K::addons:
-        startFlow(context,
-            thenClose(popover, onAddAddons(context, sale, item)));
+        startFlow(context, thenClose(popover, onAddAddons(context, sale, item)));
         return;
     case K::note:
         startFlow(context, thenClose(popover, onOpenOrderItemNoteDialog(context, sale, item)));

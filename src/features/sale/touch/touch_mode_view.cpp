@@ -72,8 +72,7 @@ TouchModeView::TouchModeView(SaleCubit &sale, TouchSaleContext context, QWidget 
     actions.till = neighbour(SaleNeighbour::till);
     actions.more = neighbour(SaleNeighbour::more);
     actions.handling = [this](const Handling &handling) {
-        startFlow(this,
-            searchHandling(this, navBarCubit(), m_context.handlingSearch, handling));
+        startFlow(this, searchHandling(this, navBarCubit(), m_context.handlingSearch, handling));
     };
     actions.logOut = [this] {
         if (m_context.logOut)
@@ -91,10 +90,11 @@ TouchModeView::TouchModeView(SaleCubit &sale, TouchSaleContext context, QWidget 
     row->addWidget(m_products, kProductsShare);
     m_order = new OrderWidget(sale,
         { .orderEnded = [this] { onOrderEnded(); },
-            .refreshCounts = [this] {
-                if (auto *bar = navBarCubit())
-                    bar->onForceRefreshData();
-            } });
+            .refreshCounts =
+                [this] {
+                    if (auto *bar = navBarCubit())
+                        bar->onForceRefreshData();
+                } });
     m_order->setAutoFillBackground(true);
     QPalette surface = m_order->palette();
     surface.setColor(QPalette::Window, themeColors().surface);

@@ -131,7 +131,8 @@ QCoro::Task<> CreateRmaOrderCubit::onSubmit()
             m_created = created;
             m_linesAdded = 0;
         }
-        const QList<ProductQuantityDetails> lines = s.products.value_or(QList<ProductQuantityDetails>());
+        const QList<ProductQuantityDetails> lines
+            = s.products.value_or(QList<ProductQuantityDetails>());
         while (m_linesAdded < lines.size()) {
             const ProductQuantityDetails &line = lines.at(m_linesAdded);
             RMAOrderItemCreate item;

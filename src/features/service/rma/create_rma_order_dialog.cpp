@@ -2,9 +2,9 @@
 
 #include "data/models/parties/store_model.h"
 #include "data/models/purchasing/supplier_model.h"
+#include "data/models/reference/reference_list_model.h"
 #include "data/models/stock/warehouse_model.h"
 #include "data/support/flows/start_flow.h"
-#include "data/models/reference/reference_list_model.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
@@ -56,8 +56,8 @@ CreateRMAOrderDialog::CreateRMAOrderDialog(
         line.alignment = Qt::AlignCenter;
         column->addWidget(line.build());
     }
-    auto *reason = new FutureReasonDropdownWidget(*m_screens.reasons,
-        { .onChanged = [cubit](const std::optional<Reason> &chosen) {
+    auto *reason = new FutureReasonDropdownWidget(
+        *m_screens.reasons, { .onChanged = [cubit](const std::optional<Reason> &chosen) {
             if (cubit)
                 cubit->onReasonChanged(chosen ? chosen->description : QString());
         } });
@@ -83,11 +83,10 @@ CreateRMAOrderDialog::CreateRMAOrderDialog(
         column->addWidget(store);
         m_required << store;
         auto *supplier = new FutureSupplierDropdownWidget(*m_screens.suppliers,
-            { .isRequired = true,
-                .onChanged = [cubit](const std::optional<Supplier> &chosen) {
-                    if (cubit && chosen)
-                        cubit->onSupplierChanged(chosen->supplierUid);
-                } });
+            { .isRequired = true, .onChanged = [cubit](const std::optional<Supplier> &chosen) {
+                 if (cubit && chosen)
+                     cubit->onSupplierChanged(chosen->supplierUid);
+             } });
         supplier->setObjectName(QStringLiteral("supplierDropdown"));
         supplier->setAccessibleName(t().supplier());
         column->addWidget(supplier);
@@ -114,34 +113,36 @@ CreateRMAOrderDialog::CreateRMAOrderDialog(
     divider->setFrameShape(QFrame::HLine);
     column->addWidget(divider);
     auto *ours = new GlobalTextFieldWidget({ .labelText = t().ourReference(),
-        .onChanged = [cubit](const QString &text) {
-            if (cubit)
-                cubit->onOurReferenceChanged(text);
-        },
+        .onChanged =
+            [cubit](const QString &text) {
+                if (cubit)
+                    cubit->onOurReferenceChanged(text);
+            },
         .textInputAction = FieldInputAction::next,
         .minLines = 1,
         .maxLines = 5 });
     ours->setObjectName(QStringLiteral("ourReferenceField"));
     column->addWidget(ours);
     auto *theirs = new GlobalTextFieldWidget({ .labelText = t().suppliersReference(),
-        .onChanged = [cubit](const QString &text) {
-            if (cubit)
-                cubit->onSuppliersReferenceChanged(text);
-        },
+        .onChanged =
+            [cubit](const QString &text) {
+                if (cubit)
+                    cubit->onSuppliersReferenceChanged(text);
+            },
         .textInputAction = FieldInputAction::next,
         .minLines = 1,
         .maxLines = 5 });
     theirs->setObjectName(QStringLiteral("suppliersReferenceField"));
     column->addWidget(theirs);
-    m_submit = GlobalButtonPrimary::submit([this] { submit(); },
-        { .label = t().createNew(), .expandWidth = true });
+    m_submit = GlobalButtonPrimary::submit(
+        [this] { submit(); }, { .label = t().createNew(), .expandWidth = true });
     m_submit->setObjectName(QStringLiteral("createRmaOrderSubmit"));
     column->addWidget(m_submit);
     setContent(new GlobalFormShortcuts(content, { .onSubmit = [this] { submit(); } }));
-    m_cubit->listen(this, [this](const CreateRmaOrderState &previous,
-                              const CreateRmaOrderState &current) {
-        onStateChanged(previous, current);
-    });
+    m_cubit->listen(
+        this, [this](const CreateRmaOrderState &previous, const CreateRmaOrderState &current) {
+            onStateChanged(previous, current);
+        });
 }
 
 QStringList CreateRMAOrderDialog::missingChoices() const
@@ -201,8 +202,8 @@ QCoro::Task<std::optional<RMAOrder>> CreateRMAOrderDialog::open(
     co_return co_await awaitResult<RMAOrder>(dialog);
 }
 
-QCoro::Task<std::optional<RMAOrder>> openCreateRMAOrderDialog(QWidget *context,
-    RmaScreens screens, std::optional<QList<ProductQuantityDetails>> products,
+QCoro::Task<std::optional<RMAOrder>> openCreateRMAOrderDialog(QWidget *context, RmaScreens screens,
+    std::optional<QList<ProductQuantityDetails>> products,
     std::optional<PurchaseOrder> purchaseOrder, bool isFromServiceOrder)
 {
     CreateRmaOrderArgs args { std::move(purchaseOrder), std::move(products), isFromServiceOrder };

@@ -45,6 +45,6 @@ private:
 };
 
 // The dialog over the given lines; the created order, or none.
-QCoro::Task<std::optional<RMAOrder>> openCreateRMAOrderDialog(QWidget *context,
-    RmaScreens screens, std::optional<QList<ProductQuantityDetails>> products,
+QCoro::Task<std::optional<RMAOrder>> openCreateRMAOrderDialog(QWidget *context, RmaScreens screens,
+    std::optional<QList<ProductQuantityDetails>> products,
     std::optional<PurchaseOrder> purchaseOrder, bool isFromServiceOrder = false);

@@ -20,9 +20,8 @@ QCoro::Task<std::optional<RMAOrder>> openCreateRmaOrderForProduct(QWidget *conte
     RmaScreens screens, QString productUid, QString productName, QString productSku,
     std::optional<PurchaseOrder> purchaseOrder)
 {
-    QList<ProductQuantityDetails> lines {
-        ProductQuantityDetails::fromServiceOrderProduct(productUid, productName, productSku)
-    };
+    QList<ProductQuantityDetails> lines { ProductQuantityDetails::fromServiceOrderProduct(
+        productUid, productName, productSku) };
     co_return co_await openCreateRMAOrderDialog(
         context, std::move(screens), std::move(lines), std::move(purchaseOrder), true);
 }

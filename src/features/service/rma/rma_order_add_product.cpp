@@ -6,9 +6,9 @@
 #include "data/support/flows/start_flow.h"
 #include "features/products/scan_product/scan_product_dialog.h"
 #include "features/products/search/filters/store_product_search_filter.h"
-#include "features/products/search/product_search_dialogs.h"
 #include "features/products/search/filters/store_product_search_filter_dialog.h"
 #include "features/products/search/product_row_args.h"
+#include "features/products/search/product_search_dialogs.h"
 #include "features/products/search/store_product_search_cubit.h"
 #include "features/products/search/store_product_search_view.h"
 #include "features/purchasing/purchase_order_open/purchase_order_action_services.h"
@@ -77,7 +77,8 @@ QCoro::Task<> RMAOrderAddProductFormCubit::onInit()
     next = state();
     if (!answer) {
         const QString message = exceptionMessage(failure);
-        next.initState = AsyncState<>::failed(message.isEmpty() ? t().somethingWentWrong() : message);
+        next.initState
+            = AsyncState<>::failed(message.isEmpty() ? t().somethingWentWrong() : message);
         emitState(next);
         co_return;
     }
@@ -169,8 +170,8 @@ void RMAOrderAddProductFormDialog::render()
             auto *error = new QLabel(*s.initState.error);
             error->setTextFormat(Qt::PlainText);
             layout->addWidget(error);
-            auto *retry = new GlobalButtonSecondary({ .label = t().retry() },
-                [this] { startFlow(m_cubit, m_cubit->onInit()); });
+            auto *retry = new GlobalButtonSecondary(
+                { .label = t().retry() }, [this] { startFlow(m_cubit, m_cubit->onInit()); });
             retry->setObjectName(QStringLiteral("rmaAddProductRetry"));
             layout->addWidget(retry);
         } else {
@@ -213,10 +214,11 @@ void RMAOrderAddProductFormDialog::render()
     layout->addWidget(warehouse);
     auto *note = new GlobalTextFieldWidget({ .initialValue = form.note,
         .labelText = t().note(),
-        .onChanged = [cubit](const QString &text) {
-            if (cubit)
-                cubit->onNoteChanged(text);
-        },
+        .onChanged =
+            [cubit](const QString &text) {
+                if (cubit)
+                    cubit->onNoteChanged(text);
+            },
         .minLines = 3,
         .maxLines = 6 });
     note->setObjectName(QStringLiteral("rmaAddProductNote"));
@@ -227,10 +229,11 @@ void RMAOrderAddProductFormDialog::render()
     m_quantity = new GlobalTextFieldWidget({ .autofocus = true,
         .initialValue = amountText(form.requestedQuantity),
         .labelText = t().quantity(),
-        .onChanged = [cubit](const QString &text) {
-            if (cubit)
-                cubit->onRequestedQuantityChanged(parsed(text));
-        },
+        .onChanged =
+            [cubit](const QString &text) {
+                if (cubit)
+                    cubit->onRequestedQuantityChanged(parsed(text));
+            },
         .validator = [](const QString &text) -> ValidationResult {
             if (!parseStringToApiDecimalValueOrNull(text))
                 return t().invalidNumber();
@@ -241,10 +244,11 @@ void RMAOrderAddProductFormDialog::render()
     m_price = new GlobalTextFieldWidget({ .initialValue = amountText(form.requestedUnitPrice),
         .labelText = t().costPrice(),
         .suffixText = shared_device::info().currencyCode(),
-        .onChanged = [cubit](const QString &text) {
-            if (cubit)
-                cubit->onRequestedUnitPriceChanged(parsed(text));
-        },
+        .onChanged =
+            [cubit](const QString &text) {
+                if (cubit)
+                    cubit->onRequestedUnitPriceChanged(parsed(text));
+            },
         .validator = [](const QString &text) -> ValidationResult {
             if (!parseStringToApiDecimalValueOrNull(text))
                 return t().invalidAmount();
@@ -281,17 +285,20 @@ void RMAOrderAddProductFormDialog::submit()
     if (!valid)
         return;
     if (s.isNewLine())
-        startFlow(m_order, m_order->onAddRMAOrderItem(s.rmaOrderItemFormData, s.product.productUid));
+        startFlow(
+            m_order, m_order->onAddRMAOrderItem(s.rmaOrderItemFormData, s.product.productUid));
     else
-        startFlow(m_order, m_order->onUpdateRMAOrderItem(
-                               s.rmaOrderItemFormData, *s.rmaOrderItemFormData.rmaOrderItemUid));
+        startFlow(m_order,
+            m_order->onUpdateRMAOrderItem(
+                s.rmaOrderItemFormData, *s.rmaOrderItemFormData.rmaOrderItemUid));
 }
 
 void RMAOrderAddProductFormDialog::onOrderChanged(
     const RMAOrderOpenState &previous, const RMAOrderOpenState &now)
 {
     const bool newLine = m_cubit->state().isNewLine();
-    const AsyncState<QString> &op = newLine ? now.addRMAOrderItemState : now.updateRMAOrderItemState;
+    const AsyncState<QString> &op
+        = newLine ? now.addRMAOrderItemState : now.updateRMAOrderItemState;
     const AsyncState<QString> &was
         = newLine ? previous.addRMAOrderItemState : previous.updateRMAOrderItemState;
     if (op == was)
@@ -330,17 +337,18 @@ QCoro::Task<> addChosenProduct(
     std::optional<RMAOrderItem> line = order->state().rmaOrder().getItem(product.productUid);
     if (line) {
         // The extra option answers like a no: a new line.
-        const auto answer = co_await GlobalConfirmDialog::open(context,
-            GlobalConfirmDialogType::edit,
-            { .bodyText = t().rmaOrderProductAlreadyAddedPromptLabel(),
-                .extraOption = GlobalConfirmDialogExtraOption::add,
-                .popOnExtraOptionPressed = true });
+        const auto answer
+            = co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::edit,
+                { .bodyText = t().rmaOrderProductAlreadyAddedPromptLabel(),
+                    .extraOption = GlobalConfirmDialogExtraOption::add,
+                    .popOnExtraOptionPressed = true });
         if (!context || !order)
             co_return;
         if (answer != true)
             line.reset();
     }
-    co_await RMAOrderAddProductFormDialog::open(context, order, std::move(line), std::move(product));
+    co_await RMAOrderAddProductFormDialog::open(
+        context, order, std::move(line), std::move(product));
 }
 
 // "3x on order" while the order requests the product, read again on each
@@ -366,11 +374,12 @@ QWidget *onOrderChip(QPointer<RMAOrderOpenCubit> order, QString productUid)
                 : QString());
         if (!onOrder)
             return;
-        const RichTextBuilder text { .parts = { SimpleRichText::bold(
-                                                    QString::number(requested / 100) + u'x'),
-                                         SimpleRichText::normal(t().onOrder().toLower()) } };
+        const RichTextBuilder text { .parts
+            = { SimpleRichText::bold(QString::number(requested / 100) + u'x'),
+                SimpleRichText::normal(t().onOrder().toLower()) } };
         auto *chip = new GlobalChipWidget(text.build(),
-            { .dense = true, .fill = [] { return stateColors(StatePair::information).background; },
+            { .dense = true,
+                .fill = [] { return stateColors(StatePair::information).background; },
                 .textColor = [] { return stateColors(StatePair::information).text; } });
         row->addWidget(chip);
     };
@@ -380,8 +389,8 @@ QWidget *onOrderChip(QPointer<RMAOrderOpenCubit> order, QString productUid)
     return holder;
 }
 
-QList<GlobalListItemAction> rowActions(QWidget *context, QPointer<RMAOrderOpenCubit> order,
-    const StoreProduct &product)
+QList<GlobalListItemAction> rowActions(
+    QWidget *context, QPointer<RMAOrderOpenCubit> order, const StoreProduct &product)
 {
     QPointer<QWidget> where(context);
     auto add = GlobalListItemAction::add([where, order, product] {
@@ -430,11 +439,10 @@ StoreProductSearchDialogOptions searchOptions(QPointer<RMAOrderOpenCubit> order)
     options.sharedStateHolders = { order.data() };
     options.itemShortcutHints = { { ShortcutsHelper::defined().add, t().add() },
         { ShortcutsHelper::defined().showDetails, t().showMore() } };
-    options.overrideItemBuilder
-        = [order](StoreProductSearchView *view,
-              const InfinitePaginationItemBuilderData<StoreProduct> &row) {
-              return searchRow(view, order, row);
-          };
+    options.overrideItemBuilder = [order](StoreProductSearchView *view,
+                                      const InfinitePaginationItemBuilderData<StoreProduct> &row) {
+        return searchRow(view, order, row);
+    };
     options.onFilterPressed = [order](StoreProductSearchView *view) {
         if (!order || !order->screens().suppliers || !order->screens().warehouses)
             return;
@@ -460,11 +468,11 @@ QCoro::Task<> onAddProductToRMAOrder(
         if (const QScreen *screen = context->screen())
             options.dialogHeight = int(screen->availableGeometry().height() * 0.6);
         options.visibleProductVariantPropertyUids = product.requiredVariantPropertyUids;
-        auto variants = openStoreProductSearchDialog(context, *order->screens().products,
-            t().selectVariant(),
-            StoreProductSearchFilter::rma(order->state().rmaOrder().storeUid,
-                product.variantProductUids),
-            {}, std::move(options));
+        auto variants
+            = openStoreProductSearchDialog(context, *order->screens().products, t().selectVariant(),
+                StoreProductSearchFilter::rma(
+                    order->state().rmaOrder().storeUid, product.variantProductUids),
+                {}, std::move(options));
         const std::optional<StoreProduct> variant = co_await std::move(variants);
         if (!variant || !context || !order)
             co_return;
@@ -473,7 +481,8 @@ QCoro::Task<> onAddProductToRMAOrder(
     co_await addChosenProduct(context, order, std::move(product));
 }
 
-QCoro::Task<> openRMAOrderProductSearch(QPointer<QWidget> context, QPointer<RMAOrderOpenCubit> order)
+QCoro::Task<> openRMAOrderProductSearch(
+    QPointer<QWidget> context, QPointer<RMAOrderOpenCubit> order)
 {
     if (!context || !order)
         co_return;
@@ -497,7 +506,8 @@ QCoro::Task<> openRMAOrderProductSearch(QPointer<QWidget> context, QPointer<RMAO
         QPointer<GlobalTouchSwitchWidget> guarded(toggle);
         QObject::connect(view->cubit(), &CubitBase::stateChanged, toggle, [guarded, search, rma] {
             if (guarded && search)
-                guarded->setValue(search->cubit()->state().filter.supplierUid.value.value == rma.supplierUid);
+                guarded->setValue(
+                    search->cubit()->state().filter.supplierUid.value.value == rma.supplierUid);
         });
         return { toggle };
     };
@@ -510,8 +520,8 @@ QCoro::Task<> openRMAOrderProductScan(QPointer<QWidget> context, QPointer<RMAOrd
     if (!context || !order)
         co_return;
     // A scanned configurable product goes to the form as it is.
-    co_await ScanProductDialog::open(context, *order->screens().products,
-        [order](QWidget *where, const StoreProduct &product) {
+    co_await ScanProductDialog::open(
+        context, *order->screens().products, [order](QWidget *where, const StoreProduct &product) {
             startFlow(where, addChosenProduct(QPointer<QWidget>(where), order, product));
         });
 }

@@ -89,5 +89,6 @@ private:
 QCoro::Task<> onAddProductToRMAOrder(
     QPointer<QWidget> context, QPointer<RMAOrderOpenCubit> order, StoreProduct product);
 // The search and the scan of the add-products button.
-QCoro::Task<> openRMAOrderProductSearch(QPointer<QWidget> context, QPointer<RMAOrderOpenCubit> order);
+QCoro::Task<> openRMAOrderProductSearch(
+    QPointer<QWidget> context, QPointer<RMAOrderOpenCubit> order);
 QCoro::Task<> openRMAOrderProductScan(QPointer<QWidget> context, QPointer<RMAOrderOpenCubit> order);

@@ -10,10 +10,10 @@
 #include "ui/icons/kit_icons.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_router.h"
-#include "ui/theme/app_theme.h"
 #include "ui/tables/global_editable_table_cell.h"
 #include "ui/tables/global_table.h"
 #include "ui/tables/global_table_cells.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
 
 #include <QApplication>
@@ -32,8 +32,8 @@ QWidget *header(const QString &text)
     return new GlobalTableHeaderTextWidget(text, Qt::AlignCenter);
 }
 
-QCoro::Task<> editNote(QPointer<QWidget> context, QPointer<RMAOrderOpenCubit> cubit,
-    RMAOrderItem item)
+QCoro::Task<> editNote(
+    QPointer<QWidget> context, QPointer<RMAOrderOpenCubit> cubit, RMAOrderItem item)
 {
     const auto entered = co_await GlobalTextareaDialog::open(context,
         item.note.isEmpty() ? t().addNote() : t().editNote(), { .initialValue = item.note });
@@ -135,7 +135,8 @@ QWidget *RMAOrderItemsTableWidget::buildRow(int index, const RMAOrderItem &item,
 
     auto *name = new GlobalFocusableTableCellWidget(
         new GlobalCellTextWidget(item.name, 2), { .alignment = Qt::AlignLeft | Qt::AlignVCenter });
-    auto *sku = new GlobalFocusableCopyableTableCellWidget(item.sku, new GlobalCellTextWidget(item.sku, 2));
+    auto *sku = new GlobalFocusableCopyableTableCellWidget(
+        item.sku, new GlobalCellTextWidget(item.sku, 2));
 
     QWidget *noteContent = nullptr;
     if (!item.note.isEmpty())
@@ -144,22 +145,23 @@ QWidget *RMAOrderItemsTableWidget::buildRow(int index, const RMAOrderItem &item,
         noteContent = new KitIconWidget(KitIcon::edit, 18);
     else
         noteContent = new QWidget;
-    auto *note = new GlobalFocusableTableCellWidget(noteContent,
-        { .alignment = Qt::AlignLeft | Qt::AlignVCenter, .onTap = [this, cubit, item] {
-             if (cubit && cubit->state().canEditProducts())
-                 startFlow(this, editNote(this, cubit, item));
-         } });
+    auto *note = new GlobalFocusableTableCellWidget(
+        noteContent, { .alignment = Qt::AlignLeft | Qt::AlignVCenter, .onTap = [this, cubit, item] {
+                          if (cubit && cubit->state().canEditProducts())
+                              startFlow(this, editNote(this, cubit, item));
+                      } });
     note->setAccessibleName(t().note() + u' ' + item.name);
 
     auto *warehouse = new FutureWarehouseDropdownWidget(*m_cubit->screens().warehouses,
         { .storeUid = m_storeUid,
             .selectedUid = item.warehouseUid,
-            .onChanged = [cubit, uid, current = item.warehouseUid](
-                             const std::optional<Warehouse> &chosen) {
-                // Clearing the choice changes nothing.
-                if (cubit && chosen && chosen->warehouseUid != current)
-                    startFlow(cubit, cubit->onUpdateRMAOrderItemWarehouse(uid, chosen->warehouseUid));
-            } });
+            .onChanged
+            = [cubit, uid, current = item.warehouseUid](const std::optional<Warehouse> &chosen) {
+                  // Clearing the choice changes nothing.
+                  if (cubit && chosen && chosen->warehouseUid != current)
+                      startFlow(
+                          cubit, cubit->onUpdateRMAOrderItemWarehouse(uid, chosen->warehouseUid));
+              } });
     warehouse->setAccessibleName(t().warehouse() + u' ' + item.name);
 
     auto *total = new GlobalFocusableTableCellWidget(
@@ -178,9 +180,8 @@ QWidget *RMAOrderItemsTableWidget::buildRow(int index, const RMAOrderItem &item,
     m_price << price;
 
     GlobalTableRowWidget::Args args;
-    args.cells = { { .width = leading, .child = remove },
-        { .width = leading, .child = quantity }, { .flex = 7, .child = name },
-        { .flex = 2, .child = sku }, { .width = 160, .child = note },
+    args.cells = { { .width = leading, .child = remove }, { .width = leading, .child = quantity },
+        { .flex = 7, .child = name }, { .flex = 2, .child = sku }, { .width = 160, .child = note },
         { .width = 160, .child = warehouse }, { .flex = 2, .child = price },
         { .flex = 2, .child = total } };
     args.onFocusChange = [this](bool focused) { onRowFocus(focused); };
@@ -209,14 +210,15 @@ QWidget *RMAOrderItemsTableWidget::buildRow(int index, const RMAOrderItem &item,
     row->setAccessibleName(item.name);
     // The rows' keys: made once, the editability read when pressed.
     addKeyHandler(row,
-        shortcutsHandler(ShortcutsHelper::createBindings({ kDelete.bind([cubit, uid] {
-            if (cubit && cubit->state().canEditProducts())
-                startFlow(cubit, cubit->onDeleteRMAOrderItem(uid));
-        }),
-            kPrice.bind([cubit, price] {
-                if (cubit && cubit->state().canEditProducts())
-                    price->enableEditMode();
-            }) })));
+        shortcutsHandler(ShortcutsHelper::createBindings(
+            { kDelete.bind([cubit, uid] {
+                 if (cubit && cubit->state().canEditProducts())
+                     startFlow(cubit, cubit->onDeleteRMAOrderItem(uid));
+             }),
+                kPrice.bind([cubit, price] {
+                    if (cubit && cubit->state().canEditProducts())
+                        price->enableEditMode();
+                }) })));
     m_rows << row;
     return row;
 }

@@ -25,7 +25,10 @@ public:
         std::function<void()> focusMainAction, QWidget *parent = nullptr);
 
     QList<GlobalTableRowWidget *> rows() const { return m_rows; }
-    GlobalEditableAmountTableCellWidget *quantityCell(int row) const { return m_quantity.value(row); }
+    GlobalEditableAmountTableCellWidget *quantityCell(int row) const
+    {
+        return m_quantity.value(row);
+    }
     GlobalEditableAmountTableCellWidget *priceCell(int row) const { return m_price.value(row); }
     // The hint bar (activator+X, activator+P), shown while a row of an
     // editable order has the focus.

@@ -52,7 +52,8 @@ QCoro::Task<> RMAOrderOpenCubit::onInit()
         data.rmaOrder = co_await fetchRMAOrder();
         if (!alive)
             co_return;
-        data.store = co_await m_screens.stores->getStoreDetails(data.rmaOrder.storeUid, tenantUid());
+        data.store
+            = co_await m_screens.stores->getStoreDetails(data.rmaOrder.storeUid, tenantUid());
         if (!alive)
             co_return;
         data.supplier
@@ -121,28 +122,32 @@ QCoro::Task<> RMAOrderOpenCubit::onUpdateReason(QString reason)
 {
     RMAOrderUpdate update;
     update.reason = reason;
-    return runChange<std::monostate>(&RMAOrderOpenState::updateReasonState, std::nullopt, orderUpdate(update));
+    return runChange<std::monostate>(
+        &RMAOrderOpenState::updateReasonState, std::nullopt, orderUpdate(update));
 }
 
 QCoro::Task<> RMAOrderOpenCubit::onSupplierReferenceChanged(QString text)
 {
     RMAOrderUpdate update;
     update.supplierReference = text;
-    return runChange<std::monostate>(&RMAOrderOpenState::updateSupplierReferenceState, std::nullopt, orderUpdate(update));
+    return runChange<std::monostate>(
+        &RMAOrderOpenState::updateSupplierReferenceState, std::nullopt, orderUpdate(update));
 }
 
 QCoro::Task<> RMAOrderOpenCubit::onOurReferenceChanged(QString text)
 {
     RMAOrderUpdate update;
     update.ourReference = text;
-    return runChange<std::monostate>(&RMAOrderOpenState::updateOurReferenceState, std::nullopt, orderUpdate(update));
+    return runChange<std::monostate>(
+        &RMAOrderOpenState::updateOurReferenceState, std::nullopt, orderUpdate(update));
 }
 
 QCoro::Task<> RMAOrderOpenCubit::onNoteChanged(QString note)
 {
     RMAOrderUpdate update;
     update.note = note;
-    return runChange<std::monostate>(&RMAOrderOpenState::updateNoteState, std::nullopt, orderUpdate(update));
+    return runChange<std::monostate>(
+        &RMAOrderOpenState::updateNoteState, std::nullopt, orderUpdate(update));
 }
 
 QCoro::Task<> RMAOrderOpenCubit::onAddRMAOrderItem(RMAOrderItemFormData form, QString productUid)
@@ -259,9 +264,8 @@ QCoro::Task<> RMAOrderOpenCubit::onDeleteRMAOrder()
     }
     if (!alive)
         co_return;
-    emitState(state().copyWith({ .deleteRMAOrderState = failure
-            ? AsyncState<>::failed(messageOf(failure))
-            : AsyncState<>::complete() }));
+    emitState(state().copyWith({ .deleteRMAOrderState
+        = failure ? AsyncState<>::failed(messageOf(failure)) : AsyncState<>::complete() }));
 }
 
 QCoro::Task<> RMAOrderOpenCubit::onDownloadRMAOrder()
@@ -387,13 +391,15 @@ QCoro::Task<> RMAOrderOpenCubit::pumpItemEdits(QString uid)
         if (!alive)
             co_return;
         if (answer && state().data.data) {
-            emitState(state().copyWith({ .data = AsyncData<RMAOrderOpenData>::complete(
-                                             state().data.data->withOrder(*answer)),
-                .updateRMAOrderItemState = Op::complete(t().rmaOrderProductUpdatedSuccessBannerText()) }));
+            emitState(state().copyWith({ .data
+                = AsyncData<RMAOrderOpenData>::complete(state().data.data->withOrder(*answer)),
+                .updateRMAOrderItemState
+                = Op::complete(t().rmaOrderProductUpdatedSuccessBannerText()) }));
         } else {
             // The later edits were typed over a value the backend refused.
             m_pendingItemEdits.remove(uid);
-            emitState(state().copyWith({ .updateRMAOrderItemState = Op::failed(messageOf(failure)) }));
+            emitState(
+                state().copyWith({ .updateRMAOrderItemState = Op::failed(messageOf(failure)) }));
         }
     }
     m_pendingItemEdits.remove(uid);

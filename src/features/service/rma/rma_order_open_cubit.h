@@ -73,8 +73,8 @@ private:
     void startSaveStockReport(QByteArray report, QString name);
     QCoro::Task<> saveStockReport(QByteArray report, QString name);
     template <class T>
-    QCoro::Task<> runChange(AsyncState<T> RMAOrderOpenState::*field,
-        std::optional<T> completeValue, std::function<QCoro::Task<RMAOrder>()> send);
+    QCoro::Task<> runChange(AsyncState<T> RMAOrderOpenState::*field, std::optional<T> completeValue,
+        std::function<QCoro::Task<RMAOrder>()> send);
     std::function<QCoro::Task<RMAOrder>()> orderUpdate(RMAOrderUpdate update) const;
     QString tenantUid() const;
 

@@ -21,9 +21,9 @@
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/pdf/pdf_printing.h"
+#include "ui/touch/wrap_layout.h"
 #include "ui/widgets/copy_buttons.h"
 #include "ui/widgets/forms/global_stepper_widget.h"
-#include "ui/touch/wrap_layout.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_button_options.h"
 #include "ui/widgets/global_working_indicator_widget.h"
@@ -56,10 +56,10 @@ QWidget *party(const QString &label, const QString &name, const QString &address
     title.maxLines = 1;
     title.ellipsis = true;
     column->addWidget(title.build());
-    column->addWidget(address.isEmpty() ? kitText(t().addressMissingPlaceholder(),
-                                              TextStyleRole::bodyMedium,
-                                              SpanStyle { .color = QColor(0x80, 0x80, 0x80) })
-                                        : kitText(address));
+    column->addWidget(address.isEmpty()
+            ? kitText(t().addressMissingPlaceholder(), TextStyleRole::bodyMedium,
+                SpanStyle { .color = QColor(0x80, 0x80, 0x80) })
+            : kitText(address));
     column->addWidget(kitText(postalCode + u' ' + city));
     if (!extra.isEmpty())
         column->addWidget(kitText(extra));
@@ -72,7 +72,8 @@ QWidget *keyValue(const QString &key, const QString &value, bool copyable = fals
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(kitText(key + u':', TextStyleRole::bodyMedium, SpanStyle { .weight = 700 }, 1));
+    layout->addWidget(
+        kitText(key + u':', TextStyleRole::bodyMedium, SpanStyle { .weight = 700 }, 1));
     if (copyable && !value.isEmpty()) {
         auto *copy = new GlobalCopyToClipboardButton(value);
         setPlainToolTip(copy, splitStringIntoLines(value));
@@ -122,9 +123,8 @@ RmaOrderOpenDialog::RmaOrderOpenDialog(RMAOrderOpenCubit *cubit, QWidget *parent
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(16);
     setContent(content);
-    setDialogKeys(shortcutsHandler(GlobalFormShortcuts::bindings({ .onSubmit = [this] {
-        continueOrder();
-    } })));
+    setDialogKeys(shortcutsHandler(
+        GlobalFormShortcuts::bindings({ .onSubmit = [this] { continueOrder(); } })));
     m_cubit->listen(this, [this](const RMAOrderOpenState &previous, const RMAOrderOpenState &now) {
         onStateChanged(previous, now);
     });
@@ -150,7 +150,8 @@ void RmaOrderOpenDialog::fillHeader(const RMAOrder &order)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     RichTextBuilder title;
-    title.parts = { SimpleRichText::normal(t().rmaOrder()), SimpleRichText::semiBold(order.rmaNumber) };
+    title.parts
+        = { SimpleRichText::normal(t().rmaOrder()), SimpleRichText::semiBold(order.rmaNumber) };
     row->addWidget(title.build());
     row->addWidget(GlobalChipWidget::text(label(order.status), StatePair::neutral, true));
     if (!order.reason.isEmpty())
@@ -224,8 +225,8 @@ QWidget *RmaOrderOpenDialog::buildBody(const RMAOrderOpenData &data)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     if (order.status == RMAOrderStatusResponseENUM::declinedBySupplier) {
-        auto *notice = kitText(t().rmaOrderDeclinedBySupplierStatusLabel(), TextStyleRole::bodyLarge,
-            SpanStyle { .color = QColor::fromRgba(0xFFC20A0A) }, 1);
+        auto *notice = kitText(t().rmaOrderDeclinedBySupplierStatusLabel(),
+            TextStyleRole::bodyLarge, SpanStyle { .color = QColor::fromRgba(0xFFC20A0A) }, 1);
         notice->setObjectName(QStringLiteral("rmaDeclinedNotice"));
         auto *box = new QWidget;
         box->setAutoFillBackground(true);
@@ -258,8 +259,8 @@ QWidget *RmaOrderOpenDialog::buildBody(const RMAOrderOpenData &data)
         column->addWidget(note);
     }
     column->addWidget(buildActions(data));
-    m_items = new RMAOrderItemsTableWidget(m_cubit, m_cubit->state().rmaOrderItems(),
-        order.storeUid, [this] { focusMainAction(); });
+    m_items = new RMAOrderItemsTableWidget(
+        m_cubit, m_cubit->state().rmaOrderItems(), order.storeUid, [this] { focusMainAction(); });
     column->addWidget(m_items, 1);
     return body;
 }
@@ -278,7 +279,8 @@ QWidget *RmaOrderOpenDialog::buildInfoRow(const RMAOrderOpenData &data)
                        data.supplier.postalCode, data.supplier.city, data.supplier.email),
         1);
     auto *history = cellColumn({
-        keyValue(t().createdBy(), order.createdBy + QStringLiteral(" - ") + formatDateTime(order.createdAt)),
+        keyValue(t().createdBy(),
+            order.createdBy + QStringLiteral(" - ") + formatDateTime(order.createdAt)),
         keyValue(t().lastModifiedBy(),
             order.lastModifiedBy + QStringLiteral(" - ") + formatDateTime(order.lastModifiedAt)),
     });
@@ -287,8 +289,7 @@ QWidget *RmaOrderOpenDialog::buildInfoRow(const RMAOrderOpenData &data)
         keyValue(t().suppliersReference(), order.supplierReference, true),
         keyValue(t().totalAmount(), Price::fromInt(order.totalRequestedAmount()).displayable()),
     });
-    auto *box = new GlobalDialogHeaderBox(
-        { { 4, parties }, { 3, history }, { 2, figures } });
+    auto *box = new GlobalDialogHeaderBox({ { 4, parties }, { 3, history }, { 2, figures } });
     box->setObjectName(QStringLiteral("rmaInfoRow"));
     return box;
 }
@@ -333,8 +334,8 @@ QWidget *RmaOrderOpenDialog::buildActions(const RMAOrderOpenData &data)
         if (!m_mainAction)
             m_mainAction = note;
     }
-    auto *reason = new GlobalButtonSecondary({ .label = t().editReason(), .icon = KitIcon::edit },
-        [self, cubit] {
+    auto *reason = new GlobalButtonSecondary(
+        { .label = t().editReason(), .icon = KitIcon::edit }, [self, cubit] {
             if (self && cubit)
                 startFlow(self, RMAOrderChangeReasonDialog::open(self, cubit));
         });
@@ -350,11 +351,11 @@ QWidget *RmaOrderOpenDialog::buildActions(const RMAOrderOpenData &data)
         });
     email->setObjectName(QStringLiteral("rmaSendToEmailButton"));
     row->addWidget(email);
-    auto *printButton = new GlobalButtonSecondary({ .label = t().print(), .icon = KitIcon::print },
-        [cubit] {
-            if (cubit)
-                startFlow(cubit, cubit->onPrintRMAOrder());
-        });
+    auto *printButton
+        = new GlobalButtonSecondary({ .label = t().print(), .icon = KitIcon::print }, [cubit] {
+              if (cubit)
+                  startFlow(cubit, cubit->onPrintRMAOrder());
+          });
     printButton->setObjectName(QStringLiteral("rmaPrintButton"));
     row->addWidget(printButton);
     auto *download = new GlobalButtonSecondary(
@@ -364,28 +365,29 @@ QWidget *RmaOrderOpenDialog::buildActions(const RMAOrderOpenData &data)
         });
     download->setObjectName(QStringLiteral("rmaDownloadButton"));
     row->addWidget(download);
-    auto *more = new GlobalButtonOptions({ .items = {
-        GlobalButtonOptionsItem::edit(t().rmaOrderDialogEditOurReferenceButtonLabel(),
-            [self] {
-                if (self)
-                    startFlow(self, self->editText(1));
-            }),
-        GlobalButtonOptionsItem::edit(t().rmaOrderDialogEditSupplierReferenceButtonLabel(),
-            [self] {
-                if (self)
-                    startFlow(self, self->editText(2));
-            }),
-        GlobalButtonOptionsItem::delete_(
-            [self] {
-                if (self)
-                    startFlow(self, self->confirmDelete());
-            },
-            !s.canEditProducts()),
-    } });
+    auto *more = new GlobalButtonOptions(
+        { .items = {
+              GlobalButtonOptionsItem::edit(t().rmaOrderDialogEditOurReferenceButtonLabel(),
+                  [self] {
+                      if (self)
+                          startFlow(self, self->editText(1));
+                  }),
+              GlobalButtonOptionsItem::edit(t().rmaOrderDialogEditSupplierReferenceButtonLabel(),
+                  [self] {
+                      if (self)
+                          startFlow(self, self->editText(2));
+                  }),
+              GlobalButtonOptionsItem::delete_(
+                  [self] {
+                      if (self)
+                          startFlow(self, self->confirmDelete());
+                  },
+                  !s.canEditProducts()),
+          } });
     more->setObjectName(QStringLiteral("rmaMoreButton"));
     row->addWidget(more);
-    m_continue = GlobalButtonPrimary::submit([this] { continueOrder(); },
-        { .label = t().continue_(), .disabled = !s.canContinue() });
+    m_continue = GlobalButtonPrimary::submit(
+        [this] { continueOrder(); }, { .label = t().continue_(), .disabled = !s.canContinue() });
     m_continue->setObjectName(QStringLiteral("rmaContinueButton"));
     line->addWidget(m_continue, 0, Qt::AlignTop);
     return actions;
@@ -437,7 +439,8 @@ QCoro::Task<> RmaOrderOpenDialog::leave()
 {
     const QPointer<RmaOrderOpenDialog> self(this);
     m_leaving = true;
-    const auto answer = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::saveAndClose);
+    const auto answer
+        = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::saveAndClose);
     if (!self)
         co_return;
     m_leaving = false;
@@ -458,7 +461,8 @@ QCoro::Task<> RmaOrderOpenDialog::editText(int which)
     const QString initial = which == 0 ? order.note
         : which == 1                   ? order.ourReference
                                        : order.supplierReference;
-    const auto entered = co_await GlobalTextareaDialog::open(this, title, { .initialValue = initial });
+    const auto entered
+        = co_await GlobalTextareaDialog::open(this, title, { .initialValue = initial });
     if (!self || !entered)
         co_return;
     if (which == 0)
@@ -500,7 +504,8 @@ QCoro::Task<> RmaOrderOpenDialog::print(Base64EncodedFile file, QString jobName)
         GlobalBanner::showSuccessBanner(t().rmaOrderPrintSuccessBannerText(number));
 }
 
-void RmaOrderOpenDialog::onStateChanged(const RMAOrderOpenState &previous, const RMAOrderOpenState &now)
+void RmaOrderOpenDialog::onStateChanged(
+    const RMAOrderOpenState &previous, const RMAOrderOpenState &now)
 {
     render();
     auto &overlay = GlobalLoadingOverlayWidget::of(this);
@@ -520,12 +525,13 @@ void RmaOrderOpenDialog::onStateChanged(const RMAOrderOpenState &previous, const
         else if (op.isComplete())
             onComplete(op);
     };
-    react(now.updateRMAOrderStatusState, previous.updateRMAOrderStatusState, [this](const auto &op) {
-        const auto requested = op.data.value_or(RMAOrderStatusRequestENUM::unknown);
-        GlobalBanner::showSuccessBanner(t().rmaOrderStatusUpdatedSuccessBannerText(
-            u'"' + RMAOrderStatusX::label(requested) + u'"'));
-        startFlow(this, afterStatusChange(requested));
-    });
+    react(
+        now.updateRMAOrderStatusState, previous.updateRMAOrderStatusState, [this](const auto &op) {
+            const auto requested = op.data.value_or(RMAOrderStatusRequestENUM::unknown);
+            GlobalBanner::showSuccessBanner(t().rmaOrderStatusUpdatedSuccessBannerText(
+                u'"' + RMAOrderStatusX::label(requested) + u'"'));
+            startFlow(this, afterStatusChange(requested));
+        });
     react(now.printRMAOrderState, previous.printRMAOrderState, [this, number](const auto &op) {
         if (op.data)
             startFlow(this, print(*op.data, t().rmaOrder() + u' ' + number));
@@ -542,13 +548,14 @@ void RmaOrderOpenDialog::onStateChanged(const RMAOrderOpenState &previous, const
     // note was empty.
     if (previous.rmaOrder().note.isEmpty() || now.updateNoteState.isInProgress()
         || previous.updateNoteState.isInProgress())
-        react(now.updateNoteState, previous.updateNoteState,
-            [](const auto &) { GlobalBanner::showSuccessBanner(t().noteWasUpdatedSuccessLabel()); });
+        react(now.updateNoteState, previous.updateNoteState, [](const auto &) {
+            GlobalBanner::showSuccessBanner(t().noteWasUpdatedSuccessLabel());
+        });
     react(now.updateOurReferenceState, previous.updateOurReferenceState, [](const auto &) {
         GlobalBanner::showSuccessBanner(t().ourReferenceUpdatedSuccessLabelText());
     });
-    react(now.updateSupplierReferenceState, previous.updateSupplierReferenceState,
-        [](const auto &) {
+    react(
+        now.updateSupplierReferenceState, previous.updateSupplierReferenceState, [](const auto &) {
             GlobalBanner::showSuccessBanner(t().rmaOrderSupplierReferenceUpdateSuccessLabel());
         });
     // In-place edits of the table show only their failures (the product

@@ -6,10 +6,10 @@
 // state not passed to copyWith goes back to idle, so a listener sees each
 // completion or error in exactly one state.
 
+#include "data/models/notification_requests/notification_request_model.h"
 #include "data/models/parties/store_model.h"
 #include "data/models/purchasing/supplier_model.h"
 #include "data/models/rma/rma_order_model.h"
-#include "data/models/notification_requests/notification_request_model.h"
 #include "data/support/async/async_data.h"
 #include "data/support/money/price.h"
 
@@ -25,7 +25,10 @@ struct RMAOrderOpenData {
 
     bool operator==(const RMAOrderOpenData &) const = default;
     // Store and supplier are read once; a change answers only the order.
-    RMAOrderOpenData withOrder(RMAOrder order) const { return { std::move(order), store, supplier }; }
+    RMAOrderOpenData withOrder(RMAOrder order) const
+    {
+        return { std::move(order), store, supplier };
+    }
 };
 
 // The steps of the continue dialog, in the order it lists them.

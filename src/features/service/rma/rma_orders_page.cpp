@@ -12,11 +12,11 @@
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
-#include "ui/lists/list_header_title.h"
 #include "ui/banner/global_banner.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/rich_text_builder.h"
 #include "ui/display/small_displays.h"
+#include "ui/lists/list_header_title.h"
 #include "ui/lists/order_list_bodies.h"
 #include "ui/widgets/global_button.h"
 
@@ -33,9 +33,8 @@ constexpr ListColumnConfig totalCost { .flex = 1, .alignment = Qt::AlignRight | 
 } // namespace RMAOrderColumnSizes
 
 RMAOrdersCubit::RMAOrdersCubit(RMAOrderRepository &repository, QObject *parent)
-    : InfinitePaginationSearchCubit(
-        [](const RMAOrder &order) { return order.rmaOrderUid; }, NoFilter {}, {}, std::nullopt,
-        parent)
+    : InfinitePaginationSearchCubit([](const RMAOrder &order) { return order.rmaOrderUid; },
+        NoFilter {}, {}, std::nullopt, parent)
     , m_repository(repository)
 {
 }
@@ -92,7 +91,8 @@ ListBodyColumns *rowColumns(const RMAOrder &order)
     cells->add(nameChip(order.supplierName, order.supplierName), C::supplier);
     cells->add(nameChip(order.reason, order.reason), C::reason);
     cells->add(nameChip(order.createdBy, StringX::getInitials(order.createdBy)), C::createdBy);
-    cells->add(kitText(formatDateTime(order.createdAt), TextStyleRole::bodyMedium, {}, 1), C::createdAt);
+    cells->add(
+        kitText(formatDateTime(order.createdAt), TextStyleRole::bodyMedium, {}, 1), C::createdAt);
     cells->add(new GlobalAmountTextWidget(order.totalRequestedAmount()), C::totalCost);
     return cells;
 }

@@ -134,11 +134,12 @@ RMAStatusUpdatedToWaitingForApprovalDialog::RMAStatusUpdatedToWaitingForApproval
     const ShortcutConfig emailKey = ShortcutsHelper::custom(Qt::Key_E, true);
     const ShortcutConfig downloadKey = ShortcutsHelper::custom(Qt::Key_D, true);
     const ShortcutConfig printKey = ShortcutsHelper::defined().print;
-    auto *emailButton = GlobalButtonSecondary::withShortcutHint(t().receivementCreateEmailToSupplierLabel(),
-        email, emailKey, { .icon = KitIcon::email, .expandWidth = true });
+    auto *emailButton
+        = GlobalButtonSecondary::withShortcutHint(t().receivementCreateEmailToSupplierLabel(),
+            email, emailKey, { .icon = KitIcon::email, .expandWidth = true });
     emailButton->setObjectName(QStringLiteral("rmaEmailButton"));
-    auto *downloadButton = GlobalButtonSecondary::withShortcutHint(
-        t().downloadPdf(), download, downloadKey, { .icon = KitIcon::download, .expandWidth = true });
+    auto *downloadButton = GlobalButtonSecondary::withShortcutHint(t().downloadPdf(), download,
+        downloadKey, { .icon = KitIcon::download, .expandWidth = true });
     downloadButton->setObjectName(QStringLiteral("rmaDownloadButton"));
     auto *printButton = GlobalButtonSecondary::withShortcutHint(
         t().print(), print, printKey, { .icon = KitIcon::print, .expandWidth = true });
@@ -148,10 +149,10 @@ RMAStatusUpdatedToWaitingForApprovalDialog::RMAStatusUpdatedToWaitingForApproval
     close->setObjectName(QStringLiteral("rmaSaveAndCloseButton"));
     setContent(column({ statusLine(label(RMAOrderStatusResponseENUM::waitingForApproval)),
         emailButton, downloadButton, printButton, close }));
-    setDialogKeys(shortcutsHandler(ShortcutsHelper::createBindings({ emailKey.bind(email),
-        downloadKey.bind(download), printKey.bind(print),
-        ShortcutsHelper::defined().submit.bind([this] { closeWithoutResult(); }),
-        ShortcutsHelper::defined().submitNumpad.bind([this] { closeWithoutResult(); }) })));
+    setDialogKeys(shortcutsHandler(ShortcutsHelper::createBindings(
+        { emailKey.bind(email), downloadKey.bind(download), printKey.bind(print),
+            ShortcutsHelper::defined().submit.bind([this] { closeWithoutResult(); }),
+            ShortcutsHelper::defined().submitNumpad.bind([this] { closeWithoutResult(); }) })));
 }
 
 RMAStatusUpdatedToSentToSupplierDialog::RMAStatusUpdatedToSentToSupplierDialog(
@@ -161,10 +162,11 @@ RMAStatusUpdatedToSentToSupplierDialog::RMAStatusUpdatedToSentToSupplierDialog(
 {
     setObjectName(QStringLiteral("rmaSentToSupplierDialog"));
     setAccessibleName(t().rmaOrder());
-    m_adjustStock = new GlobalCheckboxListTileWidget({ .title = t().rmaOrderAdjustStockActionLabel(),
-        .value = false,
-        .onChanged = [this](bool ticked) { m_ticked = ticked; },
-        .disabled = cubit && !cubit->canFinalize() });
+    m_adjustStock
+        = new GlobalCheckboxListTileWidget({ .title = t().rmaOrderAdjustStockActionLabel(),
+            .value = false,
+            .onChanged = [this](bool ticked) { m_ticked = ticked; },
+            .disabled = cubit && !cubit->canFinalize() });
     m_adjustStock->setObjectName(QStringLiteral("rmaAdjustStockBox"));
     m_save = GlobalButtonPrimary::submit([this] { saveAndClose(); },
         { .label = t().saveAndClose(), .autofocus = true, .expandWidth = true });

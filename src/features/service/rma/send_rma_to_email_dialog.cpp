@@ -26,8 +26,8 @@ EmailNotificationRequest SendRMAToEmailState::request() const
 
 SendRMAToEmailCubit::SendRMAToEmailCubit(
     RMAOrder rmaOrder, QString recipientEmail, RMAOrderRepository &repository, QObject *parent)
-    : Cubit(SendRMAToEmailState { .formData = { .recipientEmail = recipientEmail,
-                                      .subject = rmaOrder.reason } },
+    : Cubit(SendRMAToEmailState { .formData
+                = { .recipientEmail = recipientEmail, .subject = rmaOrder.reason } },
         parent)
     , m_rmaOrder(std::move(rmaOrder))
     , m_repository(repository)
@@ -60,8 +60,8 @@ QCoro::Task<> SendRMAToEmailCubit::onSendEmail()
     emitState(working);
     std::exception_ptr failure;
     try {
-        co_await m_repository.sendRMAOrderToSupplierByEmail(
-            working.request(), m_rmaOrder.rmaOrderUid, shared_device::tenantUid(), working.includePDF);
+        co_await m_repository.sendRMAOrderToSupplierByEmail(working.request(),
+            m_rmaOrder.rmaOrderUid, shared_device::tenantUid(), working.includePDF);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -111,8 +111,7 @@ GlobalDropDownButtonWidget<HourlyRate> *hourlyRateDropdown(bool autofocus,
         { .items = std::move(rates),
             .itemLabel = [](const HourlyRate &rate) { return rate.name; },
             .value = chosen,
-            .itemTrailingBuilder =
-                [](const HourlyRate &rate) -> QWidget * {
+            .itemTrailingBuilder = [](const HourlyRate &rate) -> QWidget * {
                 auto *price = new QLabel(toPrice(rate.price).displayable());
                 price->setTextFormat(Qt::PlainText);
                 return price;
@@ -190,9 +189,8 @@ void ServiceHoursEntryFormDialog::render()
     const auto &rates = m_addWork->state().hourlyRates;
     QWidget *page = nullptr;
     if (rates.isError()) {
-        page = GlobalErrorWidget::retry(
-            [this] { startFlow(m_addWork, m_addWork->load()); }, t().somethingWentWrong(),
-            { .subtitle = rates.error });
+        page = GlobalErrorWidget::retry([this] { startFlow(m_addWork, m_addWork->load()); },
+            t().somethingWentWrong(), { .subtitle = rates.error });
     } else if (!rates.isComplete()) {
         auto *holder = new QWidget;
         auto *column = new QVBoxLayout(holder);
@@ -250,37 +248,36 @@ QWidget *ServiceHoursEntryFormDialog::buildForm(const QList<HourlyRate> &rates)
         .showDatePicker = true,
         .labelText = t().serviceOrderAddWorkDateFieldLabel(),
         .initialDate = m_form.serviceDate.toLocalTime().date(),
-        .onChanged =
-            [this](std::optional<QDate> day) {
-                // An emptied field keeps the date chosen before.
-                if (day && day->isValid())
-                    m_form.serviceDate
-                        = QDateTime(*day, m_form.serviceDate.toLocalTime().time());
-            } });
+        .onChanged = [this](std::optional<QDate> day) {
+            // An emptied field keeps the date chosen before.
+            if (day && day->isValid())
+                m_form.serviceDate = QDateTime(*day, m_form.serviceDate.toLocalTime().time());
+        } });
     date->setObjectName(QStringLiteral("serviceDate"));
-    const auto minutes = [](const QString &name, const QString &label, const QString &value,
-                             bool arrowLeft, bool arrowRight,
-                             std::function<void(const QString &)> changed,
-                             std::function<void(bool)> focus) {
-        auto *field = new GlobalAmountTextFieldWidget({ .initialValue = value,
-            .labelText = label,
-            .suffixText = t().minutes().toLower(),
-            .onChanged = std::move(changed),
-            .onFocusChange = std::move(focus),
-            .selectAllOnFocus = true,
-            .textAlign = Qt::AlignRight,
-            .autovalidateMode = AutovalidateMode::onUserInteraction,
-            .isRequired = true,
-            .moveFocusOnArrowLeft = arrowLeft,
-            .moveFocusOnArrowRight = arrowRight,
-            .allowDecimals = false,
-            .allowNegative = false,
-            .allowZero = true,
-            .accessibleName = label });
-        field->setObjectName(name);
-        return field;
-    };
-    m_used = minutes(QStringLiteral("usedMinutes"), t().serviceOrderAddWorkUsedHourAmountFieldLabel(),
+    const auto minutes
+        = [](const QString &name, const QString &label, const QString &value, bool arrowLeft,
+              bool arrowRight, std::function<void(const QString &)> changed,
+              std::function<void(bool)> focus) {
+              auto *field = new GlobalAmountTextFieldWidget({ .initialValue = value,
+                  .labelText = label,
+                  .suffixText = t().minutes().toLower(),
+                  .onChanged = std::move(changed),
+                  .onFocusChange = std::move(focus),
+                  .selectAllOnFocus = true,
+                  .textAlign = Qt::AlignRight,
+                  .autovalidateMode = AutovalidateMode::onUserInteraction,
+                  .isRequired = true,
+                  .moveFocusOnArrowLeft = arrowLeft,
+                  .moveFocusOnArrowRight = arrowRight,
+                  .allowDecimals = false,
+                  .allowNegative = false,
+                  .allowZero = true,
+                  .accessibleName = label });
+              field->setObjectName(name);
+              return field;
+          };
+    m_used = minutes(
+        QStringLiteral("usedMinutes"), t().serviceOrderAddWorkUsedHourAmountFieldLabel(),
         m_form.usedMinutes, false, true,
         [this](const QString &text) {
             m_form.usedMinutes = text;
@@ -289,7 +286,8 @@ QWidget *ServiceHoursEntryFormDialog::buildForm(const QList<HourlyRate> &rates)
         [this](bool focused) {
             if (focused)
                 return;
-            const QString followed = followedBilledMinutes(m_form.usedMinutes, m_form.billedMinutes);
+            const QString followed
+                = followedBilledMinutes(m_form.usedMinutes, m_form.billedMinutes);
             if (followed != m_form.billedMinutes) {
                 m_form.billedMinutes = followed;
                 m_billed->setText(followed);
@@ -361,8 +359,7 @@ void ServiceHoursEntryFormDialog::refreshTotals()
     m_total->setText(
         toPrice(serviceWorkPrice(serviceMinutesOf(m_form.usedMinutes), hourPrice)).displayable());
     m_invoiced->setText(
-        toPrice(serviceWorkPrice(serviceMinutesOf(m_form.billedMinutes), hourPrice))
-            .displayable());
+        toPrice(serviceWorkPrice(serviceMinutesOf(m_form.billedMinutes), hourPrice)).displayable());
 }
 
 QString ServiceHoursEntryFormDialog::totalText() const

@@ -52,8 +52,8 @@ std::function<void(StoreProductSearchView *)> filterOpener(ServiceProductReposit
 
 } // namespace
 
-QCoro::Task<> onAddServiceProduct(
-    QPointer<QWidget> context, ServiceOrderOpenCubit *cubit, ServiceProductRepositories repositories)
+QCoro::Task<> onAddServiceProduct(QPointer<QWidget> context, ServiceOrderOpenCubit *cubit,
+    ServiceProductRepositories repositories)
 {
     const auto &store = cubit->state().store.data;
     if (!context || !store || !repositories.products || !repositories.warehouses
@@ -68,7 +68,8 @@ QCoro::Task<> onAddServiceProduct(
             return QList<GlobalListItemAction> { GlobalListItemAction::add(
                 [where, holder, repositories, shop, product] {
                     if (where)
-                        startFlow(where.data(), addChosen(where, holder, repositories, product, shop));
+                        startFlow(
+                            where.data(), addChosen(where, holder, repositories, product, shop));
                 }) };
         },
         { .onFilterPressed = filterOpener(repositories) });

@@ -23,5 +23,5 @@ struct ServiceProductRepositories {
     SupplierRepository *suppliers = nullptr;
 };
 
-QCoro::Task<> onAddServiceProduct(
-    QPointer<QWidget> context, ServiceOrderOpenCubit *cubit, ServiceProductRepositories repositories);
+QCoro::Task<> onAddServiceProduct(QPointer<QWidget> context, ServiceOrderOpenCubit *cubit,
+    ServiceProductRepositories repositories);

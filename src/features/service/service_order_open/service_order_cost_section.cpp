@@ -124,8 +124,8 @@ ServiceOrderHourItemsTableWidget::ServiceOrderHourItemsTableWidget(Args args, QW
     setObjectName(QStringLiteral("serviceHoursTable"));
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
-    connect(m_args.cubit, &CubitBase::stateChanged, this,
-        &ServiceOrderHourItemsTableWidget::render);
+    connect(
+        m_args.cubit, &CubitBase::stateChanged, this, &ServiceOrderHourItemsTableWidget::render);
     if (m_args.hourlyRates)
         startFlow(this, fetchHourlyRates());
     render();
@@ -142,9 +142,9 @@ QCoro::Task<> ServiceOrderHourItemsTableWidget::fetchHourlyRates()
     const QPointer<ServiceOrderHourItemsTableWidget> self(this);
     m_hourlyRates = AsyncData<QList<HourlyRate>>::inProgress();
     render();
-    auto fetch = [repository = m_args.hourlyRates,
-                     tenant = UserManager::instance().user().tenantUid]()
-        -> QCoro::Task<QList<HourlyRate>> {
+    auto fetch =
+        [repository = m_args.hourlyRates,
+            tenant = UserManager::instance().user().tenantUid]() -> QCoro::Task<QList<HourlyRate>> {
         const auto list = co_await repository->listHourlyRates(tenant);
         co_return list.items;
     };
@@ -166,14 +166,13 @@ void ServiceOrderHourItemsTableWidget::render()
     m_rows.clear();
 
     const auto retry = [](const std::optional<QString> &error, std::function<void()> again) {
-        auto *panel = GlobalErrorWidget::retry(std::move(again), t().somethingWentWrong(),
-            { .subtitle = error, .showIcon = false });
+        auto *panel = GlobalErrorWidget::retry(
+            std::move(again), t().somethingWentWrong(), { .subtitle = error, .showIcon = false });
         panel->setObjectName(QStringLiteral("serviceHoursError"));
         return panel;
     };
-    const auto retryEntries = [this] {
-        startFlow(m_args.cubit, m_args.cubit->onRetryServiceHoursEntries());
-    };
+    const auto retryEntries
+        = [this] { startFlow(m_args.cubit, m_args.cubit->onRetryServiceHoursEntries()); };
     QWidget *shown = nullptr;
     const auto &entries = state.serviceHoursEntries;
     const auto &refs = state.serviceHoursSalesOrderRefs;
@@ -187,7 +186,8 @@ void ServiceOrderHourItemsTableWidget::render()
     } else if (!entries.isComplete()) {
         shown = centred(new GlobalWorkingIndicatorWidget(50));
     } else if (entries.data->isEmpty()) {
-        shown = new GlobalDataEmptyWidget(t().serviceOrderWorkSectionNoneAddedText(), KitIcon::build);
+        shown
+            = new GlobalDataEmptyWidget(t().serviceOrderWorkSectionNoneAddedText(), KitIcon::build);
     } else if (refs.isError()) {
         shown = retry(refs.error, retryEntries);
     } else if (!refs.isComplete()) {
@@ -243,17 +243,17 @@ QWidget *ServiceOrderHourItemsTableWidget::rowFor(
     QWidget *remove = new QWidget;
     QWidget *edit = new QWidget;
     if (!locked) {
-        auto *deleteCell = new GlobalDeleteButtonCellWidget(
-            [cubit, uid = entry.serviceHoursUid] {
-                startFlow(cubit, cubit->onDeleteServiceHoursEntry(uid));
-            });
+        auto *deleteCell = new GlobalDeleteButtonCellWidget([cubit, uid = entry.serviceHoursUid] {
+            startFlow(cubit, cubit->onDeleteServiceHoursEntry(uid));
+        });
         deleteCell->setObjectName(QStringLiteral("deleteServiceHours"));
         remove = new ServiceOrderMiddleSectionFocuserWidget(true, deleteCell, m_args.focus);
-        auto *editCell = new GlobalEditButtonCellWidget(
-            [self, cubit, rates = m_args.hourlyRates, entry] {
-                if (self)
-                    startFlow(self.data(), ServiceHoursEntryFormDialog::open(self, cubit, rates, entry));
-            });
+        auto *editCell
+            = new GlobalEditButtonCellWidget([self, cubit, rates = m_args.hourlyRates, entry] {
+                  if (self)
+                      startFlow(self.data(),
+                          ServiceHoursEntryFormDialog::open(self, cubit, rates, entry));
+              });
         editCell->setObjectName(QStringLiteral("editServiceHours"));
         edit = editCell;
     }
@@ -261,7 +261,8 @@ QWidget *ServiceOrderHourItemsTableWidget::rowFor(
     QWidget *orderCell = salesOrderCell(
         ref ? &ref->order : nullptr, QPointer<QWidget>(this), m_args.onOpenSalesOrder);
     auto *name = new GlobalCellTextWidget(rate ? rate->name : entry.note);
-    auto *minutes = new GlobalCellTextWidget(QString::number(entry.billedMinutes) + QStringLiteral(" m"), 1);
+    auto *minutes
+        = new GlobalCellTextWidget(QString::number(entry.billedMinutes) + QStringLiteral(" m"), 1);
     auto *paid = centred(paidChip(locked ? t().yes() : t().no(), locked));
     paid->layout()->setContentsMargins(0, 0, 0, 0);
     auto *price = new GlobalCellTextWidget(toPrice(entry.totalPrice).displayable(), 1);
@@ -303,16 +304,15 @@ std::optional<QString> validateServiceItemQuantity(const QString &text)
     return std::nullopt;
 }
 
-ServiceOrderProductItemsTableWidget::ServiceOrderProductItemsTableWidget(
-    Args args, QWidget *parent)
+ServiceOrderProductItemsTableWidget::ServiceOrderProductItemsTableWidget(Args args, QWidget *parent)
     : QWidget(parent)
     , m_args(std::move(args))
 {
     setObjectName(QStringLiteral("serviceItemsTable"));
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
-    connect(m_args.cubit, &CubitBase::stateChanged, this,
-        &ServiceOrderProductItemsTableWidget::render);
+    connect(
+        m_args.cubit, &CubitBase::stateChanged, this, &ServiceOrderProductItemsTableWidget::render);
     render();
 }
 
@@ -334,9 +334,7 @@ void ServiceOrderProductItemsTableWidget::render()
             t().serviceOrderProductsSectionNoneAddedText(), KitIcon::shoppingCart);
     } else if (refs.isError()) {
         auto *panel = GlobalErrorWidget::retry(
-            [cubit = m_args.cubit] {
-                startFlow(cubit, cubit->onRetryServiceItemSalesOrderRefs());
-            },
+            [cubit = m_args.cubit] { startFlow(cubit, cubit->onRetryServiceItemSalesOrderRefs()); },
             t().somethingWentWrong(), { .subtitle = refs.error, .showIcon = false });
         panel->setObjectName(QStringLiteral("serviceItemsError"));
         shown = panel;
@@ -447,9 +445,8 @@ QWidget *ServiceOrderProductItemsTableWidget::rowFor(
     total->setObjectName(QStringLiteral("serviceItemTotal"));
 
     auto *name = new GlobalCellTextWidget(item.name);
-    auto *paid = centred(
-        paidChip(sale == ServiceLineSaleENUM::paid ? t().yes() : t().no(),
-            sale == ServiceLineSaleENUM::paid));
+    auto *paid = centred(paidChip(sale == ServiceLineSaleENUM::paid ? t().yes() : t().no(),
+        sale == ServiceLineSaleENUM::paid));
     paid->layout()->setContentsMargins(0, 0, 0, 0);
     QWidget *orderCell = salesOrderCell(
         ref ? &ref->order : nullptr, QPointer<QWidget>(this), m_args.onOpenSalesOrder);
@@ -506,13 +503,13 @@ ServiceOrderCostSectionWidget::ServiceOrderCostSectionWidget(ServiceOrderOpenCub
         { .label = t().addProduct(), .icon = KitIcon::shoppingCart, .expandWidth = true }, [self] {
             if (self)
                 startFlow(self.data(),
-                    onAddServiceProduct(QPointer<QWidget>(self.data()), self->m_cubit, self->m_products));
+                    onAddServiceProduct(
+                        QPointer<QWidget>(self.data()), self->m_cubit, self->m_products));
         });
     m_addProduct->setObjectName(QStringLiteral("addProductButton"));
     m_addProduct->setEnabled(products.products != nullptr);
-    m_addWork = new GlobalButtonSecondary({ .label = t().addWork(), .icon = KitIcon::build,
-                                              .expandWidth = true },
-        [self] {
+    m_addWork = new GlobalButtonSecondary(
+        { .label = t().addWork(), .icon = KitIcon::build, .expandWidth = true }, [self] {
             if (self)
                 startFlow(self.data(),
                     ServiceHoursEntryFormDialog::open(self, self->m_cubit, self->m_hourlyRates));
@@ -527,9 +524,10 @@ ServiceOrderCostSectionWidget::ServiceOrderCostSectionWidget(ServiceOrderOpenCub
         { .cubit = cubit, .focus = focus, .onOpenSalesOrder = onOpenSalesOrder });
     column->addWidget(m_items);
     heading(t().serviceOrderWorkSectionTitle());
-    m_hours = new ServiceOrderHourItemsTableWidget(
-        { .cubit = cubit, .hourlyRates = hourlyRates, .focus = focus,
-            .onOpenSalesOrder = std::move(onOpenSalesOrder) });
+    m_hours = new ServiceOrderHourItemsTableWidget({ .cubit = cubit,
+        .hourlyRates = hourlyRates,
+        .focus = focus,
+        .onOpenSalesOrder = std::move(onOpenSalesOrder) });
     column->addWidget(m_hours);
 
     auto *payRow = new QHBoxLayout;

@@ -91,7 +91,8 @@ private:
     QVBoxLayout *m_column = nullptr;
     QWidget *m_shown = nullptr;
     QList<QWidget *> m_rows;
-    std::optional<std::tuple<AsyncData<ServiceOrder>, AsyncData<QList<ServiceOrderItemSalesOrderRef>>>>
+    std::optional<
+        std::tuple<AsyncData<ServiceOrder>, AsyncData<QList<ServiceOrderItemSalesOrderRef>>>>
         m_builtFrom;
 };
 

@@ -7,10 +7,10 @@
 #include "features/customers/search/customer_search_dialogs.h"
 #include "features/service/service_order_details_inputs.h"
 #include "features/service/service_order_open/action_tiles_dialog.h"
-#include "features/service/service_order_open/service_order_open_cubit.h"
-#include "features/service/service_order_open/service_order_open_focus.h"
 #include "features/service/service_order_open/service_order_images_dialog.h"
 #include "features/service/service_order_open/service_order_line_link.h"
+#include "features/service/service_order_open/service_order_open_cubit.h"
+#include "features/service/service_order_open/service_order_open_focus.h"
 #include "features/service/service_order_open/service_order_rma_button.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -157,18 +157,16 @@ ServiceOrderDetailsSectionWidget::ServiceOrderDetailsSectionWidget(ServiceOrderO
     column->addWidget(type);
 
     auto *line = new GlobalFormListTileWidget<OrderItem>({ .label = t().product(),
-        .onTap =
-            [this] {
-                startFlow(this, onTapServiceOrderLineTile(this, m_cubit, m_screens));
-            },
-        .valueBuilder = [this](const OrderItem &item) {
-            const auto &order = m_cubit->state().salesOrder.data;
-            return keyValues({
-                { t().salesOrder(), order ? order->orderNumber : QString() },
-                { t().name(), item.name },
-                { t().sku(), item.sku },
-            });
-        } });
+        .onTap = [this] { startFlow(this, onTapServiceOrderLineTile(this, m_cubit, m_screens)); },
+        .valueBuilder =
+            [this](const OrderItem &item) {
+                const auto &order = m_cubit->state().salesOrder.data;
+                return keyValues({
+                    { t().salesOrder(), order ? order->orderNumber : QString() },
+                    { t().name(), item.name },
+                    { t().sku(), item.sku },
+                });
+            } });
     line->setObjectName(QStringLiteral("salesOrderItemTile"));
     m_line = line;
     focus->orderItem = line->box();

@@ -57,8 +57,9 @@ QCoro::Task<> ServiceOrderImagesCubit::onInit(ServiceOrder serviceOrder)
     emitState(
         state().copyWith({ .images = AsyncData<QList<ServiceOrderImageModel>>::inProgress() }));
     // One download at a time, and no partial gallery when one fails.
-    auto download = [repository = &m_assets, assets,
-                        tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<ServiceOrderImageModel>> {
+    auto download
+        = [repository = &m_assets, assets,
+              tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<ServiceOrderImageModel>> {
         QList<ServiceOrderImageModel> images;
         for (const ServiceOrderAsset &asset : assets) {
             QByteArray bytes = co_await repository->downloadAsset(asset.assetUid, tenant);
@@ -172,8 +173,8 @@ QCoro::Task<> ServiceOrderImagesCubit::onImageDeleted(int index)
     const QString assetUid = images.data->at(index).asset.assetUid;
     emitState(state().copyWith({ .deleteImageState = AsyncState<ServiceOrder>::inProgress() }));
     const ServiceOrder &order = state().serviceOrder;
-    auto remove = [assets = &m_assets, service = &m_service, assetUid,
-                      uid = order.serviceOrderUid, store = order.storeUid,
+    auto remove = [assets = &m_assets, service = &m_service, assetUid, uid = order.serviceOrderUid,
+                      store = order.storeUid,
                       tenant = shared_device::tenantUid()]() -> QCoro::Task<ServiceOrder> {
         co_await assets->deleteAsset(assetUid, tenant);
         co_return co_await service->getServiceOrder(uid, store, tenant);

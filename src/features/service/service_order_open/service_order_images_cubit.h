@@ -13,10 +13,10 @@
 // asset announced for a file whose bytes did not arrive is kept and
 // filled by the retry instead of being announced again.
 
-#include "data/support/files/bounded_file_read.h"
 #include "data/models/service/service_order_model.h"
 #include "data/support/async/async_data.h"
 #include "data/support/cubit/cubit.h"
+#include "data/support/files/bounded_file_read.h"
 #include "data/support/files/file_download.h"
 
 #include <QByteArray>

@@ -53,8 +53,8 @@ ServiceOrderSelectProductDialog::ServiceOrderSelectProductDialog(
         return GlobalTableHeaderCellWidget::text(text, alignment);
     };
     const auto row = [this, q](const OrderItem &item, bool isSelected, bool autofocus) {
-        auto *name = new GlobalCellTextWidget(
-            (isSelected ? QStringLiteral("✓ ") : QString()) + item.name);
+        auto *name
+            = new GlobalCellTextWidget((isSelected ? QStringLiteral("✓ ") : QString()) + item.name);
         GlobalTableRowWidget::Args args { .canRequestFocus = !isSelected,
             .autofocus = autofocus,
             .cells = {
@@ -64,7 +64,8 @@ ServiceOrderSelectProductDialog::ServiceOrderSelectProductDialog(
                 { .width = q, .child = new QWidget },
                 { .flex = 2, .child = new GlobalCellTextWidget(item.sku, 1) },
                 { .flex = 3, .child = name },
-                { .flex = 1, .child = new GlobalCellTextWidget(toPrice(item.totalPrice).displayable(), 1) },
+                { .flex = 1,
+                    .child = new GlobalCellTextWidget(toPrice(item.totalPrice).displayable(), 1) },
             } };
         if (isSelected)
             args.color = themeColors().isPartnerLook() ? QColor(0x08, 0x9F, 0x3F)
@@ -77,7 +78,8 @@ ServiceOrderSelectProductDialog::ServiceOrderSelectProductDialog(
                 return KeyResult::handled;
             } };
         auto *widget = new GlobalTableRowWidget(std::move(args));
-        widget->setObjectName(isSelected ? QStringLiteral("selectedLine") : QStringLiteral("offeredLine"));
+        widget->setObjectName(
+            isSelected ? QStringLiteral("selectedLine") : QStringLiteral("offeredLine"));
         widget->setAccessibleName(item.name);
         return widget;
     };
@@ -89,14 +91,15 @@ ServiceOrderSelectProductDialog::ServiceOrderSelectProductDialog(
         m_rows << offered;
         rows << offered;
     }
-    setContent(new GlobalTableWidget(new GlobalTableHeaderWidget({
-                                         { .width = q, .child = header(t().quantity(), Qt::AlignCenter) },
-                                         { .width = q, .child = header(t().image(), Qt::AlignCenter) },
-                                         { .flex = 2, .child = header(t().sku(), Qt::AlignLeft) },
-                                         { .flex = 3, .child = header(t().name(), Qt::AlignLeft) },
-                                         { .flex = 1, .child = header(t().price(), Qt::AlignRight) },
-                                     }),
-        rows));
+    setContent(
+        new GlobalTableWidget(new GlobalTableHeaderWidget({
+                                  { .width = q, .child = header(t().quantity(), Qt::AlignCenter) },
+                                  { .width = q, .child = header(t().image(), Qt::AlignCenter) },
+                                  { .flex = 2, .child = header(t().sku(), Qt::AlignLeft) },
+                                  { .flex = 3, .child = header(t().name(), Qt::AlignLeft) },
+                                  { .flex = 1, .child = header(t().price(), Qt::AlignRight) },
+                              }),
+            rows));
 }
 
 QCoro::Task<std::optional<OrderItem>> ServiceOrderSelectProductDialog::open(
@@ -130,10 +133,11 @@ QCoro::Task<std::optional<OrderItem>> openOrderSelectDialog(
         OrderSearchFilter::settledOrders({ shared_device::store().storeUid }),
         [linked](OrderSearchView *view, const Order &order) {
             const QPointer<QWidget> where(view);
-            return QList<GlobalListItemAction> { GlobalListItemAction::select([where, order, linked] {
-                if (where)
-                    startFlow(where.data(), pickLineOf(where, order, linked));
-            }) };
+            return QList<GlobalListItemAction> { GlobalListItemAction::select(
+                [where, order, linked] {
+                    if (where)
+                        startFlow(where.data(), pickLineOf(where, order, linked));
+                }) };
         });
     co_return co_await GlobalDialog::awaitResult<OrderItem>(dialog);
 }

@@ -26,11 +26,11 @@ QList<OrderItem> availableServiceOrderLines(
 class ServiceOrderSelectProductDialog final : public GlobalDialog {
     Q_OBJECT
 public:
-    ServiceOrderSelectProductDialog(Order order, std::optional<OrderItem> selected,
-        QList<OrderItem> lines, QWidget *parent);
+    ServiceOrderSelectProductDialog(
+        Order order, std::optional<OrderItem> selected, QList<OrderItem> lines, QWidget *parent);
 
-    static QCoro::Task<std::optional<OrderItem>> open(QWidget *context, Order order,
-        std::optional<OrderItem> selected, QList<OrderItem> lines);
+    static QCoro::Task<std::optional<OrderItem>> open(
+        QWidget *context, Order order, std::optional<OrderItem> selected, QList<OrderItem> lines);
 
     QList<QWidget *> rows() const { return m_rows; }
 

@@ -217,7 +217,8 @@ QCoro::Task<> ServiceOrderOpenCubit::fetchServiceHoursSalesOrderRefs(bool emitIn
             for (const ServiceHoursEntry &entry : held) {
                 if (!entry.hasSalesOrder())
                     continue;
-                Order order = co_await repository->getOrder(entry.salesOrderUid.trimmed(), store, tenant);
+                Order order
+                    = co_await repository->getOrder(entry.salesOrderUid.trimmed(), store, tenant);
                 refs << ServiceOrderHoursSalesOrderRef { entry.serviceHoursUid, std::move(order) };
             }
             co_return refs;
@@ -241,7 +242,8 @@ QCoro::Task<> ServiceOrderOpenCubit::fetchServiceItemSalesOrderRefs(bool emitInP
                 if (orderUid.isEmpty())
                     continue;
                 Order order = co_await repository->getOrder(orderUid, store, tenant);
-                refs << ServiceOrderItemSalesOrderRef { item.serviceOrderItemUid, std::move(order) };
+                refs << ServiceOrderItemSalesOrderRef { item.serviceOrderItemUid,
+                    std::move(order) };
             }
             co_return refs;
         });
@@ -258,8 +260,7 @@ QCoro::Task<> ServiceOrderOpenCubit::updateServiceItem(
     const auto alive = lifeGuard();
     emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::inProgress() }));
     auto send = [repository = m_repositories.service, item = serviceOrderItemUid, update,
-                    uid = m_serviceOrderUid, store = m_storeUid,
-                    tenant = tenantUid()] {
+                    uid = m_serviceOrderUid, store = m_storeUid, tenant = tenantUid()] {
         return repository->updateServiceOrderItem(item, update, uid, store, tenant);
     };
     auto result = co_await AsyncData<ServiceOrder>::guard(std::move(send));
@@ -270,8 +271,8 @@ QCoro::Task<> ServiceOrderOpenCubit::updateServiceItem(
             = AsyncState<>::failed(result.error.value_or(unexpectedFailure())) }));
         co_return;
     }
-    emitState(state().copyWith(
-        { .serviceOrder = std::move(result), .updateSalesProductState = AsyncState<>::complete() }));
+    emitState(state().copyWith({ .serviceOrder = std::move(result),
+        .updateSalesProductState = AsyncState<>::complete() }));
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onUpdateServiceItemPrice(
@@ -291,17 +292,17 @@ QCoro::Task<> ServiceOrderOpenCubit::onUpdateServiceItemPrice(
 QCoro::Task<> ServiceOrderOpenCubit::onUpdateServiceItemQuantityOrdered(
     qint64 quantity, QString serviceOrderItemUid)
 {
-    return updateServiceItem(
-        serviceOrderItemUid, ServiceOrderItemUpdate { .price = std::nullopt, .quantity = quantity });
+    return updateServiceItem(serviceOrderItemUid,
+        ServiceOrderItemUpdate { .price = std::nullopt, .quantity = quantity });
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onDeleteServiceItem(QString serviceOrderItemUid)
 {
     const auto alive = lifeGuard();
     emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::inProgress() }));
-    auto remove = [repository = m_repositories.service, item = serviceOrderItemUid,
-                      uid = m_serviceOrderUid, store = m_storeUid,
-                      tenant = tenantUid()]() -> QCoro::Task<> {
+    auto remove
+        = [repository = m_repositories.service, item = serviceOrderItemUid, uid = m_serviceOrderUid,
+              store = m_storeUid, tenant = tenantUid()]() -> QCoro::Task<> {
         co_await repository->deleteServiceOrderItem(item, uid, store, tenant);
     };
     const auto failure = co_await failureOf(std::move(remove));
@@ -429,8 +430,8 @@ QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid
         .unlinkedRMAOrderUid = std::optional<QString>(rmaOrderUid) }));
     auto update = baseUpdate();
     if (!update) {
-        emitState(state().copyWith(
-            { .createRMAOrderState = AsyncState<>::failed(unexpectedFailure()) }));
+        emitState(
+            state().copyWith({ .createRMAOrderState = AsyncState<>::failed(unexpectedFailure()) }));
         co_return;
     }
     struct Linked {
@@ -456,10 +457,11 @@ QCoro::Task<> ServiceOrderOpenCubit::onLinkRMAOrderToService(QString rmaOrderUid
             = AsyncState<>::failed(result.error.value_or(unexpectedFailure())) }));
         co_return;
     }
-    emitState(state().copyWith({ .serviceOrder = AsyncData<ServiceOrder>::complete(result.data->serviceOrder),
-        .rmaOrder = AsyncData<RMAOrder>::complete(result.data->rmaOrder),
-        .createRMAOrderState = AsyncState<>::complete(),
-        .unlinkedRMAOrderUid = std::optional<QString>() }));
+    emitState(state().copyWith(
+        { .serviceOrder = AsyncData<ServiceOrder>::complete(result.data->serviceOrder),
+            .rmaOrder = AsyncData<RMAOrder>::complete(result.data->rmaOrder),
+            .createRMAOrderState = AsyncState<>::complete(),
+            .unlinkedRMAOrderUid = std::optional<QString>() }));
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onRetryServiceHoursEntries()
@@ -495,8 +497,9 @@ QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryAdded(qint64 billedMinut
     const QList<ServiceHoursEntry> entries = co_await fetchServiceHoursEntries(false);
     if (!alive)
         co_return;
-    emitState(state().copyWith({ .serviceHoursEntries = AsyncData<QList<ServiceHoursEntry>>::complete(entries),
-        .addServiceHourEntryState = AsyncState<>::complete() }));
+    emitState(state().copyWith(
+        { .serviceHoursEntries = AsyncData<QList<ServiceHoursEntry>>::complete(entries),
+            .addServiceHourEntryState = AsyncState<>::complete() }));
 }
 
 QCoro::Task<> ServiceOrderOpenCubit::onServiceHoursEntryUpdated(qint64 billedMinutes,
@@ -532,9 +535,9 @@ QCoro::Task<> ServiceOrderOpenCubit::onDeleteServiceHoursEntry(QString serviceHo
 {
     const auto alive = lifeGuard();
     emitState(state().copyWith({ .updateSalesProductState = AsyncState<>::inProgress() }));
-    auto remove = [repository = m_repositories.service, entry = serviceHoursUid,
-                      uid = m_serviceOrderUid, store = m_storeUid,
-                      tenant = tenantUid()]() -> QCoro::Task<> {
+    auto remove
+        = [repository = m_repositories.service, entry = serviceHoursUid, uid = m_serviceOrderUid,
+              store = m_storeUid, tenant = tenantUid()]() -> QCoro::Task<> {
         co_await repository->deleteServiceHoursEntry(entry, uid, store, tenant);
     };
     const auto failure = co_await failureOf(std::move(remove));

@@ -85,8 +85,8 @@ public:
     // The sales-order line the job concerns, changed; its order read back.
     QCoro::Task<> onSalesOrderItemChanged(OrderItem orderItem);
     // One unit of a product used on the job, at the given price.
-    QCoro::Task<> onSalesProductAdded(
-        qint64 price, QString productUid, std::optional<QString> serialNumber, QString warehouseUid);
+    QCoro::Task<> onSalesProductAdded(qint64 price, QString productUid,
+        std::optional<QString> serialNumber, QString warehouseUid);
     // The sales order of everything not yet sold, in the signed-in user's
     // store; a press while one is being made is ignored.
     QCoro::Task<> onCreateServiceSalesOrder();

@@ -267,7 +267,8 @@ QWidget *ServiceOrderOpenDialog::buildRightSection()
     column->addWidget(m_actions);
     column->addSpacing(24);
     const QPointer<ServiceOrderOpenDialog> self(this);
-    auto *cost = new ServiceOrderCostSectionWidget(m_cubit, m_screens.hourlyRates, &m_focus,
+    auto *cost = new ServiceOrderCostSectionWidget(
+        m_cubit, m_screens.hourlyRates, &m_focus,
         [self](const Order &order) {
             if (self)
                 self->openSalesOrder(order);

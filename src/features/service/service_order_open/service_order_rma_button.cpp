@@ -20,8 +20,8 @@ ServiceOrderRmaButtonWidget::ServiceOrderRmaButtonWidget(
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     const QPointer<ServiceOrderRmaButtonWidget> self(this);
-    m_button = new GlobalButtonSecondary({ .label = t().createRmaButtonLabel(), .expandWidth = true },
-        [self] {
+    m_button = new GlobalButtonSecondary(
+        { .label = t().createRmaButtonLabel(), .expandWidth = true }, [self] {
             if (self)
                 startFlow(self.data(), self->press());
         });
@@ -58,8 +58,8 @@ void ServiceOrderRmaButtonWidget::render()
     // An RMA order needs a product: without the sales-order line there is
     // nothing to return (a made one still waits for its link).
     const bool canCreate = openers.createRmaOrder && state.salesOrderItem.data;
-    m_button->setEnabled(linked ? bool(openers.openRmaOrder)
-                                : (canCreate || state.unlinkedRMAOrderUid.has_value()));
+    m_button->setEnabled(
+        linked ? bool(openers.openRmaOrder) : (canCreate || state.unlinkedRMAOrderUid.has_value()));
 }
 
 QCoro::Task<> ServiceOrderRmaButtonWidget::press()

@@ -722,9 +722,8 @@ void GiftcardDialog::render(const GiftcardDetailsState &state)
     if (shown) {
         for (const GiftcardDetails &details : *shown) {
             const GiftcardDetails copy = details;
-            auto *card = new GiftcardDetailsCardWidget(details, editAllowed, [this, copy] {
-                startFlow(this, GiftCardEditDialog::open(this, m_cubit, copy));
-            });
+            auto *card = new GiftcardDetailsCardWidget(details, editAllowed,
+                [this, copy] { startFlow(this, GiftCardEditDialog::open(this, m_cubit, copy)); });
             m_cardList->addWidget(card);
             m_cards << card;
         }

@@ -230,7 +230,8 @@ private:
                 m_selectedActions = nullptr;
                 selectedActionsSlot()->replace(nullptr);
             } else {
-                QList<QWidget *> built = m_args.selectedActionsBuilder(m_context, state, submitAction);
+                QList<QWidget *> built
+                    = m_args.selectedActionsBuilder(m_context, state, submitAction);
                 // A builder that hands back the widgets shown now keeps
                 // them (a section that follows the state itself, with a
                 // text being typed in it).

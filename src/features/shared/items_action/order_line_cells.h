@@ -73,8 +73,8 @@ QWidget *orderLineWarehouseCell(typename GlobalItemsActionDialog<CubitT>::Contex
 }
 
 template <class CubitT>
-QWidget *orderLineSerialnumberCell(typename GlobalItemsActionDialog<CubitT>::Context &context,
-    const typename CubitT::RowType &row)
+QWidget *orderLineSerialnumberCell(
+    typename GlobalItemsActionDialog<CubitT>::Context &context, const typename CubitT::RowType &row)
 {
     if (!row.item.isSerialnumberRequiredInDelivery())
         return new QWidget;
@@ -94,7 +94,8 @@ QWidget *orderLineSerialnumberCell(typename GlobalItemsActionDialog<CubitT>::Con
         auto *edit = new KitIconButton(KitIcon::edit, 20, true,
             [cubit = QPointer<CubitT>(context.cubit), uid = row.item.orderItemUid] {
                 if (cubit)
-                    startFlow(cubit, cubit->onItemChanged(uid, { std::nullopt, QString(), std::nullopt }));
+                    startFlow(cubit,
+                        cubit->onItemChanged(uid, { std::nullopt, QString(), std::nullopt }));
             });
         edit->setAccessibleName(t().serialnumber() + u' ' + row.item.name);
         line->addWidget(edit);

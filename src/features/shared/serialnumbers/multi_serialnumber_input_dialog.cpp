@@ -83,8 +83,8 @@ QCoro::Task<std::optional<QString>> MultiSerialnumberInputCubit::check(QString t
         tenantUid = shared_device::tenantUid();
     const auto availabilityType = m_item.availabilityType; // the holder may be gone after the check
     try {
-        co_await m_repository.checkAvailableSerialnumber(availabilityType, m_item.productUid,
-            text, m_item.storeUid, tenantUid, m_item.warehouseUid.value_or(QString()));
+        co_await m_repository.checkAvailableSerialnumber(availabilityType, m_item.productUid, text,
+            m_item.storeUid, tenantUid, m_item.warehouseUid.value_or(QString()));
     } catch (...) {
         co_return serialnumberCheckFailureText(availabilityType, std::current_exception());
     }
@@ -313,9 +313,10 @@ void MultiSerialnumberInputDialog::rebuildRows(const MultiSerialnumberInputState
                     if (position + 1 < m_rows.size())
                         m_rows.at(position + 1)->editor()->setFocus(Qt::TabFocusReason);
                 },
-            .onChanged
-            = [this, index](
-                  const QString &text) { startFlow(this, m_cubit->onSerialnumberChanged(index, text)); },
+            .onChanged =
+                [this, index](const QString &text) {
+                    startFlow(this, m_cubit->onSerialnumberChanged(index, text));
+                },
             .validator = [this, position](const QString &text) -> ValidationResult {
                 if (m_cubit->state().hasDuplicate(position, text))
                     return t().theSerialnumberMustBeUnique();
@@ -435,7 +436,8 @@ void MultiSerialnumberInputTableCellWidget::refresh()
         setTextStyle(badge, TextStyleRole::labelLarge);
         content = badge;
     }
-    m_cell = new GlobalFocusableTableCellWidget(content, { .onTap = [this] { startFlow(this, activate()); } });
+    m_cell = new GlobalFocusableTableCellWidget(
+        content, { .onTap = [this] { startFlow(this, activate()); } });
     m_cell->setAccessibleName(t().serialnumber());
     layout()->addWidget(m_cell);
     setFocusProxy(m_cell);

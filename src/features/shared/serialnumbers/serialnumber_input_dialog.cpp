@@ -238,7 +238,8 @@ SerialnumberInputDialog::SerialnumberInputDialog(
             column->addWidget(bottom);
     }
 
-    setContent(new GlobalFormShortcuts(form, { .onSubmit = [this] { startFlow(this, submit()); } }));
+    setContent(
+        new GlobalFormShortcuts(form, { .onSubmit = [this] { startFlow(this, submit()); } }));
     setFocusProxy(m_field->editor());
 
     m_cubit->listen(this,

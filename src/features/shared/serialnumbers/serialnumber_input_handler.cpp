@@ -11,14 +11,13 @@ namespace serialnumber_request {
 SerialnumberInputCubit::SerialnumberInputCubit(QObject *parent)
     : Cubit(SerialnumberInputState {}, parent)
 {
-    m_subscription
-        = connect(&SerialnumberInputService::instance(), &SerialnumberInputService::inputRequested,
-            this, [this](const SerialnumberItem &item) {
-                // A handler beneath the answering one (a dialog opened over
-                // its host) must not open a second dialog for the request.
-                if (SerialnumberInputService::instance().isAnswering(QObject::parent()))
-                    emitState({ item });
-            });
+    m_subscription = connect(&SerialnumberInputService::instance(),
+        &SerialnumberInputService::inputRequested, this, [this](const SerialnumberItem &item) {
+            // A handler beneath the answering one (a dialog opened over
+            // its host) must not open a second dialog for the request.
+            if (SerialnumberInputService::instance().isAnswering(QObject::parent()))
+                emitState({ item });
+        });
 }
 
 void SerialnumberInputCubit::provideSerialnumber(SerialnumberInputResult result)

@@ -250,8 +250,9 @@ void StoreSelectionView::rebuildList()
         return;
     }
     if (m_stores.isError()) {
-        m_listColumn->addWidget(GlobalErrorWidget::retry([this] { startFlow(this, reloadAllStores()); },
-            t().somethingWentWrong(), { .subtitle = m_stores.error }));
+        m_listColumn->addWidget(
+            GlobalErrorWidget::retry([this] { startFlow(this, reloadAllStores()); },
+                t().somethingWentWrong(), { .subtitle = m_stores.error }));
         refreshHeader();
         return;
     }

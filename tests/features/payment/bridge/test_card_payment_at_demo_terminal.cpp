@@ -32,9 +32,9 @@ private Q_SLOTS:
                                   << SettlementStatusENUM::captured;
         QTest::newRow("denied") << QByteArray("05") << SettlementStateENUM::terminated
                                 << SettlementStatusENUM::denied;
-        QTest::newRow("cancelled at the terminal") << QByteArray("17")
-                                                   << SettlementStateENUM::terminated
-                                                   << SettlementStatusENUM::cancelledByUser;
+        QTest::newRow("cancelled at the terminal")
+            << QByteArray("17") << SettlementStateENUM::terminated
+            << SettlementStatusENUM::cancelledByUser;
     }
     void theDemoTerminalEndsThePayment()
     {

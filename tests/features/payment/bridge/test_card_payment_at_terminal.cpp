@@ -70,10 +70,9 @@ struct TerminalRun {
             qFatal("the broker fixture is not running: %s", qPrintable(broker.why()));
         broker.resetCommandQueue();
         replies = broker.replyQueue();
-        standin::setDemoPayExTerminal(
-            { .commandQueue = TestBroker::nodeUrl(),
-                .terminalAddress = QStringLiteral("127.0.0.1"),
-                .terminalPort = terminal.port() });
+        standin::setDemoPayExTerminal({ .commandQueue = TestBroker::nodeUrl(),
+            .terminalAddress = QStringLiteral("127.0.0.1"),
+            .terminalPort = terminal.port() });
         standin::useDemoDeviceVariant(h.backend(), standin::DemoDeviceVariant::payex);
         await(DeviceManager::instance().setDeviceInfo(
             standin::demoDeviceInfo(standin::DemoDeviceVariant::payex)));
@@ -217,8 +216,8 @@ private Q_SLOTS:
         QVERIFY(run.shows("paymentInProgress"));
         QCOMPARE(run.settlementAtBackend(uid).state, SettlementStateENUM::inProgress);
 
-        run.terminal.send(
-            TerminalPeer::frame(standin::demoTerminalResult(uid, responseCode, QStringLiteral("Svar"))));
+        run.terminal.send(TerminalPeer::frame(
+            standin::demoTerminalResult(uid, responseCode, QStringLiteral("Svar"))));
         QTRY_COMPARE(run.callbacks(), 1);
         QTRY_VERIFY(run.settlementAtBackend(uid).state != SettlementStateENUM::inProgress);
         run.timers.polling().fire();
@@ -245,7 +244,8 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
             QTRY_VERIFY(run.answer->done);
             QVERIFY(run.answer->value && run.answer->value->isOrderSettleStateComplete);
-            const Order settled = await(run.h.orders.getOrder(run.order.orderUid, store(), tenant()));
+            const Order settled
+                = await(run.h.orders.getOrder(run.order.orderUid, store(), tenant()));
             QCOMPARE(settled.settleState, OrderSettleStateENUM::complete);
             QCOMPARE(settled.settlements.size(), 1);
         }
@@ -299,11 +299,10 @@ private Q_SLOTS:
         const quint16 nobody = closed.serverPort();
         closed.close();
         TerminalPeer terminal;
-        standin::setDemoPayExTerminal(
-            { .commandQueue
-                = QStringLiteral("amqp://till:%1@127.0.0.1:%2/%2F").arg(secret).arg(nobody),
-                .terminalAddress = QStringLiteral("127.0.0.1"),
-                .terminalPort = terminal.port() });
+        standin::setDemoPayExTerminal({ .commandQueue
+            = QStringLiteral("amqp://till:%1@127.0.0.1:%2/%2F").arg(secret).arg(nobody),
+            .terminalAddress = QStringLiteral("127.0.0.1"),
+            .terminalPort = terminal.port() });
         standin::useDemoDeviceVariant(h.backend(), standin::DemoDeviceVariant::payex);
         // The device's information read as the sign-in reads it.
         DeviceRepository devices(*h.demo.clients->deviceApi);

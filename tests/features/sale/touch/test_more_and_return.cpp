@@ -34,7 +34,8 @@ namespace {
 DeviceInfo infoWith(QStringList extensionCodes, bool unlinkedPayments)
 {
     QJsonObject info
-        = QJsonDocument::fromJson(standin::Backend::fixture(QStringLiteral("device_info"))).object();
+        = QJsonDocument::fromJson(standin::Backend::fixture(QStringLiteral("device_info")))
+              .object();
     QJsonObject tenant = info.value(QStringLiteral("tenantInfo")).toObject();
     QJsonArray extensions;
     for (const QString &code : extensionCodes)
@@ -79,11 +80,10 @@ struct MoreHarness {
         window.resize(1000, 800);
         window.show();
         GlobalBanner::init(&window);
-        setSaleCustomerDialogs({ .searchCustomer = [](QWidget *, QString) {
-            return pick(privateCustomer());
-        } });
-        setSalePaymentDialogs({ .pay = [this](QWidget *, PaymentDialogOptions options)
-                                    -> QCoro::Task<std::optional<bool>> {
+        setSaleCustomerDialogs(
+            { .searchCustomer = [](QWidget *, QString) { return pick(privateCustomer()); } });
+        setSalePaymentDialogs({ .pay
+            = [this](QWidget *, PaymentDialogOptions options) -> QCoro::Task<std::optional<bool>> {
             payments << options;
             co_return answer(options);
         } });
@@ -140,7 +140,8 @@ private Q_SLOTS:
                                    << QStringLiteral("Gift card");
         QTest::newRow("store credit") << QStringList { QStringLiteral("STORE_CREDIT") } << true << 2
                                       << QStringLiteral("Store credit");
-        QTest::newRow("both") << QStringList { QStringLiteral("VEXAGIFTCARD"), QStringLiteral("STORE_CREDIT") }
+        QTest::newRow("both") << QStringList { QStringLiteral("VEXAGIFTCARD"),
+            QStringLiteral("STORE_CREDIT") }
                               << false << 1 << QStringLiteral("Gift card / Store credit");
         QTest::newRow("unlinked only") << QStringList() << true << 1 << QString();
     }
@@ -168,12 +169,11 @@ private Q_SLOTS:
     {
         MoreHarness h;
         int opened = 0;
-        h.dialog = new MoreDialog(
-            { .orders = &h.sale.repos.orders,
-                .quickTotals = [&opened](QWidget *) -> QCoro::Task<> {
-                    ++opened;
-                    co_return;
-                } },
+        h.dialog = new MoreDialog({ .orders = &h.sale.repos.orders,
+                                      .quickTotals = [&opened](QWidget *) -> QCoro::Task<> {
+                                          ++opened;
+                                          co_return;
+                                      } },
             infoWith({}, false), true, &h.window);
         h.shown.emplace(GlobalDialog::showAndWait(h.dialog.data()));
         QVERIFY(h.dialog->tile(MoreDialog::Tile::quickTotals)->hasFocus()
@@ -204,7 +204,8 @@ private Q_SLOTS:
         const QDateTime validUntil
             = QDateTime::fromString(body.value(u"validUntil").toString(), Qt::ISODateWithMs);
         QVERIFY(qAbs(QDateTime::currentDateTimeUtc().secsTo(validUntil) - 86400) < 120);
-        QTRY_COMPARE(h.sale.count("DELETE", QStringLiteral("/orders/") + options.order->orderUid), 1);
+        QTRY_COMPARE(
+            h.sale.count("DELETE", QStringLiteral("/orders/") + options.order->orderUid), 1);
     }
 
     // A dialog that did not answer true, while the stand-in holds a
@@ -257,8 +258,8 @@ private Q_SLOTS:
         QStringList credited;
         Order returnOrder;
         sale.backend().clearRequests();
-        setSaleOrderDialogs({ .openCredit = [&credited, &returnOrder](QWidget *, Order order)
-                                  -> QCoro::Task<std::optional<Order>> {
+        setSaleOrderDialogs({ .openCredit = [&credited, &returnOrder](QWidget *,
+                                                Order order) -> QCoro::Task<std::optional<Order>> {
             credited << order.orderNumber;
             co_return returnOrder;
         } });
@@ -273,7 +274,8 @@ private Q_SLOTS:
         dialog->numberField()->setText(sold.orderNumber.toLower());
         QTest::keyClick(line, Qt::Key_Return);
         QTRY_COMPARE(sale.count("POST", QStringLiteral("/orders/search")), 1);
-        const QJsonObject body = sale.sent("POST", QStringLiteral("/orders/search")).first().json().toObject();
+        const QJsonObject body
+            = sale.sent("POST", QStringLiteral("/orders/search")).first().json().toObject();
         QCOMPARE(body.value(u"orderNumber").toString(), sold.orderNumber.toUpper());
         QTRY_COMPARE(credited, QStringList { sold.orderNumber });
         setSaleOrderDialogs({});
@@ -289,8 +291,8 @@ private Q_SLOTS:
         window.resize(1000, 800);
         window.show();
         QStringList searched;
-        QPointer<ReturnShortcutDialog> dialog = new ReturnShortcutDialog(sale.repos.orders,
-            sale.cubit.get(),
+        QPointer<ReturnShortcutDialog> dialog = new ReturnShortcutDialog(
+            sale.repos.orders, sale.cubit.get(),
             [&searched](QWidget *, QString text) -> QCoro::Task<> {
                 searched << text;
                 co_return;

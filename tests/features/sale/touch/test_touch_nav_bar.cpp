@@ -73,7 +73,8 @@ struct NavBarHarness {
     }
     void waitForCounts()
     {
-        QTRY_VERIFY(cubit->state().ordersCounts.isComplete() || cubit->state().ordersCounts.isError());
+        QTRY_VERIFY(
+            cubit->state().ordersCounts.isComplete() || cubit->state().ordersCounts.isError());
     }
 };
 
@@ -100,16 +101,22 @@ private Q_SLOTS:
         NavBarHarness h;
         h.sale.backend().route("GET", h.sale.demo.path(QStringLiteral("/tenants/{t}/handlings")),
             [](const standin::Request &, const standin::PathParams &) {
-                return standin::Reply::json(QJsonObject { { QStringLiteral("items"), QJsonArray {} },
-                    { QStringLiteral("paging"),
-                        QJsonObject { { QStringLiteral("pageNumber"), 1 },
-                            { QStringLiteral("pageSize"), 100 }, { QStringLiteral("totalCount"), 0 } } } });
+                return standin::Reply::json(
+                    QJsonObject { { QStringLiteral("items"), QJsonArray {} },
+                        { QStringLiteral("paging"),
+                            QJsonObject { { QStringLiteral("pageNumber"), 1 },
+                                { QStringLiteral("pageSize"), 100 },
+                                { QStringLiteral("totalCount"), 0 } } } });
             });
         h.make();
         h.waitForCounts();
         QCOMPARE(h.countRequests().size(), 1);
-        const QJsonArray queries
-            = h.countRequests().first().json().toObject().value(QStringLiteral("queries")).toArray();
+        const QJsonArray queries = h.countRequests()
+                                       .first()
+                                       .json()
+                                       .toObject()
+                                       .value(QStringLiteral("queries"))
+                                       .toArray();
         QCOMPARE(queries.size(), 1);
         const QJsonObject parked = queries.first().toObject();
         QCOMPARE(parked.value(QStringLiteral("queryKey")).toString(), QStringLiteral("parked"));
@@ -129,16 +136,22 @@ private Q_SLOTS:
         standin::seedHandlingDemoOrders(h.sale.backend());
         h.make();
         h.waitForCounts();
-        const QJsonArray queries
-            = h.countRequests().first().json().toObject().value(QStringLiteral("queries")).toArray();
+        const QJsonArray queries = h.countRequests()
+                                       .first()
+                                       .json()
+                                       .toObject()
+                                       .value(QStringLiteral("queries"))
+                                       .toArray();
         QStringList keys;
         for (const auto &q : queries)
             keys << q.toObject().value(QStringLiteral("queryKey")).toString();
         QCOMPARE(keys,
             QStringList({ QStringLiteral("parked"), QStringLiteral("demo-handling-pickup"),
                 QStringLiteral("demo-handling-mount") }));
-        const QJsonObject pickup = queries.at(1).toObject().value(QStringLiteral("query")).toObject();
-        QCOMPARE(pickup.value(QStringLiteral("orderTypes")).toArray(), QJsonArray { QStringLiteral("ORDER") });
+        const QJsonObject pickup
+            = queries.at(1).toObject().value(QStringLiteral("query")).toObject();
+        QCOMPARE(pickup.value(QStringLiteral("orderTypes")).toArray(),
+            QJsonArray { QStringLiteral("ORDER") });
         QCOMPARE(pickup.value(QStringLiteral("orderHandlingStates")).toArray(),
             QJsonArray { QStringLiteral("NOT_STARTED") });
         QCOMPARE(pickup.value(QStringLiteral("orderHandlingUids")).toArray(),
@@ -172,8 +185,8 @@ private Q_SLOTS:
         QFETCH(qint64, count);
         QFETCH(bool, newForm);
         QFETCH(QString, text);
-        QCOMPARE(NavBarCubit::countText(
-                     count, newForm ? NavBarCubit::CountPrefix::new_ : NavBarCubit::CountPrefix::none),
+        QCOMPARE(NavBarCubit::countText(count,
+                     newForm ? NavBarCubit::CountPrefix::new_ : NavBarCubit::CountPrefix::none),
             text);
     }
 

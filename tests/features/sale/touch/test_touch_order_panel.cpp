@@ -183,16 +183,14 @@ private Q_SLOTS:
         SaleState selected = stateWith(lines, 1000);
         selected.selectedOrderItemUids = { QStringLiteral("a") };
         QTest::newRow("lines selected") << selected << QStringList();
-        QTest::newRow("refund")
-            << stateWith({ item(QStringLiteral("r"), -100, 1000, 100) }, -1000)
-            << QStringList({ text.delete_(), text.discount(), text.more(), text.park(),
-                   text.refundAsVerb() });
+        QTest::newRow("refund") << stateWith({ item(QStringLiteral("r"), -100, 1000, 100) }, -1000)
+                                << QStringList({ text.delete_(), text.discount(), text.more(),
+                                       text.park(), text.refundAsVerb() });
         SaleState confirmed = stateWith(lines, 1000);
         confirmed.originalOrderState = OrderOrderStateENUM::confirmed;
-        QTest::newRow("confirmed order")
-            << confirmed
-            << QStringList({ text.delete_(), text.discount(), text.more(), text.pay(),
-                   text.saveAndClose() });
+        QTest::newRow("confirmed order") << confirmed
+                                         << QStringList({ text.delete_(), text.discount(),
+                                                text.more(), text.pay(), text.saveAndClose() });
         SaleState zero = stateWith(lines, 0);
         zero.paymentMethods = AsyncData<QList<OrderPaymentMethod>>::complete(
             { method(QStringLiteral("Kontant"), PaymentMethodCodeENUM::cash),
@@ -255,10 +253,12 @@ private Q_SLOTS:
     void featuredLabels()
     {
         const auto vipps = method(QStringLiteral("Vipps"), PaymentMethodCodeENUM::vipps);
-        QCOMPARE(OrderOpenFooterWidget::featuredButtonLabel(vipps, false), QStringLiteral("Pay with Vipps"));
+        QCOMPARE(OrderOpenFooterWidget::featuredButtonLabel(vipps, false),
+            QStringLiteral("Pay with Vipps"));
         QCOMPARE(OrderOpenFooterWidget::featuredButtonLabel(vipps, true),
             QStringLiteral("Refund with Vipps"));
-        QCOMPARE(OrderOpenFooterWidget::featuredButtonIcon(PaymentMethodCodeENUM::cash), KitIcon::payments);
+        QCOMPARE(OrderOpenFooterWidget::featuredButtonIcon(PaymentMethodCodeENUM::cash),
+            KitIcon::payments);
         QCOMPARE(OrderOpenFooterWidget::featuredButtonIcon(PaymentMethodCodeENUM::netsCard),
             KitIcon::creditCard);
     }
@@ -273,11 +273,12 @@ private Q_SLOTS:
             { method(QStringLiteral("Kontant"), PaymentMethodCodeENUM::cash) });
         h.cubit.set(state);
         QStringList paid;
-        setSalePaymentDialogs({ .featured = [&paid](QWidget *, OrderPaymentMethod m, QList<OrderItem>)
-                                    -> QCoro::Task<std::optional<bool>> {
-            paid << m.name;
-            co_return true;
-        } });
+        setSalePaymentDialogs(
+            { .featured = [&paid](QWidget *, OrderPaymentMethod m,
+                              QList<OrderItem>) -> QCoro::Task<std::optional<bool>> {
+                paid << m.name;
+                co_return true;
+            } });
         OrderOpenFooterWidget footer(h.cubit, &h.window);
         h.window.show();
         QCOMPARE(footer.featuredButtons().size(), 1);
@@ -300,7 +301,8 @@ private Q_SLOTS:
         QTest::mousePress(margin, Qt::LeftButton);
         QVERIFY(h.cubit.state().displayGrossProfit);
         QTRY_VERIFY(footer.findChild<GrossProfitWidget *>());
-        QCOMPARE(footer.findChild<GrossProfitWidget *>()->shownText(), QStringLiteral("1 234,50 (25,34%)"));
+        QCOMPARE(footer.findChild<GrossProfitWidget *>()->shownText(),
+            QStringLiteral("1 234,50 (25,34%)"));
         QTest::mouseRelease(margin, Qt::LeftButton);
         QVERIFY(!h.cubit.state().displayGrossProfit);
     }
@@ -325,12 +327,14 @@ private Q_SLOTS:
         auto *handle = lines.at(1)->dragHandle();
         QVERIFY(handle);
         QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
-        QTest::mouseRelease(&window, Qt::LeftButton, {}, lines.at(0)->mapTo(&window, QPoint(10, 2)));
+        QTest::mouseRelease(
+            &window, Qt::LeftButton, {}, lines.at(0)->mapTo(&window, QPoint(10, 2)));
         const QString path = QStringLiteral("/items/") + before.at(1).orderItemUid;
         QTRY_COMPARE(sale.sent("PUT", path).size(), 1);
         const auto expected = SortOrderCalculator::calculate(
             before, 0, [](const OrderItem &item) { return item.sortOrder; });
-        QCOMPARE(sale.sent("PUT", path).first().json().toObject().value(u"sortOrder"_qs).toInteger(),
+        QCOMPARE(
+            sale.sent("PUT", path).first().json().toObject().value(u"sortOrder"_qs).toInteger(),
             *expected);
         QVERIFY(*expected < before.at(0).sortOrder);
     }

@@ -12,7 +12,6 @@
 #include "data/repository/warehouse_repository.h"
 #include "data/support/session/user_manager.h"
 #include "demo_domains.h"
-#include "wire/catalogue/store_product_schemas.h"
 #include "demo_touch_sale.h"
 #include "features/products/search/store_product_search_cubit.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
@@ -22,6 +21,7 @@
 #include "ui/banner/global_banner.h"
 #include "ui/fields/global_text_field_search_widget.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
+#include "wire/catalogue/store_product_schemas.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -137,7 +137,8 @@ private Q_SLOTS:
         cubit.onGoBack(); // at the root: nothing
         QCOMPARE(QuickSaleHarness::shown(cubit).categoryUid, kRoot);
         cubit.onCategorySelected(root.categories.at(1));
-        QTRY_COMPARE(QuickSaleHarness::shown(cubit).categoryUid, QStringLiteral("demo-quicksale-ski"));
+        QTRY_COMPARE(
+            QuickSaleHarness::shown(cubit).categoryUid, QStringLiteral("demo-quicksale-ski"));
         QCOMPARE(QuickSaleHarness::shown(cubit).parentUid, kRoot);
         cubit.onGoBack();
         QTRY_COMPARE(QuickSaleHarness::shown(cubit).categoryUid, kRoot);
@@ -182,7 +183,8 @@ private Q_SLOTS:
         cubit.onCategorySelected(root.categories.at(0)); // food, held
         QTRY_COMPARE(h.sale.count("GET", QStringLiteral("/categories/demo-quicksale-food")), 1);
         cubit.onCategorySelected(root.categories.at(1)); // ski
-        QTRY_COMPARE(QuickSaleHarness::shown(cubit).categoryUid, QStringLiteral("demo-quicksale-ski"));
+        QTRY_COMPARE(
+            QuickSaleHarness::shown(cubit).categoryUid, QStringLiteral("demo-quicksale-ski"));
         h.sale.backend().releaseHeld();
         QVERIFY(waitForSentRequests(h.sale.backend()));
         QCOMPARE(QuickSaleHarness::shown(cubit).categoryUid, QStringLiteral("demo-quicksale-ski"));
@@ -217,8 +219,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("quantityAdded"); // 0: nothing added
         QTest::addColumn<QString>("searched"); // the search text afterwards
         QTest::addColumn<int>("lookups");
-        QTest::newRow("exact match added") << QStringLiteral("30060") << true << 100 << QString() << 1;
-        QTest::newRow("quantity prefix") << QStringLiteral("3*30060") << true << 300 << QString() << 1;
+        QTest::newRow("exact match added")
+            << QStringLiteral("30060") << true << 100 << QString() << 1;
+        QTest::newRow("quantity prefix")
+            << QStringLiteral("3*30060") << true << 300 << QString() << 1;
         QTest::newRow("exact match, option off")
             << QStringLiteral("3*30060") << false << 0 << QStringLiteral("30060") << 2;
         QTest::newRow("zero prefix is text")
@@ -259,7 +263,8 @@ private Q_SLOTS:
     {
         ProductsHarness h;
         h.sale.backend().setOverride("POST",
-            h.sale.demo.path(QStringLiteral("/tenants/demo-tenant/stores/demo-store/products/search")),
+            h.sale.demo.path(
+                QStringLiteral("/tenants/demo-tenant/stores/demo-store/products/search")),
             answerWith(200,
                 QJsonDocument(QJsonObject { { QStringLiteral("items"), QJsonArray {} },
                                   { QStringLiteral("paging"),
@@ -279,7 +284,8 @@ private Q_SLOTS:
     {
         ProductsHarness h;
         h.sale.backend().setOverride("POST",
-            h.sale.demo.path(QStringLiteral("/tenants/demo-tenant/stores/demo-store/products/search")),
+            h.sale.demo.path(
+                QStringLiteral("/tenants/demo-tenant/stores/demo-store/products/search")),
             answerWith(500, std::nullopt, 1));
         h.submit(QStringLiteral("2*30060"));
         QTRY_COMPARE(h.view->searchField()->text(), QStringLiteral("2*30060"));

@@ -11,11 +11,11 @@
 #include "features/shared/shared_dialogs_support.h"
 #include "foundation/exceptions.h"
 #include "test_registry.h"
-#include "wait_until.h"
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/widgets/choices/global_checkbox_list_tile_widget.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_shortcut_hint_text_widget.h"
+#include "wait_until.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

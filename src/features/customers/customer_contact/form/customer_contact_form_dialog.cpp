@@ -6,7 +6,6 @@
 #include "data/support/validators/form_validator.h"
 #include "features/customers/customer_contact/two_invoice_activation/two_invoice_extension_activation_dialog.h"
 #include "features/shared/device_context.h"
-#include "ui/widgets/choices/global_checkbox_widget.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
@@ -14,6 +13,7 @@
 #include "ui/fields/global_text_field_widget.h"
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
+#include "ui/widgets/choices/global_checkbox_widget.h"
 #include "ui/widgets/global_button.h"
 
 #include <QPointer>
@@ -38,7 +38,8 @@ CustomerContactUpdate CustomerContactFormData::toCustomerContactUpdate() const
 
 bool CustomerContactFormState::showTwoInvoiceExtensionActivation() const
 {
-    return shared_device::info().tenantHasTwoInvoiceExtension() && customer.hasTwoInvoiceExtension();
+    return shared_device::info().tenantHasTwoInvoiceExtension()
+        && customer.hasTwoInvoiceExtension();
 }
 
 CustomerContactFormCubit::CustomerContactFormCubit(CustomerRepository &customers, Customer customer,
@@ -157,25 +158,26 @@ CustomerContactFormDialog::CustomerContactFormDialog(CustomerScreens screens, Cu
         .moveFocusOnArrowDown = true });
     last->setObjectName(QStringLiteral("contactLastname"));
     last->setAccessibleName(t().lastname());
-    auto *phone = new GlobalPhoneNumberInputWidget({ .initialValue = form.mobile.value_or(QString()),
-        .countryCode = shared_device::info().tenant.countryCode,
-        .onChanged = [cubit](const QString &text) {
-            if (text != cubit->state().formData.mobile.value_or(QString()))
-                cubit->onMobileChanged(text);
-        },
-        .labelText = t().mobile() });
+    auto *phone
+        = new GlobalPhoneNumberInputWidget({ .initialValue = form.mobile.value_or(QString()),
+            .countryCode = shared_device::info().tenant.countryCode,
+            .onChanged =
+                [cubit](const QString &text) {
+                    if (text != cubit->state().formData.mobile.value_or(QString()))
+                        cubit->onMobileChanged(text);
+                },
+            .labelText = t().mobile() });
     phone->setObjectName(QStringLiteral("contactMobile"));
     auto *email = new GlobalTextFieldWidget({ .initialValue = form.email.value_or(QString()),
         .labelText = t().emailAddress(),
         .onChanged = [cubit](const QString &text) { cubit->onEmailChanged(text); },
-        .validator =
-            [cubit](const QString &text) -> ValidationResult {
-                if (cubit->state().sendTwoInvoiceExtensionActivationLink && text.trimmed().isEmpty())
-                    return t().fieldIsRequired();
-                if (!text.isEmpty() && !Validator::isEmail(text))
-                    return t().invalidEmailAddress();
-                return std::nullopt;
-            },
+        .validator = [cubit](const QString &text) -> ValidationResult {
+            if (cubit->state().sendTwoInvoiceExtensionActivationLink && text.trimmed().isEmpty())
+                return t().fieldIsRequired();
+            if (!text.isEmpty() && !Validator::isEmail(text))
+                return t().invalidEmailAddress();
+            return std::nullopt;
+        },
         .moveFocusOnArrowUp = true });
     email->setObjectName(QStringLiteral("contactEmail"));
     email->setAccessibleName(t().emailAddress());
@@ -192,26 +194,29 @@ CustomerContactFormDialog::CustomerContactFormDialog(CustomerScreens screens, Cu
         activation->setAccessibleName(t().contactAddressFormActivateTwoInvoiceCheckbox());
         column->addWidget(activation);
     }
-    m_checks << [first] { return !first->validate(); } << [last] { return !last->validate(); }
+    m_checks << [first] { return !first->validate(); }
+             << [last] { return !last->validate(); }
              // The field's own validator never sees an empty text, so the
              // activation's need of an e-mail is checked here.
-             << [email, cubit] {
-                    const bool missing = cubit->state().sendTwoInvoiceExtensionActivationLink
-                        && email->text().trimmed().isEmpty();
-                    email->setErrorText(missing ? std::optional<QString>(t().fieldIsRequired()) : std::nullopt);
-                    return !missing && !email->validate();
-                }
+             <<
+        [email, cubit] {
+            const bool missing = cubit->state().sendTwoInvoiceExtensionActivationLink
+                && email->text().trimmed().isEmpty();
+            email->setErrorText(
+                missing ? std::optional<QString>(t().fieldIsRequired()) : std::nullopt);
+            return !missing && !email->validate();
+        }
              << [phone, cubit] {
                     if (cubit->state().sendTwoInvoiceExtensionActivationLink
                         && cubit->state().formData.mobile.value_or(QString()).isEmpty())
                         return false;
                     return !phone->validate();
                 };
-    auto *submitButton = new GlobalButtonPrimary(
-        { .label = form.isNew() ? t().create() : t().update(),
-            .shortcutLabel = ShortcutsHelper::defined().submit.label(),
-            .fixedWidth = 280 },
-        [this] { submit(); });
+    auto *submitButton
+        = new GlobalButtonPrimary({ .label = form.isNew() ? t().create() : t().update(),
+                                      .shortcutLabel = ShortcutsHelper::defined().submit.label(),
+                                      .fixedWidth = 280 },
+            [this] { submit(); });
     submitButton->setObjectName(QStringLiteral("contactSubmit"));
     column->addWidget(submitButton, 0, Qt::AlignRight);
     setContent(new GlobalFormShortcuts(body, { .onSubmit = [this] { submit(); } }));
@@ -225,8 +230,8 @@ CustomerContactFormDialog::CustomerContactFormDialog(CustomerScreens screens, Cu
         if (now.isError())
             GlobalBanner::showErrorBanner(now.error.value_or(t().somethingWentWrong()));
         if (now.isComplete() && now.data)
-            startFlow(this,
-                afterSave(*now.data, m_cubit->state().sendTwoInvoiceExtensionActivationLink));
+            startFlow(
+                this, afterSave(*now.data, m_cubit->state().sendTwoInvoiceExtensionActivationLink));
     });
 }
 

@@ -71,8 +71,9 @@ public:
         std::optional<CustomerContact> contact, bool sendActivation, QWidget *parent = nullptr);
     ~CustomerContactFormDialog() override;
 
-    static QCoro::Task<std::optional<CustomerContact>> open(QWidget *context, CustomerScreens screens,
-        Customer customer, std::optional<CustomerContact> customerContact = std::nullopt,
+    static QCoro::Task<std::optional<CustomerContact>> open(QWidget *context,
+        CustomerScreens screens, Customer customer,
+        std::optional<CustomerContact> customerContact = std::nullopt,
         bool sendTwoInvoiceExtensionActivationInitial = false);
 
     CustomerContactFormCubit *cubit() const { return m_cubit; }

@@ -18,7 +18,8 @@
 
 SelectCustomerContactCubit::SelectCustomerContactCubit(
     CustomerRepository &customers, Customer customer, QObject *parent)
-    : Cubit({ std::nullopt, AsyncData<QList<CustomerContact>>::complete(customer.contacts) }, parent)
+    : Cubit(
+        { std::nullopt, AsyncData<QList<CustomerContact>>::complete(customer.contacts) }, parent)
     , m_customers(customers)
     , m_customer(std::move(customer))
 {
@@ -37,7 +38,8 @@ QCoro::Task<> SelectCustomerContactCubit::onRefreshCustomerContacts()
     auto next = state();
     next.customerContacts = AsyncData<QList<CustomerContact>>::inProgress();
     emitState(next);
-    auto fetch = [repo = &m_customers, uid = m_customer.customerUid]() -> QCoro::Task<QList<CustomerContact>> {
+    auto fetch = [repo = &m_customers,
+                     uid = m_customer.customerUid]() -> QCoro::Task<QList<CustomerContact>> {
         const auto answer = co_await repo->listCustomerContacts(uid, shared_device::tenantUid());
         co_return answer.items;
     };
@@ -93,7 +95,8 @@ void SelectCustomerContactDropdownWidget::render()
         auto *cubit = m_cubit;
         next = GlobalErrorWidget::retry(
             [cubit] { startFlow(cubit, cubit->onRefreshCustomerContacts()); },
-            t().customerContactDropdownErrorText(), { .subtitle = contacts.error.value_or(QString()) });
+            t().customerContactDropdownErrorText(),
+            { .subtitle = contacts.error.value_or(QString()) });
         next->setObjectName(QStringLiteral("customerContactsError"));
     } else {
         next = new GlobalWorkingIndicatorWidget(32);
@@ -111,7 +114,8 @@ void SelectCustomerContactDropdownWidget::render()
 SelectCustomerContactDialog::SelectCustomerContactDialog(CustomerScreens screens,
     QString dismissLabel, Customer customer, bool createNewSendTwoInvoiceExtensionActivationInitial,
     QWidget *parent)
-    : GlobalDialog({ .title = t().selectCustomerContact(), .closable = false, .barrierDismissible = false },
+    : GlobalDialog(
+        { .title = t().selectCustomerContact(), .closable = false, .barrierDismissible = false },
         parent)
     , m_screens(std::move(screens))
     , m_customer(customer)
@@ -135,26 +139,26 @@ SelectCustomerContactDialog::SelectCustomerContactDialog(CustomerScreens screens
     column->addWidget(new GlobalHDividerWidget);
     auto *bottom = new QHBoxLayout;
     bottom->setSpacing(16);
-    auto *dismissButton = new GlobalButtonSecondary(
-        { .label = dismissLabel,
-            .shortcutLabel = ShortcutsHelper::defined().delete_.label(),
-            .expandWidth = true },
-        [this] { dismiss(); });
+    auto *dismissButton
+        = new GlobalButtonSecondary({ .label = dismissLabel,
+                                        .shortcutLabel = ShortcutsHelper::defined().delete_.label(),
+                                        .expandWidth = true },
+            [this] { dismiss(); });
     dismissButton->setObjectName(QStringLiteral("selectContactDismiss"));
-    m_confirm = new GlobalButtonPrimary({ .label = t().confirm(),
-                                            .shortcutLabel = ShortcutsHelper::defined().submit.label(),
-                                            .expandWidth = true,
-                                            .disabled = true },
-        [this] { confirm(); });
+    m_confirm
+        = new GlobalButtonPrimary({ .label = t().confirm(),
+                                      .shortcutLabel = ShortcutsHelper::defined().submit.label(),
+                                      .expandWidth = true,
+                                      .disabled = true },
+            [this] { confirm(); });
     m_confirm->setObjectName(QStringLiteral("selectContactConfirm"));
     bottom->addWidget(dismissButton, 1);
     bottom->addWidget(m_confirm, 1);
     column->addLayout(bottom);
     setContent(new GlobalFormShortcuts(
         body, { .onSubmit = [this] { confirm(); }, .onDelete = [this] { dismiss(); } }));
-    connect(m_cubit, &CubitBase::stateChanged, this, [this] {
-        m_confirm->setEnabled(m_cubit->state().selectedCustomerContact.has_value());
-    });
+    connect(m_cubit, &CubitBase::stateChanged, this,
+        [this] { m_confirm->setEnabled(m_cubit->state().selectedCustomerContact.has_value()); });
 }
 
 SelectCustomerContactDialog::~SelectCustomerContactDialog()

@@ -4,10 +4,10 @@
 #include "data/support/flows/start_flow.h"
 #include "features/customers/customer_contact/form/customer_contact_form_dialog.h"
 #include "features/shared/device_context.h"
-#include "ui/dialogs/global_confirm_dialog.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
+#include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/global_button.h"
 #include "ui/widgets/global_working_indicator_widget.h"
@@ -16,8 +16,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-TwoInvoiceExtensionActivationCubit::TwoInvoiceExtensionActivationCubit(CustomerRepository &customers,
-    QString customerUid, CustomerContact contact, TwoInvoiceActivationTiming timing, QObject *parent)
+TwoInvoiceExtensionActivationCubit::TwoInvoiceExtensionActivationCubit(
+    CustomerRepository &customers, QString customerUid, CustomerContact contact,
+    TwoInvoiceActivationTiming timing, QObject *parent)
     : Cubit({}, parent)
     , m_customers(customers)
     , m_customerUid(std::move(customerUid))
@@ -39,8 +40,9 @@ QCoro::Task<> TwoInvoiceExtensionActivationCubit::onInit()
             m_contact.customerContactUid, m_customerUid, shared_device::tenantUid());
     } catch (...) {
         if (alive)
-            emitState({ AsyncData<CustomerContact>::failed(exceptionMessage(std::current_exception())),
-                state().pollingError, false });
+            emitState(
+                { AsyncData<CustomerContact>::failed(exceptionMessage(std::current_exception())),
+                    state().pollingError, false });
         co_return;
     }
     if (!alive)
@@ -75,7 +77,8 @@ QCoro::Task<> TwoInvoiceExtensionActivationCubit::read()
             co_return;
         m_reading = false;
         if (answer.hasExtension()) {
-            emitState({ AsyncData<CustomerContact>::complete(answer), state().pollingError, false });
+            emitState(
+                { AsyncData<CustomerContact>::complete(answer), state().pollingError, false });
             co_return;
         }
     } catch (...) {
@@ -108,8 +111,10 @@ void TwoInvoiceExtensionActivationCubit::onClose()
 }
 
 TwoInvoiceExtensionActivationDialog::TwoInvoiceExtensionActivationDialog(CustomerScreens screens,
-    CustomerContact contact, QString customerUid, TwoInvoiceActivationTiming timing, QWidget *parent)
-    : GlobalDialog({ .title = t().twoInvoiceActivateOnContactStatusDialogTitle(), .width = 360 }, parent)
+    CustomerContact contact, QString customerUid, TwoInvoiceActivationTiming timing,
+    QWidget *parent)
+    : GlobalDialog(
+        { .title = t().twoInvoiceActivateOnContactStatusDialogTitle(), .width = 360 }, parent)
 {
     setObjectName(QStringLiteral("twoInvoiceActivationDialog"));
     setAccessibleName(t().twoInvoiceActivateOnContactStatusDialogTitle());
@@ -131,7 +136,8 @@ TwoInvoiceExtensionActivationDialog::TwoInvoiceExtensionActivationDialog(Custome
     };
     line(t().twoInvoiceActivateOnContactStatusDialogSmsSent(), TextStyleRole::bodyMedium);
     line(mobile, TextStyleRole::titleMedium)->setObjectName(QStringLiteral("activationMobile"));
-    line(t().twoInvoiceActivateOnContactStatusDialogWaitingForConfirmation(), TextStyleRole::bodyMedium);
+    line(t().twoInvoiceActivateOnContactStatusDialogWaitingForConfirmation(),
+        TextStyleRole::bodyMedium);
     column->addWidget(new GlobalWorkingIndicatorWidget(48), 0, Qt::AlignHCenter);
     // Shown once the wait's bound passed: the message and a check again.
     m_timedOut = new QWidget;
@@ -172,9 +178,9 @@ void TwoInvoiceExtensionActivationDialog::react()
         return;
     }
     if (s.activationState.isError() && !before.activationState.isError())
-        GlobalBanner::showErrorBanner(
-            s.activationState.error.value_or(QString()).isEmpty() ? t().somethingWentWrong()
-                                                                  : *s.activationState.error);
+        GlobalBanner::showErrorBanner(s.activationState.error.value_or(QString()).isEmpty()
+                ? t().somethingWentWrong()
+                : *s.activationState.error);
     if (s.pollingError && !before.pollingError) {
         GlobalBanner::showErrorBanner(t().twoInvoiceActivateOnContactPollErrorBanner());
         closeWithoutResult();

@@ -10,22 +10,22 @@
 #include "features/orders/order_repositories.h"
 #include "features/orders/search/order_search_cubit.h"
 #include "features/paging/global_list_item.h"
-#include "features/shared/notifications/create_sms_notification_dialog.h"
-#include "ui/display/plain_tool_tip.h"
-#include "ui/keys/key_router.h"
-#include "ui/widgets/global_popover.h"
-#include "ui/widgets/global_working_indicator_widget.h"
 #include "features/shared/device_context.h"
+#include "features/shared/notifications/create_sms_notification_dialog.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/dividers.h"
 #include "ui/display/key_value_widgets.h"
+#include "ui/display/plain_tool_tip.h"
+#include "ui/keys/key_router.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
 #include "ui/theme/app_theme.h"
-#include "ui/widgets/global_button.h"
 #include "ui/widgets/forms/global_form_section_widget.h"
+#include "ui/widgets/global_button.h"
+#include "ui/widgets/global_popover.h"
+#include "ui/widgets/global_working_indicator_widget.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -107,7 +107,8 @@ QWidget *section(const QList<QWidget *> &rows)
             column->addWidget(new GlobalHDividerWidget);
         column->addWidget(rows[i]);
     }
-    auto *box = new GlobalContentBoxWidget(inner, { .color = [] { return themeColors().surface; } });
+    auto *box
+        = new GlobalContentBoxWidget(inner, { .color = [] { return themeColors().surface; } });
     box->setObjectName(QStringLiteral("customerInfoSection"));
     return box;
 }
@@ -190,9 +191,9 @@ CustomerInfoDetailsTabWidget::CustomerInfoDetailsTabWidget(
     const Customer *c = m_context.cubit->state().loaded();
     if (c && m_context.screens.orders) {
         const auto &repositories = *m_context.screens.orders;
-        m_orders = new OrderInfinitePaginationSearchCubit(OrderSearchFilter::individualCustomer(c->customerUid),
-            repositories.orders, OrderInfinitePaginationSearchCubit::kDefaultSortField, repositories.stock, {},
-            this);
+        m_orders = new OrderInfinitePaginationSearchCubit(
+            OrderSearchFilter::individualCustomer(c->customerUid), repositories.orders,
+            OrderInfinitePaginationSearchCubit::kDefaultSortField, repositories.stock, {}, this);
         startFlow(m_orders, m_orders->onFetchFirstPage());
     }
     follow();
@@ -220,14 +221,18 @@ void CustomerRecentOrdersSummaryWidget::render()
         m_box->hide();
         m_box->deleteLater();
     }
-    m_line = new GlobalFlexKeyValueWidget(
-        { .key = t().customerTotalOrdersLabel(), .value = value, .keyFlex = 1, .valueFlex = 1, .boldKey = true });
+    m_line = new GlobalFlexKeyValueWidget({ .key = t().customerTotalOrdersLabel(),
+        .value = value,
+        .keyFlex = 1,
+        .valueFlex = 1,
+        .boldKey = true });
     m_line->setAccessibleName(t().customerTotalOrdersLabel());
     m_box = new GlobalContentBoxWidget(m_line, {});
     layout()->addWidget(m_box);
 }
 
-CustomerRecentOrdersSectionWidget::CustomerRecentOrdersSectionWidget(OrderInfinitePaginationSearchCubit *orders,
+CustomerRecentOrdersSectionWidget::CustomerRecentOrdersSectionWidget(
+    OrderInfinitePaginationSearchCubit *orders,
     std::shared_ptr<const OrderRepositories> repositories, QWidget *parent)
     : QWidget(parent)
     , m_orders(orders)
@@ -249,8 +254,8 @@ CustomerRecentOrdersSectionWidget::CustomerRecentOrdersSectionWidget(OrderInfini
 namespace {
 
 // The SMS dialog's answer is not needed on the card.
-QCoro::Task<> openSms(
-    QPointer<QWidget> context, NotificationRepository *notifications, CreateSmsNotificationDialogArgs args)
+QCoro::Task<> openSms(QPointer<QWidget> context, NotificationRepository *notifications,
+    CreateSmsNotificationDialogArgs args)
 {
     if (!context)
         co_return;
@@ -258,12 +263,14 @@ QCoro::Task<> openSms(
     co_await std::move(open);
 }
 
-QCoro::Task<> openRecentOrder(QPointer<QWidget> context, std::shared_ptr<const OrderRepositories> repositories,
-    Order order, QPointer<OrderInfinitePaginationSearchCubit> orders)
+QCoro::Task<> openRecentOrder(QPointer<QWidget> context,
+    std::shared_ptr<const OrderRepositories> repositories, Order order,
+    QPointer<OrderInfinitePaginationSearchCubit> orders)
 {
     if (!context || !repositories)
         co_return;
-    const auto changed = co_await onOpenOrderDetailsDialog(context, std::move(order), *repositories);
+    const auto changed
+        = co_await onOpenOrderDetailsDialog(context, std::move(order), *repositories);
     if (changed == true && orders)
         orders->onRefreshResults();
 }
@@ -383,7 +390,8 @@ void CustomerInfoDetailsTabWidget::render()
     actions->setSpacing(16);
     actions->addStretch(1);
     auto *editButton = new GlobalButtonSecondary(
-        { .label = t().edit(), .icon = KitIcon::edit, .disabled = !m_allowEdit }, [this] { edit(); });
+        { .label = t().edit(), .icon = KitIcon::edit, .disabled = !m_allowEdit },
+        [this] { edit(); });
     editButton->setObjectName(QStringLiteral("customerCardEdit"));
     const auto refocus = m_context.refocusTabBar;
     addKeyHandler(editButton, [refocus](const QKeyEvent &event) {
@@ -393,16 +401,18 @@ void CustomerInfoDetailsTabWidget::render()
         return KeyResult::handled;
     });
     const bool printer = shared_device::info().hasLabelPrinter();
-    auto *print = new GlobalButtonSecondary({ .label = t().printCustomerBarcode(),
-                                                .icon = KitIcon::print,
-                                                .disabled = !printer
-                                                    || s.customerMembershipLabelPrintState.isInProgress() },
+    auto *print = new GlobalButtonSecondary(
+        { .label = t().printCustomerBarcode(),
+            .icon = KitIcon::print,
+            .disabled = !printer || s.customerMembershipLabelPrintState.isInProgress() },
         [cubit = m_context.cubit] { startFlow(cubit, cubit->onPrintMembershipLabel()); });
     print->setObjectName(QStringLiteral("customerCardPrint"));
     if (!printer)
         print->setToolTip(t().noPrinterAvailable());
-    auto *del = new GlobalButtonSecondary(
-        { .label = t().delete_(), .icon = KitIcon::delete_, .destructive = true, .disabled = !mayDelete() },
+    auto *del = new GlobalButtonSecondary({ .label = t().delete_(),
+                                              .icon = KitIcon::delete_,
+                                              .destructive = true,
+                                              .disabled = !mayDelete() },
         [this] { deleteCustomer(); });
     del->setObjectName(QStringLiteral("customerCardDelete"));
     if (!mayDelete())
@@ -438,10 +448,11 @@ void CustomerInfoDetailsTabWidget::render()
         auto *cubit = m_context.cubit;
         const QPointer<CustomerInfoDetailsTabWidget> self(this);
         // Keyed by the type: a refresh with a changed type makes a fresh one.
-        auto *type = new CustomerTypeDropdown(m_context.screens, *c, [self, cubit](const Customer &) {
-            if (self)
-                startFlow(cubit, cubit->onRefresh());
-        });
+        auto *type
+            = new CustomerTypeDropdown(m_context.screens, *c, [self, cubit](const Customer &) {
+                  if (self)
+                      startFlow(cubit, cubit->onRefresh());
+              });
         line->addWidget(type, 2);
         general << row;
     } else {
@@ -460,7 +471,8 @@ void CustomerInfoDetailsTabWidget::render()
         line->setSpacing(20);
         line->addWidget(valueRow(t().mobile(), c->mobile, true), 1);
         GlobalButtonText *sms = nullptr;
-        sms = new GlobalButtonText({ .label = t().sendSms(), .compact = true }, [this, row] { sendSms(row); });
+        sms = new GlobalButtonText(
+            { .label = t().sendSms(), .compact = true }, [this, row] { sendSms(row); });
         sms->setObjectName(QStringLiteral("customerCardSendSms"));
         line->addWidget(sms);
         general << row;
@@ -498,8 +510,8 @@ void CustomerInfoDetailsTabWidget::render()
         const auto &parent = s.parentCustomerName;
         const bool linked = parent.isComplete() && parent.data && !parent.data->isEmpty();
         const QString name = parent.isInProgress() ? t().loadingText()
-            : linked                             ? *parent.data
-                                                 : QStringLiteral("-");
+            : linked                               ? *parent.data
+                                                   : QStringLiteral("-");
         auto *row = new QWidget;
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
@@ -563,22 +575,24 @@ void CustomerInfoDetailsTabWidget::render()
                     line->addWidget(text, 1);
                 } else {
                     line->addWidget(new QLabel(label(code)), 1);
-                    auto *activateButton = new GlobalButtonText({ .label = t().activate() },
-                        [this, code] { activate(int(code)); });
+                    auto *activateButton = new GlobalButtonText(
+                        { .label = t().activate() }, [this, code] { activate(int(code)); });
                     activateButton->setObjectName(QStringLiteral("customerExtensionActivate"));
                     activateButton->setAccessibleName(t().activate() + u' ' + label(code));
                     line->addWidget(activateButton);
                 }
                 rows << new GlobalContentBoxWidget(row, {});
             }
-            auto *list = new GlobalFormSectionWidget({ .title = t().extensions(), .children = rows });
+            auto *list
+                = new GlobalFormSectionWidget({ .title = t().extensions(), .children = rows });
             list->setObjectName(QStringLiteral("customerExtensionsList"));
             column->addWidget(list);
         }
     }
     // 5: the recent orders.
     if (m_orders)
-        column->addWidget(new CustomerRecentOrdersSectionWidget(m_orders, m_context.screens.orders));
+        column->addWidget(
+            new CustomerRecentOrdersSectionWidget(m_orders, m_context.screens.orders));
     column->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -605,7 +619,9 @@ void CustomerInfoDetailsTabWidget::sendSms(QWidget *anchor)
         return;
     startFlow(this,
         openSms(this, m_context.screens.notifications,
-            { .customerUid = c->customerUid, .recipientMobileNumber = c->mobile, .recipientName = c->displayName }));
+            { .customerUid = c->customerUid,
+                .recipientMobileNumber = c->mobile,
+                .recipientName = c->displayName }));
 }
 
 void CustomerInfoDetailsTabWidget::edit()
@@ -648,8 +664,8 @@ QCoro::Task<> CustomerInfoDetailsTabWidget::runDelete()
         co_return;
     }
     const QString name = s.loaded() ? s.loaded()->displayName : QString();
-    const auto yes = co_await GlobalConfirmDialog::open(
-        this, GlobalConfirmDialogType::delete_, { .bodyText = t().customerDeleteWarningDialogText(name) });
+    const auto yes = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::delete_,
+        { .bodyText = t().customerDeleteWarningDialogText(name) });
     if (!self || yes != true)
         co_return;
     startFlow(cubit, cubit->onDeleteCustomer());

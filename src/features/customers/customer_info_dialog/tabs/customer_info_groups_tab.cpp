@@ -26,7 +26,8 @@
 
 namespace {
 
-template <class S> void reactTo(QWidget *tab, const S &now, const S &before,
+template <class S>
+void reactTo(QWidget *tab, const S &now, const S &before,
     const std::function<QString(const CustomerGroup &)> &done)
 {
     if (now == before)
@@ -116,10 +117,11 @@ void CustomerInfoCustomerGroupsTabWidget::render()
         item.onTap = [] {};
         // The tab neither waits for the group dialog nor refreshes after it.
         const auto screens = m_context.screens;
-        item.actions = { GlobalListItemAction::remove([this, uid] { startFlow(this, runRemove(uid)); }),
-            GlobalListItemAction::show([this, screens, uid] {
-                startFlow(this, CustomerGroupOpenDialog::open(this, screens, uid));
-            }) };
+        item.actions
+            = { GlobalListItemAction::remove([this, uid] { startFlow(this, runRemove(uid)); }),
+                  GlobalListItemAction::show([this, screens, uid] {
+                      startFlow(this, CustomerGroupOpenDialog::open(this, screens, uid));
+                  }) };
         auto *row = new GlobalListItem(item);
         row->setAccessibleName(g.name);
         rows->addWidget(row);
@@ -187,7 +189,8 @@ QCoro::Task<> CustomerInfoCustomerGroupsTabWidget::runRemove(QString customerGro
         co_return;
     auto *cubit = m_context.cubit;
     const auto yes = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::remove,
-        { .bodyText = t().customerInfoDialogRemoveCustomerFromCustomerGroupConfirmationDialogText(group->name) });
+        { .bodyText = t().customerInfoDialogRemoveCustomerFromCustomerGroupConfirmationDialogText(
+              group->name) });
     if (!self || yes != true)
         co_return;
     startFlow(cubit, cubit->onRemoveCustomerFromCustomerGroup(*group));

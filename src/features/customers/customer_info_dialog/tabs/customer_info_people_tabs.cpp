@@ -41,11 +41,12 @@ void leftRefocuses(QWidget *button, const std::function<void()> &refocus)
 
 GlobalButtonPrimary *createNewButton(std::function<void()> onPressed, bool autofocus)
 {
-    auto *button = new GlobalButtonPrimary({ .label = t().createNew(),
-                                               .shortcutLabel = ShortcutsHelper::defined().createNew.label(),
-                                               .autofocus = autofocus,
-                                               .fixedWidth = 200 },
-        std::move(onPressed));
+    auto *button
+        = new GlobalButtonPrimary({ .label = t().createNew(),
+                                      .shortcutLabel = ShortcutsHelper::defined().createNew.label(),
+                                      .autofocus = autofocus,
+                                      .fixedWidth = 200 },
+            std::move(onPressed));
     button->setObjectName(QStringLiteral("customerCardCreateNew"));
     return button;
 }
@@ -97,8 +98,12 @@ QWidget *listWithBar(const QString &name, const QList<QWidget *> &sections, QWid
 
 QWidget *line(const QString &key, const QString &value, bool copyable)
 {
-    auto *row = new GlobalFlexKeyValueWidget(
-        { .key = key, .value = value, .keyFlex = 1, .valueFlex = 3, .boldKey = true, .copyable = copyable });
+    auto *row = new GlobalFlexKeyValueWidget({ .key = key,
+        .value = value,
+        .keyFlex = 1,
+        .valueFlex = 3,
+        .boldKey = true,
+        .copyable = copyable });
     row->setAccessibleName(key);
     return row;
 }
@@ -152,11 +157,12 @@ void CustomerInfoAddressesTabWidget::render()
     QList<QWidget *> sections;
     for (int i = 0; i < c->addresses.size(); ++i) {
         const CustomerAddress &a = c->addresses[i];
-        auto *edit = new GlobalButtonSecondary(
-            { .label = t().edit(), .icon = KitIcon::edit }, [this, i] { startFlow(this, runEdit(i)); });
+        auto *edit = new GlobalButtonSecondary({ .label = t().edit(), .icon = KitIcon::edit },
+            [this, i] { startFlow(this, runEdit(i)); });
         edit->setObjectName(QStringLiteral("addressEdit"));
         leftRefocuses(edit, m_context.refocusTabBar);
-        auto *copy = new GlobalButtonSecondary({ .label = t().copyToButtonLabel(), .icon = KitIcon::contentCopy },
+        auto *copy = new GlobalButtonSecondary(
+            { .label = t().copyToButtonLabel(), .icon = KitIcon::contentCopy },
             [this, i] { startFlow(this, runCopy(i)); });
         copy->setObjectName(QStringLiteral("addressCopy"));
         auto *del = new GlobalButtonSecondary(
@@ -165,8 +171,9 @@ void CustomerInfoAddressesTabWidget::render()
         del->setObjectName(QStringLiteral("addressDelete"));
         // An address of a type this client does not know shows no chip.
         const QString typeLabel = label(a.type);
-        QWidget *chip = typeLabel.isEmpty() ? nullptr
-                                            : GlobalChipWidget::text(typeLabel, StatePair::information, true);
+        QWidget *chip = typeLabel.isEmpty()
+            ? nullptr
+            : GlobalChipWidget::text(typeLabel, StatePair::information, true);
         const QString title = formatAddress(a.address, a.city, a.postalCode);
         auto *sectionWidget = new GlobalFormSectionWidget({ .title = title,
             .chip = chip,
@@ -215,8 +222,8 @@ QCoro::Task<> CustomerInfoAddressesTabWidget::runCopy(int index)
     if (!self || !type)
         co_return;
     auto *cubit = m_context.cubit;
-    const auto saved = co_await CustomerAddressFormDialog::openCreate(this, m_context.screens, uid,
-        AddressFormData::fromCustomerAddress(source), false, *type);
+    const auto saved = co_await CustomerAddressFormDialog::openCreate(
+        this, m_context.screens, uid, AddressFormData::fromCustomerAddress(source), false, *type);
     if (self && saved)
         startFlow(cubit, cubit->onRefresh());
 }
@@ -297,7 +304,8 @@ void CustomerInfoContactsTabWidget::render()
         QList<QWidget *> children { line(t().email(), k.email, true),
             line(t().mobile(), k.mobile, true),
             line(t().created(), toUserFacedTime(k.createdAt, { .includeDate = true }), false),
-            line(t().lastModified(), toUserFacedTime(k.lastModifiedAt, { .includeDate = true }), false),
+            line(t().lastModified(), toUserFacedTime(k.lastModifiedAt, { .includeDate = true }),
+                false),
             line(t().extensions(),
                 extensions.isEmpty() ? t().customerInfoDialogContactsContactExtensionsEmptyText()
                                      : extensions.join(QStringLiteral(", ")),
@@ -355,7 +363,8 @@ QCoro::Task<> CustomerInfoContactsTabWidget::runEdit(QString contactUid)
     if (!contact)
         co_return;
     auto *cubit = m_context.cubit;
-    const auto saved = co_await CustomerContactFormDialog::open(this, m_context.screens, *c, contact);
+    const auto saved
+        = co_await CustomerContactFormDialog::open(this, m_context.screens, *c, contact);
     if (self && saved)
         startFlow(cubit, cubit->onRefresh());
 }

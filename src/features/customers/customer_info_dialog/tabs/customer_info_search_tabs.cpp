@@ -61,8 +61,8 @@ OrderBodyFlags customerOrderBody()
 
 } // namespace
 
-QCoro::Task<> openCustomerOrder(
-    QWidget *context, OrderRepositories repositories, Order order, QPointer<InfinitePaginationListView> list)
+QCoro::Task<> openCustomerOrder(QWidget *context, OrderRepositories repositories, Order order,
+    QPointer<InfinitePaginationListView> list)
 {
     const auto changed = co_await onOpenOrderDetailsDialog(context, std::move(order), repositories);
     if (changed == true && list)
@@ -74,7 +74,8 @@ QWidget *customerOrderRowBody(const Order &order)
     return new GlobalListItemBodyOrderWidget(order, customerOrderBody());
 }
 
-CustomerInfoOrdersTabWidget::CustomerInfoOrdersTabWidget(CustomerInfoTabContext context, QWidget *parent)
+CustomerInfoOrdersTabWidget::CustomerInfoOrdersTabWidget(
+    CustomerInfoTabContext context, QWidget *parent)
     : CustomerInfoTabBase(std::move(context), parent)
 {
     setObjectName(QStringLiteral("customerInfoOrdersTab"));
@@ -87,7 +88,8 @@ CustomerInfoOrdersTabWidget::CustomerInfoOrdersTabWidget(CustomerInfoTabContext 
     args.filter = OrderSearchFilter::individualCustomer(c->customerUid);
     args.sortBy = OrderInfinitePaginationSearchCubit::kDefaultSortField;
     args.searchHintText = t().orderSearchHintTextCustomerView();
-    args.itemBodyBuilder = [](OrderSearchView *, const Order &order) { return customerOrderRowBody(order); };
+    args.itemBodyBuilder
+        = [](OrderSearchView *, const Order &order) { return customerOrderRowBody(order); };
     args.onItemPressed = [](OrderSearchView *view, const Order &order) {
         startFlow(view, openCustomerOrder(view, view->repositories(), order, view->listView()));
     };
@@ -133,12 +135,14 @@ CustomerInfoChildrenTabWidget::CustomerInfoChildrenTabWidget(
     args.autofocus = false;
     args.onSearchArrowLeft = m_context.refocusTabBar;
     args.showActions = false;
-    args.itemActionsBuilder = [this](QWidget *, const Customer &child, std::function<void()> refresh)
-        -> std::optional<QList<GlobalListItemAction>> {
+    args.itemActionsBuilder
+        = [this](QWidget *, const Customer &child,
+              std::function<void()> refresh) -> std::optional<QList<GlobalListItemAction>> {
         // Every row's callback runs the same search again.
         m_refresh = refresh;
         return QList<GlobalListItemAction> {
-            GlobalListItemAction::show([this, child, refresh] { startFlow(this, runView(child, refresh)); }),
+            GlobalListItemAction::show(
+                [this, child, refresh] { startFlow(this, runView(child, refresh)); }),
             GlobalListItemAction::delete_([this, child] { startFlow(this, runRemove(child)); }),
         };
     };
@@ -171,7 +175,8 @@ void CustomerInfoChildrenTabWidget::react()
 QCoro::Task<> CustomerInfoChildrenTabWidget::runView(Customer child, std::function<void()> refresh)
 {
     const QPointer<CustomerInfoChildrenTabWidget> self(this);
-    const auto result = co_await CustomerInfoDialog::open(this, m_context.screens, child.customerUid, false);
+    const auto result
+        = co_await CustomerInfoDialog::open(this, m_context.screens, child.customerUid, false);
     if (self && result && result->refreshList && refresh)
         refresh();
 }
@@ -181,13 +186,15 @@ QCoro::Task<> CustomerInfoChildrenTabWidget::runRemove(Customer child)
     const QPointer<CustomerInfoChildrenTabWidget> self(this);
     auto *cubit = m_context.cubit;
     const auto yes = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::delete_,
-        { .bodyText = t().customerInfoDialogChildCustomerRemoveConfirmationDialogText(child.displayName) });
+        { .bodyText
+            = t().customerInfoDialogChildCustomerRemoveConfirmationDialogText(child.displayName) });
     if (!self || yes != true)
         co_return;
     startFlow(cubit, cubit->onRemoveChildCustomer(child));
 }
 
-CustomerInfoLoyaltyTabWidget::CustomerInfoLoyaltyTabWidget(CustomerInfoTabContext context, QWidget *parent)
+CustomerInfoLoyaltyTabWidget::CustomerInfoLoyaltyTabWidget(
+    CustomerInfoTabContext context, QWidget *parent)
     : CustomerInfoTabBase(std::move(context), parent)
 {
     setObjectName(QStringLiteral("customerInfoLoyaltyTab"));

@@ -42,7 +42,7 @@ public:
     explicit CustomerInfoTabBase(CustomerInfoTabContext context, QWidget *parent = nullptr);
 
     // The tab's answer to the card's create-new key; none by default.
-    virtual void create() {}
+    virtual void create() { }
 
 protected:
     // Renders now, then reacts to and renders every card state, and hands
@@ -50,7 +50,7 @@ protected:
     void follow();
     virtual void render() = 0;
     // Banners and overlay for the operation states that changed.
-    virtual void react() {}
+    virtual void react() { }
     // Create-new runs create(); a tab with more keys overrides this.
     virtual void onShortcut(CustomerShortcutENUM pulse);
     // Left without the activator moves the focus back to the tab list,
@@ -70,7 +70,8 @@ private:
 class CustomerInfoDetailsTabWidget final : public CustomerInfoTabBase {
     Q_OBJECT
 public:
-    CustomerInfoDetailsTabWidget(CustomerInfoTabContext context, bool allowEdit, QWidget *parent = nullptr);
+    CustomerInfoDetailsTabWidget(
+        CustomerInfoTabContext context, bool allowEdit, QWidget *parent = nullptr);
 
     void edit();
     void deleteCustomer();
@@ -125,7 +126,8 @@ private:
 class CustomerInfoAddressesTabWidget final : public CustomerInfoTabBase {
     Q_OBJECT
 public:
-    explicit CustomerInfoAddressesTabWidget(CustomerInfoTabContext context, QWidget *parent = nullptr);
+    explicit CustomerInfoAddressesTabWidget(
+        CustomerInfoTabContext context, QWidget *parent = nullptr);
 
     void create() override;
 
@@ -142,7 +144,8 @@ private:
 class CustomerInfoContactsTabWidget final : public CustomerInfoTabBase {
     Q_OBJECT
 public:
-    explicit CustomerInfoContactsTabWidget(CustomerInfoTabContext context, QWidget *parent = nullptr);
+    explicit CustomerInfoContactsTabWidget(
+        CustomerInfoTabContext context, QWidget *parent = nullptr);
 
     void create() override;
 
@@ -181,7 +184,7 @@ public:
     OrderSearchView *view() const { return m_view; }
 
 private:
-    void render() override {}
+    void render() override { }
     OrderSearchView *m_view = nullptr;
 };
 
@@ -190,11 +193,12 @@ private:
 class CustomerInfoMessagesTabWidget final : public CustomerInfoTabBase {
     Q_OBJECT
 public:
-    explicit CustomerInfoMessagesTabWidget(CustomerInfoTabContext context, QWidget *parent = nullptr);
+    explicit CustomerInfoMessagesTabWidget(
+        CustomerInfoTabContext context, QWidget *parent = nullptr);
     NotificationSearchView *view() const { return m_view; }
 
 private:
-    void render() override {}
+    void render() override { }
     NotificationSearchView *m_view = nullptr;
 };
 
@@ -203,11 +207,12 @@ private:
 class CustomerInfoChildrenTabWidget final : public CustomerInfoTabBase {
     Q_OBJECT
 public:
-    explicit CustomerInfoChildrenTabWidget(CustomerInfoTabContext context, QWidget *parent = nullptr);
+    explicit CustomerInfoChildrenTabWidget(
+        CustomerInfoTabContext context, QWidget *parent = nullptr);
     CustomerSearchView *view() const { return m_view; }
 
 private:
-    void render() override {}
+    void render() override { }
     void react() override;
     QCoro::Task<> runView(Customer child, std::function<void()> refresh);
     QCoro::Task<> runRemove(Customer child);
@@ -219,7 +224,8 @@ private:
 class CustomerInfoLoyaltyTabWidget final : public CustomerInfoTabBase {
     Q_OBJECT
 public:
-    explicit CustomerInfoLoyaltyTabWidget(CustomerInfoTabContext context, QWidget *parent = nullptr);
+    explicit CustomerInfoLoyaltyTabWidget(
+        CustomerInfoTabContext context, QWidget *parent = nullptr);
 
 private:
     void render() override;

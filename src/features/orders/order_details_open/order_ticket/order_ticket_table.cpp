@@ -16,10 +16,10 @@
 #include "ui/lists/order_list_bodies.h"
 #include "ui/lists/order_reservation_texts.h"
 #include "ui/lists/order_ticket_widgets.h"
-#include "ui/theme/app_theme.h"
-#include "ui/widgets/global_button.h"
 #include "ui/overlay/global_floating_box.h"
+#include "ui/theme/app_theme.h"
 #include "ui/widgets/copy_buttons.h"
+#include "ui/widgets/global_button.h"
 #include "ui/widgets/global_working_indicator_widget.h"
 #include "ui/widgets/kit_icon_button.h"
 #include "ui/widgets/kit_pressable.h"
@@ -305,8 +305,8 @@ OrderTicketTableWidget::OrderTicketTableWidget(Order order, OrderDetailsOpenStat
         customer->setToolTip(longPressToCopyTooltipText(t().customerInfo()));
         topRow->addWidget(customer, 1, Qt::AlignLeft);
         if (m_order.hasGuestCustomer())
-            topRow->addWidget(GlobalChipWidget::text(t().guestCustomer(),
-                ColorPair { QColor(0xFF9C5302u), QColor(0xFFFCD7AEu) }, true));
+            topRow->addWidget(GlobalChipWidget::text(
+                t().guestCustomer(), ColorPair { QColor(0xFF9C5302u), QColor(0xFFFCD7AEu) }, true));
         const auto &data = m_state.orderData.data;
         if (data && data->customerError) {
             auto *failure = text(*data->customerError,
@@ -318,7 +318,8 @@ OrderTicketTableWidget::OrderTicketTableWidget(Order order, OrderDetailsOpenStat
     } else {
         topRow->addStretch(1);
     }
-    if (m_order.settleState == OrderSettleStateENUM::complete && !m_order.uniqueReceiptUids().isEmpty()) {
+    if (m_order.settleState == OrderSettleStateENUM::complete
+        && !m_order.uniqueReceiptUids().isEmpty()) {
         RichTextBuilder receipt;
         if (m_order.hasMultipleReceipts()) {
             auto open = m_actions.onOpenReceipts;
@@ -385,12 +386,13 @@ QWidget *OrderTicketTableWidget::notes()
             if (!m_viewMode && edit)
                 args.onEdit = [edit, tab] { edit(tab); };
             auto *note = new GlobalEditableNoteWidget(std::move(args));
-            note->setObjectName(tab == 0 ? QStringLiteral("orderNote") : QStringLiteral("orderInternalNote"));
+            note->setObjectName(
+                tab == 0 ? QStringLiteral("orderNote") : QStringLiteral("orderInternalNote"));
             column->addWidget(note);
         }
     } else {
-        auto *button = new GlobalButtonText(ButtonArgs { .label = t().note(), .icon = KitIcon::edit },
-            [edit] {
+        auto *button = new GlobalButtonText(
+            ButtonArgs { .label = t().note(), .icon = KitIcon::edit }, [edit] {
                 if (edit)
                     edit(0);
             });
@@ -405,9 +407,10 @@ QWidget *OrderTicketTableWidget::header()
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("orderTicketHeader"));
     const SpanStyle bold { .weight = 600 };
-    gridRow(row, { text(t().qty(), bold), nullptr, text(t().product(), bold),
-                     text(t().deliveryFrom(), bold), text(t().deliveredOut(), bold, Qt::AlignHCenter),
-                     text(t().price(), bold, Qt::AlignRight) });
+    gridRow(row,
+        { text(t().qty(), bold), nullptr, text(t().product(), bold), text(t().deliveryFrom(), bold),
+            text(t().deliveredOut(), bold, Qt::AlignHCenter),
+            text(t().price(), bold, Qt::AlignRight) });
     return row;
 }
 
@@ -426,8 +429,9 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
     row->setProperty("position", position);
     row->setAutoFillBackground(true);
     QPalette palette = row->palette();
-    palette.setColor(QPalette::Window, position % 2 == 0 ? themeColors().orderTicketBackground()
-                                                         : themeColors().orderTicketBackground2());
+    palette.setColor(QPalette::Window,
+        position % 2 == 0 ? themeColors().orderTicketBackground()
+                          : themeColors().orderTicketBackground2());
     row->setPalette(palette);
     auto *outer = new QVBoxLayout(row);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -439,15 +443,17 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
     productColumn->setContentsMargins(0, 0, 0, 0);
     productColumn->setSpacing(4);
     RichTextBuilder info;
-    info.parts = { normalCopyable(item.sku, t().sku() + QStringLiteral(" ") + t().copied().toLower()),
-        normalCopyable(item.name, t().productName() + QStringLiteral(" ") + t().copied().toLower()) };
+    info.parts = {
+        normalCopyable(item.sku, t().sku() + QStringLiteral(" ") + t().copied().toLower()),
+        normalCopyable(item.name, t().productName() + QStringLiteral(" ") + t().copied().toLower())
+    };
     auto *infoLine = info.build();
     infoLine->setObjectName(QStringLiteral("productInfo"));
     infoLine->setToolTip(t().clickToCopyTooltipMessage());
     productColumn->addWidget(infoLine);
     if (!item.serialnumber.isEmpty())
-        productColumn->addWidget(
-            ticketBadgeLine(QStringLiteral("sn"), item.serialnumber, QStringLiteral("serialNumber")));
+        productColumn->addWidget(ticketBadgeLine(
+            QStringLiteral("sn"), item.serialnumber, QStringLiteral("serialNumber")));
     if (!item.reference().isEmpty())
         productColumn->addWidget(
             ticketBadgeLine(QStringLiteral("ref"), item.reference(), QStringLiteral("reference")));
@@ -457,7 +463,8 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
             gtins << *gtin.gtin;
     }
     if (!gtins.isEmpty()) {
-        RichTextBuilder b { .parts = { normal(gtins.join(QStringLiteral(", "))) }, .selectable = true };
+        RichTextBuilder b { .parts = { normal(gtins.join(QStringLiteral(", "))) },
+            .selectable = true };
         auto *line = iconAndText(KitIcon::qrCodeScanner, themeColors().muted, b.build());
         line->setObjectName(QStringLiteral("gtins"));
         productColumn->addWidget(line);
@@ -521,7 +528,8 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
         m_sellerLayers << seller;
         productColumn->addWidget(seller);
     }
-    if (const auto linked = m_state.getAlreadyCreditedOrdersForOrderItem(item); linked && !linked->isEmpty()) {
+    if (const auto linked = m_state.getAlreadyCreditedOrdersForOrderItem(item);
+        linked && !linked->isEmpty()) {
         auto *links = new QWidget;
         links->setObjectName(QStringLiteral("creditLinks"));
         auto *linkColumn = new QVBoxLayout(links);
@@ -538,16 +546,18 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
             const qint64 quantity = linkedLine ? std::abs(linkedLine->quantityOrdered) : 0;
             lineRow->addWidget(text(unitsWithPoint(quantity) + QStringLiteral("x")));
             auto open = m_actions.onOpenLinkedOrder;
-            auto *number = new GlobalButtonText(ButtonArgs { .label = other.orderNumber }, [open, other] {
-                if (open)
-                    open(other);
-            });
+            auto *number
+                = new GlobalButtonText(ButtonArgs { .label = other.orderNumber }, [open, other] {
+                      if (open)
+                          open(other);
+                  });
             number->setAccessibleName(t().order() + QStringLiteral(" ") + other.orderNumber);
             lineRow->addWidget(number);
             QString when = other.tenantUserDisplayName;
             if (other.settledAt)
-                when = formatDate(*other.settledAt) + QStringLiteral(" ") + formatTime(*other.settledAt)
-                    + QStringLiteral(" ") + t().outOf().toLower() + QStringLiteral(" ") + when;
+                when = formatDate(*other.settledAt) + QStringLiteral(" ")
+                    + formatTime(*other.settledAt) + QStringLiteral(" ") + t().outOf().toLower()
+                    + QStringLiteral(" ") + when;
             lineRow->addWidget(text(QStringLiteral("(") + when + QStringLiteral(")")), 1);
             linkColumn->addWidget(line);
         }
@@ -613,8 +623,9 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
     full->setObjectName(QStringLiteral("undiscountedPrice"));
     priceColumn->addWidget(full);
     if (discounted) {
-        RichTextBuilder b { .parts = { normalWithStyle(item.discountPrefix(), { .color = kGreen }),
-                                normalWithStyle(money(item.totalDiscountAmount), { .color = kGreen }) },
+        RichTextBuilder b { .parts
+            = { normalWithStyle(item.discountPrefix(), { .color = kGreen }),
+                normalWithStyle(money(item.totalDiscountAmount), { .color = kGreen }) },
             .alignment = Qt::AlignRight };
         auto *discount = b.build();
         discount->setObjectName(QStringLiteral("discountLine"));
@@ -655,7 +666,8 @@ QWidget *OrderTicketTableWidget::itemRow(int position, const OrderItem &item)
         if (!item.note.isEmpty()) {
             RichTextBuilder b { .ellipsis = true,
                 .maxLines = 1,
-                .parts = { normalCopyable(item.note, t().note() + QStringLiteral(" ") + t().copied().toLower()) } };
+                .parts = { normalCopyable(
+                    item.note, t().note() + QStringLiteral(" ") + t().copied().toLower()) } };
             auto *note = iconAndText(KitIcon::note, themeColors().muted, b.build(), 10);
             note->setObjectName(QStringLiteral("lineNote"));
             note->setToolTip(t().clickToCopyTooltipMessage());
@@ -746,7 +758,8 @@ QWidget *OrderTicketTableWidget::settlementRow(const GroupedOrderSettlement &lin
     column->setSpacing(2);
     auto *first = new QHBoxLayout;
     first->setSpacing(6);
-    first->addWidget(iconWidget(paired ? KitIcon::history : settlementIcon(s.settlementCode), colour));
+    first->addWidget(
+        iconWidget(paired ? KitIcon::history : settlementIcon(s.settlementCode), colour));
     QList<SimpleTextSpanItem> name;
     if (paired)
         name << normalWithStyle(t().prePayment() + QStringLiteral(":"), style);

@@ -1,9 +1,9 @@
 #include "features/products/product_info_dialog/tabs/product_info_tabs.h"
 
-#include "data/support/flows/start_flow.h"
 #include "api/api_helper.h"
 #include "data/support/dates/date_utils.h"
 #include "data/support/enums/client_enums.h"
+#include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "features/products/product_info_dialog/product_info_cubit.h"
 #include "features/products/product_package/product_package_slots.h"
@@ -87,8 +87,9 @@ QString dateTime(const QDateTime &t)
 QString amountText(qint64 hundredths)
 {
     const auto value = parseNumberFromApi(hundredths);
-    return std::holds_alternative<qint64>(value) ? QString::number(std::get<qint64>(value))
-                                                 : QString::number(std::get<double>(value), 'g', 12);
+    return std::holds_alternative<qint64>(value)
+        ? QString::number(std::get<qint64>(value))
+        : QString::number(std::get<double>(value), 'g', 12);
 }
 
 } // namespace
@@ -98,9 +99,10 @@ namespace ProductInfoTabs {
 QString gtinText(const QList<ProductGtin> &gtins)
 {
     QList<ProductGtin> ordered = gtins;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const ProductGtin &a, const ProductGtin &b) {
-        return a.primary.value_or(false) && !b.primary.value_or(false);
-    });
+    std::stable_sort(
+        ordered.begin(), ordered.end(), [](const ProductGtin &a, const ProductGtin &b) {
+            return a.primary.value_or(false) && !b.primary.value_or(false);
+        });
     QStringList codes;
     for (const ProductGtin &g : ordered) {
         if (g.gtin && !g.gtin->isEmpty())
@@ -170,8 +172,8 @@ QWidget *overview(ProductInfoCubit *cubit, ProductInfoDialog *card)
     add(t().brand(), selectable(product.brandName, 500), std::nullopt, QStringLiteral("brandRow"));
     const QString price = toPrice(d.price).displayable();
     add(t().price(), selectable(price, 500), price, QStringLiteral("priceRow"));
-    auto *cost = new CostPriceWidget(toPrice(d.costPrice).displayable(), card->isCostPriceRevealed(),
-        [card](bool pressed) { card->setCostPriceRevealed(pressed); });
+    auto *cost = new CostPriceWidget(toPrice(d.costPrice).displayable(),
+        card->isCostPriceRevealed(), [card](bool pressed) { card->setCostPriceRevealed(pressed); });
     cost->setObjectName(QStringLiteral("costPrice"));
     add(t().costPrice(), cost, std::nullopt, QStringLiteral("costPriceRow"));
     if (!d.campaignName.isEmpty())
@@ -199,7 +201,8 @@ QWidget *description(ProductInfoCubit *cubit)
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(8);
-    column->addWidget(kitText(t().shortDescription(), TextStyleRole::titleSmall, { .weight = 600 }));
+    column->addWidget(
+        kitText(t().shortDescription(), TextStyleRole::titleSmall, { .weight = 600 }));
     column->addWidget(selectable(product.shortDescription));
     column->addWidget(new GlobalHDividerWidget);
     column->addWidget(kitText(t().description(), TextStyleRole::titleSmall, { .weight = 600 }));
@@ -233,12 +236,17 @@ QWidget *subsidies(ProductInfoCubit *cubit)
         { .flex = 1, .child = headerCell(t().toDate(), Qt::AlignCenter) },
     }));
     for (const auto &soa : soas) {
-        column->addWidget(new GlobalTableRowWidget({ .cells = {
-            { .flex = 3, .child = tableText(soa.soaName) },
-            { .flex = 1, .child = tableText(amountText(soa.amount), Qt::AlignCenter) },
-            { .flex = 1, .child = tableText(soa.fromDateTime ? dateTime(*soa.fromDateTime) : QString(), Qt::AlignCenter) },
-            { .flex = 1, .child = tableText(soa.toDateTime ? dateTime(*soa.toDateTime) : QString(), Qt::AlignCenter) },
-        } }));
+        column->addWidget(new GlobalTableRowWidget(
+            { .cells = {
+                  { .flex = 3, .child = tableText(soa.soaName) },
+                  { .flex = 1, .child = tableText(amountText(soa.amount), Qt::AlignCenter) },
+                  { .flex = 1,
+                      .child = tableText(soa.fromDateTime ? dateTime(*soa.fromDateTime) : QString(),
+                          Qt::AlignCenter) },
+                  { .flex = 1,
+                      .child = tableText(soa.toDateTime ? dateTime(*soa.toDateTime) : QString(),
+                          Qt::AlignCenter) },
+              } }));
     }
     column->addStretch();
     return scrolled(content);
@@ -270,8 +278,10 @@ QWidget *stock(ProductInfoCubit *cubit)
             auto *line = new GlobalTableRowWidget({ .canRequestFocus = false,
                 .cells = {
                     { .flex = 3, .child = tableText(row.warehouseName) },
-                    { .flex = 1, .child = tableText(wholeUnits(row.quantityStock), Qt::AlignCenter) },
-                    { .flex = 1, .child = tableText(wholeUnits(row.quantityReserved), Qt::AlignCenter) },
+                    { .flex = 1,
+                        .child = tableText(wholeUnits(row.quantityStock), Qt::AlignCenter) },
+                    { .flex = 1,
+                        .child = tableText(wholeUnits(row.quantityReserved), Qt::AlignCenter) },
                     { .flex = 1, .child = tableText(row.locationLabel, Qt::AlignCenter) },
                 } });
             line->setObjectName(QStringLiteral("storeStockRow"));
@@ -330,13 +340,14 @@ QWidget *linkedProducts(
             { .flex = 20, .child = tableText(addon.sku) },
             { .flex = 50, .child = tableText(addon.name) },
             { .flex = 20,
-                .child = tableText(formatAmount(double(addon.recommendedDizevaPrice) / 100.0), Qt::AlignRight) },
+                .child = tableText(
+                    formatAmount(double(addon.recommendedDizevaPrice) / 100.0), Qt::AlignRight) },
         };
         if (options.inSaleContext) {
             const QString uid = addon.productUid;
             const auto parent = options.parentOrderItem;
-            auto *button = new GlobalButtonSecondary({ .label = t().add(), .icon = KitIcon::add },
-                [content, linkType, parent, uid] {
+            auto *button = new GlobalButtonSecondary(
+                { .label = t().add(), .icon = KitIcon::add }, [content, linkType, parent, uid] {
                     if (const auto &adder = ProductCardOpeners::addonAdder()) {
                         startFlow(content, adder(content, linkType, parent, uid));
                     }
@@ -377,7 +388,8 @@ CostPriceWidget::CostPriceWidget(
     setTextStyle(press, TextStyleRole::bodySmall);
     press->setStyleSheet(QStringLiteral("font-style: italic;"));
     hiddenRow->addWidget(press);
-    hiddenRow->addWidget(GlobalShortcutHintTextWidget::custom(ShortcutsHelper::custom(Qt::Key_C, false)));
+    hiddenRow->addWidget(
+        GlobalShortcutHintTextWidget::custom(ShortcutsHelper::custom(Qt::Key_C, false)));
     auto *holder = new QWidget;
     holder->setLayout(hiddenRow);
     m_hidden = new GlobalContentBoxWidget(holder, {});
@@ -422,7 +434,8 @@ ProductInfoMediaTabWidget::ProductInfoMediaTabWidget(
         column->addWidget(centredText(t().noProductMediaFound(), QStringLiteral("noMedia")));
         return;
     }
-    m_gallery = new ProductMediaGalleryWidget(items, { .onBackFromFirst = std::move(onRefocusTabBar) });
+    m_gallery
+        = new ProductMediaGalleryWidget(items, { .onBackFromFirst = std::move(onRefocusTabBar) });
     column->addWidget(m_gallery);
 }
 
@@ -433,8 +446,8 @@ ProductInfoPackageComponentsTabView::ProductInfoPackageComponentsTabView(Product
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     const auto &slots = cubit->state().packageSlots;
-    m_view = new ProductPackageSlotsView(repositories,
-        { .slots = slots.data ? slots.data->items : QList<ProductPackageSlot> {} });
+    m_view = new ProductPackageSlotsView(
+        repositories, { .slots = slots.data ? slots.data->items : QList<ProductPackageSlot> {} });
     column->addWidget(m_view);
     addKeyHandler(this, [onRefocusTabBar](const QKeyEvent &event) {
         if (keyEventKind(event) == KeyEventKind::down && isArrowLeft(event)
@@ -517,14 +530,24 @@ void ProductInfoSerialNumbersTabView::render()
         column->addStretch();
     } else if (serials.isError()) {
         auto *cubit = m_cubit;
-        auto *error = GlobalErrorWidget::retry([cubit] { startFlow(cubit, cubit->onSerialNumbersTabSelected()); },
-            t().somethingWentWrong(), { .subtitle = serials.error.value_or(t().somethingWentWrong()) });
+        auto *error = GlobalErrorWidget::retry(
+            [cubit] { startFlow(cubit, cubit->onSerialNumbersTabSelected()); },
+            t().somethingWentWrong(),
+            { .subtitle = serials.error.value_or(t().somethingWentWrong()) });
         error->setObjectName(QStringLiteral("serialNumbersError"));
         column->addWidget(error, 1, Qt::AlignCenter);
     } else if (serials.isComplete()) {
         m_search = new GlobalTextFieldSearchWidget({
-            .onCleared = [this] { m_searchText.clear(); renderList(); },
-            .onChanged = [this](const QString &text) { m_searchText = text.trimmed().toLower(); renderList(); },
+            .onCleared =
+                [this] {
+                    m_searchText.clear();
+                    renderList();
+                },
+            .onChanged =
+                [this](const QString &text) {
+                    m_searchText = text.trimmed().toLower();
+                    renderList();
+                },
             .hintText = t().serialnumberInputHintText(),
         });
         column->addWidget(m_search);
@@ -565,7 +588,8 @@ void ProductInfoSerialNumbersTabView::renderList()
             header->setAccessibleName(section.warehouseName);
             column->addWidget(header);
             for (const QString &number : section.serialNumbers) {
-                auto *row = new GlobalTableRowWidget({ .cells = { { .flex = 1, .child = tableText(number) } } });
+                auto *row = new GlobalTableRowWidget(
+                    { .cells = { { .flex = 1, .child = tableText(number) } } });
                 row->setObjectName(QStringLiteral("serialNumberRow"));
                 row->setAccessibleName(number);
                 column->addWidget(row);
@@ -592,7 +616,8 @@ ProductInfoEmbeddedSearchTabView::ProductInfoEmbeddedSearchTabView(
         column->addWidget(search(product, onRefocusTabBar, std::move(onChanged)));
         return;
     }
-    column->addWidget(centredText(t().pageNotInThisVersionText(), QStringLiteral("notInThisVersion")));
+    column->addWidget(
+        centredText(t().pageNotInThisVersionText(), QStringLiteral("notInThisVersion")));
     addKeyHandler(this, [onRefocusTabBar](const QKeyEvent &event) {
         if (keyEventKind(event) == KeyEventKind::down && isArrowLeft(event)) {
             onRefocusTabBar();

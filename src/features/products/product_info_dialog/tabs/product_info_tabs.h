@@ -28,8 +28,8 @@ QWidget *description(ProductInfoCubit *cubit);
 QWidget *properties(ProductInfoCubit *cubit);
 QWidget *subsidies(ProductInfoCubit *cubit);
 QWidget *stock(ProductInfoCubit *cubit);
-QWidget *linkedProducts(ProductInfoCubit *cubit, ProductLinkTypeENUM linkType,
-    ProductInfoDialogOptions options);
+QWidget *linkedProducts(
+    ProductInfoCubit *cubit, ProductLinkTypeENUM linkType, ProductInfoDialogOptions options);
 
 } // namespace ProductInfoTabs
 
@@ -58,8 +58,8 @@ private:
 class ProductInfoMediaTabWidget final : public QWidget {
     Q_OBJECT
 public:
-    ProductInfoMediaTabWidget(ProductInfoCubit *cubit, std::function<void()> onRefocusTabBar,
-        QWidget *parent = nullptr);
+    ProductInfoMediaTabWidget(
+        ProductInfoCubit *cubit, std::function<void()> onRefocusTabBar, QWidget *parent = nullptr);
     ProductMediaGalleryWidget *gallery() const { return m_gallery; }
 
 private:
@@ -81,8 +81,8 @@ private:
 class ProductInfoSerialNumbersTabView final : public QWidget {
     Q_OBJECT
 public:
-    ProductInfoSerialNumbersTabView(ProductInfoCubit *cubit, std::function<void()> onRefocusTabBar,
-        QWidget *parent = nullptr);
+    ProductInfoSerialNumbersTabView(
+        ProductInfoCubit *cubit, std::function<void()> onRefocusTabBar, QWidget *parent = nullptr);
 
     struct Section {
         QString warehouseName;

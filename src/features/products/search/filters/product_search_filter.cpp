@@ -7,7 +7,8 @@ ProductSearchFilter ProductSearchFilter::orderSearchFilter()
     return f;
 }
 
-ProductSearchFilter ProductSearchFilter::orderSearchFilterVariants(const QList<QString> &productUids)
+ProductSearchFilter ProductSearchFilter::orderSearchFilterVariants(
+    const QList<QString> &productUids)
 {
     ProductSearchFilter f;
     f.productUids = { productUids, false };

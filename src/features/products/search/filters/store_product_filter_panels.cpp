@@ -214,7 +214,10 @@ QHash<QString, Mark> marksOf(const QList<ProductGroup> &all, const QList<Product
     QHash<QString, Mark> marks;
     for (const ProductGroup &g : all) {
         const Flags f = walk(g.productGroupUid, walk);
-        marks.insert(g.productGroupUid, f.fully ? Mark::fully : f.anyChosen ? Mark::partly : Mark::none);
+        marks.insert(g.productGroupUid,
+            f.fully           ? Mark::fully
+                : f.anyChosen ? Mark::partly
+                              : Mark::none);
     }
     return marks;
 }
@@ -367,7 +370,11 @@ void BrandFilterDropdownSearchWidget::renderBoxes()
         auto onTap = m_args.onTap;
         auto *box = new GlobalCheckboxListTileWidget({ .title = brand.name,
             .value = m_args.chosenUids.contains(brand.brandUid),
-            .onChanged = [onTap, brand](bool) { if (onTap) onTap(brand); },
+            .onChanged =
+                [onTap, brand](bool) {
+                    if (onTap)
+                        onTap(brand);
+                },
             .dense = true });
         box->setProperty("brandUid", brand.brandUid);
         grid->addWidget(box, index / 3, index % 3);
@@ -479,7 +486,11 @@ void ProductGroupFilterWidget::addLevel(QVBoxLayout *into, const QString &parent
         auto onTap = m_args.onTap;
         auto *box = new GlobalCheckboxListTileWidget({ .title = group.name,
             .value = checkValue(m_marks.value(group.productGroupUid, ProductGroupTree::Mark::none)),
-            .onChanged = [onTap, group](bool) { if (onTap) onTap(group); },
+            .onChanged =
+                [onTap, group](bool) {
+                    if (onTap)
+                        onTap(group);
+                },
             .tristate = true,
             .dense = true });
         m_boxes.insert(group.productGroupUid, box);

@@ -34,7 +34,8 @@ struct BrandFilterSearchState {
 
 class BrandFilterSearchCubit final : public Cubit<BrandFilterSearchState> {
 public:
-    BrandFilterSearchCubit(QList<Brand> brands, QList<QString> chosenUids, QObject *parent = nullptr);
+    BrandFilterSearchCubit(
+        QList<Brand> brands, QList<QString> chosenUids, QObject *parent = nullptr);
     ~BrandFilterSearchCubit() override;
 
     void onInit();
@@ -87,8 +88,8 @@ namespace ProductGroupTree {
 enum class Mark { none, partly, fully };
 // Fully chosen: chosen, and every direct child fully chosen; partly: the
 // group or a descendant chosen without the group being fully chosen.
-Mark markOf(const ProductGroup &group, const QList<ProductGroup> &all,
-    const QList<ProductGroup> &selected);
+Mark markOf(
+    const ProductGroup &group, const QList<ProductGroup> &all, const QList<ProductGroup> &selected);
 // Every group's mark, by uid, in one walk of the tree.
 QHash<QString, Mark> marksOf(const QList<ProductGroup> &all, const QList<ProductGroup> &selected);
 // The positions of each parent's children in the list, by the parent's uid
@@ -145,7 +146,10 @@ public:
     ProductGroupFilterSearchCubit *cubit() const { return m_cubit; }
     void setSelected(const QList<ProductGroup> &selected);
     // The check box of a shown group, by its uid.
-    GlobalCheckboxListTileWidget *box(const QString &groupUid) const { return m_boxes.value(groupUid); }
+    GlobalCheckboxListTileWidget *box(const QString &groupUid) const
+    {
+        return m_boxes.value(groupUid);
+    }
     GlobalTextFieldSearchWidget *searchField() const { return m_search; }
 
 private:

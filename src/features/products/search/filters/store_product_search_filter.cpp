@@ -24,7 +24,8 @@ StoreProductSearchFilter StoreProductSearchFilter::copyWith(Changes changes) con
     next.exactMatch = exactMatch.copyWith(changes.exactMatch);
     next.hasSoaAmounts = hasSoaAmounts.copyWith(changes.hasSoaAmounts);
     next.hideVariants = hideVariants.copyWith(changes.hideVariants);
-    next.onlyInStockAllWarehouses = onlyInStockAllWarehouses.copyWith(changes.onlyInStockAllWarehouses);
+    next.onlyInStockAllWarehouses
+        = onlyInStockAllWarehouses.copyWith(changes.onlyInStockAllWarehouses);
     next.productGroupScopes = productGroupScopes.copyWith(std::move(changes.productGroupScopes));
     next.productGroups = productGroups.copyWith(std::move(changes.productGroups));
     next.supplierUid = supplierUid.copyWith(std::move(changes.supplierUid));

@@ -1,7 +1,7 @@
 #include "features/products/search/filters/store_product_search_filter_dialog.h"
 
-#include "data/support/flows/start_flow.h"
 #include "data/repository/product_repository.h"
+#include "data/support/flows/start_flow.h"
 #include "features/paging/backed_filter_sections.h"
 #include "features/products/search/filters/store_product_filter_panels.h"
 #include "features/products/search/store_product_search_cubit.h"
@@ -71,13 +71,15 @@ QWidget *groupSection(Cubit_ *cubit)
                 { .title = t().storeProductSearchFilterLabelTextProductGroups(),
                     .groups = *groups.data,
                     .selected = cubit->state().filter.productGroups.value,
-                    .onTap = [cubit](const ProductGroup &g) { cubit->onTapProductGroupFilterCheckbox(g); } });
-            QObject::connect(cubit, &CubitBase::stateChanged, panel, [panel, cubit] {
-                panel->setSelected(cubit->state().filter.productGroups.value);
-            });
+                    .onTap = [cubit](const ProductGroup &g) {
+                        cubit->onTapProductGroupFilterCheckbox(g);
+                    } });
+            QObject::connect(cubit, &CubitBase::stateChanged, panel,
+                [panel, cubit] { panel->setSelected(cubit->state().filter.productGroups.value); });
             section->show(panel);
         } else if (groups.isError()) {
-            section->show(GlobalErrorWidget::retry([cubit] { startFlow(cubit, cubit->onReloadProductGroups()); },
+            section->show(GlobalErrorWidget::retry(
+                [cubit] { startFlow(cubit, cubit->onReloadProductGroups()); },
                 t().storeProductSearchFilterErrorCouldNotGetProductGroups(),
                 { .subtitle = groups.error }));
         } else {
@@ -89,7 +91,8 @@ QWidget *groupSection(Cubit_ *cubit)
     return section;
 }
 
-QCoro::Task<> loadBrands(QPointer<LoadingSection> section, Cubit_ *cubit, ProductRepository *repository)
+QCoro::Task<> loadBrands(
+    QPointer<LoadingSection> section, Cubit_ *cubit, ProductRepository *repository)
 {
     const QPointer<Cubit_> alive(cubit);
     std::optional<QList<Brand>> brands;
@@ -167,16 +170,18 @@ GlobalFilterDialog *StoreProductSearchFilterDialog::build(QWidget *context, Cubi
                     [cubit](const FilterChoice &c) {
                         return cubit->state().filter.warehouseUids.value.contains(c.key);
                     },
-                .onToggle = [cubit](const FilterChoice &c) { cubit->onToggleWarehouseFilter(c.key); },
+                .onToggle
+                = [cubit](const FilterChoice &c) { cubit->onToggleWarehouseFilter(c.key); },
                 .allOverride = filter.onlyInStockAllWarehouses.value });
         QObject::connect(cubit, &CubitBase::stateChanged, warehouses, [warehouses, cubit] {
             const auto &f = cubit->state().filter;
-            warehouses->refresh(int(f.warehouseUids.value.size()), f.onlyInStockAllWarehouses.value);
+            warehouses->refresh(
+                int(f.warehouseUids.value.size()), f.onlyInStockAllWarehouses.value);
         });
         inner->addWidget(warehouses);
-        inner->addWidget(checkbox(t().allWarehousesWithStockFilterLabelText(),
-            filter.onlyInStockAllWarehouses.value, false,
-            [cubit] { cubit->onToggleStockOnlyAllWarehouses(); }, nullptr, cubit,
+        inner->addWidget(checkbox(
+            t().allWarehousesWithStockFilterLabelText(), filter.onlyInStockAllWarehouses.value,
+            false, [cubit] { cubit->onToggleStockOnlyAllWarehouses(); }, nullptr, cubit,
             [](const StoreProductSearchFilter &f) { return f.onlyInStockAllWarehouses.value; }));
         column->addWidget(section);
         column->addSpacing(16);
@@ -185,17 +190,19 @@ GlobalFilterDialog *StoreProductSearchFilterDialog::build(QWidget *context, Cubi
     if (filter.hideVariants.show || filter.exactMatch.show || filter.hasSoaAmounts.show) {
         QList<QWidget *> boxes;
         if (filter.hideVariants.show)
-            boxes << checkbox(t().storeProductSearchFilterLabelTextHideVariants(),
-                filter.hideVariants.value, takeFocus(), [cubit] { cubit->onToggleHideVariants(); },
-                nullptr, cubit, [](const StoreProductSearchFilter &f) { return f.hideVariants.value; });
+            boxes << checkbox(
+                t().storeProductSearchFilterLabelTextHideVariants(), filter.hideVariants.value,
+                takeFocus(), [cubit] { cubit->onToggleHideVariants(); }, nullptr, cubit,
+                [](const StoreProductSearchFilter &f) { return f.hideVariants.value; });
         if (filter.exactMatch.show)
-            boxes << checkbox(t().storeProductSearchFilterLabelTextExactMatch(),
-                filter.exactMatch.value, takeFocus(), [cubit] { cubit->onToggleExactMatch(); },
-                nullptr, cubit, [](const StoreProductSearchFilter &f) { return f.exactMatch.value; });
+            boxes << checkbox(
+                t().storeProductSearchFilterLabelTextExactMatch(), filter.exactMatch.value,
+                takeFocus(), [cubit] { cubit->onToggleExactMatch(); }, nullptr, cubit,
+                [](const StoreProductSearchFilter &f) { return f.exactMatch.value; });
         if (filter.hasSoaAmounts.show)
-            boxes << checkbox(t().storeProductSearchFilterLabelTextHasSoaAmounts(),
-                filter.hasSoaAmounts.value, takeFocus(), [cubit] { cubit->onToggleHasSoaAmounts(); },
-                nullptr, cubit,
+            boxes << checkbox(
+                t().storeProductSearchFilterLabelTextHasSoaAmounts(), filter.hasSoaAmounts.value,
+                takeFocus(), [cubit] { cubit->onToggleHasSoaAmounts(); }, nullptr, cubit,
                 [](const StoreProductSearchFilter &f) { return f.hasSoaAmounts.value; });
         auto *general = new GlobalFilterCheckboxColumnWidget(t().general(), boxes);
         general->setObjectName(QStringLiteral("generalSection"));
@@ -242,9 +249,10 @@ GlobalFilterDialog *StoreProductSearchFilterDialog::build(QWidget *context, Cubi
     if (filter.productGroupScopes.show) {
         QList<QWidget *> boxes;
         for (ProductGroupScopeENUM scope : ProductGroupScopeENUMs::validValues()) {
-            boxes << checkbox(scopeLabel(scope), filter.productGroupScopes.value.contains(scope),
-                takeFocus(), [cubit, scope] { cubit->onProductGroupScopeFilterToggled(scope); },
-                nullptr, cubit, [scope](const StoreProductSearchFilter &f) {
+            boxes << checkbox(
+                scopeLabel(scope), filter.productGroupScopes.value.contains(scope), takeFocus(),
+                [cubit, scope] { cubit->onProductGroupScopeFilterToggled(scope); }, nullptr, cubit,
+                [scope](const StoreProductSearchFilter &f) {
                     return f.productGroupScopes.value.contains(scope);
                 });
         }
@@ -256,22 +264,23 @@ GlobalFilterDialog *StoreProductSearchFilterDialog::build(QWidget *context, Cubi
     column->addStretch(1);
 
     auto holder = std::make_shared<QPointer<QWidget>>(supplier);
-    auto *dialog = new GlobalFilterDialog(
-        { .count = cubit->state().totalCount,
-            .onSubmit = [] {},
-            .submitLabel = overrideConfirmButtonLabel.value_or(QString()),
-            .onReset =
-                [cubit, holder, supplierSlot, makeSupplier] {
-                    cubit->onFilterReset();
-                    // The dropdown is made anew so that it shows the reset supplier.
-                    if (*holder) {
-                        (*holder)->deleteLater();
-                        *holder = makeSupplier();
-                        supplierSlot->addWidget(*holder);
-                    }
-                },
-            .content = content },
-        context);
+    auto *dialog
+        = new GlobalFilterDialog({ .count = cubit->state().totalCount,
+                                     .onSubmit = [] {},
+                                     .submitLabel = overrideConfirmButtonLabel.value_or(QString()),
+                                     .onReset =
+                                         [cubit, holder, supplierSlot, makeSupplier] {
+                                             cubit->onFilterReset();
+                                             // The dropdown is made anew so that it shows the reset
+                                             // supplier.
+                                             if (*holder) {
+                                                 (*holder)->deleteLater();
+                                                 *holder = makeSupplier();
+                                                 supplierSlot->addWidget(*holder);
+                                             }
+                                         },
+                                     .content = content },
+            context);
     dialog->setObjectName(QStringLiteral("storeProductSearchFilterDialog"));
     QObject::connect(cubit, &CubitBase::stateChanged, dialog,
         [dialog, cubit] { dialog->setCount(cubit->state().totalCount); });
@@ -281,6 +290,7 @@ GlobalFilterDialog *StoreProductSearchFilterDialog::build(QWidget *context, Cubi
 QCoro::Task<> StoreProductSearchFilterDialog::open(QWidget *context, Cubit_ *cubit,
     StoreProductFilterRepositories repositories, std::optional<QString> overrideConfirmButtonLabel)
 {
-    GlobalFilterDialog *dialog = build(context, cubit, repositories, std::move(overrideConfirmButtonLabel));
+    GlobalFilterDialog *dialog
+        = build(context, cubit, repositories, std::move(overrideConfirmButtonLabel));
     co_await GlobalFilterDialog::open(dialog);
 }

@@ -30,7 +30,8 @@ class StoreProductSearchFilterDialog final : public QObject {
 public:
     // The dialog over the search, not yet shown; it does not close the search.
     static GlobalFilterDialog *build(QWidget *context,
-        StoreProductInfinitePaginationSearchCubit *cubit, StoreProductFilterRepositories repositories,
+        StoreProductInfinitePaginationSearchCubit *cubit,
+        StoreProductFilterRepositories repositories,
         std::optional<QString> overrideConfirmButtonLabel = std::nullopt);
     static QCoro::Task<> open(QWidget *context, StoreProductInfinitePaginationSearchCubit *cubit,
         StoreProductFilterRepositories repositories,

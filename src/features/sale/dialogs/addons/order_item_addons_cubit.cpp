@@ -8,7 +8,8 @@ namespace {
 QList<OrderItemAddon> ofType(const OrderItemAddonsState &state, ProductLinkTypeENUM type)
 {
     QList<OrderItemAddon> out;
-    for (const OrderItemAddon &addon : state.availableAddons.data.value_or(QList<OrderItemAddon> {}))
+    for (const OrderItemAddon &addon :
+        state.availableAddons.data.value_or(QList<OrderItemAddon> {}))
         if (addon.productLinkType == type)
             out << addon;
     return out;

@@ -51,7 +51,8 @@ QString confirmLabel(int count)
 OrderItemAddonsDialog::OrderItemAddonsDialog(
     OrderRepository &orders, OrderItem item, const Order &order, QWidget *parent)
     : GlobalDialog({ .title = t().addAddonsDialogTitle(), .width = 760 }, parent)
-    , m_cubit(new OrderItemAddonsCubit(orders, std::move(item), order.orderUid, order.storeUid, this))
+    , m_cubit(
+          new OrderItemAddonsCubit(orders, std::move(item), order.orderUid, order.storeUid, this))
 {
     setObjectName(QStringLiteral("orderItemAddonsDialog"));
     auto *content = new QWidget;
@@ -62,9 +63,9 @@ OrderItemAddonsDialog::OrderItemAddonsDialog(
     m_bodyLayout = new QVBoxLayout(m_body);
     m_bodyLayout->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_body, 1);
-    m_confirm = GlobalButtonPrimary::submit(
-        [this] { closeWith(m_cubit->state().selectionResult()); },
-        { .label = confirmLabel(0), .expandWidth = true });
+    m_confirm
+        = GlobalButtonPrimary::submit([this] { closeWith(m_cubit->state().selectionResult()); },
+            { .label = confirmLabel(0), .expandWidth = true });
     m_confirm->setObjectName(QStringLiteral("orderItemAddonsConfirm"));
     column->addWidget(m_confirm);
     setContent(new GlobalFormShortcuts(
@@ -196,11 +197,11 @@ QWidget *OrderItemAddonsDialog::section(
             .type = WrapItemTypeENUM::orderItemAddon,
             .body = new GlobalWrapItemBodyOrderItemAddon(addon),
             .onPressed = [this, which, addon] { choose(which, addon); },
-            .autofocus = focusFirst && firstTile,
+            .autofocus = focusFirst &&firstTile,
             .onInfo = [self, uid = addon.productUid] { startFlow(self, openCard(self, uid)); },
             .selected = isChosen(which, addon),
-            .selectionType = which == Section::insurance ? SelectionTypeENUM::radio
-                                                         : SelectionTypeENUM::checkbox,
+            .selectionType
+            = which == Section::insurance ? SelectionTypeENUM::radio : SelectionTypeENUM::checkbox,
         });
         item->setAccessibleName(addon.name);
         item->setProperty("addonSection", title);

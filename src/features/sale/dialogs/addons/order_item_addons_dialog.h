@@ -44,8 +44,8 @@ private:
     };
 
     void rebuildBody(const OrderItemAddonsState &state);
-    QWidget *section(Section which, const QString &title, const QList<OrderItemAddon> &addons,
-        bool focusFirst);
+    QWidget *section(
+        Section which, const QString &title, const QList<OrderItemAddon> &addons, bool focusFirst);
     bool isChosen(Section section, const OrderItemAddon &addon) const;
     void choose(Section section, const OrderItemAddon &addon);
     // The first tile of the section the arrow leads to from `from` (none:

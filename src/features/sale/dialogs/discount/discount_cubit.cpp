@@ -227,7 +227,8 @@ QCoro::Task<> DiscountCubit::onDiscountDeleted()
     }
     auto remove = [orders = &m_orders, where = address(), discounts]() -> QCoro::Task<> {
         for (const QString &uid : discounts)
-            co_await orders->deleteOrderDiscount(uid, where.orderUid, where.storeUid, where.tenantUid);
+            co_await orders->deleteOrderDiscount(
+                uid, where.orderUid, where.storeUid, where.tenantUid);
     };
     co_await runAndReload(&DiscountState::orderDiscountRemoveState, std::move(remove));
     if (alive)
@@ -240,7 +241,8 @@ QCoro::Task<> DiscountCubit::onCampaignCodeDiscountActivated(QString code)
     create.discountCode = code.trimmed();
     create.origin = DiscountOriginENUM::campaign;
     auto activate = [orders = &m_orders, where = address(), create]() -> QCoro::Task<> {
-        co_await orders->addDiscountToOrder(create, where.orderUid, where.storeUid, where.tenantUid);
+        co_await orders->addDiscountToOrder(
+            create, where.orderUid, where.storeUid, where.tenantUid);
     };
     co_await runAndReload(&DiscountState::orderCampaignCodeActivationState, std::move(activate));
 }

@@ -8,8 +8,8 @@
 //   cubit.onDiscountInputChanged(u"10"_qs);
 //   co_await cubit.onSubmitted();
 
-#include "data/support/cubit/cubit.h"
 #include "data/models/orders/order_request_model.h"
+#include "data/support/cubit/cubit.h"
 #include "features/sale/dialogs/discount/discount_state.h"
 
 #include <QCoroTask>

@@ -29,8 +29,8 @@ ValidationResult wholeNumber(const QString &text)
     return std::nullopt;
 }
 
-GlobalTextFieldWidget *numberField(const QString &label, bool obscure,
-    std::function<void(const QString &)> onSubmitted)
+GlobalTextFieldWidget *numberField(
+    const QString &label, bool obscure, std::function<void(const QString &)> onSubmitted)
 {
     GlobalTextFieldWidget::Args args;
     args.labelText = label + QStringLiteral(" *");
@@ -84,15 +84,16 @@ GiftcardProductInputDialog::GiftcardProductInputDialog(
     column->addWidget(m_amount);
 
     if (!product.isPayexGiftcard()) {
-        m_existing = switchRow(t().createGiftCardDialogUseExistingCardNumberSwitch(), [this](bool on) {
-            m_cubit->onUseExistingCardNumberChanged(on);
-            if (on) {
-                focusField(m_number->editor());
-            } else {
-                m_number->setText(QString());
-                focusField(m_amount->editor());
-            }
-        });
+        m_existing
+            = switchRow(t().createGiftCardDialogUseExistingCardNumberSwitch(), [this](bool on) {
+                  m_cubit->onUseExistingCardNumberChanged(on);
+                  if (on) {
+                      focusField(m_number->editor());
+                  } else {
+                      m_number->setText(QString());
+                      focusField(m_amount->editor());
+                  }
+              });
         column->addWidget(m_existing);
     }
     if (!isReturn && product.allowCredit) {
@@ -215,7 +216,9 @@ void GiftcardProductInputDialog::onConfirmed()
     const GiftcardCreateState &state = m_cubit->state();
     GiftcardProductInputResult result;
     const QString amount = m_amount->text().trimmed();
-    result.amount = state.showsAmount() && !amount.isEmpty() ? parseStringToApiDecimalValueOrNull(amount).value_or(0) : 0;
+    result.amount = state.showsAmount() && !amount.isEmpty()
+        ? parseStringToApiDecimalValueOrNull(amount).value_or(0)
+        : 0;
     result.isReturn = state.isReturn;
     result.cardNumber = state.showsCardNumber() ? m_number->text().trimmed() : QString();
     const QString cvc = m_cvc->text().trimmed();

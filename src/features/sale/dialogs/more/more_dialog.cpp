@@ -42,7 +42,8 @@ TileLook lookOf(MoreDialog::Tile tile, const DeviceInfo &info)
     case T::sellerReport:
         return { text.sellerReport(), text.sellerReportDescriptionShort(), KitIcon::person };
     case T::quickTotals:
-        return { text.quickTotals(), text.quickTotalsReportDescriptionShort(), KitIcon::trendingUp };
+        return { text.quickTotals(), text.quickTotalsReportDescriptionShort(),
+            KitIcon::trendingUp };
     case T::warehouseHistory:
         return { text.warehouseHistory(), text.warehouseHistoryReportDescriptionShort(),
             KitIcon::inventory2 };
@@ -113,8 +114,8 @@ QCoro::Task<> deleteQuietly(OrderRepository *orders, Order order, QString tenant
 
 } // namespace
 
-MoreDialog::MoreDialog(MoreDialogContext context, const DeviceInfo &info, bool focusFirst,
-    QWidget *parent)
+MoreDialog::MoreDialog(
+    MoreDialogContext context, const DeviceInfo &info, bool focusFirst, QWidget *parent)
     : GlobalDialog(moreArgs(), parent)
     , m_context(std::move(context))
 {
@@ -132,7 +133,7 @@ MoreDialog::MoreDialog(MoreDialogContext context, const DeviceInfo &info, bool f
             auto *tile = new GlobalWrapItem({ .type = WrapItemTypeENUM::feature,
                 .body = new GlobalWrapItemBodyFeature(look.title, look.subtitle, look.icon),
                 .onPressed = [this, which] { run(which); },
-                .autofocus = focusFirst && first });
+                .autofocus = focusFirst &&first });
             tile->setAccessibleName(look.title);
             first = false;
             m_tiles.append({ which, tile });
@@ -225,8 +226,8 @@ QCoro::Task<> onUnlinkedPayment(QPointer<QWidget> more, OrderRepository *orders)
         if (!more)
             co_return;
     }
-    const auto reference = co_await GlobalTextareaDialog::open(
-        more, text.reference(), { .singleLine = true });
+    const auto reference
+        = co_await GlobalTextareaDialog::open(more, text.reference(), { .singleLine = true });
     if (!more || !reference || reference->text.trimmed().isEmpty())
         co_return;
 

@@ -29,7 +29,14 @@ struct MoreDialogContext {
 class MoreDialog : public GlobalDialog {
     Q_OBJECT
 public:
-    enum class Tile { soldNotDelivered, checkBalance, unlinkedPayment, sellerReport, quickTotals, warehouseHistory };
+    enum class Tile {
+        soldNotDelivered,
+        checkBalance,
+        unlinkedPayment,
+        sellerReport,
+        quickTotals,
+        warehouseHistory
+    };
 
     MoreDialog(MoreDialogContext context, const DeviceInfo &info, bool focusFirst,
         QWidget *parent = nullptr);

@@ -44,8 +44,8 @@ QCoro::Task<> creditThenOpen(
     if (!credited || !window)
         co_return;
     // The credit dialog asked for the PIN where the tenant wants one.
-    co_await onOpenOrder(window, sale, *credited,
-        { .forceReturnMode = true, .skipPasswordConfirmation = true });
+    co_await onOpenOrder(
+        window, sale, *credited, { .forceReturnMode = true, .skipPasswordConfirmation = true });
 }
 
 } // namespace
@@ -96,20 +96,25 @@ ReturnShortcutDialog::ReturnShortcutDialog(OrderRepository &orders, QPointer<Sal
     column->addWidget(m_number);
     column->addWidget(new GlobalHDividerWidget);
     const QPointer<ReturnShortcutDialog> self(this);
-    column->addWidget(new GlobalButtonSecondary(
-        { .label = text.returnShortcutDialogButtonSearch(), .icon = KitIcon::search, .expandWidth = true },
+    column->addWidget(new GlobalButtonSecondary({ .label = text.returnShortcutDialogButtonSearch(),
+                                                    .icon = KitIcon::search,
+                                                    .expandWidth = true },
         [self] {
             if (self)
-                startFlow(self, openSettled(QPointer<QWidget>(self.data()), self->m_settledSearch, QString()));
+                startFlow(self,
+                    openSettled(QPointer<QWidget>(self.data()), self->m_settledSearch, QString()));
         }));
     column->addWidget(new GlobalButtonSecondary(
         { .label = text.returnShortcutDialogButtonCreateEmpty(), .expandWidth = true }, [self] {
             if (!self)
                 return;
-            startFlow(self, onCreateOrder(QPointer<QWidget>(self.data()), self->m_sale, { .returnMode = true }));
+            startFlow(self,
+                onCreateOrder(
+                    QPointer<QWidget>(self.data()), self->m_sale, { .returnMode = true }));
         }));
     setContent(content);
-    m_cubit->listen(this, [this](const auto &previous, const auto &current) { onState(previous, current); });
+    m_cubit->listen(
+        this, [this](const auto &previous, const auto &current) { onState(previous, current); });
 }
 
 QCoro::Task<> ReturnShortcutDialog::open(QWidget *context, OrderRepository &orders,

@@ -53,7 +53,8 @@ public:
     GlobalTextFieldWidget *numberField() const { return m_number; }
 
 private:
-    void onState(const ReturnShortcutDialogState &previous, const ReturnShortcutDialogState &current);
+    void onState(
+        const ReturnShortcutDialogState &previous, const ReturnShortcutDialogState &current);
 
     ReturnShortcutDialogCubit *m_cubit;
     QPointer<SaleCubit> m_sale;

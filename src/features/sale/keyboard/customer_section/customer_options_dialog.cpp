@@ -29,7 +29,8 @@ CustomerOptionsDialog::CustomerOptionsDialog(const QString &customerName, QWidge
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    for (const CustomerActionENUM action : { CustomerActionENUM::edit, CustomerActionENUM::remove }) {
+    for (const CustomerActionENUM action :
+        { CustomerActionENUM::edit, CustomerActionENUM::remove }) {
         const bool remove = action == CustomerActionENUM::remove;
         GlobalListTileWidget::Args args;
         args.autofocus = !remove;

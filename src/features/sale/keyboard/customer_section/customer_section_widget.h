@@ -58,8 +58,8 @@ private:
 class CustomerSearchInputWidget : public QWidget {
     Q_OBJECT
 public:
-    CustomerSearchInputWidget(SaleCubit &sale, std::function<void()> focusProducts,
-        QWidget *parent = nullptr);
+    CustomerSearchInputWidget(
+        SaleCubit &sale, std::function<void()> focusProducts, QWidget *parent = nullptr);
 
     GlobalTypeaheadSearchFieldCustomerWidget *field() const { return m_field; }
     // The field or anything inside it has the focus.

@@ -140,7 +140,8 @@ QString discountText(const OrderLine &line)
         return QStringLiteral("- ")
             + Price::fromInt(item.itemDiscountPercentage).displayableRawNoDecicmasIfZero()
             + QStringLiteral("%");
-    return QStringLiteral("- ") + Price::fromInt(std::llabs(item.totalDiscountAmount)).displayable();
+    return QStringLiteral("- ")
+        + Price::fromInt(std::llabs(item.totalDiscountAmount)).displayable();
 }
 
 QString deliveryText(const SaleState &state, const OrderItem &item,

@@ -45,8 +45,8 @@ std::optional<QString> validatePrice(const QString &text, bool allowNegative);
 
 QString discountText(const OrderLine &line);
 // The item D of the delivery cell with its delivery; empty for a freight line.
-QString deliveryText(
-    const SaleState &state, const OrderItem &item, const std::optional<OrderDeliveryWithDetails> &delivery);
+QString deliveryText(const SaleState &state, const OrderItem &item,
+    const std::optional<OrderDeliveryWithDetails> &delivery);
 QString warehouseText(const OrderItem &item);
 QString orderInText(const OrderItem &item);
 // 2550 shows "25.50%".

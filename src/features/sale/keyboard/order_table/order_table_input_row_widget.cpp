@@ -157,10 +157,9 @@ OrderTableInputRowWidget::OrderTableInputRowWidget(SaleCubit &sale, QWidget *par
     if (saleFlowRepositories().products) {
         m_search = new ProductSearchAddFieldWidget({
             .onQuantity = [this](int number) { setQuantity(number); },
-            .onProduct =
-                [this](const StoreProduct &product, const std::optional<StoreProductSearch> &filter) {
-                    addProduct(product, filter);
-                },
+            .onProduct
+            = [this](const StoreProduct &product,
+                  const std::optional<StoreProductSearch> &filter) { addProduct(product, filter); },
         });
         run->addWidget(m_search, 4);
         const QPointer<OrderTableInputRowWidget> self(this);
@@ -192,9 +191,8 @@ OrderTableInputRowWidget::OrderTableInputRowWidget(SaleCubit &sale, QWidget *par
     filler->setAttribute(Qt::WA_StyledBackground);
     run->addWidget(filler, 7);
 
-    m_sale.listen(this, [this](const SaleState &previous, const SaleState &now) {
-        render(previous, now);
-    });
+    m_sale.listen(
+        this, [this](const SaleState &previous, const SaleState &now) { render(previous, now); });
     if (m_search)
         m_search->setOrderHasLines(m_sale.state().hasOrderLines());
 }
@@ -252,8 +250,8 @@ void OrderTableInputRowWidget::onQuantityEditingEnded()
     const QString ean = *std::exchange(m_mistypedEan, std::nullopt);
     m_askingEan = true;
     const QPointer<OrderTableInputRowWidget> self(this);
-    startFlow(this,
-        onMistypedEanNumberEntered(this, &m_sale, t().quantity(), ean), [self](bool added) {
+    startFlow(
+        this, onMistypedEanNumberEntered(this, &m_sale, t().quantity(), ean), [self](bool added) {
             if (!self)
                 return;
             self->m_askingEan = false;

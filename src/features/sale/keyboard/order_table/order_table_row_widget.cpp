@@ -245,9 +245,10 @@ void OrderTableRowWidget::build(const SaleState &state)
             const bool opensDeliveries = deliveryItem.isDeliverable()
                 && !state.orderItemIsFreight(deliveryItem) && !deliveryItem.deliveryUid.isEmpty();
             addCell(textCell(deliveryText,
-                        opensDeliveries ? std::function<void()>([self, sale = m_sale, uid = deliveryItem.orderItemUid] {
-                            startFlow(self, onOpenDeliveries(self, sale, uid));
-                        })
+                        opensDeliveries ? std::function<void()>(
+                            [self, sale = m_sale, uid = deliveryItem.orderItemUid] {
+                                startFlow(self, onOpenDeliveries(self, sale, uid));
+                            })
                                         : std::function<void()> {}),
                 std::nullopt, 1, deliveryText);
             const QString warehouse = OrderTableCells::warehouseText(item);
