@@ -13,12 +13,6 @@ FocusWatch::FocusWatch(
     connect(qApp, &QApplication::focusChanged, this, &FocusWatch::update);
 }
 
-void FocusWatch::stop()
-{
-    disconnect(qApp, &QApplication::focusChanged, this, &FocusWatch::update);
-    m_onChange = nullptr;
-}
-
 bool FocusWatch::holdsFocus(const QWidget *widget, Reach reach)
 {
     const QWidget *focus = QApplication::focusWidget();

@@ -18,10 +18,6 @@ public:
         QObject *parent = nullptr);
 
     bool hasFocus() const { return m_hasFocus; }
-    // No report after this. An owner whose report touches its own children
-    // calls it in its destructor: focus moves while the children are
-    // deleted, after the owner's own part is gone.
-    void stop();
     // Whether the widget holds the focus right now, in the given reach.
     static bool holdsFocus(const QWidget *widget, Reach reach);
 

@@ -25,10 +25,13 @@ QWidget *focusInScopeOf(QWidget *context)
 GlobalFocusAwareWidget::GlobalFocusAwareWidget(
     QWidget *child, std::function<void(bool)> onFocusChange, QWidget *parent)
     : SingleChildWidget(child, parent)
-    , m_watch(new FocusWatch(this, FocusWatch::Reach::within, std::move(onFocusChange), this))
+    , m_watch(
+          std::make_unique<FocusWatch>(this, FocusWatch::Reach::within, std::move(onFocusChange)))
 {
     setFocusPolicy(Qt::NoFocus);
 }
+
+GlobalFocusAwareWidget::~GlobalFocusAwareWidget() = default;
 
 bool GlobalFocusAwareWidget::hasFocusWithin() const
 {
@@ -38,9 +41,12 @@ bool GlobalFocusAwareWidget::hasFocusWithin() const
 GlobalFocusChangeWidget::GlobalFocusChangeWidget(
     QWidget *focusNode, QWidget *child, std::function<void(bool)> onFocusChange, QWidget *parent)
     : SingleChildWidget(child, parent)
-    , m_watch(new FocusWatch(focusNode, FocusWatch::Reach::within, std::move(onFocusChange), this))
+    , m_watch(std::make_unique<FocusWatch>(
+          focusNode, FocusWatch::Reach::within, std::move(onFocusChange)))
 {
 }
+
+GlobalFocusChangeWidget::~GlobalFocusChangeWidget() = default;
 
 bool GlobalFocusChangeWidget::hasFocus() const
 {
@@ -76,13 +82,15 @@ void GlobalFocusScopeArea::downRightFocus(QWidget *context)
 GlobalBorderWhenFocusedWidget::GlobalBorderWhenFocusedWidget(
     QWidget *focusNode, QWidget *child, std::optional<QColor> color, QWidget *parent)
     : SingleChildWidget(child, parent)
-    , m_watch(new FocusWatch(
-          focusNode, FocusWatch::Reach::primary, [this](bool) { update(); }, this))
+    , m_watch(std::make_unique<FocusWatch>(
+          focusNode, FocusWatch::Reach::primary, [this](bool) { update(); }))
     , m_color(std::move(color))
 {
     constexpr int inset = kBorderWidth + kBorderPadding;
     frameLayout()->setContentsMargins(inset, inset, inset, inset);
 }
+
+GlobalBorderWhenFocusedWidget::~GlobalBorderWhenFocusedWidget() = default;
 
 bool GlobalBorderWhenFocusedWidget::isBorderShown() const
 {

@@ -7,6 +7,7 @@
 #include <QColor>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class FocusWatch;
@@ -19,10 +20,14 @@ public:
     GlobalFocusAwareWidget(
         QWidget *child, std::function<void(bool)> onFocusChange, QWidget *parent = nullptr);
 
+    ~GlobalFocusAwareWidget() override;
+
     bool hasFocusWithin() const;
 
 private:
-    FocusWatch *m_watch = nullptr;
+    // Destroyed with this widget's own members, before the base deletes
+    // the child: focus leaving a child being deleted is never reported.
+    std::unique_ptr<FocusWatch> m_watch;
 };
 
 // Reports when the focus enters or leaves a given widget or anything inside
@@ -33,10 +38,14 @@ public:
     GlobalFocusChangeWidget(QWidget *focusNode, QWidget *child,
         std::function<void(bool)> onFocusChange, QWidget *parent = nullptr);
 
+    ~GlobalFocusChangeWidget() override;
+
     bool hasFocus() const;
 
 private:
-    FocusWatch *m_watch = nullptr;
+    // Destroyed with this widget's own members, before the base deletes
+    // the child: focus leaving a child being deleted is never reported.
+    std::unique_ptr<FocusWatch> m_watch;
 };
 
 // A focus scope: focus moves inside (focus order and directions) stay
@@ -64,12 +73,16 @@ public:
     GlobalBorderWhenFocusedWidget(QWidget *focusNode, QWidget *child,
         std::optional<QColor> color = std::nullopt, QWidget *parent = nullptr);
 
+    ~GlobalBorderWhenFocusedWidget() override;
+
     bool isBorderShown() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    FocusWatch *m_watch = nullptr;
+    // Destroyed with this widget's own members, before the base deletes
+    // the child: focus leaving a child being deleted is never reported.
+    std::unique_ptr<FocusWatch> m_watch;
     std::optional<QColor> m_color;
 };
