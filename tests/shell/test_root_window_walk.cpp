@@ -17,6 +17,9 @@
 #include "features/reports/report_dialogs.h"
 #include "features/reports/reports_select_store_widget.h"
 #include "features/sale/dialogs/more/more_dialog.h"
+#include "features/sale/keyboard/open_sale_dialog.h"
+#include "features/sale/keyboard/sale_home_scan_relay.h"
+#include "features/sale/keyboard/sale_keyboard_mode_view.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
@@ -200,6 +203,91 @@ private Q_SLOTS:
         QTRY_VERIFY(!visibleDialog());
 
         signOutWithAnOpenOrderDeletingIt();
+    }
+
+    void aCodeScannedAtTheSaleHomeGoesOnTheNewSale_data()
+    {
+        QTest::addColumn<int>("typedBeforeThePause");
+        QTest::addColumn<bool>("nextReachesTheSaleWindow");
+        // A scanner: the code and Enter in one burst, before the sale opens.
+        QTest::newRow("scanned") << 14 << false;
+        // Typed by hand: the sale opens at the first pause, the rest of the
+        // code goes into it.
+        QTest::newRow("typed, a pause after the first digit") << 1 << false;
+        // The sale's window has the keyboard before its search has the
+        // focus (a window manager activates it at once): the next digit
+        // reaches the window itself.
+        QTest::newRow("typed, the next digit at the sale's window") << 1 << true;
+    }
+    void aCodeScannedAtTheSaleHomeGoesOnTheNewSale()
+    {
+        QFETCH(int, typedBeforeThePause);
+        QFETCH(bool, nextReachesTheSaleWindow);
+        startRoot();
+        linkWithKeys();
+        signInWithKeys();
+        AppPageCubit *pages = window->session().pages;
+        pages->onReset();
+        await(pages->onInit());
+        AppMainMenuPage *menuPage = nullptr;
+        QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
+        activate(window.get());
+        QTRY_VERIFY(menuPage->menu()->searchField()->lineEdit()->hasFocus());
+        chooseInMenu(menuPage->menu(), t().sale());
+        SaleKeyboardModeView *home = nullptr;
+        QTRY_VERIFY((home = window->findChild<SaleKeyboardModeView *>()) && home->isVisible());
+        activate(window.get());
+        QTRY_VERIFY(home->isAncestorOf(QApplication::focusWidget()));
+
+        const QList<std::pair<Qt::Key, QChar>> keys = [] {
+            QList<std::pair<Qt::Key, QChar>> typed;
+            for (const QChar digit : QStringLiteral("7080000020010"))
+                typed.append({ Qt::Key(Qt::Key_0 + digit.digitValue()), digit });
+            typed.append({ Qt::Key_Return, QChar() });
+            return typed;
+        }();
+        const auto type = [](const std::pair<Qt::Key, QChar> &key) {
+            QWidget *target = QApplication::focusWidget();
+            QVERIFY(target);
+            if (key.second.isNull())
+                QTest::keyClick(target, key.first);
+            else
+                QTest::keyClick(target, key.second.toLatin1());
+        };
+        SaleHomeScanRelay *relay = home->scanRelay();
+        for (int i = 0; i < typedBeforeThePause; ++i)
+            type(keys.at(i));
+        QVERIFY(relay->isHolding());
+        int next = typedBeforeThePause;
+        if (next < keys.size()) {
+            // Nothing opens while the code is being typed.
+            QVERIFY(!relay->hasAskedForTheSale());
+            QVERIFY(!visibleDialog());
+            relay->pauseEnded();
+        }
+        OpenSaleDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<OpenSaleDialog *>(visibleDialog())));
+        if (nextReachesTheSaleWindow) {
+            QTest::keyClick(dialog, keys.at(next++).second.toLatin1());
+            QVERIFY(relay->isHolding());
+        }
+        if (next < keys.size()) {
+            activate(dialog);
+            QTRY_VERIFY(!relay->isHolding());
+            for (int i = next; i < keys.size(); ++i)
+                type(keys.at(i));
+        }
+
+        SaleCubit *sale = window->session().sale;
+        QTRY_VERIFY(sale->state().hasOpenOrder() && sale->state().openOrder()->items.size() == 1);
+        QCOMPARE(sale->state().openOrder()->items.first().name, QStringLiteral("Sykkelhjelm Aero"));
+        QVERIFY(!relay->isHolding());
+        // One line for one scan: nothing of the code was typed twice.
+        int added = 0;
+        for (const auto &request : backend->requests())
+            if (request.method == "POST" && request.path.endsWith(QStringLiteral("/items")))
+                ++added;
+        QCOMPARE(added, 1);
     }
 
     // The number a customer gives at the counter, typed where the user

@@ -2,6 +2,7 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/sale/keyboard/sale_app_nav_bar_widget.h"
+#include "features/sale/keyboard/sale_home_scan_relay.h"
 #include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
@@ -10,6 +11,7 @@
 #include "ui/keys/callback_shortcuts.h"
 #include "ui/keys/key_sequence_handler.h"
 #include "ui/status/backend_contact_banner.h"
+#include "ui/tabs/bottom_nav_bar_tab_widget.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -68,6 +70,9 @@ SaleKeyboardModeView::SaleKeyboardModeView(
     column->addWidget(statsPlace, 1);
     m_navBar = new SaleAppNavBarWidget([this](SaleNavBarTabENUM tab) { onTab(tab); });
     column->addWidget(m_navBar);
+    m_scanRelay = new SaleHomeScanRelay([this] { startFlow(this, startSaleForScan()); }, this);
+    for (SaleNavBarTabENUM tab : SaleAppNavBarWidget::order())
+        m_scanRelay->watch(m_navBar->tab(tab));
     followHeldTillStatus(m_navBar, [dot = m_navBar->tillDot()](TillStatusENUM status) {
         using Dot = TillStatusDotWidget::Status;
         dot->setStatus(status == TillStatusENUM::open        ? Dot::open
@@ -94,6 +99,14 @@ SaleKeyboardModeView::SaleKeyboardModeView(
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(sequence);
+}
+
+QCoro::Task<> SaleKeyboardModeView::startSaleForScan()
+{
+    const QPointer<SaleKeyboardModeView> self(this);
+    co_await onCreateOrder(this, &m_sale, SaleOrderStart {});
+    if (self)
+        self->m_scanRelay->startEnded();
 }
 
 void SaleKeyboardModeView::onTab(SaleNavBarTabENUM tab)

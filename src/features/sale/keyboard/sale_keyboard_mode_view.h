@@ -2,16 +2,19 @@
 // The sale page of the main menu in the keyboard layout: the place of the
 // sales statistics above the bottom bar whose tabs start a sale and open
 // the order searches, the return and more dialogs and the till status.
-// Esc opens the main menu; F2, F1, F3 pressed within a second of each
-// other open the partner-look switch. The shell hands both openers over,
-// so this page includes nothing of the frame.
+// A code typed or scanned here starts a sale with it. Esc opens the main menu; F2, F1, F3 pressed
+// within a second of each other open the partner-look switch. The shell hands both openers over, so
+// this page includes nothing of the frame.
 
 #include <QWidget>
+
+#include <QCoroTask>
 
 #include <functional>
 
 class SaleAppNavBarWidget;
 class SaleCubit;
+class SaleHomeScanRelay;
 enum class SaleNavBarTabENUM;
 
 struct SaleHomeOpeners {
@@ -27,11 +30,15 @@ public:
     SaleKeyboardModeView(SaleCubit &sale, SaleHomeOpeners openers, QWidget *parent = nullptr);
 
     SaleAppNavBarWidget *navBar() const { return m_navBar; }
+    // Keys of a code typed or scanned here, held until the new sale takes them.
+    SaleHomeScanRelay *scanRelay() const { return m_scanRelay; }
 
 private:
     void onTab(SaleNavBarTabENUM tab);
+    QCoro::Task<> startSaleForScan();
 
     SaleCubit &m_sale;
     SaleHomeOpeners m_openers;
     SaleAppNavBarWidget *m_navBar = nullptr;
+    SaleHomeScanRelay *m_scanRelay = nullptr;
 };
