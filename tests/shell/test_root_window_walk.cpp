@@ -223,15 +223,8 @@ private Q_SLOTS:
     {
         QFETCH(int, typedBeforeThePause);
         QFETCH(bool, nextReachesTheSaleWindow);
-        startRoot();
-        linkWithKeys();
-        signInWithKeys();
-        AppPageCubit *pages = window->session().pages;
-        pages->onReset();
-        await(pages->onInit());
         AppMainMenuPage *menuPage = nullptr;
-        QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
-        activate(window.get());
+        signedInAtTheMenuPage(menuPage);
         QTRY_VERIFY(menuPage->menu()->searchField()->lineEdit()->hasFocus());
         chooseInMenu(menuPage->menu(), t().sale());
         SaleKeyboardModeView *home = nullptr;
@@ -294,15 +287,8 @@ private Q_SLOTS:
     // stands after signing in, finds that customer in the real search.
     void aPhoneNumberInTheMenuSearchFindsTheCustomer()
     {
-        startRoot();
-        linkWithKeys();
-        signInWithKeys();
-        AppPageCubit *pages = window->session().pages;
-        pages->onReset();
-        await(pages->onInit());
         AppMainMenuPage *menuPage = nullptr;
-        QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
-        activate(window.get());
+        signedInAtTheMenuPage(menuPage);
         QLineEdit *search = menuPage->menu()->searchField()->lineEdit();
         QTRY_VERIFY(search->hasFocus());
         const qsizetype before = backend->requests().size();
@@ -530,6 +516,19 @@ private:
         QTRY_COMPARE(window->currentRoute(), std::optional<AppRoute>(AppRoute::authenticated));
         QTRY_VERIFY(
             window->session().pages && window->session().pages->state().initState.isComplete());
+    }
+
+    // Linked and signed in with keys, at the menu page with the keyboard.
+    void signedInAtTheMenuPage(AppMainMenuPage *&menuPage)
+    {
+        startRoot();
+        linkWithKeys();
+        signInWithKeys();
+        AppPageCubit *pages = window->session().pages;
+        pages->onReset();
+        await(pages->onInit());
+        QTRY_VERIFY((menuPage = window->findChild<AppMainMenuPage *>()));
+        activate(window.get());
     }
 
     // Types the title into the menu's search and opens the hit of that name.
