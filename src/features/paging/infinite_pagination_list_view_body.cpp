@@ -174,13 +174,21 @@ PagedRowsView::PagedRowsView(PagedListBodySource source, QWidget *parent)
     setSpacing(0);
     viewport()->setAutoFillBackground(false);
     setAccessibleName(t().search());
+    connect(m_source.model, &QAbstractItemModel::modelAboutToBeReset, this,
+        [this] { keepFocusedRowOverReset(); });
     connect(m_source.model, &QAbstractItemModel::modelReset, this, [this] {
         dropRowWidgets();
+        restoreFocusedRow();
         // An empty list without an error asks for its first rows at once.
         QMetaObject::invokeMethod(
             this, [this] { checkNearEnd(); }, Qt::QueuedConnection);
     });
+    connect(m_source.model, &PagingModelBase::statusChanged, this, [this] {
+        if (!m_source.model->status().isLoading)
+            restoreFocusedRow();
+    });
     connect(m_source.model, &QAbstractItemModel::rowsInserted, this, [this] {
+        restoreFocusedRow();
         QMetaObject::invokeMethod(
             this, [this] { checkNearEnd(); }, Qt::QueuedConnection);
     });
@@ -295,6 +303,35 @@ void PagedRowsView::dropRowWidgets()
 GlobalListItem *PagedRowsView::liveRow() const
 {
     return m_live;
+}
+
+void PagedRowsView::keepFocusedRowOverReset()
+{
+    // The window's focus, not the application's: a dialog over the list
+    // holds the keyboard while it saves and the list is asked again.
+    QWidget *focus = window() ? window()->focusWidget() : nullptr;
+    const bool focusedHere = focus && (focus == this || isAncestorOf(focus));
+    if (focusedHere && currentIndex().isValid())
+        m_rowToRefocus = currentIndex().row();
+    else if (!focusedHere)
+        m_rowToRefocus.reset();
+}
+
+void PagedRowsView::restoreFocusedRow()
+{
+    if (!m_rowToRefocus)
+        return;
+    const int rows = model()->rowCount();
+    const bool loading = m_source.model->status().isLoading;
+    if (rows <= *m_rowToRefocus && (loading || rows == 0))
+        return; // its page is still to come
+    const int row = std::min(*m_rowToRefocus, rows - 1);
+    m_rowToRefocus.reset();
+    QWidget *focus = window() ? window()->focusWidget() : nullptr;
+    if (focus && focus != this && !isAncestorOf(focus))
+        return; // the user went on meanwhile
+    setCurrentIndex(model()->index(row, 0));
+    setFocus(Qt::OtherFocusReason);
 }
 
 bool PagedRowsView::moveCurrentRow(int delta)

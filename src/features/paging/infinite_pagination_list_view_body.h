@@ -111,6 +111,11 @@ private:
     bool makeNearRowsSlice();
     void fitLiveRow();
     std::optional<QList<int>> focusPathInLiveRow() const;
+    // The list is asked again (after a dialog opened from a row saved
+    // something): the row that had the window's focus takes it back once
+    // the rows are in again, or the last row if the list is shorter now.
+    void keepFocusedRowOverReset();
+    void restoreFocusedRow();
     class Delegate;
     PagedListBodySource m_source;
     QWidget *m_standIns; // the out-of-sight parent of the row widgets
@@ -121,6 +126,7 @@ private:
     std::function<void()> m_onArrowUpFromFirstRow = {};
     QPointer<GlobalListItem> m_live;
     int m_liveRow = -1;
+    std::optional<int> m_rowToRefocus;
     QTimer *m_prepare; // the pictures near the screen, made while still
     // A press held on a row copies its copy text instead of tapping it.
     QTimer *m_hold;

@@ -18,6 +18,7 @@
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -362,6 +363,52 @@ private Q_SLOTS:
             = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (int row = 3; row < 6; ++row)
             QCOMPARE(screen.copy(rowRect(f, row)), rowWidgetAt(f, screen, row, false));
+    }
+
+    void aFocusedRowKeepsTheFocusWhenTheListIsAskedAgain_data()
+    {
+        QTest::addColumn<bool>("underADialog");
+        QTest::addColumn<int>("ordersAfter");
+        QTest::newRow("the keys on the list") << false << 45;
+        // A dialog opened from the row saved something and the list is
+        // asked again while it still holds the keyboard.
+        QTest::newRow("a dialog over the list") << true << 45;
+        QTest::newRow("the list is shorter now") << false << 2;
+    }
+    void aFocusedRowKeepsTheFocusWhenTheListIsAskedAgain()
+    {
+        QFETCH(bool, underADialog);
+        QFETCH(int, ordersAfter);
+        ListFixture f(45);
+        f.waitForRows(20);
+        f.focusList();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(f.list(), Qt::Key_Down);
+        QCOMPARE(f.list()->currentIndex().row(), 3);
+        std::unique_ptr<QDialog> dialog;
+        if (underADialog) {
+            dialog = std::make_unique<QDialog>(f.view.get());
+            auto *field = new QLineEdit(dialog.get());
+            dialog->show();
+            QApplication::setActiveWindow(dialog.get());
+            field->setFocus();
+            QTRY_VERIFY(field->hasFocus());
+        }
+        standin::registerPagedOrderDemo(f.tenant.backend(), ordersAfter);
+        const qsizetype asked = f.pagesAsked().size();
+        f.view->refreshResults();
+        QTRY_VERIFY(f.pagesAsked().size() > asked);
+        f.waitForRows(std::min(ordersAfter, 20));
+        if (dialog) {
+            dialog->close();
+            dialog.reset();
+        }
+        QApplication::setActiveWindow(f.view.get());
+        QTRY_VERIFY(f.list()->hasFocus());
+        QCOMPARE(f.list()->currentIndex().row(), std::min(3, ordersAfter - 1));
+        // The keys go on from there.
+        QTest::keyClick(f.list(), Qt::Key_Up);
+        QCOMPARE(f.list()->currentIndex().row(), std::min(3, ordersAfter - 1) - 1);
     }
 
     void aSearchWithoutResultsSaysSo()
