@@ -47,13 +47,37 @@ QByteArray cutBody(QStringView whole, qsizetype total)
     return wire::Json(std::move(cut)).toText();
 }
 
+// A body text as the log holds it (see logBodyFromText), its secrets masked
+// in the one parse made of it.
+wire::JsonObject maskedLogBody(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const auto value = devtools::parseJson(text.toUtf8());
+    if (value && value->isObject())
+        return sanitizeBody(value->toObject());
+    // Other JSON keeps its text unless a secret in it was masked; a text
+    // that is no JSON is masked by the free-text rule.
+    QString kept;
+    if (value) {
+        bool changed = false;
+        const wire::Json masked = wire::maskSecrets(*value, &changed);
+        kept = changed ? QString::fromUtf8(masked.toText()) : text;
+    } else {
+        kept = maskSecretsInText(text);
+    }
+    wire::JsonObject wrapped;
+    wrapped.insert(QStringLiteral("body"), wire::Json(kept));
+    return wrapped;
+}
+
 // The sanitised body as compact JSON; one larger than the bound is kept cut
 // and is never parsed whole.
 QByteArray storedBody(const QString &text)
 {
     if (text.size() > HTTPLogRepository::kMaxSingleBodyBytes)
         return cutBody(text, text.size());
-    const QByteArray stored = wire::Json(sanitizeBody(logBodyFromText(text))).toText();
+    const QByteArray stored = wire::Json(maskedLogBody(text)).toText();
     if (stored.size() <= HTTPLogRepository::kMaxSingleBodyBytes)
         return stored;
     const QString masked = QString::fromUtf8(stored);
@@ -68,9 +92,12 @@ qsizetype headersSize(const HttpHeaders &headers)
     return size;
 }
 
-// Forwards the log hook to the one store.
+// Forwards the log hook to the one store, which masks the bodies itself in
+// the one parse it makes of each.
 class StoreRequestLog final : public RequestLog {
 public:
+    bool isRecording() const override { return HTTPLogRepository::instance().isEnabled(); }
+    bool masksBodies() const override { return true; }
     void addRequest(const RequestData &request) override
     {
         HTTPLogRepository::instance().addRequest(request);
