@@ -4,10 +4,12 @@
 // painted in the order table. Beside it, the bare baseline: a QTableView of
 // the same rows taking one row (setData) and painting it.
 //
-//   bench_sale_scan [rounds] [sizes...]   default 3 rounds, 0 100 300
-//                                         lines; run inside a D-Bus session
-//                                         with an unlocked keychain
+//   bench_sale_scan [--log-paused] [rounds] [sizes...]
+//       default 3 rounds, 0 100 300 lines, the request log recording as in
+//       the program (paused: its share of the scan shows); run inside a
+//       D-Bus session with an unlocked keychain
 
+#include "api/devtools/http_log_repository.h"
 #include "data/support/session/user_manager.h"
 #include "demo_order_credit.h"
 #include "demo_orders_book.h"
@@ -118,9 +120,16 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("zadu-dizeva-bench"));
     Localization::instance().setLanguageCode(QStringLiteral("en"));
     ThemeController::instance().apply();
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    // The request log records every exchange, as start-up has it do.
+    HTTPLogRepository::installAsRequestLog();
+    int first = 1;
+    if (argc > 1 && qstrcmp(argv[1], "--log-paused") == 0) {
+        HTTPLogRepository::instance().setEnabled(false);
+        ++first;
+    }
+    const int rounds = argc > first ? std::max(1, std::atoi(argv[first])) : 3;
     QList<int> sizes;
-    for (int i = 2; i < argc; ++i)
+    for (int i = first + 1; i < argc; ++i)
         sizes << std::max(0, std::atoi(argv[i]));
     if (sizes.isEmpty())
         sizes = { 0, 100, 300 };
