@@ -48,19 +48,24 @@ QByteArray cutBody(QStringView whole, qsizetype total)
 }
 
 // A body text as the log holds it (see logBodyFromText), its secrets masked
-// in the one parse made of it.
-wire::JsonObject maskedLogBody(const QString &text)
+// in the one parse made of it: an object as compact JSON, or the text as it
+// came when nothing in it was masked (writing a large answer out again cost
+// as much as masking it).
+QByteArray maskedLogText(const QString &text)
 {
     if (text.isEmpty())
-        return {};
-    const auto value = devtools::parseJson(text.toUtf8());
-    if (value && value->isObject())
-        return sanitizeBody(value->toObject());
+        return wire::Json(wire::JsonObject()).toText();
+    QByteArray utf8 = text.toUtf8();
+    const auto value = devtools::parseJson(utf8);
+    bool changed = false;
+    if (value && value->isObject()) {
+        const wire::Json masked = wire::maskSecrets(*value, &changed);
+        return changed ? masked.toText() : utf8;
+    }
     // Other JSON keeps its text unless a secret in it was masked; a text
     // that is no JSON is masked by the free-text rule.
     QString kept;
     if (value) {
-        bool changed = false;
         const wire::Json masked = wire::maskSecrets(*value, &changed);
         kept = changed ? QString::fromUtf8(masked.toText()) : text;
     } else {
@@ -68,16 +73,16 @@ wire::JsonObject maskedLogBody(const QString &text)
     }
     wire::JsonObject wrapped;
     wrapped.insert(QStringLiteral("body"), wire::Json(kept));
-    return wrapped;
+    return wire::Json(std::move(wrapped)).toText();
 }
 
-// The sanitised body as compact JSON; one larger than the bound is kept cut
-// and is never parsed whole.
+// The sanitised body; one larger than the bound is kept cut and is never
+// parsed whole.
 QByteArray storedBody(const QString &text)
 {
     if (text.size() > HTTPLogRepository::kMaxSingleBodyBytes)
         return cutBody(text, text.size());
-    const QByteArray stored = wire::Json(maskedLogBody(text)).toText();
+    const QByteArray stored = maskedLogText(text);
     if (stored.size() <= HTTPLogRepository::kMaxSingleBodyBytes)
         return stored;
     const QString masked = QString::fromUtf8(stored);
