@@ -4,6 +4,8 @@
 // over 500 rows (picked up, 500 arrow presses, put back), a change of the
 // lines' sorting until the table is laid out again, and the peak memory,
 // so that a table that builds every row twice or per key press shows.
+// Beside it, the bare baseline in the same run: a QTableView of the same
+// lines (first paint, 500 Down presses, a sort by name, memory growth).
 //
 //   bench_purchase_order_dialog [lines] [rounds]   default 1000 lines,
 //                                                  3 rounds; run inside a
@@ -23,6 +25,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -124,6 +129,65 @@ QCoro::Task<> shown(PurchaseOrderDialog *dialog)
     co_await std::move(end);
 }
 
+// The resident memory now (the peak only ever grows), in KiB.
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * 4 : 0;
+}
+
+struct BareFigures {
+    qint64 painted = 0, moved = 0, sorted = 0;
+    long growthKiB = 0;
+};
+
+// The same lines in a bare QTableView: name, codes, quantity and prices.
+BareFigures bareTable(const wire::PurchaseOrderResponseSchema &order, int moveBy)
+{
+    BareFigures out;
+    const long before = residentKiB();
+    QElapsedTimer timer;
+    timer.start();
+    QStandardItemModel model(0, 6);
+    for (const auto &line : order.items) {
+        model.appendRow({ new QStandardItem(line.productName), new QStandardItem(line.productSku),
+            new QStandardItem(line.supplierSku),
+            new QStandardItem(QString::number(line.quantityOrdered / 100)),
+            new QStandardItem(QString::number(line.unitPrice)),
+            new QStandardItem(QString::number(line.totalLinePrice)) });
+    }
+    QTableView view;
+    view.setModel(&model);
+    view.setSortingEnabled(false);
+    view.resize(1400, 900);
+    view.show();
+    view.grab();
+    out.painted = timer.elapsed();
+    out.growthKiB = residentKiB() - before;
+    QApplication::setActiveWindow(&view);
+    view.setFocus();
+    view.setCurrentIndex(model.index(0, 0));
+    timer.restart();
+    for (int i = 0; i < moveBy; ++i)
+        QTest::keyClick(&view, Qt::Key_Down);
+    QApplication::processEvents();
+    out.moved = timer.elapsed();
+    timer.restart();
+    view.sortByColumn(0, Qt::AscendingOrder);
+    QApplication::processEvents();
+    view.grab();
+    out.sorted = timer.elapsed();
+    return out;
+}
+
+double ratioOf(double figure, double bare)
+{
+    return bare > 0 ? figure / bare : 0;
+}
+
 qint64 median(QList<qint64> values)
 {
     std::sort(values.begin(), values.end());
@@ -150,7 +214,10 @@ int main(int argc, char **argv)
         [order](const standin::Request &, const standin::PathParams &) {
             return standin::recordReply(order);
         });
+    const BareFigures bare = bareTable(order, moveBy);
     const long before = peakKiB();
+    const long residentBefore = residentKiB();
+    long growthKiB = 0;
     QList<qint64> opened, moved, sorted;
     bool right = true;
     for (int round = 0; round < rounds; ++round) {
@@ -171,6 +238,8 @@ int main(int argc, char **argv)
         });
         d->grab();
         opened << timer.elapsed();
+        if (round == 0)
+            growthKiB = residentKiB() - residentBefore;
         if (!loaded) {
             std::printf("round %d: the order did not load: %s\n", round,
                 qPrintable(d->cubit()->state().purchaseOrder.error.value_or(QString())));
@@ -208,10 +277,17 @@ int main(int argc, char **argv)
     const auto packages = std::count_if(
         order.items.cbegin(), order.items.cend(), [](const auto &l) { return l.unitPrice == 0; });
     std::printf("lines:                 %d (%lld packages of three)\n", lines, qlonglong(packages));
-    std::printf(
-        "first painted dialog:  median %lld ms (%d rounds)\n", qlonglong(median(opened)), rounds);
-    std::printf("keyboard move of %d:  median %lld ms\n", moveBy, qlonglong(median(moved)));
-    std::printf("sorting by name:       median %lld ms\n", qlonglong(median(sorted)));
+    std::printf("first painted dialog:  median %lld ms (%d rounds); bare QTableView %lld ms, "
+                "ratio %.1fx\n",
+        qlonglong(median(opened)), rounds, qlonglong(bare.painted),
+        ratioOf(median(opened), bare.painted));
+    std::printf("keyboard move of %d:  median %lld ms; bare %d Down presses %lld ms, ratio %.1fx\n",
+        moveBy, qlonglong(median(moved)), moveBy, qlonglong(bare.moved),
+        ratioOf(median(moved), bare.moved));
+    std::printf("sorting by name:       median %lld ms; bare sort %lld ms, ratio %.1fx\n",
+        qlonglong(median(sorted)), qlonglong(bare.sorted), ratioOf(median(sorted), bare.sorted));
+    std::printf("memory growth:         %ld MiB; bare %ld MiB, ratio %.1fx\n", growthKiB / 1024,
+        bare.growthKiB / 1024, ratioOf(growthKiB, bare.growthKiB));
     std::printf("peak memory:           %ld MiB (%ld MiB before the first dialog)\n",
         peakKiB() / 1024, before / 1024);
     std::printf("moves and sorts right: %s\n", right ? "yes" : "NO");

@@ -47,13 +47,42 @@ QByteArray cutBody(QStringView whole, qsizetype total)
     return wire::Json(std::move(cut)).toText();
 }
 
-// The sanitised body as compact JSON; one larger than the bound is kept cut
-// and is never parsed whole.
+// A body text as the log holds it (see logBodyFromText), its secrets masked
+// in the one parse made of it: an object as compact JSON, or the text as it
+// came when nothing in it was masked (writing a large answer out again cost
+// as much as masking it).
+QByteArray maskedLogText(const QString &text)
+{
+    if (text.isEmpty())
+        return wire::Json(wire::JsonObject()).toText();
+    QByteArray utf8 = text.toUtf8();
+    const auto value = devtools::parseJson(utf8);
+    bool changed = false;
+    if (value && value->isObject()) {
+        const wire::Json masked = wire::maskSecrets(*value, &changed);
+        return changed ? masked.toText() : utf8;
+    }
+    // Other JSON keeps its text unless a secret in it was masked; a text
+    // that is no JSON is masked by the free-text rule.
+    QString kept;
+    if (value) {
+        const wire::Json masked = wire::maskSecrets(*value, &changed);
+        kept = changed ? QString::fromUtf8(masked.toText()) : text;
+    } else {
+        kept = maskSecretsInText(text);
+    }
+    wire::JsonObject wrapped;
+    wrapped.insert(QStringLiteral("body"), wire::Json(kept));
+    return wire::Json(std::move(wrapped)).toText();
+}
+
+// The sanitised body; one larger than the bound is kept cut and is never
+// parsed whole.
 QByteArray storedBody(const QString &text)
 {
     if (text.size() > HTTPLogRepository::kMaxSingleBodyBytes)
         return cutBody(text, text.size());
-    const QByteArray stored = wire::Json(sanitizeBody(logBodyFromText(text))).toText();
+    const QByteArray stored = maskedLogText(text);
     if (stored.size() <= HTTPLogRepository::kMaxSingleBodyBytes)
         return stored;
     const QString masked = QString::fromUtf8(stored);
@@ -68,9 +97,12 @@ qsizetype headersSize(const HttpHeaders &headers)
     return size;
 }
 
-// Forwards the log hook to the one store.
+// Forwards the log hook to the one store, which masks the bodies itself in
+// the one parse it makes of each.
 class StoreRequestLog final : public RequestLog {
 public:
+    bool isRecording() const override { return HTTPLogRepository::instance().isEnabled(); }
+    bool masksBodies() const override { return true; }
     void addRequest(const RequestData &request) override
     {
         HTTPLogRepository::instance().addRequest(request);

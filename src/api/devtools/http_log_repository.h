@@ -49,7 +49,7 @@ struct HTTPRequestLogEntry {
     Method method = Method::GET;
     QUrl uri; // masked
     HttpHeaders headers; // "Authorization" masked
-    QByteArray bodyText; // the sanitised body as compact JSON
+    QByteArray bodyText; // sanitised: compact JSON, or as it came when nothing was secret
     QDateTime timestamp;
 
     wire::JsonObject body() const;
@@ -65,7 +65,7 @@ struct HTTPResponseLogEntry {
     int statusCode = 0;
     Method method = Method::GET;
     HttpHeaders headers;
-    QByteArray bodyText; // the sanitised body as compact JSON
+    QByteArray bodyText; // sanitised: compact JSON, or as it came when nothing was secret
     QDateTime timestamp;
     std::optional<HTTPRequestLogEntry> request;
     std::optional<ApiSpecOperationDetails> operation;

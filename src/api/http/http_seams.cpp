@@ -8,6 +8,7 @@ namespace {
 
 class SilentRequestLog final : public RequestLog {
 public:
+    bool isRecording() const override { return false; }
     void addRequest(const RequestData &) override { }
     void addResponse(const ResponseData &) override { }
 };

@@ -282,22 +282,23 @@ QString maskedBody(const QString &text)
     return changed ? QString::fromUtf8(masked.toText()) : text;
 }
 
-RequestData maskedForLog(const RequestData &data)
+RequestData maskedForLog(const RequestData &data, bool body)
 {
     RequestData out = data;
     out.uri = maskSecretsInUrl(data.uri);
     out.headers = maskedLogHeaders(data.headers);
-    if (const auto *text = std::get_if<QString>(&data.body))
+    if (const auto *text = std::get_if<QString>(&data.body); text && body)
         out.body = maskedBody(*text);
     return out;
 }
 
-ResponseData maskedForLog(const ResponseData &data)
+ResponseData maskedForLog(const ResponseData &data, bool body)
 {
     ResponseData out = data;
     out.url = maskSecretsInUrl(QUrl(data.url)).toString();
     out.headers = maskedLogHeaders(data.headers);
-    out.body = maskedBody(data.body);
+    if (body)
+        out.body = maskedBody(data.body);
     return out;
 }
 
@@ -315,13 +316,17 @@ QCoro::Task<> EnsureInternetConnectionHTTPMiddleware::interceptRequest(RequestDa
 
 QCoro::Task<> HTTPLoggerMiddleware::interceptRequest(RequestData &data)
 {
-    RequestLog::instance().addRequest(maskedForLog(data));
+    RequestLog &log = RequestLog::instance();
+    if (log.isRecording())
+        log.addRequest(maskedForLog(data, !log.masksBodies()));
     co_return;
 }
 
 QCoro::Task<> HTTPLoggerMiddleware::interceptResponse(ResponseData &data)
 {
-    RequestLog::instance().addResponse(maskedForLog(data));
+    RequestLog &log = RequestLog::instance();
+    if (log.isRecording())
+        log.addResponse(maskedForLog(data, !log.masksBodies()));
     co_return;
 }
 

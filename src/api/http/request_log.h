@@ -10,6 +10,13 @@
 class RequestLog {
 public:
     virtual ~RequestLog() = default;
+    // The hook hands nothing to a log that records nothing: masking every
+    // answer of a long order for a log that drops it cost a fifth of a scan.
+    virtual bool isRecording() const { return true; }
+    // A log that parses each body anyway masks it in that one parse and is
+    // handed the body as it came (its URL and headers masked); any other is
+    // handed the body masked.
+    virtual bool masksBodies() const { return false; }
     virtual void addRequest(const RequestData &request) = 0;
     virtual void addResponse(const ResponseData &response) = 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace wire {
 
@@ -84,48 +85,82 @@ Json maskCardTerminalValues(const Json &value)
     return Json(std::move(out));
 }
 
-Json maskSecrets(const Json &value, bool *changed)
+namespace {
+
+// The masked copy of a value, or nothing when nothing in it is secret. A
+// list or an object is copied only from its first member that changes, and
+// nothing unchanged is copied at all: nearly every body the log sees has no
+// secret, and an order of a few hundred lines is a large tree.
+std::optional<Json> maskedIfSecret(const Json &value)
 {
     if (value.isArray()) {
-        JsonArray out;
-        out.reserve(value.toArray().size());
-        for (const Json &element : value.toArray())
-            out.push_back(maskSecrets(element, changed));
-        return Json(std::move(out));
+        const JsonArray &in = value.toArray();
+        std::optional<JsonArray> out;
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            std::optional<Json> masked = maskedIfSecret(in[i]);
+            if (masked && !out) {
+                out.emplace();
+                out->reserve(in.size());
+                out->insert(out->end(), in.begin(), in.begin() + std::ptrdiff_t(i));
+            }
+            if (out)
+                out->push_back(masked ? std::move(*masked) : in[i]);
+        }
+        if (!out)
+            return std::nullopt;
+        return Json(std::move(*out));
     }
     if (value.isString()) {
         // A text can carry secrets of its own: a JSON document, a header
         // line, a URL, a card number.
         const QString text = value.toString();
-        const QString masked = maskSecretsInText(text);
+        QString masked = maskSecretsInText(text);
         if (masked == text)
-            return value;
-        if (changed)
-            *changed = true;
-        return Json(masked);
+            return std::nullopt;
+        return Json(std::move(masked));
     }
     if (!value.isObject())
-        return value;
+        return std::nullopt;
     const JsonObject &object = value.toObject();
-    if (object.contains(u"message_type")) {
-        if (changed)
-            *changed = true;
+    if (object.contains(u"message_type"))
         return maskCardTerminalValues(value);
-    }
     const bool secretValue = holdsSecretValue(object);
-    JsonObject out;
-    out.reserve(object.size());
+    std::optional<JsonObject> out;
+    std::size_t index = 0;
     for (const JsonMember &member : object) {
         const bool secret = isSecretName(member.key) || (secretValue && member.key == u"value");
-        if (secret && !member.value.isNull()) {
-            if (changed)
-                *changed = true;
-            out.insert(member.key, mask());
-        } else {
-            out.insert(member.key, maskSecrets(member.value, changed));
+        std::optional<Json> masked = secret && !member.value.isNull()
+            ? std::optional<Json>(mask())
+            : maskedIfSecret(member.value);
+        if (masked && !out) {
+            out.emplace();
+            out->reserve(object.size());
+            std::size_t copied = 0;
+            for (const JsonMember &before : object) {
+                if (copied++ == index)
+                    break;
+                out->insert(before.key, before.value);
+            }
         }
+        if (out)
+            out->insert(member.key, masked ? std::move(*masked) : member.value);
+        ++index;
     }
-    return Json(std::move(out));
+    if (!out)
+        return std::nullopt;
+    return Json(std::move(*out));
+}
+
+} // namespace
+
+Json maskSecrets(const Json &value, bool *changed)
+{
+    std::optional<Json> masked = maskedIfSecret(value);
+    if (!masked)
+        return value;
+    if (changed)
+        *changed = true;
+    return std::move(*masked);
 }
 
 Json maskSecrets(const Json &value)

@@ -96,6 +96,9 @@ private Q_SLOTS:
                    R"({"message_type":"transaction","version":2,"data":{"pan":"4111111111111111","track_2":"4111=2512","card_token":"ct","app_cryptogram":"AC1","amount_authorized":1250}})")
             << uR"({"message_type":"transaction","version":2,"data":{"pan":"******","track_2":"******","card_token":"******","app_cryptogram":"******","amount_authorized":1250}})"_qs;
         QTest::newRow("not an object") << QByteArray(R"([1,2])") << uR"({"body":"[1,2]"})"_qs;
+        QTest::newRow("a list with a secret")
+            << QByteArray(R"([{"token":"t","c":3}])")
+            << QStringLiteral("{\"body\":\"[{\\\"token\\\":\\\"******\\\",\\\"c\\\":3}]\"}");
         QTest::newRow("not JSON") << QByteArray("plain text") << uR"({"body":"plain text"})"_qs;
         QTest::newRow("no text") << QByteArray() << u"{}"_qs;
     }

@@ -2,6 +2,7 @@
 // text forms of records; what is sent and what the caller gets back keep
 // every value.
 
+#include "api/devtools/http_log_repository.h"
 #include "api/http/middlewares.h"
 #include "device_test_support.h"
 #include "recording_request_log.h"
@@ -12,7 +13,11 @@ using testing::LinkedDevice;
 class TestRequestLogMasking : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { RecordingRequestLog::uninstall(); }
+    void cleanup()
+    {
+        RecordingRequestLog::uninstall();
+        HTTPLogRepository::instance().resetForTesting();
+    }
 
     void secretsNeverReachTheLog()
     {
@@ -73,6 +78,46 @@ private Q_SLOTS:
         const QString body = QStringLiteral(R"({"zeta":1,"alpha":[2,3]})");
         testing::await(client->post(d.url(QStringLiteral("/health")), {}, body));
         QCOMPARE(std::get<QString>(log->requests.first().body), body);
+    }
+
+    // The store masks the bodies in the one parse it makes of them: what the
+    // hook hands it comes unmasked, and nothing secret is kept of an
+    // object, a list or a text.
+    void theStoreMasksWhatTheHookHandsIt_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("secrets");
+        QTest::newRow("an object")
+            << QStringLiteral(R"({"userCode":"1001","Password":"pa55","nested":{"PIN":"9876"}})")
+            << QStringList { "pa55", "9876" };
+        QTest::newRow("a list") << QStringLiteral(
+            R"([{"token":"tok-1"},{"key":"CVC","value":"654"},{"n":1001}])")
+                                << QStringList { "tok-1", "654" };
+    }
+    void theStoreMasksWhatTheHookHandsIt()
+    {
+        QFETCH(QString, body);
+        QFETCH(QStringList, secrets);
+        LinkedDevice d;
+        auto &store = HTTPLogRepository::instance();
+        store.resetForTesting();
+        HTTPLogRepository::installAsRequestLog();
+        d.backend.route("POST", QStringLiteral("/v2/echo"),
+            [](const standin::Request &r, const standin::PathParams &) {
+                return standin::Reply::json(r.json());
+            });
+        auto client = HttpClientWithMiddleware::build({ std::make_shared<HTTPLoggerMiddleware>() });
+        const auto response = testing::await(client->post(d.url(QStringLiteral("/echo")),
+            { { QStringLiteral("Content-Type"), QStringLiteral("application/json") } }, body));
+        QVERIFY(response.body.contains(secrets.first().toUtf8()));
+        QCOMPARE(store.requests().size(), std::size_t(1));
+        QCOMPARE(store.responses().size(), std::size_t(1));
+        for (const QByteArray &kept :
+            { store.requests().back().bodyText, store.responses().back().bodyText }) {
+            for (const QString &secret : secrets)
+                QVERIFY2(!kept.contains(secret.toUtf8()), kept.constData());
+            QVERIFY2(kept.contains("1001"), kept.constData());
+        }
     }
 };
 

@@ -22,6 +22,7 @@
 #include "ui/widgets/global_button.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -228,6 +229,100 @@ private Q_SLOTS:
         QCOMPARE(row->cellTexts().at(7), Price::fromInt(item.itemCost).displayable());
         QCOMPARE(row->cellTexts().at(10), Price::fromInt(item.itemGrossProfitAmount).displayable());
         QVERIFY(row->showsMargins());
+    }
+
+    // A change of one line redraws that row alone: the other rows keep
+    // their cells, the column shows the lines in their order without a gap,
+    // and the focused cell of another line keeps the focus.
+    void onlyTheChangedLineIsRedrawn_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a quantity") << "quantity";
+        QTest::newRow("a line added") << "added";
+        QTest::newRow("a line deleted") << "deleted";
+    }
+    void onlyTheChangedLineIsRedrawn()
+    {
+        QFETCH(QString, change);
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe, kKopp, kKaffe, kKopp });
+        SaleOnScreen screen(sale);
+        QVERIFY(screen.dialog);
+        auto *rows = screen.rows();
+        QHash<QString, QPair<OrderTableRowWidget *, QWidget *>> before;
+        for (auto *row : rows->rows())
+            before.insert(row->line().uniqueId(), { row, row->descriptionCell() });
+        screen.focusRow(3);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        const OrderItem second = rows->rows().at(1)->line().orderItem;
+        if (change == u"quantity")
+            await(sale.cubit->onOrderItemQuantityChanged(second, 300));
+        else if (change == u"added")
+            await(sale.cubit->onProductAdded(productNamed(kKopp), {}, 1));
+        else
+            await(sale.cubit->onOrderItemDeleted(second));
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+        const QList<OrderLine> lines = sale.state().getOrderLines();
+        QCOMPARE(rows->rows().size(), lines.size());
+        QCOMPARE(lines.size(), change == u"added" ? 5 : (change == u"deleted" ? 3 : 4));
+        for (int i = 0; i < lines.size(); ++i) {
+            OrderTableRowWidget *row = rows->rows().at(i);
+            QCOMPARE(row->line().uniqueId(), lines.at(i).uniqueId());
+            QVERIFY(row->isVisible());
+            if (i > 0)
+                QCOMPARE(row->y(), rows->rows().at(i - 1)->geometry().bottom() + 1);
+            const auto kept = before.value(lines.at(i).uniqueId());
+            if (change == u"quantity"
+                && lines.at(i).orderItem.orderItemUid == second.orderItemUid) {
+                QCOMPARE(kept.first, row);
+                QVERIFY(kept.second != row->descriptionCell());
+                QCOMPARE(row->cellTexts().at(1), QStringLiteral("3"));
+            } else if (kept.first) {
+                QCOMPARE(kept.first, row);
+                QCOMPARE(kept.second, row->descriptionCell());
+            }
+        }
+        if (change != u"deleted")
+            QCOMPARE(QApplication::focusWidget(), focused);
+        QVERIFY(rows->hintLine()->y() > rows->rows().last()->geometry().bottom());
+    }
+
+    // The keyboard move's bar sits in front of the line the moved one would
+    // go before, and goes when the move is cancelled.
+    void theMoveBarSitsInFrontOfItsTarget()
+    {
+        SaleHarness sale;
+        sale.openOrderWith({ kKaffe, kKopp, kKaffe });
+        SaleOnScreen screen(sale);
+        QVERIFY(screen.dialog);
+        auto *rows = screen.rows();
+        const auto shownBars = [rows] {
+            QList<QWidget *> out;
+            for (auto *bar : rows->findChildren<QWidget *>(QStringLiteral("orderTableMoveBar")))
+                if (bar->isVisible())
+                    out << bar;
+            return out;
+        };
+        screen.focusRow(0);
+        dialogs::press(Qt::Key_M, Qt::ControlModifier);
+        for (int target = 1; target <= 3; ++target) {
+            dialogs::press(Qt::Key_Down);
+            QCOMPARE(rows->move().target, std::optional(target));
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const auto bars = shownBars();
+            QCOMPARE(bars.size(), 1);
+            QCOMPARE(bars.first()->y(), rows->rows().at(target - 1)->geometry().bottom() + 1);
+            if (target < 3)
+                QCOMPARE(rows->rows().at(target)->y(), bars.first()->geometry().bottom() + 1);
+        }
+        dialogs::press(Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!rows->move().dragging);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(shownBars().isEmpty());
+        for (int i = 1; i < 3; ++i)
+            QCOMPARE(rows->rows().at(i)->y(), rows->rows().at(i - 1)->geometry().bottom() + 1);
     }
 
     // Focus on the insurance line, which cannot be moved: Esc still opens

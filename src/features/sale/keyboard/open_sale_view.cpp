@@ -86,7 +86,9 @@ protected:
         if (key->key() == Qt::Key_D && !key->isAutoRepeat())
             m_dHeld = event->type() == QEvent::KeyPress;
         const bool show = m_dHeld && isShortcutActivatorKeyPressed();
-        if (m_sale)
+        // Only a change: every key of a scan passes here, and even an equal
+        // state is compared whole, lines and all, before it is dropped.
+        if (m_sale && m_sale->state().displayGrossProfit != show)
             m_sale->onSetDisplayGrossProfit(show);
         return show && event->type() == QEvent::KeyPress;
     }

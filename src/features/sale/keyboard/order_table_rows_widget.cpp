@@ -39,6 +39,13 @@ public:
         setObjectName(QStringLiteral("orderTableMoveBar"));
     }
     QColor color() const { return m_color; }
+    void setColor(QColor color)
+    {
+        if (color == m_color)
+            return;
+        m_color = color;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_color); }
@@ -62,6 +69,12 @@ bool anyModifierHeld(const QKeyEvent &event)
     return (event.modifiers()
                & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier))
         != Qt::NoModifier;
+}
+
+// A row stays with its line while the line keeps its id and its kind.
+QString rowKeyOf(const OrderLine &line)
+{
+    return line.uniqueId() + QLatin1Char('/') + QString::number(int(line.lineType));
 }
 
 bool deliverableNotFreight(const SaleState &state, const OrderItem &item)
@@ -134,20 +147,21 @@ void OrderTableRowsWidget::render(const SaleState &state)
 
 void OrderTableRowsWidget::rebuildRows()
 {
+    // The rows kept are found by their line's key in one pass: a scan on a
+    // long order touches each row once, not once per line.
+    QHash<QString, QList<OrderTableRowWidget *>> byKey;
+    byKey.reserve(m_rows.size());
+    for (auto *row : std::as_const(m_rows))
+        byKey[rowKeyOf(row->line())].append(row);
     QList<OrderTableRowWidget *> kept;
-    QList<OrderTableRowWidget *> unused = m_rows;
+    kept.reserve(m_lines.size());
     const OrderTableRowLook rowLook = look();
     for (const auto &line : std::as_const(m_lines)) {
         OrderTableRowWidget *row = nullptr;
-        for (auto *candidate : std::as_const(unused)) {
-            if (candidate->line().uniqueId() == line.uniqueId()
-                && candidate->line().lineType == line.lineType) {
-                row = candidate;
-                break;
-            }
-        }
+        const auto found = byKey.find(rowKeyOf(line));
+        if (found != byKey.end() && !found->isEmpty())
+            row = found->takeFirst();
         if (row) {
-            unused.removeOne(row);
             row->update(m_state, line, rowLook);
         } else {
             row = new OrderTableRowWidget(m_sale, m_state, line, rowLook, this);
@@ -156,14 +170,17 @@ void OrderTableRowsWidget::rebuildRows()
         }
         kept << row;
     }
+    QList<OrderTableRowWidget *> unused;
+    for (const auto &rest : std::as_const(byKey))
+        unused << rest;
     const bool focusLeaves = std::any_of(unused.begin(), unused.end(),
         [](OrderTableRowWidget *row) { return row->hasFocusWithin(); });
+    m_rows = kept;
+    placeBars();
     for (auto *row : std::as_const(unused)) {
         row->hide();
         row->deleteLater();
     }
-    m_rows = kept;
-    placeBars();
     if (focusLeaves && !m_rows.isEmpty())
         m_rows.last()->setFocus(Qt::OtherFocusReason);
     onFocusChanged();
@@ -171,31 +188,67 @@ void OrderTableRowsWidget::rebuildRows()
 
 void OrderTableRowsWidget::placeBars()
 {
-    for (QWidget *bar : std::as_const(m_bars))
-        bar->deleteLater();
-    m_bars.clear();
-    while (m_column->count() > 0)
-        delete m_column->takeAt(0);
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (m_move.dragging && m_move.target == i) {
-            auto *bar = new MoveBar(m_lines.at(i).isReordable() ? kMayMove : kMayNotMove);
-            bar->setParent(this);
-            m_bars << bar;
-            m_column->addWidget(bar);
-            bar->show();
+    // What the column should hold, top to bottom: the rows with the move's
+    // bar in front of its target, then the hint line; a stretch below.
+    QList<QWidget *> wanted;
+    wanted.reserve(m_rows.size() + 2);
+    QWidget *bar = nullptr;
+    const auto barOf = [this, &bar](QColor color) {
+        if (!m_bar) {
+            m_bar = new MoveBar(color);
+            m_bar->setParent(this);
         }
-        m_column->addWidget(m_rows.at(i));
-        m_rows.at(i)->show();
+        static_cast<MoveBar *>(m_bar)->setColor(color);
+        bar = m_bar;
+        return m_bar;
+    };
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_move.dragging && m_move.target == i)
+            wanted << barOf(m_lines.at(i).isReordable() ? kMayMove : kMayNotMove);
+        wanted << m_rows.at(i);
     }
-    if (m_move.dragging && m_move.target == m_rows.size()) {
-        auto *bar = new MoveBar(kMayMove);
-        bar->setParent(this);
-        m_bars << bar;
-        m_column->addWidget(bar);
-        bar->show();
+    if (m_move.dragging && m_move.target == m_rows.size())
+        wanted << barOf(kMayMove);
+    wanted << m_hint;
+
+    // Only the stretch between the first and the last difference is laid
+    // out again: a line added at the end or changed in place leaves the
+    // other rows where they are.
+    QList<QWidget *> placed;
+    placed.reserve(m_column->count());
+    for (int i = 0; i < m_column->count(); ++i) {
+        if (QWidget *widget = m_column->itemAt(i)->widget())
+            placed << widget;
     }
-    m_column->addWidget(m_hint);
-    m_column->addStretch();
+    qsizetype head = 0;
+    while (head < placed.size() && head < wanted.size() && placed.at(head) == wanted.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < placed.size() - head && tail < wanted.size() - head
+        && placed.at(placed.size() - 1 - tail) == wanted.at(wanted.size() - 1 - tail))
+        ++tail;
+    if (head == placed.size() && head == wanted.size() && m_column->count() == placed.size() + 1)
+        return;
+    if (m_column->count() != placed.size() + 1) {
+        // Not the shape this function leaves: lay the whole column out.
+        head = tail = 0;
+        while (m_column->count() > 0)
+            delete m_column->takeAt(0);
+        placed.clear();
+    } else {
+        for (qsizetype i = placed.size() - tail - 1; i >= head; --i)
+            delete m_column->takeAt(int(i));
+    }
+    for (qsizetype i = head; i < wanted.size() - tail; ++i)
+        m_column->insertWidget(int(i), wanted.at(i));
+    if (m_column->count() == wanted.size())
+        m_column->addStretch();
+    for (qsizetype i = head; i < wanted.size() - tail; ++i) {
+        if (wanted.at(i) != m_hint)
+            wanted.at(i)->show();
+    }
+    if (m_bar && !bar)
+        m_bar->hide();
 }
 
 void OrderTableRowsWidget::onFocusChanged()

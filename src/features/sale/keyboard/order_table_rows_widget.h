@@ -96,7 +96,7 @@ private:
     QList<OrderLine> m_lines;
     QVBoxLayout *m_column;
     QList<OrderTableRowWidget *> m_rows;
-    QList<QWidget *> m_bars;
+    QWidget *m_bar = nullptr; // the move's bar, made on the first move
     QWidget *m_hint = nullptr;
     QList<std::pair<QString, QString>> m_hintEntries;
     std::optional<OrderLine> m_focusedLine;
