@@ -22,6 +22,8 @@
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_neighbours.h"
+#include "features/sale/touch/nav_bar_widget.h"
+#include "features/sale/touch/touch_mode_view.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "l10n/localizations.h"
 #include "shell/frame/app_page_cubit.h"
@@ -281,6 +283,35 @@ private Q_SLOTS:
             if (request.method == "POST" && request.path.endsWith(QStringLiteral("/items")))
                 ++added;
         QCOMPARE(added, 1);
+    }
+
+    // In touch mode a tile of the bar has the focus; a scan there goes on
+    // the order all the same.
+    void aCodeScannedOnTheTouchSaleGoesOnTheOrder()
+    {
+        AppMainMenuPage *menuPage = nullptr;
+        signedInAtTheMenuPage(menuPage);
+        QVERIFY(!DeviceManager::instance().currentOnboardingData().touchMode);
+        await(DeviceManager::instance().toggleTouchMode());
+        QVERIFY(DeviceManager::instance().currentOnboardingData().touchMode);
+        // The sale page is built at each visit, in the mode of that moment.
+        chooseInMenu(menuPage->menu(), t().sale());
+        TouchModeView *touch = nullptr;
+        QTRY_VERIFY((touch = window->findChild<TouchModeView *>()) && touch->isVisible());
+        activate(window.get());
+        NavBarWidget *bar = touch->findChild<NavBarWidget *>();
+        QVERIFY(bar && !bar->tiles().isEmpty());
+        bar->tiles().first()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(bar->tiles().first()->hasFocus());
+        for (const QChar digit : QStringLiteral("7080000020010"))
+            QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+        SaleCubit *sale = window->session().sale;
+        QTRY_VERIFY(sale->state().hasOpenOrder() && sale->state().openOrder()->items.size() == 1);
+        QCOMPARE(sale->state().openOrder()->items.first().name, QStringLiteral("Sykkelhjelm Aero"));
+        QVERIFY(!visibleDialog());
+        await(DeviceManager::instance().toggleTouchMode());
     }
 
     // The number a customer gives at the counter, typed where the user

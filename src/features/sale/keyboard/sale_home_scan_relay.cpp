@@ -2,13 +2,10 @@
 
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
+#include "features/sale/typed_text_keys.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QWidget>
 
 namespace {
@@ -35,10 +32,7 @@ void SaleHomeScanRelay::watch(QWidget *widget)
 
 bool SaleHomeScanRelay::startsACode(const QKeyEvent &event)
 {
-    if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
-        return false;
-    const QString text = event.text();
-    return text.size() == 1 && text.at(0).isPrint() && !text.at(0).isSpace();
+    return typesText(event);
 }
 
 bool SaleHomeScanRelay::endsACode(const QKeyEvent &event)
@@ -49,17 +43,6 @@ bool SaleHomeScanRelay::endsACode(const QKeyEvent &event)
 bool SaleHomeScanRelay::continuesACode(const QKeyEvent &event)
 {
     return endsACode(event) || event.key() == Qt::Key_Backspace || startsACode(event);
-}
-
-bool SaleHomeScanRelay::takesText(const QWidget *widget)
-{
-    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
-        return !line->isReadOnly();
-    if (const auto *text = qobject_cast<const QTextEdit *>(widget))
-        return !text->isReadOnly();
-    if (const auto *text = qobject_cast<const QPlainTextEdit *>(widget))
-        return !text->isReadOnly();
-    return qobject_cast<const QAbstractSpinBox *>(widget) != nullptr;
 }
 
 QWidget *SaleHomeScanRelay::productSearchOf(QWidget *focus)
@@ -90,7 +73,7 @@ bool SaleHomeScanRelay::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     }
     // A question on the way (the PIN before a sale) takes its own keys.
-    if ((m_saleAsked && takesText(focus)) || !continuesACode(key))
+    if ((m_saleAsked && takesTypedText(focus)) || !continuesACode(key))
         return QObject::eventFilter(watched, event);
     if (press)
         hold(key);

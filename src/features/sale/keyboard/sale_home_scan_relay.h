@@ -48,7 +48,6 @@ private:
     static bool startsACode(const QKeyEvent &event);
     static bool continuesACode(const QKeyEvent &event);
     static bool endsACode(const QKeyEvent &event);
-    static bool takesText(const QWidget *widget);
     static QWidget *productSearchOf(QWidget *focus);
     void hold(const QKeyEvent &key);
     void askForTheSale();

@@ -9,12 +9,18 @@
 #include "features/sale/touch/order_widget.h"
 #include "features/sale/touch/products_view.h"
 #include "features/sale/touch/quick_sale_category_cubit.h"
+#include "features/sale/typed_text_keys.h"
 #include "features/shared/device_context.h"
+#include "ui/fields/global_text_field_search_widget.h"
 #include "ui/keys/callback_shortcuts.h"
+#include "ui/keys/key_router.h"
 #include "ui/status/backend_contact_banner.h"
 #include "ui/theme/app_theme.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -108,6 +114,22 @@ TouchModeView::TouchModeView(SaleCubit &sale, TouchSaleContext context, QWidget 
         }),
     });
     auto *shortcuts = new GlobalCallbackShortcuts(body, bindings);
+    // A scan (or a code typed) while a tile or a button has the focus goes
+    // to the product search, which looks it up at Enter, as a scan into
+    // the field does; the first key moves the focus there.
+    addKeyHandler(this, [this](const QKeyEvent &event) {
+        if (event.type() != QEvent::KeyPress || !typesText(event)
+            || takesTypedText(QApplication::focusWidget()))
+            return KeyResult::ignored;
+        QLineEdit *search = m_products->searchField()->lineEdit();
+        if (!search->isVisible() || !search->isEnabled())
+            return KeyResult::ignored;
+        search->setFocus(Qt::OtherFocusReason);
+        search->end(false);
+        QKeyEvent typed(QEvent::KeyPress, event.key(), event.modifiers(), event.text());
+        QCoreApplication::sendEvent(search, &typed);
+        return KeyResult::handled;
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
