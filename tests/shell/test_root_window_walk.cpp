@@ -18,7 +18,7 @@
 #include "features/reports/reports_select_store_widget.h"
 #include "features/sale/dialogs/more/more_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
 #include "l10n/localizations.h"
 #include "shell/frame/app_page_cubit.h"

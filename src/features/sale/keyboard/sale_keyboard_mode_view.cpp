@@ -4,7 +4,7 @@
 #include "features/sale/keyboard/sale_app_nav_bar_widget.h"
 #include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/stats/stats_page.h"
 #include "features/till/till_status_watch.h"
 #include "ui/keys/callback_shortcuts.h"
