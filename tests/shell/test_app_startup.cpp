@@ -5,6 +5,8 @@
 #include "device/device_manager.h"
 #include "device/network_manager.h"
 #include "device_test_support.h"
+#include "features/payment/payment_links.h"
+#include "features/products/product_links.h"
 #include "foundation/error_reporter.h"
 #include "shell/app_repositories.h"
 #include "shell/connection/session_token_bridge.h"
@@ -13,23 +15,19 @@
 #include "shell/startup/client_screens.h"
 #include "test_registry.h"
 
-#include "features/purchasing/purchasing_openers.h"
-#include "features/service/service_work_openers.h"
+#include "features/purchasing/purchasing_links.h"
+#include "features/service/service_links.h"
 #include "ui/files/host_file_save_dialog.h"
 #include "ui/theme/app_theme.h"
 
 #include <QApplication>
 
+#include "features/orders/order_links.h"
 #include "features/orders/ui_functions/order_search_entries.h"
 #include "features/payment/entry/payment_entry.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
-#include "features/sale/sale_neighbours.h"
-#include "features/sale/sale_payment_dialogs.h"
-#include "features/sale/sale_product_screens.h"
-#include "features/shared/customer_card_opener.h"
-#include "features/shared/purchase_order_opener.h"
-#include "features/shared/report_dialog_openers.h"
-#include "features/shared/service_order_opener.h"
+#include "features/sale/sale_links.h"
+#include "features/shared/shared_links.h"
 #include "shell/menu/customer_search_handover.h"
 #include "shell/products/product_dialogs.h"
 #include <QJsonDocument>
@@ -69,22 +67,24 @@ private Q_SLOTS:
         wipeStorage();
         HttpClientWithMiddleware::resetNetwork();
     }
-    // The client's screens install the seams the sale and the order screens
-    // open each other through.
+    // Start-up installs the seams the sale and the order screens open each
+    // other through.
     void clientScreensInstallTheirSeams()
     {
         installClientScreens();
+        AppStartup startup;
+        startAgainstTheStandIn(startup);
         // The marked lines' purchase orders and payment, and the customer
         // the central warehouse asks for before a payment.
-        QVERIFY(saleSelectedLinesDialogs().choosePurchaseOrder
-            && saleSelectedLinesDialogs().createPurchaseOrder
-            && saleSelectedLinesDialogs().payLines);
-        QVERIFY(paymentEntryChecks().customerForCentralWarehouse);
-        QVERIFY(purchaseOrderOpener());
-        QVERIFY(hasOrderHandlingOpener());
-        QVERIFY(salePaymentDialogs().featured && salePaymentDialogs().pay);
+        QVERIFY(screenLinks<SaleLinks>().selectedLines.choosePurchaseOrder
+            && screenLinks<SaleLinks>().selectedLines.createPurchaseOrder
+            && screenLinks<SaleLinks>().selectedLines.payLines);
+        QVERIFY(screenLinks<PaymentLinks>().entryChecks.customerForCentralWarehouse);
+        QVERIFY(bool(screenLinks<SharedLinks>().openPurchaseOrder));
+        QVERIFY(bool(screenLinks<OrderLinks>().openHandling));
+        QVERIFY(screenLinks<SaleLinks>().payment.featured && screenLinks<SaleLinks>().payment.pay);
         // The product card's reservations tab embeds the order search.
-        QVERIFY(ProductCardOpeners::reservationSearch());
+        QVERIFY(screenLinks<ProductLinks>().reservationSearch);
     }
 
     void installsEveryRealSeam()
@@ -105,24 +105,29 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<SessionTokenBridge *>(&TokenSession::instance()));
         QVERIFY(dynamic_cast<HostFileSaveDialog *>(&FileSaveDialog::instance()));
         QVERIFY(dynamic_cast<ShellTypeaheadDialogs *>(&TypeaheadDialogs::instance()));
-        QVERIFY(hasSaleProductScreens());
-        QVERIFY(ProductCardOpeners::addonAdder());
+        const SaleLinks::Products &products = screenLinks<SaleLinks>().products;
+        QVERIFY(products.productSearch && products.variantSearch && products.productCard
+            && products.packageSlots && products.productFilter);
+        QVERIFY(screenLinks<ProductLinks>().addAddon);
         QVERIFY(hasCustomerSearchOpener());
-        QVERIFY(saleCustomerDialogs().searchCustomer && saleCustomerDialogs().editCustomer
-            && saleCustomerDialogs().updateCustomer);
+        QVERIFY(screenLinks<SaleLinks>().customers.searchCustomer
+            && screenLinks<SaleLinks>().customers.editCustomer
+            && screenLinks<SaleLinks>().customers.updateCustomer);
+        QVERIFY(screenLinks<SaleLinks>().customers.openCustomerCard
+            && screenLinks<SaleLinks>().customers.selectCustomerContact);
+        QVERIFY(bool(screenLinks<SharedLinks>().openCustomerCard));
+        QVERIFY(bool(screenLinks<SharedLinks>().openServiceOrder));
+        QVERIFY(screenLinks<ServiceLinks>().openOrderAtTill);
+        QVERIFY(screenLinks<PurchasingLinks>().openReceivement
+            && screenLinks<PurchasingLinks>().openReceivementList
+            && screenLinks<PurchasingLinks>().openReceivementCreatedOptions
+            && screenLinks<PurchasingLinks>().openReceivementHistory);
+        QVERIFY(screenLinks<PurchasingLinks>().openReservations);
+        QVERIFY(screenLinks<PurchasingLinks>().createRmaFromPurchaseOrder);
         QVERIFY(
-            saleCustomerDialogs().openCustomerCard && saleCustomerDialogs().selectCustomerContact);
-        QVERIFY(customerCardOpener());
-        QVERIFY(serviceOrderOpener());
-        QVERIFY(serviceWorkOpeners().openOrderAtTill);
-        QVERIFY(purchasingOpeners().openReceivement && purchasingOpeners().openReceivementList
-            && purchasingOpeners().openReceivementCreatedOptions
-            && purchasingOpeners().openReceivementHistory);
-        QVERIFY(purchasingOpeners().openReservations);
-        QVERIFY(purchasingOpeners().createRmaFromPurchaseOrder);
-        QVERIFY(serviceWorkOpeners().createRmaOrder && serviceWorkOpeners().openRmaOrder);
-        QVERIFY(reportDialogOpeners().sellerReport && reportDialogOpeners().quickTotals
-            && reportDialogOpeners().warehouseHistory);
+            screenLinks<ServiceLinks>().createRmaOrder && screenLinks<ServiceLinks>().openRmaOrder);
+        const SharedLinks &shared = screenLinks<SharedLinks>();
+        QVERIFY(shared.openSellerReport && shared.openQuickTotals && shared.openWarehouseHistory);
         const auto *reporter = dynamic_cast<HttpErrorReporter *>(&ErrorReporter::instance());
         QVERIFY(reporter);
         QVERIFY(reporter->isSending());

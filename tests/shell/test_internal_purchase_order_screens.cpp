@@ -1,10 +1,11 @@
-// Start-up points the stock history's internal order and the order
+// The purchasing installer points the stock history's internal order and the order
 // dialog's label printing at their screens.
 
-#include "features/purchasing/internal_purchase_orders/internal_purchase_order_openers.h"
-#include "features/reports/warehouse_history_openers.h"
+#include "features/purchasing/purchasing_links.h"
+#include "features/reports/report_links.h"
 #include "shell/purchasing/internal_purchase_order_screens.h"
-#include "shell/startup/sale_neighbour_screens.h"
+#include "shell/purchasing/purchasing_screens.h"
+#include "shell/startup/screen_registry.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -15,12 +16,12 @@ class TestInternalPurchaseOrderScreens : public QObject {
 private Q_SLOTS:
     void startUpInstallsTheOpeners()
     {
-        warehouseHistoryDocumentOpeners().openInternalPurchaseOrder = {};
-        internalPurchaseOrderOpeners().printLabels = {};
-        installSaleNeighbourScreens();
-        QVERIFY(bool(warehouseHistoryDocumentOpeners().openInternalPurchaseOrder));
-        QVERIFY(bool(internalPurchaseOrderOpeners().printLabels));
-        removeSaleNeighbourScreens();
+        screenLinks<ReportLinks>().openInternalPurchaseOrder = {};
+        screenLinks<PurchasingLinks>().printInternalOrderLabels = {};
+        installPurchasingScreens();
+        QVERIFY(bool(screenLinks<ReportLinks>().openInternalPurchaseOrder));
+        QVERIFY(bool(screenLinks<PurchasingLinks>().printInternalOrderLabels));
+        clearScreenRegistry();
     }
 };
 

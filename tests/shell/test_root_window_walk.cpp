@@ -21,7 +21,7 @@
 #include "features/sale/keyboard/sale_home_scan_relay.h"
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/sale/touch/nav_bar_widget.h"
 #include "features/sale/touch/touch_mode_view.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"

@@ -17,6 +17,7 @@
 #include "shell/startup/app_startup.h"
 #include "shell/startup/client_screens.h"
 #include "shell/startup/sale_neighbour_screens.h"
+#include "shell/startup/screen_registry.h"
 #include "shell/startup/sign_in_screens.h"
 #include "shell/zadu_sales_app.h"
 #include "test_registry.h"
@@ -192,7 +193,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         removeSignInScreens();
-        removeSaleNeighbourScreens();
+        clearScreenRegistry();
         setRoutePageFactory(AppRoute::authenticated, {});
         Localization::instance().setLanguageCode(QStringLiteral("nb"));
     }

@@ -3,16 +3,22 @@
 // not-in-this-version notice under its name and answers no result.
 
 #include "features/orders/order_details_open/order_details_actions.h"
-#include "features/shared/delivery_opener.h"
+#include "features/orders/order_links.h"
+#include "features/products/product_links.h"
+#include "features/shared/shared_links.h"
 #include "test_registry.h"
 
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
-#include "features/reports/warehouse_history_openers.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/purchasing/purchasing_links.h"
+#include "features/reports/report_links.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "shell/menu/page_not_available_dialog.h"
+#include "shell/orders/order_screens.h"
+#include "shell/purchasing/purchasing_screens.h"
 #include "shell/startup/sale_neighbour_screens.h"
+#include "shell/startup/screen_registry.h"
 #include "ui/dialogs/dialog_driver.h"
 
 #include <QApplication>
@@ -36,35 +42,39 @@ class TestSaleNeighbourScreens : public QObject {
 private Q_SLOTS:
     void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
     void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
-    void cleanup() { removeSaleNeighbourScreens(); }
+    void cleanup() { clearScreenRegistry(); }
 
     void everyEntryIsInstalled()
     {
         for (const SaleNeighbour each : allSaleNeighbours())
-            QVERIFY(!hasSaleNeighbour(each));
-        installSaleNeighbourScreens();
+            QVERIFY(!bool(screenLinks<SaleLinks>().neighbour(each)));
+        installSaleScreens();
+        installOrderScreens();
+        installPurchasingScreens();
         for (const SaleNeighbour each : allSaleNeighbours())
-            QVERIFY2(hasSaleNeighbour(each), qPrintable(saleNeighbourTitle(each)));
-        // The purchasing screens' seams come with them.
-        QVERIFY(purchasingSignedInUserReaderInstalled());
-        QVERIFY(bool(ProductCardOpeners::purchaseOrderSearch()));
-        QVERIFY(bool(warehouseHistoryDocumentOpeners().openPurchaseOrder));
+            QVERIFY2(bool(screenLinks<SaleLinks>().neighbour(each)),
+                qPrintable(saleNeighbourTitle(each)));
+        // The purchasing screens' seams come with theirs.
+        QVERIFY(bool(screenLinks<PurchasingLinks>().signedInUser));
+        QVERIFY(bool(screenLinks<ProductLinks>().purchaseOrderSearch));
+        QVERIFY(bool(screenLinks<ReportLinks>().openPurchaseOrder));
         // So do the order details' actions.
-        QVERIFY(orderDetailsNeighbours().sale && orderDetailsNeighbours().payInvoice
-            && orderDetailsNeighbours().repositories);
+        QVERIFY(screenLinks<OrderLinks>().sale && screenLinks<OrderLinks>().payInvoice
+            && screenLinks<OrderLinks>().repositories);
         // The ticket's delivery line opens its delivery.
-        QVERIFY(bool(deliveryOpener()));
+        QVERIFY(bool(screenLinks<SharedLinks>().openDelivery));
         // And the order dialogs the sale opens over a sold order.
-        QVERIFY(saleOrderDialogs().openCredit && saleOrderDialogs().openReceipts
-            && saleOrderDialogs().openDelivery);
-        removeSaleNeighbourScreens();
+        QVERIFY(screenLinks<SaleLinks>().orders.openCredit
+            && screenLinks<SaleLinks>().orders.openReceipts
+            && screenLinks<SaleLinks>().orders.openDelivery);
+        clearScreenRegistry();
         for (const SaleNeighbour each : allSaleNeighbours())
-            QVERIFY(!hasSaleNeighbour(each));
+            QVERIFY(!bool(screenLinks<SaleLinks>().neighbour(each)));
     }
 
     void aMissingScreenShowsTheNotice()
     {
-        installSaleNeighbourScreens();
+        installSaleScreens();
         QWidget window;
         window.resize(900, 600);
         window.show();

@@ -7,9 +7,9 @@
 #include "features/paging/list_search_page_layout.h"
 #include "features/products/search/filters/product_search_filter.h"
 #include "features/products/search/product_search_dialogs.h"
+#include "features/reports/report_links.h"
 #include "features/reports/reports_date_range_form_widget.h"
 #include "features/reports/reports_select_store_widget.h"
-#include "features/reports/warehouse_history_openers.h"
 #include "features/shared/warehouses/warehouse_dropdowns.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -36,10 +36,14 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-WarehouseHistoryDocumentOpeners &warehouseHistoryDocumentOpeners()
+void ReportLinks::forEachSlot(const ScreenSlotVisitor &visit) const
 {
-    static WarehouseHistoryDocumentOpeners openers;
-    return openers;
+    visit(u"openOrder", bool(openOrder));
+    visit(u"openServiceOrder", bool(openServiceOrder));
+    visit(u"openPurchaseOrder", bool(openPurchaseOrder));
+    visit(u"openRmaOrder", bool(openRmaOrder));
+    visit(u"openInternalPurchaseOrder", bool(openInternalPurchaseOrder));
+    visit(u"notAvailable", bool(notAvailable));
 }
 
 // The cells ------------------------------------------------------------------------
@@ -238,7 +242,7 @@ QCoro::Task<> pickProductInto(
 
 void notAvailable(QWidget *context, const QString &title)
 {
-    const auto &openers = warehouseHistoryDocumentOpeners();
+    const auto &openers = screenLinks<ReportLinks>();
     if (openers.notAvailable)
         openers.notAvailable(context, title);
 }
@@ -537,7 +541,7 @@ void WarehouseStockLogListWidget::openReferenceOfRow(int row)
 void WarehouseStockLogListWidget::onReferencePressed(const StockLogReference &reference)
 {
     using K = StockLogReferenceResponseTypeENUM;
-    const auto &openers = warehouseHistoryDocumentOpeners();
+    const auto &openers = screenLinks<ReportLinks>();
     WarehouseHistoryReferenceCubit *references = m_args.references;
     switch (reference.responseType) {
     case K::serviceOrder:
@@ -601,7 +605,7 @@ void WarehouseStockLogListWidget::onReferenceState(const WarehouseHistoryReferen
     }
     if (!fetch.isComplete() || !fetch.data)
         return;
-    const auto &openers = warehouseHistoryDocumentOpeners();
+    const auto &openers = screenLinks<ReportLinks>();
     if (const auto *order = std::get_if<FetchedOrderReference>(&*fetch.data)) {
         if (openers.openOrder)
             openers.openOrder(this, order->order);

@@ -4,7 +4,7 @@
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/dialogs/set_customer_address_as_delivery_address_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/address/address_form_widget.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -42,7 +42,7 @@ QCoro::Task<> openAddressForm(
 QCoro::Task<> createCustomerProfile(
     QPointer<QWidget> context, QPointer<SaleCubit> sale, OrderAddress guest)
 {
-    const auto &edit = saleCustomerDialogs().editCustomer;
+    const auto &edit = screenLinks<SaleLinks>().customers.editCustomer;
     if (!edit || !context)
         co_return;
     const std::optional<Customer> created = co_await edit(context, std::nullopt, guest);
@@ -71,7 +71,7 @@ QCoro::Task<> openGuestCustomer(QPointer<QWidget> context, QPointer<SaleCubit> s
 
 QCoro::Task<> onAddCustomer(QPointer<QWidget> context, QPointer<SaleCubit> sale)
 {
-    const SaleCustomerDialogs &dialogs = saleCustomerDialogs();
+    const SaleLinks::Customers &dialogs = screenLinks<SaleLinks>().customers;
     if (!context || !sale || !dialogs.searchCustomer)
         co_return;
     const auto search = dialogs.searchCustomer;
@@ -83,7 +83,7 @@ QCoro::Task<> onAddCustomer(QPointer<QWidget> context, QPointer<SaleCubit> sale)
         co_return;
     const bool hasContacts = picked->customerType == CustomerTypeENUM::company
         || picked->customerType == CustomerTypeENUM::b2b;
-    const auto contacts = saleCustomerDialogs().selectCustomerContact;
+    const auto contacts = screenLinks<SaleLinks>().customers.selectCustomerContact;
     if (hasContacts && contacts) {
         const std::optional<CustomerContact> contact
             = co_await contacts(context, t().skip(), *picked, false);
@@ -143,7 +143,7 @@ QCoro::Task<bool> onCheckCustomerRequiredForCentralWarehouse(
         = t().orderHandlingOrderDeliveryCustomerRequiredForCentralWarehouseDeliveryDialogText();
     const auto add
         = co_await GlobalConfirmDialog::open(context, GlobalConfirmDialogType::add, options);
-    const auto search = saleCustomerDialogs().searchCustomer;
+    const auto search = screenLinks<SaleLinks>().customers.searchCustomer;
     if (!add.value_or(false) || !context || !sale || !search)
         co_return false;
     const std::optional<Customer> chosen = co_await search(context, QString());

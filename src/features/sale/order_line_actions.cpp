@@ -4,7 +4,7 @@
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/dialogs/existing_deliveries_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/serialnumbers/serialnumber_input_dialog.h"
 #include "features/shared/warehouses/select_warehouse_with_access_dialog.h"
 #include "foundation/clock.h"
@@ -84,7 +84,7 @@ QCoro::Task<> takeOverSavedOrder(QPointer<SaleCubit> sale, Order saved)
 QCoro::Task<bool> onOpenDeliveries(
     QPointer<QWidget> context, QPointer<SaleCubit> sale, std::optional<QString> orderItemUid)
 {
-    const auto openDelivery = saleOrderDialogs().openDelivery;
+    const auto openDelivery = screenLinks<SaleLinks>().orders.openDelivery;
     if (!context || !sale || !sale->state().openOrder() || !openDelivery)
         co_return false;
     const SaleState &state = sale->state();

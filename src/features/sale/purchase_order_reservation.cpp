@@ -1,4 +1,5 @@
 #include "features/sale/purchase_order_reservation.h"
+#include "features/sale/sale_links.h"
 
 #include "features/sale/customer_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
@@ -6,27 +7,12 @@
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 
-namespace {
-
-SalePurchaseOrderReservationOpener &installed()
-{
-    static SalePurchaseOrderReservationOpener opener;
-    return opener;
-}
-
-} // namespace
-
-void setSalePurchaseOrderReservationOpener(SalePurchaseOrderReservationOpener opener)
-{
-    installed() = std::move(opener);
-}
-
 QCoro::Task<> onReserveOrderItemFromPurchaseOrder(
     QPointer<QWidget> context, QPointer<SaleCubit> sale, OrderItem item)
 {
     if (!context || !sale)
         co_return;
-    const auto open = installed();
+    const auto open = screenLinks<SaleLinks>().reserveFromPurchaseOrder;
     if (!open) {
         GlobalBanner::showInfoBanner(t().pageNotInThisVersionText());
         co_return;

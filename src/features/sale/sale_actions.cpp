@@ -6,7 +6,7 @@
 #include "features/sale/dialogs/replace_order_actions_dialog.h"
 #include "features/sale/keyboard/open_sale_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/pin_confirmation/confirm_password_dialog.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"

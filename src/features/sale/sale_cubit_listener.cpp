@@ -4,7 +4,7 @@
 #include "features/sale/addon_actions.h"
 #include "features/sale/dialogs/order_item_change_price_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"

@@ -1,4 +1,5 @@
 #include "features/sale/sale_neighbour_line.h"
+#include "features/sale/sale_links.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ std::optional<QString> &openingLine()
 QCoro::Task<bool> openSaleNeighbourForLine(
     SaleNeighbour neighbour, QWidget *context, QString orderItemUid)
 {
-    if (!hasSaleNeighbour(neighbour) || !context)
+    if (!bool(screenLinks<SaleLinks>().neighbour(neighbour)) || !context)
         co_return false;
     // The opener starts at once and reads the line before it first waits.
     openingLine() = std::move(orderItemUid);

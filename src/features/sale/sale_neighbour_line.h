@@ -4,7 +4,7 @@
 //
 //   startFlow(self, openSaleNeighbourForLine(SaleNeighbour::discount, self, uid));
 
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 
 #include <optional>
 

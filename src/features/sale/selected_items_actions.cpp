@@ -3,7 +3,7 @@
 #include "data/support/flows/start_flow.h"
 #include "features/sale/customer_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "ui/status/global_status_widgets.h"
 #include "ui/theme/app_theme.h"
@@ -132,7 +132,7 @@ QCoro::Task<> onOpenPurchaseOrderFromSelectedItems(
         co_return;
     const QList<PurchaseOrderItemCreate> creates
         = selected_items::purchaseOrderItems(items, chosen->includeNotes);
-    const SaleSelectedLinesDialogs &dialogs = saleSelectedLinesDialogs();
+    const SaleLinks::SelectedLines &dialogs = screenLinks<SaleLinks>().selectedLines;
     if (chosen->action == PurchaseOrderFromSelectedItemsAction::addExisting) {
         const auto choose = dialogs.choosePurchaseOrder;
         if (!choose)
@@ -160,7 +160,7 @@ QCoro::Task<> addCustomer(QPointer<QWidget> context, QPointer<SaleCubit> sale)
 
 QCoro::Task<> payMarkedLines(QPointer<QWidget> context, QPointer<SaleCubit> sale)
 {
-    const auto pay = saleSelectedLinesDialogs().payLines;
+    const auto pay = screenLinks<SaleLinks>().selectedLines.payLines;
     if (!context || !sale || !pay)
         co_return;
     co_await pay(context, sale->state().selectedOrderItems(), [context, sale] {

@@ -4,7 +4,7 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "features/till/counting_help.h"
-#include "features/till/till_context.h"
+#include "features/till/till_links.h"
 #include "features/till/till_listener_dialog.h"
 #include "features/till/till_widgets.h"
 #include "l10n/localizations.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-GlobalDialogArgs frame()
+GlobalDialogArgs openTillDialogArgs()
 {
     GlobalDialogArgs args;
     args.title = t().openTill();
@@ -46,7 +46,7 @@ QWidget *loadingPanel()
     return box;
 }
 
-const ShortcutConfig &countHelpKey()
+const ShortcutConfig &openTillCountHelpKey()
 {
     static const ShortcutConfig key = ShortcutsHelper::custom(Qt::Key_H, true);
     return key;
@@ -55,7 +55,7 @@ const ShortcutConfig &countHelpKey()
 } // namespace
 
 OpenTillDialog::OpenTillDialog(TillCubit *till, QWidget *parent)
-    : GlobalDialog(frame(), parent)
+    : GlobalDialog(openTillDialogArgs(), parent)
     , m_till(till)
 {
     setObjectName(QStringLiteral("openTillDialog"));
@@ -88,7 +88,7 @@ OpenTillDialog::OpenTillDialog(TillCubit *till, QWidget *parent)
         if (m_shown == u"form")
             submit();
     } }).entries();
-    keys << countHelpKey().bind([this] {
+    keys << openTillCountHelpKey().bind([this] {
         if (m_shown == u"form")
             openCountingHelp();
     });
@@ -113,7 +113,7 @@ QWidget *OpenTillDialog::buildForm()
     auto *column = tillFormColumn(form);
 
     m_countHelp = GlobalButtonText::withShortcutHint(
-        t().tillCountHelperOpen(), [this] { openCountingHelp(); }, countHelpKey());
+        t().tillCountHelperOpen(), [this] { openCountingHelp(); }, openTillCountHelpKey());
     m_countHelp->setObjectName(QStringLiteral("openTillCountHelpButton"));
     m_float = new GlobalAmountTextFieldWidget({
         .autofocus = true,

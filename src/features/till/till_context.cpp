@@ -3,7 +3,6 @@
 #include "features/till/till_cubit.h"
 
 #include <QPointer>
-#include <QWidget>
 
 namespace {
 
@@ -11,12 +10,6 @@ QPointer<TillCubit> &held()
 {
     static QPointer<TillCubit> cubit;
     return cubit;
-}
-
-TillOpeners &openers()
-{
-    static TillOpeners installed;
-    return installed;
 }
 
 } // namespace
@@ -29,23 +22,4 @@ TillCubit *appTillCubit()
 void setAppTillCubit(TillCubit *cubit)
 {
     held() = cubit;
-}
-
-void setTillOpeners(TillOpeners next)
-{
-    openers() = std::move(next);
-}
-
-QCoro::Task<> openDeviceLinking(QWidget *context)
-{
-    const auto open = openers().linkDevice;
-    if (open && context)
-        co_await open(context);
-}
-
-QCoro::Task<> parkOrConfirmOpenOrder(QWidget *context)
-{
-    const auto park = openers().parkOrConfirmOpenOrder;
-    if (park && context)
-        co_await park(context);
 }

@@ -8,7 +8,7 @@
 #include "features/till/open_till_dialog.h"
 #include "features/till/store_till_status_dialog.h"
 #include "features/till/till_cash_withdrawal_dialog.h"
-#include "features/till/till_context.h"
+#include "features/till/till_links.h"
 #include "features/till/till_widgets.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"

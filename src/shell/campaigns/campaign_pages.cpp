@@ -1,5 +1,6 @@
 #include "shell/campaigns/campaign_pages.h"
 
+#include "features/campaigns/campaign_links.h"
 #include "features/campaigns/search/campaign_search_view.h"
 #include "features/products/pricelists/pricelist_open_dialog.h"
 #include "l10n/localizations.h"
@@ -49,8 +50,9 @@ CampaignScreens campaignScreens(AppRepositories &r)
 void installCampaignScreens(AppRepositories &repositories)
 {
     installedRepositories() = &repositories;
-    if (!campaignPricelistOpenerInstalled())
-        setCampaignPricelistOpener(openPricelistEditor);
+    CampaignLinks &links = screenLinks<CampaignLinks>();
+    if (!links.openPricelist)
+        links.openPricelist = openPricelistEditor;
 }
 
 void removeCampaignScreens()

@@ -8,8 +8,8 @@
 #include "features/customers/customer_info_dialog/customer_info_dialog.h"
 #include "features/customers/search/customer_search_dialogs.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
-#include "features/shared/customer_card_opener.h"
+#include "features/sale/sale_links.h"
+#include "features/shared/shared_links.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -162,29 +162,22 @@ QCoro::Task<std::optional<Customer>> ShellCustomerTypeahead::onOpenSelectCustome
     co_return co_await searchForSale(context, std::move(initialSearch));
 }
 
-void installCustomerDialogs(AppRepositories &repositories)
+void installCustomerScreens(AppRepositories &repositories)
 {
     installedCustomerRepositories() = &repositories;
     setCustomerSearchOpener(openMenuCustomerSearch);
-    setCustomerCardOpener(cardForSale);
-    installSaleCustomerDialogs();
-}
-
-void installSaleCustomerDialogs()
-{
-    setSaleCustomerDialogs({ .searchCustomer = searchForSale,
+    screenLinks<SharedLinks>().openCustomerCard = cardForSale;
+    screenLinks<SaleLinks>().customers = { .searchCustomer = searchForSale,
         .editCustomer = editForSale,
         .updateCustomer = updateForSale,
         .openCustomerCard = cardForSale,
         .selectCustomerContact = contactForSale,
-        .addTwoInvoiceToContact = twoInvoiceForSale });
+        .addTwoInvoiceToContact = twoInvoiceForSale };
 }
 
-void removeCustomerDialogs()
+void removeCustomerScreens()
 {
     setCustomerSearchOpener({});
-    setCustomerCardOpener({});
-    setSaleCustomerDialogs({});
     installedCustomerRepositories() = nullptr;
 }
 

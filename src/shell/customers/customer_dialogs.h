@@ -14,11 +14,10 @@ struct AppSession;
 // the signed-in user of the session (when there is one).
 CustomerScreens customerScreens(AppRepositories &repositories, AppSession *session);
 
-// The customer search opener of the main menu and the sale's customer
-// dialogs; the latter also come with the sale's other neighbours.
-void installCustomerDialogs(AppRepositories &repositories);
-void installSaleCustomerDialogs();
-void removeCustomerDialogs();
+// The customer domain's installer of the registry: the customer card, the
+// sale's customer dialogs, and the main menu's customer search.
+void installCustomerScreens(AppRepositories &repositories);
+void removeCustomerScreens();
 
 // The customer part of the type-ahead fields' dialogs: "Add customer".
 struct ShellCustomerTypeahead {

@@ -3,6 +3,6 @@
 // signed-in user's name (the tenant user's display name, else the user
 // code) and "Change user", the user sign-out of the window.
 
-struct PinConfirmationHooks;
-
-PinConfirmationHooks sessionPinConfirmationHooks();
+// The session's installer of the registry: SharedLinks' signedInUserName
+// and changeUser.
+void installSessionScreens();

@@ -1,9 +1,10 @@
 #include "shell/orders/delivery_screens.h"
+#include "features/orders/order_links.h"
 
 #include "features/deliveries/delivery_open/delivery_open_dialog.h"
 #include "features/deliveries/pages/deliveries_page.h"
 #include "features/orders/order_details_open/order_details_actions.h"
-#include "features/shared/delivery_opener.h"
+#include "features/shared/shared_links.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -22,7 +23,7 @@ DeliveriesServices deliveriesServices(AppRepositories &r)
         .stock = &r.stockRepository(),
         .countries = &r.countryRepository(),
         // The platform's print dialog the order details print with.
-        .printer = orderDetailsNeighbours().pdfPrinter };
+        .printer = screenLinks<OrderLinks>().printer() };
 }
 
 namespace {
@@ -41,11 +42,11 @@ QCoro::Task<std::optional<OrderDelivery>> openDelivery(
 
 void installDeliveryScreens()
 {
-    setDeliveryOpener(
-        [](QWidget *context, QString deliveryUid, QString orderUid, QString storeUid) {
-            return openDelivery(QPointer<QWidget>(context), std::move(deliveryUid),
-                std::move(orderUid), std::move(storeUid));
-        });
+    screenLinks<SharedLinks>().openDelivery
+        = [](QWidget *context, QString deliveryUid, QString orderUid, QString storeUid) {
+              return openDelivery(QPointer<QWidget>(context), std::move(deliveryUid),
+                  std::move(orderUid), std::move(storeUid));
+          };
 }
 
 namespace MenuEntryActions {

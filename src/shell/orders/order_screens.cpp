@@ -1,4 +1,7 @@
 #include "shell/orders/order_screens.h"
+#include "features/orders/order_links.h"
+#include "features/payment/payment_links.h"
+#include "features/products/product_links.h"
 #include "shell/orders/delivery_screens.h"
 
 #include "data/repository/customer_repository.h"
@@ -29,9 +32,9 @@
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/sale/order_line_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/device_context.h"
-#include "features/shared/purchase_order_opener.h"
+#include "features/shared/shared_links.h"
 #include "features/till/till_cubit.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -250,9 +253,9 @@ OrderReceiptCopyRepositories receiptCopyRepositories(const PaymentDialogReposito
 // The payment's completed views copy the order's documents through the
 // order follow-up's own print and e-mail views; the A4 copy keeps the
 // payment dialog's printer.
-PaymentReceiptCopies followUpReceiptCopies()
+PaymentLinks::ReceiptCopies followUpReceiptCopies()
 {
-    PaymentReceiptCopies copies;
+    PaymentLinks::ReceiptCopies copies;
     copies.printReceipt = [](QWidget *context, PaymentDialogRepositories r, Order order,
                               std::optional<QString> receiptUid) {
         return OrderReceiptPrintOrderView::openAsDialog(context, receiptCopyRepositories(r),
@@ -275,18 +278,19 @@ PaymentReceiptCopies followUpReceiptCopies()
 
 } // namespace
 
-void installOrderSaleNeighbours()
+void installOrderScreens()
 {
-    setPaymentReceiptCopies(followUpReceiptCopies());
-    ProductCardOpeners::setReservationSearch(productReservations);
-    setOrderHandlingOpener([](QWidget *context, Handling handling, Order order) {
+    screenLinks<PaymentLinks>().receiptCopies = followUpReceiptCopies();
+    screenLinks<ProductLinks>().reservationSearch = productReservations;
+    screenLinks<OrderLinks>().openHandling = [](QWidget *context, Handling handling, Order order) {
         return openHandling(QPointer<QWidget>(context), std::move(handling), std::move(order));
-    });
-    setPurchaseOrderOpener([](QWidget *context, QString purchaseOrderUid, QString storeUid) {
-        return openPurchaseOrder(
-            QPointer<QWidget>(context), std::move(purchaseOrderUid), std::move(storeUid));
-    });
-    SaleOrderDialogs dialogs;
+    };
+    screenLinks<SharedLinks>().openPurchaseOrder
+        = [](QWidget *context, QString purchaseOrderUid, QString storeUid) {
+              return openPurchaseOrder(
+                  QPointer<QWidget>(context), std::move(purchaseOrderUid), std::move(storeUid));
+          };
+    SaleLinks::Orders dialogs;
     dialogs.openCredit = [](QWidget *context, Order order) {
         return openCredit(QPointer<QWidget>(context), std::move(order));
     };
@@ -298,42 +302,39 @@ void installOrderSaleNeighbours()
     dialogs.openReceipts = [](QWidget *context, Order order) {
         return openReceipts(QPointer<QWidget>(context), std::move(order));
     };
-    setSaleOrderDialogs(std::move(dialogs));
-    setSaleNeighbour(SaleNeighbour::deliveries,
-        [](QWidget *context) { return openSaleDelivery(QPointer<QWidget>(context)); });
+    screenLinks<SaleLinks>().orders = std::move(dialogs);
+    screenLinks<SaleLinks>().neighbour(SaleNeighbour::deliveries)
+        = [](QWidget *context) { return openSaleDelivery(QPointer<QWidget>(context)); };
     static HostOrderPdfPrinter printer;
-    setOrderDetailsNeighbours({
-        .sale = []() -> SaleCubit * {
-            AppSession *session = AppMenuItems::session();
-            return session ? session->sale : nullptr;
-        },
-        .payInvoice =
-            [](QWidget *context, Order order, Settlement settlement) {
-                return payInvoice(
-                    QPointer<QWidget>(context), std::move(order), std::move(settlement));
-            },
-        .pdfPrinter = &printer,
-        .repositories = []() -> OrderFollowUpRepositories {
-            AppSession *session = AppMenuItems::session();
-            if (!session || !session->repositories)
-                return {};
-            AppRepositories &r = *session->repositories;
-            return { &r.warehouseRepository(), &r.reasonsRepository(), &r.authRepository(),
-                &r.notificationRepository(), &r.receiptRepository(), &r.countryRepository() };
-        },
-    });
+    OrderLinks &links = screenLinks<OrderLinks>();
+    links.sale = []() -> SaleCubit * {
+        AppSession *session = AppMenuItems::session();
+        return session ? session->sale : nullptr;
+    };
+    links.payInvoice = [](QWidget *context, Order order, Settlement settlement) {
+        return payInvoice(QPointer<QWidget>(context), std::move(order), std::move(settlement));
+    };
+    links.pdfPrinter = []() -> OrderPdfPrinter * { return &printer; };
+    links.repositories = []() -> OrderFollowUpRepositories {
+        AppSession *session = AppMenuItems::session();
+        if (!session || !session->repositories)
+            return {};
+        AppRepositories &r = *session->repositories;
+        return { &r.warehouseRepository(), &r.reasonsRepository(), &r.authRepository(),
+            &r.notificationRepository(), &r.receiptRepository(), &r.countryRepository() };
+    };
     // "Only show mine" and the seller choice start from the signed-in seller.
-    setOrderFilterSignedInUserReader([]() -> std::optional<TenantUser> {
+    screenLinks<OrderLinks>().signedInUser = []() -> std::optional<TenantUser> {
         AppSession *session = AppMenuItems::session();
         if (!session || !session->auth)
             return std::nullopt;
         return session->auth->state().tenantUser;
-    });
+    };
     installDeliveryScreens();
     for (const SaleNeighbour which : { SaleNeighbour::orderSearchParked,
              SaleNeighbour::orderSearchConfirmed, SaleNeighbour::orderSearchSettled })
-        setSaleNeighbour(which,
-            [which](QWidget *context) { return openSearch(which, QPointer<QWidget>(context)); });
+        screenLinks<SaleLinks>().neighbour(which)
+            = [which](QWidget *context) { return openSearch(which, QPointer<QWidget>(context)); };
 }
 
 QCoro::Task<> openHandlingOrderSearch(QWidget *context, Handling handling)

@@ -16,7 +16,7 @@ OrderRepositories orderRepositories(AppRepositories &repositories);
 // The parked, confirmed and settled searches as the sale's neighbours, the
 // order handling dialog behind the handling lists, and the purchase order
 // dialog behind the customer orders.
-void installOrderSaleNeighbours();
+void installOrderScreens();
 
 struct Handling;
 class QWidget;

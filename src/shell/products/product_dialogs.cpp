@@ -1,4 +1,5 @@
 #include "shell/products/product_dialogs.h"
+#include "features/products/product_links.h"
 
 #include "data/repository/order_repository.h"
 #include "data/repository/product_package_repository.h"
@@ -17,7 +18,7 @@
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/addon_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_product_screens.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
@@ -179,7 +180,7 @@ QCoro::Task<> addFromCard(QWidget *context, ProductLinkTypeENUM linkType,
 
 } // namespace
 
-void installProductDialogs(AppRepositories &repositories)
+void installProductScreens(AppRepositories &repositories)
 {
     TypeaheadDialogs::setInstance(std::make_unique<ShellTypeaheadDialogs>(repositories));
     AppRepositories *r = &repositories;
@@ -187,7 +188,7 @@ void installProductDialogs(AppRepositories &repositories)
         &repositories.warehouseRepository(), &repositories.customerRepository(),
         &repositories.countryRepository(), &repositories.orderRepository(),
         &repositories.giftcardRepository() });
-    setSaleProductScreens({
+    screenLinks<SaleLinks>().products = {
         .productSearch =
             [r](QWidget *context, QString text) {
                 return openSaleStoreProductSearchDialog(r, context, std::move(text));
@@ -209,8 +210,8 @@ void installProductDialogs(AppRepositories &repositories)
             [r](QWidget *context, StoreProductInfinitePaginationSearchCubit *search) {
                 return openSaleFilter(r, context, search);
             },
-    });
+    };
     // The purchase-order and reservation tabs are installed with the
     // purchasing and order screens.
-    ProductCardOpeners::setAddonAdder(addFromCard);
+    screenLinks<ProductLinks>().addAddon = addFromCard;
 }

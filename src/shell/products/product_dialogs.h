@@ -41,4 +41,4 @@ private:
     AppRepositories &m_repositories;
 };
 
-void installProductDialogs(AppRepositories &repositories);
+void installProductScreens(AppRepositories &repositories);

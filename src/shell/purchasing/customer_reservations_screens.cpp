@@ -1,8 +1,10 @@
 #include "shell/purchasing/customer_reservations_screens.h"
+#include "features/sale/sale_links.h"
 
 #include "features/orders/order_details_open/order_details_open_dialog.h"
-#include "features/purchasing/purchasing_openers.h"
+#include "features/purchasing/purchasing_links.h"
 #include "features/receiving/purchase_requests/customer_reservations_page.h"
+#include "features/receiving/receiving_links.h"
 #include "features/receiving/reservations/purchase_order_reservation_type_dialogs.h"
 #include "features/receiving/reservations/purchase_order_reservations_dialog.h"
 #include "features/sale/purchase_order_reservation.h"
@@ -66,25 +68,20 @@ QCoro::Task<std::optional<PurchaseOrderSelectionResult>> reserveSaleLine(
 
 void installCustomerReservationsScreens()
 {
-    purchasingOpeners().openReservations = [](QWidget *context, const PurchaseOrder &order,
-                                               PurchaseOrderReservationsPreselection preselected) {
-        return openReservations(QPointer<QWidget>(context), order, preselected);
-    };
-    purchaseOrderReservationsOpeners().openOrderDetails
+    screenLinks<PurchasingLinks>().openReservations
+        = [](QWidget *context, const PurchaseOrder &order,
+              PurchaseOrderReservationsPreselection preselected) {
+              return openReservations(QPointer<QWidget>(context), order, preselected);
+          };
+    screenLinks<ReceivingLinks>().openOrderDetails
         = [](QWidget *context, Order order, bool viewMode, bool hideActions) {
               return openOrderDetails(
                   QPointer<QWidget>(context), std::move(order), viewMode, hideActions);
           };
-    setSalePurchaseOrderReservationOpener([](QWidget *context, OrderItem item, QString storeUid) {
+    screenLinks<SaleLinks>().reserveFromPurchaseOrder = [](QWidget *context, OrderItem item,
+                                                            QString storeUid) {
         return reserveSaleLine(QPointer<QWidget>(context), std::move(item), std::move(storeUid));
-    });
-}
-
-void removeCustomerReservationsScreens()
-{
-    purchasingOpeners().openReservations = {};
-    purchaseOrderReservationsOpeners().openOrderDetails = {};
-    setSalePurchaseOrderReservationOpener({});
+    };
 }
 
 namespace MenuEntryActions {

@@ -6,9 +6,8 @@
 
 #include "shell/menu/app_menu_items.h"
 
+// Called by the receiving domain's installer.
 void installCustomerReservationsScreens();
-// Empties every slot installCustomerReservationsScreens fills.
-void removeCustomerReservationsScreens();
 
 namespace MenuEntryActions {
 AppPageBuilder customerReservationsPage();

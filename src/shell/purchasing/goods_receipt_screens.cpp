@@ -1,10 +1,12 @@
 #include "shell/purchasing/goods_receipt_screens.h"
 
+#include "shell/purchasing/customer_reservations_screens.h"
+
 #include "data/support/flows/start_flow.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
 #include "features/products/label_print/product_label_print_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
-#include "features/purchasing/purchasing_openers.h"
+#include "features/purchasing/purchasing_links.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_created_options_dialog.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_dialog.h"
 #include "features/receiving/goods_receipt/purchase_order_receivement_history_dialog.h"
@@ -135,24 +137,25 @@ QCoro::Task<bool> openCreatedOptions(QWidget *context, QPointer<PurchaseOrderOpe
 
 } // namespace
 
-void installGoodsReceiptScreens()
+void installReceivingScreens()
 {
-    purchasingOpeners().openReceivement
+    screenLinks<PurchasingLinks>().openReceivement
         = [](QWidget *context, QString existingReceivementUid, ReceivementModeENUM mode,
               const PurchaseOrder &order) {
               return openReceivement(context, std::move(existingReceivementUid), mode, order);
           };
-    purchasingOpeners().openReceivementList
+    screenLinks<PurchasingLinks>().openReceivementList
         = [](QWidget *context, const QList<Receivement> &receivements, ReceivementModeENUM mode) {
               return openReceivementList(context, receivements, mode);
           };
-    purchasingOpeners().openReceivementCreatedOptions
+    screenLinks<PurchasingLinks>().openReceivementCreatedOptions
         = [](QWidget *context, PurchaseOrderOpenCubit *cubit, const PurchaseOrder &order,
               const Receivement &receivement) {
               return openCreatedOptions(context, cubit, order, receivement);
           };
-    purchasingOpeners().openReceivementHistory
+    screenLinks<PurchasingLinks>().openReceivementHistory
         = [](QWidget *context, const PurchaseOrder &order, const PurchaseOrderItem &line) {
               return openReceivementHistory(context, order, line);
           };
+    installCustomerReservationsScreens();
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The goods-receipt dialog as the purchase order dialog reaches it: fills
-// the purchasing openers' receipt slot over the process's repositories.
+// The receiving domain's installer of the registry: the goods-receipt
+// dialogs as the purchase order dialog reaches them, over the process's
+// repositories, and the customer reservation screens
+// (customer_reservations_screens.h).
 
-void installGoodsReceiptScreens();
+void installReceivingScreens();

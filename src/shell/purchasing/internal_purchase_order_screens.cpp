@@ -3,9 +3,9 @@
 #include "data/support/flows/start_flow.h"
 #include "features/products/label_print/product_label_print_dialog.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_dialog.h"
-#include "features/purchasing/internal_purchase_orders/internal_purchase_order_openers.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_orders_page.h"
-#include "features/reports/warehouse_history_openers.h"
+#include "features/purchasing/purchasing_links.h"
+#include "features/reports/report_links.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -54,13 +54,13 @@ QCoro::Task<> printLabels(QPointer<QWidget> context, QList<InternalPurchaseOrder
 
 void installInternalPurchaseOrderScreens()
 {
-    warehouseHistoryDocumentOpeners().openInternalPurchaseOrder
+    screenLinks<ReportLinks>().openInternalPurchaseOrder
         = [](QWidget *context, const Store &fromStore, const InternalPurchaseOrder &order,
               const Store &toStore) {
               startFlow(context,
                   openFromStockHistory(QPointer<QWidget>(context), fromStore, order, toStore));
           };
-    internalPurchaseOrderOpeners().printLabels
+    screenLinks<PurchasingLinks>().printInternalOrderLabels
         = [](QWidget *context, const QList<InternalPurchaseOrderItem> &lines) {
               startFlow(context, printLabels(QPointer<QWidget>(context), lines));
           };

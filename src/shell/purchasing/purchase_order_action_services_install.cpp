@@ -3,7 +3,7 @@
 #include "data/repository/store_repository.h"
 #include "features/products/label_print/product_label_print_dialog.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
-#include "features/purchasing/purchase_order_open/purchase_order_action_services.h"
+#include "features/purchasing/purchasing_links.h"
 #include "features/shared/device_context.h"
 #include "features/shared/notifications/notification_search.h"
 #include "shell/app_repositories.h"
@@ -57,7 +57,7 @@ QCoro::Task<> productCard(QPointer<QWidget> context, QString productUid)
 
 void installPurchaseOrderActionServices()
 {
-    PurchaseOrderActionServices &services = purchaseOrderActionServices();
+    PurchasingLinks::OrderActions &services = screenLinks<PurchasingLinks>().orderActions;
     services.openMessageHistory = [](QWidget *context, QString title, QString uid) {
         return messageHistory(QPointer<QWidget>(context), std::move(title), std::move(uid));
     };

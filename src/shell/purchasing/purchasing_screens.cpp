@@ -1,4 +1,8 @@
 #include "shell/purchasing/purchasing_screens.h"
+#include "features/products/product_links.h"
+#include "features/purchasing/purchasing_links.h"
+
+#include "shell/purchasing/internal_purchase_order_screens.h"
 #include "shell/purchasing/purchase_order_action_services_install.h"
 
 #include "data/support/flows/start_flow.h"
@@ -10,8 +14,8 @@
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/search/purchase_order_search_view.h"
 #include "features/purchasing/suppliers/suppliers_page.h"
-#include "features/reports/warehouse_history_openers.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/reports/report_links.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -118,21 +122,22 @@ QCoro::Task<std::optional<PurchaseOrder>> createForSale(QPointer<QWidget> contex
 
 void installPurchasingScreens()
 {
-    SaleSelectedLinesDialogs lines = saleSelectedLinesDialogs();
+    SaleLinks::SelectedLines lines = screenLinks<SaleLinks>().selectedLines;
     lines.choosePurchaseOrder
         = [](QWidget *context) { return chooseForSale(QPointer<QWidget>(context)); };
     lines.createPurchaseOrder
         = [](QWidget *context) { return createForSale(QPointer<QWidget>(context)); };
-    setSaleSelectedLinesDialogs(std::move(lines));
-    setPurchasingSignedInUserReader([]() -> std::optional<TenantUser> {
+    screenLinks<SaleLinks>().selectedLines = std::move(lines);
+    screenLinks<PurchasingLinks>().signedInUser = []() -> std::optional<TenantUser> {
         AppSession *session = AppMenuItems::session();
         if (!session || !session->auth)
             return std::nullopt;
         return session->auth->state().tenantUser;
-    });
-    ProductCardOpeners::setPurchaseOrderSearch(productPurchaseOrders);
+    };
+    screenLinks<ProductLinks>().purchaseOrderSearch = productPurchaseOrders;
     installPurchaseOrderActionServices();
-    warehouseHistoryDocumentOpeners().openPurchaseOrder
+    installInternalPurchaseOrderScreens();
+    screenLinks<ReportLinks>().openPurchaseOrder
         = [](QWidget *context, const QString &purchaseOrderUid, const QString &storeUid) {
               startFlow(context,
                   openFromStockHistory(QPointer<QWidget>(context), purchaseOrderUid, storeUid));

@@ -13,11 +13,10 @@
 #include "features/orders/order_details_open/order_details_open_dialog.h"
 #include "features/reports/pdf_report_dialogs.h"
 #include "features/reports/report_dialogs.h"
+#include "features/reports/report_links.h"
 #include "features/reports/warehouse_history_dialog.h"
-#include "features/reports/warehouse_history_openers.h"
 #include "features/shared/device_context.h"
-#include "features/shared/report_dialog_openers.h"
-#include "features/shared/service_order_opener.h"
+#include "features/shared/shared_links.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -99,7 +98,7 @@ QCoro::Task<> openZ(QPointer<QWidget> parent)
 // shows the notice until its dialog is pointed at.
 void fillDocumentOpeners()
 {
-    WarehouseHistoryDocumentOpeners &openers = warehouseHistoryDocumentOpeners();
+    ReportLinks &openers = screenLinks<ReportLinks>();
     if (!openers.notAvailable)
         openers.notAvailable = [](QWidget *context, const QString &title) {
             MenuEntryActions::dialogNotInThisVersion(title)(context);
@@ -112,7 +111,7 @@ void fillDocumentOpeners()
     if (!openers.openServiceOrder)
         openers.openServiceOrder
             = [](QWidget *over, const QString &serviceOrderUid, const QString &storeUid) {
-                  if (const auto &open = serviceOrderOpener())
+                  if (const auto open = screenLinks<SharedLinks>().openServiceOrder)
                       startFlow(over, open(over, serviceOrderUid, storeUid));
                   else
                       MenuEntryActions::dialogNotInThisVersion(t().service())(over);
@@ -137,15 +136,13 @@ QCoro::Task<> openHistory(QPointer<QWidget> parent)
 
 } // namespace
 
-void installReportDialogs()
+void installReportScreens()
 {
-    setReportDialogOpeners(
-        { .sellerReport = openSeller, .quickTotals = openTotals, .warehouseHistory = openHistory });
-}
-
-void removeReportDialogs()
-{
-    setReportDialogOpeners({});
+    fillDocumentOpeners();
+    SharedLinks &links = screenLinks<SharedLinks>();
+    links.openSellerReport = openSeller;
+    links.openQuickTotals = openTotals;
+    links.openWarehouseHistory = openHistory;
 }
 
 namespace MenuEntryActions {

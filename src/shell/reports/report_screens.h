@@ -4,10 +4,10 @@
 
 #include "shell/menu/app_menu_items.h"
 
-// Points the report openers other screens use (the sale's More dialog) at
-// the dialogs below, and takes them away.
-void installReportDialogs();
-void removeReportDialogs();
+// The reports domain's installer of the registry: the report dialogs other
+// screens open (the sale's More dialog) and the stock history's openers of
+// orders and service orders.
+void installReportScreens();
 
 namespace MenuEntryActions {
 AppMenuAction openSellerReport();

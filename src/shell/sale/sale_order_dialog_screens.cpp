@@ -7,8 +7,8 @@
 #include "features/sale/dialogs/order_followups/add_order_handling_dialog.h"
 #include "features/sale/dialogs/order_followups/order_send_to_email_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/sale/sale_links.h"
 #include "features/sale/sale_neighbour_line.h"
-#include "features/sale/sale_neighbours.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
 #include "shell/menu/app_menu_items.h"
@@ -86,18 +86,18 @@ QCoro::Task<bool> openOfferValidUntil(QPointer<QWidget> context)
 
 void installSaleOrderDialogScreens()
 {
-    setSaleNeighbour(SaleNeighbour::discount, [](QWidget *context) {
+    screenLinks<SaleLinks>().neighbour(SaleNeighbour::discount) = [](QWidget *context) {
         // Read before the opening suspends: the line is the one of this opening.
         return openDiscount(QPointer<QWidget>(context), saleNeighbourLine());
-    });
-    setSaleNeighbour(SaleNeighbour::orderHandling,
-        [](QWidget *context) { return openHandling(QPointer<QWidget>(context)); });
-    setSaleNeighbour(SaleNeighbour::sendToEmail,
-        [](QWidget *context) { return openSendToEmail(QPointer<QWidget>(context)); });
-    setSaleNeighbour(SaleNeighbour::orderCustomer,
-        [](QWidget *context) { return openOrderCustomer(QPointer<QWidget>(context)); });
-    setSaleNeighbour(SaleNeighbour::createOffer,
-        [](QWidget *context) { return openCreateOffer(QPointer<QWidget>(context)); });
-    setSaleNeighbour(SaleNeighbour::offerValidUntil,
-        [](QWidget *context) { return openOfferValidUntil(QPointer<QWidget>(context)); });
+    };
+    screenLinks<SaleLinks>().neighbour(SaleNeighbour::orderHandling)
+        = [](QWidget *context) { return openHandling(QPointer<QWidget>(context)); };
+    screenLinks<SaleLinks>().neighbour(SaleNeighbour::sendToEmail)
+        = [](QWidget *context) { return openSendToEmail(QPointer<QWidget>(context)); };
+    screenLinks<SaleLinks>().neighbour(SaleNeighbour::orderCustomer)
+        = [](QWidget *context) { return openOrderCustomer(QPointer<QWidget>(context)); };
+    screenLinks<SaleLinks>().neighbour(SaleNeighbour::createOffer)
+        = [](QWidget *context) { return openCreateOffer(QPointer<QWidget>(context)); };
+    screenLinks<SaleLinks>().neighbour(SaleNeighbour::offerValidUntil)
+        = [](QWidget *context) { return openOfferValidUntil(QPointer<QWidget>(context)); };
 }

@@ -6,9 +6,9 @@
 #include "features/sale/dialogs/more/more_dialog.h"
 #include "features/sale/dialogs/return_shortcut/return_shortcut_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/gift_card/giftcard_dialog.h"
-#include "features/shared/report_dialog_openers.h"
+#include "features/shared/shared_links.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
 #include "shell/menu/app_menu_items.h"
@@ -47,14 +47,14 @@ QCoro::Task<bool> openMore(QPointer<QWidget> context)
     AppSession *session = AppMenuItems::session();
     if (!context || !session || !session->repositories)
         co_return false;
-    const ReportDialogOpeners reports = reportDialogOpeners();
+    const SharedLinks &reports = screenLinks<SharedLinks>();
     MoreDialogContext more;
     more.orders = &session->repositories->orderRepository();
     more.soldNotDelivered = [](QWidget *over) { return soldNotDelivered(QPointer<QWidget>(over)); };
     more.checkBalance = [](QWidget *over) { return checkBalance(QPointer<QWidget>(over)); };
-    more.sellerReport = reports.sellerReport;
-    more.quickTotals = reports.quickTotals;
-    more.warehouseHistory = reports.warehouseHistory;
+    more.sellerReport = reports.openSellerReport;
+    more.quickTotals = reports.openQuickTotals;
+    more.warehouseHistory = reports.openWarehouseHistory;
     // The keyboard home's tab hands the first tile the focus.
     co_await MoreDialog::open(context, std::move(more), true);
     co_return true;
@@ -76,8 +76,8 @@ QCoro::Task<bool> openReturnShortcut(QPointer<QWidget> context)
 
 void installTouchSaleScreens()
 {
-    setSaleNeighbour(
-        SaleNeighbour::more, [](QWidget *context) { return openMore(QPointer<QWidget>(context)); });
-    setSaleNeighbour(SaleNeighbour::returnExchange,
-        [](QWidget *context) { return openReturnShortcut(QPointer<QWidget>(context)); });
+    screenLinks<SaleLinks>().neighbour(SaleNeighbour::more)
+        = [](QWidget *context) { return openMore(QPointer<QWidget>(context)); };
+    screenLinks<SaleLinks>().neighbour(SaleNeighbour::returnExchange)
+        = [](QWidget *context) { return openReturnShortcut(QPointer<QWidget>(context)); };
 }

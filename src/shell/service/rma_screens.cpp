@@ -2,11 +2,11 @@
 
 #include "data/models/rma/rma_order_model.h"
 #include "data/support/flows/start_flow.h"
-#include "features/purchasing/purchasing_openers.h"
-#include "features/reports/warehouse_history_openers.h"
+#include "features/purchasing/purchasing_links.h"
+#include "features/reports/report_links.h"
 #include "features/service/rma/rma_openers.h"
 #include "features/service/rma/rma_orders_page.h"
-#include "features/service/service_work_openers.h"
+#include "features/service/service_links.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -71,28 +71,20 @@ RmaScreens rmaScreens(AppRepositories &r)
 void installRmaScreens(AppRepositories &repositories)
 {
     installedRepositories() = &repositories;
-    warehouseHistoryDocumentOpeners().openRmaOrder = [](QWidget *context, const QString &uid) {
+    screenLinks<ReportLinks>().openRmaOrder = [](QWidget *context, const QString &uid) {
         if (AppRepositories *r = installedRepositories())
             startFlow(context, openRmaOrder(context, rmaScreens(*r), uid));
     };
-    purchasingOpeners().createRmaFromPurchaseOrder
+    screenLinks<PurchasingLinks>().createRmaFromPurchaseOrder
         = [](QWidget *context, const PurchaseOrder &order) {
               return createFromPurchaseOrder(context, order);
           };
-    ServiceWorkOpeners work = serviceWorkOpeners();
-    work.createRmaOrder = createForServiceLine;
-    work.openRmaOrder = openForServiceOrder;
-    setServiceWorkOpeners(std::move(work));
+    screenLinks<ServiceLinks>().createRmaOrder = createForServiceLine;
+    screenLinks<ServiceLinks>().openRmaOrder = openForServiceOrder;
 }
 
 void removeRmaScreens()
 {
-    warehouseHistoryDocumentOpeners().openRmaOrder = {};
-    purchasingOpeners().createRmaFromPurchaseOrder = {};
-    ServiceWorkOpeners work = serviceWorkOpeners();
-    work.createRmaOrder = {};
-    work.openRmaOrder = {};
-    setServiceWorkOpeners(std::move(work));
     installedRepositories() = nullptr;
 }
 

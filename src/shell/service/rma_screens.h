@@ -10,6 +10,7 @@ class AppRepositories;
 
 RmaScreens rmaScreens(AppRepositories &repositories);
 
+// Called by the service domain's installer.
 void installRmaScreens(AppRepositories &repositories);
 void removeRmaScreens();
 

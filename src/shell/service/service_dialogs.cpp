@@ -1,12 +1,14 @@
 #include "shell/service/service_dialogs.h"
 
+#include "shell/service/rma_screens.h"
+
 #include "features/orders/order_repositories.h"
 #include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
+#include "features/service/service_links.h"
 #include "features/service/service_order_open/service_order_open_dialog.h"
 #include "features/service/service_orders_page/service_orders_page.h"
-#include "features/service/service_work_openers.h"
-#include "features/shared/service_order_opener.h"
+#include "features/shared/shared_links.h"
 #include "l10n/localizations.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -83,19 +85,17 @@ ServiceScreens serviceScreens(AppRepositories &r, AppSession *session)
     return screens;
 }
 
-void installServiceDialogs(AppRepositories &repositories)
+void installServiceScreens(AppRepositories &repositories)
 {
     installedServiceRepositories() = &repositories;
-    setServiceOrderOpener(openServiceOrder);
-    ServiceWorkOpeners work = serviceWorkOpeners();
-    work.openOrderAtTill = openOrderAtTill;
-    setServiceWorkOpeners(std::move(work));
+    screenLinks<SharedLinks>().openServiceOrder = openServiceOrder;
+    screenLinks<ServiceLinks>().openOrderAtTill = openOrderAtTill;
+    installRmaScreens(repositories);
 }
 
-void removeServiceDialogs()
+void removeServiceScreens()
 {
-    setServiceOrderOpener({});
-    setServiceWorkOpeners({});
+    removeRmaScreens();
     installedServiceRepositories() = nullptr;
 }
 

@@ -12,8 +12,11 @@ struct AppSession;
 
 ServiceScreens serviceScreens(AppRepositories &repositories, AppSession *session);
 
-void installServiceDialogs(AppRepositories &repositories);
-void removeServiceDialogs();
+// The service domain's installer of the registry: the service order
+// dialog and the service work's sale screen, and the RMA screens
+// (rma_screens.h).
+void installServiceScreens(AppRepositories &repositories);
+void removeServiceScreens();
 
 // The Service entry of the main menu: the service orders page in the page frame.
 AppPageBuilder serviceOrdersPageBuilder();

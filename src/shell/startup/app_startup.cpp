@@ -9,22 +9,17 @@
 #include "device/api_config.h"
 #include "device/device_manager.h"
 #include "device/network_manager.h"
-#include "features/sale/add_product/sale_flow_repositories.h"
 #include "foundation/error_reporter.h"
 #include "shell/app_repositories.h"
-#include "shell/campaigns/campaign_pages.h"
 #include "shell/connection/session_token_bridge.h"
-#include "shell/customers/customer_dialogs.h"
 #include "shell/error_reporting/http_error_reporter.h"
-#include "shell/products/product_dialogs.h"
-#include "shell/reports/report_screens.h"
-#include "shell/service/rma_screens.h"
-#include "shell/service/service_dialogs.h"
+#include "shell/startup/screen_registry.h"
 #include "shell/update/update_checker.h"
 #include "ui/files/host_file_save_dialog.h"
 #include "ui/focus/focus_tracker.h"
 #include "ui/icons/kit_fonts.h"
 #include "ui/theme/app_theme.h"
+#include "ui/typeahead/typeahead_dialogs.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -88,12 +83,7 @@ QCoro::Task<> startApplication(AppStartup &into, AppStartupOptions options)
     HTTPLogRepository::installAsRequestLog();
     into.clients = ApiClients::build();
     into.repositories = std::make_unique<AppRepositories>(*into.clients);
-    installProductDialogs(*into.repositories);
-    installCustomerDialogs(*into.repositories);
-    installServiceDialogs(*into.repositories);
-    installRmaScreens(*into.repositories);
-    installReportDialogs();
-    installCampaignScreens(*into.repositories);
+    installScreenRegistry(*into.repositories);
 
     ErrorReporter::setInstance(std::make_unique<HttpErrorReporter>(
         options.errorReportEndpoint.value_or(HttpErrorReporter::configuredEndpoint())));
@@ -104,12 +94,7 @@ void stopApplication()
 {
     ErrorReporter::setInstance(nullptr);
     TypeaheadDialogs::setInstance(nullptr);
-    removeCustomerDialogs();
-    removeServiceDialogs();
-    removeRmaScreens();
-    removeReportDialogs();
-    removeCampaignScreens();
-    setSaleFlowRepositories({});
+    clearScreenRegistry();
     RequestLog::setInstance(nullptr);
     FileSaveDialog::setInstance(nullptr);
     TokenSession::setInstance(nullptr);

@@ -1,8 +1,8 @@
 #pragma once
 
-// Every screen and opener the running program installs before its window
-// opens: the signed-in frame, the linking and sign-in screens, and the
-// neighbours the features reach through seams. The program and the tests that
-// walk it as a user does call this one function, so a seam a new screen adds
-// is never installed in one and missing in the other.
+// The pages the router shows by session status, installed before the
+// window opens: the signed-in frame and the linking and sign-in screens.
+// The screens the domains reach each other through are the registry's
+// (screen_registry.h), which start-up fills. The program and the tests that
+// walk it as a user does call this one function.
 void installClientScreens();

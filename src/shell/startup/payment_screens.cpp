@@ -1,4 +1,5 @@
 #include "shell/startup/payment_screens.h"
+#include "features/payment/payment_links.h"
 
 #include "data/repository/customer_repository.h"
 #include "data/repository/order_repository.h"
@@ -12,8 +13,7 @@
 #include "features/sale/customer_actions.h"
 #include "features/sale/dialogs/offers/offer_dialogs.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
-#include "features/sale/sale_payment_dialogs.h"
+#include "features/sale/sale_links.h"
 #include "features/till/till_cubit.h"
 #include "shell/app_repositories.h"
 #include "shell/app_session.h"
@@ -26,7 +26,7 @@ namespace {
 
 QCoro::Task<> addCustomerToSale(QPointer<QWidget> context, QPointer<SaleCubit> sale)
 {
-    const auto &search = saleCustomerDialogs().searchCustomer;
+    const auto &search = screenLinks<SaleLinks>().customers.searchCustomer;
     if (!context || !sale || !search)
         co_return;
     const std::optional<Customer> customer = co_await search(context, QString());
@@ -151,7 +151,7 @@ QCoro::Task<std::optional<Order>> changeOfferToOrder(QWidget *context, Order off
 
 void installPaymentScreens()
 {
-    PaymentEntryChecks checks = paymentEntryChecks();
+    PaymentLinks::EntryChecks checks = screenLinks<PaymentLinks>().entryChecks;
     checks.customerConsent = askForCustomerConsent;
     checks.customerRequirementsMissing = askForMissingCustomerInfo;
     checks.customerForCentralWarehouse = [](QWidget *context) -> QCoro::Task<bool> {
@@ -160,21 +160,21 @@ void installPaymentScreens()
             context, session ? session->sale : nullptr);
     };
     checks.changeOfferToOrder = changeOfferToOrder;
-    setPaymentEntryChecks(std::move(checks));
-    SaleSelectedLinesDialogs lines = saleSelectedLinesDialogs();
+    screenLinks<PaymentLinks>().entryChecks = std::move(checks);
+    SaleLinks::SelectedLines lines = screenLinks<SaleLinks>().selectedLines;
     lines.payLines
         = [](QWidget *context, QList<OrderItem> items, std::function<void()> onCustomerRequired) {
               return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::openOrder,
                   std::move(items), std::move(onCustomerRequired));
           };
-    setSaleSelectedLinesDialogs(std::move(lines));
-    setSaleNeighbour(SaleNeighbour::payment, [](QWidget *context) {
+    screenLinks<SaleLinks>().selectedLines = std::move(lines);
+    screenLinks<SaleLinks>().neighbour(SaleNeighbour::payment) = [](QWidget *context) {
         return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::openOrder);
-    });
-    setSaleNeighbour(SaleNeighbour::prePayment, [](QWidget *context) {
+    };
+    screenLinks<SaleLinks>().neighbour(SaleNeighbour::prePayment) = [](QWidget *context) {
         return openPayment(QPointer<QWidget>(context), PaymentTypeENUM::prePayment);
-    });
-    setSalePaymentDialogs({ .featured
+    };
+    screenLinks<SaleLinks>().payment = { .featured
         =
             [](QWidget *context, OrderPaymentMethod method, QList<OrderItem> items) {
                 return payFeatured(QPointer<QWidget>(context), std::move(method), std::move(items));
@@ -182,5 +182,5 @@ void installPaymentScreens()
         .pay =
             [](QWidget *context, PaymentDialogOptions options) {
                 return payWith(QPointer<QWidget>(context), std::move(options));
-            } });
+            } };
 }

@@ -1,18 +1,11 @@
 #include "shell/startup/sale_neighbour_screens.h"
 
-#include "features/sale/sale_neighbours.h"
-#include "features/sale/sale_payment_dialogs.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "shell/app_session.h"
-#include "shell/customers/customer_dialogs.h"
 #include "shell/frame/app_page_cubit.h"
 #include "shell/menu/app_menu_items.h"
 #include "shell/menu/page_not_available_dialog.h"
-#include "shell/orders/order_screens.h"
-#include "shell/purchasing/customer_reservations_screens.h"
-#include "shell/purchasing/goods_receipt_screens.h"
-#include "shell/purchasing/internal_purchase_order_screens.h"
-#include "shell/purchasing/purchasing_screens.h"
 #include "shell/sale/sale_order_dialog_screens.h"
 #include "shell/sale/touch_sale_screens.h"
 
@@ -50,33 +43,17 @@ QCoro::Task<bool> showSalePage(QPointer<QWidget> context)
 
 } // namespace
 
-void installSaleNeighbourScreens()
+void installSaleScreens()
 {
     for (const SaleNeighbour neighbour : allSaleNeighbours()) {
         if (neighbour == SaleNeighbour::salePage)
-            setSaleNeighbour(neighbour,
-                [](QWidget *context) { return showSalePage(QPointer<QWidget>(context)); });
+            screenLinks<SaleLinks>().neighbour(neighbour)
+                = [](QWidget *context) { return showSalePage(QPointer<QWidget>(context)); };
         else
-            setSaleNeighbour(neighbour, [neighbour](QWidget *context) {
+            screenLinks<SaleLinks>().neighbour(neighbour) = [neighbour](QWidget *context) {
                 return showNotInThisVersion(neighbour, QPointer<QWidget>(context));
-            });
+            };
     }
-    installSaleCustomerDialogs();
-    installOrderSaleNeighbours();
-    installPurchasingScreens();
-    installGoodsReceiptScreens();
-    installCustomerReservationsScreens();
-    installInternalPurchaseOrderScreens();
     installSaleOrderDialogScreens();
     installTouchSaleScreens();
-}
-
-void removeSaleNeighbourScreens()
-{
-    for (const SaleNeighbour neighbour : allSaleNeighbours())
-        setSaleNeighbour(neighbour, {});
-    setSaleCustomerDialogs({});
-    setSaleSelectedLinesDialogs({});
-    setSalePaymentDialogs({});
-    removeCustomerReservationsScreens();
 }

@@ -1,9 +1,9 @@
 #pragma once
-// Fills the sale's table of neighbouring screens (features/sale/sale_neighbours.h):
-// the sale page of the frame, and for every domain whose screen this
-// version does not have yet, the not-in-this-version notice under the
-// entry's name. Process-wide, installed once at start-up; tests install
-// and remove it around each case.
+// The sale domain's installer of the registry (features/sale/sale_links.h):
+// the sale page of the frame, the sale's own dialogs over an order and the
+// touch mode's More and return dialogs, and for every neighbour whose
+// domain has no screen yet the not-in-this-version notice under the
+// entry's name. The root (screen_registry.h) calls it first, so the other
+// domains' installers replace those notices.
 
-void installSaleNeighbourScreens();
-void removeSaleNeighbourScreens();
+void installSaleScreens();

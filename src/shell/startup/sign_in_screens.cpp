@@ -1,10 +1,8 @@
 #include "shell/startup/sign_in_screens.h"
 
-#include "features/shared/pin_confirmation/confirm_password_dialog.h"
 #include "shell/app_session.h"
 #include "shell/app_shortcuts.h"
 #include "shell/login/login_page.h"
-#include "shell/login/pin_confirmation_hooks.h"
 #include "shell/login/startup_status_widgets.h"
 #include "shell/onboarding/onboarding_page.h"
 #include "shell/onboarding/select_onboarding_dialog.h"
@@ -21,7 +19,6 @@ void installSignInScreens()
     setRoutePageFactory(
         AppRoute::login, [](RouteContext &c) { return new LoginPage(c.session, c.parent); });
     setLinkChooser(openSelectOnboardingDialog);
-    setPinConfirmationHooks(sessionPinConfirmationHooks());
 }
 
 void removeSignInScreens()
@@ -29,5 +26,4 @@ void removeSignInScreens()
     for (const AppRoute route : { AppRoute::splash, AppRoute::onboarding, AppRoute::login })
         setRoutePageFactory(route, {});
     setLinkChooser({});
-    setPinConfirmationHooks({});
 }

@@ -2,8 +2,9 @@
 
 #include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/till/till_context.h"
+#include "features/till/till_links.h"
 #include "features/till/till_status_dialog.h"
 #include "shell/app_session.h"
 #include "shell/menu/app_menu_items.h"
@@ -43,11 +44,11 @@ QCoro::Task<bool> showTillStatus(QPointer<QWidget> context)
 
 void installTillScreens()
 {
-    setTillOpeners({
+    screenLinks<TillLinks>() = {
         .linkDevice = [](QWidget *context) { return linkDevice(QPointer<QWidget>(context)); },
         .parkOrConfirmOpenOrder
         = [](QWidget *context) { return parkOrConfirm(QPointer<QWidget>(context)); },
-    });
-    setSaleNeighbour(SaleNeighbour::till,
-        [](QWidget *context) { return showTillStatus(QPointer<QWidget>(context)); });
+    };
+    screenLinks<SaleLinks>().neighbour(SaleNeighbour::till)
+        = [](QWidget *context) { return showTillStatus(QPointer<QWidget>(context)); };
 }

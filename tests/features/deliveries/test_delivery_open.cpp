@@ -10,9 +10,10 @@
 #include "features/orders/order_details_open/order_details_actions.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
 #include "features/orders/order_details_open/order_ticket/order_ticket_table.h"
+#include "features/orders/order_links.h"
 #include "features/shared/address/address_form_data.h"
 #include "features/shared/address/address_form_widget.h"
-#include "features/shared/delivery_opener.h"
+#include "features/shared/shared_links.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/display/rich_text_builder.h"
@@ -252,7 +253,7 @@ private Q_SLOTS:
     void init() { h = std::make_unique<DeliveriesHarness>(); }
     void cleanup()
     {
-        setDeliveryOpener({});
+        screenLinks<SharedLinks>().openDelivery = {};
         h.reset();
     }
 
@@ -261,11 +262,11 @@ private Q_SLOTS:
     void aGuestsTitleOpensItsAddressReadOnly()
     {
         CountryRepository *countries = &h->countries;
-        setOrderDetailsNeighbours({ .repositories = [countries]() -> OrderFollowUpRepositories {
+        screenLinks<OrderLinks>() = { .repositories = [countries]() -> OrderFollowUpRepositories {
             OrderFollowUpRepositories r;
             r.countries = countries;
             return r;
-        } });
+        } };
         const Order order = await(h->orders.getOrder(
             h->orderUidOf(h->uid(1)), DemoTenant::store(), DemoTenant::tenant()));
         QVERIFY(order.hasGuestCustomer());
@@ -286,7 +287,7 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::activeModalWidget(), dialog);
         qobject_cast<QDialog *>(dialog)->reject();
         QTRY_VERIFY(details->done);
-        setOrderDetailsNeighbours({});
+        screenLinks<OrderLinks>() = {};
     }
 
     // The delivery opens from the line's "Show more" button (it was a link
@@ -295,11 +296,12 @@ private Q_SLOTS:
     {
         auto opened = std::make_shared<QStringList>();
         const DeliveriesServices services = h->services();
-        setDeliveryOpener([opened, services](QWidget *context, QString deliveryUid,
-                              QString orderUid, QString storeUid) {
-            *opened << deliveryUid;
-            return openDelivery(context, deliveryUid, orderUid, storeUid, services);
-        });
+        screenLinks<SharedLinks>().openDelivery
+            = [opened, services](
+                  QWidget *context, QString deliveryUid, QString orderUid, QString storeUid) {
+                  *opened << deliveryUid;
+                  return openDelivery(context, deliveryUid, orderUid, storeUid, services);
+              };
         const QString orderUid = h->orderUidOf(h->uid(1));
         const Order order
             = await(h->orders.getOrder(orderUid, DemoTenant::store(), DemoTenant::tenant()));

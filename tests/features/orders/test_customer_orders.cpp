@@ -10,7 +10,7 @@
 #include "features/orders/search/order_search_cubit.h"
 #include "features/orders/search/order_search_view.h"
 #include "features/paging/global_list_item.h"
-#include "features/shared/purchase_order_opener.h"
+#include "features/shared/shared_links.h"
 #include "order_handling_test_support.h"
 #include "painted_list.h"
 #include "test_registry.h"
@@ -82,11 +82,12 @@ private Q_SLOTS:
         demo = standin::seedCustomerOrdersDemo(h->backend());
         // The shell fills the purchase order slot at start-up; without it the
         // row menu offers no purchase order to show.
-        setPurchaseOrderOpener([](QWidget *, QString, QString) -> QCoro::Task<> { co_return; });
+        screenLinks<SharedLinks>().openPurchaseOrder
+            = [](QWidget *, QString, QString) -> QCoro::Task<> { co_return; };
     }
     void cleanup()
     {
-        setPurchaseOrderOpener({});
+        screenLinks<SharedLinks>().openPurchaseOrder = {};
         h.reset();
     }
 

@@ -14,6 +14,7 @@
 #include "features/orders/order_details_open/order_details_actions.h"
 #include "features/orders/order_details_open/order_details_open_cubit.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/orders/order_links.h"
 #include "features/sale/sale_test_support.h"
 #include "features/shared/exchange_note/exchange_note_print_dialog.h"
 #include "orders_test_support.h"
@@ -143,12 +144,12 @@ private:
 
         Till()
         {
-            setOrderDetailsNeighbours({ .sale = [this] { return cubit.get(); },
+            screenLinks<OrderLinks>() = { .sale = [this] { return cubit.get(); },
                 .repositories = [this]() -> OrderFollowUpRepositories {
                     return { &warehouses, &reasons, &auth, &notifications, &receipts };
-                } });
+                } };
         }
-        ~Till() { setOrderDetailsNeighbours({}); }
+        ~Till() { screenLinks<OrderLinks>() = {}; }
 
         OrderRepositories repositories() { return h.repositories(); }
         Order openAtTill()

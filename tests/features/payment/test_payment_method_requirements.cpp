@@ -5,7 +5,7 @@
 
 #include "data/support/enums/client_enums.h"
 #include "features/payment/entry/payment_method_requirements.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "test_registry.h"
 
@@ -92,7 +92,7 @@ private Q_SLOTS:
     void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
     void cleanupTestCase()
     {
-        setSaleCustomerDialogs({});
+        screenLinks<SaleLinks>().customers = {};
         Localization::instance().setLanguageCode(QStringLiteral("nb"));
     }
 
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QStringList contactLabels;
         int forms = 0;
         int offers = 0;
-        setSaleCustomerDialogs({
+        screenLinks<SaleLinks>().customers = {
             .searchCustomer = [found](QWidget *, QString) -> QCoro::Task<std::optional<Customer>> {
                 if (found == u"none")
                     co_return std::nullopt;
@@ -236,7 +236,7 @@ private Q_SLOTS:
                 contact.customerContactUid = QStringLiteral("contact-1");
                 co_return contact;
             },
-        });
+        };
 
         PaymentRequirementsSubject subject {
             .getCustomer = [&held] { return held.customer; },

@@ -8,6 +8,7 @@
 #include "features/products/product_info_dialog/product_info_cubit.h"
 #include "features/products/product_info_dialog/product_info_dialog.h"
 #include "features/products/product_info_dialog/tabs/product_info_tabs.h"
+#include "features/products/product_links.h"
 #include "products_test_support.h"
 #include "requests_under_way.h"
 #include "test_registry.h"
@@ -348,13 +349,13 @@ private Q_SLOTS:
         auto cubit = loaded(kHelmet);
         QString addedUid;
         ProductLinkTypeENUM addedType = ProductLinkTypeENUM::unknown;
-        ProductCardOpeners::setAddonAdder(
-            [&addedUid, &addedType](QWidget *, ProductLinkTypeENUM type, std::optional<OrderItem>,
-                QString uid) -> QCoro::Task<> {
-                addedUid = uid;
-                addedType = type;
-                co_return;
-            });
+        screenLinks<ProductLinks>().addAddon
+            = [&addedUid, &addedType](QWidget *, ProductLinkTypeENUM type, std::optional<OrderItem>,
+                  QString uid) -> QCoro::Task<> {
+            addedUid = uid;
+            addedType = type;
+            co_return;
+        };
         {
             std::unique_ptr<ProductInfoDialog> plain(card(cubit.get()));
             QVERIFY(!plain->findChild<QWidget *>(QStringLiteral("addLinkedProduct")));
@@ -367,7 +368,7 @@ private Q_SLOTS:
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(addedUid, QStringLiteral("demo-product-montering"));
         QCOMPARE(addedType, ProductLinkTypeENUM::insurance);
-        ProductCardOpeners::setAddonAdder({});
+        screenLinks<ProductLinks>().addAddon = {};
     }
 
     void ordersTabsWaitForTheirSearches()

@@ -6,12 +6,11 @@
 
 #include "data/support/files/file_download.h"
 #include "data/support/flows/start_flow.h"
-#include "features/purchasing/purchase_order_open/purchase_order_action_services.h"
 #include "features/purchasing/purchase_order_open/purchase_order_actions_widget.h"
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/purchase_order_open/purchase_order_send_dialogs.h"
-#include "features/purchasing/purchasing_openers.h"
+#include "features/purchasing/purchasing_links.h"
 #include "purchasing_test_support.h"
 #include "recording_file_save_dialog.h"
 #include "test_registry.h"
@@ -102,17 +101,18 @@ private Q_SLOTS:
     void init()
     {
         h = std::make_unique<PurchasingHarness>();
-        setPurchasingSignedInUserReader([] { return userWithRole(TenantRoleENUM::admin); });
+        screenLinks<PurchasingLinks>().signedInUser
+            = [] { return userWithRole(TenantRoleENUM::admin); };
     }
     void cleanup()
     {
         if (m_dialog)
             m_dialog->closeWithoutResult();
         QTRY_VERIFY(!m_dialog);
-        setPurchasingSignedInUserReader({});
-        purchaseOrderActionServices() = {};
-        purchasingOpeners().openReceivement = {};
-        purchasingOpeners().openReceivementList = {};
+        screenLinks<PurchasingLinks>().signedInUser = {};
+        screenLinks<PurchasingLinks>().orderActions = {};
+        screenLinks<PurchasingLinks>().openReceivement = {};
+        screenLinks<PurchasingLinks>().openReceivementList = {};
         FileSaveDialog::setInstance(nullptr);
         h.reset();
     }
@@ -156,7 +156,8 @@ private Q_SLOTS:
         QFETCH(QString, uid);
         QFETCH(bool, labelPrinter);
         QFETCH(QStringList, entries);
-        purchaseOrderActionServices().hasLabelPrinter = [labelPrinter] { return labelPrinter; };
+        screenLinks<PurchasingLinks>().orderActions.hasLabelPrinter
+            = [labelPrinter] { return labelPrinter; };
         auto *dialog = open(uid);
         QCOMPARE(labelsOf(dialog->actions()->moreItems()), entries);
     }
@@ -202,13 +203,13 @@ private Q_SLOTS:
     {
         QFETCH(bool, changed);
         auto receipts = std::make_shared<int>(0);
-        purchasingOpeners().openReceivement
+        screenLinks<PurchasingLinks>().openReceivement
             = [receipts](QWidget *, QString, ReceivementModeENUM, const PurchaseOrder &)
             -> QCoro::Task<std::optional<PurchaseOrderReceivementOutcome>> {
             ++*receipts;
             co_return std::nullopt;
         };
-        purchasingOpeners().openReceivementList =
+        screenLinks<PurchasingLinks>().openReceivementList =
             [receipts](QWidget *, const QList<Receivement> &,
                 ReceivementModeENUM) -> QCoro::Task<std::optional<PurchaseOrderReceivementChoice>> {
             ++*receipts;
@@ -437,9 +438,9 @@ private Q_SLOTS:
         QFETCH(QString, user);
         QFETCH(bool, prompted);
         h->signIn(user);
-        setPurchasingSignedInUserReader([prompted] {
+        screenLinks<PurchasingLinks>().signedInUser = [prompted] {
             return userWithRole(prompted ? TenantRoleENUM::admin : TenantRoleENUM::unknown);
-        });
+        };
         auto *dialog = open(QStringLiteral("demo-po-sent"));
         const PurchaseOrderItem cable = dialog->cubit()->state().purchaseOrder.data->items.first();
         bool sawPrompt = false;

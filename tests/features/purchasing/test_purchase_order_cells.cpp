@@ -9,7 +9,7 @@
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_items_table.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
-#include "features/purchasing/purchasing_openers.h"
+#include "features/purchasing/purchasing_links.h"
 #include "purchasing_test_support.h"
 #include "test_registry.h"
 #include "ui/tables/global_table.h"
@@ -77,7 +77,7 @@ private Q_SLOTS:
     void init() { h = std::make_unique<PurchasingHarness>(); }
     void cleanup()
     {
-        purchasingOpeners().openReceivementHistory = {};
+        screenLinks<PurchasingLinks>().openReceivementHistory = {};
         h.reset();
     }
 
@@ -117,7 +117,7 @@ private Q_SLOTS:
     void theHistoryCellOpensItsLinesReceiptsOnly()
     {
         auto opened = std::make_shared<QStringList>();
-        purchasingOpeners().openReceivementHistory
+        screenLinks<PurchasingLinks>().openReceivementHistory
             = [opened](QWidget *, const PurchaseOrder &,
                   const PurchaseOrderItem &item) -> QCoro::Task<> {
             *opened << item.productName;

@@ -11,6 +11,7 @@
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_items_table.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/purchasing/purchasing_links.h"
 #include "purchasing_test_support.h"
 #include "test_registry.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -93,15 +94,15 @@ private Q_SLOTS:
     void init()
     {
         h = std::make_unique<PurchasingHarness>();
-        setPurchasingSignedInUserReader(
-            []() -> std::optional<TenantUser> { return TenantUser {}; });
+        screenLinks<PurchasingLinks>().signedInUser
+            = []() -> std::optional<TenantUser> { return TenantUser {}; };
     }
     void cleanup()
     {
         if (m_dialog)
             m_dialog->closeWithoutResult();
         QTRY_VERIFY(!m_dialog);
-        setPurchasingSignedInUserReader({});
+        screenLinks<PurchasingLinks>().signedInUser = {};
         h.reset();
     }
 

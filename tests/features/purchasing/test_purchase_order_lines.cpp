@@ -12,6 +12,7 @@
 #include "features/purchasing/purchase_order_open/purchase_order_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/purchase_order_open/purchase_order_paste.h"
+#include "features/purchasing/purchasing_links.h"
 #include "purchasing_test_support.h"
 #include "test_registry.h"
 #include "ui/banner/global_banner.h"
@@ -104,14 +105,15 @@ private Q_SLOTS:
     void init()
     {
         h = std::make_unique<PurchasingHarness>();
-        setPurchasingSignedInUserReader([]() -> std::optional<TenantUser> { return std::nullopt; });
+        screenLinks<PurchasingLinks>().signedInUser
+            = []() -> std::optional<TenantUser> { return std::nullopt; };
     }
     void cleanup()
     {
         if (m_dialog)
             m_dialog->closeWithoutResult();
         QTRY_VERIFY(!m_dialog);
-        setPurchasingSignedInUserReader({});
+        screenLinks<PurchasingLinks>().signedInUser = {};
         h.reset();
     }
 

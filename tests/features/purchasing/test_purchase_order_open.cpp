@@ -5,6 +5,7 @@
 // order-level changes that leave the invoice address alone).
 
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
+#include "features/purchasing/purchasing_links.h"
 #include "purchasing_test_support.h"
 #include "test_registry.h"
 
@@ -68,15 +69,15 @@ private Q_SLOTS:
     {
         h = std::make_unique<PurchasingHarness>();
         m_role = TenantRoleENUM::admin;
-        setPurchasingSignedInUserReader([this]() -> std::optional<TenantUser> {
+        screenLinks<PurchasingLinks>().signedInUser = [this]() -> std::optional<TenantUser> {
             TenantUser user;
             user.tenantRole = m_role;
             return user;
-        });
+        };
     }
     void cleanup()
     {
-        setPurchasingSignedInUserReader({});
+        screenLinks<PurchasingLinks>().signedInUser = {};
         h.reset();
     }
 

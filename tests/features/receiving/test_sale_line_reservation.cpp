@@ -5,6 +5,7 @@
 // backend with that line.
 
 #include "../sale/sale_test_support.h"
+#include "features/sale/sale_links.h"
 #include "test_registry.h"
 
 #include "data/models/purchasing/purchase_order_request_model.h"
@@ -42,16 +43,16 @@ class TestSaleLineReservation : public QObject {
 private Q_SLOTS:
     void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
     void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
-    void cleanup() { setSalePurchaseOrderReservationOpener({}); }
+    void cleanup() { screenLinks<SaleLinks>().reserveFromPurchaseOrder = {}; }
 
     void activatorOReservesTheLineOnTheChosenPurchaseOrderLine()
     {
         SaleHarness sale;
         PurchaseRepository *purchases = &sale.repos.purchases;
-        setSalePurchaseOrderReservationOpener([purchases](QWidget *context, OrderItem item,
-                                                  QString storeUid) {
+        screenLinks<SaleLinks>().reserveFromPurchaseOrder = [purchases](QWidget *context,
+                                                                OrderItem item, QString storeUid) {
             return chooseOnPurchaseOrder(context, std::move(item), std::move(storeUid), purchases);
-        });
+        };
         // Only an order sent to its supplier takes reservations.
         PurchaseOrderUpdate sent;
         sent.status = PurchaseOrderStatusENUM::sentToSupplier;

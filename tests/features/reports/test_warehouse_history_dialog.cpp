@@ -18,10 +18,10 @@
 #include "data/support/session/user_manager.h"
 #include "dialog_keys.h"
 #include "features/paging/list_search_page_layout.h"
+#include "features/reports/report_links.h"
 #include "features/reports/reports_date_range_form_widget.h"
 #include "features/reports/reports_select_store_widget.h"
 #include "features/reports/warehouse_history_dialog.h"
-#include "features/reports/warehouse_history_openers.h"
 #include "features/shared/warehouses/warehouse_dropdowns.h"
 #include "fixed_clock.h"
 #include "l10n/localizations.h"
@@ -61,7 +61,7 @@ struct HistoryDialogHarness {
     InternalPurchaseRepository internal { demo.api() };
     QWidget window;
     QList<Opened> opened;
-    WarehouseHistoryDocumentOpeners saved = warehouseHistoryDocumentOpeners();
+    ReportLinks saved = screenLinks<ReportLinks>();
 
     HistoryDialogHarness()
     {
@@ -69,7 +69,7 @@ struct HistoryDialogHarness {
         window.resize(1400, 1000);
         window.show();
         GlobalBanner::init(&window);
-        auto &openers = warehouseHistoryDocumentOpeners();
+        auto &openers = screenLinks<ReportLinks>();
         openers = {};
         openers.openOrder = [this](QWidget *, const Order &order) {
             opened << Opened { QStringLiteral("order"), order.orderNumber };
@@ -92,7 +92,7 @@ struct HistoryDialogHarness {
     }
     ~HistoryDialogHarness()
     {
-        warehouseHistoryDocumentOpeners() = saved;
+        screenLinks<ReportLinks>() = saved;
         GlobalBanner::clearBanner();
     }
 

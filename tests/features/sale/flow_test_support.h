@@ -11,7 +11,7 @@
 #include "data/repository/warehouse_repository.h"
 #include "features/sale/add_product/add_product_flow.h"
 #include "features/sale/add_product/sale_flow_repositories.h"
-#include "features/sale/sale_product_screens.h"
+#include "features/sale/sale_links.h"
 #include "requests_under_way.h"
 #include "ui/banner/global_banner.h"
 
@@ -48,14 +48,14 @@ struct FlowHarness {
             &sale.repos.orders, &giftcards });
         auto search = searchAnswer;
         auto variant = variantAnswer;
-        setSaleProductScreens({
+        screenLinks<SaleLinks>().products = {
             .productSearch = [search](QWidget *, QString) { return chooseProduct(search); },
             .variantSearch =
                 [this, variant](QWidget *, StoreProduct, std::optional<StoreProductSearch>) {
                     ++variantSearches;
                     return chooseProduct(variant);
                 },
-        });
+        };
         window.resize(1200, 800);
         window.show();
         activate(&window);
@@ -67,7 +67,7 @@ struct FlowHarness {
     {
         GlobalBanner::clearBanner();
         setSaleFlowRepositories({});
-        setSaleProductScreens({});
+        screenLinks<SaleLinks>().products = {};
     }
 
     StoreProduct product(const QString &uid) { return await(sale.cubit->onFetchProductByUid(uid)); }

@@ -16,8 +16,7 @@
 #include "features/sale/add_product/sale_flow_repositories.h"
 #include "features/sale/customer_actions.h"
 #include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
-#include "features/sale/sale_neighbours.h"
-#include "features/sale/sale_product_screens.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/serialnumbers/serialnumber_input_dialog.h"
 #include "features/shared/warehouses/select_warehouse_with_access_dialog.h"
 #include "l10n/localizations.h"
@@ -454,7 +453,7 @@ private Q_SLOTS:
             ~Reset()
             {
                 DeviceManager::instance().setCentralWarehouse({});
-                setSaleCustomerDialogs({});
+                screenLinks<SaleLinks>().customers = {};
             }
         } reset;
         using standin::DemoDeviceVariant;
@@ -483,12 +482,12 @@ private Q_SLOTS:
             fromCentral ? QStringLiteral("Sentrallager") : QStringLiteral("Hovedlager"));
         auto searches = std::make_shared<int>(0);
         auto *customers = &flow.sale.repos.customers;
-        setSaleCustomerDialogs(
-            { .searchCustomer = [searches, customers, kari](
-                                    QWidget *, QString) -> QCoro::Task<std::optional<Customer>> {
-                ++*searches;
-                co_return co_await customers->getCustomer(kari, tenant());
-            } });
+        screenLinks<SaleLinks>().customers
+            = { .searchCustomer = [searches, customers, kari](
+                                      QWidget *, QString) -> QCoro::Task<std::optional<Customer>> {
+                  ++*searches;
+                  co_return co_await customers->getCustomer(kari, tenant());
+              } };
 
         auto asked = dialogs::start(askedForCentral(&flow.window, flow.sale.cubit.get()));
         if (answer) {

@@ -10,7 +10,7 @@
 #include "../../ui/dialogs/dialog_driver.h"
 #include "features/sale/customer_actions.h"
 #include "features/sale/dialogs/set_customer_address_as_delivery_address_dialog.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/display/global_list_tile_widget.h"
@@ -100,7 +100,7 @@ class TestCustomerAddressToDeliveries : public QObject {
 private Q_SLOTS:
     void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
     void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
-    void cleanup() { setSaleCustomerDialogs({}); }
+    void cleanup() { screenLinks<SaleLinks>().customers = {}; }
 
     void choices_data()
     {
@@ -177,9 +177,9 @@ private Q_SLOTS:
         QFETCH(int, deliveries);
         AddressHarness h(deliveries, false);
         const Customer kari = h.kariOf();
-        SaleCustomerDialogs customers;
+        SaleLinks::Customers customers;
         customers.searchCustomer = [kari](QWidget *, QString) { return pick(kari); };
-        setSaleCustomerDialogs(customers);
+        screenLinks<SaleLinks>().customers = customers;
         auto running = onAddCustomer(&h.window, h.sale.cubit.get());
         await(std::move(running));
         QTRY_VERIFY(h.sale.state().openOrder()->customerUid == kKari);

@@ -18,7 +18,7 @@
 #include "features/sale/keyboard/customer_section/customer_section_widget.h"
 #include "features/sale/keyboard/open_sale_view.h"
 #include "features/sale/keyboard/order_table/order_table_input_row_widget.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/address/address_form_widget.h"
 #include "features/shared/customers/customer_info_widget.h"
 #include "l10n/localizations.h"
@@ -66,8 +66,8 @@ struct SectionHarness {
             .username = QStringLiteral("1001") });
         setSaleFlowRepositories(
             { &sale.repos.products, &stock, &warehouses, &sale.repos.customers, &countries });
-        setSaleNeighbour(SaleNeighbour::orderCustomer,
-            [this](QWidget *) { return recordOrderCustomer(&neighbours); });
+        screenLinks<SaleLinks>().neighbour(SaleNeighbour::orderCustomer)
+            = [this](QWidget *) { return recordOrderCustomer(&neighbours); };
         view = std::make_unique<OpenSaleView>(*sale.cubit, OpenSaleView::Actions {});
         view->resize(1400, 800);
         view->show();
@@ -76,7 +76,7 @@ struct SectionHarness {
     ~SectionHarness()
     {
         view.reset();
-        setSaleNeighbour(SaleNeighbour::orderCustomer, {});
+        screenLinks<SaleLinks>().neighbour(SaleNeighbour::orderCustomer) = {};
         setSaleFlowRepositories({});
         UserManager::instance().setUser(VivoDudu::empty());
     }

@@ -11,7 +11,7 @@
 #include "features/sale/keyboard/order_table_rows_widget.h"
 #include "features/sale/keyboard/sale_app_nav_bar_widget.h"
 #include "features/sale/keyboard/sale_keyboard_mode_view.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "fixed_clock.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -36,9 +36,9 @@ struct NeighbourLog {
     void install(bool answer = false)
     {
         for (const SaleNeighbour each : allSaleNeighbours())
-            setSaleNeighbour(each, [this, each, answer](QWidget *) -> QCoro::Task<bool> {
-                return record(this, each, answer);
-            });
+            screenLinks<SaleLinks>().neighbour(each)
+                = [this, each, answer](
+                      QWidget *) -> QCoro::Task<bool> { return record(this, each, answer); };
     }
     static QCoro::Task<bool> record(NeighbourLog *log, SaleNeighbour which, bool answer)
     {
@@ -48,7 +48,7 @@ struct NeighbourLog {
     ~NeighbourLog()
     {
         for (const SaleNeighbour each : allSaleNeighbours())
-            setSaleNeighbour(each, {});
+            screenLinks<SaleLinks>().neighbour(each) = {};
     }
 };
 

@@ -11,7 +11,7 @@
 #include "data/repository/country_repository.h"
 #include "dialog_keys.h"
 #include "features/sale/dialogs/order_customer/order_customer_dialog.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"

@@ -14,8 +14,7 @@
 #include "features/sale/keyboard/order_table/order_table_header_widget.h"
 #include "features/sale/keyboard/order_table/price_reduction_dialog.h"
 #include "features/sale/keyboard/order_table_rows_widget.h"
-#include "features/sale/sale_neighbours.h"
-#include "features/sale/sale_product_screens.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/fields/global_text_field_widget.h"
@@ -77,12 +76,13 @@ struct Neighbours {
     Neighbours()
     {
         for (const SaleNeighbour each : allSaleNeighbours())
-            setSaleNeighbour(each, [this, each](QWidget *) { return record(this, each); });
+            screenLinks<SaleLinks>().neighbour(each)
+                = [this, each](QWidget *) { return record(this, each); };
     }
     ~Neighbours()
     {
         for (const SaleNeighbour each : allSaleNeighbours())
-            setSaleNeighbour(each, {});
+            screenLinks<SaleLinks>().neighbour(each) = {};
     }
     static QCoro::Task<bool> record(Neighbours *log, SaleNeighbour which)
     {
@@ -96,13 +96,13 @@ struct ProductCards {
     QList<QPair<QString, QString>> opened;
     ProductCards()
     {
-        SaleProductScreens screens;
+        SaleLinks::Products screens;
         screens.productCard = [this](QWidget *, QString productUid, std::optional<OrderItem> line) {
             return record(this, productUid, line ? line->orderItemUid : QString());
         };
-        setSaleProductScreens(screens);
+        screenLinks<SaleLinks>().products = screens;
     }
-    ~ProductCards() { setSaleProductScreens({}); }
+    ~ProductCards() { screenLinks<SaleLinks>().products = {}; }
     static QCoro::Task<> record(ProductCards *log, QString productUid, QString lineUid)
     {
         log->opened << qMakePair(productUid, lineUid);

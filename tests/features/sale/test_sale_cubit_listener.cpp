@@ -6,7 +6,7 @@
 #include "test_registry.h"
 
 #include "features/sale/sale_cubit_listener.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/dialog_driver.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -50,9 +50,10 @@ struct HeldPayment {
     bool release = false;
     HeldPayment()
     {
-        setSaleNeighbour(SaleNeighbour::payment, [this](QWidget *) { return hold(this); });
+        screenLinks<SaleLinks>().neighbour(SaleNeighbour::payment)
+            = [this](QWidget *) { return hold(this); };
     }
-    ~HeldPayment() { setSaleNeighbour(SaleNeighbour::payment, {}); }
+    ~HeldPayment() { screenLinks<SaleLinks>().neighbour(SaleNeighbour::payment) = {}; }
     static QCoro::Task<bool> hold(HeldPayment *self)
     {
         ++self->opened;

@@ -9,7 +9,7 @@
 
 #include "../../ui/dialogs/dialog_driver.h"
 #include "features/sale/keyboard/selected_order_items_actions.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/sale/selected_items_actions.h"
 #include "l10n/localizations.h"
 #include "ui/widgets/choices/global_checkbox_widget.h"
@@ -51,7 +51,7 @@ class TestSelectedOrderItems : public QObject {
 private Q_SLOTS:
     void initTestCase() { Localization::instance().setLanguageCode(QStringLiteral("en")); }
     void cleanupTestCase() { Localization::instance().setLanguageCode(QStringLiteral("nb")); }
-    void cleanup() { setSaleSelectedLinesDialogs({}); }
+    void cleanup() { screenLinks<SaleLinks>().selectedLines = {}; }
 
     void fromThreeMarkedLines_data()
     {
@@ -74,7 +74,7 @@ private Q_SLOTS:
         const PurchaseOrder purchaseOrder = seededPurchaseOrder(sale);
         int searched = 0;
         int created = 0;
-        setSaleSelectedLinesDialogs({
+        screenLinks<SaleLinks>().selectedLines = {
             .choosePurchaseOrder =
                 [&searched, purchaseOrder](QWidget *) {
                     ++searched;
@@ -85,7 +85,7 @@ private Q_SLOTS:
                     ++created;
                     return answer(purchaseOrder);
                 },
-        });
+        };
         QWidget window;
         window.resize(1000, 700);
         window.show();

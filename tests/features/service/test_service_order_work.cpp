@@ -8,6 +8,7 @@
 #include "data/support/flows/start_flow.h"
 #include "demo_rma_orders.h"
 #include "demo_service_work.h"
+#include "features/service/service_links.h"
 #include "features/service/service_order_open/action_tiles_dialog.h"
 #include "features/service/service_order_open/service_hours_entry_form_dialog.h"
 #include "features/service/service_order_open/service_order_cost_section.h"
@@ -15,7 +16,6 @@
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_open_focus.h"
 #include "features/service/service_order_open/service_order_rma_button.h"
-#include "features/service/service_work_openers.h"
 #include "held_answer.h"
 #include "test_registry.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -281,7 +281,7 @@ private Q_SLOTS:
     void init() { h = std::make_unique<ServiceHarness>(QSize(1400, 900)); }
     void cleanup()
     {
-        setServiceWorkOpeners({});
+        screenLinks<ServiceLinks>() = {};
         h->window.reset();
         cubit.reset();
         h.reset();
@@ -319,11 +319,11 @@ private Q_SLOTS:
     void anOpenOrderGoesToTheTill()
     {
         QList<QString> opened;
-        setServiceWorkOpeners(
-            { .openOrderAtTill = [&opened](QWidget *, Order order) -> QCoro::Task<> {
-                opened << order.orderNumber;
-                co_return;
-            } });
+        screenLinks<ServiceLinks>()
+            = { .openOrderAtTill = [&opened](QWidget *, Order order) -> QCoro::Task<> {
+                  opened << order.orderNumber;
+                  co_return;
+              } };
         QList<QString> asked;
         auto *s = section([&asked](const Order &order) { asked << order.orderNumber; });
         QTRY_COMPARE(s->hoursTable()->rows().size(), 4);
@@ -653,7 +653,7 @@ private Q_SLOTS:
     void init() { h = std::make_unique<ServiceHarness>(QSize(1400, 900)); }
     void cleanup()
     {
-        setServiceWorkOpeners({});
+        screenLinks<ServiceLinks>() = {};
         h->window.reset();
         cubit.reset();
         h.reset();
@@ -671,13 +671,13 @@ private Q_SLOTS:
         const QString firstLine = rmaOrder.items.constFirst().rmaOrderItemUid;
         int made = 0;
         std::optional<ServiceRmaLine> asked;
-        setServiceWorkOpeners({ .createRmaOrder
+        screenLinks<ServiceLinks>() = { .createRmaOrder
             = [&made, &asked, madeUid](QWidget *, ServiceRmaLine line,
                   std::optional<PurchaseOrder>) -> QCoro::Task<std::optional<QString>> {
             ++made;
             asked = line;
             co_return madeUid;
-        } });
+        } };
         h->backend().setOverride(
             "PUT", h->servicePath(u"/"_qs + kWithLine), answerWith(500, std::nullopt, 1));
 

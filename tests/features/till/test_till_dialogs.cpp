@@ -13,7 +13,7 @@
 #include "features/till/open_till_dialog.h"
 #include "features/till/store_till_status_dialog.h"
 #include "features/till/till_cash_withdrawal_dialog.h"
-#include "features/till/till_context.h"
+#include "features/till/till_links.h"
 #include "features/till/till_listener_dialog.h"
 #include "features/till/till_status_dialog.h"
 #include "ui/banner/global_banner.h"
@@ -189,12 +189,12 @@ private Q_SLOTS:
         h = std::make_unique<TillHarness>(Variant::tillLinkRemoved);
         h->fetch();
         bool linked = false;
-        setTillOpeners({ .linkDevice = [this, &linked](QWidget *) -> QCoro::Task<> {
-                            h->useVariant(Variant::drawer);
-                            linked = true;
-                            co_return;
-                        },
-            .parkOrConfirmOpenOrder = {} });
+        screenLinks<TillLinks>() = { .linkDevice = [this, &linked](QWidget *) -> QCoro::Task<> {
+                                        h->useVariant(Variant::drawer);
+                                        linked = true;
+                                        co_return;
+                                    },
+            .parkOrConfirmOpenOrder = {} };
         auto answer = dialogs::start(statusDialog(h->window.get(), h->cubit.get()));
         auto *dialog = dialogs::shownDialog<TillStatusDialog>();
         QVERIFY(dialog);
@@ -205,7 +205,7 @@ private Q_SLOTS:
         connect->click();
         QTRY_VERIFY(linked);
         QTRY_COMPARE(dialog->shownPanel(), QStringLiteral("till"));
-        setTillOpeners({});
+        screenLinks<TillLinks>() = {};
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);
     }
@@ -215,14 +215,14 @@ private Q_SLOTS:
         h = std::make_unique<TillHarness>(Variant::tillLinkRemoved);
         h->fetch();
         QStringList steps;
-        setTillOpeners({ .linkDevice = [&steps](QWidget *) -> QCoro::Task<> {
-                            steps << QStringLiteral("link");
-                            co_return;
-                        },
+        screenLinks<TillLinks>() = { .linkDevice = [&steps](QWidget *) -> QCoro::Task<> {
+                                        steps << QStringLiteral("link");
+                                        co_return;
+                                    },
             .parkOrConfirmOpenOrder = [&steps](QWidget *) -> QCoro::Task<> {
                 steps << QStringLiteral("park");
                 co_return;
-            } });
+            } };
         auto answer = dialogs::start(OpenTillDialog::open(h->window.get(), h->cubit.get()));
         auto *dialog = dialogs::shownDialog<OpenTillDialog>();
         QVERIFY(dialog);
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QTRY_COMPARE(steps, (QStringList { QStringLiteral("park"), QStringLiteral("link") }));
         // Not read again afterwards.
         QCOMPARE(h->sent("GET", QStringLiteral("/till/status")).size(), 1);
-        setTillOpeners({});
+        screenLinks<TillLinks>() = {};
         dialogs::press(Qt::Key_Escape);
         QTRY_VERIFY(answer->done);
     }

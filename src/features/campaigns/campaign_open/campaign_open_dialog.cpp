@@ -3,6 +3,7 @@
 #include "data/repository/campaign_repository.h"
 #include "data/support/dates/date_utils.h"
 #include "data/support/flows/start_flow.h"
+#include "features/campaigns/campaign_links.h"
 #include "features/campaigns/campaign_open/campaign_discount_and_rules_dialog.h"
 #include "features/campaigns/campaign_open/campaign_small_dialogs.h"
 #include "features/campaigns/search/campaign_search_view.h"

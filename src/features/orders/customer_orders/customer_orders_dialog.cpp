@@ -10,7 +10,7 @@
 #include "features/shared/device_context.h"
 #include "features/shared/notifications/create_sms_notification_dialog.h"
 #include "features/shared/notifications/sms_extension_notice.h"
-#include "features/shared/purchase_order_opener.h"
+#include "features/shared/shared_links.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_dialog.h"
@@ -115,7 +115,7 @@ QCoro::Task<> showPurchaseOrder(QPointer<OrderSearchView> view, Order order)
     if (!view)
         co_return;
     const auto chosen = co_await OrderPurchaseOrderSelectionDialog::open(view, order);
-    const PurchaseOrderOpener open = purchaseOrderOpener();
+    const auto open = screenLinks<SharedLinks>().openPurchaseOrder;
     if (!chosen || !view || !open)
         co_return;
     co_await open(view, chosen->purchaseOrderUid, order.storeUid);
@@ -149,7 +149,7 @@ QList<GlobalListItemAction> rowActions(
                     startFlow(self, showPurchaseOrder(self, order));
             },
         .disabled = !OrderPurchaseOrderSelectionDialog::hasAvailablePurchaseOrders(order)
-            || !purchaseOrderOpener(),
+            || !screenLinks<SharedLinks>().openPurchaseOrder,
         .icon = KitIcon::infoOutline };
     items << GlobalButtonOptionsItem { .label = t().showOrderButton(),
         .onPressed =

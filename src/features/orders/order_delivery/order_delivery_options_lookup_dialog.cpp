@@ -2,7 +2,7 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
-#include "features/sale/sale_product_screens.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/items_action/global_items_action_dialog.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"

@@ -6,7 +6,7 @@
 #include "features/orders/order_credit/order_credit_dialog.h"
 #include "features/orders/order_delivery/timeslot_list_dialog.h"
 #include "features/paging/global_list_item.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/address/address_form_widget.h"
 #include "features/shared/device_context.h"
 #include "features/shared/warehouses/warehouse_dropdowns.h"
@@ -339,7 +339,7 @@ QCoro::Task<> enterAddress(
 
 QCoro::Task<> searchCustomer(QPointer<QWidget> context, QPointer<OrderDeliveryCubit> cubit)
 {
-    const auto &dialogs = saleCustomerDialogs();
+    const auto &dialogs = screenLinks<SaleLinks>().customers;
     if (!context || !cubit || !dialogs.searchCustomer)
         co_return;
     const std::optional<Customer> customer = co_await dialogs.searchCustomer(context, QString());

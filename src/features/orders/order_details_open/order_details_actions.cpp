@@ -1,4 +1,5 @@
 #include "features/orders/order_details_open/order_details_actions.h"
+#include "features/orders/order_links.h"
 
 #include "data/repository/handle_exception.h"
 #include "data/support/flows/start_flow.h"
@@ -30,15 +31,9 @@
 
 namespace {
 
-OrderDetailsNeighbours &neighbours()
-{
-    static OrderDetailsNeighbours installed;
-    return installed;
-}
-
 OrderFollowUpRepositories followUp()
 {
-    const auto &read = neighbours().repositories;
+    const auto &read = screenLinks<OrderLinks>().repositories;
     return read ? read() : OrderFollowUpRepositories {};
 }
 
@@ -48,16 +43,6 @@ QString receiptsText(qsizetype count)
 }
 
 } // namespace
-
-void setOrderDetailsNeighbours(OrderDetailsNeighbours installed)
-{
-    neighbours() = std::move(installed);
-}
-
-const OrderDetailsNeighbours &orderDetailsNeighbours()
-{
-    return neighbours();
-}
 
 OrderDetailsActionList orderDetailsActions(
     const Order &order, const OrderDetailsOpenState &state, OrderDetailsActionContext context)
@@ -161,7 +146,7 @@ std::optional<Customer> loadedCustomer(const DetailsDialog &dialog)
 
 QCoro::Task<> openAtTill(DetailsDialog dialog, Order order)
 {
-    const auto &sale = neighbours().sale;
+    const auto &sale = screenLinks<OrderLinks>().sale;
     QPointer<SaleCubit> till = sale ? sale() : nullptr;
     if (!dialog || !till)
         co_return;
@@ -193,7 +178,7 @@ QCoro::Task<> receiptCopy(DetailsDialog dialog, OrderEmailTypeENUM type)
         co_return;
     const OrderRepositories r = dialog->repositories();
     co_await OrderReceiptCopyDialog::open(dialog,
-        { r.orders, *followUp().receipts, r.customers, neighbours().pdfPrinter },
+        { r.orders, *followUp().receipts, r.customers, screenLinks<OrderLinks>().printer() },
         loadedCustomer(dialog), *order, type);
 }
 
@@ -251,7 +236,7 @@ QCoro::Task<> payInvoice(DetailsDialog dialog, Order order)
 {
     const std::optional<Settlement> settlement
         = co_await selectInvoiceSettlement(dialog, order, true);
-    const auto &pay = neighbours().payInvoice;
+    const auto &pay = screenLinks<OrderLinks>().payInvoice;
     if (!dialog || !settlement || !pay)
         co_return;
     const std::optional<bool> paid = co_await pay(dialog, order, *settlement);
@@ -361,7 +346,7 @@ QLabel *heading(const QString &text)
 QWidget *orderDetailsActionColumn(
     OrderDetailsOpenDialog *dialog, const Order &order, const OrderDetailsOpenState &state)
 {
-    const auto &sale = neighbours().sale;
+    const auto &sale = screenLinks<OrderLinks>().sale;
     const SaleCubit *till = sale ? sale() : nullptr;
     const OrderDetailsActionList list = orderDetailsActions(order, state,
         { .viewMode = dialog && dialog->viewMode(),
@@ -449,7 +434,7 @@ QString tillError(const SaleState &state)
 
 QCoro::Task<> onOpenOrderCreditProcedure(QPointer<OrderDetailsOpenDialog> dialog, Order order)
 {
-    const auto &sale = neighbours().sale;
+    const auto &sale = screenLinks<OrderLinks>().sale;
     QPointer<SaleCubit> till = sale ? sale() : nullptr;
     if (!dialog)
         co_return;

@@ -8,11 +8,11 @@
 //   column->addWidget(orderDetailsActionColumn(dialog, order, state));
 //
 // The till (for Open and crediting), the invoice payment and the exchange
-// note live in features that include this one, so the shell installs them
-// through setOrderDetailsNeighbours.
+// note live in features that include this one: they are OrderLinks' slots.
 
 #include "data/models/orders/order_model.h"
 #include "data/models/settlements/settlement_model.h"
+#include "features/orders/order_links.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -76,33 +76,6 @@ struct OrderDetailsActionContext {
 // Reads the device information (printers, extensions) of DeviceManager.
 OrderDetailsActionList orderDetailsActions(
     const Order &order, const OrderDetailsOpenState &state, OrderDetailsActionContext context);
-
-// What the follow-up dialogs reach beyond the order screens' own
-// repositories; an action whose repository is missing opens nothing.
-struct OrderFollowUpRepositories {
-    WarehouseRepository *warehouses = nullptr;
-    ReasonsRepository *reasons = nullptr;
-    AuthRepository *auth = nullptr;
-    NotificationRepository *notifications = nullptr;
-    ReceiptRepository *receipts = nullptr;
-    CountryRepository *countries = nullptr; // a guest customer's address form
-};
-
-// What the actions reach outside the order screens; the shell installs it.
-struct OrderDetailsNeighbours {
-    // The till's sale, if the signed-in frame has one.
-    std::function<SaleCubit *()> sale = {};
-    // The payment dialog over one invoice settlement: true when paid.
-    std::function<QCoro::Task<std::optional<bool>>(
-        QWidget *context, Order order, Settlement settlement)>
-        payInvoice = {};
-    // The platform's print dialog for the order's PDF.
-    OrderPdfPrinter *pdfPrinter = nullptr;
-    // Read at each press: the signed-in session's.
-    std::function<OrderFollowUpRepositories()> repositories = {};
-};
-void setOrderDetailsNeighbours(OrderDetailsNeighbours neighbours);
-const OrderDetailsNeighbours &orderDetailsNeighbours();
 
 // The column for the dialog's loaded order; its buttons run the procedures
 // below. Without a dialog (a preview) the buttons do nothing.

@@ -1,5 +1,5 @@
 #include "features/orders/order_details_open/order_details_open_dialog.h"
-#include "features/shared/delivery_opener.h"
+#include "features/orders/order_links.h"
 #include "features/shared/order_notes/order_notes_question.h"
 
 #include "data/support/flows/start_flow.h"
@@ -9,8 +9,8 @@
 #include "features/sale/dialogs/product_image_gallery_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/shared/address/address_form_widget.h"
-#include "features/shared/customer_card_opener.h"
 #include "features/shared/device_context.h"
+#include "features/shared/shared_links.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
@@ -142,7 +142,7 @@ OrderDetailsOpenDialog::OrderDetailsOpenDialog(
         });
     // Open follows the till: the order opened or closed there while the
     // details show redraws the column.
-    const auto &sale = orderDetailsNeighbours().sale;
+    const auto &sale = screenLinks<OrderLinks>().sale;
     if (SaleCubit *till = sale ? sale() : nullptr) {
         m_openAtTill = till->state().getIsThisOrderOpen(m_opened.orderUid);
         connect(till, &CubitBase::stateChanged, this, [this, till = QPointer<SaleCubit>(till)] {
@@ -267,11 +267,12 @@ bool deliveryChangedForTheOrder(const OrderDelivery &before, const OrderDelivery
 QCoro::Task<> openDelivery(
     QPointer<OrderDetailsOpenDialog> dialog, QString deliveryUid, Order order)
 {
-    if (!dialog || !deliveryOpener())
+    const auto openDialog = screenLinks<SharedLinks>().openDelivery;
+    if (!dialog || !openDialog)
         co_return;
     const std::optional<OrderDelivery> before
         = shownDelivery(dialog->cubit()->state(), deliveryUid);
-    auto open = deliveryOpener()(dialog, deliveryUid, order.orderUid, order.storeUid);
+    auto open = openDialog(dialog, deliveryUid, order.orderUid, order.storeUid);
     const std::optional<OrderDelivery> after = co_await std::move(open);
     if (!dialog || !after)
         co_return;
@@ -281,7 +282,7 @@ QCoro::Task<> openDelivery(
 
 QCoro::Task<> openGuestAddress(QPointer<OrderDetailsOpenDialog> dialog, Order order)
 {
-    const auto &read = orderDetailsNeighbours().repositories;
+    const auto &read = screenLinks<OrderLinks>().repositories;
     CountryRepository *countries = read ? read().countries : nullptr;
     if (!dialog || !countries)
         co_return;
@@ -325,7 +326,7 @@ QWidget *OrderDetailsOpenDialog::loaded(const OrderDetailsOpenData &data)
         if (self)
             startFlow(self, openLinked(self, linked, repositories));
     };
-    if (deliveryOpener()) {
+    if (screenLinks<SharedLinks>().openDelivery) {
         actions.onOpenDelivery = [self, order](QString deliveryUid) {
             if (self)
                 startFlow(self, openDelivery(self, deliveryUid, order));
@@ -335,10 +336,11 @@ QWidget *OrderDetailsOpenDialog::loaded(const OrderDetailsOpenData &data)
         if (self)
             startFlow(self, openLineImages(self, products, std::move(item)));
     };
-    if (!order.customerUid.isEmpty() && customerCardOpener()) {
+    if (!order.customerUid.isEmpty() && screenLinks<SharedLinks>().openCustomerCard) {
         actions.onOpenCustomer = [self, uid = order.customerUid] {
-            if (self && customerCardOpener())
-                startFlow(self, customerCardOpener()(self, uid));
+            const auto open = screenLinks<SharedLinks>().openCustomerCard;
+            if (self && open)
+                startFlow(self, open(self, uid));
         };
     } else if (order.hasGuestCustomer()) {
         // A guest has no card: its address, read-only.

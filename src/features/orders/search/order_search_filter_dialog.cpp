@@ -1,6 +1,7 @@
 #include "features/orders/search/order_search_filter_dialog.h"
 
 #include "data/support/flows/start_flow.h"
+#include "features/orders/order_links.h"
 #include "features/orders/search/order_search_cubit.h"
 #include "features/orders/search/order_search_view.h"
 #include "features/paging/backed_filter_sections.h"
@@ -22,15 +23,9 @@ namespace {
 
 using Cubit_ = OrderInfinitePaginationSearchCubit;
 
-std::function<std::optional<TenantUser>()> &signedInUserReader()
-{
-    static std::function<std::optional<TenantUser>()> reader;
-    return reader;
-}
-
 std::optional<TenantUser> signedInUser()
 {
-    const auto &reader = signedInUserReader();
+    const auto &reader = screenLinks<OrderLinks>().signedInUser;
     return reader ? reader() : std::nullopt;
 }
 
@@ -88,11 +83,6 @@ QCoro::Task<std::optional<Product>> pickProduct(QWidget *context, ProductReposit
 }
 
 } // namespace
-
-void setOrderFilterSignedInUserReader(std::function<std::optional<TenantUser>()> reader)
-{
-    signedInUserReader() = std::move(reader);
-}
 
 GlobalFilterDialog *OrderSearchFilterDialog::build(QWidget *context, Cubit_ *cubit,
     OrderRepositories repositories, std::optional<QList<OrderOrderStateENUM>> visibleOrderStates)

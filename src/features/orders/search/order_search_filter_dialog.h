@@ -25,9 +25,8 @@ class OrderSearchView;
 class ProductRepository;
 class QWidget;
 
-// The signed-in seller for "Only show mine" and the seller section; the
-// shell installs the reader at start-up (the session knows the user).
-void setOrderFilterSignedInUserReader(std::function<std::optional<TenantUser>()> reader);
+// The signed-in seller for "Only show mine" and the seller section is
+// OrderLinks' signedInUser (the session knows the user).
 
 class OrderSearchFilterDialog final : public QObject {
     Q_OBJECT

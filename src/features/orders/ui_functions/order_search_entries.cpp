@@ -2,12 +2,13 @@
 
 #include "data/support/flows/start_flow.h"
 #include "features/orders/order_details_open/order_details_open_dialog.h"
+#include "features/orders/order_links.h"
 #include "features/orders/order_open_already_open/order_open_already_open_dialog.h"
 #include "features/orders/search/order_search_cubit.h"
 #include "features/orders/search/order_search_filter_dialog.h"
 #include "features/orders/widgets/order_handling_list_widgets.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_dialog.h"
@@ -19,12 +20,6 @@ namespace {
 QList<QString> deviceStoreUids()
 {
     return { shared_device::store().storeUid };
-}
-
-OrderHandlingOpener &handlingOpener()
-{
-    static OrderHandlingOpener opener;
-    return opener;
 }
 
 QCoro::Task<> detailsThenRefresh(QPointer<OrderSearchView> view, Order order, bool refresh)
@@ -106,7 +101,7 @@ const TillSearchRow &tillSearch(TillOrderSearch which)
 
 QCoro::Task<> handlingThenRefresh(QPointer<OrderSearchView> view, Handling handling, Order order)
 {
-    const OrderHandlingOpener opener = handlingOpener();
+    const auto opener = screenLinks<OrderLinks>().openHandling;
     if (!view || !opener)
         co_return;
     co_await opener(view, std::move(handling), std::move(order));
@@ -243,16 +238,6 @@ QCoro::Task<std::optional<Order>> onOpenOrderSearchSoldNotDelivered(
         OrderSearchFilter::soldNotDelivered(deviceStoreUids()), {}, std::move(options));
 }
 
-void setOrderHandlingOpener(OrderHandlingOpener opener)
-{
-    handlingOpener() = std::move(opener);
-}
-
-bool hasOrderHandlingOpener()
-{
-    return bool(handlingOpener());
-}
-
 GlobalDialog *buildOrderSearchWithHandlingDialog(
     QWidget *context, OrderRepositories repositories, Handling handling)
 {
@@ -266,7 +251,7 @@ GlobalDialog *buildOrderSearchWithHandlingDialog(
     options.actionsBodySpacing = 0;
     options.actionsHeaderSpacing = 8;
     std::function<QList<GlobalListItemAction>(OrderSearchView *, const Order &)> actions;
-    if (handlingOpener()) {
+    if (screenLinks<OrderLinks>().openHandling) {
         options.onItemPressed = [handling](OrderSearchView *view, const Order &order) {
             startFlow(view, handlingThenRefresh(view, handling, order));
         };

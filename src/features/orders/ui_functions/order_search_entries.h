@@ -63,12 +63,8 @@ QCoro::Task<std::optional<Order>> onOpenOrderSearchSoldNotDelivered(
     QWidget *context, OrderRepositories repositories);
 
 // The orders of one handling type in this device's store. A row opens the
-// handling dialog through the opener below, and the list refreshes when it
-// has closed; until one is installed the rows offer View only.
-using OrderHandlingOpener
-    = std::function<QCoro::Task<>(QWidget *context, Handling handling, Order order)>;
-void setOrderHandlingOpener(OrderHandlingOpener opener);
-bool hasOrderHandlingOpener();
+// handling dialog through OrderLinks' openHandling, and the list refreshes
+// when it has closed; while that is empty the rows offer View only.
 GlobalDialog *buildOrderSearchWithHandlingDialog(
     QWidget *context, OrderRepositories repositories, Handling handling);
 QCoro::Task<std::optional<Order>> onOpenOrderSearchWithHandling(

@@ -8,7 +8,7 @@
 #include "features/payment/dialog/payment_pages.h"
 #include "features/payment/flow/payment_flow_cubit.h"
 #include "features/payment/session/order_payment_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
@@ -305,7 +305,7 @@ QCoro::Task<> removeSettlement(QPointer<PaymentDialog> dialog, Settlement settle
 
 QCoro::Task<> chooseCustomer(QPointer<PaymentDialog> dialog)
 {
-    const auto &search = saleCustomerDialogs().searchCustomer;
+    const auto &search = screenLinks<SaleLinks>().customers.searchCustomer;
     if (!dialog || !search)
         co_return;
     const std::optional<Customer> customer = co_await search(dialog, QString());

@@ -1,4 +1,5 @@
 #include "features/payment/dialog/payment_pages.h"
+#include "features/payment/payment_links.h"
 
 #include "api/api_helper.h"
 #include "data/repository/order_repository.h"
@@ -17,7 +18,7 @@
 #include "features/payment/input/payment_use_pre_payments.h"
 #include "features/payment/session/order_payment_cubit.h"
 #include "features/sale/sale_cubit/sale_seams.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/device_context.h"
 #include "features/shared/exchange_note/exchange_note_print_dialog.h"
 #include "features/shared/gift_card/giftcard_dialog.h"
@@ -587,11 +588,9 @@ QCoro::Task<> defaultSendGiftcards(
     }
 }
 
-PaymentReceiptCopies &installedCopies()
-{
-    static PaymentReceiptCopies copies;
-    return copies;
-}
+// The copies in effect: each slot left empty falls back to the payment's
+// own.
+const PaymentLinks::ReceiptCopies &receiptCopiesInEffect();
 
 class SettlementCompletedView final : public QWidget {
 public:
@@ -885,7 +884,7 @@ private:
         if (m_prePayment || data.isOrderItemsPayment())
             receiptUid = m_settlement.orderReceiptUid;
         startFlow(this,
-            paymentReceiptCopies().printReceipt(
+            receiptCopiesInEffect().printReceipt(
                 m_dialog, m_dialog->repositories(), currentOrder(), receiptUid));
     }
     void printExchangeNote()
@@ -910,12 +909,13 @@ private:
         if (!m_dialog)
             return;
         startFlow(this,
-            paymentReceiptCopies().sendReceipt(m_dialog, m_dialog->repositories(), currentOrder()));
+            receiptCopiesInEffect().sendReceipt(
+                m_dialog, m_dialog->repositories(), currentOrder()));
     }
     bool canPrintPdf() const
     {
-        return installedCopies().printOrderAsPdf
-            || (m_dialog && m_dialog->repositories().pdfPrinter);
+        // Without the dialog's PDF printer the A4 button stays away.
+        return m_dialog && m_dialog->repositories().pdfPrinter;
     }
     QWidget *pdfButton()
     {
@@ -937,7 +937,7 @@ private:
         view->m_pdfRunning = true;
         if (view->m_pdf)
             view->m_pdf->setEnabled(false);
-        co_await paymentReceiptCopies().printOrderAsPdf(
+        co_await defaultPrintOrderAsPdf(
             view->m_dialog, view->m_dialog->repositories(), view->currentOrder());
         if (!view)
             co_return;
@@ -949,14 +949,14 @@ private:
     {
         if (m_dialog)
             startFlow(this,
-                paymentReceiptCopies().printGiftcards(
+                receiptCopiesInEffect().printGiftcards(
                     m_dialog, m_dialog->repositories(), currentOrder()));
     }
     void sendGiftcards()
     {
         if (m_dialog)
             startFlow(this,
-                paymentReceiptCopies().sendGiftcards(
+                receiptCopiesInEffect().sendGiftcards(
                     m_dialog, m_dialog->repositories(), currentOrder()));
     }
     void checkBalance(GiftcardDialogMode mode)
@@ -1001,24 +1001,21 @@ qint64 percentageOfRemaining(qint64 remaining, qint64 percentHundredths, bool ro
     return qint64(remaining < 0 ? -amount : amount);
 }
 
-void setPaymentReceiptCopies(PaymentReceiptCopies copies)
-{
-    installedCopies() = std::move(copies);
-}
+namespace {
 
-const PaymentReceiptCopies &paymentReceiptCopies()
+const PaymentLinks::ReceiptCopies &receiptCopiesInEffect()
 {
-    static PaymentReceiptCopies merged;
-    const PaymentReceiptCopies &installed = installedCopies();
+    static PaymentLinks::ReceiptCopies merged;
+    const PaymentLinks::ReceiptCopies &installed = screenLinks<PaymentLinks>().receiptCopies;
     merged.printReceipt = installed.printReceipt ? installed.printReceipt : defaultPrintReceipt;
     merged.sendReceipt = installed.sendReceipt ? installed.sendReceipt : defaultSendReceipt;
-    merged.printOrderAsPdf
-        = installed.printOrderAsPdf ? installed.printOrderAsPdf : defaultPrintOrderAsPdf;
     merged.printGiftcards
         = installed.printGiftcards ? installed.printGiftcards : defaultPrintGiftcards;
     merged.sendGiftcards = installed.sendGiftcards ? installed.sendGiftcards : defaultSendGiftcards;
     return merged;
 }
+
+} // namespace
 
 namespace {
 

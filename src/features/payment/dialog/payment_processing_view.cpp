@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kCancelKeyPauseMs = 1000;
 
-QLabel *plainLabel(const QString &text, const QString &objectName, TextStyleRole role)
+QLabel *processingViewLabel(const QString &text, const QString &objectName, TextStyleRole role)
 {
     auto *label = new QLabel(text);
     label->setObjectName(objectName);
@@ -55,15 +55,15 @@ QWidget *detailsRow(const Settlement &settlement)
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(20);
-    line->addWidget(plainLabel(settlement.settlementName, QStringLiteral("paymentProcessingName"),
-                        TextStyleRole::titleMedium),
+    line->addWidget(processingViewLabel(settlement.settlementName,
+                        QStringLiteral("paymentProcessingName"), TextStyleRole::titleMedium),
         1);
     auto *amount = new QVBoxLayout;
-    auto *caption = plainLabel(
+    auto *caption = processingViewLabel(
         t().amount(), QStringLiteral("paymentProcessingAmountLabel"), TextStyleRole::bodySmall);
     caption->setAlignment(Qt::AlignRight);
     amount->addWidget(caption);
-    auto *value = plainLabel(Price::fromInt(settlement.amount).displayable(),
+    auto *value = processingViewLabel(Price::fromInt(settlement.amount).displayable(),
         QStringLiteral("paymentProcessingAmount"), TextStyleRole::titleMedium);
     value->setStyleSheet(
         QStringLiteral("color: %1; font-weight: 600;").arg(FixedColors::darkGreen.name()));
@@ -85,7 +85,7 @@ QWidget *messagesList(const Settlement &settlement, const QList<PaymentMessage> 
     auto *rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
     for (const PaymentMessage &message : messages)
-        rows->addWidget(plainLabel(QStringLiteral("- ") + message.message,
+        rows->addWidget(processingViewLabel(QStringLiteral("- ") + message.message,
             QStringLiteral("paymentStatusMessage"), TextStyleRole::bodyLarge));
     rows->addStretch();
     auto *scroll = new QScrollArea;
@@ -307,16 +307,16 @@ void PaymentProcessingView::render(const PaymentProcessingState &state)
                 auto *link = new QWidget;
                 auto *rows = new QVBoxLayout(link);
                 rows->addStretch();
-                rows->addWidget(plainLabel(
+                rows->addWidget(processingViewLabel(
                     t().paymentDialogSettlementInProgressWaitingForPaymentConfirmationFromCustomerText(),
                     QStringLiteral("paymentLinkWaiting"), TextStyleRole::titleMedium));
                 const auto mobile = settlement.getMobilePaymentParameter();
                 const auto email = settlement.getEmailPaymentParameter();
-                rows->addWidget(plainLabel(mobile
+                rows->addWidget(processingViewLabel(mobile
                         ? t().paymentDialogSettlementInProgressPaymentLinkSentToCustomerMobileText()
                         : t().paymentDialogSettlementInProgressPaymentLinkSentToCustomerEmailText(),
                     QStringLiteral("paymentLinkSent"), TextStyleRole::bodyLarge));
-                rows->addWidget(plainLabel(mobile.value_or(email.value_or(QString())),
+                rows->addWidget(processingViewLabel(mobile.value_or(email.value_or(QString())),
                     QStringLiteral("paymentLinkAddress"), TextStyleRole::bodyLarge));
                 rows->addWidget(new GlobalWorkingIndicatorWidget(), 0, Qt::AlignCenter);
                 rows->addStretch();
@@ -328,7 +328,7 @@ void PaymentProcessingView::render(const PaymentProcessingState &state)
                 column->addWidget(detailsRow(settlement));
                 column->addStretch();
                 column->addWidget(new GlobalWorkingIndicatorWidget(), 0, Qt::AlignCenter);
-                auto *text = plainLabel(t().completingPaymentText(),
+                auto *text = processingViewLabel(t().completingPaymentText(),
                     QStringLiteral("paymentCompletingText"), TextStyleRole::bodyLarge);
                 text->setAlignment(Qt::AlignCenter);
                 column->addWidget(text);

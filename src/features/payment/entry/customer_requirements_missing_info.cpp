@@ -1,7 +1,7 @@
 #include "features/payment/entry/customer_requirements_missing_info.h"
 
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 
@@ -30,7 +30,7 @@ openCustomerRequirementsMissingInfoDialog(QWidget *context, QPointer<SaleCubit> 
         co_return std::nullopt;
     if (!customer)
         co_return CustomerMissingDialogResultENUM::addCustomer;
-    const auto &edit = saleCustomerDialogs().editCustomer;
+    const auto &edit = screenLinks<SaleLinks>().customers.editCustomer;
     if (edit) {
         const std::optional<Customer> changed = co_await edit(context, customer, std::nullopt);
         if (changed && sale)

@@ -1,4 +1,5 @@
 #include "features/payment/entry/payment_entry.h"
+#include "features/payment/payment_links.h"
 
 #include "features/payment/entry/order_items_missing_serial_number_dialog.h"
 #include "features/payment/entry/payment_method_requirements.h"
@@ -12,12 +13,6 @@
 #include "ui/dialogs/global_options_dialog.h"
 
 namespace {
-
-PaymentEntryChecks &installedChecks()
-{
-    static PaymentEntryChecks checks;
-    return checks;
-}
 
 QList<QString> uidsOf(const QList<OrderItem> &items)
 {
@@ -134,7 +129,7 @@ QCoro::Task<std::optional<bool>> prePaymentRoute(
     if (!co_await checkTillOpen(context, entry) || !context)
         co_return false;
     if (!order->hasCustomer()) {
-        const auto &ask = paymentEntryChecks().customerRequirementsMissing;
+        const auto &ask = screenLinks<PaymentLinks>().entryChecks.customerRequirementsMissing;
         if (ask && co_await ask(context, {}, true) && options.onCustomerRequired)
             options.onCustomerRequired();
         co_return std::nullopt;
@@ -171,16 +166,6 @@ QCoro::Task<> offerAddressAfterPaymentCustomer(
 
 } // namespace
 
-void setPaymentEntryChecks(PaymentEntryChecks checks)
-{
-    installedChecks() = std::move(checks);
-}
-
-const PaymentEntryChecks &paymentEntryChecks()
-{
-    return installedChecks();
-}
-
 QCoro::Task<bool> checkTillOpen(QWidget *context, PaymentEntryContext entry)
 {
     if (entry.till && entry.till->state().heldStatus() == TillStatusENUM::open)
@@ -195,7 +180,7 @@ QCoro::Task<std::optional<Order>> onValidateOrderRequirements(QWidget *context,
     QList<OrderItem> items)
 {
     const QPointer<QWidget> guard(context);
-    const PaymentEntryChecks &checks = paymentEntryChecks();
+    const PaymentLinks::EntryChecks &checks = screenLinks<PaymentLinks>().entryChecks;
     if (!sale)
         co_return std::nullopt;
     const QList<QString> uids = uidsOf(items);

@@ -13,6 +13,7 @@
 
 #include "data/models/payments/payment_data.h"
 #include "features/payment/dialog/payment_dialog.h"
+#include "features/payment/payment_links.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -38,26 +39,6 @@ struct PaymentEntryContext {
     PaymentDialogOpener openDialog = {};
     OpenTillOpener openTill = {};
 };
-
-// The questions of other domains asked before a payment, which their
-// screens install. Where a question is due and none is installed, the
-// payment stops: money is never taken past a check that could not be made.
-struct PaymentEntryChecks {
-    // The customer information the lines need is missing; true when the
-    // cashier chose to add a customer.
-    std::function<QCoro::Task<bool>(QWidget *context, QList<OrderItem> items, bool prePayment)>
-        customerRequirementsMissing = {};
-    // Lines from the central warehouse on an order without a customer;
-    // true when a customer was added.
-    std::function<QCoro::Task<bool>(QWidget *context)> customerForCentralWarehouse = {};
-    // True when the customer gave the recurring-payment consent.
-    std::function<QCoro::Task<bool>(QWidget *context, Order order)> customerConsent = {};
-    // The order an offer became, or none when the cashier declined.
-    std::function<QCoro::Task<std::optional<Order>>(QWidget *context, Order offer)>
-        changeOfferToOrder = {};
-};
-void setPaymentEntryChecks(PaymentEntryChecks checks);
-const PaymentEntryChecks &paymentEntryChecks();
 
 QCoro::Task<std::optional<bool>> onOpenPaymentDialog(
     QWidget *context, PaymentEntryContext entry, PaymentDialogOptions options);

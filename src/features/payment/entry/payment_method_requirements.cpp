@@ -1,7 +1,7 @@
 #include "features/payment/entry/payment_method_requirements.h"
 
 #include "data/support/enums/client_enums.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -48,7 +48,7 @@ std::optional<CustomerTypeENUM> typeOf(const std::optional<Customer> &customer)
 // The customer search the sale installs, or none (the check then fails).
 QCoro::Task<std::optional<Customer>> searchCustomer(QWidget *context)
 {
-    const auto &search = saleCustomerDialogs().searchCustomer;
+    const auto &search = screenLinks<SaleLinks>().customers.searchCustomer;
     if (!search)
         co_return std::nullopt;
     co_return co_await search(context, QString());
@@ -173,7 +173,7 @@ QCoro::Task<bool> onValidatePaymentMethodRequirements(
                       method.name, missing.join(QStringLiteral(", "))) });
         if (!guard || !addInfo.value_or(false))
             co_return false;
-        const auto &edit = saleCustomerDialogs().editCustomer;
+        const auto &edit = screenLinks<SaleLinks>().customers.editCustomer;
         if (!edit)
             co_return false;
         const std::optional<Customer> edited = co_await edit(context, customer, std::nullopt);
@@ -191,7 +191,7 @@ QCoro::Task<bool> onValidatePaymentMethodRequirements(
     const bool contactRequired = needs.requireCustomerContact;
     const bool companyAdded = customerAdded && customer && isCompanyOrB2B(customer->customerType);
     if (customer && ((contactRequired && !order->hasCustomerContact()) || companyAdded)) {
-        const auto &select = saleCustomerDialogs().selectCustomerContact;
+        const auto &select = screenLinks<SaleLinks>().customers.selectCustomerContact;
         std::optional<CustomerContact> chosen;
         if (select) {
             chosen = co_await select(context, contactRequired ? t().cancel() : t().skip(),
@@ -233,7 +233,7 @@ QCoro::Task<bool> onValidatePaymentMethodRequirements(
                     = t().paymentDialogTwoInvoiceSelectedAndCustomerMissingTwoExtensionDialogText() });
             if (!guard || !add.value_or(false))
                 co_return false;
-            const auto &card = saleCustomerDialogs().openCustomerCard;
+            const auto &card = screenLinks<SaleLinks>().customers.openCustomerCard;
             if (!card || !order->hasCustomer())
                 co_return false;
             const bool changed = co_await card(context, order->customerUid);
@@ -254,7 +254,7 @@ QCoro::Task<bool> onValidatePaymentMethodRequirements(
                     = t().paymentDialogTwoInvoiceSelectedAndCustomerContactMissingTwoExtensionDialogText() });
             if (!guard || !add.value_or(false))
                 co_return false;
-            const auto &activate = saleCustomerDialogs().addTwoInvoiceToContact;
+            const auto &activate = screenLinks<SaleLinks>().customers.addTwoInvoiceToContact;
             if (!activate)
                 co_return false;
             const std::optional<CustomerContact> activated

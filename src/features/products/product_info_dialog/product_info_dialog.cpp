@@ -1,4 +1,5 @@
 #include "features/products/product_info_dialog/product_info_dialog.h"
+#include "features/products/product_links.h"
 
 #include "data/support/dates/date_utils.h"
 #include "data/support/flows/start_flow.h"
@@ -25,53 +26,6 @@
 #include <QVBoxLayout>
 
 #include <QCoroSignal>
-
-namespace ProductCardOpeners {
-
-namespace {
-AddonAdder &adderSlot()
-{
-    static AddonAdder slot;
-    return slot;
-}
-EmbeddedSearch &purchaseSlot()
-{
-    static EmbeddedSearch slot;
-    return slot;
-}
-EmbeddedSearch &reservationSlot()
-{
-    static EmbeddedSearch slot;
-    return slot;
-}
-} // namespace
-
-void setAddonAdder(AddonAdder adder)
-{
-    adderSlot() = std::move(adder);
-}
-const AddonAdder &addonAdder()
-{
-    return adderSlot();
-}
-void setPurchaseOrderSearch(EmbeddedSearch search)
-{
-    purchaseSlot() = std::move(search);
-}
-const EmbeddedSearch &purchaseOrderSearch()
-{
-    return purchaseSlot();
-}
-void setReservationSearch(EmbeddedSearch search)
-{
-    reservationSlot() = std::move(search);
-}
-const EmbeddedSearch &reservationSearch()
-{
-    return reservationSlot();
-}
-
-} // namespace ProductCardOpeners
 
 namespace {
 
@@ -250,12 +204,12 @@ QWidget *ProductInfoDialog::buildTabView(ProductInfoTabENUM tab)
             m_cubit, ProductLinkTypeENUM::alternative, m_options);
     case T::reservations: {
         auto *cubit = m_cubit;
-        return new ProductInfoEmbeddedSearchTabView(ProductCardOpeners::reservationSearch(),
+        return new ProductInfoEmbeddedSearchTabView(screenLinks<ProductLinks>().reservationSearch,
             product, refocus, [cubit] { startFlow(cubit, cubit->updateReservationData()); });
     }
     case T::purchases: {
         auto *cubit = m_cubit;
-        return new ProductInfoEmbeddedSearchTabView(ProductCardOpeners::purchaseOrderSearch(),
+        return new ProductInfoEmbeddedSearchTabView(screenLinks<ProductLinks>().purchaseOrderSearch,
             product, refocus, [cubit] { startFlow(cubit, cubit->updatePurchaseOrderData()); });
     }
     case T::serialNumbers:

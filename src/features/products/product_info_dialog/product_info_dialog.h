@@ -11,6 +11,7 @@
 //       { .inSaleContext = true, .parentOrderItem = line });
 
 #include "data/models/orders/order_item_model.h"
+#include "features/products/product_links.h"
 #include "features/products/product_repositories.h"
 #include "ui/dialogs/global_dialog.h"
 
@@ -30,28 +31,6 @@ struct ProductInfoDialogOptions {
     bool inSaleContext = false;
     std::optional<OrderItem> parentOrderItem = {};
 };
-
-// What the card needs of screens of other features, installed by the shell.
-namespace ProductCardOpeners {
-// Adds a linked product to the open sale order (as an add-on of the parent
-// line for insurance and service links); reports its own failures.
-using AddonAdder = std::function<QCoro::Task<>(QWidget *context, ProductLinkTypeENUM linkType,
-    std::optional<OrderItem> parentOrderItem, QString productUid)>;
-// The searchable list a tab embeds for the product: onRefocusTabBar hands
-// the focus back to the card's tab bar, onChanged tells that an order was
-// changed from the list (the tab's count is counted again).
-using EmbeddedSearch = std::function<QWidget *(const StoreProduct &product,
-    std::function<void()> onRefocusTabBar, std::function<void()> onChanged)>;
-
-void setAddonAdder(AddonAdder adder);
-const AddonAdder &addonAdder();
-// The purchase orders of the product (the purchase-order search).
-void setPurchaseOrderSearch(EmbeddedSearch search);
-const EmbeddedSearch &purchaseOrderSearch();
-// The orders that reserve the product (the order search).
-void setReservationSearch(EmbeddedSearch search);
-const EmbeddedSearch &reservationSearch();
-} // namespace ProductCardOpeners
 
 class ProductInfoDialog final : public GlobalDialog {
     Q_OBJECT

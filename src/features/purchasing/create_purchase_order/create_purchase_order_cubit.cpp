@@ -14,7 +14,7 @@
 
 namespace {
 
-QString failureText()
+QString createOrderFailureText()
 {
     return exceptionMessage(std::current_exception());
 }
@@ -178,7 +178,7 @@ QCoro::Task<> CreatePurchaseOrderCubit::onInit()
         s.initState = AsyncState<>::complete();
         emitState(s);
     } catch (...) {
-        const QString text = failureText();
+        const QString text = createOrderFailureText();
         if (!alive)
             co_return;
         s = state();
@@ -214,7 +214,7 @@ QCoro::Task<> CreatePurchaseOrderCubit::onStoreChanged(Store store)
         s.storeChangeState = AsyncState<Store>::complete(store);
         emitState(s);
     } catch (...) {
-        const QString text = failureText();
+        const QString text = createOrderFailureText();
         if (!alive || state().storeChangeState.subject != store.storeUid)
             co_return;
         // The previous store and its addresses stay as they were.
@@ -354,7 +354,7 @@ QCoro::Task<bool> CreatePurchaseOrderCubit::linkReservations(PurchaseOrder order
         emitState(s);
         co_return true;
     } catch (...) {
-        const QString text = failureText();
+        const QString text = createOrderFailureText();
         if (!alive)
             co_return false;
         s = state();
@@ -438,7 +438,7 @@ QCoro::Task<> CreatePurchaseOrderCubit::onSubmitted()
             emitState(s);
         }
     } catch (...) {
-        const QString text = failureText();
+        const QString text = createOrderFailureText();
         if (!alive)
             co_return;
         m_submitting = false;

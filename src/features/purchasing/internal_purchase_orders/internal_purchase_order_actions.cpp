@@ -3,7 +3,7 @@
 #include "data/support/flows/start_flow.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_dialog.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_open_cubit.h"
-#include "features/purchasing/internal_purchase_orders/internal_purchase_order_openers.h"
+#include "features/purchasing/purchasing_links.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -27,12 +27,6 @@
 #include <memory>
 
 using Action = InternalPurchaseOrderOpenActionENUM;
-
-InternalPurchaseOrderOpeners &internalPurchaseOrderOpeners()
-{
-    static InternalPurchaseOrderOpeners openers;
-    return openers;
-}
 
 QString label(InternalPurchaseOrderOpenActionENUM action)
 {
@@ -565,7 +559,7 @@ QCoro::Task<> openInternalPurchaseOrderOpenExitDialog(
         co_await cubit->onPrintOrderAsPdf(dialog.data());
         co_return;
     case Action::printLabels:
-        if (const auto &print = internalPurchaseOrderOpeners().printLabels)
+        if (const auto &print = screenLinks<PurchasingLinks>().printInternalOrderLabels)
             print(dialog, order.items);
         co_return;
     case Action::cancel: {

@@ -7,7 +7,7 @@
 #include "features/products/search/product_search_dialogs.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_open_cubit.h"
 #include "features/purchasing/internal_purchase_orders/internal_purchase_order_quantity.h"
-#include "features/purchasing/purchase_order_open/purchase_order_action_services.h"
+#include "features/purchasing/purchasing_links.h"
 #include "features/shared/device_context.h"
 #include "l10n/localizations.h"
 #include "ui/display/rich_text_builder.h"
@@ -88,7 +88,7 @@ QCoro::Task<> pickVariant(QPointer<InternalPurchaseOrderAddProductRow> row,
                     closeProductPicker(where, variant);
             }) };
             actions << GlobalListItemAction::show([where, uid = variant.productUid] {
-                const auto &open = purchaseOrderActionServices().openProductCard;
+                const auto &open = screenLinks<PurchasingLinks>().orderActions.openProductCard;
                 if (where && open)
                     startFlow(where, open(where, uid));
             });

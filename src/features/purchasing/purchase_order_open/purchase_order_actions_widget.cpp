@@ -2,14 +2,13 @@
 
 #include "data/models/purchasing/receivement_model.h"
 #include "data/support/flows/start_flow.h"
-#include "features/purchasing/purchase_order_open/purchase_order_action_services.h"
 #include "features/purchasing/purchase_order_open/purchase_order_add_product_button.h"
 #include "features/purchasing/purchase_order_open/purchase_order_address_dialog.h"
 #include "features/purchasing/purchase_order_open/purchase_order_amount_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_date_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/purchase_order_open/purchase_order_send_dialogs.h"
-#include "features/purchasing/purchasing_openers.h"
+#include "features/purchasing/purchasing_links.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/dialogs/global_textarea_dialog.h"
@@ -64,7 +63,7 @@ QCoro::Task<bool> openReceive(Widget row)
 {
     if (!ready(row))
         co_return false;
-    const PurchasingOpeners &openers = purchasingOpeners();
+    const PurchasingLinks &openers = screenLinks<PurchasingLinks>();
     if (!openers.openReceivement)
         co_return false;
     QString existing;
@@ -180,7 +179,7 @@ QCoro::Task<> primaryAction(Widget row)
 
 QCoro::Task<> confirmDelivery(Widget row, QString existingUid)
 {
-    const PurchasingOpeners &openers = purchasingOpeners();
+    const PurchasingLinks &openers = screenLinks<PurchasingLinks>();
     if (!ready(row) || !openers.openReceivement)
         co_return;
     auto confirm
@@ -202,7 +201,7 @@ QCoro::Task<> deliveryConfirmation(Widget row)
         co_await confirmDelivery(row, QString());
         co_return;
     }
-    const PurchasingOpeners &openers = purchasingOpeners();
+    const PurchasingLinks &openers = screenLinks<PurchasingLinks>();
     if (!openers.openReceivementList)
         co_return;
     auto pick = openers.openReceivementList(row, confirmed, ReceivementModeENUM::confirm);
@@ -214,7 +213,7 @@ QCoro::Task<> deliveryConfirmation(Widget row)
 
 QCoro::Task<> reservations(Widget row)
 {
-    const PurchasingOpeners &openers = purchasingOpeners();
+    const PurchasingLinks &openers = screenLinks<PurchasingLinks>();
     if (!ready(row) || !openers.openReservations)
         co_return;
     co_await openers.openReservations(row, orderOf(row), {});
@@ -233,7 +232,7 @@ QCoro::Task<> printPdf(Widget row)
 {
     if (!row)
         co_return;
-    const auto &print = purchaseOrderActionServices().printPdf;
+    const auto &print = screenLinks<PurchasingLinks>().orderActions.printPdf;
     QPointer<QWidget> context(row.data());
     co_await row->cubit()->onPrintOrderAsPdf(
         [print, context](QByteArray pdf, QString name) -> QCoro::Task<bool> {
@@ -245,7 +244,7 @@ QCoro::Task<> printPdf(Widget row)
 
 QCoro::Task<> messageHistory(Widget row)
 {
-    const auto &open = purchaseOrderActionServices().openMessageHistory;
+    const auto &open = screenLinks<PurchasingLinks>().orderActions.openMessageHistory;
     if (!ready(row) || !open)
         co_return;
     const PurchaseOrder order = orderOf(row);
@@ -270,7 +269,7 @@ QCoro::Task<> reserveAfter(Widget row)
 
 QCoro::Task<> printLabels(Widget row)
 {
-    const auto &print = purchaseOrderActionServices().printLabels;
+    const auto &print = screenLinks<PurchasingLinks>().orderActions.printLabels;
     if (!ready(row) || !print)
         co_return;
     co_await print(row, row->cubit()->state().getLabelPrintDataFromItems());
@@ -278,7 +277,7 @@ QCoro::Task<> printLabels(Widget row)
 
 QCoro::Task<> createRma(Widget row)
 {
-    const auto &create = purchasingOpeners().createRmaFromPurchaseOrder;
+    const auto &create = screenLinks<PurchasingLinks>().createRmaFromPurchaseOrder;
     if (!ready(row) || !create)
         co_return;
     co_await create(row, orderOf(row));
@@ -370,7 +369,7 @@ QList<GlobalButtonOptionsItem> GeneralPurchaseOrderActionsWidget::moreItems()
         };
     };
     const bool anyReservations = s.purchaseOrder.data && s.purchaseOrder.data->hasReservations();
-    const auto &services = purchaseOrderActionServices();
+    const auto &services = screenLinks<PurchasingLinks>().orderActions;
     const bool labelPrinter = services.hasLabelPrinter && services.hasLabelPrinter();
     QList<GlobalButtonOptionsItem> items;
     if (s.purchaseOrderIsNotComplete())

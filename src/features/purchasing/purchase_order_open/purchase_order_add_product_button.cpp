@@ -8,10 +8,10 @@
 #include "features/products/search/filters/store_product_search_filter.h"
 #include "features/products/search/product_search_dialogs.h"
 #include "features/products/search/store_product_search_cubit.h"
-#include "features/purchasing/purchase_order_open/purchase_order_action_services.h"
 #include "features/purchasing/purchase_order_open/purchase_order_add_product_form.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
 #include "features/purchasing/purchase_order_open/purchase_order_paste.h"
+#include "features/purchasing/purchasing_links.h"
 #include "features/sale/add_product/product_notice_dialogs.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -83,7 +83,7 @@ QCoro::Task<> openSearch(QPointer<QWidget> context, QPointer<PurchaseOrderOpenCu
             },
             !product.allowPurchase);
         list << GlobalListItemAction::show([where, product] {
-            const auto &open = purchaseOrderActionServices().openProductCard;
+            const auto &open = screenLinks<PurchasingLinks>().orderActions.openProductCard;
             if (where && open)
                 startFlow(where, open(where, product.productUid));
         });

@@ -5,7 +5,7 @@
 #include "data/support/orders/sort_order_calculator.h"
 #include "features/purchasing/purchase_order_open/purchase_order_date_dialogs.h"
 #include "features/purchasing/purchase_order_open/purchase_order_open_cubit.h"
-#include "features/purchasing/purchasing_openers.h"
+#include "features/purchasing/purchasing_links.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
@@ -83,7 +83,7 @@ bool isChild(const PurchaseOrderItem &item)
 QCoro::Task<> openReceiptHistory(
     QPointer<QWidget> context, PurchaseOrder order, PurchaseOrderItem item)
 {
-    const auto &open = purchasingOpeners().openReceivementHistory;
+    const auto &open = screenLinks<PurchasingLinks>().openReceivementHistory;
     if (!open) {
         GlobalBanner::showInfoBanner(t().pageNotInThisVersionText());
         co_return;

@@ -7,6 +7,7 @@
 #include "data/repository/supplier_repository.h"
 #include "data/support/dates/date_utils.h"
 #include "data/support/session/user_manager.h"
+#include "features/purchasing/purchasing_links.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -18,12 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::function<std::optional<TenantUser>()> &signedInUserReader()
-{
-    static std::function<std::optional<TenantUser>()> reader;
-    return reader;
-}
 
 QString failureText()
 {
@@ -47,19 +42,9 @@ std::optional<PurchaseOrderItem> lineOf(const PurchaseOrder &order, const QStrin
 
 } // namespace
 
-void setPurchasingSignedInUserReader(std::function<std::optional<TenantUser>()> reader)
-{
-    signedInUserReader() = std::move(reader);
-}
-
-bool purchasingSignedInUserReaderInstalled()
-{
-    return bool(signedInUserReader());
-}
-
 std::optional<TenantUser> purchasingSignedInUser()
 {
-    const auto &reader = signedInUserReader();
+    const auto &reader = screenLinks<PurchasingLinks>().signedInUser;
     return reader ? reader() : std::nullopt;
 }
 

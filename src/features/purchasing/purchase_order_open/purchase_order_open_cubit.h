@@ -17,10 +17,8 @@
 
 #include <functional>
 
-// The signed-in tenant user, whose role decides the purchase price prompt;
-// the shell installs the reader at start-up (the session knows the user).
-void setPurchasingSignedInUserReader(std::function<std::optional<TenantUser>()> reader);
-bool purchasingSignedInUserReaderInstalled();
+// The signed-in tenant user, whose role decides the purchase price prompt,
+// read through PurchasingLinks' signedInUser (the session knows the user).
 std::optional<TenantUser> purchasingSignedInUser();
 
 class PurchaseOrderOpenCubit final : public Cubit<PurchaseOrderOpenState> {

@@ -1,4 +1,5 @@
 #include "features/receiving/reservations/purchase_order_reservations_dialog.h"
+#include "features/receiving/receiving_links.h"
 
 #include "data/support/flows/start_flow.h"
 #include "features/paging/global_list_item.h"
@@ -65,7 +66,7 @@ bool hasUnhandledReceivedReservations(const PurchaseOrder &order)
 
 void openOrder(QWidget *context, const Order &order, bool viewMode, bool hideActions)
 {
-    const auto &open = purchaseOrderReservationsOpeners().openOrderDetails;
+    const auto &open = screenLinks<ReceivingLinks>().openOrderDetails;
     if (!open)
         return;
     startFlow(context, open(context, order, viewMode, hideActions));
@@ -366,12 +367,6 @@ QCoro::Task<> showSummary(QPointer<PurchaseOrderReservationsDialog> dialog,
 }
 
 } // namespace
-
-PurchaseOrderReservationsOpeners &purchaseOrderReservationsOpeners()
-{
-    static PurchaseOrderReservationsOpeners openers;
-    return openers;
-}
 
 PurchaseOrderReservationsDialog::PurchaseOrderReservationsDialog(PurchaseOrder purchaseOrder,
     QList<PurchaseOrderReservationsActionTypeENUM> initialSelectedActionTypes,

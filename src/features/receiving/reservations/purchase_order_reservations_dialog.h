@@ -19,14 +19,6 @@
 #include <memory>
 #include <optional>
 
-// The order details dialog lives with the order screens, which the shell
-// installs here (empty until then: the order does not open).
-struct PurchaseOrderReservationsOpeners {
-    std::function<QCoro::Task<>(QWidget *context, Order order, bool viewMode, bool hideActions)>
-        openOrderDetails = {};
-};
-PurchaseOrderReservationsOpeners &purchaseOrderReservationsOpeners();
-
 // Rows are reached one by one by their focus nodes, so the group headings
 // between them are never on the way down: the base rule is the whole rule.
 using PurchaseOrderReservationsFocusManager

@@ -8,7 +8,7 @@
 #include "features/sale/add_product/sale_serialnumbers.h"
 #include "features/sale/dialogs/giftcard/giftcard_product_input_dialog.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_product_screens.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/device_context.h"
 #include "features/shared/pin_confirmation/confirm_password_dialog.h"
 #include "features/shared/warehouses/select_warehouse_with_access_dialog.h"

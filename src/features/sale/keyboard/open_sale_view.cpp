@@ -12,7 +12,7 @@
 #include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_cubit_listener.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "ui/dialogs/global_confirm_dialog.h"
 #include "ui/display/global_chip_widget.h"

@@ -2,7 +2,7 @@
 
 #include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "ui/display/scroll_areas.h"
 #include "ui/keys/keyboard_traversal.h"

@@ -5,7 +5,7 @@
 #include "features/sale/keyboard/sale_home_scan_relay.h"
 #include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/stats/stats_page.h"
 #include "features/till/till_status_watch.h"
 #include "ui/keys/callback_shortcuts.h"

@@ -4,8 +4,7 @@
 #include "data/support/money/price.h"
 #include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
-#include "features/sale/sale_payment_dialogs.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "ui/lists/gross_profit_widget.h"
 #include "ui/theme/app_theme.h"
@@ -31,14 +30,14 @@ QCoro::Task<> openNeighbour(SaleNeighbour which, QPointer<QWidget> context)
 QCoro::Task<> payFeatured(
     QPointer<QWidget> context, OrderPaymentMethod method, QList<OrderItem> items)
 {
-    const auto &featured = salePaymentDialogs().featured;
+    const auto &featured = screenLinks<SaleLinks>().payment.featured;
     if (context && featured)
         co_await featured(context, std::move(method), std::move(items));
 }
 
 QCoro::Task<> openReceipts(QPointer<QWidget> context, Order order)
 {
-    const auto &open = saleOrderDialogs().openReceipts;
+    const auto &open = screenLinks<SaleLinks>().orders.openReceipts;
     if (context && open)
         co_await open(context, std::move(order));
 }

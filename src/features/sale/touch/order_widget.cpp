@@ -7,7 +7,7 @@
 #include "features/sale/sale_actions.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
 #include "features/sale/sale_cubit_listener.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/sale/touch/order_open_footer_widget.h"
 #include "features/sale/touch/sale_order_line_widget.h"
 #include "features/sale/touch/touch_widgets.h"

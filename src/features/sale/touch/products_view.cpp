@@ -9,7 +9,7 @@
 #include "features/sale/add_product/add_product_flow.h"
 #include "features/sale/add_product/customer_scan.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_product_screens.h"
+#include "features/sale/sale_links.h"
 #include "features/sale/touch/quick_sale_category_cubit.h"
 #include "features/sale/touch/touch_widgets.h"
 #include "l10n/formatting.h"

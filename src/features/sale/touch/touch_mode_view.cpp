@@ -4,7 +4,7 @@
 #include "data/support/session/user_manager.h"
 #include "features/products/search/store_product_search_cubit.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/sale/touch/nav_bar_widget.h"
 #include "features/sale/touch/order_widget.h"
 #include "features/sale/touch/products_view.h"
@@ -33,7 +33,7 @@ QCoro::Task<> openNeighbour(SaleNeighbour which, QPointer<QWidget> context)
 
 QCoro::Task<> addCustomer(QPointer<QWidget> context, QPointer<SaleCubit> sale)
 {
-    const auto &search = saleCustomerDialogs().searchCustomer;
+    const auto &search = screenLinks<SaleLinks>().customers.searchCustomer;
     if (!context || !sale || !search)
         co_return;
     const std::optional<Customer> chosen = co_await search(context, QString());

@@ -11,7 +11,7 @@
 #include "features/products/search/product_search_dialogs.h"
 #include "features/products/search/store_product_search_cubit.h"
 #include "features/products/search/store_product_search_view.h"
-#include "features/purchasing/purchase_order_open/purchase_order_action_services.h"
+#include "features/purchasing/purchasing_links.h"
 #include "features/service/rma/rma_order_open_cubit.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
@@ -398,7 +398,7 @@ QList<GlobalListItemAction> rowActions(
             startFlow(where, onAddProductToRMAOrder(where, order, product));
     });
     auto show = GlobalListItemAction::show([where, uid = product.productUid] {
-        const auto &open = purchaseOrderActionServices().openProductCard;
+        const auto &open = screenLinks<PurchasingLinks>().orderActions.openProductCard;
         if (where && open)
             startFlow(where, open(where, uid));
     });

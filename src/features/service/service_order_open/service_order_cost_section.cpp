@@ -7,10 +7,10 @@
 #include "data/support/session/user_manager.h"
 #include "data/support/validators/form_validator.h"
 #include "device/app_sizes_scaler.h"
+#include "features/service/service_links.h"
 #include "features/service/service_order_open/service_hours_entry_form_dialog.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
 #include "features/service/service_order_open/service_order_open_focus.h"
-#include "features/service/service_work_openers.h"
 #include "l10n/localizations.h"
 #include "ui/display/global_chip_widget.h"
 #include "ui/display/state_colors.h"
@@ -69,7 +69,7 @@ QWidget *salesOrderCell(
         return new GlobalFocusableCopyableTableCellWidget(sold->orderNumber,
             paidChip(sale == ServiceLineSaleENUM::paid ? sold->orderNumber : t().cancelled(),
                 sale == ServiceLineSaleENUM::paid));
-    if (!serviceWorkOpeners().openOrderAtTill)
+    if (!screenLinks<ServiceLinks>().openOrderAtTill)
         return new GlobalFocusableCopyableTableCellWidget(
             sold->orderNumber, new GlobalCellTextWidget(sold->orderNumber, 1));
     auto open = [owner, order = *sold, onOpen = std::move(onOpen)] {

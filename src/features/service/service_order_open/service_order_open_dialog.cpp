@@ -2,6 +2,7 @@
 
 #include "data/support/flows/start_flow.h"
 #include "data/support/session/user_manager.h"
+#include "features/service/service_links.h"
 #include "features/service/service_order_open/action_tiles_dialog.h"
 #include "features/service/service_order_open/service_order_cost_section.h"
 #include "features/service/service_order_open/service_order_create_event_dialog.h"
@@ -9,7 +10,6 @@
 #include "features/service/service_order_open/service_order_events_widget.h"
 #include "features/service/service_order_open/service_order_middle_section.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
-#include "features/service/service_work_openers.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/global_confirm_dialog.h"
@@ -564,7 +564,7 @@ void ServiceOrderOpenDialog::openSalesOrder(const Order &order)
     // screen opens over the window the card was shown on.
     QWidget *context = parentWidget();
     closeAndRefresh();
-    if (const auto &open = serviceWorkOpeners().openOrderAtTill)
+    if (const auto &open = screenLinks<ServiceLinks>().openOrderAtTill)
         startFlow(context, open(context, order));
 }
 

@@ -1,8 +1,8 @@
 #include "features/service/service_order_open/service_order_rma_button.h"
 
 #include "data/support/flows/start_flow.h"
+#include "features/service/service_links.h"
 #include "features/service/service_order_open/service_order_open_cubit.h"
-#include "features/service/service_work_openers.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/overlay/global_loading_overlay_widget.h"
@@ -54,7 +54,7 @@ void ServiceOrderRmaButtonWidget::render()
     const bool linked = state.rmaOrder.isComplete() && state.rmaOrder.data;
     m_button->setLabel(linked ? t().openRMAOrderButtonLabel() : t().createRmaButtonLabel());
     m_button->setWorking(!state.serviceOrder.isComplete() && !state.serviceOrder.data);
-    const ServiceWorkOpeners &openers = serviceWorkOpeners();
+    const ServiceLinks &openers = screenLinks<ServiceLinks>();
     // An RMA order needs a product: without the sales-order line there is
     // nothing to return (a made one still waits for its link).
     const bool canCreate = openers.createRmaOrder && state.salesOrderItem.data;
@@ -70,7 +70,7 @@ QCoro::Task<> ServiceOrderRmaButtonWidget::press()
     const QPointer<ServiceOrderRmaButtonWidget> self(this);
     const ServiceOrderOpenState state = m_cubit->state();
     ServiceOrderOpenCubit *cubit = m_cubit;
-    const ServiceWorkOpeners openers = serviceWorkOpeners();
+    const ServiceLinks openers = screenLinks<ServiceLinks>();
     if (state.rmaOrder.isComplete() && state.rmaOrder.data) {
         if (openers.openRmaOrder)
             co_await openers.openRmaOrder(this, state.rmaOrder.data->rmaOrderUid);

@@ -4,6 +4,7 @@
 #include "data/support/session/user_manager.h"
 #include "features/shared/device_context.h"
 #include "features/shared/pin_confirmation/pincode_form_field_widget.h"
+#include "features/shared/shared_links.h"
 #include "l10n/localizations.h"
 #include "ui/keys/keyboard_traversal.h"
 #include "ui/theme/app_theme.h"
@@ -13,21 +14,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-
-PinConfirmationHooks &hooks()
-{
-    static PinConfirmationHooks installed;
-    return installed;
-}
-
-} // namespace
-
-void setPinConfirmationHooks(PinConfirmationHooks installed)
-{
-    hooks() = std::move(installed);
-}
-
 ConfirmPasswordDialog::ConfirmPasswordDialog(QWidget *parent)
     : GlobalDialog({ .title = t().confirmPinCodeDialogTitle(), .width = 350 }, parent)
 {
@@ -36,8 +22,8 @@ ConfirmPasswordDialog::ConfirmPasswordDialog(QWidget *parent)
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    const QString name
-        = hooks().userName ? hooks().userName() : UserManager::instance().user().username;
+    const auto userName = screenLinks<SharedLinks>().signedInUserName;
+    const QString name = userName ? userName() : UserManager::instance().user().username;
     m_user = new QLabel(name);
     m_user->setObjectName(QStringLiteral("confirmPasswordUser"));
     m_user->setTextFormat(Qt::PlainText);
@@ -67,7 +53,7 @@ ConfirmPasswordDialog::ConfirmPasswordDialog(QWidget *parent)
     column->addSpacing(20);
     auto *change = new GlobalButtonSecondary(
         { .label = t().changeUserButtonLabel(), .fixedWidth = 200 }, [this] {
-            const auto changeUser = hooks().changeUser;
+            const auto changeUser = screenLinks<SharedLinks>().changeUser;
             QWidget *context = parentWidget();
             closeWithoutResult();
             if (changeUser)

@@ -8,8 +8,9 @@
 //   if (!co_await onConfirmPassword(this, /*returnMode=*/false))
 //       co_return;   // no sale without the PIN
 //
-// The shell installs the two things this layer cannot know: the name shown
-// for the signed-in user and the sign-out behind "Change user".
+// The shell installs the two things this layer cannot know, the name shown
+// for the signed-in user and the sign-out behind "Change user", as
+// SharedLinks' signedInUserName and changeUser.
 
 #include "ui/dialogs/global_dialog.h"
 
@@ -22,12 +23,6 @@ class GlobalButtonPrimary;
 class GlobalButtonSecondary;
 class PincodeFormFieldWidget;
 class QLabel;
-
-struct PinConfirmationHooks {
-    std::function<QString()> userName = {};
-    std::function<void(QWidget *context)> changeUser = {};
-};
-void setPinConfirmationHooks(PinConfirmationHooks hooks);
 
 class ConfirmPasswordDialog : public GlobalDialog {
     Q_OBJECT

@@ -13,8 +13,7 @@
 #include "demo_orders_book.h"
 #include "features/sale/dialogs/more/more_dialog.h"
 #include "features/sale/dialogs/return_shortcut/return_shortcut_dialog.h"
-#include "features/sale/sale_neighbours.h"
-#include "features/sale/sale_payment_dialogs.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "ui/banner/global_banner.h"
 #include "ui/dialogs/dialog_driver.h"
@@ -80,21 +79,21 @@ struct MoreHarness {
         window.resize(1000, 800);
         window.show();
         GlobalBanner::init(&window);
-        setSaleCustomerDialogs(
-            { .searchCustomer = [](QWidget *, QString) { return pick(privateCustomer()); } });
-        setSalePaymentDialogs({ .pay
+        screenLinks<SaleLinks>().customers
+            = { .searchCustomer = [](QWidget *, QString) { return pick(privateCustomer()); } };
+        screenLinks<SaleLinks>().payment = { .pay
             = [this](QWidget *, PaymentDialogOptions options) -> QCoro::Task<std::optional<bool>> {
             payments << options;
             co_return answer(options);
-        } });
+        } };
     }
     ~MoreHarness()
     {
         if (dialog)
             dialog->closeWithoutResult();
         GlobalBanner::clearBanner();
-        setSaleCustomerDialogs({});
-        setSalePaymentDialogs({});
+        screenLinks<SaleLinks>().customers = {};
+        screenLinks<SaleLinks>().payment = {};
     }
     void open(const DeviceInfo &info)
     {
@@ -258,11 +257,12 @@ private Q_SLOTS:
         QStringList credited;
         Order returnOrder;
         sale.backend().clearRequests();
-        setSaleOrderDialogs({ .openCredit = [&credited, &returnOrder](QWidget *,
-                                                Order order) -> QCoro::Task<std::optional<Order>> {
-            credited << order.orderNumber;
-            co_return returnOrder;
-        } });
+        screenLinks<SaleLinks>().orders
+            = { .openCredit = [&credited, &returnOrder](
+                                  QWidget *, Order order) -> QCoro::Task<std::optional<Order>> {
+                  credited << order.orderNumber;
+                  co_return returnOrder;
+              } };
         auto *dialog = new ReturnShortcutDialog(sale.repos.orders, sale.cubit.get(), {}, &window);
         auto running = GlobalDialog::showAndWait(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -278,7 +278,7 @@ private Q_SLOTS:
             = sale.sent("POST", QStringLiteral("/orders/search")).first().json().toObject();
         QCOMPARE(body.value(u"orderNumber").toString(), sold.orderNumber.toUpper());
         QTRY_COMPARE(credited, QStringList { sold.orderNumber });
-        setSaleOrderDialogs({});
+        screenLinks<SaleLinks>().orders = {};
         GlobalBanner::clearBanner();
     }
 

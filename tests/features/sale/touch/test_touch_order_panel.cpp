@@ -12,7 +12,7 @@
 
 #include "data/support/orders/sort_order_calculator.h"
 #include "features/paging/global_list_item.h"
-#include "features/sale/sale_payment_dialogs.h"
+#include "features/sale/sale_links.h"
 #include "features/sale/touch/order_open_footer_widget.h"
 #include "features/sale/touch/order_widget.h"
 #include "features/sale/touch/sale_order_line_widget.h"
@@ -273,18 +273,18 @@ private Q_SLOTS:
             { method(QStringLiteral("Kontant"), PaymentMethodCodeENUM::cash) });
         h.cubit.set(state);
         QStringList paid;
-        setSalePaymentDialogs(
-            { .featured = [&paid](QWidget *, OrderPaymentMethod m,
-                              QList<OrderItem>) -> QCoro::Task<std::optional<bool>> {
-                paid << m.name;
-                co_return true;
-            } });
+        screenLinks<SaleLinks>().payment
+            = { .featured = [&paid](QWidget *, OrderPaymentMethod m,
+                                QList<OrderItem>) -> QCoro::Task<std::optional<bool>> {
+                  paid << m.name;
+                  co_return true;
+              } };
         OrderOpenFooterWidget footer(h.cubit, &h.window);
         h.window.show();
         QCOMPARE(footer.featuredButtons().size(), 1);
         QTest::mouseClick(footer.featuredButtons().first(), Qt::LeftButton);
         QTRY_COMPARE(paid, QStringList { QStringLiteral("Kontant") });
-        setSalePaymentDialogs({});
+        screenLinks<SaleLinks>().payment = {};
     }
 
     // The margin button shows the gross profit only while held down.

@@ -1,4 +1,5 @@
 #include "features/products/product_info_dialog/tabs/product_info_tabs.h"
+#include "features/products/product_links.h"
 
 #include "api/api_helper.h"
 #include "data/support/dates/date_utils.h"
@@ -348,7 +349,7 @@ QWidget *linkedProducts(
             const auto parent = options.parentOrderItem;
             auto *button = new GlobalButtonSecondary(
                 { .label = t().add(), .icon = KitIcon::add }, [content, linkType, parent, uid] {
-                    if (const auto &adder = ProductCardOpeners::addonAdder()) {
+                    if (const auto adder = screenLinks<ProductLinks>().addAddon) {
                         startFlow(content, adder(content, linkType, parent, uid));
                     }
                 });
@@ -605,7 +606,7 @@ void ProductInfoSerialNumbersTabView::renderList()
 // Embedded searches -------------------------------------------------------------------------
 
 ProductInfoEmbeddedSearchTabView::ProductInfoEmbeddedSearchTabView(
-    const ProductCardOpeners::EmbeddedSearch &search, const StoreProduct &product,
+    const ProductLinks::EmbeddedSearch &search, const StoreProduct &product,
     std::function<void()> onRefocusTabBar, std::function<void()> onChanged, QWidget *parent)
     : QWidget(parent)
 {

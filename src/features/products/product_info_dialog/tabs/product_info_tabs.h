@@ -3,6 +3,7 @@
 // holder when the tab set is made.
 
 #include "features/products/product_info_dialog/product_info_dialog.h"
+#include "features/products/product_links.h"
 
 #include <QString>
 #include <QWidget>
@@ -111,7 +112,7 @@ private:
 class ProductInfoEmbeddedSearchTabView final : public QWidget {
     Q_OBJECT
 public:
-    ProductInfoEmbeddedSearchTabView(const ProductCardOpeners::EmbeddedSearch &search,
+    ProductInfoEmbeddedSearchTabView(const ProductLinks::EmbeddedSearch &search,
         const StoreProduct &product, std::function<void()> onRefocusTabBar,
         std::function<void()> onChanged, QWidget *parent = nullptr);
     bool isEmbedded() const { return m_embedded; }

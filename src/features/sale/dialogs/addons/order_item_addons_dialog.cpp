@@ -2,7 +2,7 @@
 
 #include "data/models/orders/order_model.h"
 #include "data/support/flows/start_flow.h"
-#include "features/sale/sale_product_screens.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "ui/display/scroll_areas.h"
 #include "ui/keys/callback_shortcuts.h"

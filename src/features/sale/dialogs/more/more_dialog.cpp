@@ -6,8 +6,7 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/session/tenant_facts.h"
 #include "device/device_manager.h"
-#include "features/sale/sale_neighbours.h"
-#include "features/sale/sale_payment_dialogs.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
 #include "l10n/localizations.h"
@@ -213,7 +212,7 @@ void MoreDialog::run(Tile which)
 
 QCoro::Task<> onUnlinkedPayment(QPointer<QWidget> more, OrderRepository *orders)
 {
-    const auto &customers = saleCustomerDialogs();
+    const auto &customers = screenLinks<SaleLinks>().customers;
     if (!more || !orders || !customers.searchCustomer)
         co_return;
     const auto &text = t();
@@ -256,7 +255,7 @@ QCoro::Task<> onUnlinkedPayment(QPointer<QWidget> more, OrderRepository *orders)
         co_return;
     }
     GlobalLoadingOverlayWidget::of(more).hide();
-    const auto &pay = salePaymentDialogs().pay;
+    const auto &pay = screenLinks<SaleLinks>().payment.pay;
     std::optional<bool> paid;
     if (pay) {
         PaymentDialogOptions options;

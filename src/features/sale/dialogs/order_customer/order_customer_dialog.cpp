@@ -3,7 +3,7 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/money/price.h"
 #include "features/sale/sale_cubit/sale_cubit.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "features/shared/address/address_form_widget.h"
 #include "features/shared/device_context.h"
 #include "l10n/formatting.h"
@@ -369,7 +369,7 @@ QCoro::Task<> OrderCustomerDialog::editAddress(bool invoice)
 QCoro::Task<> OrderCustomerDialog::runCustomerCard()
 {
     const QPointer<OrderCustomerDialog> self(this);
-    const auto open = saleCustomerDialogs().openCustomerCard;
+    const auto open = screenLinks<SaleLinks>().customers.openCustomerCard;
     if (!open)
         co_return;
     co_await open(this, m_cubit->state().customer.customerUid);
@@ -424,7 +424,7 @@ QCoro::Task<> OrderCustomerDialog::runSave()
         options.bodyText = t().orderCustomerAddressChangedAlsoUpdateCustomerText();
         const auto also
             = co_await GlobalConfirmDialog::open(this, GlobalConfirmDialogType::yesNo, options);
-        const auto update = saleCustomerDialogs().updateCustomer;
+        const auto update = screenLinks<SaleLinks>().customers.updateCustomer;
         if (self && also.value_or(false) && update) {
             const std::optional<Customer> updated
                 = co_await update(this, edited.customerAddress, edited.customer);

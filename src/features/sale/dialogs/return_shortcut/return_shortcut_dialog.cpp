@@ -4,7 +4,7 @@
 #include "data/support/flows/start_flow.h"
 #include "data/support/input_formatters/input_formatters.h"
 #include "features/sale/sale_actions.h"
-#include "features/sale/sale_neighbours.h"
+#include "features/sale/sale_links.h"
 #include "l10n/localizations.h"
 #include "ui/display/dividers.h"
 #include "ui/fields/global_text_field_widget.h"
@@ -33,7 +33,7 @@ QCoro::Task<> openSettled(QPointer<QWidget> context, SettledOrderSearch search, 
 QCoro::Task<> creditThenOpen(
     QPointer<ReturnShortcutDialog> dialog, QPointer<SaleCubit> sale, Order order)
 {
-    const auto &credit = saleOrderDialogs().openCredit;
+    const auto &credit = screenLinks<SaleLinks>().orders.openCredit;
     if (!dialog || !credit)
         co_return;
     const std::optional<Order> credited = co_await credit(dialog, std::move(order));

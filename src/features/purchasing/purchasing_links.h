@@ -1,13 +1,21 @@
 #pragma once
-// The dialogs of goods receipt, customer reservations and return-to-supplier
-// orders as the purchase order dialog reaches them. Those features build on
-// purchasing, so purchasing cannot include them: the shell points these
-// slots at them when it starts. An empty slot opens nothing and answers as
-// a cancelled dialog would.
+// What the purchasing screens open of other domains, as slots of the
+// registry (see features/shared/screen_links.h): the dialogs of goods
+// receipt, customer reservations and return-to-supplier orders (those
+// features build on purchasing, so purchasing cannot include them), what
+// the purchase order's action row reaches outside purchasing, the
+// internal order's label dialog and the signed-in user. An empty slot
+// opens nothing and answers as a cancelled dialog would; an empty action
+// leaves its menu entry doing nothing (and print labels hidden).
 //
-//   if (const auto &open = purchasingOpeners().openReservations)
+//   if (const auto open = screenLinks<PurchasingLinks>().openReservations)
 //       co_await open(this, order, {});
 
+#include "data/models/parties/tenant_user_model.h"
+#include "features/purchasing/purchase_order_open/purchase_order_open_state.h"
+#include "features/shared/screen_links.h"
+
+#include <QByteArray>
 #include <QCoroTask>
 #include <QList>
 #include <QString>
@@ -20,6 +28,7 @@ class PurchaseOrderOpenCubit;
 class QWidget;
 struct PurchaseOrder;
 struct PurchaseOrderItem;
+struct InternalPurchaseOrderItem;
 struct Receivement;
 enum class ReceivementModeENUM;
 
@@ -45,7 +54,7 @@ struct PurchaseOrderReservationsPreselection {
     bool readyToBeDeliveredOut = false;
 };
 
-struct PurchasingOpeners {
+struct PurchasingLinks {
     // Register (receive) or confirm goods against the order; an empty uid
     // starts a new receipt. Nothing when cancelled.
     std::function<QCoro::Task<std::optional<PurchaseOrderReceivementOutcome>>(QWidget *context,
@@ -73,7 +82,32 @@ struct PurchasingOpeners {
     // of them and show it; the purchase order dialog stays open.
     std::function<QCoro::Task<>(QWidget *context, const PurchaseOrder &order)>
         createRmaFromPurchaseOrder = {};
-};
 
-// The one table of the process.
-PurchasingOpeners &purchasingOpeners();
+    // What the purchase order's action row reaches outside purchasing: the
+    // message history and label dialogs (their repositories live with the
+    // shell), the label printer question and the system print dialog.
+    struct OrderActions {
+        std::function<QCoro::Task<>(QWidget *context, QString title, QString purchaseOrderUid)>
+            openMessageHistory = {};
+        std::function<QCoro::Task<>(
+            QWidget *context, QList<PurchaseOrderOpenState::LabelLine> lines)>
+            printLabels = {};
+        std::function<bool()> hasLabelPrinter = {};
+        // The product card of a product found while adding lines.
+        std::function<QCoro::Task<>(QWidget *context, QString productUid)> openProductCard = {};
+        // True when it printed, false when cancelled.
+        std::function<QCoro::Task<bool>(QWidget *context, QByteArray pdf, QString documentName)>
+            printPdf = {};
+    } orderActions = {};
+
+    // The internal order's "Print labels": one label line per order line,
+    // in the order's own line order, with the received quantity.
+    std::function<void(QWidget *context, const QList<InternalPurchaseOrderItem> &lines)>
+        printInternalOrderLabels = {};
+
+    // The signed-in tenant user, whose role decides the purchase price
+    // prompt.
+    std::function<std::optional<TenantUser>()> signedInUser = {};
+
+    void forEachSlot(const ScreenSlotVisitor &visit) const;
+};

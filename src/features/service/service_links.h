@@ -1,14 +1,17 @@
 #pragma once
-// What the service order's work reaches in other domains, as slots the
-// shell fills at start-up (the service screens include none of the sale or
-// RMA screens): the sale screen that takes a sales order for payment, and
-// the RMA dialogs. Empty until installed: the service screens then offer
-// the order number as plain text and no RMA action.
+// What the service order's work reaches in other domains, as slots of the
+// registry (see features/shared/screen_links.h; the service screens
+// include none of the sale or RMA screens): the sale screen that takes a
+// sales order for payment, and the RMA dialogs. Empty until installed: the
+// service screens then offer the order number as plain text and no RMA
+// action.
 //
-//   if (const auto &open = serviceWorkOpeners().openOrderAtTill) co_await open(context, order);
+//   if (const auto open = screenLinks<ServiceLinks>().openOrderAtTill) co_await open(context,
+//   order);
 
 #include "data/models/orders/order_model.h"
 #include "data/models/purchasing/purchase_order_model.h"
+#include "features/shared/screen_links.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -27,7 +30,7 @@ struct ServiceRmaLine {
     qint64 unitCost = 0;
 };
 
-struct ServiceWorkOpeners {
+struct ServiceLinks {
     // The sale screen with the order, confirmed with the password as usual.
     std::function<QCoro::Task<>(QWidget *context, Order order)> openOrderAtTill = {};
     // The RMA create dialog for the line, from a service order; the created
@@ -37,7 +40,6 @@ struct ServiceWorkOpeners {
         createRmaOrder = {};
     // The RMA order dialog; completes when it has closed.
     std::function<QCoro::Task<>(QWidget *context, QString rmaOrderUid)> openRmaOrder = {};
-};
 
-void setServiceWorkOpeners(ServiceWorkOpeners openers);
-const ServiceWorkOpeners &serviceWorkOpeners();
+    void forEachSlot(const ScreenSlotVisitor &visit) const;
+};

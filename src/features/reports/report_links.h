@@ -1,13 +1,14 @@
 #pragma once
-// How the stock history opens the documents behind its rows. The dialogs of
-// those documents live in other feature folders; the application points
-// these slots at them when it starts. A slot left empty shows the
+// How the stock history opens the documents behind its rows, as slots of
+// the registry (see features/shared/screen_links.h): the dialogs of those
+// documents live in other feature folders. A slot left empty shows the
 // "not in this version" notice through notAvailable, titled with the
 // document's name; without that either, nothing opens.
 
 #include "data/models/orders/order_model.h"
 #include "data/models/parties/store_model.h"
 #include "data/models/purchasing/internal_purchase_order_model.h"
+#include "features/shared/screen_links.h"
 
 #include <QString>
 
@@ -15,7 +16,7 @@
 
 class QWidget;
 
-struct WarehouseHistoryDocumentOpeners {
+struct ReportLinks {
     // The order shown read-only, without actions.
     std::function<void(QWidget *context, const Order &order)> openOrder = {};
     std::function<void(QWidget *context, const QString &serviceOrderUid, const QString &storeUid)>
@@ -27,7 +28,6 @@ struct WarehouseHistoryDocumentOpeners {
         const Store &toStore)>
         openInternalPurchaseOrder = {};
     std::function<void(QWidget *context, const QString &title)> notAvailable = {};
-};
 
-// The one table of the process.
-WarehouseHistoryDocumentOpeners &warehouseHistoryDocumentOpeners();
+    void forEachSlot(const ScreenSlotVisitor &visit) const;
+};

@@ -1,7 +1,0 @@
-#include "features/purchasing/purchasing_openers.h"
-
-PurchasingOpeners &purchasingOpeners()
-{
-    static PurchasingOpeners openers;
-    return openers;
-}
