@@ -246,26 +246,17 @@ QCoro::Task<> ProductStockAdjustmentCubit::onSubmitted()
         m_submitting = false;
         co_return;
     }
-    auto busy = sent;
-    busy.stockAdjustingState = AsyncState<>::inProgress();
-    emitState(busy);
-
-    std::optional<QString> failure;
-    try {
-        const QString store = sent.storeUid.value_or(QString());
+    auto send = [stock = &m_stock, adjust, move, productUid = sent.product.productUid,
+                    store = sent.storeUid.value_or(QString()), tenant = m_user.tenantUid,
+                    warehouseUid = sent.warehouse->warehouseUid]() -> QCoro::Task<> {
         if (move)
-            co_await m_stock.moveProductWarehouseStock(*move, sent.product.productUid, store,
-                m_user.tenantUid, sent.warehouse->warehouseUid);
+            co_await stock->moveProductWarehouseStock(
+                *move, productUid, store, tenant, warehouseUid);
         else
-            co_await m_stock.setStockForProductOnWarehouse(*adjust, sent.product.productUid, store,
-                m_user.tenantUid, sent.warehouse->warehouseUid);
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    m_submitting = false;
-    auto next = state();
-    next.stockAdjustingState = failure ? AsyncState<>::failed(*failure) : AsyncState<>::complete();
-    emitState(next);
+            co_await stock->setStockForProductOnWarehouse(
+                *adjust, productUid, store, tenant, warehouseUid);
+    };
+    co_await run(&ProductStockAdjustmentState::stockAdjustingState, std::move(send));
+    if (alive)
+        m_submitting = false;
 }
