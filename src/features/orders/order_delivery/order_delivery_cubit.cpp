@@ -457,34 +457,26 @@ QCoro::Task<> OrderDeliveryCubit::listAvailableTimeslotsForDeliveryProviderMetho
 
 QCoro::Task<> OrderDeliveryCubit::onDelete()
 {
-    const auto alive = lifeGuard();
     if (state().deliveryDeletionState.isInProgress() || m_submitting)
         co_return;
-    OrderDeliveryState running = edited();
-    running.deliveryDeletionState = AsyncState<>::inProgress();
-    emitState(std::move(running));
-    std::optional<Order> reread;
-    std::optional<QString> failure;
-    try {
-        const auto &delivery = state().delivery.data;
-        const auto &order = state().order.data;
+    auto remove = [orders = &m_repositories.orders, delivery = state().delivery.data,
+                      order = state().order.data,
+                      tenant = shared_device::tenantUid()]() -> QCoro::Task<Order> {
         if (!delivery || !order)
             throw std::runtime_error("no delivery to delete");
-        const QString tenant = shared_device::tenantUid();
-        co_await m_repositories.orders.deleteOrderDelivery(
+        co_await orders->deleteOrderDelivery(
             delivery->deliveryUid, order->orderUid, order->storeUid, tenant);
-        reread = co_await m_repositories.orders.getOrder(order->orderUid, order->storeUid, tenant);
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    OrderDeliveryState next = edited();
-    if (failure) {
-        next.deliveryDeletionState = AsyncState<>::failed(*failure);
-    } else {
-        next.deliveryDeletionState = AsyncState<>::complete();
-        next.order = AsyncData<Order>::complete(*reread);
-    }
-    emitState(std::move(next));
+        co_return co_await orders->getOrder(order->orderUid, order->storeUid, tenant);
+    };
+    co_await run<AsyncState<>>(
+        [](const OrderDeliveryState &now, AsyncState<> deletion) {
+            OrderDeliveryState next = now;
+            next.deliverySubmissionState = AsyncState<>::idle();
+            next.deliveryDeletionState = std::move(deletion);
+            return next;
+        },
+        std::move(remove),
+        [](OrderDeliveryState &next, Order &reread) {
+            next.order = AsyncData<Order>::complete(std::move(reread));
+        });
 }

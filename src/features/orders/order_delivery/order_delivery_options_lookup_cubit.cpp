@@ -132,40 +132,29 @@ QCoro::Task<> OrderDeliveryOptionsLookupCubit::onInit()
 
 QCoro::Task<> OrderDeliveryOptionsLookupCubit::fetchProductsWithServices()
 {
-    const auto alive = lifeGuard();
-    OrderDeliveryOptionsLookupState loading = state();
-    loading.productsWithServices = AsyncData<OrderDeliveryServiceListResponse>::inProgress();
-    emitState(std::move(loading));
     OrderDeliveryServiceRequest request;
     request.postalCode = m_args.postalCode;
     for (const OrderItem &line : m_args.orderItems)
         request.productUids << line.productUid;
-    std::optional<OrderDeliveryServiceListResponse> answer;
-    std::optional<QString> failure;
-    try {
-        answer = co_await m_orders.fetchDeliveryServices(
-            request, m_args.orderUid, shared_device::store().storeUid, shared_device::tenantUid());
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    OrderDeliveryOptionsLookupState next = state();
-    if (failure) {
-        next.productsWithServices = AsyncData<OrderDeliveryServiceListResponse>::failed(*failure);
-    } else {
-        QList<ServiceProduct> kept;
-        for (const ServiceProduct &service : m_args.selectedServiceProducts) {
-            for (const OrderDeliveryServiceProduct &entry : answer->items) {
-                if (entry.productUid == service.productUid && entry.isServiceProductPartOf(service)
-                    && !kept.contains(service))
-                    kept << service;
+    auto fetch
+        = [orders = &m_orders, request, orderUid = m_args.orderUid,
+              storeUid = shared_device::store().storeUid, tenant = shared_device::tenantUid()] {
+              return orders->fetchDeliveryServices(request, orderUid, storeUid, tenant);
+          };
+    // The services chosen before stay chosen while the answer still offers them.
+    co_await run(&OrderDeliveryOptionsLookupState::productsWithServices, std::move(fetch),
+        [chosen = m_args.selectedServiceProducts](
+            OrderDeliveryOptionsLookupState &next, OrderDeliveryServiceListResponse &answer) {
+            QList<ServiceProduct> kept;
+            for (const ServiceProduct &service : chosen) {
+                for (const OrderDeliveryServiceProduct &entry : answer.items) {
+                    if (entry.productUid == service.productUid
+                        && entry.isServiceProductPartOf(service) && !kept.contains(service))
+                        kept << service;
+                }
             }
-        }
-        next.productsWithServices = AsyncData<OrderDeliveryServiceListResponse>::complete(*answer);
-        next.selectedServiceProducts = kept;
-    }
-    emitState(std::move(next));
+            next.selectedServiceProducts = kept;
+        });
 }
 
 OrderDeliveryOptionsRequest

@@ -16,11 +16,6 @@
 
 namespace {
 
-template <class T> AsyncData<T> failedWith(const std::exception_ptr &error)
-{
-    return AsyncData<T>::failed(exceptionMessage(error));
-}
-
 QCoro::Task<std::optional<Order>> orderOrNone(
     OrderRepository *orders, QString orderUid, QString storeUid, QString tenantUid)
 {
@@ -198,7 +193,8 @@ QCoro::Task<> OrderDetailsOpenCubit::reload(bool showLoading)
     if (!alive || run != m_orderRun)
         co_return;
     if (failure) {
-        emitChanges({ .orderData = failedWith<OrderDetailsOpenData>(failure) });
+        emitChanges(
+            { .orderData = AsyncData<OrderDetailsOpenData>::failed(exceptionMessage(failure)) });
         co_return;
     }
     emitChanges({ .orderData = AsyncData<OrderDetailsOpenData>::complete(data) });
@@ -250,8 +246,8 @@ QCoro::Task<> OrderDetailsOpenCubit::loadStock(Order order)
         }
     } catch (...) {
         if (alive && run == m_stockRun)
-            emitChanges(
-                { .stockInfo = failedWith<QList<ItemStockInfo>>(std::current_exception()) });
+            emitChanges({ .stockInfo = AsyncData<QList<ItemStockInfo>>::failed(
+                              exceptionMessage(std::current_exception())) });
         co_return;
     }
     if (alive && run == m_stockRun)
@@ -282,7 +278,8 @@ QCoro::Task<> OrderDetailsOpenCubit::loadDeliveries(Order order)
             out << OrderDeliveryWithDetails::fromDelivery(d, providers.items);
         result = Data::complete(out);
     } catch (...) {
-        result = failedWith<QList<OrderDeliveryWithDetails>>(std::current_exception());
+        result = AsyncData<QList<OrderDeliveryWithDetails>>::failed(
+            exceptionMessage(std::current_exception()));
     }
     if (alive && run == m_deliveriesRun)
         emitChanges({ .deliveries = std::move(result) });
@@ -331,7 +328,8 @@ QCoro::Task<> OrderDetailsOpenCubit::loadNotes(Order order)
             order.orderUid, order.storeUid, shared_device::tenantUid());
         result = Data::complete((co_await std::move(read)).items);
     } catch (...) {
-        result = failedWith<QList<OrderAdditionalNote>>(std::current_exception());
+        result = AsyncData<QList<OrderAdditionalNote>>::failed(
+            exceptionMessage(std::current_exception()));
     }
     if (alive && run == m_notesRun)
         emitChanges({ .additionalNotes = std::move(result) });
@@ -354,7 +352,7 @@ QCoro::Task<> OrderDetailsOpenCubit::loadEhfStatus(Order order, std::optional<Cu
             invoice->orderReceiptUid, m_storeUid, shared_device::tenantUid());
         result = Data::complete(co_await std::move(read));
     } catch (...) {
-        result = failedWith<EhfInvoiceResponse>(std::current_exception());
+        result = AsyncData<EhfInvoiceResponse>::failed(exceptionMessage(std::current_exception()));
     }
     if (alive && run == m_ehfRun)
         emitChanges({ .ehfInvoice = std::move(result) });
@@ -373,28 +371,22 @@ QCoro::Task<> OrderDetailsOpenCubit::onOrderNoteUpdated(
 {
     if (!note && !internalNote)
         co_return;
-    const auto alive = lifeGuard();
-    emitChanges({ .updateOrderNoteState = AsyncState<>::inProgress() });
     OrderCreate request;
     request.note = note;
     request.internalNote = internalNote;
-    try {
-        auto update = m_repositories.orders.updateOrder(
-            std::move(request), m_orderUid, m_storeUid, shared_device::tenantUid());
-        Order updated = co_await std::move(update);
-        if (!alive)
-            co_return;
-        // The saved order is the newest: an older reload still under way is dropped.
-        ++m_orderRun;
-        const auto customer
-            = state().orderData.data ? state().orderData.data->customer : std::nullopt;
-        emitChanges({ .orderData = AsyncData<OrderDetailsOpenData>::complete({ updated, customer }),
-            .updateOrderNoteState = AsyncState<>::complete() });
-    } catch (...) {
-        if (alive)
-            emitChanges({ .updateOrderNoteState
-                = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
-    }
+    auto update
+        = [orders = &m_repositories.orders, request = std::move(request), orderUid = m_orderUid,
+              storeUid = m_storeUid, tenant = shared_device::tenantUid()] {
+              return orders->updateOrder(request, orderUid, storeUid, tenant);
+          };
+    co_await run(&OrderDetailsOpenState::Changes::updateOrderNoteState, std::move(update),
+        [this](OrderDetailsOpenState &next, Order &updated) {
+            // The saved order is the newest: an older reload still under way is dropped.
+            ++m_orderRun;
+            const auto customer
+                = next.orderData.data ? next.orderData.data->customer : std::nullopt;
+            next.orderData = AsyncData<OrderDetailsOpenData>::complete({ updated, customer });
+        });
 }
 
 QCoro::Task<> OrderDetailsOpenCubit::onSettlementDueDateUpdated(
@@ -439,26 +431,21 @@ QCoro::Task<> OrderDetailsOpenCubit::onSendEhfInvoice()
 {
     if (!state().orderData.data)
         co_return;
-    const auto alive = lifeGuard();
-    emitChanges({ .sendEhfInvoiceState = AsyncState<>::inProgress() });
     const auto invoices = state().orderData.data->order.completedInvoiceSettlements();
     if (invoices.isEmpty()) {
+        emitChanges({ .sendEhfInvoiceState = AsyncState<>::inProgress() });
         emitChanges({ .sendEhfInvoiceState = AsyncState<>::failed(QString()) });
         co_return;
     }
-    try {
-        auto send = m_repositories.ehf.sendEhfInvoice(
-            invoices.first().orderReceiptUid, m_storeUid, shared_device::tenantUid());
-        const EhfInvoiceResponse answer = co_await std::move(send);
-        if (!alive)
-            co_return;
-        ++m_ehfRun;
-        emitChanges({ .ehfInvoice = AsyncData<EhfInvoiceResponse>::complete(answer),
-            .sendEhfInvoiceState
-            = answer.statusOk ? AsyncState<>::complete() : AsyncState<>::failed(QString()) });
-    } catch (...) {
-        if (alive)
-            emitChanges({ .sendEhfInvoiceState
-                = AsyncState<>::failed(exceptionMessage(std::current_exception())) });
-    }
+    auto send = [ehf = &m_repositories.ehf, receiptUid = invoices.first().orderReceiptUid,
+                    storeUid = m_storeUid, tenant = shared_device::tenantUid()] {
+        return ehf->sendEhfInvoice(receiptUid, storeUid, tenant);
+    };
+    co_await run(&OrderDetailsOpenState::Changes::sendEhfInvoiceState, std::move(send),
+        [this](OrderDetailsOpenState &next, EhfInvoiceResponse &answer) {
+            ++m_ehfRun;
+            next.ehfInvoice = AsyncData<EhfInvoiceResponse>::complete(answer);
+            if (!answer.statusOk)
+                next.sendEhfInvoiceState = AsyncState<>::failed(QString());
+        });
 }
