@@ -31,23 +31,13 @@ QCoro::Task<> DeliveryTimeslotsCubit::listTimeslotsForDeliveryProviderMethod()
 {
     if (m_method.isEmpty() || m_provider.isEmpty())
         co_return;
-    const auto alive = lifeGuard();
-    auto next = state();
-    next.providerTimeslots = AsyncData<Timeslots>::inProgress();
-    emitState(next);
-    AsyncData<Timeslots> answer;
-    try {
-        auto list = m_repository.listDeliveryProviderMethodTimeslots(
-            m_method, m_provider, shared_device::tenantUid());
-        answer = AsyncData<Timeslots>::complete((co_await std::move(list)).items);
-    } catch (...) {
-        answer = AsyncData<Timeslots>::failed(exceptionMessage(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    next = state();
-    next.providerTimeslots = std::move(answer);
-    emitState(std::move(next));
+    auto list = [timeslots = &m_repository, method = m_method, provider = m_provider,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<Timeslots> {
+        co_return (
+            co_await timeslots->listDeliveryProviderMethodTimeslots(method, provider, tenant))
+            .items;
+    };
+    co_await run(&DeliveryTimeslotsState::providerTimeslots, std::move(list));
 }
 
 QCoro::Task<> DeliveryTimeslotsCubit::loadAvailableTimeslots(
