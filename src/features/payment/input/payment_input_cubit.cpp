@@ -387,21 +387,18 @@ void PaymentInputCubit::onAmountInputChanged(const QString &text)
 
 QCoro::Task<> PaymentInputCubit::onGetCurrencies()
 {
-    const auto alive = lifeGuard();
-    PaymentInputState started = state();
-    started.currenciesWithName = AsyncData<QList<CurrencyWithName>>::inProgress();
-    emitState(std::move(started));
-    AsyncData<QList<CurrencyWithName>> result;
-    try {
-        if (!m_repositories.currencies || !m_repositories.config)
+    using Currencies = QList<CurrencyWithName>;
+    // The names are asked only while the payment is still there.
+    auto read = [alive = lifeGuard(), currencies = m_repositories.currencies,
+                    config = m_repositories.config,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<Currencies> {
+        if (!currencies || !config)
             throw std::runtime_error("no currency repository");
-        const QString tenant = shared_device::tenantUid();
-        const CurrencyListResponse rates
-            = co_await m_repositories.currencies->listCurrencies(tenant);
+        const CurrencyListResponse rates = co_await currencies->listCurrencies(tenant);
         if (!alive)
-            co_return;
-        const CurrencyListResponse names = co_await m_repositories.config->listCurrencies(tenant);
-        QList<CurrencyWithName> out;
+            co_return Currencies {};
+        const CurrencyListResponse names = co_await config->listCurrencies(tenant);
+        Currencies out;
         for (const CurrencyDetails &currency : rates.items) {
             const auto named = std::find_if(
                 names.items.cbegin(), names.items.cend(), [&](const CurrencyDetails &each) {
@@ -411,14 +408,7 @@ QCoro::Task<> PaymentInputCubit::onGetCurrencies()
                 throw std::runtime_error("a currency without a name");
             out << CurrencyWithName { currency, named->currencyCode };
         }
-        result = AsyncData<QList<CurrencyWithName>>::complete(std::move(out));
-    } catch (...) {
-        result = AsyncData<QList<CurrencyWithName>>::failed(
-            exceptionMessage(std::current_exception()));
-    }
-    if (!alive)
-        co_return;
-    PaymentInputState next = state();
-    next.currenciesWithName = std::move(result);
-    emitState(std::move(next));
+        co_return out;
+    };
+    co_await run(&PaymentInputState::currenciesWithName, std::move(read));
 }
