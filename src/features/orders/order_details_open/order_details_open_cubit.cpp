@@ -257,32 +257,29 @@ QCoro::Task<> OrderDetailsOpenCubit::loadStock(Order order)
 QCoro::Task<> OrderDetailsOpenCubit::loadDeliveries(Order order)
 {
     using Data = AsyncData<QList<OrderDeliveryWithDetails>>;
-    const auto alive = lifeGuard();
-    const int run = ++m_deliveriesRun;
+    const int serial = ++m_deliveriesRun;
     if (!order.hasDeliveries()) {
         emitChanges({ .deliveries = Data::complete({}) });
         co_return;
     }
-    emitChanges({ .deliveries = Data::inProgress() });
-    const QString tenant = shared_device::tenantUid();
-    // Read before the first request: the holder may be gone after it.
-    auto &deliveryRepository = m_repositories.deliveries;
-    Data result;
-    try {
-        auto list = m_repositories.orders.listDeliveriesForAnOrder(m_orderUid, m_storeUid, tenant);
-        const auto deliveries = co_await std::move(list);
-        auto methods = deliveryRepository.listDeliveryMethodsWithProvider(tenant);
-        const auto providers = co_await std::move(methods);
+    auto read =
+        [orders = &m_repositories.orders, deliveries = &m_repositories.deliveries,
+            orderUid = m_orderUid, storeUid = m_storeUid,
+            tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<OrderDeliveryWithDetails>> {
+        const auto listed = co_await orders->listDeliveriesForAnOrder(orderUid, storeUid, tenant);
+        const auto providers = co_await deliveries->listDeliveryMethodsWithProvider(tenant);
         QList<OrderDeliveryWithDetails> out;
-        for (const OrderDelivery &d : deliveries.items)
+        for (const OrderDelivery &d : listed.items)
             out << OrderDeliveryWithDetails::fromDelivery(d, providers.items);
-        result = Data::complete(out);
-    } catch (...) {
-        result = AsyncData<QList<OrderDeliveryWithDetails>>::failed(
-            exceptionMessage(std::current_exception()));
-    }
-    if (alive && run == m_deliveriesRun)
-        emitChanges({ .deliveries = std::move(result) });
+        co_return out;
+    };
+    // A later load's answer is the newer one: this one's is dropped.
+    co_await run<Data>(
+        [this, serial](const OrderDetailsOpenState &now, Data found) {
+            return serial == m_deliveriesRun ? now.copyWith({ .deliveries = std::move(found) })
+                                             : now;
+        },
+        std::move(read));
 }
 
 QCoro::Task<> OrderDetailsOpenCubit::loadCreditedOrders(Order order)
@@ -319,43 +316,40 @@ QCoro::Task<> OrderDetailsOpenCubit::loadCreditedOrders(Order order)
 QCoro::Task<> OrderDetailsOpenCubit::loadNotes(Order order)
 {
     using Data = AsyncData<QList<OrderAdditionalNote>>;
-    const auto alive = lifeGuard();
-    const int run = ++m_notesRun;
-    emitChanges({ .additionalNotes = Data::inProgress() });
-    Data result;
-    try {
-        auto read = m_repositories.orders.listOrderAdditionalNotes(
-            order.orderUid, order.storeUid, shared_device::tenantUid());
-        result = Data::complete((co_await std::move(read)).items);
-    } catch (...) {
-        result = AsyncData<QList<OrderAdditionalNote>>::failed(
-            exceptionMessage(std::current_exception()));
-    }
-    if (alive && run == m_notesRun)
-        emitChanges({ .additionalNotes = std::move(result) });
+    const int serial = ++m_notesRun;
+    auto read
+        = [orders = &m_repositories.orders, orderUid = order.orderUid, storeUid = order.storeUid,
+              tenant = shared_device::tenantUid()]() -> QCoro::Task<QList<OrderAdditionalNote>> {
+        co_return (co_await orders->listOrderAdditionalNotes(orderUid, storeUid, tenant)).items;
+    };
+    // A later load's answer is the newer one: this one's is dropped.
+    co_await run<Data>(
+        [this, serial](const OrderDetailsOpenState &now, Data notes) {
+            return serial == m_notesRun ? now.copyWith({ .additionalNotes = std::move(notes) })
+                                        : now;
+        },
+        std::move(read));
 }
 
 QCoro::Task<> OrderDetailsOpenCubit::loadEhfStatus(Order order, std::optional<Customer> customer)
 {
     using Data = AsyncData<EhfInvoiceResponse>;
-    const auto alive = lifeGuard();
-    const int run = ++m_ehfRun;
+    const int serial = ++m_ehfRun;
     const auto invoice = order.invoiceSettlement();
     if (!customer || !invoice || !customer->ehf.enabled) {
         emitChanges({ .ehfInvoice = Data::idle() });
         co_return;
     }
-    emitChanges({ .ehfInvoice = Data::inProgress() });
-    Data result;
-    try {
-        auto read = m_repositories.ehf.getEhfInvoiceStatus(
-            invoice->orderReceiptUid, m_storeUid, shared_device::tenantUid());
-        result = Data::complete(co_await std::move(read));
-    } catch (...) {
-        result = AsyncData<EhfInvoiceResponse>::failed(exceptionMessage(std::current_exception()));
-    }
-    if (alive && run == m_ehfRun)
-        emitChanges({ .ehfInvoice = std::move(result) });
+    auto read = [ehf = &m_repositories.ehf, receiptUid = invoice->orderReceiptUid,
+                    storeUid = m_storeUid, tenant = shared_device::tenantUid()] {
+        return ehf->getEhfInvoiceStatus(receiptUid, storeUid, tenant);
+    };
+    // A later load's answer is the newer one: this one's is dropped.
+    co_await run<Data>(
+        [this, serial](const OrderDetailsOpenState &now, Data status) {
+            return serial == m_ehfRun ? now.copyWith({ .ehfInvoice = std::move(status) }) : now;
+        },
+        std::move(read));
 }
 
 QCoro::Task<> OrderDetailsOpenCubit::onOrderUpdated(Order order)
