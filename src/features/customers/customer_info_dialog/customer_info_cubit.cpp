@@ -127,26 +127,24 @@ QCoro::Task<> CustomerInfoCubit::onInit()
     }
 }
 
-QCoro::Task<> CustomerInfoCubit::loadParentName(QString parentUid, int run)
+QCoro::Task<> CustomerInfoCubit::loadParentName(QString parentUid, int serial)
 {
-    const auto alive = lifeGuard();
     if (parentUid.isEmpty()) {
         change({ .parentCustomerName = AsyncData<QString>::idle() });
         co_return;
     }
-    change({ .parentCustomerName = AsyncData<QString>::inProgress() });
-    try {
-        const Customer parent
-            = co_await m_repositories.customers.getCustomer(parentUid, shared_device::tenantUid());
-        if (!alive || !isCurrent(run))
-            co_return;
-        change({ .parentCustomerName = AsyncData<QString>::complete(parent.displayName) });
-    } catch (...) {
-        if (!alive || !isCurrent(run))
-            co_return;
-        change({ .parentCustomerName
-            = AsyncData<QString>::failed(exceptionMessage(std::current_exception())) });
-    }
+    auto read = [customers = &m_repositories.customers, parentUid,
+                    tenant = shared_device::tenantUid()]() -> QCoro::Task<QString> {
+        co_return (co_await customers->getCustomer(parentUid, tenant)).displayName;
+    };
+    // The outcome of a load that a later one overtook is dropped.
+    co_await run<AsyncData<QString>>(
+        [this, serial](const CustomerInfoState &now, AsyncData<QString> name) {
+            if (!name.isInProgress() && !isCurrent(serial))
+                return now;
+            return copyWith(now, { .parentCustomerName = std::move(name) });
+        },
+        std::move(read));
 }
 
 QCoro::Task<> CustomerInfoCubit::onRefresh()
