@@ -111,31 +111,39 @@ QCoro::Task<> ProductStockAdjustmentCubit::readStock()
 {
     if (!state().warehouse)
         co_return;
-    const auto alive = lifeGuard();
     const int generation = ++m_stockGeneration;
-    auto busy = state();
-    busy.productStock = AsyncData<Stock>::inProgress();
-    emitState(busy);
-    std::optional<Stock> stock;
-    QString failure;
-    try {
-        stock = co_await m_stock.getStockForProductInWarehouse(state().product.productUid,
-            state().storeUid.value_or(QString()), m_user.tenantUid,
-            state().warehouse->warehouseUid);
-    } catch (const VadiVoruDovAviviruvi &error) {
-        failure = error.errorCode() == QStringLiteral("ErrWarehouseProductNotFound")
-            ? t().stockWithdrawalProductNotFoundErrorText()
-            : exceptionMessage(error);
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
+    // No stock row of the product in the warehouse is an answer of its own.
+    auto read = [stock = &m_stock, productUid = state().product.productUid,
+                    storeUid = state().storeUid.value_or(QString()), tenant = m_user.tenantUid,
+                    warehouseUid
+                    = state().warehouse->warehouseUid]() -> QCoro::Task<std::optional<Stock>> {
+        try {
+            co_return co_await stock->getStockForProductInWarehouse(
+                productUid, storeUid, tenant, warehouseUid);
+        } catch (const VadiVoruDovAviviruvi &error) {
+            if (error.errorCode() != QStringLiteral("ErrWarehouseProductNotFound"))
+                throw;
+        }
+        co_return std::nullopt;
+    };
     // A newer warehouse or store was chosen meanwhile: its read counts.
-    if (!alive || generation != m_stockGeneration)
-        co_return;
-    auto next = state();
-    next.productStock
-        = stock ? AsyncData<Stock>::complete(*stock) : AsyncData<Stock>::failed(failure);
-    emitState(next);
+    co_await run<AsyncState<>>(
+        [this, generation](const ProductStockAdjustmentState &now, AsyncState<> reading) {
+            ProductStockAdjustmentState next = now;
+            if (reading.isInProgress())
+                next.productStock = AsyncData<Stock>::inProgress();
+            else if (reading.isError() && generation == m_stockGeneration)
+                next.productStock = AsyncData<Stock>::failed(*reading.error);
+            return next;
+        },
+        std::move(read),
+        [this, generation](ProductStockAdjustmentState &next, std::optional<Stock> &found) {
+            if (generation != m_stockGeneration)
+                return;
+            next.productStock = found
+                ? AsyncData<Stock>::complete(*found)
+                : AsyncData<Stock>::failed(t().stockWithdrawalProductNotFoundErrorText());
+        });
 }
 
 void ProductStockAdjustmentCubit::onTargetWarehouseChanged(const WarehouseAccess &warehouse)
