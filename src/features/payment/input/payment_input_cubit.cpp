@@ -325,41 +325,48 @@ QCoro::Task<> PaymentInputCubit::onPaymentParameterChanged(
 
 QCoro::Task<> PaymentInputCubit::getGiftcard(QString number)
 {
-    const auto alive = lifeGuard();
     const quint64 lookup = ++m_lookups;
-    PaymentInputState started = state();
-    started.giftcardDetails = AsyncData<GiftcardDetails>::inProgress();
-    emitState(std::move(started));
     const OrderPaymentMethod method = state().paymentMethod;
     const std::optional<QString> cvc = state().giftcardCvcInputValue();
-    std::optional<GiftcardDetails> found;
-    try {
-        if (!m_repositories.giftcards)
-            throw std::runtime_error("no gift card repository");
-        found = co_await m_repositories.giftcards->getGiftcardDetails(
-            cvc && !cvc->isEmpty() ? cvc : std::nullopt, giftcardKindOf(method.paymentCode), number,
-            shared_device::store().storeUid, shared_device::tenantUid());
-    } catch (...) {
-        found.reset();
-    }
-    // A later lookup or clearing owns the state now.
-    if (!alive || lookup != m_lookups)
-        co_return;
-    PaymentInputState next = state();
-    if (!found) {
-        next.giftcardDetails = AsyncData<GiftcardDetails>::failed(method.isStoreCredit()
-                ? t().paymentParamInputStoreCreditNotFoundValidationErrorText()
-                : t().noGiftcardFoundErrorText());
-        emitState(std::move(next));
-        co_return;
-    }
-    for (auto &[parameter, text] : next.paramKeyInputs) {
-        if (parameter.key.toUpper() == u"CVC")
-            parameter = parameter.copyWithRequired(found->cvcRequired);
-    }
-    next.amountToSettle = std::min(next.remainingAmountToSettle(), found->balance);
-    next.giftcardDetails = AsyncData<GiftcardDetails>::complete(*found);
-    emitState(std::move(next));
+    // Any failure of the lookup is "not found".
+    auto find =
+        [giftcards = m_repositories.giftcards, cvc = cvc && !cvc->isEmpty() ? cvc : std::nullopt,
+            kind = giftcardKindOf(method.paymentCode), number,
+            storeUid = shared_device::store().storeUid,
+            tenant = shared_device::tenantUid()]() -> QCoro::Task<std::optional<GiftcardDetails>> {
+        try {
+            if (!giftcards)
+                throw std::runtime_error("no gift card repository");
+            co_return co_await giftcards->getGiftcardDetails(cvc, kind, number, storeUid, tenant);
+        } catch (...) {
+        }
+        co_return std::nullopt;
+    };
+    co_await run<AsyncState<>>(
+        [](const PaymentInputState &now, AsyncState<> looking) {
+            PaymentInputState next = now;
+            if (looking.isInProgress())
+                next.giftcardDetails = AsyncData<GiftcardDetails>::inProgress();
+            return next;
+        },
+        std::move(find),
+        [this, lookup, method](PaymentInputState &next, std::optional<GiftcardDetails> &found) {
+            // A later lookup or clearing owns the state now.
+            if (lookup != m_lookups)
+                return;
+            if (!found) {
+                next.giftcardDetails = AsyncData<GiftcardDetails>::failed(method.isStoreCredit()
+                        ? t().paymentParamInputStoreCreditNotFoundValidationErrorText()
+                        : t().noGiftcardFoundErrorText());
+                return;
+            }
+            for (auto &[parameter, text] : next.paramKeyInputs) {
+                if (parameter.key.toUpper() == u"CVC")
+                    parameter = parameter.copyWithRequired(found->cvcRequired);
+            }
+            next.amountToSettle = std::min(next.remainingAmountToSettle(), found->balance);
+            next.giftcardDetails = AsyncData<GiftcardDetails>::complete(*found);
+        });
 }
 
 void PaymentInputCubit::clearGiftcardDetails()
