@@ -186,63 +186,62 @@ OrderDeliveryOptionsLookupCubit::buildOrderDeliveryOptionsRequest() const
 
 QCoro::Task<> OrderDeliveryOptionsLookupCubit::onFetchDeliveryOptions()
 {
-    const auto alive = lifeGuard();
+    using Options = AsyncData<OrderDeliveryOptions>;
     const auto &range = state().lookupDateRange;
     if (!range || !range->start || !range->end)
         co_return;
     const quint64 request = ++m_request;
     // What the answer is for: dropped when the period or the services moved on.
     const auto askedFor = std::tuple(*range, state().selectedServiceProducts);
-    OrderDeliveryOptionsLookupState loading = state();
-    loading.deliveryOptions = AsyncData<OrderDeliveryOptions>::inProgress();
-    emitState(std::move(loading));
-    std::optional<OrderDeliveryOptions> answer;
-    std::optional<QString> failure;
-    try {
-        const OrderDeliveryOptionsRequest body = buildOrderDeliveryOptionsRequest();
-        answer = co_await m_orders.fetchDeliveryOptions(
-            body, m_args.orderUid, shared_device::store().storeUid, shared_device::tenantUid());
-    } catch (...) {
-        failure = exceptionMessage(std::current_exception());
-    }
-    if (!alive || request != m_request || !state().lookupDateRange
-        || std::tuple(*state().lookupDateRange, state().selectedServiceProducts) != askedFor)
-        co_return;
-    OrderDeliveryOptionsLookupState next = state();
-    if (failure) {
-        next.deliveryOptions = AsyncData<OrderDeliveryOptions>::failed(*failure);
-        emitState(std::move(next));
-        co_return;
-    }
-    std::optional<OrderDeliveryOption> option;
-    std::optional<DeliveryOptionAddress> address;
-    std::optional<DeliveryOptionPickupPoint> point;
-    std::optional<DeliveryOptionParcel> parcel;
-    if (const auto &selected = state().selectedDeliveryOption) {
-        for (const OrderDeliveryOption &candidate : answer->deliveryOptions) {
-            if (candidate.freightProductUid == selected->freightProductUid) {
-                option = candidate;
-                break;
+    auto fetch = [orders = &m_orders, body = buildOrderDeliveryOptionsRequest(),
+                     orderUid = m_args.orderUid, storeUid = shared_device::store().storeUid,
+                     tenant = shared_device::tenantUid()] {
+        return orders->fetchDeliveryOptions(body, orderUid, storeUid, tenant);
+    };
+    const auto stillAsked = [this, request, askedFor](const OrderDeliveryOptionsLookupState &now) {
+        return request == m_request && now.lookupDateRange
+            && std::tuple(*now.lookupDateRange, now.selectedServiceProducts) == askedFor;
+    };
+    co_await run<Options>(
+        [stillAsked](const OrderDeliveryOptionsLookupState &now, Options options) {
+            if (!options.isInProgress() && !stillAsked(now))
+                return now;
+            OrderDeliveryOptionsLookupState next = now;
+            next.deliveryOptions = std::move(options);
+            return next;
+        },
+        std::move(fetch),
+        [stillAsked](OrderDeliveryOptionsLookupState &next, OrderDeliveryOptions &answer) {
+            if (!stillAsked(next))
+                return;
+            std::optional<OrderDeliveryOption> option;
+            std::optional<DeliveryOptionAddress> address;
+            std::optional<DeliveryOptionPickupPoint> point;
+            std::optional<DeliveryOptionParcel> parcel;
+            if (const auto &selected = next.selectedDeliveryOption) {
+                for (const OrderDeliveryOption &candidate : answer.deliveryOptions) {
+                    if (candidate.freightProductUid == selected->freightProductUid) {
+                        option = candidate;
+                        break;
+                    }
+                }
             }
-        }
-    }
-    if (option) {
-        auto keep = [](const auto &list, const auto &chosen) {
-            using T = std::decay_t<decltype(list.first())>;
-            if (chosen && list.contains(*chosen))
-                return std::optional<T>(*chosen);
-            return std::optional<T>();
-        };
-        address = keep(option->addressDelivery, state().selectedDeliveryOptionAddress);
-        point = keep(option->pickupDelivery, state().selectedDeliveryOptionPickupPoint);
-        parcel = keep(option->parcelDelivery, state().selectedDeliveryOptionParcel);
-    }
-    next.deliveryOptions = AsyncData<OrderDeliveryOptions>::complete(*answer);
-    next.selectedDeliveryOption = option;
-    next.selectedDeliveryOptionAddress = address;
-    next.selectedDeliveryOptionPickupPoint = point;
-    next.selectedDeliveryOptionParcel = parcel;
-    emitState(std::move(next));
+            if (option) {
+                auto keep = [](const auto &list, const auto &chosen) {
+                    using T = std::decay_t<decltype(list.first())>;
+                    if (chosen && list.contains(*chosen))
+                        return std::optional<T>(*chosen);
+                    return std::optional<T>();
+                };
+                address = keep(option->addressDelivery, next.selectedDeliveryOptionAddress);
+                point = keep(option->pickupDelivery, next.selectedDeliveryOptionPickupPoint);
+                parcel = keep(option->parcelDelivery, next.selectedDeliveryOptionParcel);
+            }
+            next.selectedDeliveryOption = option;
+            next.selectedDeliveryOptionAddress = address;
+            next.selectedDeliveryOptionPickupPoint = point;
+            next.selectedDeliveryOptionParcel = parcel;
+        });
 }
 
 void OrderDeliveryOptionsLookupCubit::onDateRangeChanged(const std::optional<DateRange> &range)
